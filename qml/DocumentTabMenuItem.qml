@@ -15,6 +15,7 @@ T.MenuItem {
         color: item.textColor
         leftPadding: item.leftPadding
         text: item.text
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
     }
 }

@@ -42,6 +42,7 @@ Rectangle {
                 clip: true
                 leftPadding: 10
                 text: row.name
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
 
                 MouseArea {

@@ -84,6 +84,7 @@ Item {
                 color: "#EB5858"
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Please note!") + "\n" + qsTr("This change will affect existing files of this type (if any).")
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
             }
             T.Label {
@@ -119,6 +120,7 @@ Item {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Do you want to remove ") + removeDocumentTypeDialog.typeName + "?"
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
     }

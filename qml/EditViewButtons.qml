@@ -170,6 +170,7 @@ RowLayout {
             contentItem: Text {
                 color: unlinkItem.enabled ? "red" : "#cccccc"
                 text: unlinkItem.text
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
             }
 

@@ -457,13 +457,17 @@ QtObject {
         const tableModel = TablesFactory.model(name, filterModel);
         if (!tableModel)
             return null;
-        const window = createWindow(pageName, {
-                "title": title,
-                "analyticsName": title,
-                "windowName": name,
-                "tableModel": tableModel,
-                "childItemName": row[2] || ""
-            }, parent);
+        const properties = {
+            "title": title,
+            "analyticsName": title,
+            "windowName": name,
+            "tableModel": tableModel
+        };
+        // Only the plain list page has a child record name; a list's own
+        // page is given none.
+        if (row[2])
+            properties["childItemName"] = row[2];
+        const window = createWindow(pageName, properties, parent);
         if (!window) {
             tableModel.destroy();
             return null;

@@ -6,6 +6,7 @@
 #include "StartupProbe.h"
 #include "tools/crash/CrashHandler.h"
 #include "tools/platform/UpdateHelper.h"
+#include "tools/http/QmlNetworkGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,7 @@ void ApplicationMain::setUpEngine(QQmlApplicationEngine &engine)
     QIcon::setThemeName(QStringLiteral("ferrow"));
     // The QML modules of the program live in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    QmlNetworkGuard::install(&engine);
     Application::registerQmlTypes();
     Application::registerTypeConverters();
 

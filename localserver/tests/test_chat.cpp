@@ -166,6 +166,10 @@ TEST_F(Chat, MessagesNewestFirstEditedByTheirAuthor)
         values(rows(page), "body"), (std::vector<std::string> { "From Cora", "Own 5", "Own 4", "Own 3" }));
     const Reply second = get(path(group) + "/messages", { { "page", "2" }, { "limit", "4" } });
     EXPECT_EQ(values(rows(second), "body"), (std::vector<std::string> { "Own 2", "Own 1" }));
+    const Reply past
+        = get(path(group) + "/messages", { { "page", "9223372036854775807" }, { "limit", "4" } });
+    ASSERT_EQ(past.status, 200) << past.body;
+    EXPECT_TRUE(rows(past).empty()) << past.body;
 
     // The author edits; another member's message is not the caller's.
     const std::int64_t own = rows(page)[1]["id"];

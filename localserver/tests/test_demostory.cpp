@@ -90,7 +90,8 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     const nlohmann::json first = order("NW-1001");
     EXPECT_EQ(first["driverName"], "Maria Lopez");
     EXPECT_EQ(first["orderTrucks"], "101");
-    EXPECT_TRUE(first["dispatched"].get<bool>());
+    // Assigned: planned, waiting for its dispatch, which makes it In Progress.
+    EXPECT_FALSE(first["dispatched"].get<bool>());
     // Aisha Khan and Samuel Reed as a team on truck 102 with trailer 5302.
     const nlohmann::json team = items(path(order("NW-1003")) + "/movements/list").front();
     EXPECT_EQ(team["driverName"], "Aisha Khan");
@@ -116,7 +117,7 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     EXPECT_NE(split[1]["truckId"], split[2]["truckId"]);
     // NW-1009 reached its second pickup late, with a reason.
     const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").at(1);
-    EXPECT_EQ(late["status"], "CheckedIn");
+    EXPECT_EQ(late["status"], "Dispatched");
     EXPECT_EQ(late["lateReason"], "BE");
     EXPECT_TRUE(order("NW-1009")["late"].get<bool>());
     // NW-1015 calls at three places; NW-1014 is the LTL load.
@@ -163,6 +164,20 @@ TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
     EXPECT_TRUE(voided);
     EXPECT_EQ(items(path(order("NW-1007")) + "/bids/list").size(), 2u);
     EXPECT_TRUE(order("NW-1002")["tenderId"].is_number());
+
+    // The tenders these orders came from were accepted (the service makes an
+    // order from a tender only then) and answer no second accept; the
+    // partner updated NW-1007's and canceled NW-1013's since.
+    for (const char *number : { "NW-1002", "NW-1007", "NW-1008", "NW-1013", "NW-1019" }) {
+        const nlohmann::json id = order(number)["tenderId"];
+        ASSERT_TRUE(id.is_number()) << number;
+        const std::string tender = "edi-tenders/" + std::to_string(id.get<std::int64_t>());
+        const Reply read = get(tender);
+        ASSERT_EQ(read.status, 200) << number;
+        EXPECT_TRUE(read.json.value("accepted", false)) << number;
+        EXPECT_FALSE(read.json.value("rejected", true)) << number;
+        EXPECT_EQ(send("POST", tender + "/accept").status, 409) << number;
+    }
 }
 
 // A data folder of its own, removed after the test.

@@ -143,6 +143,53 @@ TEST_F(Dispatch, DispatchStoresStopsAndRoutesAndRefusesWhatItMust)
     EXPECT_EQ(values(movements.json["items"], "status"), (std::vector<std::string> { "Empty", "Loaded" }));
 }
 
+// Before its dispatch the order's miles are the road the company's map
+// takes through its stops; a dispatch replaces the movements planned for its
+// stops, and the order's miles become those of its movements.
+TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
+{
+    const nlohmann::json before = get(base).json;
+    // Toledo, Akron and back, from the truck's yard in Gary (the order's start
+    // point is not set: no empty miles), as the map reports each leg in metres.
+    const Reply routed = client().post("/directions/v2:computeRoutes",
+        { { "origin", { { "location", { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } },
+            { "intermediates",
+                { { { "location", { { "latLng", { { "latitude", 41.08 }, { "longitude", -81.52 } } } } } } } },
+            { "destination",
+                { { "location", { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } } },
+        { { "X-Goog-Api-Key", "demo-map-key" }, { "X-Goog-FieldMask", "routes.legs.distanceMeters" } });
+    ASSERT_EQ(routed.status, 200) << routed.body;
+    double miles = 0;
+    for (const auto &leg : routed.json["routes"][0]["legs"])
+        miles += leg.value("distanceMeters", 0.0) / 1000 * 0.62137119224;
+    EXPECT_NEAR(before["loadedMiles"].get<double>(), miles, 0.0006) << before.dump();
+    EXPECT_EQ(before["emptyMiles"], 0);
+
+    const std::string movements = base + "/movements";
+    const auto planned = seed(movements,
+        { { { "status", "Loaded" }, { "orderStopId", stops[0] }, { "orderStopEndId", stops[2] }, { "distance", 999 },
+            { "locked", false } } });
+    ASSERT_EQ(planned.size(), 1u);
+    const nlohmann::json routes = { route(0, 240.5, { { 41.58, -87.33 }, { 41.6528, -83.5379 } }),
+        route(1, 120.25, { { 41.6528, -83.5379 }, { 41.08, -81.52 }, { 41.6528, -83.5379 } }) };
+    nlohmann::json first = stopBody(stops[0], "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z");
+    first["locationStartId"] = places[0];
+    const Reply done = send("POST", base + "/stops/dispatch",
+        { { "stops", { first, stopBody(stops[1], nullptr, nullptr), stopBody(stops[2], nullptr, nullptr) } },
+            { "routes", routes } });
+    ASSERT_EQ(done.status, 200) << done.body;
+    const Reply list = get(movements + "/list", { { "fields", "id,status,locked,distance" } });
+    ASSERT_EQ(list.json["items"].size(), 2u) << list.body;
+    // The planned movement is gone (its id may be taken again by a new one).
+    for (const auto &m : list.json["items"]) {
+        EXPECT_NE(m["distance"], 999) << m.dump();
+        EXPECT_EQ(m["locked"], true);
+    }
+    const nlohmann::json after = get(base).json;
+    EXPECT_EQ(after["loadedMiles"], 120.25);
+    EXPECT_EQ(after["emptyMiles"], 240.5);
+}
+
 TEST_F(Dispatch, ATenderedStopWithoutTenderReportsItsEdiUpdate)
 {
     const auto tendered = seed(

@@ -37,9 +37,12 @@ TEST_F(FleetPages, TrailersStandAtTheYardAndTheLot)
     EXPECT_EQ(lot.value("dropAndHook", true), false) << lot.dump();
     const std::string day
         = firstOf("trailers", "unitNumber", "5401")["locationDate"].get<std::string>().substr(0, 10);
-    EXPECT_EQ(trailersAt(yard["id"], day + "T12:00:00Z"), std::vector<std::string> { "5401" });
+    // The demo writes the yard's own clock (08:00 and 16:00 Chicago time):
+    // 5401 stands there by 9 in the morning, 5402 by the evening.
+    EXPECT_EQ(trailersAt(yard["id"], day + "T15:00:00Z"), std::vector<std::string> { "5401" });
     EXPECT_EQ(trailersAt(yard["id"], day + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
-    EXPECT_EQ(trailersAt(lot["id"], day + "T12:00:00Z"), std::vector<std::string> { "5403" });
+    EXPECT_EQ(trailersAt(lot["id"], day + "T15:00:00Z"), std::vector<std::string> { "5403" });
+    EXPECT_TRUE(trailersAt(yard["id"], day + "T12:00:00Z").empty()) << "08:00 at the yard is after 12:00 UTC";
 }
 
 TEST_F(FleetPages, CoordinatorsOfTheTwoDrivers)

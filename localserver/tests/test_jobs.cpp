@@ -93,6 +93,29 @@ const FormatCase formats[] = {
 INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats, ::testing::ValuesIn(formats),
     [](const auto &info) { return std::string(info.param.format); });
 
+// An export holds what the client's table shows: the columns' titles, and
+// keys, flags and date-times as words, "Yes"/"No" and the company's
+// wall-clock time (Northwind keeps Chicago time).
+TEST_F(Exports, CellsAndTitlesAreWhatTheTableShows)
+{
+    seed("orders",
+        { { { "orderNumber", "EXP-1" }, { "pickupName", "Joliet Yard" }, { "status", "InProgress" },
+            { "ltl", true }, { "shipperDateFrom", "2026-12-22T05:30:00Z" } } });
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = get("orders/list/export/csv",
+        { { "fields", "orderNumber,pickupName,status,ltl,tonu,shipperDateFrom" }, { "fileName", "Orders" },
+            { "search", R"({"orderNumber": {"$eq": "EXP-1"}})" } });
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+    const Reply file = get("jobs/exports/" + jobId + "/result");
+    ASSERT_EQ(file.status, 200);
+    EXPECT_EQ(file.body,
+        "Order,Shipper,Status,LTL,TONU,Scheduled Pickup From\r\n"
+        "EXP-1,Joliet Yard,In Progress,Yes,No,12/21/2026 23:30\r\n")
+        << file.body;
+}
+
 TEST_F(Exports, CancelStopsARunningJobAndFreesItsFile)
 {
     hold(true);

@@ -53,6 +53,26 @@ TEST_F(Lists, PagesWithLimitAndOneBasedPage)
     EXPECT_EQ(zero.json["items"].size(), 4u);
 }
 
+// A page far past the end is empty: its first row would lie beyond every row
+// (and beyond what a 64-bit product of page and limit can hold), never an
+// early page read again.
+TEST_F(Lists, PagesPastTheEndAreEmpty)
+{
+    for (const auto &[page, limit] :
+        std::vector<std::pair<std::string, std::string>> { { "3", "2" }, { "9223372036854775807", "2" },
+            { "4611686018427387905", "2" }, { "9223372036854775807", "9223372036854775807" } }) {
+        const Reply reply
+            = get("customers/list", query({ { "limit", limit }, { "page", page }, { "sort", "name||ASC" } }));
+        ASSERT_EQ(reply.status, 200) << page << " " << limit << " " << reply.body;
+        EXPECT_TRUE(reply.json["items"].empty()) << page << " " << limit << " " << reply.body;
+        EXPECT_EQ(reply.json["total"], 4) << page << " " << limit;
+    }
+    const Reply last
+        = get("customers/list", query({ { "limit", "2" }, { "page", "2" }, { "sort", "name||ASC" } }));
+    EXPECT_EQ(values(last.json["items"], "name"),
+        (std::vector<std::string> { "Charlie Cartage", "Delta Hauling" }));
+}
+
 TEST_F(Lists, SkipCountLeavesOutTheTotal)
 {
     const Reply reply = get("customers/list", query({ { "limit", "2" }, { "skipCount", "true" } }));

@@ -131,8 +131,13 @@ TEST_F(MapServices, ComputeRoutesErrors)
     EXPECT_EQ(unknown.json["error"]["status"], "NOT_FOUND");
     const Reply onePlace = computeRoutes(
         { { "origin", latLng(41.8827, -87.6379) }, { "destination", latLng(41.8827, -87.6379) } });
+    // One place is a route of no length, as the Routes API answers it: a leg
+    // without its distance (zero is left out), not "no route".
     EXPECT_EQ(onePlace.status, 200);
-    EXPECT_EQ(onePlace.json, nlohmann::json({ { "routes", nlohmann::json::array() } }));
+    ASSERT_EQ(onePlace.json["routes"].size(), 1u) << onePlace.body;
+    ASSERT_EQ(onePlace.json["routes"][0]["legs"].size(), 1u) << onePlace.body;
+    EXPECT_FALSE(onePlace.json["routes"][0]["legs"][0].contains("distanceMeters")) << onePlace.body;
+    EXPECT_FALSE(onePlace.json["routes"][0]["legs"][0]["polyline"]["encodedPolyline"].get<std::string>().empty());
     // A CORS preflight.
     const Reply preflight = client().send("OPTIONS", "/mapservices/route");
     EXPECT_EQ(preflight.status, 204);

@@ -165,6 +165,31 @@ TEST_F(OrderConnect, ATenderWithoutOrderIsOnlyMarkedRejectedAndAnExpiredOfferIsR
     EXPECT_EQ(get(tenders + std::to_string(ids[1]) + "/stops").json, nlohmann::json::array());
 }
 
+// The partner writes the stop windows in the company's wall-clock time, as
+// it writes the tender's: the stops and the tender answer the same instants.
+TEST_F(OrderConnect, TenderStopsAnswerTheTendersInstants)
+{
+    const nlohmann::json stops
+        = { { { "id", 1 }, { "type", "Pickup" }, { "name", "Shipper" }, { "dateFrom", "2026-12-29T07:00:00" },
+                { "dateTo", "2026-12-29T10:00:00" } },
+              { { "id", 2 }, { "type", "Delivery" }, { "name", "Consignee" },
+                  { "dateFrom", "2026-12-30T23:30:00" }, { "dateTo", "2026-12-31T00:30:00Z" } } };
+    const std::int64_t tender = seed("edi-tenders",
+        { { { "status", 0 }, { "loadNumber", "EDI-T7" }, { "pickupDateFrom", "2026-12-29T07:00:00" },
+            { "pickupDateTo", "2026-12-29T10:00:00" }, { "deliveryDateFrom", "2026-12-30T23:30:00" },
+            { "stops", stops } } })[0];
+    const std::string one = "edi-tenders/" + std::to_string(tender);
+    const nlohmann::json record = get(one).json;
+    const nlohmann::json answered = get(one + "/stops").json;
+    ASSERT_EQ(answered.size(), 2u) << answered.dump();
+    EXPECT_EQ(answered[0]["dateFrom"], record["pickupDateFrom"]);
+    EXPECT_EQ(answered[0]["dateTo"], record["pickupDateTo"]);
+    // Late in the evening, a day later in UTC; a text with its zone stays that instant.
+    EXPECT_EQ(answered[1]["dateFrom"], record["deliveryDateFrom"]);
+    EXPECT_EQ(answered[1]["dateTo"], "2026-12-31T00:30:00.000Z");
+    EXPECT_EQ(record["stops"][1]["dateFrom"], record["deliveryDateFrom"]);
+}
+
 // Reading tenders takes the view right, answering them the accept/reject
 // right; an administrator holds both.
 TEST_F(OrderConnect, TenderRightsDecideWhoReadsAndAnswers)

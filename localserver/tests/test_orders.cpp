@@ -55,7 +55,7 @@ TEST_F(Orders, StopsFollowTheShipperAndConsigneeBothWays)
     EXPECT_EQ(list[1]["type"], "OrderDelivery");
     EXPECT_EQ(list[1]["locationId"], peoria);
     const double loaded = get(path(order)).json["loadedMiles"].get<double>();
-    EXPECT_NEAR(loaded, 130, 10); // Chicago to Peoria, as the crow flies
+    EXPECT_NEAR(loaded, 152, 12); // Chicago to Peoria by road, as the company's map routes it
 
     // A new consignee moves the delivery stop; moving the pickup stop moves the shipper.
     ASSERT_EQ(send("PUT", path(order), { { "deliveryId", madison } }).status, 200);
@@ -68,7 +68,7 @@ TEST_F(Orders, StopsFollowTheShipperAndConsigneeBothWays)
     const Reply read = get(path(order));
     EXPECT_EQ(read.json["pickupId"], peoria);
     EXPECT_EQ(read.json["shipperDateFrom"], "2026-03-02T16:00:00.000Z");
-    EXPECT_NEAR(read.json["loadedMiles"].get<double>(), 165, 10); // Peoria to Madison
+    EXPECT_NEAR(read.json["loadedMiles"].get<double>(), 193, 12); // Peoria to Madison
 }
 
 TEST_F(Orders, StatusChangesAndClosedOrders)

@@ -1,4 +1,6 @@
 #include "RecordTest.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 #include <chrono>
@@ -188,6 +190,22 @@ TEST_F(Reports, DispatchOfCora)
         double total = 0;
         for (const auto &row : top) {
             EXPECT_EQ(row["coordinatorName"], "Cora Coordinator");
+            // The pickup goes out as the instant its day starts in the
+            // company's zone: read back there, it is the order's own day.
+            const nlohmann::json order
+                = get("orders/" + std::to_string(row["orderId"].get<std::int64_t>())).json;
+            if (row["dateFrom"].is_string() && order.value("pickupDate", nlohmann::json()).is_string()) {
+                const std::string sent = row["dateFrom"].get<std::string>();
+                ASSERT_EQ(sent.back(), 'Z') << sent;
+                const auto ms = datetime::parseDateTime(sent, 0);
+                ASSERT_TRUE(ms) << sent;
+                EXPECT_EQ(TimeZone::localDate("America/Chicago", *ms / 1000),
+                    order["pickupDate"].get<std::string>())
+                    << sent;
+                EXPECT_NE(TimeZone::localDate("America/Chicago", *ms / 1000 - 1),
+                    order["pickupDate"].get<std::string>())
+                    << sent << " is not the start of the day";
+            }
             orders.insert(row["orderId"].get<std::int64_t>());
             orderTrucks.insert({ row["orderId"].get<std::int64_t>(), row["truckUnitNumber"].dump() });
             total += row["total"].get<double>();

@@ -67,6 +67,7 @@ ComboBox {
                         font.pixelSize: 14
                         leftPadding: row.leftMargin + (row.depth + 1) * row.indentation + 6
                         text: row.model ? row.model.categoryName || "" : ""
+                        textFormat: Text.PlainText
                         verticalAlignment: Text.AlignVCenter
                     }
                     indicator: Image {

@@ -139,6 +139,7 @@ T.ComboBox {
             elide: Text.ElideRight
             font.bold: root.currentIndex === row.index
             text: root.itemText(row.model)
+            textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
         }
     }

@@ -192,6 +192,7 @@ Rectangle {
                             horizontalAlignment: Text.AlignRight
                             objectName: "monthTitle"
                             text: calendar.months[page.month]
+                            textFormat: Text.PlainText
                             width: 35
                         }
                         Image {
@@ -221,6 +222,7 @@ Rectangle {
                             font.pixelSize: 13
                             objectName: "yearTitle"
                             text: page.year
+                            textFormat: Text.PlainText
                         }
                         Image {
                             id: yearArrow
@@ -321,6 +323,7 @@ Rectangle {
                         scale: cell.highlighted ? 1.25 : 1
                         text: cell.model.day
 
+                        textFormat: Text.PlainText
                         Behavior on scale  {
                             NumberAnimation {
                                 duration: 150
@@ -402,6 +405,7 @@ Rectangle {
                 font.pixelSize: 15
                 scale: monthRow.index === monthsList.currentMonth ? 1.5 : 1
                 text: monthRow.monthName
+                textFormat: Text.PlainText
             }
             MouseArea {
                 anchors.fill: parent
@@ -478,6 +482,7 @@ Rectangle {
                 font.pixelSize: 15
                 scale: yearRow.value === yearsList.currentYear ? 1.5 : 1
                 text: yearRow.name
+                textFormat: Text.PlainText
             }
             MouseArea {
                 anchors.fill: parent

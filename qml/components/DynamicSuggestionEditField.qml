@@ -10,6 +10,10 @@ import ferrow.utils
 FocusScope {
     id: root
 
+    // With clearOnFocusChanged: asked, when the field is left without a
+    // pick, whether the page can take the typed text as it stands (a ZIP
+    // that one of the suggestions carries); true keeps the text.
+    property var acceptTypedText: null
     property string bindingProperty: ""
     property QtObject bindingTarget: null
     property bool clearOnFocusChanged: false
@@ -36,6 +40,9 @@ FocusScope {
     signal popupOpened(bool opened, int newWidth, int newHeight)
     // A valid row was picked: its text and its row.
     signal textEdited(string text, int index)
+    // With clearOnFocusChanged: a typed text that no suggestion took was
+    // emptied when the field was left.
+    signal typedTextDropped(string text)
     signal updateSuggestion(string text)
 
     implicitHeight: textField.implicitHeight
@@ -110,8 +117,17 @@ FocusScope {
             if (root.mandatory && !root.highlightMandatory)
                 root.highlightMandatory = true;
             if (!root.validInput && !popup.list.activeFocus && root.clearOnFocusChanged) {
+                const typed = text;
+                if (typed !== "" && root.acceptTypedText && root.acceptTypedText(typed)) {
+                    root.selected = true;
+                    popup.close();
+                    searchTimer.stop();
+                    return;
+                }
                 root.invalidSuggestionClicked();
                 text = "";
+                if (typed !== "")
+                    root.typedTextDropped(typed);
             }
         }
         onEditingFinished: {

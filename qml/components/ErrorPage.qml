@@ -21,6 +21,7 @@ T.Page {
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         objectName: "errorText"
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
     }

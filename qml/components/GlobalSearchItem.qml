@@ -166,6 +166,7 @@ Item {
                     font.pixelSize: 12
                     fontSizeMode: Text.VerticalFit
                     text: row.model.text
+                    textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                 }

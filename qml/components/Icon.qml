@@ -76,6 +76,7 @@ Rectangle {
         font.pointSize: 14
         horizontalAlignment: Text.AlignHCenter
         text: root.initials()
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
         visible: !root.hasPicture()
     }

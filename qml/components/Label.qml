@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls as T
 
-// A label that can show a hover tool tip. Its hover area takes no buttons,
-// so a label with a tool tip never swallows the clicks of what lies beneath.
+// A label that can show a hover tool tip, in plain text unless it asks for
+// another format. Its hover area takes no buttons, so a label with a tool tip
+// never swallows the clicks of what lies beneath.
 T.Label {
     id: root
 
@@ -12,6 +13,11 @@ T.Label {
     // Shows or hides the tool tip (after its delay); false again when the
     // tool tip closes itself.
     property bool toolTipVisible: false
+
+    // Other people's words, names and error texts are text, never markup: a
+    // label that formats on purpose says so (StyledText) and escapes what it
+    // inserts.
+    textFormat: Text.PlainText
 
     MouseArea {
         id: hoverArea

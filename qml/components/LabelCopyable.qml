@@ -16,6 +16,9 @@ T.Label {
         return text;
     }
 
+    // Plain text unless a label made from this one asks for rich text.
+    textFormat: Text.PlainText
+
     // Reaches the clipboard; never shown.
     TextEdit {
         id: clipboardEditor

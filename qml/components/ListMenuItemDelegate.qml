@@ -102,6 +102,7 @@ Item {
                 font.pixelSize: 14
                 fontSizeMode: Text.VerticalFit
                 objectName: "mainText"
+                textFormat: Text.PlainText
                 verticalAlignment: contentHeight > height ? Text.AlignTop : Text.AlignVCenter
                 wrapMode: root.wordWrapText
             }
@@ -117,6 +118,7 @@ Item {
                 fontSizeMode: Text.VerticalFit
                 objectName: "extraText"
                 text: root.extraText
+                textFormat: Text.PlainText
                 verticalAlignment: contentHeight > height ? Text.AlignTop : Text.AlignVCenter
                 visible: root.extraText !== ""
                 wrapMode: root.wordWrapExtraText
@@ -164,6 +166,7 @@ Item {
                 font.bold: true
                 font.pixelSize: 12
                 text: root.counter
+                textFormat: Text.PlainText
             }
         }
     }

@@ -89,6 +89,7 @@ Item {
                 minimumPixelSize: 13
                 objectName: "mainText"
                 text: root.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
             Text {
@@ -105,6 +106,7 @@ Item {
                 minimumPixelSize: 10
                 objectName: "extraText"
                 text: root.extraText
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
             Text {
@@ -115,6 +117,7 @@ Item {
                 font.pixelSize: 12
                 objectName: "distanceText"
                 text: root.distanceText
+                textFormat: Text.PlainText
                 visible: text !== ""
                 wrapMode: Text.Wrap
             }

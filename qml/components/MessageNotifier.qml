@@ -42,6 +42,7 @@ T.Label {
     leftPadding: 3
     opacity: 0.8
     rightPadding: 3
+    textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
     visible: false
     // A tag of one or two characters is as wide as it is high.

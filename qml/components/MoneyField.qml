@@ -116,6 +116,7 @@ TextField {
         color: "#aaa"
         leftPadding: 25
         text: root.placeholderText
+        textFormat: Text.PlainText
         visible: root.placeholderText !== "" && root.text === root.prefix
     }
 }

@@ -69,6 +69,7 @@ ComboBox {
                 leftPadding: 10
                 rightPadding: 40
                 text: row.model.name !== undefined ? row.model.name : ""
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
             }
@@ -84,7 +85,7 @@ ComboBox {
             anchors.fill: parent
             hoverEnabled: true
         }
-        T.ToolTip {
+        ToolTip {
             delay: 1000
             text: row.model.toolTip !== undefined && row.model.toolTip !== null ? String(row.model.toolTip) : ""
             visible: hover.containsMouse && text !== ""

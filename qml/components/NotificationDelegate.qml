@@ -64,6 +64,7 @@ Rectangle {
                 font.pixelSize: 10
                 maximumLineCount: 1
                 text: Qt.formatDateTime(root.date, "d MMM hh:mm")
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.NoWrap
             }

@@ -93,6 +93,7 @@ Item {
             font.pixelSize: 9
             objectName: "counterText"
             text: root.count > 99 ? "99+" : String(root.count)
+            textFormat: Text.PlainText
         }
     }
     Connections {
@@ -160,6 +161,7 @@ Item {
                 objectName: "markAll"
                 text: list.count > 0 ? qsTr("Mark all as read") : qsTr("You don't have any notifications")
 
+                textFormat: Text.PlainText
                 MouseArea {
                     id: markAllArea
                     anchors.fill: parent

@@ -107,7 +107,7 @@ Rectangle {
 
                         onClicked: root.model.toggleDay(dayButton.index)
                     }
-                    T.ToolTip {
+                    ToolTip {
                         objectName: "dayToolTip"
                         text: dayButton.name
                         visible: dayArea.enabled && dayArea.containsMouse

@@ -146,116 +146,130 @@ RowLayout {
             }
         }
     }
-    RowLayout {
-        objectName: "extraStatuses"
-        spacing: 0
-        visible: root.showExtraStatuses
+    // The extra choices keep their place in the row and take no width while
+    // hidden. Shown and hidden in the row itself, they would be left where
+    // they were when the window's width crosses the page's threshold: Qt 6.4
+    // arranges a nested row once with its old items as the new width comes
+    // in the same pass, and not again, which drew them over the statuses.
+    Item {
+        Layout.maximumWidth: Layout.minimumWidth
+        Layout.minimumWidth: root.showExtraStatuses ? extraStatuses.implicitWidth : 0
+        Layout.preferredWidth: Layout.minimumWidth
+        implicitHeight: extraStatuses.implicitHeight
 
-        ColumnLayout {
-            Layout.minimumWidth: 40
+        RowLayout {
+            id: extraStatuses
+            anchors.fill: parent
+            objectName: "extraStatuses"
             spacing: 0
+            visible: root.showExtraStatuses
 
-            T.Label {
-                Layout.alignment: Qt.AlignHCenter
-                color: "#0D98DA"
-                font.bold: voidButton.checked
-                font.pixelSize: 12
-                objectName: "voidLabel"
-                text: qsTr("Void")
+            ColumnLayout {
+                Layout.minimumWidth: 40
+                spacing: 0
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                T.Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    color: "#0D98DA"
+                    font.bold: voidButton.checked
+                    font.pixelSize: 12
+                    objectName: "voidLabel"
+                    text: qsTr("Void")
 
-                    onClicked: root.setStatus(root.statusVoid)
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+
+                        onClicked: root.setStatus(root.statusVoid)
+                    }
+                }
+                T.RadioButton {
+                    id: voidButton
+                    Layout.alignment: Qt.AlignHCenter
+                    autoExclusive: false
+                    objectName: "voidButton"
+
+                    onCheckedChanged: {
+                        if (checked)
+                            root.setStatus(root.statusVoid);
+                    }
+
+                    // A checked choice stays checked when clicked again.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: voidButton.checked
+                    }
                 }
             }
-            T.RadioButton {
-                id: voidButton
-                Layout.alignment: Qt.AlignHCenter
-                autoExclusive: false
-                objectName: "voidButton"
+            ColumnLayout {
+                Layout.minimumWidth: 40
+                spacing: 0
 
-                onCheckedChanged: {
-                    if (checked)
-                        root.setStatus(root.statusVoid);
+                T.Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    color: "#0D98DA"
+                    font.bold: quoteButton.checked
+                    font.pixelSize: 12
+                    objectName: "quoteLabel"
+                    text: qsTr("Quote")
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+
+                        onClicked: root.setStatus(root.statusQuote)
+                    }
                 }
+                T.RadioButton {
+                    id: quoteButton
+                    Layout.alignment: Qt.AlignHCenter
+                    autoExclusive: false
+                    objectName: "quoteButton"
 
-                // A checked choice stays checked when clicked again.
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: voidButton.checked
-                }
-            }
-        }
-        ColumnLayout {
-            Layout.minimumWidth: 40
-            spacing: 0
+                    onCheckedChanged: {
+                        if (checked)
+                            root.setStatus(root.statusQuote);
+                    }
 
-            T.Label {
-                Layout.alignment: Qt.AlignHCenter
-                color: "#0D98DA"
-                font.bold: quoteButton.checked
-                font.pixelSize: 12
-                objectName: "quoteLabel"
-                text: qsTr("Quote")
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-
-                    onClicked: root.setStatus(root.statusQuote)
-                }
-            }
-            T.RadioButton {
-                id: quoteButton
-                Layout.alignment: Qt.AlignHCenter
-                autoExclusive: false
-                objectName: "quoteButton"
-
-                onCheckedChanged: {
-                    if (checked)
-                        root.setStatus(root.statusQuote);
-                }
-
-                // A checked choice stays checked when clicked again.
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: quoteButton.checked
+                    // A checked choice stays checked when clicked again.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: quoteButton.checked
+                    }
                 }
             }
-        }
-        ColumnLayout {
-            Layout.minimumWidth: 40
-            spacing: 0
+            ColumnLayout {
+                Layout.minimumWidth: 40
+                spacing: 0
 
-            T.Label {
-                Layout.alignment: Qt.AlignHCenter
-                color: "#0D98DA"
-                font.bold: holdButton.checked
-                font.pixelSize: 12
-                objectName: "holdLabel"
-                text: qsTr("Hold")
+                T.Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    color: "#0D98DA"
+                    font.bold: holdButton.checked
+                    font.pixelSize: 12
+                    objectName: "holdLabel"
+                    text: qsTr("Hold")
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
 
-                    onClicked: holdButton.checked = true
+                        onClicked: holdButton.checked = true
+                    }
                 }
-            }
-            T.RadioButton {
-                id: holdButton
-                Layout.alignment: Qt.AlignHCenter
-                autoExclusive: false
-                objectName: "holdButton"
+                T.RadioButton {
+                    id: holdButton
+                    Layout.alignment: Qt.AlignHCenter
+                    autoExclusive: false
+                    objectName: "holdButton"
 
-                onCheckedChanged: root.setHoldFilter(checked)
+                    onCheckedChanged: root.setHoldFilter(checked)
 
-                // A checked choice stays checked when clicked again.
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: holdButton.checked
+                    // A checked choice stays checked when clicked again.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: holdButton.checked
+                    }
                 }
             }
         }

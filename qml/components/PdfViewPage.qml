@@ -69,6 +69,7 @@ Page {
             }
             T.Label {
                 text: qsTr("of %1").arg(pdfDocument.pageCount)
+                textFormat: Text.PlainText
             }
             T.ToolButton {
                 enabled: pdfView.currentPage < pdfDocument.pageCount - 1
@@ -86,6 +87,7 @@ Page {
                 horizontalAlignment: Text.AlignHCenter
                 objectName: "zoomLabel"
                 text: Math.round(pdfView.renderScale * 100) + "%"
+                textFormat: Text.PlainText
             }
             T.ToolButton {
                 text: "+"
@@ -120,6 +122,7 @@ Page {
             T.Label {
                 objectName: "matchLabel"
                 text: findField.text === "" ? "" : (matches.count > 0 ? qsTr("%1 of %2").arg(pdfView.searchModel.currentResult + 1).arg(matches.count) : qsTr("No matches"))
+                textFormat: Text.PlainText
             }
             T.ToolButton {
                 enabled: matches.count > 0
@@ -273,6 +276,7 @@ Page {
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: thumb.index + 1
+                            textFormat: Text.PlainText
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -338,18 +342,21 @@ Page {
             T.Label {
                 objectName: "titleValue"
                 text: pdfDocument.title
+                textFormat: Text.PlainText
             }
             T.Label {
                 text: qsTr("Author:")
             }
             T.Label {
                 text: pdfDocument.author
+                textFormat: Text.PlainText
             }
             T.Label {
                 text: qsTr("Pages:")
             }
             T.Label {
                 text: pdfDocument.pageCount
+                textFormat: Text.PlainText
             }
         }
     }

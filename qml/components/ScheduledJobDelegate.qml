@@ -56,6 +56,7 @@ Rectangle {
                     maximumLineCount: 1
                     objectName: "date"
                     text: Qt.formatDateTime(root.date, "d MMM hh:mm")
+                    textFormat: Text.PlainText
                     width: parent.width / 2
                 }
                 Text {
@@ -67,6 +68,7 @@ Rectangle {
                     maximumLineCount: 1
                     objectName: "status"
                     text: root.status
+                    textFormat: Text.PlainText
                     width: parent.width / 2
                 }
             }

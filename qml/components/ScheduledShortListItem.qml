@@ -136,6 +136,7 @@ Item {
                 objectName: "viewAll"
                 text: list.count > 0 ? qsTr("View all") : qsTr("You don't have any scheduled jobs")
 
+                textFormat: Text.PlainText
                 MouseArea {
                     id: viewAllArea
                     anchors.fill: parent

@@ -172,6 +172,7 @@ ComboBox {
                             maximumLineCount: 1
                             rightPadding: 33
                             text: row.model.name !== undefined ? row.model.name : ""
+                            textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
                         }
 
@@ -200,6 +201,7 @@ ComboBox {
                             horizontalAlignment: Text.AlignHCenter
                             objectName: "noMatchesLabel"
                             text: "No matches found"
+                            textFormat: Text.PlainText
                             visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
                             width: root.width - 10
                             wrapMode: Text.WordWrap

@@ -16,6 +16,7 @@ T.TabButton {
         font: root.font
         horizontalAlignment: Text.AlignHCenter
         text: root.text
+        textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
     }
 }

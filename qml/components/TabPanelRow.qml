@@ -77,6 +77,7 @@ Rectangle {
             fontSizeMode: Text.VerticalFit
             opacity: row.elementEnabled ? 1.0 : 0.3
             text: row.text
+            textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
             visible: row.pointerOver || row.expanded
             wrapMode: row.expanded ? Text.WordWrap : Text.NoWrap
@@ -96,10 +97,11 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: 12
                 text: row.counter
+                textFormat: Text.PlainText
             }
         }
     }
-    T.ToolTip {
+    ToolTip {
         delay: 2000
         text: row.toolTip
         visible: row.toolTipVisible && row.toolTip !== ""

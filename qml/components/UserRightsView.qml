@@ -43,6 +43,7 @@ TreeView {
                 font: box.font
                 leftPadding: box.indicator.width + box.spacing
                 text: box.text
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
             }
 

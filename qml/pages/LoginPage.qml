@@ -40,6 +40,7 @@ Page {
         objectName: "statusLabel"
         padding: 5
         text: model.status
+        textFormat: Text.PlainText
     }
 
     // The update check runs on the next turn of the event loop.

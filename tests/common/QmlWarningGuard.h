@@ -10,21 +10,60 @@ class QString;
 // property cannot take. The engine prints the warning as before; the test
 // function during which it arrived fails with it. The setup of the Qt Quick
 // tests watches the test engine and the phone-number library's own engine.
+//
+// The warnings that reach the message log instead (type registrations, a
+// binding of one of the program's documents on a property without a change
+// signal, a property that its object lacks) fail the test through install():
+// a message handler that asks QTest to fail on that very warning, so that a
+// warning the test expects (QTest::ignoreMessage, TestCase.ignoreWarning)
+// still passes. Warnings of Qt's own documents and classes fail nothing.
 namespace QmlWarningGuard {
 
 enum Kind {
     TypeErrors = 0x1,
     BindingLoops = 0x2,
     FailedAssignments = 0x4,
-    AllKinds = TypeErrors | BindingLoops | FailedAssignments,
+    // An enumerator registered twice under one name ("name clash"), a QML
+    // type name QML refuses.
+    Registrations = 0x8,
+    // A binding of one of the program's documents that reads a property
+    // without a change signal: it never updates.
+    NonNotifyingBindings = 0x10,
+    // A document of the program that sets a property its object lacks.
+    MissingProperties = 0x20,
+    // A component created before it was ready (it failed to load).
+    BrokenComponents = 0x40,
+    // An event posted to no object.
+    NullReceivers = 0x80,
+    // A right key the rights catalogue does not know.
+    UnknownRights = 0x100,
+    // A record page's control changed while it was disabled, read-only or
+    // hidden: an edit nobody made.
+    LockedControlEdits = 0x200,
+    EngineKinds = TypeErrors | BindingLoops | FailedAssignments,
+    // What install() fails on unless told otherwise. A component made before
+    // it was ready, an event posted to no object, an unknown right key and a
+    // locked control's change are named but not yet failed on: some still
+    // come from Qt's own Quick items (ListView headers, PdfDocument), from
+    // the movements list's own key, or from pages that mirror values into
+    // locked fields.
+    DefaultLogKinds = Registrations | NonNotifyingBindings | MissingProperties,
+    LogKinds = DefaultLogKinds | BrokenComponents | NullReceivers | LockedControlEdits,
+    AllKinds = EngineKinds | LogKinds,
 };
 Q_DECLARE_FLAGS(Kinds, Kind)
 
 // Fails the running test on every warning of these kinds that `engine`
 // reports from now on.
-void watch(QQmlEngine *engine, Kinds kinds = AllKinds);
+void watch(QQmlEngine *engine, Kinds kinds = EngineKinds);
 
-// The kind of a warning's text; 0 for any other warning.
+// Fails the running test on every warning of these kinds that reaches the
+// message log from now on (once per program; a later call changes the
+// kinds). Every message still goes on to the handler installed before.
+void install(Kinds kinds = DefaultLogKinds);
+
+// The kind of a warning's text; 0 for any other warning, and for a warning
+// that names a document or class of Qt's own.
 int kindOf(const QString &warning);
 
 } // namespace QmlWarningGuard

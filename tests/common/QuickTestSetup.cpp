@@ -4,6 +4,7 @@
 #include "common/QmlWarningGuard.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 #include "tools/timing/Timing.h"
+#include "tools/http/QmlNetworkGuard.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -24,8 +25,11 @@ void useProgramLook(double timingScale, bool hoverEnabled)
 
 void prepareEngine(QQmlEngine *engine)
 {
+    // First, so that the registrations' own warnings are seen.
+    QmlWarningGuard::install();
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
+    QmlNetworkGuard::install(engine);
     QmlWarningGuard::watch(engine);
     // The phone fields' native validator runs the library in an engine of
     // its own.

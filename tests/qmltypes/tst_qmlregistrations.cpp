@@ -1,5 +1,6 @@
 #include "application/Application.h"
 #include "common/QmlObject.h"
+#include "common/QmlWarningGuard.h"
 #include "common/TestEnvironment.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/search/CompositeLocationSearchHelper.h"
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
+        // A registration that QML refuses or that overwrites an enumerator
+        // fails the test.
+        QmlWarningGuard::install();
         Application::registerQmlTypes();
     }
 
@@ -186,13 +190,14 @@ private Q_SLOTS:
         auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.models\nimport ferrow.enums\n"
             "DriverModel {\n"
-            "  property int guaranteed: Driver.GuaranteedMiles\n"
-            "  property int perGallon: Driver.PerGallon\n"
+            "  property int guaranteed: Driver.PayMethod.GuaranteedMiles\n"
+            "  property int perGallon: Driver.FuelDiscountTypes.PerGallon\n"
             "  property int lease: Driver.Lease\n"
             "  property int methods: payMethodModel.rowCount()\n"
-            "  property bool tables: chargesModel !== null && inventoryModel !== null && eldLogModel !== null\n"
-            "  property bool guaranteedChosen: payMethod === Driver.GuaranteedMiles\n"
-            "  Component.onCompleted: payMethod = Driver.GuaranteedMiles\n"
+            "  property bool tables: chargesModel !== null && inventoryModel !== null && eldLogModel !== "
+            "null\n"
+            "  property bool guaranteedChosen: payMethod === Driver.PayMethod.GuaranteedMiles\n"
+            "  Component.onCompleted: payMethod = Driver.PayMethod.GuaranteedMiles\n"
             "}\n",
             &error);
         QVERIFY2(object, qPrintable(error));
@@ -206,6 +211,43 @@ private Q_SLOTS:
         auto refused = createQmlObject(engine, "import QtQml\nimport ferrow.enums\nDriver {}\n", &error);
         QVERIFY(!refused);
         QVERIFY2(error.contains("only enums"), qPrintable(error));
+    }
+
+    // Enumerations that share key names are reached through their own
+    // enumeration; each name means one value, whatever type QML saw first.
+    void sharedKeysNameTheirEnumeration_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("value");
+        QTest::newRow("order status TONU") << "Order.TONU" << 8;
+        QTest::newRow("history action TONU") << "Order.HistoryAction.TONU" << 15;
+        QTest::newRow("order model status") << "OrderModel.TONU" << 8;
+        QTest::newRow("order model history action") << "OrderModel.HistoryAction.TONU" << 15;
+        QTest::newRow("order stop status") << "OrderStop.InProgress" << 0;
+        QTest::newRow("driver type None") << "Driver.None" << 0;
+        QTest::newRow("pay method None") << "Driver.PayMethod.None" << 0;
+        QTest::newRow("deduct Owner") << "Driver.Deduct.Owner" << 2;
+        QTest::newRow("fuel discount None") << "Driver.FuelDiscountTypes.None" << 1;
+        QTest::newRow("driver model pay method") << "DriverModel.PayMethod.GuaranteedMiles" << 6;
+        QTest::newRow("account class Expense") << "QBTypes.AccountClass.Expense" << 3;
+        QTest::newRow("account type Expense") << "QBTypes.AccountType.Expense" << 1;
+    }
+    void sharedKeysNameTheirEnumeration()
+    {
+        QFETCH(QString, expression);
+        QFETCH(int, value);
+        QQmlEngine engine;
+        QString error;
+        // The types whose properties carry the order's enumerations are
+        // used first: they must not bring those keys in under their own name.
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nimport ferrow.enums\nQtObject {\n"
+            "  property int stop: OrderStop.Stop\n"
+            "  property int value: "
+                + expression.toUtf8() + "\n}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("value").toInt(), value);
     }
 
     void staffUserRecordAndItsTables()

@@ -5,6 +5,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
 #include "tools/quickbooks/QBAccountsProcessor.h"
 
@@ -278,7 +279,7 @@ void AccountModel::saveModel()
     if (creating)
         request->post(QStringLiteral("accounts"), body, 0);
     else
-        request->put(QStringLiteral("accounts/%1").arg(HttpRequest::percentEncoded(itemId())), body);
+        request->put(HttpPath::of(QStringLiteral("accounts"), itemId()), body);
 }
 
 uint AccountModel::companyNumber() const

@@ -12,6 +12,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -170,7 +171,7 @@ void ExpressCodeModel::applyProviders(const HttpResult &result, const std::funct
 
 void ExpressCodeModel::requestCode()
 {
-    readRecord(withRelations(QStringLiteral("express-codes/%1").arg(HttpRequest::percentEncoded(itemId())),
+    readRecord(withRelations(HttpPath::of(QStringLiteral("express-codes"), itemId()),
                    { "driver", "order", "wireCode", "provider", "driverGroups", "account" }),
         [this] { applyCode(recordValues); });
 }
@@ -247,7 +248,7 @@ void ExpressCodeModel::saveModel()
         request, &HttpRequest::finished, this,
         [this, creating](const HttpResult &result) { finishSave(result, creating); }, Qt::QueuedConnection);
     if (!creating) {
-        request->put(QStringLiteral("express-codes/%1").arg(HttpRequest::percentEncoded(itemId())), body);
+        request->put(HttpPath::of(QStringLiteral("express-codes"), itemId()), body);
         return;
     }
     body.insert(QStringLiteral("providerId"), m_providerId);

@@ -6,6 +6,7 @@
 #include "models/orders/DriverGroupsLoader.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -143,7 +144,7 @@ void TollModel::loadExisting()
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
         HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("driverGroups"), true } }, true);
-        QUrl url(QStringLiteral("tolls/%1").arg(HttpRequest::percentEncoded(itemId())));
+        QUrl url(HttpPath::of(QStringLiteral("tolls"), itemId()));
         url.setQuery(query);
         readRecord(url.toString(), [this] { applyToll(); });
     });
@@ -193,6 +194,6 @@ void TollModel::saveModel()
         body.insert(QStringLiteral("transactionDate"), m_transactionDate);
     }
     writeRecord(isNew() ? QStringLiteral("tolls")
-                        : QStringLiteral("tolls/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("tolls"), itemId()),
         body);
 }

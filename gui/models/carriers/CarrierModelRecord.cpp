@@ -11,6 +11,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void CarrierModel::loadExisting()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("carriers/%1").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::of(QStringLiteral("carriers"), itemId()));
 }
 
 HttpParams CarrierModel::body() const
@@ -179,7 +180,7 @@ void CarrierModel::saveModel()
     if (creating)
         request->post(QStringLiteral("carriers"), body(), 0);
     else
-        request->put(QStringLiteral("carriers/%1").arg(HttpRequest::percentEncoded(itemId())), body());
+        request->put(HttpPath::of(QStringLiteral("carriers"), itemId()), body());
 }
 
 void CarrierModel::onIdChanged()

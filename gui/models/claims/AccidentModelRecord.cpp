@@ -11,6 +11,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr const char *injuryKeys[] = { "humanFatality", "bodilyInjury", "towAway
 
 QString AccidentModel::accidentPath() const
 {
-    return QStringLiteral("accidents/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("accidents"), itemId());
 }
 
 void AccidentModel::initFieldsModel()

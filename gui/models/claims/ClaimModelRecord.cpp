@@ -12,6 +12,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -62,7 +63,7 @@ const char *const ClaimModel::amountKeys[ClaimModel::amountCount] = { "amount", 
 
 QString ClaimModel::claimPath() const
 {
-    return QStringLiteral("claims/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("claims"), itemId());
 }
 
 void ClaimModel::initFieldsModel()

@@ -8,6 +8,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 std::vector<std::pair<const char *, QString *>> CompanyModel::textFields()
 {
@@ -23,7 +24,7 @@ std::vector<std::pair<const char *, QString *>> CompanyModel::textFields()
 
 void CompanyModel::loadExisting()
 {
-    readRecord(QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+    readRecord(HttpPath::of(QStringLiteral("companies"), itemId()), [this] {
         for (const auto &[key, member] : textFields())
             *member = recordValues.value(QString::fromLatin1(key)).toString();
         m_active = recordValues.value(QStringLiteral("active")).toBool();
@@ -50,7 +51,7 @@ void CompanyModel::saveModel()
         body, QStringLiteral("businessType"), m_businessType, recordValues, QStringLiteral("businessType"));
     // A new company's id binds its files and documents before the page hears of the save.
     writeRecord(isNew() ? QStringLiteral("companies")
-                        : QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("companies"), itemId()),
         body);
 }
 

@@ -35,6 +35,9 @@ class TableModel;
 class CustomerModel : public EditModel
 {
     Q_OBJECT
+    // Its properties of the order's enumerations do not make them its own:
+    // QML names those through Order.
+    Q_CLASSINFO("RegisterEnumsFromRelatedTypes", "false")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY dataChanged)
     Q_PROPERTY(QString companyName READ companyName WRITE setCompanyName NOTIFY dataChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY dataChanged)
@@ -79,7 +82,8 @@ class CustomerModel : public EditModel
     Q_PROPERTY(bool wexCapitalVisible READ wexCapitalVisible WRITE setWexCapitalVisible NOTIFY
             wexCapitalVisibleChanged)
     Q_PROPERTY(bool isMcChecking READ isMcChecking WRITE setIsMcChecking NOTIFY isMcCheckingChanged)
-    Q_PROPERTY(bool mcButtonVisible READ mcButtonVisible WRITE setMcButtonVisible CONSTANT)
+    // Fixed at construction (the company setting of that moment).
+    Q_PROPERTY(bool mcButtonVisible READ mcButtonVisible CONSTANT)
     Q_PROPERTY(ComboBoxListModel *billingMethodModel READ billingMethodModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *billingTypeModel READ billingTypeModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *creditRatingModel READ creditRatingModel CONSTANT)
@@ -209,7 +213,6 @@ public:
     void setFourkitesUpdatesVisible(bool value);
     void setWexCapitalVisible(bool value);
     void setIsMcChecking(bool value);
-    void setMcButtonVisible(bool) { } // fixed at construction
 
     // While billing information is off, copies the profile's address and
     // contact data over the billing data.

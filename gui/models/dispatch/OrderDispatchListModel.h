@@ -26,6 +26,9 @@ class WebMapModel;
 class OrderDispatchListModel : public QAbstractListModel
 {
     Q_OBJECT
+    // Its properties of the order's enumerations do not make them its own:
+    // QML names those through Order.
+    Q_CLASSINFO("RegisterEnumsFromRelatedTypes", "false")
     Q_PROPERTY(bool carrierMode MEMBER carrierMode NOTIFY loaded)
     Q_PROPERTY(bool powerOnly MEMBER powerOnly NOTIFY loaded)
     Q_PROPERTY(bool planningMode READ planningMode NOTIFY loaded)

@@ -47,6 +47,10 @@ class TableFilterModel;
 class DriverModel : public EditModel
 {
     Q_OBJECT
+    // Several enumerations share key names (None, Owner): QML names their
+    // values with the enumeration, Driver.PayMethod.Miles; the driver type
+    // stays Driver.Lease.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_PROPERTY(QAbstractListModel *typeModel READ typeModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *genderModel READ genderModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *payMethodModel READ payMethodModel CONSTANT)

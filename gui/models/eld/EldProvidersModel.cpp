@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 EldProvidersModel::EldProvidersModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/EldProvidersPage.qml"), parent)
@@ -214,7 +215,7 @@ void EldProvidersModel::changeMatchTruckModelText()
 
 QString EldProvidersModel::recordPath() const
 {
-    return QStringLiteral("eld-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("eld-providers"), itemId());
 }
 
 void EldProvidersModel::clear()

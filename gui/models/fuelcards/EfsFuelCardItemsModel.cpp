@@ -3,7 +3,6 @@
 #include "tools/converters/CSVParser.h"
 #include "tools/logging/Logging.h"
 
-#include <QFile>
 
 namespace {
 
@@ -41,17 +40,8 @@ int EfsFuelCardItemsModel::resourceReads()
 
 QList<QPair<QString, QString>> EfsFuelCardItemsModel::parseFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     QList<QPair<QString, QString>> items;
-    int unclosedQuote = 0;
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
-    if (unclosedQuote > 0)
-        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
-                                                       "from that line on are left out")
-                                            .arg(path)
-                                            .arg(unclosedQuote);
+    const QList<QStringList> rows = CSVParser::parseFile(path, lcLists());
     for (const QStringList &row : rows) {
         const QString code = row.value(0);
         items.append({ code, code + QStringLiteral(" - ") + row.value(1) });

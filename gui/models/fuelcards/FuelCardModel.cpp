@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 FuelCardModel::FuelCardModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/FuelCardPage.qml"), parent)
@@ -110,7 +111,7 @@ void FuelCardModel::parseData(const QVariantMap &data)
 
 void FuelCardModel::loadExisting()
 {
-    readRecord(QStringLiteral("fuel-cards/%1").arg(HttpRequest::percentEncoded(itemId())),
+    readRecord(HttpPath::of(QStringLiteral("fuel-cards"), itemId()),
         [this] { parseData(recordValues); });
 }
 
@@ -138,5 +139,5 @@ void FuelCardModel::saveModel()
     if (creating)
         request->post(QStringLiteral("fuel-cards"), body, 0);
     else
-        request->put(QStringLiteral("fuel-cards/%1").arg(HttpRequest::percentEncoded(itemId())), body);
+        request->put(HttpPath::of(QStringLiteral("fuel-cards"), itemId()), body);
 }

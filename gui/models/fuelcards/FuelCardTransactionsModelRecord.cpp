@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -63,7 +64,7 @@ void FuelCardTransactionsModel::loadExisting()
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
         HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("driverGroups"), true } }, true);
-        QUrl url(QStringLiteral("fuel-card-transactions/%1").arg(HttpRequest::percentEncoded(itemId())));
+        QUrl url(HttpPath::of(QStringLiteral("fuel-card-transactions"), itemId()));
         url.setQuery(query);
         readRecord(url.toString(), [this] { applyRecord(); });
     });
@@ -185,6 +186,6 @@ void FuelCardTransactionsModel::saveModel()
         body.insert(QStringLiteral("transactionDate"), m_transactionDate);
     writeRecord(isNew()
             ? QStringLiteral("fuel-card-transactions")
-            : QStringLiteral("fuel-card-transactions/%1").arg(HttpRequest::percentEncoded(itemId())),
+            : HttpPath::of(QStringLiteral("fuel-card-transactions"), itemId()),
         body);
 }

@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 FuelCardsProvidersModel::FuelCardsProvidersModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/FuelCardsProvidersPage.qml"), parent)
@@ -214,7 +215,7 @@ bool FuelCardsProvidersModel::isIMAP() const
 
 QString FuelCardsProvidersModel::recordPath() const
 {
-    return QStringLiteral("fuel-card-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("fuel-card-providers"), itemId());
 }
 
 void FuelCardsProvidersModel::clear()

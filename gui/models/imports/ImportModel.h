@@ -35,6 +35,8 @@ Q_SIGNALS:
     void saved();
     void loaded();
     void progressChanged();
+    // A failure or the summary of a save with failures, as rich text: what
+    // the service or the file said is escaped.
     void error(QString error);
     void success(QString tableName = QString());
 

@@ -128,7 +128,8 @@ void ImportTableModel::postProvider(const QString &resource, uint providerId, Re
 bool ImportTableModel::replyHasRows(const HttpResult &result, const QString &noRowsText)
 {
     if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
+        // The window shows errors as rich text: the service's words stay text.
+        Q_EMIT error(result.errorText.toHtmlEscaped());
         return false;
     }
     if (!result.parser || result.parser->rows.isEmpty()) {
@@ -157,7 +158,7 @@ void ImportTableModel::downloadSampleFile(const QString &tableName)
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
+            Q_EMIT error(result.errorText.toHtmlEscaped());
             return;
         }
         if (!result.file.content.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "tools/factories/TablesFactory.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 ScheduledJobModel::ScheduledJobModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ScheduledJobPage.qml"), parent)
@@ -64,7 +65,7 @@ QString ScheduledJobModel::jobPath() const
 {
     const DB::ForeignKey key(itemId());
     return key.isValid()
-        ? QStringLiteral("scheduled-jobs/%1").arg(HttpRequest::percentEncoded(key.toString()))
+        ? HttpPath::of(QStringLiteral("scheduled-jobs"), key.toString())
         : QString();
 }
 

@@ -4,7 +4,6 @@
 #include "tools/converters/CSVParser.h"
 #include "tools/logging/Logging.h"
 
-#include <QFile>
 
 namespace {
 // Filled by the first list on the GUI thread and never changed after.
@@ -36,16 +35,7 @@ CommodityListModel::CommodityListModel(QObject *parent)
 QList<ComboBoxListModel::Item> CommodityListModel::parseFromFile(const QString &path)
 {
     QList<Item> items;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return items;
-    int unclosedQuote = 0;
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
-    if (unclosedQuote > 0)
-        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
-                                                       "from that line on are left out")
-                                            .arg(path)
-                                            .arg(unclosedQuote);
+    const QList<QStringList> rows = CSVParser::parseFile(path, lcLists());
     items.reserve(rows.size());
     for (const QStringList &row : rows) {
         const QString name = row.isEmpty() ? QString() : row.first();

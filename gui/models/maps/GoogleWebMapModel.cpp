@@ -175,11 +175,15 @@ void GoogleWebMapModel::onComputeRoutesReply(QNetworkReply *reply, const QList<b
     if (failed || answer.contains(QLatin1String("error"))) {
         const QJsonObject error = answer.value(QLatin1String("error")).toObject();
         QString code = error.value(QLatin1String("status")).toString();
+        // The service says what is wrong with this request ("The request is
+        // missing a valid API key."); its words go to the user in place of
+        // the general text of the code.
+        const QString message = error.value(QLatin1String("message")).toString();
         if (code.isEmpty())
-            code = error.value(QLatin1String("message")).toString();
+            code = message;
         if (code.isEmpty())
             code = networkError;
-        handleRouteError(code, routeId, polylineQuality);
+        handleRouteError(code, routeId, polylineQuality, code == message ? QString() : message);
         return;
     }
     const QJsonArray found = answer.value(QLatin1String("routes")).toArray();
@@ -238,9 +242,10 @@ void GoogleWebMapModel::applyComputedRoute(const QJsonObject &route, const QList
     countFinishedRoute();
 }
 
-void GoogleWebMapModel::handleRouteError(const QString &code, uint routeId, const QString &polylineQuality)
+void GoogleWebMapModel::handleRouteError(
+    const QString &code, uint routeId, const QString &polylineQuality, const QString &message)
 {
-    const QString description = errorDescription(code);
+    const QString description = message.isEmpty() ? errorDescription(code) : message;
     Q_EMIT error(description.isEmpty() ? code : QStringLiteral("(%1) %2").arg(code, description));
     const auto route = routes.constFind(routeId);
     if (route != routes.cend() && route->locked && !route->storedPolylines) {

@@ -48,7 +48,10 @@ private:
         uint requestGeneration, quint64 token, const QString &polylineQuality);
     void applyComputedRoute(const QJsonObject &route, const QList<bool> &endWaypointFlags, uint routeId,
         uint requestGeneration, quint64 token, const QString &polylineQuality);
-    void handleRouteError(const QString &code, uint routeId, const QString &polylineQuality);
+    // Reports a failed route; `message` is the service's own text of the failure, shown
+    // in place of the code's general description when it has one.
+    void handleRouteError(const QString &code, uint routeId, const QString &polylineQuality,
+        const QString &message = QString());
     QString calcRouteScript(uint routeId, const QString &polylineQuality) const;
     QJsonObject locationObject(const QGeoLocation &location) const;
 

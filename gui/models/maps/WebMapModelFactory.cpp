@@ -1,6 +1,7 @@
 #include "WebMapModelFactory.h"
 
 #include "GoogleWebMapModel.h"
+#include "MapScript.h"
 #include "TrimbleWebMapModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
@@ -22,7 +23,10 @@ WebMapModel *WebMapModelFactory::model(QObject *parent) const
 }
 
 namespace {
-// An open map routes by the company's settings as the service changes them.
+// An open map routes by the company's settings as the service changes them,
+// and with the key the service hands out: a map opened before the key came
+// (the map settings are read after sign-in, while windows already open)
+// routes with it as soon as it is there.
 template<class Model> void followRouteSettings(Model *model, ConfigurationManager *config)
 {
     QObject::connect(config, &ConfigurationManager::configChanged, model,
@@ -30,6 +34,14 @@ template<class Model> void followRouteSettings(Model *model, ConfigurationManage
             if (companyId != 0)
                 return;
             switch (name) {
+            case ConfigurationManager::MapKey:
+                model->mapKey = value.toString();
+                // The Trimble page routes by itself with the key it was given.
+                if constexpr (std::is_same_v<Model, TrimbleWebMapModel>)
+                    Q_EMIT model->runJavaScript(
+                        QStringLiteral("if (typeof TrimbleServices !== \"undefined\") TrimbleServices.setKey(%1);")
+                            .arg(MapScript::text(model->mapKey)));
+                break;
             case ConfigurationManager::MapAvoidTolls:
                 model->avoidTolls = value.toBool();
                 break;

@@ -2,6 +2,7 @@
 
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -108,7 +109,7 @@ void SmsHistoryModel::loadExisting()
 {
     QUrlQuery query;
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("user"), true } }, true);
-    QUrl url(QStringLiteral("text-messages/%1").arg(HttpRequest::percentEncoded(itemId())));
+    QUrl url(HttpPath::of(QStringLiteral("text-messages"), itemId()));
     url.setQuery(query);
     readRecord(url.toString(), [this] { applyRecord(); });
 }

@@ -18,6 +18,9 @@ class HttpResult;
 class OrderDispatchModel : public EditModel
 {
     Q_OBJECT
+    // Its properties of the order's enumerations do not make them its own:
+    // QML names those through Order.
+    Q_CLASSINFO("RegisterEnumsFromRelatedTypes", "false")
     Q_PROPERTY(OrderModel::HazMatType hazMatType READ hazMatType NOTIFY dataChanged)
     Q_PROPERTY(OrderModel::HazMatType hazMatTypePrev READ hazMatTypePrev NOTIFY dataChanged)
     Q_PROPERTY(uint orderId READ orderId NOTIFY dataChanged)

@@ -92,19 +92,24 @@ void OrderModel::applyLocationInfo(bool pickup, const HttpResult &result)
     const QString comments = row.value(QStringLiteral("comments")).toString();
     const QString address = row.value(QStringLiteral("address")).toString().remove(leadingComma);
     const QString name = row.value(QStringLiteral("name")).toString();
+    // The place first: the page unlocks the phone field for a place with an
+    // address, and the phone then arrives in an open field.
     if (pickup) {
         m_pickupTimeZone = zone;
-        setPickupPhone(phone);
         m_pickupComments = comments;
         m_pickupAddress = address;
         m_pickupName = name;
     } else {
         m_deliveryTimeZone = zone;
-        setDeliveryPhone(phone);
         m_deliveryComments = comments;
         m_deliveryAddress = address;
         m_deliveryName = name;
     }
+    Q_EMIT dataChanged();
+    if (pickup)
+        setPickupPhone(phone);
+    else
+        setDeliveryPhone(phone);
     if (pendingStopRow >= 0) {
         if (m_stopsLoaded) {
             m_stopsLoaded = false;

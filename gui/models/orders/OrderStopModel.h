@@ -23,6 +23,9 @@ class HttpResult;
 class OrderStopModel : public EditModel
 {
     Q_OBJECT
+    // Its properties of the order's enumerations do not make them its own:
+    // QML names those through Order.
+    Q_CLASSINFO("RegisterEnumsFromRelatedTypes", "false")
     Q_PROPERTY(QAbstractListModel *typesModel READ typesModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *statusModel READ statusModel CONSTANT)
     Q_PROPERTY(QDateTime dateFrom READ dateFrom WRITE setDateFrom NOTIFY dataChanged)

@@ -23,6 +23,9 @@ class SuggestLocationsModel;
 class RateConfParsePreviewModel : public EditModel
 {
     Q_OBJECT
+    // Its properties of the order's enumerations do not make them its own:
+    // QML names those through Order.
+    Q_CLASSINFO("RegisterEnumsFromRelatedTypes", "false")
     Q_PROPERTY(QAbstractListModel *commodityModel READ commodityModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *equipmentTypeModel READ equipmentTypeModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *stopsModel READ stopsModel CONSTANT)

@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QMetaEnum>
 
@@ -90,7 +91,7 @@ void ApiKeysModel::parseData(const QVariantMap &record)
 
 void ApiKeysModel::loadExisting()
 {
-    readRecord(QStringLiteral("api-keys/%1").arg(itemId()), [this] { parseData(recordValues); });
+    readRecord(HttpPath::of(QStringLiteral("api-keys"), itemId()), [this] { parseData(recordValues); });
 }
 
 void ApiKeysModel::saveModel()
@@ -113,5 +114,5 @@ void ApiKeysModel::saveModel()
     if (creating)
         request->post(QStringLiteral("api-keys"), params, 0);
     else
-        request->put(QStringLiteral("api-keys/%1").arg(itemId()), params);
+        request->put(HttpPath::of(QStringLiteral("api-keys"), itemId()), params);
 }

@@ -6,6 +6,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void EdiPartnershipModel::loadExisting()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("edi-partnerships/%1").arg(itemId()));
+    request->get(HttpPath::of(QStringLiteral("edi-partnerships"), itemId()));
 }
 
 void EdiPartnershipModel::saveModel()
@@ -164,5 +165,5 @@ void EdiPartnershipModel::saveModel()
     if (posting)
         request->post(QStringLiteral("edi-partnerships"), params, 0);
     else
-        request->put(QStringLiteral("edi-partnerships/%1").arg(itemId()), params);
+        request->put(HttpPath::of(QStringLiteral("edi-partnerships"), itemId()), params);
 }

@@ -2,6 +2,7 @@
 
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 EdiProvider::EdiProvider(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/EdiProvidersPage.qml"), parent)
@@ -72,7 +73,7 @@ void EdiProvider::parseData(const QVariantMap &record)
 
 void EdiProvider::loadExisting()
 {
-    readRecord(QStringLiteral("edi-providers/%1").arg(itemId()), [this] { parseData(recordValues); });
+    readRecord(HttpPath::of(QStringLiteral("edi-providers"), itemId()), [this] { parseData(recordValues); });
 }
 
 void EdiProvider::saveModel()
@@ -98,5 +99,5 @@ void EdiProvider::saveModel()
     if (creating)
         request->post(QStringLiteral("edi-providers"), params, 0);
     else
-        request->put(QStringLiteral("edi-providers/%1").arg(itemId()), params);
+        request->put(HttpPath::of(QStringLiteral("edi-providers"), itemId()), params);
 }

@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 ExpressCodeProviderModel::ExpressCodeProviderModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ExpressCodeProvidersPage.qml"), parent)
@@ -104,7 +105,7 @@ void ExpressCodeProviderModel::parseData(const QVariantMap &map)
 
 void ExpressCodeProviderModel::loadExisting()
 {
-    readRecord(QStringLiteral("express-code-providers/%1").arg(HttpRequest::percentEncoded(itemId())),
+    readRecord(HttpPath::of(QStringLiteral("express-code-providers"), itemId()),
         [this] { parseData(recordValues); });
 }
 
@@ -120,6 +121,6 @@ void ExpressCodeProviderModel::saveModel()
     body.insert(QStringLiteral("companyId"), m_companyId);
     body.insert(QStringLiteral("notesRequired"), m_notesRequired);
     writeRecordTakingReply(isNew() ? QStringLiteral("express-code-providers")
-                                   : QStringLiteral("express-code-providers/%1").arg(HttpRequest::percentEncoded(itemId())),
+                                   : HttpPath::of(QStringLiteral("express-code-providers"), itemId()),
         body, [this] { parseData(recordValues); });
 }

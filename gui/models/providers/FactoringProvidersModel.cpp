@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QMetaEnum>
@@ -182,7 +183,7 @@ QString FactoringProvidersModel::loginUrl() const
 
 QString FactoringProvidersModel::recordPath() const
 {
-    return QStringLiteral("factoring-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("factoring-providers"), itemId());
 }
 
 QString FactoringProvidersModel::defaultHost() const

@@ -6,6 +6,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QMetaEnum>
 
@@ -148,7 +149,7 @@ QString LoadBoardProviderModel::loginUrl() const
 
 QString LoadBoardProviderModel::recordPath() const
 {
-    return QStringLiteral("load-board-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("load-board-providers"), itemId());
 }
 
 void LoadBoardProviderModel::authorizeUberFreightRedirect()

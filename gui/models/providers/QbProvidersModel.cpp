@@ -6,6 +6,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 #include <QMetaEnum>
 
@@ -192,7 +193,7 @@ QString QbProvidersModel::loginUrl() const
 
 QString QbProvidersModel::recordPath() const
 {
-    return QStringLiteral("quickbooks-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("quickbooks-providers"), itemId());
 }
 
 void QbProvidersModel::authorizeRedirect()

@@ -5,6 +5,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 bool numberFlag(const QVariantMap &record, const char *key)
@@ -170,7 +171,7 @@ void ServiceProviderModel::parseData(const QVariantMap &record)
 
 void ServiceProviderModel::loadExisting()
 {
-    readRecord(QStringLiteral("service-providers/%1").arg(itemId()), [this] { parseData(recordValues); });
+    readRecord(HttpPath::of(QStringLiteral("service-providers"), itemId()), [this] { parseData(recordValues); });
 }
 
 void ServiceProviderModel::saveModel()
@@ -220,5 +221,5 @@ void ServiceProviderModel::saveModel()
     if (creating)
         request->post(QStringLiteral("service-providers"), params, 0);
     else
-        request->put(QStringLiteral("service-providers/%1").arg(itemId()), params);
+        request->put(HttpPath::of(QStringLiteral("service-providers"), itemId()), params);
 }

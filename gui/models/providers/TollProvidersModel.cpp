@@ -5,6 +5,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 TollProvidersModel::TollProvidersModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/TollProvidersPage.qml"), parent)
@@ -102,7 +103,7 @@ void TollProvidersModel::setActive(bool active)
 
 QString TollProvidersModel::recordPath() const
 {
-    return QStringLiteral("toll-providers/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return HttpPath::of(QStringLiteral("toll-providers"), itemId());
 }
 
 void TollProvidersModel::clear()

@@ -208,6 +208,7 @@ void ChargesReportsListModel::setDateFrom(const QDate &date)
         return;
     m_dateFrom = date;
     resetReport();
+    Q_EMIT dateFromChanged();
 }
 
 void ChargesReportsListModel::setDateTo(const QDate &date)
@@ -216,6 +217,7 @@ void ChargesReportsListModel::setDateTo(const QDate &date)
         return;
     m_dateTo = date;
     resetReport();
+    Q_EMIT dateToChanged();
 }
 
 void ChargesReportsListModel::setChargesCodeId(const QString &id)
@@ -224,6 +226,7 @@ void ChargesReportsListModel::setChargesCodeId(const QString &id)
         return;
     m_chargesCodeId = id;
     resetReport();
+    Q_EMIT chargesCodeIdChanged();
 }
 
 void ChargesReportsListModel::setFullReport(bool full)

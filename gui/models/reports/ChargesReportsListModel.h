@@ -24,9 +24,9 @@ class ChargesReportsListModel : public ReportsModel
     Q_PROPERTY(MultiComboBoxModel *driverGroupsModel READ driverGroupsModel CONSTANT)
     Q_PROPERTY(MultiComboBoxModel *typesModel READ typesModel CONSTANT)
     Q_PROPERTY(MultiComboBoxModel *subtypesModel READ subtypesModel CONSTANT)
-    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom)
-    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo)
-    Q_PROPERTY(QString chargesCodeId READ chargesCodeId WRITE setChargesCodeId)
+    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged)
+    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged)
+    Q_PROPERTY(QString chargesCodeId READ chargesCodeId WRITE setChargesCodeId NOTIFY chargesCodeIdChanged)
     Q_PROPERTY(bool deductionsVisible READ deductionsVisible NOTIFY totalValueVisibleChanged)
     Q_PROPERTY(bool reimbursementsVisible READ reimbursementsVisible NOTIFY totalValueVisibleChanged)
     Q_PROPERTY(bool earningsVisible READ earningsVisible NOTIFY totalValueVisibleChanged)
@@ -79,6 +79,9 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
 Q_SIGNALS:
+    void chargesCodeIdChanged();
+    void dateFromChanged();
+    void dateToChanged();
     void totalValueVisibleChanged();
     void fullReportChanged();
 

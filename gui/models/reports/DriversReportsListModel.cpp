@@ -137,6 +137,7 @@ void DriversReportsListModel::setDateFrom(const QDate &date)
         return;
     m_dateFrom = date;
     resetReport();
+    Q_EMIT dateFromChanged();
 }
 
 void DriversReportsListModel::setDateTo(const QDate &date)
@@ -145,6 +146,7 @@ void DriversReportsListModel::setDateTo(const QDate &date)
         return;
     m_dateTo = date;
     resetReport();
+    Q_EMIT dateToChanged();
 }
 
 void DriversReportsListModel::setCompanyId(const QString &id)

@@ -26,8 +26,8 @@ class DriversReportsListModel : public ReportsModel
     Q_PROPERTY(
         bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate FINAL)
     Q_PROPERTY(bool calculateByOrder READ calculateByOrder WRITE setCalculateByOrder FINAL)
-    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom FINAL)
-    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo FINAL)
+    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged FINAL)
+    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged FINAL)
     Q_PROPERTY(QString companyId READ companyId WRITE setCompanyId FINAL)
 
 public:
@@ -74,6 +74,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
 Q_SIGNALS:
+    void dateFromChanged();
+    void dateToChanged();
     void fullReportChanged();
 
 protected:

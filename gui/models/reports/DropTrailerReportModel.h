@@ -21,8 +21,8 @@ class DropTrailerReportModel : public ReportsModel
     Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY filtersChanged)
     Q_PROPERTY(QString trailersOnPool READ trailersOnPool NOTIFY totalValueChanged)
     Q_PROPERTY(QString averageDaysIdle READ averageDaysIdle NOTIFY totalValueChanged)
-    Q_PROPERTY(QString trailerId READ trailerId WRITE setTrailerId FINAL)
-    Q_PROPERTY(QString locationId READ locationId WRITE setLocationId FINAL)
+    Q_PROPERTY(QString trailerId READ trailerId WRITE setTrailerId NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(QString locationId READ locationId WRITE setLocationId NOTIFY filtersChanged FINAL)
     Q_PROPERTY(QString trailerName MEMBER m_trailerName FINAL)
     Q_PROPERTY(QString locationName MEMBER m_locationName FINAL)
 

@@ -30,6 +30,7 @@ void ReleasedTrailersReportModel::setDateFrom(const QDate &date)
         return;
     m_dateFrom = date;
     clear();
+    Q_EMIT dateFromChanged();
 }
 
 void ReleasedTrailersReportModel::setDateTo(const QDate &date)
@@ -38,6 +39,7 @@ void ReleasedTrailersReportModel::setDateTo(const QDate &date)
         return;
     m_dateTo = date;
     clear();
+    Q_EMIT dateToChanged();
 }
 
 void ReleasedTrailersReportModel::addPeriod(QList<std::pair<QString, QString>> &query) const

@@ -8,8 +8,8 @@
 class ReleasedTrailersReportModel : public TrailerReleaseReport
 {
     Q_OBJECT
-    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom FINAL)
-    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo FINAL)
+    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged FINAL)
+    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged FINAL)
 
 public:
     enum TrailersType { All = 1, Empty = 2, Loaded = 3 };
@@ -24,6 +24,10 @@ public:
     void setDateFrom(const QDate &date);
     // An invalid date is ignored: the period keeps its end.
     void setDateTo(const QDate &date);
+
+Q_SIGNALS:
+    void dateFromChanged();
+    void dateToChanged();
 
 protected:
     void addPeriod(QList<std::pair<QString, QString>> &query) const override;

@@ -291,6 +291,7 @@ void TrucksReportsListModel::setDateFrom(const QDate &date)
         return;
     m_dateFrom = date;
     resetReport();
+    Q_EMIT dateFromChanged();
 }
 
 void TrucksReportsListModel::setDateTo(const QDate &date)
@@ -299,6 +300,7 @@ void TrucksReportsListModel::setDateTo(const QDate &date)
         return;
     m_dateTo = date;
     resetReport();
+    Q_EMIT dateToChanged();
 }
 
 void TrucksReportsListModel::setCalculateByTruck(bool byTruck)

@@ -18,8 +18,8 @@ class TrucksReportsListModel : public ReportsModel
     Q_PROPERTY(TableModel *reportModel READ reportModel CONSTANT)
     Q_PROPERTY(TableModel *trucksTotalModel READ trucksTotalModel CONSTANT)
     Q_PROPERTY(TableModel *totalModel READ totalModel CONSTANT)
-    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom)
-    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo)
+    Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged)
+    Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged)
     Q_PROPERTY(bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate)
     Q_PROPERTY(
         bool calculateByTruck READ calculateByTruck WRITE setCalculateByTruck NOTIFY calculateByTruckChanged)
@@ -60,6 +60,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
 Q_SIGNALS:
+    void dateFromChanged();
+    void dateToChanged();
     void calculateByTruckChanged();
     void fullReportChanged();
 

@@ -10,6 +10,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ DB::ForeignKey numberKeyOf(const QVariant &value)
 void InspectionModel::loadExisting()
 {
     readRecord(
-        QStringLiteral("inspections/%1").arg(HttpRequest::percentEncoded(itemId())), [this] { fill(); });
+        HttpPath::of(QStringLiteral("inspections"), itemId()), [this] { fill(); });
 }
 
 void InspectionModel::fill()
@@ -99,7 +100,7 @@ void InspectionModel::saveModel()
     insertEnumParam(
         params, QStringLiteral("dataQStatus"), m_dataQStatus, recordValues, QStringLiteral("dataQStatus"));
     writeRecord(isNew() ? QStringLiteral("inspections")
-                        : QStringLiteral("inspections/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("inspections"), itemId()),
         params);
 }
 

@@ -8,6 +8,7 @@
 #include "models/files/FilesListHttpModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void TicketModel::initFieldsModel()
 
 void TicketModel::loadExisting()
 {
-    readRecord(QStringLiteral("tickets/%1").arg(HttpRequest::percentEncoded(itemId())), [this] { fill(); });
+    readRecord(HttpPath::of(QStringLiteral("tickets"), itemId()), [this] { fill(); });
 }
 
 void TicketModel::fill()
@@ -113,7 +114,7 @@ void TicketModel::saveModel()
     params.insert(QStringLiteral("amount"), m_amount);
     params.insert(QStringLiteral("companyId"), m_companyId);
     writeRecord(isNew() ? QStringLiteral("tickets")
-                        : QStringLiteral("tickets/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("tickets"), itemId()),
         params);
 }
 

@@ -10,6 +10,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpPath.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 #include "tools/templates/DriverMessagesTransformer.h"
 
@@ -125,7 +126,7 @@ void SettlementModel::sendViaEmail()
 void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
 {
     const QString id = itemId();
-    const QString base = QStringLiteral("settlements/%1").arg(HttpRequest::percentEncoded(id));
+    const QString base = HttpPath::of(QStringLiteral("settlements"), id);
     const auto current = [this, send] { return send == m_sendNumber; };
     HttpRequest *head = newRequest();
     connect(head, &HttpRequest::finished, this, [this, token, current, base, id](const HttpResult &result) {

@@ -13,6 +13,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -72,7 +73,7 @@ void SettlementModel::requestRecord(int load, const std::function<void()> &done)
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("driverGroups"), true } }, true);
-    QUrl url(QStringLiteral("settlements/%1").arg(HttpRequest::percentEncoded(itemId())));
+    QUrl url(HttpPath::of(QStringLiteral("settlements"), itemId()));
     url.setQuery(query);
     HttpRequest *request = newRequest();
     connect(
@@ -192,7 +193,7 @@ void SettlementModel::saveModel()
                 loadExisting();
         },
         Qt::QueuedConnection);
-    request->put(QStringLiteral("settlements/%1").arg(HttpRequest::percentEncoded(itemId())), params);
+    request->put(HttpPath::of(QStringLiteral("settlements"), itemId()), params);
 }
 
 void SettlementModel::loadTables()

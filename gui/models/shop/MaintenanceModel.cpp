@@ -8,6 +8,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -171,7 +172,7 @@ void MaintenanceModel::loadExisting()
     HttpRequest::bindRelations(
         query, QJsonObject { { QStringLiteral("account"), true }, { QStringLiteral("driver"), true } }, true);
     query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-    QUrl url(QStringLiteral("maintenances/%1").arg(HttpRequest::percentEncoded(itemId())));
+    QUrl url(HttpPath::of(QStringLiteral("maintenances"), itemId()));
     url.setQuery(query);
     readRecord(url.toString(), [this] { applyRecord(); });
 }
@@ -218,7 +219,7 @@ void MaintenanceModel::saveModel()
     body.insert(QStringLiteral("driverId"), m_driverId);
     body.insert(QStringLiteral("dateTo"), m_dateTo);
     writeRecord(isNew() ? QStringLiteral("maintenances")
-                        : QStringLiteral("maintenances/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("maintenances"), itemId()),
         body);
 }
 

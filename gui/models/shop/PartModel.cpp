@@ -11,6 +11,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/quickbooks/QBPartsProcessor.h"
 
 #include <QJsonDocument>
@@ -151,7 +152,7 @@ void PartModel::loadExisting()
 
 void PartModel::saveModel()
 {
-    writeRecord(isNew() ? QStringLiteral("parts") : QStringLiteral("parts/%1").arg(HttpRequest::percentEncoded(itemId())),
+    writeRecord(isNew() ? QStringLiteral("parts") : HttpPath::of(QStringLiteral("parts"), itemId()),
         HttpParams(body()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/quickbooks/QBServicesProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
@@ -37,7 +38,7 @@ void ServicesModel::setPrice(double price)
 
 void ServicesModel::loadExisting()
 {
-    readRecord(QStringLiteral("services/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+    readRecord(HttpPath::of(QStringLiteral("services"), itemId()), [this] {
         m_name = recordValues.value(QStringLiteral("name")).toString();
         m_description = recordValues.value(QStringLiteral("description")).toString();
         m_price = recordValues.value(QStringLiteral("price")).toDouble();
@@ -51,6 +52,6 @@ void ServicesModel::saveModel()
     params.insert(QStringLiteral("price"), m_price);
     params.insert(QStringLiteral("description"), m_description);
     writeRecord(isNew() ? QStringLiteral("services")
-                        : QStringLiteral("services/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("services"), itemId()),
         params);
 }

@@ -11,6 +11,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/rights/RightsChecker.h"
 
 namespace {
@@ -166,7 +167,7 @@ void StockOrderModel::loadNew()
 void StockOrderModel::loadExisting()
 {
     setQbEnabled(false);
-    readRecord(QStringLiteral("stock-orders/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+    readRecord(HttpPath::of(QStringLiteral("stock-orders"), itemId()), [this] {
         setQbEnabled(true);
         m_date = recordValues.value(QStringLiteral("date")).toDateTime();
         m_invoiceNumber = text(recordValues.value(QStringLiteral("invoiceNumber")));
@@ -224,7 +225,7 @@ void StockOrderModel::saveModel()
     params.insert(QStringLiteral("invoiceNumber"), m_invoiceNumber);
     params.insert(QStringLiteral("vendorId"), m_vendorId);
     if (!isNew()) {
-        writeRecord(QStringLiteral("stock-orders/%1").arg(HttpRequest::percentEncoded(itemId())), params);
+        writeRecord(HttpPath::of(QStringLiteral("stock-orders"), itemId()), params);
         return;
     }
     params.insert(QStringLiteral("warehouseId"), m_warehouseId);

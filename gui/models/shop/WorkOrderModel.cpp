@@ -11,6 +11,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 #include "tools/quickbooks/QBWorkOrdersProcessor.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -321,7 +322,7 @@ void WorkOrderModel::loadExisting()
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) { readRecord(result, load); }, Qt::QueuedConnection);
     request->setUrlQueryItems({ { QStringLiteral("extraData"), QStringLiteral("true") } });
-    request->get(QStringLiteral("work-orders/%1").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::of(QStringLiteral("work-orders"), itemId()));
 }
 
 void WorkOrderModel::readRecord(const HttpResult &result, int load)
@@ -435,7 +436,7 @@ void WorkOrderModel::saveModel()
         request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { afterSave(result, wasNew); }, Qt::QueuedConnection);
     if (!wasNew) {
-        request->put(QStringLiteral("work-orders/%1").arg(HttpRequest::percentEncoded(itemId())), params);
+        request->put(HttpPath::of(QStringLiteral("work-orders"), itemId()), params);
         return;
     }
     params.insert(QStringLiteral("warehouseId"), m_warehouseId);
@@ -488,5 +489,5 @@ void WorkOrderModel::afterQuickBooks(bool success)
         setInvoiceNumber(text(row.value(QStringLiteral("invoiceNumber"))));
     });
     request->setUrlQueryItems({ { QStringLiteral("extraData"), QStringLiteral("true") } });
-    request->get(QStringLiteral("work-orders/%1").arg(HttpRequest::percentEncoded(itemId())));
+    request->get(HttpPath::of(QStringLiteral("work-orders"), itemId()));
 }

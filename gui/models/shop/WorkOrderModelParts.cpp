@@ -5,6 +5,7 @@
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpPath.h"
 
 #include <algorithm>
 
@@ -315,7 +316,7 @@ void WorkOrderModel::requestPartPrice(const QString &id, const QString &serialNu
         Qt::QueuedConnection);
     if (!serialNumber.isEmpty())
         request->setUrlQueryItems({ { QStringLiteral("serialNumber"), serialNumber } });
-    request->get(QStringLiteral("work-orders/max-price/%1").arg(HttpRequest::percentEncoded(id)));
+    request->get(HttpPath::of(QStringLiteral("work-orders/max-price"), id));
 }
 
 void WorkOrderModel::addPricedPart(const QString &id, const QString &serialNumber, const QString &name,

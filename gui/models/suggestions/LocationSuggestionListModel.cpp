@@ -156,8 +156,8 @@ QString LocationSuggestionListModel::formatTextByType(
     const QString name = textOf(row, "name");
     const QString line = addressLine(row);
     if (flags == LocationDetailLevels(Name)) {
-        // Shown as rich text: the name and the line are text, never markup.
-        return QStringLiteral("<b>%1</b> - %2").arg(name.toHtmlEscaped(), line.toHtmlEscaped());
+        // Shown as plain text, as every suggestion row is.
+        return QStringLiteral("%1 - %2").arg(name, line);
     }
     if (flags.testFlag(Name) && flags.testFlag(Address) && !name.isEmpty())
         return name + QStringLiteral(" - ") + line;

@@ -3,7 +3,6 @@
 #include "tools/converters/CSVParser.h"
 #include "tools/logging/Logging.h"
 
-#include <QFile>
 
 namespace {
 // Filled by the first list on the GUI thread and never changed after.
@@ -31,18 +30,9 @@ ViolationListModel::ViolationListModel(QObject *parent)
 QList<QPair<QString, QString>> ViolationListModel::parseFromFile(const QString &path)
 {
     QList<QPair<QString, QString>> pairs;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return pairs;
     // A byte-order mark can only touch the first field (the category),
     // which is not read.
-    int unclosedQuote = 0;
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
-    if (unclosedQuote > 0)
-        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
-                                                       "from that line on are left out")
-                                            .arg(path)
-                                            .arg(unclosedQuote);
+    const QList<QStringList> rows = CSVParser::parseFile(path, lcLists());
     pairs.reserve(rows.size());
     for (const QStringList &row : rows) {
         const QString code = row.size() >= 2 ? row.at(1) : QString();

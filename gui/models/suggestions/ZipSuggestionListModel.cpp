@@ -119,6 +119,17 @@ bool ZipSuggestionListModel::isValidIndex(int index) const
     return index >= 0 && index < m_suggestions.size() && m_suggestions.at(index).message.isEmpty();
 }
 
+int ZipSuggestionListModel::indexOfZip(const QString &zip) const
+{
+    const QString wanted = zip.trimmed();
+    if (wanted.isEmpty())
+        return -1;
+    for (int row = 0; row < m_suggestions.size(); ++row)
+        if (isValidIndex(row) && m_suggestions.at(row).zip.compare(wanted, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
 void ZipSuggestionListModel::handleAnswer(const HttpResult &result)
 {
     reset();

@@ -49,6 +49,9 @@ public:
     void addSuggestion(const Suggestion &suggestion);
     Suggestion getZipByIndex(int index) const;
     Q_INVOKABLE bool isValidIndex(int index) const;
+    // The row of the place whose postal code is `zip` (blanks around it and
+    // case aside); -1 when the list holds none.
+    Q_INVOKABLE int indexOfZip(const QString &zip) const;
 
     // Five digits in a row, or a Canadian code ("K1A 0B1"), anywhere, any case.
     static bool containsPostalCode(const QString &text);

@@ -9,8 +9,8 @@
 #include "tools/logging/Logging.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTimer>
 
 bool HttpTableListModel::removeRow(int row, const QModelIndex &)
@@ -105,20 +105,22 @@ void HttpTableListModel::handleExportResult(const QUrl &fileUrl, const HttpResul
         Q_EMIT exportError(result.errorText);
         return;
     }
+    const QString path = localPath(fileUrl);
+    // No bytes: the job made an empty file; the user's file stays as it was.
     if (result.file.content.isEmpty()) {
-        Q_EMIT exportError(tr("The service sent no file."));
+        Q_EMIT exportFinished(path);
         return;
     }
-    const QString path = localPath(fileUrl);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(result.file.content) != result.file.content.size() || !file.flush()) {
+    // Written beside the target and moved over it when complete, so a failed
+    // or short write leaves an earlier file of that name as it was.
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)
+        || file.write(result.file.content) != result.file.content.size() || !file.commit()) {
         qCWarning(lcExport) << "Unable to write the export of" << tableName() << "to" << path
                             << file.errorString();
         Q_EMIT exportError(tr("Unable to write the file %1: %2").arg(path, file.errorString()));
         return;
     }
-    file.close();
     Q_EMIT exportFinished(path);
 }
 

@@ -6,6 +6,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpPath.h"
 #include "tools/logging/Logging.h"
 
 #include <QMetaEnum>
@@ -194,7 +195,7 @@ void UserModel::saveModel()
     if (isNew())
         request->post(QStringLiteral("users"), saveBody(), 0);
     else
-        request->put(QStringLiteral("users/%1").arg(HttpRequest::percentEncoded(itemId())), saveBody());
+        request->put(HttpPath::of(QStringLiteral("users"), itemId()), saveBody());
 }
 
 void UserModel::handleSaved(const HttpResult &result)

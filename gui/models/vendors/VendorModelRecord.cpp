@@ -7,6 +7,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 
 void VendorModel::resetFields()
 {
@@ -51,7 +52,7 @@ void VendorModel::readFields(const QVariantMap &row)
 
 void VendorModel::loadExisting()
 {
-    readRecord(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+    readRecord(HttpPath::of(QStringLiteral("vendors"), itemId()), [this] {
         readFields(recordValues);
         Q_EMIT zipChanged();
         setType(enumFromKey<Type>(recordValues.value(QStringLiteral("type")).toString()));
@@ -91,7 +92,7 @@ void VendorModel::saveModel()
     }
     // A new vendor's id binds its files before the page hears of the save.
     writeRecord(isNew() ? QStringLiteral("vendors")
-                        : QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())),
+                        : HttpPath::of(QStringLiteral("vendors"), itemId()),
         HttpParams(body()));
 }
 

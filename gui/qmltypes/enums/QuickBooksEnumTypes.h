@@ -4,11 +4,11 @@
 
 #include <QQmlEngine>
 
-// QBTypes: the classes and types of accounts (QBTypes.Asset, QBTypes.Bank, ...).
-struct QBTypesForeign
-{
-    Q_GADGET
-    QML_FOREIGN(QBTypes)
-    QML_NAMED_ELEMENT(QBTypes)
-    QML_UNCREATABLE("Error: only enums")
-};
+// QBTypes: the classes and types of accounts (QBTypes.AccountClass.Asset,
+// QBTypes.AccountType.Bank, ...).
+namespace QBTypesForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(QBTypes)
+QML_NAMED_ELEMENT(QBTypes)
+QML_UNCREATABLE("Error: only enums")
+} // namespace QBTypesForeign

@@ -1,5 +1,6 @@
 #include "CSVParser.h"
 
+#include <QFile>
 #include <QStringView>
 
 #include <utility>
@@ -120,5 +121,20 @@ QList<QStringList> CSVParser::parse(QString text, int *unclosedQuoteLine)
         if (unclosedQuoteLine)
             *unclosedQuoteLine = int(QStringView(text).first(quoteOpenedAt).count(QLatin1Char('\n'))) + 1;
     }
+    return rows;
+}
+
+QList<QStringList> CSVParser::parseFile(const QString &path, const QLoggingCategory &category)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    int unclosedQuote = 0;
+    const QList<QStringList> rows = parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
+    if (unclosedQuote > 0)
+        qCWarning(category).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
+                                                        "from that line on are left out")
+                                             .arg(path)
+                                             .arg(unclosedQuote);
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QStringList>
 
 // Splits CSV text into rows of fields: comma separated, double-quote quoting
@@ -18,4 +19,8 @@ public:
     CSVParser() = default;
 
     static QList<QStringList> parse(QString text, int *unclosedQuoteLine = nullptr);
+    // The rows of the UTF-8 file at `path` (none when it cannot be read); a
+    // row left out for its unclosed quote is named, with the file and line,
+    // in a warning of `category`.
+    static QList<QStringList> parseFile(const QString &path, const QLoggingCategory &category);
 };

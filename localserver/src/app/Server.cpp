@@ -131,6 +131,7 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "users/StaffAccounts.h"
 #include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
 #include "users/StaffUserRoutes.h"
@@ -688,6 +689,10 @@ Server::Server(const ServerOptions &options)
     m->records.setEmailLookup([&accounts](std::int64_t userId) {
         const auto user = accounts.userById(userId);
         return user ? user->email : std::string();
+    });
+    m->records.setCredentialReaders([&accounts](std::int64_t userId, const std::string &tenantId) {
+        const auto member = accounts.membership(userId, tenantId);
+        return member && member->userType == StaffAccounts::administrator;
     });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);

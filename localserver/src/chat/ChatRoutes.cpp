@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <set>
 
 namespace localserver {
@@ -517,12 +518,17 @@ void ChatRoutes::messages(
     };
     const std::int64_t page = number("page", 1);
     const std::int64_t limit = std::min<std::int64_t>(number("limit", 20), 1000);
+    // A page past the last one is empty: the offset is held at the largest
+    // number instead of wrapping round to an early page.
+    const std::int64_t offset = page - 1 > std::numeric_limits<std::int64_t>::max() / limit
+        ? std::numeric_limits<std::int64_t>::max()
+        : (page - 1) * limit;
     std::vector<std::int64_t> ids;
     {
         auto guard = m_db.lock();
         auto statement
             = m_db.prepare("SELECT id FROM chat_messages WHERE channel = ?1 ORDER BY id DESC LIMIT ?2 OFFSET ?3");
-        statement.bindAll(id, limit, (page - 1) * limit);
+        statement.bindAll(id, limit, offset);
         while (statement.step())
             ids.push_back(statement.integer(0));
     }

@@ -1,8 +1,10 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "maps/GeoMath.h"
+#include "maps/RoadMiles.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "orders/OrderMiles.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
@@ -63,13 +65,13 @@ struct PlannedRoute
     nlohmann::json fields = nlohmann::json::object();
 };
 
-PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const char *calculatedBy)
+// Each leg's miles are those the company's map reports for it, so that the
+// dispatch window, the movement and the order show one figure.
+PlannedRoute route(const std::vector<geo::LatLon> &points, const RoadMiles &road, const char *calculatedBy)
 {
     static const RoutePlanner planner(StateShapes::builtIn());
-    RoutePlanner::Options options;
-    options.routingType
-        = shortest ? RoutePlanner::RoutingType::Shortest : RoutePlanner::RoutingType::Practical;
-    options.avoidTolls = !shortest;
+    RoutePlanner::Options options = road.options();
+    options.avoidTolls = !road.trimble();
     options.pointSpacingMiles = 10;
     PlannedRoute planned;
     if (points.size() < 2)
@@ -89,11 +91,12 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const 
             states[state] = rounded(miles);
             perState[state] += miles;
         }
-        legRows.push_back({ { "distance", rounded(leg.miles) },
-            { "polyline", geo::encodePolyline(leg.points) }, { "milesPerState", states } });
-        pointsDistance.push_back(rounded(leg.miles));
+        const double miles = RoadMiles::thousandths(road.reported(leg.miles));
+        legRows.push_back({ { "distance", miles }, { "polyline", geo::encodePolyline(leg.points) },
+            { "milesPerState", states } });
+        pointsDistance.push_back(miles);
         line.insert(line.end(), leg.points.begin() + (line.empty() ? 0 : 1), leg.points.end());
-        planned.miles += leg.miles;
+        planned.miles += miles;
         tollMiles += leg.tollMiles;
         tollCost += leg.tollCost;
         straight += geo::miles(points[i], points[i + 1]);
@@ -104,7 +107,7 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const 
     nlohmann::json states = nlohmann::json::array();
     for (const auto &[state, miles] : perState)
         states.push_back({ { "state", state }, { "distance", rounded(miles) } });
-    planned.miles = rounded(planned.miles);
+    planned.miles = RoadMiles::thousandths(planned.miles);
     planned.fields = { { "miles", planned.miles }, { "distance", planned.miles },
         { "pointDistance", rounded(straight) }, { "tollDistance", rounded(tollMiles) },
         { "tollCost", std::round(tollCost * 100) / 100 }, { "waypoints", waypoints },
@@ -121,6 +124,7 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
     if (!demoStatusHasMovements(plan.status))
         return;
     const bool blueCanyon = w.tenant() == "bluecanyon";
+    const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
     const ListScope movements = w.scope("movements", "orders", order.id);
     int priority = 0;
     for (const DemoLegPlan &leg : plan.legs) {
@@ -150,7 +154,7 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         if (leg.emptyFrom)
             if (const auto p = pointOf(order.locations[std::size_t(leg.to)]))
                 points.push_back(*p);
-        const PlannedRoute planned = route(points, blueCanyon, blueCanyon ? "trimble" : "google");
+        const PlannedRoute planned = route(points, road, blueCanyon ? "trimble" : "google");
         fields.update(planned.fields);
         if (leg.emptyFrom) {
             // The empty truck sets out in time to reach the pickup at 50 mph
@@ -179,6 +183,10 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
             { "destination", placeOf(order.locations[std::size_t(leg.to)]) }, { "dateFrom", dateFrom },
             { "dateTo", arrivedAt(end) }, { "payUnit", pay }, { "priority", priority++ },
             { "splitDrop", DemoWriter::text(end, "type") == "SplitDrop" },
+            // A dispatched movement is locked: the dispatch window draws it as
+            // it was sent. An assigned load's movements are its plan, which
+            // its dispatch replaces.
+            { "locked", order.dispatched },
             { "driverGroups", nlohmann::json::array() } });
         const std::int64_t id = w.add(movements, fields);
         order.movements.push_back(*w.store().read(movements, id, w.context()));

@@ -85,7 +85,8 @@ void locations(Pages &p)
         std::int64_t location;
         const char *time;
     } trailers[]
-        = { { "5401", yard, "T08:00:00Z" }, { "5402", yard, "T16:00:00Z" }, { "5403", lot, "T08:00:00Z" } };
+        // The yard's own clock: the service reads a time without zone as the company's.
+        = { { "5401", yard, "T08:00:00" }, { "5402", yard, "T16:00:00" }, { "5403", lot, "T08:00:00" } };
     for (const auto &t : trailers)
         p.add("trailers",
             { { "unitNumber", t.unit }, { "type", "DV" }, { "make", "Utility" },

@@ -56,7 +56,7 @@ std::vector<DemoOrderPlan> northwind()
     };
 
     // Assigned: Maria Lopez on truck 101 takes packaged goods to St. Louis
-    // tomorrow; dispatched already.
+    // tomorrow; the load waits for its dispatch.
     {
         auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "V",
             { pickup(chicago, 1, "07:00", "09:00"), delivery(stLouis, 2, "08:00", "12:00") },

@@ -20,13 +20,14 @@ nlohmann::json openHours(const DemoPlacePlan &place)
     return days;
 }
 
-// Stop statuses: checked in where the truck has been, dispatched where the
-// driver has been sent, available where no one has been sent yet.
+// Stop statuses as the service's dispatch leaves them: dispatched where the
+// driver has been sent (a stop done since keeps its times of arrival and
+// departure), available where no one has been sent yet. "CheckedIn" is a
+// stop the driver reported at before the dispatcher sent him there: the
+// dispatch window offers it again; no demo stop is in that state.
 std::string statusOf(const DemoStopPlan &stop, bool dispatched)
 {
-    if (stop.done)
-        return "CheckedIn";
-    return dispatched ? "Dispatched" : "Available";
+    return stop.done || dispatched ? "Dispatched" : "Available";
 }
 
 } // namespace

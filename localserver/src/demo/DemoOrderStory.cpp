@@ -7,13 +7,12 @@
 namespace localserver {
 namespace {
 
+// Dispatching an order puts it in progress: the assigned loads wait for
+// their dispatch, with their trucks and drivers planned.
 bool dispatchedIn(const DemoOrderPlan &plan)
 {
     const std::string status = plan.status;
-    // Maria has her papers for tomorrow; the other assigned loads wait.
-    if (status == "Assigned")
-        return std::string(plan.number) == "NW-1001";
-    return demoStatusHasMovements(status);
+    return status != "Assigned" && demoStatusHasMovements(status);
 }
 
 } // namespace

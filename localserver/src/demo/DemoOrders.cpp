@@ -3,7 +3,8 @@
 #include "database/Database.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
-#include "maps/GeoMath.h"
+#include "maps/RoadMiles.h"
+#include "orders/OrderMiles.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -321,29 +322,24 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
             f["startPointDate"] = stopTime(w, previous->day, previous->to);
         }
     }
-    // The order's own miles as the service computes them on every save: the
-    // straight miles from stop to stop, and from the start point to the first
-    // stop. The movements keep the road miles of their routes.
-    const auto straightMiles = [](const nlohmann::json &a, const nlohmann::json &b) {
-        if (!a.is_object() || !b.is_object() || !a.value("latitude", nlohmann::json()).is_number()
-            || !b.value("latitude", nlohmann::json()).is_number())
-            return 0.0;
-        return geo::miles({ a["latitude"].get<double>(), a["longitude"].get<double>() },
-            { b["latitude"].get<double>(), b["longitude"].get<double>() });
-    };
-    double straight = 0;
-    for (std::size_t i = 1; i < order.locations.size(); ++i)
-        straight += straightMiles(order.locations[i - 1], order.locations[i]);
-    const double loaded = std::round(straight * 1000) / 1000;
-    const double empty = std::round(straightMiles(startPoint, first) * 1000) / 1000;
-    const double road = order.loadedMiles + order.emptyMiles;
-    f["loadedMiles"] = loaded;
-    f["emptyMiles"] = empty;
-    f["orderTotalMiles"] = loaded + empty;
+    // An order that starts with an empty move starts where the move does.
+    if (!plan.legs.empty() && plan.legs.front().emptyFrom && !order.movements.empty()
+        && DemoWriter::text(order.movements.front(), "status") == "Empty") {
+        startPoint = w.read("locations", w.find("locations", "name", plan.legs.front().emptyFrom));
+        f["startPointLocationId"] = keyOrNull(DemoWriter::key(startPoint, "id"));
+        f["startPointDate"] = order.movements.front().value("dateFrom", nlohmann::json());
+    }
+    // The order's own miles as the service keeps them: its movements',
+    // else the company map's road miles through its stops.
+    const OrderMiles::Miles miles = OrderMiles::of(w.store(), w.scope("orders"), order.id, w.context());
+    const double road = miles.loaded + miles.empty;
+    f["loadedMiles"] = miles.loaded;
+    f["emptyMiles"] = miles.empty;
+    f["orderTotalMiles"] = RoadMiles::thousandths(road);
     f["miles"] = road > 0 ? nlohmann::json(std::lround(road)) : nlohmann::json();
     f["ratePerMile"] = road > 0 ? nlohmann::json(cents(plan.rate / road)) : nlohmann::json();
     f["ratePerLoadedMile"]
-        = order.loadedMiles > 0 ? nlohmann::json(cents(plan.rate / order.loadedMiles)) : nlohmann::json();
+        = miles.loaded > 0 ? nlohmann::json(cents(plan.rate / miles.loaded)) : nlohmann::json();
     f["payUnit"] = cents(order.grossPay);
     f["accessorialsTotal"] = order.accessorials;
     f["orderTotal"] = plan.rate + order.accessorials;
@@ -408,7 +404,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (plan.fromTender) {
         const std::string number = plan.number;
         // The partner's tender as it was sent: NW-1007's was updated since,
-        // NW-1013's canceled, NW-1019's offer ran out yesterday and NW-1008's
+        // NW-1013's canceled and NW-1019's offer ran out yesterday, after it
         // was accepted.
         const int status = number == "NW-1007" ? 4 : number == "NW-1013" ? 1 : 0;
         nlohmann::json tender = { { "status", status }, { "loadNumber", plan.loadNumber },
@@ -436,9 +432,10 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
                 { "dateTo", order.stops[i].value("scheduledDateTo", nlohmann::json()) } });
         }
         tender["stops"] = std::move(stops);
-        // NW-1008 is the order made when the dispatcher accepted its tender.
-        if (number == "NW-1008")
-            tender["accepted"] = true;
+        // Each of these orders was made when the dispatcher accepted its
+        // tender (the service makes an order from a tender only then); the
+        // partner updated NW-1007's and canceled NW-1013's since.
+        tender["accepted"] = true;
         if (number == "NW-1002") {
             tender["warnings"]
                 = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };

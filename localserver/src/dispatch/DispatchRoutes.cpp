@@ -415,8 +415,17 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     m_legs.store().update(m_legs.orders(tenantId), keyOf(ltl, "ltlOrderId"),
                         { { "payUnit", numberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
-        // The routes become the order's movements, locked from now on.
+        // The routes become the order's movements, locked from now on. The
+        // movements planned for the dispatched stops (not locked, as an
+        // assignment plans them) give way to them.
         const ListScope movementScope = m_legs.owned(tenantId, "movements", orderId);
+        for (const auto &planned : m_legs.children(tenantId, "movements", orderId)) {
+            if (flagOf(planned, "locked"))
+                continue;
+            const std::int64_t endStop = keyOf(planned, "orderStopEndId");
+            if (std::any_of(writes.begin(), writes.end(), [endStop](const auto &w) { return w.first == endStop; }))
+                m_legs.store().remove(movementScope, keyOf(planned, "id"), &target.author);
+        }
         std::int64_t priority = std::int64_t(m_legs.children(tenantId, "movements", orderId).size());
         std::int64_t firstLocation = 0, lastLocation = 0;
         for (const auto &entry : sent) {
@@ -457,6 +466,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 orderFields["startPointDate"] = valueOf(entry, "startPointDate");
             }
         m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context, &target.author);
+        // The order's miles are now its movements'.
+        m_legs.stopsMoved(tenantId, orderId);
         m_legs.history(target, orderId, "Dispatch", std::to_string(writes.size()) + " stop(s) dispatched");
     });
     m_legs.legsChanged(tenantId, orderId);

@@ -5,20 +5,109 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
 
 namespace localserver {
 namespace {
 
+// The words of a name or key: "pickupName" gives "Pickup Name",
+// "InProgress" "In Progress", "LTLPickup" "LTL Pickup".
+std::string words(const std::string &name)
+{
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool upper = std::isupper(c) != 0;
+        if (i > 0 && upper) {
+            const auto before = static_cast<unsigned char>(name[i - 1]);
+            const bool nextLower
+                = i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1]));
+            if (std::islower(before) || std::isdigit(before) || (std::isupper(before) && nextLower))
+                out += ' ';
+        }
+        out += char(i == 0 ? std::toupper(c) : c);
+    }
+    return out;
+}
+
+// The column's title: the field's own, else its name in words (never the
+// bare field name).
 std::string header(const RecordKind &kind, const std::string &name)
 {
     if (const FieldSpec *f = kind.field(name); f && !f->label.empty())
         return f->label;
     if (const ComputedSpec *c = kind.computedField(name); c && !c->label.empty())
         return c->label;
-    return name;
+    return words(name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1));
 }
+
+// What a cell shows in the client's tables: "Yes" or "No", a key in words,
+// a date as M/D/YYYY and a date-time as the company's wall-clock time
+// M/D/YYYY H:MM; anything else as it is.
+class CellText
+{
+public:
+    CellText(const RecordKind &kind, const std::vector<ListColumn> &columns, std::string zone)
+        : m_zone(std::move(zone))
+    {
+        for (const ListColumn &c : columns) {
+            const FieldSpec *f = kind.field(c.name);
+            m_columns.push_back({ c.type, f && f->coded });
+        }
+    }
+
+    nlohmann::json operator()(std::size_t column, const nlohmann::json &value) const
+    {
+        if (column >= m_columns.size())
+            return value;
+        const auto [type, coded] = m_columns[column];
+        // As the table: a flag not set reads "No".
+        if (type == FieldType::Bool && (value.is_boolean() || value.is_null()))
+            return value.is_boolean() && value.get<bool>() ? "Yes" : "No";
+        if (value.is_null())
+            return value;
+        if (!value.is_string())
+            return value;
+        const std::string &text = value.get_ref<const std::string &>();
+        if (coded)
+            return words(text);
+        if (type == FieldType::Date && text.size() >= 10)
+            return day(text.substr(0, 10));
+        if (type == FieldType::DateTime) {
+            const auto ms = datetime::parseDateTime(text, 0);
+            if (!ms)
+                return value;
+            const std::int64_t wall
+                = *ms / 1000 + std::int64_t(TimeZone::offsetMinutes(m_zone, *ms / 1000)) * 60;
+            const std::int64_t days = wall / 86400 - (wall % 86400 < 0 ? 1 : 0);
+            const std::int64_t seconds = wall - days * 86400;
+            char time[16];
+            std::snprintf(time, sizeof time, " %d:%02d", int(seconds / 3600), int(seconds / 60 % 60));
+            return day(datetime::civilFromDays(days)) + time;
+        }
+        return value;
+    }
+
+private:
+    // "2026-12-22" as 12/22/2026.
+    static std::string day(const std::string &iso)
+    {
+        if (!datetime::parseDate(iso))
+            return iso;
+        return std::to_string(std::stoi(iso.substr(5, 2))) + "/" + std::to_string(std::stoi(iso.substr(8, 2)))
+            + "/" + iso.substr(0, 4);
+    }
+
+    std::string m_zone;
+    std::vector<std::pair<FieldType, bool>> m_columns;
+};
 
 } // namespace
 
@@ -43,12 +132,14 @@ bool ExportRoutes::handle(
     const std::int64_t total = m_store.lists().count(scope, request, m_companies.of(scope.tenantId).list());
     const std::string base = FileNames::clean(req.get_param_value("fileName"), scope.kind->path);
 
-    auto work = [this, scope, request, total, format, base](JobContext &job) {
+    const std::string zone = m_companies.timeZone(scope.tenantId);
+    auto work = [this, scope, request, total, format, base, zone](JobContext &job) {
         const auto company = m_companies.of(scope.tenantId);
         ExportTable table;
+        std::optional<CellText> shown;
         table.title = base;
         const std::int64_t wanted
-            = request.limit > 0 ? std::min(request.limit, total - (request.page - 1) * request.limit) : total;
+            = request.limit > 0 ? std::min(request.limit, total - std::min(total, request.offset())) : total;
         ListRequest batch = request;
         bool more = true;
         for (std::int64_t page = 1; more; ++page) {
@@ -67,9 +158,15 @@ bool ExportRoutes::handle(
                     if (table.headers.empty())
                         for (const ListColumn &c : columns)
                             table.headers.push_back(header(*scope.kind, c.name));
+                    if (!shown)
+                        shown.emplace(*scope.kind, columns, zone);
                 },
                 [&](const std::vector<nlohmann::json> &values) {
-                    table.rows.push_back(values);
+                    std::vector<nlohmann::json> cells;
+                    cells.reserve(values.size());
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        cells.push_back(shown ? (*shown)(i, values[i]) : values[i]);
+                    table.rows.push_back(std::move(cells));
                     ++read;
                     return true;
                 });

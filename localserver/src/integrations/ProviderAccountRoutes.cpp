@@ -187,7 +187,8 @@ nlohmann::json ProviderAccountRoutes::plain(const RecordKind &kind, nlohmann::js
         if (spec.type != FieldType::Secret)
             continue;
         const auto it = record.find(spec.name);
-        if (it == record.end() || !it->is_string() || it->get<std::string>().empty())
+        if (it == record.end() || !it->is_string() || it->get<std::string>().empty()
+            || it->get<std::string>() == credentialMarker)
             continue;
         std::string packet = it->get<std::string>();
         std::replace(packet.begin(), packet.end(), '+', '-');

@@ -14,7 +14,6 @@ namespace localserver {
 namespace {
 
 constexpr double milesPerKilometre = 0.62137119224;
-constexpr double samePlaceMiles = 0.01;
 
 void allowCors(httplib::Response &res)
 {
@@ -208,24 +207,20 @@ void MapServiceRoutes::computeRoutes(const httplib::Request &req, httplib::Respo
         points.push_back(*found);
     }
 
-    bool onePlace = true;
-    for (const auto &p : points)
-        onePlace = onePlace && geo::miles(points.front(), p) < samePlaceMiles;
-    if (onePlace) {
-        sendJson(res, 200, { { "routes", nlohmann::json::array() } });
-        return;
-    }
-
     RoutePlanner::Options options;
     const bool overview = body->value("polylineQuality", std::string()) == "OVERVIEW";
     options.pointSpacingMiles = overview ? 25 : 2;
     const auto legs = m_planner.plan(points, options, false);
     nlohmann::json legList = nlohmann::json::array();
     for (std::size_t i = 0; i < legs.size(); ++i) {
-        legList.push_back({ { "distanceMeters", std::llround(legs[i].miles / milesPerKilometre * 1000) },
-            { "duration", std::to_string(std::llround(legs[i].miles / 55 * 3600)) + "s" },
+        // Points at one place make a leg of no length, which the Routes
+        // API answers without its distance (a zero is left out).
+        nlohmann::json leg = { { "duration", std::to_string(std::llround(legs[i].miles / 55 * 3600)) + "s" },
             { "polyline", { { "encodedPolyline", geo::encodePolyline(legs[i].points) } } },
-            { "startLocation", latLng(points[i]) }, { "endLocation", latLng(points[i + 1]) } });
+            { "startLocation", latLng(points[i]) }, { "endLocation", latLng(points[i + 1]) } };
+        if (const long long metres = std::llround(legs[i].miles / milesPerKilometre * 1000); metres > 0)
+            leg["distanceMeters"] = metres;
+        legList.push_back(std::move(leg));
     }
     const nlohmann::json answer = { { "routes", nlohmann::json::array({ { { "legs", legList } } }) } };
     sendJson(res, 200, applyFieldMask(answer, mask));

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -78,6 +79,7 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             if (!m_store.exists(target.scope, id))
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
             nlohmann::json fields = { { "miles", numberOf(route, "distance") },
+                { "distance", numberOf(route, "distance") },
                 { "tollDistance", numberOf(route, "tollDistance") },
                 { "tollCost", numberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
@@ -92,6 +94,9 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             }
             m_store.update(target.scope, id, fields, company.list(), &target.author);
         }
+        // The order's miles are its movements'.
+        OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },
+            target.scope.ownerId, company.list());
     });
     sendJson(res, 200, { { "saved", routes.size() } });
 }
@@ -107,6 +112,7 @@ void MilesRoutes::savePreplanning(
     m_store.transaction([&] {
         m_store.update(
             target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(), &target.author);
+        OrderMiles::update(m_store, target.scope, orderId, company.list());
     });
     sendJson(res, 200, { { "saved", routes.size() } });
 }

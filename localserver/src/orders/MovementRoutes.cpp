@@ -205,6 +205,8 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     m_legs.store().transaction([&] {
         m_legs.store().update(
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        if (fields.contains("distance"))
+            m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
         m_legs.history(target, target.scope.ownerId, "MovementEdit",
             "Driver pay of movement " + std::to_string(id) + " changed");
         updated = movement(target, id);
@@ -272,6 +274,8 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     m_legs.store().transaction([&] {
         m_legs.store().update(
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        if (fields.contains("distance"))
+            m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
         m_legs.history(
             target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
         updated = movement(target, id);
@@ -294,9 +298,14 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
         if (const auto record = m_legs.store().read(
                 { &m_legs.store().kinds().get("trucks"), tenantId, {}, 0 }, truck, m_legs.context(tenantId)))
             unitNumber = textOf(*record, "unitNumber");
+    // Where the movement ends: its end point, else the place of its last stop.
+    std::int64_t end = keyOf(loaded, "locationEndId");
+    if (end <= 0 && keyOf(loaded, "orderStopEndId") > 0)
+        for (const auto &stop : m_legs.children(tenantId, "stops", target.scope.ownerId))
+            if (keyOf(stop, "id") == keyOf(loaded, "orderStopEndId"))
+                end = keyOf(stop, "locationId");
     sendJson(res, 200,
-        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber },
-            { "locationEndId", keyValue(keyOf(loaded, "locationEndId")) },
+        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber }, { "locationEndId", keyValue(end) },
             { "trailerId", keyValue(keyOf(loaded, "trailerId")) },
             { "dateTo", loaded.value("dateTo", nlohmann::json()) },
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
@@ -365,6 +374,7 @@ void MovementRoutes::addEmptyMove(
         const std::int64_t newId = m_legs.store().create(target.scope, fields, context, &target.author);
         m_legs.history(target, target.scope.ownerId, "EmptyMove",
             "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
+        m_legs.stopsMoved(tenantId, target.scope.ownerId); // its empty miles
         created = movement(target, newId);
     });
     m_legs.legsChanged(tenantId, target.scope.ownerId);

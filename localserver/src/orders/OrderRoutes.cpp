@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
+#include "orders/OrderMiles.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -542,36 +543,7 @@ void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohm
 
 void OrderRoutes::computeMiles(const ListScope &scope, std::int64_t id)
 {
-    const auto company = m_companies.of(scope.tenantId);
-    const RecordKind *locations = m_store.kinds().find("locations");
-    const auto pointOf = [&](const nlohmann::json &locationId) -> std::optional<geo::LatLon> {
-        if (!idOf(locationId))
-            return std::nullopt;
-        const auto l = m_store.read({ locations, scope.tenantId, {}, 0 }, idOf(locationId), company.list());
-        if (!l || !(*l)["latitude"].is_number() || !(*l)["longitude"].is_number())
-            return std::nullopt;
-        return geo::LatLon { (*l)["latitude"].get<double>(), (*l)["longitude"].get<double>() };
-    };
-    ListRequest request;
-    request.sort = { { "priority", false }, { "id", false } };
-    const auto stops = queryRows(m_store,
-        { m_store.kinds().findOwned(*scope.kind, "stops"), scope.tenantId, "orders", id }, request,
-        company.list());
-    std::vector<geo::LatLon> points;
-    for (const auto &stop : stops)
-        if (const auto p = pointOf(stop.value("locationId", nlohmann::json())))
-            points.push_back(*p);
-    double loaded = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        loaded += geo::miles(points[i - 1], points[i]);
-    double empty = 0;
-    const nlohmann::json o = order(scope, id);
-    if (const auto start = pointOf(o.value("startPointLocationId", nlohmann::json()));
-        start && !points.empty())
-        empty = geo::miles(*start, points.front());
-    const auto round = [](double miles) { return std::round(miles * 1000) / 1000; };
-    m_store.update(
-        scope, id, { { "emptyMiles", round(empty) }, { "loadedMiles", round(loaded) } }, company.list());
+    OrderMiles::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
 }
 
 void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId,

@@ -239,6 +239,7 @@ bool OrderRoutes::subRecordOperation(
             throw conflict("The empty move has been dispatched.");
         m_store.transaction([&] {
             m_store.remove(target.scope, id, &target.author);
+            computeMiles(orders, orderId);
             writeHistory(orders, orderId, session.userId, "EmptyMove", "Empty move deleted");
         });
         sendJson(res, 200, { { "id", id } });

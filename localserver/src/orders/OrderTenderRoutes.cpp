@@ -77,6 +77,22 @@ nlohmann::json OrderRoutes::tenderDocument(const ListScope &scope, std::int64_t 
     document.erase("warnings");
     if (!document.contains("stops") || !document["stops"].is_array())
         document["stops"] = nlohmann::json::array();
+    // The partner writes a stop's window in the company's wall-clock time,
+    // as it writes the tender's: each goes out as the instant, like every
+    // date-time the service answers, so that the stop and the tender read
+    // the same.
+    const int offset = company.codec.offsetMinutes();
+    for (auto &stop : document["stops"]) {
+        if (!stop.is_object())
+            continue;
+        for (const char *key : { "dateFrom", "dateTo" }) {
+            const auto it = stop.find(key);
+            if (it == stop.end() || !it->is_string())
+                continue;
+            if (const auto ms = datetime::parseDateTime(it->get_ref<const std::string &>(), offset))
+                *it = datetime::formatUtc(*ms);
+        }
+    }
     return document;
 }
 

@@ -109,7 +109,7 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                     return { alias + ".id", FieldType::Integer };
                 for (const FieldSpec &f : kind->fields)
                     if (!f.internal && same(f.name))
-                        return { column(alias, f.name), f.type };
+                        return { column(alias, f.name), f.type, f.isCredential() };
                 for (const ComputedSpec &c : kind->computed)
                     if (same(c.name))
                         return { computedFrom(c, *kind, alias, relationPath, asked), c.type };

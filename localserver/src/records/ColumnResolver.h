@@ -15,6 +15,7 @@ struct ResolvedColumn
 {
     std::string sql; // t0."name", t1."name", or a computed expression
     FieldType type = FieldType::Text;
+    bool credential = false; // a stored password, key or token (never answered in a list)
 };
 
 // Turns the field names of a request ("name", "customer.name", "fullName")

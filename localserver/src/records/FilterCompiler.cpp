@@ -215,6 +215,10 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     const std::string word = op.substr(1);
     if (word == "insql" || word == "notinsql" || word == "sqlreplace")
         bad("The filter operator " + op + " carries SQL text, which this service does not run.");
+    // A stored password or key answers no question about itself: a filter
+    // would let a reader guess it a character at a time.
+    if (column.credential)
+        bad("The field \"" + name + "\" cannot be filtered on.");
     if (column.type == FieldType::Json) {
         // A JSON list (a driver's CDL classes, endorsements, restrictions) is
         // filtered as text: its items joined as "A, B".

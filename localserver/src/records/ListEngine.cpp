@@ -59,6 +59,15 @@ struct OutputNode
     }
 };
 
+// A list tells that a credential is stored, never what it is.
+void appendMarker(std::string &out, const Statement &row, int column)
+{
+    if (row.isNull(column) || row.text(column).empty())
+        out += "null";
+    else
+        jsontext::appendQuoted(out, credentialMarker);
+}
+
 void writeObject(
     const OutputNode &node, const std::vector<ListColumn> &columns, const Statement &row, std::string &out)
 {
@@ -70,7 +79,9 @@ void writeObject(
         first = false;
         jsontext::appendQuoted(out, child.key);
         out += ':';
-        if (child.column >= 0)
+        if (child.column >= 0 && columns[std::size_t(child.column)].credential)
+            appendMarker(out, row, child.column);
+        else if (child.column >= 0)
             ValueCodec::appendJson(out, columns[std::size_t(child.column)].type, row, child.column);
         else
             writeObject(child, columns, row, out);
@@ -120,7 +131,7 @@ ListEngine::Prepared ListEngine::prepare(
         const ResolvedColumn column = resolver.resolve(name);
         selectList += (selectList.empty() ? "" : ", ") + column.sql;
         p.tree.insert(name, int(p.columns.size()));
-        p.columns.push_back({ name, column.type });
+        p.columns.push_back({ name, column.type, column.credential && request.maskCredentials });
     }
     resolver.resolve(request.idName); // an unknown idName is refused like any field
 
@@ -181,6 +192,8 @@ ListEngine::Prepared ListEngine::prepare(
     bool idOrder = true;
     for (const SortTerm &term : *terms) {
         const ResolvedColumn column = resolver.resolve(term.field);
+        if (column.credential && request.maskCredentials)
+            throw HttpError::badRequest("The field \"" + term.field + "\" cannot be sorted on.");
         idOrder = idOrder && column.sql == "t0.id";
         order += (order.empty() ? " ORDER BY " : ", ") + column.sql
             + (column.type == FieldType::Text ? " COLLATE NOCASE" : "")
@@ -207,10 +220,7 @@ ListEngine::Prepared ListEngine::prepare(
         .append(where)
         .append(group + order);
     if (request.limit > 0)
-        p.select.append(" LIMIT ")
-            .value(request.limit)
-            .append(" OFFSET ")
-            .value((request.page - 1) * request.limit);
+        p.select.append(" LIMIT ").value(request.limit).append(" OFFSET ").value(request.offset());
     const std::string counted = where.sql + distinctSql;
     p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
         .append(" FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joinsFor(counted))
@@ -313,7 +323,9 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
     std::vector<nlohmann::json> values(p.columns.size());
     while (statement.step()) {
         for (std::size_t i = 0; i < p.columns.size(); ++i)
-            values[i] = ValueCodec::toJson(p.columns[i].type, statement, int(i));
+            values[i] = !p.columns[i].credential ? ValueCodec::toJson(p.columns[i].type, statement, int(i))
+                : statement.isNull(int(i)) || statement.text(int(i)).empty() ? nlohmann::json()
+                                                                             : nlohmann::json(credentialMarker);
         if (!row(values))
             return;
     }

@@ -41,6 +41,7 @@ struct ListColumn
 {
     std::string name; // as requested, possibly dotted
     FieldType type;
+    bool credential = false; // answered as a marker
 };
 
 // Reads pages of records with the filter, sort and field choices of a list

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <limits>
 
 namespace localserver {
 namespace {
@@ -55,9 +56,19 @@ bool flag(const httplib::Request &req, const char *name)
 
 } // namespace
 
+std::int64_t ListRequest::offset() const
+{
+    if (limit <= 0 || page <= 1)
+        return 0;
+    if (page - 1 > std::numeric_limits<std::int64_t>::max() / limit)
+        return std::numeric_limits<std::int64_t>::max();
+    return (page - 1) * limit;
+}
+
 ListRequest ListRequest::fromQuery(const httplib::Request &req)
 {
     ListRequest r;
+    r.maskCredentials = true;
     for (const auto &[name, value] : req.params)
         r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, number(req, "limit", 0));

@@ -38,8 +38,16 @@ struct ListRequest
     std::string idName = "id";
     bool distinct = false;
     std::map<std::string, std::string> items; // every query item, for the filters of a kind
+    // A client's list: stored credentials answer only a marker and take no
+    // sort. The server's own reads see the values.
+    bool maskCredentials = false;
 
     static ListRequest fromQuery(const httplib::Request &req);
+
+    // The rows before the page: (page - 1) * limit, held at the largest
+    // 64-bit number where it would not fit, so that a page far past the end
+    // reads as empty instead of wrapping round to an early page.
+    std::int64_t offset() const;
 };
 
 } // namespace localserver

@@ -24,7 +24,21 @@ struct FieldSpec
     bool internal = false;                 // kept by the server, never read or written by clients
     nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
     bool listed = false;                   // described for the client's lists only
+    bool coded = false;                    // holds key names ("InProgress"): exports write them as words
+    // A stored password, key or token: lists answer only `credentialMarker`
+    // in its place, record reads carry it only to those who edit the account,
+    // and a save that sends the marker back keeps the stored value. Secrets
+    // are credentials whatever this says.
+    bool credential = false;
+    // Guarded by a right of its own (an SSN, a bank account): the change log
+    // keeps only a mask of its value.
+    bool guarded = false;
+
+    bool isCredential() const { return credential || type == FieldType::Secret; }
 };
+
+// What a list or a record read answers in place of a stored credential.
+inline constexpr const char *credentialMarker = "********";
 
 // A reference to other records. To one: `key` is a field of this kind holding
 // the other record's id ("customer" through "customerId"); its fields are
@@ -133,6 +147,7 @@ struct RecordKind
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")
     bool singleton = false;                    // one record per tenant: GET and PUT "<path>"
+    bool sharedCredentials = false;            // its credentials serve every user's program: reads keep them
     bool plainCollection = false;              // GET "<path>" answers every record as a plain array
     bool attachments = false; // records have files, photos and comments (with their tab counters)
     // A create by a signed-in user stores its id in "createdById" and the time

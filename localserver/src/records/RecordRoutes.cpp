@@ -242,7 +242,19 @@ nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t
         = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
-    return *record;
+    // A view is a sign-in's own read (the ELD portal's login): it keeps its fields.
+    if (kind.isView() || kind.sharedCredentials
+        || (m_mayReadCredentials && m_mayReadCredentials(target.author.userId, target.scope.tenantId)))
+        return *record;
+    nlohmann::json masked = *record;
+    for (const FieldSpec &field : kind.fields) {
+        if (!field.isCredential())
+            continue;
+        const auto it = masked.find(field.name);
+        if (it != masked.end() && it->is_string() && !it->get_ref<const std::string &>().empty())
+            *it = credentialMarker;
+    }
+    return masked;
 }
 
 void RecordRoutes::update(

@@ -57,6 +57,12 @@ public:
     {
         m_emailOf = std::move(lookup);
     }
+    // Whether a user of a tenant edits its accounts at outside services and
+    // so may read their stored credentials (see FieldSpec::credential).
+    void setCredentialReaders(std::function<bool(std::int64_t userId, const std::string &tenantId)> mayRead)
+    {
+        m_mayReadCredentials = std::move(mayRead);
+    }
     void registerOn(Api &api);
 
     // Publishes the kind's change event, if it has one.
@@ -90,6 +96,7 @@ private:
     EventBus &m_events;
     std::vector<Extension> m_extensions;
     std::function<std::string(std::int64_t)> m_emailOf;
+    std::function<bool(std::int64_t, const std::string &)> m_mayReadCredentials;
 };
 
 } // namespace localserver

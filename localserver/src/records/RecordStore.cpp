@@ -58,10 +58,12 @@ bool logged(const KindRegistry &kinds, const ListScope &scope, const ChangeAutho
 // The stored record as the change log keeps it: "field=value" parts joined
 // by ";", in the order of the table's columns; empty when there is none.
 // The store's own bookkeeping, file contents and what no client may read
-// (secrets, the server's internal fields) are no part of it.
+// (credentials, the server's internal fields) are no part of it; a field
+// guarded by a right of its own (an SSN, a bank account) shows as a mask.
 std::string stateOf(Database &db, const ListScope &scope, std::int64_t id)
 {
     std::vector<std::string> columns;
+    std::vector<bool> guarded; // kept as a mask: its value is for those who hold its right
     auto info = db.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
     info.bind(1, scope.kind->table());
     while (info.step()) {
@@ -69,9 +71,10 @@ std::string stateOf(Database &db, const ListScope &scope, std::int64_t id)
         const FieldSpec *spec = scope.kind->field(name);
         if (name == "id" || name == "tenant_id" || name == "created_at" || name == "updated_at"
             || name == KindRegistry::ownerKindField || name == KindRegistry::ownerIdField
-            || (spec && (spec->internal || spec->type == FieldType::Secret)))
+            || (spec && (spec->internal || spec->isCredential())))
             continue;
         columns.push_back(name);
+        guarded.push_back(spec && spec->guarded);
     }
     if (columns.empty())
         return {};
@@ -87,7 +90,8 @@ std::string stateOf(Database &db, const ListScope &scope, std::int64_t id)
             continue;
         if (!state.empty())
             state += ';';
-        state += columns[i] + '=' + (row.isNull(int(i)) ? std::string() : row.text(int(i)));
+        const std::string value = row.isNull(int(i)) ? std::string() : row.text(int(i));
+        state += columns[i] + '=' + (guarded[i] && !value.empty() ? std::string(credentialMarker) : value);
     }
     return state;
 }
@@ -147,6 +151,8 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
         const FieldSpec *field = kind.field(key);
         if (!field || field->internal)
             throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
+        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+            continue; // the marker a list or a read answered: the stored value stays
         if (field->required && value.is_null())
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
         out.emplace_back(key, context.codec.toStored(key, field->type, value));

@@ -1,6 +1,8 @@
 #include "reports/DispatchReport.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <cctype>
 #include <cstdio>
@@ -15,14 +17,23 @@ nlohmann::json textOrNull(const Statement &s, int column)
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
 
-// A date of the order table as the start of its day, so that the client
-// reads every pickup and delivery the same way (a date-time).
-nlohmann::json dayStart(const Statement &s, int column)
+// A date of the order table as the start of its day in the company's zone,
+// written as the instant (UTC), so that the client reads every pickup and
+// delivery the same way (a date-time) and shows the order's own day.
+nlohmann::json dayStart(const Statement &s, int column, const std::string &zone)
 {
     if (s.isNull(column) || s.text(column).empty())
         return nullptr;
     const std::string text = s.text(column);
-    return text.size() == 10 ? text + "T00:00:00" : text;
+    const auto utcMidnight = text.size() == 10 ? datetime::parseDateTime(text, 0) : std::nullopt;
+    if (!utcMidnight)
+        return text;
+    const std::int64_t midnight = *utcMidnight / 1000;
+    // The offset in effect at that midnight (a zone change happens at night,
+    // never at midnight in the zones served).
+    std::int64_t start = midnight - std::int64_t(TimeZone::offsetMinutes(zone, midnight)) * 60;
+    start = midnight - std::int64_t(TimeZone::offsetMinutes(zone, start)) * 60;
+    return datetime::formatUtc(start * 1000);
 }
 
 struct Sums
@@ -83,6 +94,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
     const auto to = input.date("dateTo");
     const std::vector<std::string> ids = recordIds(input, "ids");
     const std::string tenant = scope.tenantId;
+    const std::string zone = scope.timeZone;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         const char *day = byDelivery ? "o.\"deliveryDate\"" : "o.\"pickupDate\"";
         std::string sql
@@ -162,8 +174,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
                     { "coordinatorName", textOrNull(s, 2) }, { "truckUnitNumber", textOrNull(s, 3) },
                     { "driverName", textOrNull(s, 4) }, { "coDriverName", textOrNull(s, 5) },
                     { "originAddress", textOrNull(s, 6) }, { "destinationAddress", textOrNull(s, 7) },
-                    { "dateFrom", dayStart(s, 8) }, { "dateTo", dayStart(s, 9) }, { "rate", rate },
-                    { "total", total }, { "grossPay", pay }, { "distance", miles },
+                    { "dateFrom", dayStart(s, 8, zone) }, { "dateTo", dayStart(s, 9, zone) },
+                    { "rate", rate }, { "total", total }, { "grossPay", pay }, { "distance", miles },
                     { "arpm", miles > 0 ? total / miles : 0.0 }, { "margin", total - pay } });
             }
         }

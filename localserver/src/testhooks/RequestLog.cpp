@@ -13,7 +13,7 @@ namespace localserver {
 namespace {
 
 constexpr std::array secretFields = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken",
-    "verificationCode", "api_secret" };
+    "verificationCode", "api_secret", "apiSecret", "apiKey", "accessKey", "clientSecret", "emailSmtpPassword" };
 
 bool isSecret(const std::string &key)
 {
@@ -135,6 +135,8 @@ void RequestLog::record(const httplib::Request &req, int status)
         { "method", req.method },
         { "parts", parts },
         { "path", req.path },
+        // The path as it came, before the server decoded it: what the client encoded.
+        { "rawPath", req.target.substr(0, req.target.find('?')) },
         { "query", query },
         { "params", params },
         { "headers", headers },

@@ -119,6 +119,7 @@ T.Dialog {
             Layout.alignment: Qt.AlignHCenter
             color: "red"
             objectName: "messageLabel"
+            textFormat: Text.PlainText
             visible: text !== ""
         }
         T.ComboBox {

@@ -44,6 +44,7 @@ T.Dialog {
                     T.Label {
                         Layout.fillWidth: true
                         text: group.model.description
+                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                     }
                     Repeater {

@@ -70,10 +70,12 @@ Item {
             elide: Text.ElideRight
             objectName: "nameLabel"
             text: root.name
+            textFormat: Text.PlainText
         }
         T.Label {
             id: milesLabel
             objectName: "milesLabel"
+            textFormat: Text.PlainText
         }
     }
     // A click on the head line checks the row when it can be checked,

@@ -89,6 +89,7 @@ T.Dialog {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             text: row.name
+                            textFormat: Text.PlainText
                         }
                         Image {
                             Layout.preferredHeight: 40

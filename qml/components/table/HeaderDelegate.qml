@@ -94,6 +94,7 @@ Rectangle {
                 height: titleArea.height / lines.count
                 renderType: Text.NativeRendering
                 text: modelData
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 width: titleArea.width
                 y: index * height

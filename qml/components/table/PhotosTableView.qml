@@ -251,6 +251,7 @@ Item {
                     minimumPixelSize: 10
                     objectName: "commentText"
                     text: cell.comment === "" ? "      " + qsTr("comment") : cell.comment
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }
                 MouseArea {

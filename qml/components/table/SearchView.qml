@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
 import ferrow.utils
-import "RichText.js" as RichText
 import "search/SearchLists.js" as Lists
 
 // The search bar below a table: a drop-down of the searchable columns and
@@ -169,7 +168,7 @@ Item {
     implicitHeight: 30
     implicitWidth: 600
 
-    onFilterChanged: filterLogText = "<b>" + RichText.escaped(columnBox.currentText) + "</b> " + RichText.escaped(priv.editor ? priv.editor.filterLogText : "")
+    onFilterChanged: filterLogText = columnBox.currentText + " " + (priv.editor ? priv.editor.filterLogText : "")
     onModelChanged: bindModel()
     onSearchNameChanged: {
         const columns = columnBox.model;

@@ -55,24 +55,34 @@ Item {
     signal filterClicked
     signal refreshClicked
 
-    // The save dialog was accepted: export to that file.
+    // The save dialog was accepted: export to that file. A name without the
+    // suffix of the type chosen gets it ("Orders List 2026-12-28" becomes
+    // "Orders List 2026-12-28.xlsx"), so that the file opens as what it is.
     function exportTo(fileUrl, filePath) {
         const model = root.model;
         if (!model)
             return;
+        const suffix = useHttpExport ? exportDialog.typeToExport : filterSuffix(saveDialog.nameFilters);
+        const url = withSuffix(String(fileUrl), suffix);
         if (useHttpExport) {
-            const path = filePath !== undefined && filePath !== "" ? String(filePath) : fileUrlPath(fileUrl);
-            model.httpExport(fileUrl, exportDialog.itemsToExport, exportDialog.pageToExport, exportDialog.typeToExport, path);
+            const path = withSuffix(filePath !== undefined && filePath !== "" ? String(filePath) : fileUrlPath(fileUrl), suffix);
+            model.httpExport(url, exportDialog.itemsToExport, exportDialog.pageToExport, exportDialog.typeToExport, path);
             progressDialog.value = 0;
             progressDialog.open();
         } else {
-            model.exportToFile(fileUrl);
+            model.exportToFile(url);
         }
         saveDialog.fileName = exportFileName;
     }
     function fileUrlPath(fileUrl) {
         const text = String(fileUrl);
         return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text;
+    }
+    // The suffix of the first name filter ("Excel Files (*.xlsx)" gives
+    // "xlsx"); empty when there is none.
+    function filterSuffix(filters) {
+        const found = filters && filters.length > 0 ? /\*\.([A-Za-z0-9]+)/.exec(String(filters[0])) : null;
+        return found ? found[1] : "";
     }
     function goToFirstPage() {
         goToPage(1);
@@ -136,6 +146,13 @@ Item {
         model.limitOffset = offset;
         if (isHttpModel)
             model.page = page;
+    }
+    // The name with "." and the suffix appended unless it ends so already
+    // (in any case).
+    function withSuffix(name, suffix) {
+        if (suffix === "" || name.toLowerCase().endsWith("." + suffix.toLowerCase()))
+            return name;
+        return name + "." + suffix;
     }
 
     implicitHeight: 30

@@ -1,7 +1,6 @@
 import QtQuick
 import ferrow.models
 import ferrow.utils
-import "RichText.js" as RichText
 
 // The inner state of a TableViewControl and what its delegates call: model
 // binding, column widths, sorting, loading and the filter wiring that joins
@@ -318,7 +317,7 @@ QtObject {
             if (control.searchFilter !== "" || list.length > 1)
                 text += qsTr(" And ");
             list.push(dialog.filter);
-            text += "<b>" + RichText.escaped(dialog.title) + "</b> " + RichText.escaped(dialog.filterLogText);
+            text += dialog.title + " " + dialog.filterLogText;
             isAnyHeaderFilters = true;
         }
         control.columnsFilterLogText = text;

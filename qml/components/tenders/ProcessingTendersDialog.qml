@@ -49,6 +49,7 @@ T.Dialog {
             font.pixelSize: 14
             objectName: "headerLabel"
             text: qsTr("Processing Tenders ") + root.countFinished + " out of " + statusList.count
+            textFormat: Text.PlainText
         }
         ListView {
             id: statusList
@@ -74,6 +75,7 @@ T.Dialog {
                 T.Label {
                     Layout.fillWidth: true
                     text: line.model.id + ": " + line.loadNumber
+                    textFormat: Text.PlainText
                 }
                 Rectangle {
                     Layout.alignment: Qt.AlignRight
@@ -107,7 +109,7 @@ T.Dialog {
                             // qmllint enable unqualified
                             onExited: toolTip.hide()
                         }
-                        T.ToolTip {
+                        ToolTip {
                             id: toolTip
                             objectName: "statusToolTip"
                         }

@@ -22,6 +22,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         objectName: "toolTipText"
         text: tip.text
+        textFormat: Text.PlainText
         width: tip.width - 10
         wrapMode: natural.advanceWidth + 10 > tip.maximumWidth ? Text.WordWrap : Text.NoWrap
     }

@@ -46,7 +46,7 @@ WidgetItem {
             HoverHandler {
                 id: hover
             }
-            T.ToolTip {
+            ToolTip {
                 text: line.toolTip
                 visible: hover.hovered && line.toolTip !== ""
             }

@@ -47,6 +47,7 @@ Item {
                     font.bold: index === switchRow.current
                     // qmllint enable unqualified
                     text: (index > 0 ? " / " : "") + choice.model.text
+                    textFormat: Text.PlainText
                 }
             }
         }
@@ -95,6 +96,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             rightPadding: 10
             text: combo.displayText
+            textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
         }
         indicator: Image {

@@ -26,26 +26,26 @@ EditPage {
         let unit = "";
         let unused = ["percent", "payValue", "payValue2", "guaranteedMiles"];
         switch (model.payMethod) {
-        case Driver.Miles:
+        case Driver.PayMethod.Miles:
             unit = qsTr("mile");
             unused = ["percent", "payValue2", "guaranteedMiles"];
             break;
-        case Driver.LoadedMiles:
+        case Driver.PayMethod.LoadedMiles:
             unit = qsTr("loaded mile");
             unused = ["percent", "guaranteedMiles"];
             break;
-        case Driver.Percent:
+        case Driver.PayMethod.Percent:
             unit = qsTr("percent");
             unused = ["payValue", "payValue2", "guaranteedMiles"];
             break;
-        case Driver.FlatSalary:
+        case Driver.PayMethod.FlatSalary:
             unused = ["percent", "payValue2", "guaranteedMiles"];
             break;
-        case Driver.MovementFlat:
+        case Driver.PayMethod.MovementFlat:
             unit = qsTr("Movement Flat Rate");
             unused = ["payValue2", "percent", "guaranteedMiles"];
             break;
-        case Driver.GuaranteedMiles:
+        case Driver.PayMethod.GuaranteedMiles:
             unit = qsTr("mile");
             unused = ["percent", "payValue2"];
             break;
@@ -117,7 +117,7 @@ EditPage {
                 bindingProperty: "percent"
                 bindingTarget: page.editModel
                 objectName: "percentField"
-                visible: page.method === Driver.Percent
+                visible: page.method === Driver.PayMethod.Percent
             }
             MoneyField {
                 id: ePayValue
@@ -128,14 +128,14 @@ EditPage {
                 max: 999999999999.999
                 objectName: "payValueField"
                 type: visible ? MoneyValidator.UnsignedPositive : MoneyValidator.Unsigned
-                visible: page.method !== Driver.Percent && page.method !== Driver.FlatSalary
+                visible: page.method !== Driver.PayMethod.Percent && page.method !== Driver.PayMethod.FlatSalary
             }
         }
         Label {
             id: lPayValue2
             objectName: "payValue2Label"
             text: eGuaranteedMiles.visible ? qsTr("guaranteed miles") : qsTr("empty mile")
-            visible: page.method === Driver.LoadedMiles || page.method === Driver.GuaranteedMiles
+            visible: page.method === Driver.PayMethod.LoadedMiles || page.method === Driver.PayMethod.GuaranteedMiles
         }
         RowLayout {
             Layout.fillWidth: true
@@ -151,7 +151,7 @@ EditPage {
                 max: 999999999999.999
                 objectName: "payValue2Field"
                 type: MoneyValidator.Unsigned
-                visible: page.method === Driver.LoadedMiles
+                visible: page.method === Driver.PayMethod.LoadedMiles
             }
             TextField {
                 id: eGuaranteedMiles
@@ -159,7 +159,7 @@ EditPage {
                 bindingProperty: "guaranteedMiles"
                 bindingTarget: page.editModel
                 objectName: "guaranteedMilesField"
-                visible: page.method === Driver.GuaranteedMiles
+                visible: page.method === Driver.PayMethod.GuaranteedMiles
 
                 validator: IntValidator {
                     bottom: 0

@@ -82,9 +82,13 @@ Item {
         readonly property Component override: Component {
             Binding {
                 property bool active: false
+                // The control overridden; Binding's own target has no change
+                // signal to bind on.
+                property QtObject control: null
 
                 restoreMode: Binding.RestoreBindingOrValue
-                when: active && target !== null && !d.exempt(target)
+                target: control
+                when: active && control !== null && !d.exempt(control)
             }
         }
         property var readOnlyBindings: []
@@ -124,7 +128,7 @@ Item {
         function overrideOnReadOnly(target, property, value, readOnly) {
             let binding = null;
             for (const entry of readOnlyBindings) {
-                if (entry.target === target && entry.property === property) {
+                if (entry.control === target && entry.property === property) {
                     binding = entry;
                     break;
                 }
@@ -133,7 +137,7 @@ Item {
                 if (!readOnly)
                     return;
                 binding = override.createObject(page, {
-                        "target": target,
+                        "control": target,
                         "property": property,
                         "value": value
                     });

@@ -43,6 +43,18 @@ Page {
         Tracker.customScreenTriggered(page.title, page.analyticsName, "loadboards_search");
         controller.search();
     }
+    // A typed ZIP left without a pick: when one of the suggestions carries
+    // it, fill the place from that row (through `fill`) and keep the text.
+    function takeTypedZip(suggestions, typed, fill) {
+        const row = suggestions.indexOfZip(typed);
+        if (row < 0)
+            return false;
+        fill(row);
+        return true;
+    }
+    function tellZipDropped(typed) {
+        notifier.showWarning(qsTr("\"%1\" is not a place of the list: type a ZIP or a city and choose it from the suggestions.").arg(typed));
+    }
     function viewRow(row) {
         loadBoardsTable.selection.select(row);
         controller.view(loadBoardsTable.currentRow);
@@ -58,7 +70,6 @@ Page {
 
     LoadBoards {
         id: controller
-
         onError: errorString => notifier.showError(errorString)
         onMessage: messageString => notifier.showMessage(messageString)
         onOpenSuggestLocationDialog: {
@@ -110,6 +121,9 @@ Page {
                     DynamicSuggestionEditField {
                         id: originZip
                         Layout.fillWidth: true
+
+                        // A typed ZIP that a suggestion carries is taken as if picked.
+                        acceptTypedText: typed => page.takeTypedZip(controller.originSuggestionModel, typed, row => controller.fillOriginInfo(row))
                         clearOnFocusChanged: true
                         maximumLength: 50
                         minSearchTextLength: 3
@@ -122,6 +136,7 @@ Page {
 
                         onInvalidSuggestionClicked: controller.clearOriginInfo()
                         onTextEdited: (text, index) => controller.fillOriginInfo(index)
+                        onTypedTextDropped: typed => page.tellZipDropped(typed)
                         onUpdateSuggestion: text => {
                             if (!controller.processing)
                                 controller.originSuggestionModel.fillSuggestion(text);
@@ -181,6 +196,7 @@ Page {
                     DynamicSuggestionEditField {
                         id: destinationZip
                         Layout.fillWidth: true
+                        acceptTypedText: typed => page.takeTypedZip(controller.destinationSuggestionModel, typed, row => controller.fillDestinationInfo(row))
                         clearOnFocusChanged: true
                         maximumLength: 50
                         minSearchTextLength: 3
@@ -193,6 +209,7 @@ Page {
 
                         onInvalidSuggestionClicked: controller.clearDestinationInfo()
                         onTextEdited: (text, index) => controller.fillDestinationInfo(index)
+                        onTypedTextDropped: typed => page.tellZipDropped(typed)
                         onUpdateSuggestion: text => {
                             if (!controller.processing)
                                 controller.destinationSuggestionModel.fillSuggestion(text);

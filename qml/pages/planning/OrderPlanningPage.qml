@@ -174,110 +174,123 @@ Page {
                 T.SplitView.preferredHeight: Math.round(split.height / 2)
                 spacing: 0
 
-                RowLayout {
-                    id: ordersBar
+                // The tool bar arranges itself, not as a layout nested in
+                // the column. When the window's width crosses a threshold,
+                // an item shows or hides and the new width follows in the
+                // same pass: Qt 6.4 arranges a nested row then with its old
+                // items and not again, and the item just shown stays where
+                // it was while hidden (the orders group box over "New" and
+                // "Truck" at 1280 pixels).
+                Item {
                     Layout.fillWidth: true
                     Layout.margins: 5
-                    spacing: 5
+                    implicitHeight: ordersBar.implicitHeight
+                    implicitWidth: ordersBar.implicitWidth
 
-                    Button {
-                        id: bAdd
-                        Layout.maximumWidth: 110
-                        highlighted: true
-                        icon.name: "add"
-                        objectName: "bAdd"
-                        text: qsTr("New")
-                        visible: Rights.hasRight(Rights.OrderAdd) && visiblePolicy.ordersW3
+                    RowLayout {
+                        id: ordersBar
+                        anchors.fill: parent
+                        spacing: 5
 
-                        onClicked: addMenu.popup()
+                        Button {
+                            id: bAdd
+                            Layout.maximumWidth: 110
+                            highlighted: true
+                            icon.name: "add"
+                            objectName: "bAdd"
+                            text: qsTr("New")
+                            visible: Rights.hasRight(Rights.OrderAdd) && visiblePolicy.ordersW3
 
-                        T.Menu {
-                            id: addMenu
-                            T.MenuItem {
-                                text: qsTr("New Order")
+                            onClicked: addMenu.popup()
 
-                                onTriggered: page.openNew("orders")
-                            }
-                            T.MenuItem {
-                                text: qsTr("New Quote")
+                            T.Menu {
+                                id: addMenu
+                                T.MenuItem {
+                                    text: qsTr("New Order")
 
-                                onTriggered: page.openNew("orders_quote")
+                                    onTriggered: page.openNew("orders")
+                                }
+                                T.MenuItem {
+                                    text: qsTr("New Quote")
+
+                                    onTriggered: page.openNew("orders_quote")
+                                }
                             }
                         }
-                    }
-                    ButtonWithToolTip {
-                        id: bTruck
-                        Layout.maximumWidth: 110
-                        buttonEnabled: controller.connectTruckEnabled || controller.disconnectTruckEnabled
-                        iconName: controller.disconnectTruckEnabled ? "close" : "add"
-                        objectName: "bTruck"
-                        text: qsTr("Truck")
-                        toolTipText: !buttonEnabled ? qsTr("To assign Truck to Order choose Truck from Table below") : (controller.connectTruckEnabled ? qsTr("Assign Truck to the selected Order") : qsTr("Unassign Truck from the selected Order"))
-                        visible: controller.truckTableVisible && Rights.hasRight(Rights.OrderConnect)
+                        ButtonWithToolTip {
+                            id: bTruck
+                            Layout.maximumWidth: 110
+                            buttonEnabled: controller.connectTruckEnabled || controller.disconnectTruckEnabled
+                            iconName: controller.disconnectTruckEnabled ? "close" : "add"
+                            objectName: "bTruck"
+                            text: qsTr("Truck")
+                            toolTipText: !buttonEnabled ? qsTr("To assign Truck to Order choose Truck from Table below") : (controller.connectTruckEnabled ? qsTr("Assign Truck to the selected Order") : qsTr("Unassign Truck from the selected Order"))
+                            visible: controller.truckTableVisible && Rights.hasRight(Rights.OrderConnect)
 
-                        onButtonClicked: page.truckClicked()
-                    }
-                    ButtonWithToolTip {
-                        id: bCarrier
-                        Layout.maximumWidth: 110
-                        buttonEnabled: controller.connectCarrierEnabled || controller.disconnectCarrierEnabled
-                        iconName: controller.disconnectCarrierEnabled ? "close" : "add"
-                        objectName: "bCarrier"
-                        text: qsTr("Carrier")
-                        toolTipText: !buttonEnabled ? qsTr("To assign Carrier to Order choose Carrier from Table below") : (controller.connectCarrierEnabled ? qsTr("Assign Carrier to the selected Order") : qsTr("Unassign Carrier from the selected Order"))
-                        visible: Rights.hasRight(Rights.OrderConnect)
-
-                        onButtonClicked: page.carrierClicked()
-                    }
-                    ButtonWithToolTip {
-                        id: dispatchButton
-                        // qmllint disable
-                        buttonEnabled: controller.dispatchEnabled && controller.ordersModel.dispatchEnabled
-                        // qmllint enable
-                        color: ButtonColors.Green
-                        iconName: "dispatch"
-                        objectName: "dispatchButton"
-                        text: qsTr("Dispatch")
-                        toolTipText: controller.dispatchButtonToolTip
-                        visible: Rights.hasRight(Rights.OrderDispatch)
-
-                        onButtonClicked: page.openDispatch()
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    OrderStatusSlider {
-                        id: orderStatusSlider
-                        objectName: "orderStatusSlider"
-                        showExtraStatuses: visiblePolicy.ordersW4
-
-                        onCurrentStatusChanged: controller.setOrdersStatus(currentStatus)
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    Label {
-                        Layout.preferredWidth: 40
-                        font.pixelSize: 12
-                        objectName: "ordersGroupLabel"
-                        text: qsTr("Orders Group:")
-                        toolTipText: qsTr("Filter Orders by an Orders Group")
-                        visible: visiblePolicy.ordersW1
-                        wrapMode: Text.WordWrap
-                    }
-                    MultiComboBox {
-                        id: ordersGroups
-                        Layout.minimumWidth: 200
-                        model: ordersSearchDialog.groupsModel
-                        objectName: "ordersGroups"
-                        visible: visiblePolicy.ordersW2
-
-                        Component.onDestruction: ordersSearchDialog.groupsModel.storeValues("OrderPlanningOrderGroups")
-                        onCountChanged: {
-                            if (count > 0)
-                                ordersSearchDialog.groupsModel.restoreValues("OrderPlanningOrderGroups");
+                            onButtonClicked: page.truckClicked()
                         }
-                        onDisplayTextChanged: ordersSearchDialog.setFilter()
+                        ButtonWithToolTip {
+                            id: bCarrier
+                            Layout.maximumWidth: 110
+                            buttonEnabled: controller.connectCarrierEnabled || controller.disconnectCarrierEnabled
+                            iconName: controller.disconnectCarrierEnabled ? "close" : "add"
+                            objectName: "bCarrier"
+                            text: qsTr("Carrier")
+                            toolTipText: !buttonEnabled ? qsTr("To assign Carrier to Order choose Carrier from Table below") : (controller.connectCarrierEnabled ? qsTr("Assign Carrier to the selected Order") : qsTr("Unassign Carrier from the selected Order"))
+                            visible: Rights.hasRight(Rights.OrderConnect)
+
+                            onButtonClicked: page.carrierClicked()
+                        }
+                        ButtonWithToolTip {
+                            id: dispatchButton
+                            // qmllint disable
+                            buttonEnabled: controller.dispatchEnabled && controller.ordersModel.dispatchEnabled
+                            // qmllint enable
+                            color: ButtonColors.Green
+                            iconName: "dispatch"
+                            objectName: "dispatchButton"
+                            text: qsTr("Dispatch")
+                            toolTipText: controller.dispatchButtonToolTip
+                            visible: Rights.hasRight(Rights.OrderDispatch)
+
+                            onButtonClicked: page.openDispatch()
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        OrderStatusSlider {
+                            id: orderStatusSlider
+                            objectName: "orderStatusSlider"
+                            showExtraStatuses: visiblePolicy.ordersW4
+
+                            onCurrentStatusChanged: controller.setOrdersStatus(currentStatus)
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            Layout.preferredWidth: 40
+                            font.pixelSize: 12
+                            objectName: "ordersGroupLabel"
+                            text: qsTr("Orders Group:")
+                            toolTipText: qsTr("Filter Orders by an Orders Group")
+                            visible: visiblePolicy.ordersW1
+                            wrapMode: Text.WordWrap
+                        }
+                        MultiComboBox {
+                            id: ordersGroups
+                            Layout.minimumWidth: 200
+                            model: ordersSearchDialog.groupsModel
+                            objectName: "ordersGroups"
+                            visible: visiblePolicy.ordersW2
+
+                            Component.onDestruction: ordersSearchDialog.groupsModel.storeValues("OrderPlanningOrderGroups")
+                            onCountChanged: {
+                                if (count > 0)
+                                    ordersSearchDialog.groupsModel.restoreValues("OrderPlanningOrderGroups");
+                            }
+                            onDisplayTextChanged: ordersSearchDialog.setFilter()
+                        }
                     }
                 }
                 TableViewControl {

@@ -202,6 +202,7 @@ Page {
                         horizontalAlignment: Text.AlignLeft
                         objectName: "trailersOnPool"
                         text: page.controller.trailersOnPool
+                        textFormat: Text.PlainText
                     }
                     Text {
                         color: "#FEFEFE"
@@ -215,6 +216,7 @@ Page {
                         horizontalAlignment: Text.AlignLeft
                         objectName: "averageDaysIdle"
                         text: page.controller.averageDaysIdle
+                        textFormat: Text.PlainText
                     }
                 }
             }

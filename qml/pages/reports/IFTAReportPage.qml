@@ -251,6 +251,7 @@ Page {
                         color: "white"
                         font.pixelSize: 12
                         text: "Include Unidentified Miles"
+                        textFormat: Text.PlainText
                     }
                 }
                 GridLayout {

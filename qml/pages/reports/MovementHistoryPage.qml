@@ -92,6 +92,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Start Date"), deStartDate.mandatory)
+                    textFormat: Text.PlainText
                 }
                 DateField {
                     id: deStartDate
@@ -106,6 +107,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("End Date"), deEndDate.mandatory)
+                    textFormat: Text.PlainText
                 }
                 DateField {
                     id: deEndDate
@@ -120,6 +122,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Truck"), eTruck.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eTruck
@@ -138,6 +141,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Trailer"), eTrailer.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eTrailer
@@ -156,6 +160,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Driver"), eDriver.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eDriver
@@ -174,6 +179,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Location"), eLocation.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eLocation
@@ -191,6 +197,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Order"), eOrder.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eOrder
@@ -216,6 +223,7 @@ Page {
                     color: controlsPanel.textColor
                     font.pixelSize: 12
                     text: d.caption(qsTr("Coordinator"), eDispatcher.mandatory)
+                    textFormat: Text.PlainText
                 }
                 SearchTextField {
                     id: eDispatcher

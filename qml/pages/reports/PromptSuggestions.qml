@@ -36,6 +36,7 @@ ListView {
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
             text: row.modelData
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
         MouseArea {

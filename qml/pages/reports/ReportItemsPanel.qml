@@ -38,6 +38,7 @@ ColumnLayout {
             font.pixelSize: 14
             horizontalAlignment: Text.AlignHCenter
             text: root.caption
+            textFormat: Text.PlainText
         }
         Button {
             T.ToolTip.text: qsTr("Clear selection")

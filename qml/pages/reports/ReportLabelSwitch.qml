@@ -25,6 +25,7 @@ RowLayout {
         objectName: "leftCaption"
         text: root.leftText
 
+        textFormat: Text.PlainText
         MouseArea {
             anchors.fill: parent
 
@@ -46,6 +47,7 @@ RowLayout {
         objectName: "rightCaption"
         text: root.rightText
 
+        textFormat: Text.PlainText
         MouseArea {
             anchors.fill: parent
 

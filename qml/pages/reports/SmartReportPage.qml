@@ -220,6 +220,7 @@ Page {
                 horizontalAlignment: Text.AlignRight
                 objectName: "counter"
                 text: messageField.length + "/" + page.maximumLength
+                textFormat: Text.PlainText
             }
         }
     }

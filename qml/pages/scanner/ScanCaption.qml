@@ -5,4 +5,5 @@ import QtQuick.Controls as T
 T.Label {
     color: "#FEFEFE"
     font.pixelSize: 12
+    textFormat: Text.PlainText
 }

@@ -174,6 +174,7 @@ Page {
                                 fontSizeMode: Text.VerticalFit
                                 horizontalAlignment: page.headerIdList.length > 0 ? Text.AlignLeft : Text.AlignHCenter
                                 text: page.headerText
+                                textFormat: Text.PlainText
                                 verticalAlignment: Text.AlignVCenter
                                 wrapMode: Text.WordWrap
                             }

@@ -14,6 +14,8 @@
 #include <QCryptographicHash>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 // The carrier record against the local service: the demo carrier with its
 // rating and dates, the body it saves, a new carrier bound to its tables
 // before it reports, stale and failed loads, the tab counters and the
@@ -185,20 +187,35 @@ private Q_SLOTS:
         CarrierModel carrier;
         QVERIFY(load(carrier, redRiver));
         TableModel *charges = carrier.chargesModel();
-        QVERIFY(QTest::qWaitFor([&] { return charges->totalCount() == 4; }, 10000));
-        QCOMPARE(carrier.settlementsModel()->totalCount(), 3);
-        QCOMPARE(carrier.contactsModel()->totalCount(), 2);
-        QCOMPARE(carrier.insuranceModel()->totalCount(), 2);
-        QCOMPARE(carrier.commentsModel()->totalCount(), 2);
-        QCOMPARE(carrier.filesModel()->totalCount(), 1);
+        const QList<TableModel *> tabs { charges, carrier.settlementsModel(), carrier.contactsModel(),
+            carrier.insuranceModel(), carrier.commentsModel(), carrier.filesModel() };
+        // Red River has records on every tab; each counter names as many as
+        // the tab then lists.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::all_of(
+                    tabs.begin(), tabs.end(), [](TableModel *t) { return t->totalCount() > 0; });
+            },
+            10000));
         QVERIFY(RequestLog::queries(server(), "carriers/" + redRiver + "/counters").last().isEmpty());
+        QList<int> counted;
+        for (TableModel *tab : tabs)
+            counted << tab->totalCount();
+        for (int i = 0; i < tabs.size(); ++i) {
+            auto *list = qobject_cast<HttpTableListModel *>(tabs.at(i));
+            QVERIFY(list);
+            QSignalSpy listed(list, &HttpTableModel::rowsLoaded);
+            list->select();
+            QVERIFY(listed.wait(10000));
+            QCOMPARE(list->totalCount(), counted.at(i));
+        }
 
         // A failing reply changes nothing; a missing key counts 0.
         server().armFault("carriers/*/counters", 500);
         QVERIFY(load(carrier, redRiver));
         QVERIFY(QTest::qWaitFor([&] { return server().armedFaults().isEmpty(); }, 10000));
         QTest::qWait(200);
-        QCOMPARE(charges->totalCount(), 4);
+        QCOMPARE(charges->totalCount(), counted.first());
         server().armFault("carriers/*/counters", 200, 1, { { "body", QVariantMap { { "charges", 9 } } } });
         QVERIFY(load(carrier, redRiver));
         QVERIFY(QTest::qWaitFor([&] { return charges->totalCount() == 9; }, 10000));
@@ -219,8 +236,8 @@ private Q_SLOTS:
         QSignalSpy loaded(settlements, &HttpTableModel::rowsLoaded);
         settlements->select();
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(settlements->rowCount(), 3);
-        QVERIFY(settlements->rowId(0).toInt() > settlements->rowId(2).toInt());
+        QVERIFY(settlements->rowCount() > 1); // Red River has been paid more than once
+        QVERIFY(settlements->rowId(0).toInt() > settlements->rowId(settlements->rowCount() - 1).toInt());
         const QUrlQuery sent
             = RequestLog::queries(server(), "carriers/" + redRiver + "/settlements/list").last();
         QVERIFY2(sent.queryItemValue("fields", QUrl::FullyDecoded).split(',').contains("invoicingCompanyId"),

@@ -1,5 +1,6 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
+#include "models/dispatch/OrderDispatchListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/EditFactoryTable.h"
@@ -9,6 +10,8 @@
 #include "tools/timing/Timing.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
+#include <QGeoCoordinate>
+#include <QGeoLocation>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,6 +75,8 @@ const QStringList noRecordOfTheirOwn {
     QStringLiteral("orders_quote"), // a stored quote opens as an order
     QStringLiteral("rate_conf_parse_preview"),
     QStringLiteral("saint_john"), // the parameters of one factoring submission
+    // An order's dispatch and an empty move after a movement: walked below
+    // for every demo order and movement (dispatchWindows, emptyMoveWindows).
     QStringLiteral("dispatch_empty_move"),
     QStringLiteral("order_dispatch"),
     QStringLiteral("changes_log"),
@@ -433,6 +438,109 @@ private Q_SLOTS:
                 failures << record.path + QStringLiteral(": changed by saving it unchanged: ")
                         + changed.join(QLatin1StringView(", "));
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The dispatch window of every demo order with stops: it loads, lists
+    // the order's stops and hands the map a route through every one of them.
+    void dispatchWindows()
+    {
+        QString error;
+        QStringList failures;
+        for (const QString &id : ids(QStringLiteral("orders"), &error)) {
+            bool ok = false;
+            const QJsonObject order = get(QStringLiteral("orders/") + id, &ok);
+            const QString name = order.value(QLatin1String("orderNumber")).toString();
+            const QJsonArray stops = get(QStringLiteral("orders/%1/stops/list?limit=1000").arg(id), &ok)
+                                         .value(QLatin1String("items"))
+                                         .toArray();
+            if (stops.isEmpty())
+                continue;
+            const std::unique_ptr<EditModel> window(EditFactory::model(QStringLiteral("order_dispatch")));
+            QVERIFY(window);
+            if (!load(*window, id) || !window->errorText().isEmpty()) {
+                failures << name + QStringLiteral(": the window does not load: ") + window->errorText();
+                continue;
+            }
+            OrderDispatchListModel list;
+            QSignalSpy loaded(&list, SIGNAL(loaded(QString)));
+            QSignalSpy routes(&list, SIGNAL(addRoute(OrderDispatchListModel::DispatchRoute,QVariantList,QVariantList,bool)));
+            list.setOrderId(id);
+            if (!loaded.wait(10000) || !loaded.first().first().toString().isEmpty()) {
+                failures << name + QStringLiteral(": its stops do not load: ")
+                        + (loaded.isEmpty() ? QString() : loaded.first().first().toString());
+                continue;
+            }
+            if (list.rowCount() != stops.size())
+                failures << name + QStringLiteral(": %1 of %2 stops").arg(list.rowCount()).arg(stops.size());
+            // Every stop lies on a route the map is given.
+            QList<QGeoCoordinate> drawn;
+            for (const QList<QVariant> &route : routes)
+                for (const QVariant &location : route.at(1).toList())
+                    drawn << location.value<QGeoLocation>().coordinate();
+            if (drawn.size() < 2)
+                failures << name + QStringLiteral(": no route on the map");
+            for (const QJsonValue stop : stops) {
+                const QJsonObject location
+                    = get(QStringLiteral("locations/%1").arg(stop.toObject().value(QLatin1String("locationId")).toInteger()), &ok);
+                const QGeoCoordinate at(location.value(QLatin1String("latitude")).toDouble(),
+                    location.value(QLatin1String("longitude")).toDouble());
+                if (!std::any_of(drawn.cbegin(), drawn.cend(), [&at](const QGeoCoordinate &c) { return c.distanceTo(at) < 1.0; }))
+                    failures << name + QStringLiteral(": stop %1 is on no route").arg(stop.toObject().value(QLatin1String("id")).toInteger());
+            }
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The empty move offered after every loaded movement with a truck of a
+    // demo order that is not void: it opens with the movement's truck and
+    // where the movement ends.
+    void emptyMoveWindows()
+    {
+        QString error;
+        QStringList failures;
+        int offered = 0;
+        for (const QString &id : ids(QStringLiteral("orders"), &error)) {
+            bool ok = false;
+            const QJsonObject order = get(QStringLiteral("orders/") + id, &ok);
+            // A void order offers no empty move; one without stops has no
+            // place for its movements to end.
+            if (order.value(QLatin1String("status")).toString() == QLatin1StringView("Void")
+                || get(QStringLiteral("orders/%1/stops/list?fields=id&limit=1").arg(id), &ok)
+                       .value(QLatin1String("items"))
+                       .toArray()
+                       .isEmpty())
+                continue;
+            const QJsonArray movements
+                = get(QStringLiteral("orders/%1/movements/list?fields=id,status,truckId&limit=1000").arg(id), &ok)
+                      .value(QLatin1String("items"))
+                      .toArray();
+            for (const QJsonValue row : movements) {
+                const QJsonObject movement = row.toObject();
+                if (movement.value(QLatin1String("status")).toString() != QLatin1StringView("Loaded")
+                    || movement.value(QLatin1String("truckId")).toInteger() == 0)
+                    continue;
+                ++offered;
+                const QString where = QStringLiteral("%1 movement %2")
+                                          .arg(order.value(QLatin1String("orderNumber")).toString())
+                                          .arg(movement.value(QLatin1String("id")).toInteger());
+                const std::unique_ptr<EditModel> model(EditFactory::model(QStringLiteral("dispatch_empty_move")));
+                QVERIFY(model);
+                model->setProperty("orderId", id.toUInt());
+                model->setProperty("movementId", uint(movement.value(QLatin1String("id")).toInteger()));
+                if (!load(*model, QStringLiteral("0")) || !model->errorText().isEmpty()) {
+                    failures << where + QStringLiteral(": does not load: ") + model->errorText();
+                    continue;
+                }
+                if (model->property("truckId").toString() != QString::number(movement.value(QLatin1String("truckId")).toInteger()))
+                    failures << where + QStringLiteral(": truck ") + model->property("truckId").toString();
+                if (model->property("originId").toString().isEmpty())
+                    failures << where + QStringLiteral(": no origin");
+            }
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(offered > 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };

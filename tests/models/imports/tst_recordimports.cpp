@@ -260,23 +260,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("customers refused") << "customers" << 422 << "Bad sheet";
-        QTest::newRow("customers empty") << "customers" << 200 << "We couldn't find any Customers to import";
-        QTest::newRow("locations empty") << "locations" << 200 << "We couldn't find any Locations to import";
-        QTest::newRow("vendors empty") << "vendors" << 200 << "We couldn't find any Vendor to import";
+        QTest::addColumn<QString>("shown"); // the rich text of error(): the service's words escaped
+        QTest::newRow("customers refused") << "customers" << 422 << "Bad sheet" << "Bad sheet";
+        QTest::newRow("a refusal holding markup")
+            << "customers" << 422 << "<img src=\"http://127.0.0.1:9/p.png\"> Files of the provider \"Bogus\" & more"
+            << "&lt;img src=&quot;http://127.0.0.1:9/p.png&quot;&gt; Files of the provider &quot;Bogus&quot; &amp; more";
+        QTest::newRow("customers empty") << "customers" << 200 << "We couldn't find any Customers to import"
+                                         << "We couldn't find any Customers to import";
+        QTest::newRow("locations empty") << "locations" << 200 << "We couldn't find any Locations to import"
+                                         << "We couldn't find any Locations to import";
+        QTest::newRow("vendors empty") << "vendors" << 200 << "We couldn't find any Vendor to import"
+                                       << "We couldn't find any Vendor to import";
     }
     void aFailedOrEmptyParseSaysSo()
     {
         QFETCH(QString, name);
         QFETCH(int, status);
         QFETCH(QString, message);
+        QFETCH(QString, shown);
         std::unique_ptr<QObject> made(ImportFactory::model(name));
         auto *model = qobject_cast<ImportTableModel *>(made.get());
         const QVariant body
             = status == 200 ? QVariant(QVariantList()) : QVariant(QVariantMap { { "message", message } });
         server().armFault(name + QStringLiteral("/parse"), status, 1, { { "body", body } });
         QSignalSpy loaded(model, &ImportModel::loaded);
-        QCOMPARE(load(*model, fixture("customers.xlsx")), message);
+        QCOMPARE(load(*model, fixture("customers.xlsx")), shown);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(model->processing(), false);
         QCOMPARE(model->tableModel()->rowCount(), 0);

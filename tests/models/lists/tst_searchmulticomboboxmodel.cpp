@@ -13,8 +13,10 @@
 
 #include <memory>
 
-// The server-searched multi-select against the local service. Blue Canyon
-// has no fuel cards of its own: the test seeds 45 free ones, FC-001 to FC-045.
+// The server-searched multi-select against the local service. The test seeds
+// 45 free fuel cards of Blue Canyon, FC-001 to FC-045, marked by an RFID of
+// its own ("TSM1" ...), and searches only those: cards the company has
+// besides do not change what it finds.
 class TestSearchMultiComboBoxModel : public QObject
 {
     Q_OBJECT
@@ -25,10 +27,16 @@ private:
 
     LocalServer &server() { return session->server(); }
 
-    static std::unique_ptr<SearchMultiComboBoxModel> fuelCards()
+    // The cards the test seeded (or, with seededOnly false, every card).
+    static std::unique_ptr<SearchMultiComboBoxModel> fuelCards(bool seededOnly = true)
     {
+        QList<QString> filters;
+        if (seededOnly)
+            filters << HttpFilterFormatter::instance()->formatColumnFilter(
+                "rfid", HttpFilterFormatter::StartsWith, QStringLiteral("TSM"));
         return std::make_unique<SearchMultiComboBoxModel>(QStringLiteral("fuel-cards"),
-            QStringLiteral("truckId"), QStringLiteral("id"), QList<QString> { "cardNumber", "rfid" });
+            QStringLiteral("truckId"), QStringLiteral("id"), QList<QString> { "cardNumber", "rfid" },
+            filters);
     }
 
     // Runs one search (or fetchMore) and waits for its reply.
@@ -83,7 +91,7 @@ private Q_SLOTS:
         QVariantList cards;
         for (int i = 1; i <= 45; ++i)
             cards.append(QVariantMap { { "cardNumber", QStringLiteral("FC-%1").arg(i, 3, 10, QChar(u'0')) },
-                { "rfid", QStringLiteral("RF%1").arg(i) } });
+                { "rfid", QStringLiteral("TSM%1").arg(i) } });
         QCOMPARE(server().addRecords(DemoAccounts::blueCanyon, "fuel-cards", cards).size(), 45);
     }
 
@@ -169,7 +177,7 @@ private Q_SLOTS:
 
     void theOwnerClauseOffersFreeAndOwnCards()
     {
-        auto model = fuelCards();
+        auto model = fuelCards(false);
         QVERIFY(fetched(*model, [&] { model->search(); }));
         model->setForeignKeyValue(QStringLiteral("12"));
         QVERIFY(model->canFetchMore({}));

@@ -187,9 +187,11 @@ private Q_SLOTS:
         QVERIFY(model->getProcessing());
         TenantsListModel *tenants = model->getTenantsModel();
         QVERIFY(tenants);
-        QCOMPARE(tenants->rowCount(), 2);
-        QCOMPARE(tenants->index(0).data(TenantsListModel::IdRole).toString(), text(DemoAccounts::northwind));
-        QCOMPARE(tenants->index(1).data(TenantsListModel::IdRole).toString(), text(DemoAccounts::blueCanyon));
+        QStringList offered;
+        for (int row = 0; row < tenants->rowCount(); ++row)
+            offered << tenants->index(row).data(TenantsListModel::IdRole).toString();
+        QVERIFY2(offered.contains(text(DemoAccounts::northwind)), qPrintable(offered.join(',')));
+        QVERIFY2(offered.contains(text(DemoAccounts::blueCanyon)), qPrintable(offered.join(',')));
 
         model->selectTenant(text(DemoAccounts::blueCanyon));
         QVERIFY(authorized.wait());

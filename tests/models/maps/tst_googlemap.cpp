@@ -125,14 +125,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
+        // The service's own words, not the general text of the code.
         QTest::newRow("wrong key")
             << "not-a-key"
             << "Indianapolis Hub"
-            << "(PERMISSION_DENIED) Google Maps Platform denied the Routes API request.";
+            << "(PERMISSION_DENIED) The provided API key is not valid for the Routes API.";
+        QTest::newRow("no key yet")
+            << ""
+            << "Indianapolis Hub"
+            << "(INVALID_ARGUMENT) The request is missing a valid API key.";
         QTest::newRow("unknown address")
             << "demo-map-key"
             << "Nowhere Depot"
-            << "(NOT_FOUND) One of the locations specified in the request's origin";
+            << "(NOT_FOUND) The address \"Nowhere Depot\" could not be geocoded.";
     }
 
     void serviceErrors()
@@ -149,6 +154,31 @@ private Q_SLOTS:
         QVERIFY2(errors.first().first().toString().startsWith(message),
             qPrintable(errors.first().first().toString()));
         QCOMPARE(model->distance(1), 0.0);
+    }
+
+    // A map opened before the company's map key came routes with the key
+    // once it is there, without being opened again.
+    void aMapOpenedBeforeTheKeyRoutesOnceTheKeyComes()
+    {
+        ConfigurationManager *config = ConfigurationManager::getInstance();
+        const QString key = config->getStringValue(ConfigurationManager::MapKey, 0);
+        QVERIFY(!key.isEmpty());
+        config->setTemporaryValue(ConfigurationManager::MapKey, QString(), 0);
+        QVERIFY(model->mapKey.isEmpty());
+        model->addLocation(stop(41.8827, -87.6379), 1);
+        model->addLocation(stop(39.7710, -86.1580), 1);
+        QSignalSpy errors(model, &WebMapModel::error);
+        QVERIFY(calculate());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toString(),
+            QStringLiteral("(INVALID_ARGUMENT) The request is missing a valid API key."));
+
+        config->setTemporaryValue(ConfigurationManager::MapKey, key, 0);
+        QCOMPARE(model->mapKey, key);
+        errors.clear();
+        QVERIFY(calculate());
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().first().toString()));
+        QVERIFY(model->distance(1) > 0);
     }
 
     void dragThenSaveRecomputesInFullQualityFirst()

@@ -3,8 +3,12 @@
 #include "models/reports/DispatchReportsTableModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
+#include "models/tables/TableValueFormatter.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/HtmlReportBuilder.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
@@ -236,6 +240,32 @@ private Q_SLOTS:
 
     // Cora's orders: every row is hers, the truck and coordinator totals add
     // up to the grand total, and a mode switch keeps what is shown.
+    // Each row's pickup day is the day the order's own pickup shows (its
+    // shipper window, read as the order page reads it), also for pickups
+    // late or early in the company's day.
+    void pickupDaysAreTheOrders()
+    {
+        Dispatch report;
+        report.setCalculateByDeliveryDate(false);
+        QVERIFY(coraReport(report));
+        const TableModel &orders = *report.reportModel();
+        QVERIFY(orders.rowCount() > 0);
+        for (int row = 0; row < orders.rowCount(); ++row) {
+            HttpRequest request;
+            QSignalSpy done(&request, &HttpRequest::finished);
+            request.get(QStringLiteral("orders/%1").arg(report.orderId(row)));
+            QVERIFY(done.wait(waitMs));
+            const HttpResult result = done.first().first().value<HttpResult>();
+            QVERIFY2(result.isSuccess() && result.parser, qPrintable(result.errorText));
+            const QDateTime pickup
+                = result.parser->first().value(QStringLiteral("shipperDateFrom")).toDateTime();
+            if (!pickup.isValid())
+                continue;
+            QCOMPARE(cell(orders, row, "Pickup Date").toString(),
+                TableValueFormatter::format(SqlTableColumn::Date, 0, pickup.date()).toString());
+        }
+    }
+
     void coraOrders()
     {
         Dispatch report;

@@ -164,21 +164,21 @@ private Q_SLOTS:
         const int name = LocationSuggestionListModel::Name;
         const int address = LocationSuggestionListModel::Address;
         const QString line = "1 MAIN ST, DALLAS, TX, 75001";
-        QTest::newRow("name") << acme() << name << "<b>ACME</b> - " + line;
+        QTest::newRow("name") << acme() << name << "ACME - " + line;
         QTest::newRow("name and address") << acme() << (name | address) << "ACME - " + line;
         QTest::newRow("address") << acme() << address << line;
         QTest::newRow("no flags") << acme() << 0 << line;
         QTest::newRow("both, empty name") << acme("") << (name | address) << line;
-        QTest::newRow("name, empty name") << acme("") << name << "<b></b> - " + line;
+        QTest::newRow("name, empty name") << acme("") << name << " - " + line;
         QVariantMap blanks = acme();
         blanks["city"] = "   ";
         blanks["state"] = " TX";
         QTest::newRow("blank city, state with a blank") << blanks << address << "1 MAIN ST,  TX, 75001";
         QTest::newRow("no address parts")
             << QVariantMap { { "name", "ACME" } } << (name | address) << "ACME - ";
-        QTest::newRow("a %2 in the name") << acme("50%2 OFF") << name << "<b>50%2 OFF</b> - " + line;
+        QTest::newRow("a %2 in the name") << acme("50%2 OFF") << name << "50%2 OFF - " + line;
         QTest::newRow("markup in the name")
-            << acme("<img src=x>") << name << "<b>&lt;img src=x&gt;</b> - " + line.toHtmlEscaped();
+            << acme("<img src=x>") << name << "<img src=x> - " + line;
     }
 
     void textForms()

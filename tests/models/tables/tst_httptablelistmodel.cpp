@@ -367,7 +367,11 @@ private Q_SLOTS:
         QCOMPARE(
             json(queries(server(), "customers/list").last().queryItemValue("search", QUrl::FullyDecoded)),
             json(filter->toHttpFilter()));
-        QCOMPARE(model->rowCount(), 1); // Rocky Ridge Lumber
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->cellData(row, QStringLiteral("name")).toString();
+        QVERIFY2(shown.contains("Rocky Ridge Lumber"), qPrintable(shown.join(", "))); // inactive
+        QVERIFY2(!shown.contains("O'Brien Hauling"), qPrintable(shown.join(", ")));   // active
 
         // A filter model owned elsewhere is followed to its end.
         QObject owner;

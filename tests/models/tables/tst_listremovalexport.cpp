@@ -275,6 +275,31 @@ private Q_SLOTS:
             QVERIFY(failed.first().first().toString().contains(target));
         QVERIFY(!QFile::exists(target));
     }
+
+    // A job that produced an empty file ends the export as done and leaves
+    // the user's earlier file of that name as it was.
+    void anEmptyExportLeavesTheFileAsItWas()
+    {
+        const QString target = dir.filePath("earlier.csv");
+        {
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("Order #,Rate\nNW-0999,10\n");
+        }
+        auto model = list("orders", { "orderNumber" });
+        model->setUseHttpExport(true);
+        server().armFault(
+            "jobs/exports/*/result", 200, 1, { { "bodyText", "" }, { "contentType", "text/csv" } });
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        model->httpExport(QUrl::fromLocalFile(target), 0, 1, "csv", "orders");
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.first().first().toString(), target);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Order #,Rate\nNW-0999,10\n"));
+    }
 };
 
 QTEST_MAIN(TestListRemovalExport)

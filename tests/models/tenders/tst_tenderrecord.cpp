@@ -10,11 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The EDI tender record against the local service: the demo tenders of
-// NW-1002, NW-1007, NW-1013 and NW-1019 as a dispatcher opens them, the
-// fall-back read when the partner gives nothing, and the answers to a
-// tender (accept with the partner's warnings, reject in two steps) on
-// tenders of the test's own.
+// The EDI tender record against the local service: the demo tenders as a
+// dispatcher opens them (NW-1002's with its parties, the open EDI-881xx and
+// the accepted ones the orders were made from), the fall-back read when the
+// partner gives nothing, and the answers to a tender (accept with the
+// partner's warnings, reject in two steps) on tenders of the test's own.
 class TestTenderRecord : public EditRecordTestCase
 {
     Q_OBJECT
@@ -109,6 +109,46 @@ private Q_SLOTS:
             QStringLiteral("2200 S Halsted St, Chicago, IL 60608, USA"));
     }
 
+    // The stop panel and the tender read one window the same way: the
+    // shipper's and the consignee's, of demo tenders and of one with stops
+    // just before and at midnight.
+    void stopWindowsReadAsTheTender_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("EDI-77007") << tenderOf("EDI-77007");
+        QTest::newRow("EDI-88101") << tenderOf("EDI-88101");
+        const QVariantList stops { QVariantMap { { "id", 1 }, { "type", "Pickup" },
+                                       { "name", "Late shipper" }, { "dateFrom", "2026-12-29T23:00:00" },
+                                       { "dateTo", "2026-12-29T23:59:00" } },
+            QVariantMap { { "id", 2 }, { "type", "Delivery" }, { "name", "Early consignee" },
+                { "dateFrom", "2026-12-31T00:00:00" }, { "dateTo", "2026-12-31T06:00:00" } } };
+        QTest::newRow("around midnight")
+            << QString::number(ownTender({ { "pickupDateFrom", "2026-12-29T23:00:00" },
+                   { "pickupDateTo", "2026-12-29T23:59:00" }, { "deliveryDateFrom", "2026-12-31T00:00:00" },
+                   { "deliveryDateTo", "2026-12-31T06:00:00" }, { "stops", stops } }));
+    }
+    void stopWindowsReadAsTheTender()
+    {
+        QFETCH(QString, id);
+        QVERIFY(!id.isEmpty());
+        auto tender = opened(id);
+        QVERIFY(tender);
+        auto *stops = tender->tenderStopModel();
+        QTRY_VERIFY_WITH_TIMEOUT(stops->rowCount() >= 2, 10000);
+        const auto at = [stops](int row, int role) { return stops->index(row).data(role).toDateTime(); };
+        const int last = stops->rowCount() - 1;
+        QCOMPARE(at(0, TenderStopsModel::DateFromRole), tender->pickupFrom());
+        QCOMPARE(at(0, TenderStopsModel::DateToRole), tender->pickupTo());
+        QCOMPARE(at(last, TenderStopsModel::DateFromRole), tender->deliveryFrom());
+        QCOMPARE(at(last, TenderStopsModel::DateToRole), tender->deliveryTo());
+        if (QTest::currentDataTag() == QLatin1String("around midnight")) {
+            // The company's wall-clock time, as the partner wrote it.
+            QCOMPARE(tender->pickupTo().toString("yyyy-MM-dd HH:mm"), "2026-12-29 23:59");
+            QCOMPARE(
+                at(last, TenderStopsModel::DateFromRole).toString("yyyy-MM-dd HH:mm"), "2026-12-31 00:00");
+        }
+    }
+
     void statusAndAnswerability_data()
     {
         QTest::addColumn<QString>("loadNumber");
@@ -116,10 +156,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("clockAfterExpiration"); // seconds; 0 leaves the clock alone
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("answerable");
-        QTest::newRow("Available (NW-1002)") << "EDI-77002" << QVariantMap() << 0 << "Available" << true;
-        QTest::newRow("Updated (NW-1007)") << "EDI-77007" << QVariantMap() << 0 << "Updated" << true;
-        QTest::newRow("Canceled (NW-1013)") << "EDI-77013" << QVariantMap() << 0 << "Canceled" << false;
-        QTest::newRow("expired (NW-1019)") << "EDI-77019" << QVariantMap() << 0 << "Expired" << false;
+        // The demo's open tenders, and those its orders were made from.
+        QTest::newRow("Available (EDI-88101)") << "EDI-88101" << QVariantMap() << 0 << "Available" << true;
+        QTest::newRow("Expired (EDI-88105)") << "EDI-88105" << QVariantMap() << 0 << "Expired" << false;
+        QTest::newRow("Rejected (EDI-88104)") << "EDI-88104" << QVariantMap() << 0 << "Rejected" << false;
+        QTest::newRow("accepted: NW-1002") << "EDI-77002" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted, updated since: NW-1007")
+            << "EDI-77007" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted, canceled since: NW-1013")
+            << "EDI-77013" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted before its offer ran out: NW-1019")
+            << "EDI-77019" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("Updated") << "" << QVariantMap { { "status", 4 } } << 0 << "Updated" << true;
+        QTest::newRow("Canceled") << "" << QVariantMap { { "status", 1 } } << 0 << "Canceled" << false;
         const QVariantMap expiring { { "offerExpiration", "2031-03-10T15:00:00.000Z" } };
         QTest::newRow("a minute before its expiration") << "" << expiring << -60 << "Available" << true;
         QTest::newRow("a minute after its expiration") << "" << expiring << 60 << "Expired" << false;
@@ -162,7 +211,7 @@ private Q_SLOTS:
                   .object();
         QCOMPARE(relations.keys(), (QStringList { "consignee", "order", "shipper" }));
         QCOMPARE(reads.first().queryItemValue("mergeRelations"), QStringLiteral("true"));
-        QCOMPARE(tender->status(), QStringLiteral("Updated"));
+        QCOMPARE(tender->status(), QStringLiteral("Accepted"));
         QCOMPARE(tender->loadNumber(), QStringLiteral("EDI-77007"));
     }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 // The EDI tenders window's controller against the local service: the list
@@ -108,17 +109,17 @@ private Q_SLOTS:
         QTest::newRow("Available") << uint(TendersListModel::Available)
                                    << QStringList { R"x({"status":{"$ne":1}})x",
                                           R"x({"accepted":{"$ne":true}})x", open }
-                                   << QStringList { "EDI-88101", "EDI-88102", "EDI-88103", "EDI-77007" }
-                                   << QStringList { "EDI-88104", "EDI-88105", "EDI-77013", "EDI-77019",
-                                          "LSS-5544" }
+                                   << QStringList { "EDI-88101", "EDI-88102", "EDI-88103" }
+                                   << QStringList { "EDI-88104", "EDI-88105", "EDI-77002", "EDI-77007",
+                                          "EDI-77013", "EDI-77019", "LSS-5544" }
                                    << true;
         QTest::newRow("Canceled") << uint(TendersListModel::Canceled)
                                   << QStringList { R"x({"status":{"$eq":1}})x", open }
                                   << QStringList { "EDI-77013" } << QStringList { "EDI-88101" } << false;
         QTest::newRow("Accepted") << uint(TendersListModel::Accepted)
                                   << QStringList { R"x({"accepted":{"$eq":true}})x" }
-                                  << QStringList { "LSS-5544" } << QStringList { "EDI-88101", "EDI-88104" }
-                                  << false;
+                                  << QStringList { "LSS-5544", "EDI-77002", "EDI-77007", "EDI-77019" }
+                                  << QStringList { "EDI-88101", "EDI-88104", "EDI-77013" } << false;
         QTest::newRow("Rejected") << uint(TendersListModel::Rejected)
                                   << QStringList { R"x({"rejected":{"$eq":true}})x" }
                                   << QStringList { "EDI-88104" } << QStringList { "LSS-5544" } << false;
@@ -127,8 +128,8 @@ private Q_SLOTS:
                                  << QStringList { "EDI-88101" } << false;
         QTest::newRow("Expired") << uint(TendersListModel::Expired)
                                  << QStringList { R"x({"offerExpiration":{"$ltSD":"NOW()"}})x" }
-                                 << QStringList { "EDI-88105", "EDI-77019" }
-                                 << QStringList { "EDI-88101", "EDI-88104" } << false;
+                                 << QStringList { "EDI-88105" }
+                                 << QStringList { "EDI-88101", "EDI-88104", "EDI-77019" } << false;
     }
 
     void listShowsTheTendersOfEachState()
@@ -144,20 +145,26 @@ private Q_SLOTS:
         if (filter != TendersListModel::Available) {
             server().clearRequestLog();
             controller->setFilter(filter);
-            QVERIFY(reload(*list));
         }
-        const QList<QUrlQuery> queries = RequestLog::queries(server(), QStringLiteral("edi-tenders/list"));
-        QVERIFY(!queries.isEmpty());
-        const QUrlQuery &query = queries.last();
-        QCOMPARE(query.queryItemValue(QStringLiteral("status")), QString::number(filter));
+        // The read of this filter: a read of the opening may still answer
+        // after it was asked, so the test looks for it rather than the last.
+        QUrlQuery query;
+        const auto asked = [&] {
+            for (const QUrlQuery &q : RequestLog::queries(server(), QStringLiteral("edi-tenders/list")))
+                if (q.queryItemValue(QStringLiteral("status")) == QString::number(filter))
+                    query = q;
+            return !query.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(), 10000);
         const QString search = query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
         for (const QString &part : searchHolds)
             QVERIFY2(search.contains(part), qPrintable(search));
-        const QStringList numbers = loadNumbers(*list);
-        for (const QString &number : found)
-            QVERIFY2(numbers.contains(number), qPrintable(number + " not in " + numbers.join(',')));
-        for (const QString &number : notFound)
-            QVERIFY2(!numbers.contains(number), qPrintable(number));
+        const auto shows = [&] {
+            const QStringList numbers = loadNumbers(*list);
+            return std::all_of(found.begin(), found.end(), [&](const QString &n) { return numbers.contains(n); })
+                && std::none_of(notFound.begin(), notFound.end(), [&](const QString &n) { return numbers.contains(n); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(loadNumbers(*list).join(',')), 10000);
         // One accept/reject cell per row, enabled under Available only.
         TableModel *side = list->buttonsModel();
         QCOMPARE(side->rowCount(), list->rowCount());

@@ -72,6 +72,28 @@ class TestUserTabs : public SessionTestCase
         return ids;
     }
 
+    // The row of the loaded settlement that carries `id`; -1 when none does.
+    static int settlementRow(UserModel &user, const QString &id)
+    {
+        for (int row = 0; row < user.settlementsModel()->rowCount(); ++row)
+            if (user.settlementsModel()->rowId(row) == id)
+                return row;
+        return -1;
+    }
+
+    // The id of Grace Kim's settlement of this total (the demo's three:
+    // 1480.25 e-mailed, 1512 and 1390.75 not yet); empty when none.
+    QString settlementOf(UserModel &user, double total)
+    {
+        if (!selectAndWait(user.settlementsModel()))
+            return {};
+        for (int row = 0; row < user.settlementsModel()->rowCount(); ++row)
+            if (qFuzzyCompare(
+                    user.settlementsModel()->cellData(row, QStringLiteral("total")).toDouble(), total))
+                return user.settlementsModel()->rowId(row);
+        return {};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -224,8 +246,8 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        const QStringList ids = settlementIds(user);
-        QCOMPARE(ids.size(), 3);
+        const QStringList ids { settlementOf(user, 1480.25) };
+        QVERIFY(!ids.first().isEmpty());
 
         QSignalSpy shown(&user, &EditModel::showFile);
         QSignalSpy started(&user, &EditModel::fileLoadingStarted);
@@ -264,9 +286,9 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        const QStringList ids = settlementIds(user);
-        const QString id = ids.at(1); // not yet e-mailed
-        const int row = 1;
+        const QString id = settlementOf(user, 1512); // not yet e-mailed
+        QVERIFY(!id.isEmpty());
+        int row = settlementRow(user, id);
         QVERIFY(user.settlementsModel()->cellData(row, QStringLiteral("emailSentDate")).toString().isEmpty());
         QCOMPARE(table(user.settlementsModel())->property("filter").toString(), QString());
 
@@ -294,6 +316,8 @@ private Q_SLOTS:
         QSignalSpy rows(table(user.settlementsModel()), &HttpTableModel::rowsLoaded);
         user.updateEmailSentDate(id);
         QVERIFY(rows.wait(10000));
+        row = settlementRow(user, id);
+        QVERIFY(row >= 0);
         const QVariantList posts
             = server().requestLog(QStringLiteral("settlements/%1/update-email-sent-date").arg(id));
         QCOMPARE(posts.size(), 1);
@@ -307,9 +331,11 @@ private Q_SLOTS:
             qobject_cast<UserSettlementsListModel *>(user.settlementsModel())->invoicingCompanyId(-1), 0);
 
         // A settlement deleted is gone from the table.
+        const int before = user.settlementsModel()->totalCount();
         user.deleteSettlement(id);
         QVERIFY(rows.wait(10000));
-        QTRY_COMPARE(user.settlementsModel()->totalCount(), 2);
+        QTRY_COMPARE(user.settlementsModel()->totalCount(), before - 1);
+        QVERIFY(!settlementIds(user).contains(id));
     }
 
     void failedAttachmentStillEndsTheWait()

@@ -233,6 +233,56 @@ TestCase {
         compare(stopsOf(id), ["Available", "Available"]);
     }
 
+    // What the map page itself holds: its stop markers, the legs drawn for
+    // its routes and whether the points lie in its view.
+    function mapState(webMap, points) {
+        let result;
+        let done = false;
+        const script = "(function (points) { const legs = Object.keys(directionsDisplayMap).reduce(function (n, k) { return n + directionsDisplayMap[k].polylines.length; }, 0)" + " + Object.keys(routePolylineMap).length;" + " const bounds = googleMap.getBounds();" + " return JSON.stringify({ markers: Object.keys(routeMarkersMap).length, legs: legs," + " inView: points.every(function (p) { return bounds.contains(L.latLng(p[0], p[1])); }) }); })(" + JSON.stringify(points) + ")";
+        webMap.view.runJavaScript(script, value => {
+                result = value;
+                done = true;
+            });
+        tryVerify(() => done, 10000);
+        return result ? JSON.parse(result) : null;
+    }
+    // Maria Lopez's load for tomorrow, opened from the demo as a dispatcher
+    // does: its stops waiting for their dispatch, its route with both stop
+    // markers in view, and the miles its order page shows.
+    function test_dTheDemoLoadShowsItsRouteAndItsMiles() {
+        const id = "1";
+        const order = DispatchPageFixture.record("orders", id);
+        compare(order.orderNumber, "NW-1001");
+        const page = open(id);
+        const panel = page.dispatchCurr;
+        const items = rows(panel);
+        compare(items.length, 2);
+        verify(items[0].checkable && items[1].checkable, "both stops wait for their dispatch");
+        const places = DispatchPageFixture.stops(id).map(s => DispatchPageFixture.record("locations", String(s.locationId)));
+        compare(places.map(p => p.name), ["Chicago Cross-Dock", "St. Louis River Dock"]);
+        const points = places.map(p => [p.latitude, p.longitude]);
+        tryVerify(() => {
+                const state = mapState(panel.webMap, points);
+                return state && state.markers === 2 && state.legs >= 1 && state.inView;
+            }, 15000, "the route, both stop markers and the map fitted to them");
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        tryCompare(panel, "loadedMilesText", shown(order.loadedMiles), 10000);
+        compare(panel.emptyMilesText, shown(order.emptyMiles));
+        compare(panel.totalMilesText, shown(Number(order.loadedMiles) + Number(order.emptyMiles)));
+        verify(Number(order.loadedMiles) > 259, "road miles, not the crow's");
+        // Its picture for the README, beside the window's own one (under Xvfb
+        // with FERROW_SCREENSHOT set).
+        const path = DispatchPageFixture.screenshotPath();
+        if (path === "")
+            return;
+        window.width = 1350;
+        window.height = 800;
+        wait(3000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
+        tryVerify(() => saved, 10000);
+    }
+
     // A picture of the window with the locked route of a dispatched stop
     // and the editable route of the rest, for a person to look at; taken
     // only when FERROW_SCREENSHOT names a file (run under Xvfb).

@@ -193,14 +193,14 @@ TestCase {
         const tab = general(window);
         const model = window.page.editModel;
         verify(model.payToOwner !== "");
-        compare(model.deductFuelCards, Driver.Owner);
+        compare(model.deductFuelCards, Driver.Deduct.Owner);
         verify(tab.settlements.payToOwnerField.visible);
         tab.profile.typeBox.currentIndex = tab.profile.typeBox.find("Company Driver");
         compare(model.payToOwner, "");
         compare(model.payToOwnerValue, 0);
         verify(!tab.settlements.payToOwnerField.visible);
-        compare(model.deductFuelCards, Driver.Driver);
-        compare(model.deductTolls, Driver.Driver);
+        compare(model.deductFuelCards, Driver.Deduct.Driver);
+        compare(model.deductTolls, Driver.Deduct.Driver);
         const deduct = findChild(tab.settlements, "deductFuelCardsBox");
         compare(deduct.find("Owner"), -1);
         verify(window.page.modified);
@@ -248,7 +248,7 @@ TestCase {
         const window = open(id);
         const tab = general(window);
         const model = window.page.editModel;
-        compare(model.payMethod, Driver.MovementFlat);
+        compare(model.payMethod, Driver.PayMethod.MovementFlat);
         compare(model.payValue, 150);
         compare(tab.settlements.payMethodBox.currentText.trim(), "");
         verify(!findChild(tab.settlements, "payValueRow").enabled);

@@ -100,6 +100,12 @@ FleetTestCase {
                 "valid": false
             }];
     }
+    // The trailer stood at the yard at 08:00 by the yard's clock, the
+    // company's time the window shows.
+    function test_locationDateReadsTheYardsClock() {
+        const page = open("trailers", idOf("trailers", "unitNumber", "5401"));
+        compare(Qt.formatTime(page.editModel.locationDate, "HH:mm"), "08:00");
+    }
     // Without the right to edit locations a set location and date lock;
     // an empty one may be filled.
     function test_locationLocksWithoutTheRight() {

@@ -194,6 +194,34 @@ TestCase {
         tryVerify(() => !page.controller.bookProcessing, 20000);
         tryVerify(() => newestWindowTitle().indexOf("Order - ") === 0, 10000);
     }
+    // A ZIP typed in full and left without a click is kept when one of the
+    // suggestions carries it; a text no suggestion takes is emptied, and
+    // the page says why.
+    function test_aTypedZipIsKeptOrRefusedAloud() {
+        openPage();
+        const field = page.originZip;
+        field.forceActiveFocus();
+        for (const character of "60607")
+            keyClick(character);
+        const popup = findChild(field, "suggestionPopup");
+        tryVerify(() => popup.opened, 10000, "suggestions of 60607");
+        page.destinationZip.forceActiveFocus();
+        compare(page.controller.originZip, "60607");
+        compare(field.text, page.controller.origin, "the place the ZIP names, as a pick shows it");
+        verify(field.text !== "");
+        verify(field.validInput);
+        verify(!page.notifier.visible);
+
+        page.destinationZip.forceActiveFocus();
+        for (const character of "Qzx")
+            keyClick(character);
+        field.forceActiveFocus();
+        compare(page.destinationZip.text, "");
+        compare(page.controller.destinationZip, "");
+        tryVerify(() => page.notifier.visible, 5000);
+        // The field writes capitals.
+        verify(page.notifier.text.indexOf("\"QZX\"") === 0, page.notifier.text);
+    }
     function test_searchEnablingAndTheForm() {
         openPage();
         verify(!page.bSearch.enabled);

@@ -288,6 +288,23 @@ TestCase {
             }];
     }
 
+    // A chosen place brings its phone into the field the place unlocks: no
+    // change of a locked field on the way.
+    function test_aChosenPlaceBringsItsPhone() {
+        failOnWarning(/disabled or readOnly object has been changed/);
+        const page = open("");
+        const model = page.editModel;
+        model.pickupId = location("Phone Shipper", {
+                "phone": "3125550142"
+            });
+        model.deliveryId = location("Phone Consignee", {
+                "phone": "3125550143"
+            });
+        tryCompare(model, "pickupPhone", "3125550142", 10000);
+        tryCompare(model, "deliveryPhone", "3125550143", 10000);
+        const field = findChild(page.general.shipperBox, "pickupPhoneField");
+        verify(field.enabled);
+    }
     function test_aTabOfANewOrderAsksToSaveFirst() {
         const page = open("");
         const model = page.editModel;

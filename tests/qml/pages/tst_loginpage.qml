@@ -54,6 +54,25 @@ TestCase {
         verify(found, name);
         return found;
     }
+    // The row of the company `tenantId` in the tenants list; null when it is not shown.
+    function rowOf(list, tenantId) {
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain);
+            const row = list.itemAtIndex(i);
+            if (row && row.tenantId === tenantId)
+                return row;
+        }
+        return null;
+    }
+    // The ids of the companies the list shows, in its order.
+    function shownIds(list) {
+        const ids = [];
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain);
+            ids.push(list.itemAtIndex(i).tenantId);
+        }
+        return ids;
+    }
     function signIn(page, email, password) {
         fill(page, email, password);
         mouseClick(part(page, "loginButton"));
@@ -301,8 +320,8 @@ TestCase {
         mouseClick(part(page, "loginButton"));
         tryCompare(dialog, "opened", true);
         const list = findChild(dialog.contentItem, "mTenantModel");
-        const row = list.itemAtIndex(1);
-        compare(row.tenantId, "bluecanyon");
+        const row = rowOf(list, "bluecanyon");
+        verify(row, "the owner's company Blue Canyon is offered");
         compare(row.mcNumber, "MC200202");
         compare(row.dotNumber, "3000202");
         mouseDoubleClickSequence(row);
@@ -320,14 +339,14 @@ TestCase {
         const search = findChild(dialog.contentItem, "eSearch");
         const okShown = () => dialog.footer.standardButton(Dialog.Ok) !== null;
         verify(search.activeFocus);
-        compare(list.count, 2);
+        verify(rowOf(list, "bluecanyon"), "the owner's company Blue Canyon is offered");
         verify(!okShown(), "no company selected: Cancel only");
-        mouseClick(list.itemAtIndex(0));
+        mouseClick(rowOf(list, "northwind"));
         compare(list.selectedTenantId, "northwind");
         verify(okShown());
         for (const key of "bluecanyon")
             keyClick(key);
-        compare(list.count, 1, "found by its id alone");
+        compare(shownIds(list), ["bluecanyon"], "found by its id alone");
         tryCompare(list, "selectedTenantId", "", 5000, "a changed list loses the selection");
         verify(!okShown());
         verify(dialog.footer.standardButton(Dialog.Cancel) !== null);

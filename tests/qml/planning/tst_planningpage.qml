@@ -4,9 +4,10 @@ import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
-// The planning window over the local service: two orders assigned to a
-// truck (with and without dispatching), unassigning at once, the dispatch
-// window, the width thresholds, the timeline's widths with their hour
+// The planning window over the local service, opened as the main menu
+// opens it: two orders assigned to a truck (with and without dispatching),
+// unassigning at once, the dispatch window, the width thresholds with the
+// tool bar in order across them, the timeline's widths with their hour
 // labels, one bar's place and size, and what a double-click on each trucks
 // column opens.
 TestCase {
@@ -82,9 +83,15 @@ TestCase {
                 "lastName": "Planner"
             });
         verify(shared.truck !== "" && shared.trailer !== "" && shared.driver !== "");
-        window = WindowFactory.createWindow("planning/OrderPlanningPage");
-        verify(window !== null);
+        // Opened as the main menu opens it.
+        WindowFactory.openPage("planning/OrderPlanningPage");
+        window = WindowFactory.singlePages["planning/OrderPlanningPage"];
+        verify(window);
         page = window.page;
+        // The width it opens at on a screen wider than that (this test's
+        // screen is narrower).
+        shared.defaultWidth = page.preferredWidth;
+        compare(shared.defaultWidth, 1200);
         window.width = 1400;
         window.height = 900;
         WindowFactory.showWindow(window);
@@ -291,6 +298,94 @@ TestCase {
         compare(all(page.toolBar, "bAdd")[0].visible, data.shown[2]);
         compare(all(page.ordersTable, "rateConfParser")[0].dragAndDropEnabled, data.shown[2]);
         compare(page.orderStatusSlider.showExtraStatuses, data.shown[3]);
+        window.width = 1400;
+    }
+
+    // The named items of the orders tool bar that are shown, left to right
+    // as the page lists them, each with its place in the page.
+    function toolBarItems() {
+        const names = ["bAdd", "bTruck", "bCarrier", "dispatchButton", "orderStatusSlider", "ordersGroupLabel", "ordersGroups"];
+        return names.map(name => all(page.toolBar, name)[0]).filter(item => item.visible).map(item => ({
+                    "name": item.objectName,
+                    "rect": item.mapToItem(page, 0, 0, item.width, item.height)
+                }));
+    }
+    // Where the tool bar is drawn wrongly; empty when every shown item lies
+    // in the bar, right of the one before it, and the slider's Void, Quote
+    // and Hold lie beside its statuses.
+    function toolBarFaults() {
+        const faults = [];
+        const bar = page.toolBar.mapToItem(page, 0, 0, page.toolBar.width, page.toolBar.height);
+        const items = toolBarItems();
+        for (let i = 0; i < items.length; ++i) {
+            const r = items[i].rect;
+            if (r.width <= 0 || r.x < bar.x || r.x + r.width > bar.x + bar.width + 0.5)
+                faults.push(items[i].name + " outside the bar at " + r.x + "+" + r.width);
+            if (i > 0 && r.x < items[i - 1].rect.x + items[i - 1].rect.width)
+                faults.push(items[i].name + " at " + r.x + " over " + items[i - 1].name + " ending at " + (items[i - 1].rect.x + items[i - 1].rect.width));
+        }
+        const slider = page.orderStatusSlider;
+        const extra = all(slider, "extraStatuses")[0];
+        if (extra.visible) {
+            const last = all(slider, "statusLabel5")[0];
+            const x = extra.mapToItem(page, 0, 0).x;
+            const statusesEnd = last.mapToItem(page, last.width, 0).x;
+            if (x < statusesEnd)
+                faults.push("Void, Quote and Hold at " + x + " over the statuses ending at " + statusesEnd);
+        }
+        return faults;
+    }
+    function test_5b_toolBarKeepsItsOrder_data() {
+        return [
+            {
+                "tag": "the default size",
+                "from": 1400,
+                "to": shared.defaultWidth
+            },
+            {
+                "tag": "1280 from the default size: the orders group box shows",
+                "from": shared.defaultWidth,
+                "to": 1280
+            },
+            {
+                "tag": "1320 from 1280: its label shows",
+                "from": 1280,
+                "to": 1320
+            },
+            {
+                "tag": "1240 from 1320: both hide",
+                "from": 1320,
+                "to": 1240
+            },
+            {
+                "tag": "1000 from 900: New shows",
+                "from": 900,
+                "to": 1000
+            },
+            {
+                "tag": "800 from 700: Void, Quote and Hold show",
+                "from": 700,
+                "to": 800
+            }
+        ];
+    }
+    // Crossing a width threshold, each shown item of the tool bar takes its
+    // own place: the orders group box stays clear of "Truck".
+    function test_5b_toolBarKeepsItsOrder(data) {
+        window.width = data.from;
+        tryCompare(page, "width", data.from);
+        tryVerify(() => toolBarFaults().length === 0, 5000, "at " + data.from + ": " + toolBarFaults().join("; "));
+        window.width = data.to;
+        tryCompare(page, "width", data.to);
+        tryVerify(() => toolBarFaults().length === 0, 5000, "at " + data.to + ": " + toolBarFaults().join("; "));
+        const truck = all(page.toolBar, "bTruck")[0];
+        const box = all(page.toolBar, "ordersGroups")[0];
+        verify(truck.visible);
+        if (box.visible) {
+            const truckEnd = truck.mapToItem(page, truck.width, 0).x;
+            const boxStart = box.mapToItem(page, 0, 0).x;
+            verify(boxStart > truckEnd, "the orders group box at " + boxStart + ", Truck ending at " + truckEnd);
+        }
         window.width = 1400;
     }
 

@@ -155,7 +155,7 @@ TestCase {
         const payMethod = tables.driverPayMethodDialog;
         tryVerify(() => payMethod.opened && payMethod.view.item && payMethod.view.item.enabled, 10000);
         shoot("settlements-pay-method.png");
-        payMethod.view.editModel.payMethod = Driver.LoadedMiles;
+        payMethod.view.editModel.payMethod = Driver.PayMethod.LoadedMiles;
         shoot("settlements-pay-method-loaded-miles.png");
         payMethod.close();
 

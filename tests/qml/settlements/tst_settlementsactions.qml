@@ -120,7 +120,7 @@ TestCase {
         panel.shortcuts.driverMenu.close();
         pick(panel.shortcuts.driverDialog, idOf("drivers", "lastName", "Foster"));
         const nick = selectPayee("Nick Foster");
-        compare(nick.payMethod(), Driver.FlatSalary, "the driver's pay method came with him");
+        compare(nick.payMethod(), Driver.PayMethod.FlatSalary, "the driver's pay method came with him");
         // Nick has no pay-to: the row shows no second line.
         const nickRow = panel.payeeList.itemAtIndex(rowOfPayee("Nick Foster"));
         verify(nickRow.checked === false);
@@ -157,7 +157,7 @@ TestCase {
 
         loadAll(0);
         const maria = selectPayee("Maria Lopez");
-        verify(maria.payMethod() !== Driver.FlatSalary);
+        verify(maria.payMethod() !== Driver.PayMethod.FlatSalary);
         tables.tTotal.cellDoubleClicked(0, columnNamed(maria, "Paycheck"));
         const aisha = selectPayee("Aisha Khan");
         compare(aisha.count, 2);
@@ -368,7 +368,7 @@ TestCase {
         return [
             {
                 "tag": "miles",
-                "method": Driver.Miles,
+                "method": Driver.PayMethod.Miles,
                 "unit": "mile",
                 "percent": false,
                 "value": true,
@@ -377,7 +377,7 @@ TestCase {
             },
             {
                 "tag": "loaded miles",
-                "method": Driver.LoadedMiles,
+                "method": Driver.PayMethod.LoadedMiles,
                 "unit": "loaded mile",
                 "percent": false,
                 "value": true,
@@ -386,7 +386,7 @@ TestCase {
             },
             {
                 "tag": "percent",
-                "method": Driver.Percent,
+                "method": Driver.PayMethod.Percent,
                 "unit": "percent",
                 "percent": true,
                 "value": false,
@@ -395,7 +395,7 @@ TestCase {
             },
             {
                 "tag": "flat salary",
-                "method": Driver.FlatSalary,
+                "method": Driver.PayMethod.FlatSalary,
                 "unit": "",
                 "percent": false,
                 "value": false,
@@ -404,7 +404,7 @@ TestCase {
             },
             {
                 "tag": "movement flat",
-                "method": Driver.MovementFlat,
+                "method": Driver.PayMethod.MovementFlat,
                 "unit": "Movement Flat Rate",
                 "percent": false,
                 "value": true,
@@ -413,7 +413,7 @@ TestCase {
             },
             {
                 "tag": "guaranteed miles",
-                "method": Driver.GuaranteedMiles,
+                "method": Driver.PayMethod.GuaranteedMiles,
                 "unit": "mile",
                 "percent": false,
                 "value": true,
@@ -426,7 +426,7 @@ TestCase {
         const view = openPayMethod();
         const model = view.editModel;
         // From another method with every value set, so each zeroing shows.
-        model.payMethod = data.method === Driver.Miles ? Driver.Percent : Driver.Miles;
+        model.payMethod = data.method === Driver.PayMethod.Miles ? Driver.PayMethod.Percent : Driver.PayMethod.Miles;
         for (const name of ["percent", "payValue", "payValue2", "guaranteedMiles"])
             model[name] = 7;
         model.payMethod = data.method;

@@ -71,6 +71,27 @@ TestCase {
         tryVerify(() => GridFixture.fileSize(path) > 0);
         compare(control.pager.progressDialog.visible, false);
     }
+    // A name given without the suffix of the type chosen gets it: the
+    // service's export and the table's own.
+    function test_aNameWithoutItsSuffixGetsIt() {
+        loadGrid("export_suffix");
+        acceptExportDialog("csv");
+        const pager = control.pager;
+        const path = GridFixture.tempPath("Grid List 2026-12-28");
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+        compare(pager.exportedFileDialog.path, path + ".csv");
+        verify(GridFixture.fileSize(path + ".csv") > 0);
+        compare(GridFixture.fileSize(path), 0);
+        pager.exportedFileDialog.close();
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const local = GridFixture.tempPath("Drivers 2026-12-28");
+        pager.saveDialog.nameFilters = ["Excel Files (*.xlsx)"];
+        pager.exportTo("file://" + local, local);
+        tryVerify(() => GridFixture.fileSize(local + ".xlsx") > 0);
+        compare(GridFixture.fileSize(local), 0);
+    }
     function test_cancellingTheProgressCancelsTheJob() {
         loadGrid("export_cancel");
         acceptExportDialog("pdf");

@@ -65,7 +65,7 @@ TestCase {
         errors.wait(5000);
         wait(50);
         compare(errors.count, 1);
-        compare(errors.signalArguments[0][0], "We couldn't find any result for: <b>Name</b> Contains 'nobody at all'");
+        compare(errors.signalArguments[0][0], "We couldn't find any result for: Name Contains 'nobody at all'");
         // The same on page 2 reports nothing.
         view.editor.text = "";
         view.editor.formFilter();
@@ -186,7 +186,7 @@ TestCase {
         const statusFilter = "{\"status\":{\"$eq\":\"3\"}}";
         const paidFilter = "{\"paid\":{\"$eq\":\"1\"}}";
         compare(grid.filter, "{\"$and\":[" + search + "," + statusFilter + "," + paidFilter + "]}");
-        compare(control.columnsFilterLogText, " And <b>Status</b> Equals 'Delivered' And <b>Paid</b> Equals 'Yes'");
+        compare(control.columnsFilterLogText, " And Status Equals 'Delivered' And Paid Equals 'Yes'");
         // The load of the search alone may still answer after the log was
         // cleared: the last answer is the one with both filters.
         const lastSearch = () => {
@@ -211,7 +211,7 @@ TestCase {
         compare(grid.filter, search);
         compare(control.columnsFilterLogText, "");
     }
-    // Names and typed values reach the rich-text summary as the text they are.
+    // Names and typed values reach the summary (plain text) as the text they are.
     function test_summariesShowNamesAsText() {
         loadGrid("escaped_summary");
         let reported = "";
@@ -228,15 +228,15 @@ TestCase {
         view.editor.formFilter();
         tryVerify(() => reported !== "", 5000);
         control.error.disconnect(report);
-        compare(reported, "We couldn't find any result for: <b>Name</b> Contains '&lt;i&gt;Smith &amp; Sons&lt;/i&gt;'");
-        compare(view.filterLogText, "<b>Name</b> Contains '&lt;i&gt;Smith &amp; Sons&lt;/i&gt;'");
+        compare(reported, "We couldn't find any result for: Name Contains '<i>Smith & Sons</i>'");
+        compare(view.filterLogText, "Name Contains '<i>Smith & Sons</i>'");
         // So do the column filters of the header.
         const nameDialog = control.d.openColumnFilterDialog(columnOf("name"));
         const editor = nameDialog.editorAt(0);
         editor.text = "A<B";
         editor.formFilter();
         nameDialog.close();
-        compare(control.columnsFilterLogText, " And <b>Name</b> Contains 'A&lt;B'");
+        compare(control.columnsFilterLogText, " And Name Contains 'A<B'");
     }
 
     // Types the text key by key, as a user would.

@@ -6,10 +6,10 @@ import ferrow.utils
 import qml
 
 // The tender window against the local service, opened through the window
-// factory: the demo tenders of NW-1002 (EDI-77002, its order and partner
-// notes) and EDI-88102 (power only) as they show, the status words, the
-// two columns of a wide window, and the answers on tenders of the test's
-// own: Accept makes the order, Reject asks through the dialog.
+// factory: the demo tenders of NW-1002 (EDI-77002, accepted, its order and
+// partner notes) and EDI-88102 (power only) as they show, the status words,
+// the two columns of a wide window, and the answers on tenders of the
+// test's own: Accept makes the order, Reject asks through the dialog.
 TestCase {
     id: testCase
     name: "TenderPage"
@@ -48,11 +48,13 @@ TestCase {
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
         return window;
     }
-    function ownTender() {
+    // A tender of the test's own without an order; extra fields replace
+    // its own.
+    function ownTender(extra) {
         numbered += 1;
         const locations = TendersFixture.list("locations", ["id", "name"]);
         const place = name => Number(locations.find(row => row.name === name).id);
-        const id = TendersFixture.addRecord("edi-tenders", {
+        const id = TendersFixture.addRecord("edi-tenders", Object.assign({
                 "status": 0,
                 "loadNumber": "TP-" + numbered + "-" + Date.now() % 100000,
                 "rate": 1800,
@@ -61,7 +63,7 @@ TestCase {
                 "deliveryId": place("Chicago Cross-Dock"),
                 "billCustomerId": Number(TendersFixture.list("customers", ["id", "name"]).find(row => row.name === "Heartland Foods").id),
                 "invoicingCompanyId": Number(TendersFixture.list("companies", ["id", "name"]).find(row => row.name === "Northwind Freight Lines").id)
-            });
+            }, extra || {}));
         verify(id !== "");
         return id;
     }
@@ -99,7 +101,10 @@ TestCase {
         compare(window.page.title, "Tender - " + page.editModel.itemId);
         compare(field(page, "loadNumberField").text, "EDI-77002");
         compare(field(page, "sealNumberField").text, "SL-770021");
-        compare(field(page, "statusField").text, "Available");
+        // Its order was made when it was accepted: nothing to answer.
+        compare(field(page, "statusField").text, "Accepted");
+        verify(!window.page.canAcceptReject);
+        verify(!findChild(window.page, "acceptButton").visible);
         verify(field(page, "orderField").visible);
         verify(field(page, "orderField").text !== "");
         // Not power only: no trailer rows.
@@ -147,7 +152,7 @@ TestCase {
         compare(body.description, "Other");
     }
     function test_statusWords(data) {
-        const window = open(idOf("loadNumber", data.loadNumber));
+        const window = open(data.own ? ownTender(data.own) : idOf("loadNumber", data.loadNumber));
         const frame = window.page;
         compare(frame.item.editModel.status, data.status);
         compare(frame.canAcceptReject, data.answerable);
@@ -169,8 +174,20 @@ TestCase {
                 "status": "Expired",
                 "answerable": false
             }, {
-                "tag": "updated",
+                "tag": "available",
+                "loadNumber": "EDI-88101",
+                "status": "Available",
+                "answerable": true
+            }, {
+                "tag": "accepted, updated by the partner since (NW-1007)",
                 "loadNumber": "EDI-77007",
+                "status": "Accepted",
+                "answerable": false
+            }, {
+                "tag": "updated",
+                "own": {
+                    "status": 4
+                },
                 "status": "Updated",
                 "answerable": true
             }];

@@ -171,6 +171,10 @@ TestCase {
                 "filter": TenderFilters.Accepted,
                 "found": "LSS-5544"
             }, {
+                "tag": "Accepted: the tender NW-1002 was made from",
+                "filter": TenderFilters.Accepted,
+                "found": "EDI-77002"
+            }, {
                 "tag": "Rejected",
                 "filter": TenderFilters.Rejected,
                 "found": "EDI-88104"

@@ -19,6 +19,15 @@ private Q_SLOTS:
         QTest::newRow("raw HTML shows as text") << "<b>A</b> <img src=\"file:///etc/x.png\">" << "<b>A</b> <img src=\"file:///etc/x.png\">" << false;
         QTest::newRow("an image becomes a link") << "![chart](https://example.com/c.png)" << "!chart" << false;
         QTest::newRow("a comment shows") << "<!-- hidden -->text" << "<!-- hidden -->text" << false;
+        QTest::newRow("code spans show as written") << "Use `a < b` and ``x<`y>``" << "Use a < b and x<`y>" << false;
+        QTest::newRow("an image in a code span stays code") << "`![c](https://example.com/c.png)`"
+                                                           << "![c](https://example.com/c.png)" << false;
+        QTest::newRow("a fenced block shows as written") << "```cpp\nif (a < b && !c)\n  <img src=\"x\">\n```\nafter <i>x</i>"
+                                                         << "if (a < b && !c)\n  <img src=\"x\">\nafter <i>x</i>" << false;
+        QTest::newRow("an unclosed backtick is text") << "a ` <img src=\"http://127.0.0.1/p.png\"> b"
+                                                      << "a ` <img src=\"http://127.0.0.1/p.png\"> b" << false;
+        QTest::newRow("a span does not cross a blank line") << "a `x\n\n<b>y</b>` z" << "a `x\n<b>y</b>` z" << false;
+        QTest::newRow("an unclosed fence keeps code to the end") << "~~~\n<b>x</b>" << "<b>x</b>" << false;
     }
 
     void sanitize()

@@ -26,8 +26,8 @@ std::vector<RecordKind> companyKinds()
         text("email", "E-mail"), text("mcNumber", "MC number"), text("usdot", "USDOT"),
         text("usdotPin", "USDOT PIN"), text("taxId", "Tax id"), text("comments", "Comments"),
         text("bankName", "Bank name"), text("bankNumber", "Bank number"),
-        text("originatorIdentifier", "Originator identifier"), text("accountNumber", "Account number"),
-        text("routing", "Routing number"), withDefault(text("businessType", "Business type"), "None"),
+        text("originatorIdentifier", "Originator identifier"), guarded(text("accountNumber", "Account number")),
+        guarded(text("routing", "Routing number")), withDefault(text("businessType", "Business type"), "None"),
         text("macropointId", "Macropoint id"),
         // The account of its money codes (wire codes) in its QuickBooks settings.
         field("moneyCodesAccountId", FieldType::Integer, "Money codes account") };

@@ -63,6 +63,8 @@ std::vector<RecordKind> configurationKinds()
     RecordKind maps;
     maps.path = "service-providers/maps";
     maps.singleton = true;
+    // Every signed-in program draws its maps with this key.
+    maps.sharedCredentials = true;
     maps.fields
         = { withDefault(text("provider"), "google"), withDefault(field("avoidTolls", FieldType::Bool), false),
               withDefault(field("avoidHighways", FieldType::Bool), false),

@@ -42,7 +42,7 @@ RecordKind driversKind()
         field("defaultGroupId", FieldType::Integer, "Default group"),
         // Profile.
         text("address", "Address"), text("city", "City"), text("state", "State"), text("zip", "ZIP"),
-        text("country", "Country"), text("comments", "Comments"), text("ssn", "SSN"),
+        text("country", "Country"), text("comments", "Comments"), guarded(text("ssn", "SSN")),
         text("emergencyContact", "Emergency contact"), text("emergencyPhoneNumber", "Emergency phone"),
         withDefault(text("type", "Type"), "None"), withDefault(text("gender", "Gender"), "Male"),
         field("birthDate", FieldType::Date, "Birth date"),

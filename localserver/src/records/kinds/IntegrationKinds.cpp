@@ -9,7 +9,7 @@ std::vector<RecordKind> integrationKinds()
     RecordKind ediProviders;
     ediProviders.path = "edi-providers";
     ediProviders.fields = { required(text("name", "Name")), field("companyId", FieldType::Integer, "Company"),
-        text("url", "URL"), text("apiKey", "API key"),
+        text("url", "URL"), credential(text("apiKey", "API key")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
     ediProviders.relations = { { "company", "companies", "companyId" } };
     ediProviders.computed = { { "companyName", FieldType::Text, "{company.name}", "Company" } };
@@ -38,7 +38,7 @@ std::vector<RecordKind> integrationKinds()
     RecordKind serviceProviders;
     serviceProviders.path = "service-providers";
     serviceProviders.fields = { indexed(required(text("type", "Type"))), text("login", "Login"),
-        text("password", "Password"), withDefault(field("sandbox", FieldType::Bool, "Sandbox"), false),
+        credential(text("password", "Password")), withDefault(field("sandbox", FieldType::Bool, "Sandbox"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("additionalData", FieldType::Json, "Settings") };
     serviceProviders.defaultSort = { "id||ASC" };
@@ -49,7 +49,7 @@ std::vector<RecordKind> integrationKinds()
     apiKeys.path = "api-keys";
     apiKeys.fields = { required(text("name", "Name")), withDefault(text("type", "Type"), "Read"),
         withDefault(text("service", "Service"), "ApiV1"),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("apiKey", "API key"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), credential(text("apiKey", "API key")),
         field("lastUsed", FieldType::DateTime, "Last used") };
     apiKeys.aliases = { { "lastUsedDate", "lastUsed" } };
     apiKeys.defaultSort = { "name||ASC" };

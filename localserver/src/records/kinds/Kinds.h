@@ -123,6 +123,16 @@ inline FieldSpec indexed(FieldSpec f)
     f.indexed = true;
     return f;
 }
+inline FieldSpec credential(FieldSpec f)
+{
+    f.credential = true;
+    return f;
+}
+inline FieldSpec guarded(FieldSpec f)
+{
+    f.guarded = true;
+    return f;
+}
 inline FieldSpec internal(FieldSpec f)
 {
     f.internal = true;

@@ -53,11 +53,27 @@ std::vector<ListKind> listKinds()
     return all;
 }
 
+namespace {
+// A field the kind describes itself takes the list's column title when it
+// has none, and its codes.
+void describeFurther(RecordKind &kind, const ListField &field)
+{
+    for (FieldSpec &spec : kind.fields) {
+        if (spec.name != field.name)
+            continue;
+        if (spec.label.empty() && field.label)
+            spec.label = field.label;
+        spec.coded = spec.coded || field.codes != nullptr;
+    }
+}
+} // namespace
+
 void addListFields(std::vector<RecordKind> &kinds)
 {
     const auto add = [](RecordKind &kind, const ListField &field) {
-        FieldSpec spec = localserver::field(field.name, field.type);
+        FieldSpec spec = localserver::field(field.name, field.type, field.label ? field.label : "");
         spec.listed = true;
+        spec.coded = field.codes != nullptr;
         if (spec.name == "active")
             spec.defaultValue = true; // records are active until someone says otherwise
         kind.fields.push_back(std::move(spec));
@@ -71,9 +87,12 @@ void addListFields(std::vector<RecordKind> &kinds)
         if (viewAt(list.path) != views.end())
             continue;
         RecordKind &kind = kindOf(kinds, list.path);
-        for (const ListField &field : list.fields)
+        for (const ListField &field : list.fields) {
             if (!described(kind, field.name))
                 add(kind, field);
+            else
+                describeFurther(kind, field);
+        }
     }
     // A view's own fields are stored with the records of its source.
     views = viewKinds(kinds);

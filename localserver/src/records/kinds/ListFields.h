@@ -7,13 +7,15 @@
 
 namespace localserver {
 
-// A field that the client's lists show: its name and type, and for a code
-// field the codes demo records take in turn (comma-separated).
+// A field that the client's lists show: its name and type, for a code
+// field the codes demo records take in turn (comma-separated), and the
+// title its column carries (in exports).
 struct ListField
 {
     const char *name;
     FieldType type;
     const char *codes = nullptr;
+    const char *label = nullptr;
 };
 
 // The fields the lists of one path show.

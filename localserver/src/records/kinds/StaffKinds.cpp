@@ -20,7 +20,7 @@ RecordKind usersKind()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("smsEnabled", FieldType::Bool, "SMS"), true),
         withDefault(field("emailEnabled", FieldType::Bool, "E-mail enabled"), true),
-        text("comments", "Comments"), text("title", "Title"), text("ssn", "SSN"),
+        text("comments", "Comments"), text("title", "Title"), guarded(text("ssn", "SSN")),
         field("birthDate", FieldType::Date, "Birth date"),
         field("terminationDate", FieldType::Date, "Termination date"),
         field("reviewDate", FieldType::Date, "Review date"), field("hireDate", FieldType::Date, "Hire date"),

@@ -26,8 +26,8 @@ void addVendorFields(std::vector<RecordKind> &kinds)
         text("faxNumber", "Fax"), text("email", "E-mail"), text("mcNumber", "MC number"),
         text("usdot", "USDOT"), text("taxId", "Tax id"), text("comments", "Comments"),
         text("bankName", "Bank name"), text("bankNumber", "Bank number"),
-        text("originatorIdentifier", "Originator identifier"), text("accountNumber", "Account number"),
-        text("routing", "Routing number"), withDefault(text("type", "Type"), "NA"),
+        text("originatorIdentifier", "Originator identifier"), guarded(text("accountNumber", "Account number")),
+        guarded(text("routing", "Routing number")), withDefault(text("type", "Type"), "NA"),
         withDefault(text("businessType", "Business type"), "None"),
         withDefault(field("f1099", FieldType::Bool, "1099"), false) };
     // A field the lists described first takes its real description (a new

@@ -102,6 +102,7 @@ Item {
             objectName: "title"
             renderType: Text.NativeRendering
             text: bar.title
+            textFormat: Text.PlainText
             width: Math.min(implicitWidth, parent.width)
         }
     }

@@ -113,6 +113,7 @@ Rectangle {
                     objectName: "dayLabel"
                     renderType: Text.NativeRendering
                     text: section.day
+                    textFormat: Text.PlainText
                     topPadding: 5
                     verticalAlignment: Text.AlignVCenter
                     width: section.width - 1

@@ -38,7 +38,7 @@ T.GroupBox {
     function activeChanged(active) {
         const text = lPayValue.text;
         if (active) {
-            if (text !== "" && editModel.payMethod !== Driver.FlatSalary && text.indexOf("*") < 0)
+            if (text !== "" && editModel.payMethod !== Driver.PayMethod.FlatSalary && text.indexOf("*") < 0)
                 lPayValue.text = text + "*";
         } else {
             lPayValue.text = text.replace("*", "");
@@ -48,17 +48,17 @@ T.GroupBox {
     // unit. A method the list does not offer (movement flat) keeps its values.
     function payMethodChanged(method) {
         const model = editModel;
-        if (method === Driver.MovementFlat) {
+        if (method === Driver.PayMethod.MovementFlat) {
             lPayValue.text = "";
             cPayMethod.payValueMandatory = false;
             return;
         }
         const units = {
-            [Driver.Miles]: ["mile", ["percent", "payValue2", "guaranteedMiles"]],
-            [Driver.LoadedMiles]: ["loaded mile", ["percent", "guaranteedMiles"]],
-            [Driver.Percent]: ["percent", ["payValue", "payValue2", "guaranteedMiles"]],
-            [Driver.FlatSalary]: ["flat", ["percent", "payValue2", "guaranteedMiles"]],
-            [Driver.GuaranteedMiles]: ["mile", ["percent", "payValue2"]]
+            [Driver.PayMethod.Miles]: ["mile", ["percent", "payValue2", "guaranteedMiles"]],
+            [Driver.PayMethod.LoadedMiles]: ["loaded mile", ["percent", "guaranteedMiles"]],
+            [Driver.PayMethod.Percent]: ["percent", ["payValue", "payValue2", "guaranteedMiles"]],
+            [Driver.PayMethod.FlatSalary]: ["flat", ["percent", "payValue2", "guaranteedMiles"]],
+            [Driver.PayMethod.GuaranteedMiles]: ["mile", ["percent", "payValue2"]]
         };
         const entry = units[method] ?? ["", ["percent", "payValue", "payValue2", "guaranteedMiles"]];
         // A driver being read keeps the values stored with the method.
@@ -67,8 +67,8 @@ T.GroupBox {
                 model[name] = 0;
         }
         const unit = entry[0];
-        lPayValue.text = unit !== "" && method !== Driver.FlatSalary && model.active ? unit + "*" : unit;
-        cPayMethod.payValueMandatory = method !== 0 && method !== Driver.FlatSalary;
+        lPayValue.text = unit !== "" && method !== Driver.PayMethod.FlatSalary && model.active ? unit + "*" : unit;
+        cPayMethod.payValueMandatory = method !== 0 && method !== Driver.PayMethod.FlatSalary;
     }
     function required(name) {
         return !!editModel.fieldsModel && editModel.fieldsModel.isRequired(name);
@@ -157,7 +157,7 @@ T.GroupBox {
                 mandatory: visible && root.editModel.active
                 objectName: "percentField"
                 readOnly: !root.financialEditable
-                visible: root.editModel.payMethod === Driver.Percent
+                visible: root.editModel.payMethod === Driver.PayMethod.Percent
             }
             MoneyField {
                 id: ePayValue
@@ -166,12 +166,12 @@ T.GroupBox {
                 bindingTarget: root.editModel
                 decimals: 3
                 isReadOnly: !root.financialEditable
-                mandatory: root.editModel.payMethod !== Driver.Percent && root.editModel.active && cPayMethod.payValueMandatory
+                mandatory: root.editModel.payMethod !== Driver.PayMethod.Percent && root.editModel.active && cPayMethod.payValueMandatory
                 max: 999999999999.999
                 objectName: "payValueField"
                 readOnly: !root.financialEditable
                 type: mandatory ? MoneyValidator.UnsignedPositive : MoneyValidator.Unsigned
-                visible: root.editModel.payMethod !== Driver.Percent
+                visible: root.editModel.payMethod !== Driver.PayMethod.Percent
             }
         }
         RowLayout {
@@ -182,18 +182,18 @@ T.GroupBox {
 
             Label {
                 Layout.preferredHeight: ePayToOwner.implicitHeight
-                visible: root.editModel.payMethod !== Driver.LoadedMiles
+                visible: root.editModel.payMethod !== Driver.PayMethod.LoadedMiles
             }
             Label {
                 Layout.minimumWidth: lPayValue.implicitWidth
                 objectName: "payValue2Label"
-                text: root.editModel.payMethod === Driver.GuaranteedMiles ? qsTr("guaranteed miles") : qsTr("empty mile")
+                text: root.editModel.payMethod === Driver.PayMethod.GuaranteedMiles ? qsTr("guaranteed miles") : qsTr("empty mile")
                 visible: rlPayValue2.visible
             }
             RowLayout {
                 id: rlPayValue2
                 Layout.fillWidth: true
-                visible: root.editModel.payMethod === Driver.LoadedMiles || root.editModel.payMethod === Driver.GuaranteedMiles
+                visible: root.editModel.payMethod === Driver.PayMethod.LoadedMiles || root.editModel.payMethod === Driver.PayMethod.GuaranteedMiles
 
                 MoneyField {
                     id: ePayValue2
@@ -206,7 +206,7 @@ T.GroupBox {
                     objectName: "payValue2Field"
                     readOnly: !root.financialEditable
                     type: MoneyValidator.Unsigned
-                    visible: root.editModel.payMethod === Driver.LoadedMiles
+                    visible: root.editModel.payMethod === Driver.PayMethod.LoadedMiles
                 }
                 TextField {
                     id: eGuaranteedMiles
@@ -216,7 +216,7 @@ T.GroupBox {
                     isReadOnly: !root.financialEditable
                     objectName: "guaranteedMilesField"
                     readOnly: !root.financialEditable
-                    visible: root.editModel.payMethod === Driver.GuaranteedMiles
+                    visible: root.editModel.payMethod === Driver.PayMethod.GuaranteedMiles
 
                     validator: IntValidator {
                         bottom: 0
@@ -392,7 +392,7 @@ T.GroupBox {
                 mandatory: visible && root.required("FuelDiscount")
                 objectName: "fuelDiscountPercentField"
                 readOnly: !root.financialEditable
-                visible: root.editModel.fuelDiscountType === Driver.TransactionAmount || root.editModel.fuelDiscountType === Driver.FuelProviderDiscount
+                visible: root.editModel.fuelDiscountType === Driver.FuelDiscountTypes.TransactionAmount || root.editModel.fuelDiscountType === Driver.FuelDiscountTypes.FuelProviderDiscount
             }
             MoneyField {
                 id: eFuelDiscountMoney
@@ -407,7 +407,7 @@ T.GroupBox {
                 objectName: "fuelDiscountMoneyField"
                 readOnly: !root.financialEditable
                 type: mandatory ? MoneyValidator.UnsignedPositive : MoneyValidator.Unsigned
-                visible: root.editModel.fuelDiscountType === Driver.PerGallon
+                visible: root.editModel.fuelDiscountType === Driver.FuelDiscountTypes.PerGallon
             }
             Item {
                 Layout.fillWidth: true

@@ -106,7 +106,7 @@ ColumnLayout {
                         cTypeToolTip.visible = false;
                 }
             }
-            T.ToolTip {
+            ToolTip {
                 id: cTypeToolTip
                 text: qsTr("Vehicle inspection is currently used in Inbound Vehicle Inspection. (Inbound Vehicle Inspection ID = ") + root.editModel.inboundId + ")"
             }

@@ -138,7 +138,7 @@ ColumnLayout {
                             visible: root.shown("Driver")
                             width: parent.width
                         }
-                        T.ToolTip {
+                        ToolTip {
                             id: ttDriver
                             text: driverLock.lockedText
                         }
@@ -170,7 +170,7 @@ ColumnLayout {
 
                             onHandleRelatedFields: root.editModel.updateDriverId(root.text(helper.fieldValue("driverId")))
                         }
-                        T.ToolTip {
+                        ToolTip {
                             id: ttTruck
                             text: truckLock.lockedText
                         }
@@ -197,7 +197,7 @@ ColumnLayout {
                             table: "trailers"
                             width: parent.width
                         }
-                        T.ToolTip {
+                        ToolTip {
                             id: ttTrailer
                             text: trailerLock.lockedText
                         }

@@ -36,6 +36,7 @@ T.GroupBox {
 
     label: Label {
         text: root.titleText
+        textFormat: Text.PlainText
         toolTipText: root.titleTip
     }
 

@@ -213,7 +213,7 @@ T.GroupBox {
                 HoverHandler {
                     id: commentsHover
                 }
-                T.ToolTip {
+                ToolTip {
                     text: root.editModel.customerComments
                     visible: commentsHover.hovered
                 }

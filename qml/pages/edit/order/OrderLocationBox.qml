@@ -120,7 +120,7 @@ T.Frame {
                 HoverHandler {
                     id: commentsHover
                 }
-                T.ToolTip {
+                ToolTip {
                     text: commentsIcon.comments
                     visible: commentsHover.hovered
                 }

@@ -318,7 +318,7 @@ GridLayout {
                     HoverHandler {
                         id: markHover
                     }
-                    T.ToolTip {
+                    ToolTip {
                         text: root.verified ? qsTr("User email is verified") : qsTr("User email is not verified. The user will get a prompt to create new password on login")
                         visible: markHover.hovered
                     }

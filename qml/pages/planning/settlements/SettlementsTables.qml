@@ -128,7 +128,7 @@ ColumnLayout {
         if (String(active.data(active.index(column, 0), ColumnsModel.NameRole)) !== "Paycheck")
             return;
         if (d.settlementType === SettlementType.DriverSettlement) {
-            if (row !== 0 || model.payMethod() !== Driver.FlatSalary)
+            if (row !== 0 || model.payMethod() !== Driver.PayMethod.FlatSalary)
                 return;
             paycheckDialog.units = model.inputUnits;
             paycheckDialog.rate = model.inputFlatRate;

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.components.dialogs
-import "../../RichText.js" as RichText
 
 // The frame of the search forms of lists: a scrolling dialog whose fields
 // form one filter of the list and a readable summary of it. The table
@@ -73,7 +72,7 @@ ScrollableDialog {
         }
     }
     // The summary of the filled label and field pairs of `layout`, in the
-    // order of the form: "<b>Label</b> = 'value'" joined with " And ".
+    // order of the form: "Label = 'value'" joined with " And " (plain text).
     function updateFilterLog(layout) {
         const parts = [];
         const children = layout.children;
@@ -85,7 +84,7 @@ ScrollableDialog {
             ++i;
             const value = logValue(field);
             if (value !== undefined)
-                parts.push("<b>" + RichText.escaped(label.text) + "</b> = '" + RichText.escaped(value) + "'");
+                parts.push(label.text + " = '" + value + "'");
         }
         filterLogText = parts.join(" And ");
     }
