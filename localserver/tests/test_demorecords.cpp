@@ -126,12 +126,16 @@ TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
     EXPECT_EQ(order["customerName"], "Great Lakes Paper");
     EXPECT_EQ(order["truckUnitNumber"], "101");
     const std::string id = std::to_string(order["id"].get<std::int64_t>());
-    const auto stops = rowsOf(get("orders/" + id + "/stops/list", { { "fields", "id,type,status,locationId" } }));
+    const auto stops = rowsOf(get("orders/" + id + "/stops/list",
+        { { "fields", "id,type,status,locationId,actualDateFrom,actualDateTo" } }));
     ASSERT_EQ(stops.size(), 2u);
     EXPECT_EQ(stops[0]["type"], "OrderPickup");
     EXPECT_EQ(stops[1]["type"], "OrderDelivery");
-    for (const auto &stop : stops)
-        EXPECT_EQ(stop["status"], "CheckedIn");
+    // The truck has been at both: arrived and departed.
+    for (const auto &stop : stops) {
+        EXPECT_NE(stop["status"], "Available");
+        EXPECT_TRUE(filled(stop, "actualDateFrom") && filled(stop, "actualDateTo")) << stop.dump();
+    }
     // Its legs run between its stops, with the miles the reports count.
     const auto legs = rowsOf(get("orders/" + id + "/movements/list",
         { { "fields", "id,status,orderStopId,orderStopEndId,driverId,distance" } }));
