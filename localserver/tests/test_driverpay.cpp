@@ -52,6 +52,18 @@ protected:
     }
 };
 
+// Maria's past loads were paid before these pay runs (their legs are marked
+// paid): shown on request they are listed, but neither their miles nor their
+// pay are the run's.
+TEST_F(DriverPay, LegsMarkedPaidStayOutOfTheRunsTotals)
+{
+    const nlohmann::json run = prepare(driver("Lopez"), "movements");
+    const nlohmann::json shown = prepare(driver("Lopez"), "movements", true);
+    EXPECT_GT(shown["movements"].size(), run["movements"].size() + 10);
+    for (const char *total : { "loadedDistance", "emptyDistance", "distance", "grossPay", "movements" })
+        EXPECT_DOUBLE_EQ(shown["total"]["driver"].value(total, 0.0), run["total"]["driver"].value(total, 0.0)) << total;
+}
+
 TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 {
     const nlohmann::json prepared = prepare(driver("Lopez"), "movements");

@@ -79,7 +79,9 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
 
     const Reply dana = document("Whitfield");
     EXPECT_EQ(dana.json["payMethod"], "MovementFlat");
-    EXPECT_TRUE(dana.json["truck"].is_null());
+    // She drives truck 104 (NW-1015, NW-1022, NW-1024); Samuel Reed is truck 102's co-driver.
+    EXPECT_EQ(dana.json["truck"]["unitNumber"], "104") << dana.body;
+    EXPECT_EQ(document("Reed").json["truck"]["unitNumber"], "102");
     EXPECT_TRUE(dana.json["coordinator"].is_null());
 
     EXPECT_EQ(get("drivers/" + std::to_string(driverId("Vega", true)), {}, true).json["firstName"], "Rosa");

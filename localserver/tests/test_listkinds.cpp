@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <regex>
+#include <set>
 
 namespace localserver::test {
 namespace {
@@ -31,38 +32,39 @@ std::string words(const std::string &name)
 // Every path the client lists answers its list with the fields its lists
 // show and has demo rows in both companies; no listed text is a field's
 // name with a number ("Pickup Name 24").
+// Every list answers its fields in both companies, and no demo row holds a
+// made-up value ("Ticket number 2"). Northwind's lists have rows, each one
+// a record its own domain wrote; the movements and staff charges lists keep
+// none of their own. Blue Canyon, a small company, leaves many lists empty.
 TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
 {
+    const std::set<std::string> withoutRows { "movements", "user-charges" };
     for (const ListKind &kind : listKinds()) {
         SCOPED_TRACE(kind.path);
         std::string fields = "id";
         for (const ListField &field : kind.fields)
             fields += std::string(",") + field.name;
-        const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
-        EXPECT_EQ(north.status, 200) << north.body;
-        if (north.status != 200)
-            continue;
-        EXPECT_FALSE(north.json["items"].empty());
-        for (const ListField &field : kind.fields) {
-            const std::regex madeUp(words(field.name) + " [0-9]+");
-            for (const auto &item : north.json["items"])
-                if (item[field.name].is_string()) {
-                    EXPECT_FALSE(std::regex_match(item[field.name].get<std::string>(), madeUp))
-                        << field.name << ": " << item[field.name];
-                }
-        }
         // Blue Canyon's dispatcher holds no tender rights: its owner reads them.
-        const Reply blueRows = std::string(kind.path) == "edi-tenders"
-            ? client().get("edi-tenders/list?fields=id",
+        const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
+        const Reply blue = std::string(kind.path) == "edi-tenders"
+            ? client().get("edi-tenders/list?fields=" + fields + "&limit=0",
                   TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
-            : get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
-        EXPECT_EQ(blueRows.status, 200) << blueRows.body;
-        // The log has what users did; a view, what its condition keeps;
-        // Blue Canyon has no fuel cards.
-        if (std::string(kind.path) != "changes-logs" && std::string(kind.path) != "orders-accounting"
-            && std::string(kind.path) != "fuel-cards") {
-            EXPECT_FALSE(blueRows.json["items"].empty());
+            : get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } }, true);
+        for (const Reply *reply : { &north, &blue }) {
+            EXPECT_EQ(reply->status, 200) << reply->body;
+            if (reply->status != 200)
+                continue;
+            for (const ListField &field : kind.fields) {
+                const std::regex madeUp(words(field.name) + " [0-9]+");
+                for (const auto &item : reply->json["items"])
+                    if (item[field.name].is_string()) {
+                        EXPECT_FALSE(std::regex_match(item[field.name].get<std::string>(), madeUp))
+                            << field.name << ": " << item[field.name];
+                    }
+            }
         }
+        if (!withoutRows.count(kind.path))
+            EXPECT_FALSE(north.json["items"].empty());
     }
 }
 

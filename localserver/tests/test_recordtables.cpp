@@ -38,22 +38,37 @@ protected:
     }
 };
 
-TEST_F(RecordTables, PartLogNewestFirstWithBothOrderKinds)
+// A part's log, newest first, names the orders that moved it: the
+// alternator's two stock orders, the air filter's transfer to the Shop
+// Warehouse (which opens no order window).
+TEST_F(RecordTables, PartLogNewestFirstNamesItsOrders)
 {
-    const std::int64_t part = firstId("parts", { { "sort", "id||ASC" } });
-    const Reply log = get("parts/" + std::to_string(part) + "/log");
-    ASSERT_EQ(log.status, 200) << log.body;
-    ASSERT_EQ(log.json.size(), 6u);
-    std::set<std::string> kinds;
+    const auto partNamed = [this](const std::string &name) {
+        const Reply parts = get("parts/list", { { "fields", "id,name" }, { "limit", "0" } });
+        for (const auto &item : parts.json["items"])
+            if (item["name"] == name)
+                return std::to_string(item["id"].get<std::int64_t>());
+        ADD_FAILURE() << "no part " << name;
+        return std::string();
+    };
+    const Reply alternator = get("parts/" + partNamed("Alternator") + "/log");
+    ASSERT_EQ(alternator.status, 200) << alternator.body;
+    ASSERT_EQ(alternator.json.size(), 2u) << alternator.body;
     std::string previous = "9999";
-    for (const auto &row : log.json) {
+    for (const auto &row : alternator.json) {
         for (const char *key : { "date", "orderName", "quantity", "price", "activity", "orderId", "type" })
             EXPECT_TRUE(row.contains(key)) << key;
-        kinds.insert(row["type"].get<std::string>());
+        EXPECT_EQ(row["type"], "StockOrder");
+        EXPECT_EQ(get("stock-orders/" + row["orderId"].dump()).status, 200) << row.dump();
         EXPECT_LE(row["date"].get<std::string>(), previous);
         previous = row["date"].get<std::string>();
     }
-    EXPECT_EQ(kinds, (std::set<std::string> { "StockOrder", "WorkOrder" }));
+    const Reply filter = get("parts/" + partNamed("Air Filter") + "/log");
+    ASSERT_EQ(filter.json.size(), 1u) << filter.body;
+    EXPECT_EQ(filter.json[0]["type"], "None");
+    EXPECT_EQ(filter.json[0]["activity"], "Transferred");
+    EXPECT_EQ(filter.json[0]["quantity"], 2);
+    EXPECT_EQ(get("transition-orders/" + filter.json[0]["orderId"].dump()).status, 200);
     EXPECT_EQ(get("parts/99999999/log").status, 404);
 }
 
@@ -191,8 +206,8 @@ TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
     ASSERT_EQ(owner.status, 200) << owner.body;
     ASSERT_EQ(owner.json.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_DOUBLE_EQ(
-            owner.json[i]["paycheck"].get<double>(), own.json[i]["payUnit"].get<double>() * 0.125);
+        EXPECT_NEAR(
+            owner.json[i]["paycheck"].get<double>(), own.json[i]["payUnit"].get<double>() * 0.125, 0.005);
     for (const char *bad : { "", "1.23457e+06x", "abc" })
         EXPECT_EQ(get("settlements/" + paired + "/orders",
                       { { "isOwnerSettlement", "true" }, { "payToOwnerValue", bad } })

@@ -75,15 +75,16 @@ protected:
 };
 
 // The billed demo orders answer each switch of the accounting panel: NW-1016
-// is delivered but on hold, NW-1017 waits for the factoring job, NW-1005 and
-// NW-1017 are invoiced (NW-1005 billed directly, NW-1017 factored).
+// is delivered but on hold, NW-1005 waits for the QuickBooks export and
+// NW-1017 for the factoring job, NW-1005 and NW-1017 are invoiced (NW-1005
+// billed directly, NW-1017 factored).
 TEST_F(AccountingDemo, OrdersAnswerEachSwitch)
 {
     const std::vector<std::string> billed { "NW-1005", "NW-1010", "NW-1016", "NW-1017" };
     using Names = std::vector<std::string>;
     EXPECT_EQ(kept(nlohmann::json::object(), billed), billed);
     EXPECT_EQ(kept({ { "hold", { { "$eq", true } } } }, billed), (Names { "NW-1016" }));
-    EXPECT_EQ(kept({ { "scheduledJobID", { { "$isnull", false } } } }, billed), (Names { "NW-1017" }));
+    EXPECT_EQ(kept({ { "scheduledJobID", { { "$isnull", false } } } }, billed), (Names { "NW-1005", "NW-1017" }));
     EXPECT_EQ(
         kept({ { "emailSentDate", { { "$isnull", false } } } }, billed), (Names { "NW-1005", "NW-1017" }));
     EXPECT_EQ(kept({ { "qBInvoiceRefNumber", { { "$in", { "'NW-1005','NW-1017'" } } } } }, billed),

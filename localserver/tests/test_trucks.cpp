@@ -55,7 +55,7 @@ TEST_F(Trucks, DemoDocuments)
     EXPECT_EQ(t103.json["driverId"], driver("Becker"));
     EXPECT_NE(t103.json["dispatcherId"], t103.json["extraData"]["driverDispatcherId"]);
     const Reply t104 = document(truck("104"));
-    EXPECT_TRUE(t104.json["driverId"].is_null());
+    EXPECT_EQ(t104.json["driverId"], driver("Whitfield"));
     EXPECT_TRUE(t104.json["dispatcherId"].is_null());
     EXPECT_TRUE(t104.json["extraData"]["inProgressOrderId"].is_null()); // no trailer
     EXPECT_EQ(t104.json["postingData"][0]["provider"], "dat");

@@ -101,6 +101,8 @@
 #include "records/KindRegistry.h"
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
+#include "records/ListRequest.h"
+#include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
 #include "reports/ReportRoutes.h"
 #include "reports/MileageExports.h"
@@ -516,6 +518,19 @@ Server::Server(const ServerOptions &options)
         };
         return nlohmann::json { { "id", id }, { "name", text("name") }, { "login", text("login") },
             { "password", text("password") } };
+    });
+    // The portal shows the company's active trucks with their drivers and last positions.
+    m->eldPortal.setFleetLookup([&store, &companies](const std::string &tenantId) {
+        ListRequest request;
+        request.fields = { "unitNumber", "driverName", "locationFullAddress", "locationDate" };
+        request.search = { { "active", { { "$eq", true } } } };
+        request.sort = { { "unitNumber", true } };
+        request.limit = 1000;
+        nlohmann::json trucks = nlohmann::json::array();
+        for (auto &row : queryRows(store, { &store.kinds().get("trucks"), tenantId, {}, 0 }, request,
+                 companies.of(tenantId).list()))
+            trucks.push_back(std::move(row));
+        return trucks;
     });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);

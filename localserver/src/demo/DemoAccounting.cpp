@@ -1,4 +1,5 @@
 #include "demo/DemoAccounting.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
@@ -9,10 +10,6 @@
 
 namespace localserver {
 namespace {
-
-const char *const demoPdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-                            "%%EOF\n";
 
 // The ids of a scope's records, oldest first.
 std::vector<std::int64_t> idsOf(DemoWriter &w, const ListScope &scope)
@@ -148,7 +145,7 @@ void maintenanceFile(DemoWriter &w, FileStore &files, std::int64_t id)
 {
     const RecordKind &kind = w.store().kinds().get("maintenances");
     files.add({ w.store().kinds().findOwned(kind, "files"), w.tenant(), "maintenances", id },
-        { "MT-101-7 invoice.pdf", "application/pdf", demoPdf }, { { "comments", "Shop invoice" } }, 0,
+        { "MT-101-7 invoice.pdf", "application/pdf", DemoPdf::page("Invoice MT-101-7") }, { { "comments", "Shop invoice" } }, 0,
         w.context());
 }
 

@@ -1,4 +1,5 @@
 #include "demo/DemoAssets.h"
+#include "demo/DemoPdf.h"
 
 #include "demo/DemoAttachments.h"
 
@@ -15,13 +16,6 @@
 
 namespace localserver {
 namespace {
-
-// A small PDF of no pages: what the demo files under document types hold.
-std::string demoPdf()
-{
-    return "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-           "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
-}
 
 class Assets
 {
@@ -175,7 +169,7 @@ void northwind(Assets &a)
             { { "name", "Madison Co-op Warehouse" }, { "city", "Madison" }, { "state", "WI" },
                 { "zip", "53703" }, { "country", "USA" } },
             { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
-                { "state", "WI" }, { "zip", "54301" } },
+                { "state", "WI" }, { "zip", "54301" }, { "country", "USA" } },
             { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
             // Known by its pin alone.
             { { "name", "Unmarked Drop Lot" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
@@ -235,7 +229,7 @@ void blueCanyon(Assets &a)
 
 std::string DemoAssets::documentPdf()
 {
-    return demoPdf();
+    return DemoPdf::page("Document");
 }
 
 bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
@@ -253,9 +247,7 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
     const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
     const std::int64_t medicalCard = north.find("driver-document-types", "name", "Medical card");
     files.add(north.scope("files", "drivers", maria),
-        { "medical-card.pdf", "application/pdf",
-            "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n" },
+        { "medical-card.pdf", "application/pdf", DemoPdf::page("Medical card") },
         { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
             { "expiration", north.day(530) } },
         0, north.context());
@@ -267,7 +259,7 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
             { "issued", north.day(-300) } };
         if (expiration >= 0)
             fields["expiration"] = north.day(expiration);
-        files.add(north.scope("files", "drivers", maria), { name, "application/pdf", demoPdf() }, fields, 0,
+        files.add(north.scope("files", "drivers", maria), { name, "application/pdf", DemoPdf::page(name) }, fields, 0,
             north.context());
     }
     // Northwind Freight Lines' own documents.
@@ -278,7 +270,7 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
             { "issued", north.day(-30) } };
         if (expiration > 0)
             fields["expiration"] = north.day(expiration);
-        files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", demoPdf() },
+        files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", DemoPdf::page(name) },
             fields, 0, north.context());
     }
     DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria,

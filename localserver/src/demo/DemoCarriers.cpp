@@ -1,4 +1,5 @@
 #include "demo/DemoCarriers.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
@@ -10,10 +11,6 @@
 
 namespace localserver {
 namespace {
-
-const char *const demoPdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-                            "%%EOF\n";
 
 class Carriers
 {
@@ -47,7 +44,7 @@ public:
         const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
     {
         m_files.add(
-            owned(owner, "files", id), { name, "application/pdf", demoPdf }, fields, 0, m_values.list());
+            owned(owner, "files", id), { name, "application/pdf", DemoPdf::page(name.substr(0, name.rfind('.'))) }, fields, 0, m_values.list());
     }
 
     // The first record of `path` (by id), with its fields.
@@ -133,14 +130,9 @@ void northwind(Carriers &c)
     c.addFile("settlements", settlements[1], "Lumper receipt.pdf", { { "comments", "Lumper" } });
 
     // The account of the charges belongs to the company they are booked for.
-    const auto account = c.first("accounts", { "companyId" });
-    nlohmann::json accountId = nullptr;
     nlohmann::json accountCompany = companyId ? nlohmann::json(companyId) : nlohmann::json();
-    if (account) {
-        accountId = (*account)["id"];
-        if ((*account)["companyId"].is_number_integer())
-            accountCompany = (*account)["companyId"];
-    }
+    const nlohmann::json accountId = c.add("accounts",
+        { { "name", "Carrier settlements" }, { "companyId", accountCompany }, { "accountNumber", "2140" } });
     const struct
     {
         const char *type;

@@ -1,4 +1,5 @@
 #include "demo/DemoClaims.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
@@ -113,16 +114,16 @@ Seeded northwind(Claims &c)
 
     // Truck 101 backed into a customer's gate.
     if (truck101) {
-        const std::int64_t claim = c.find("claims", "truckId", truck101);
-        const std::int64_t accident = c.find("accidents", "truckId", truck101);
-        if (claim)
-            c.update("claims", claim,
-                { { "status", "Open" }, { "type", "Liability" }, { "caseNumber", "CL-101" },
-                    { "description", "Customer's gate damaged at the dock" } });
-        if (accident)
-            c.update("accidents", accident,
-                { { "status", "Close" }, { "caseNumber", "AC-101" }, { "dateOfLost", c.at(-21, "09:40:00Z") },
-                    { "description", "Backed into the gate at the dock" } });
+        const std::int64_t maria = c.find("drivers", "lastName", "Lopez");
+        const std::int64_t claim = c.add("claims",
+            { { "status", "Open" }, { "type", "Liability" }, { "caseNumber", "CL-101" },
+                { "truckId", truck101 }, { "driverId", idOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
+                { "amountClaimed", 1350.0 }, { "preventable", true },
+                { "description", "Customer's gate damaged at the dock" } });
+        const std::int64_t accident = c.add("accidents",
+            { { "status", "Close" }, { "caseNumber", "AC-101" }, { "truckId", truck101 },
+                { "driverId", idOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
+                { "damagesCost", 1350.0 }, { "description", "Backed into the gate at the dock" } });
         c.link(claim, accident);
     }
 
@@ -142,19 +143,19 @@ Seeded northwind(Claims &c)
 void blueCanyon(Claims &c)
 {
     c.tidy();
+    // Rosa Vega tore trailer 8801's side panel at the fuel island.
     const std::int64_t trailer = c.find("trailers", "unitNumber", "8801");
-    const std::vector<std::int64_t> claims = c.all("claims");
-    const std::vector<std::int64_t> accidents = c.all("accidents");
-    if (claims.empty() || accidents.empty())
-        return;
-    c.update("claims", claims.front(),
+    const std::int64_t rosa = c.find("drivers", "lastName", "Vega");
+    const std::int64_t claim = c.add("claims",
         { { "caseNumber", "BC-CL-8801" }, { "status", "Open" }, { "type", "PhysicalDamage" },
-            { "trailerId", idOrNull(trailer) }, { "amountClaimed", 1800.0 },
+            { "trailerId", idOrNull(trailer) }, { "driverId", idOrNull(rosa) },
+            { "dateOfLost", c.at(-12, "15:10:00Z") }, { "amountClaimed", 1800.0 },
             { "description", "Side panel torn at the fuel island" } });
-    c.update("accidents", accidents.front(),
+    const std::int64_t accident = c.add("accidents",
         { { "caseNumber", "BC-AC-8801" }, { "status", "Open" }, { "trailerId", idOrNull(trailer) },
-            { "dateOfLost", c.at(-12, "15:10:00Z") } });
-    c.link(claims.front(), accidents.front());
+            { "driverId", idOrNull(rosa) }, { "dateOfLost", c.at(-12, "15:10:00Z") },
+            { "description", "Side panel torn at the fuel island" } });
+    c.link(claim, accident);
 }
 
 } // namespace
@@ -177,10 +178,7 @@ bool DemoClaims::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && north.cargoClaim) {
         // The signed bill of lading; FileStore writes in a transaction of its own.
         Claims c(store, companies, "northwind");
-        const std::string pdf
-            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-              "%%EOF\n";
+        const std::string pdf = DemoPdf::page("Bill of lading NW-1003");
         files.add(c.scope("files", "claims", north.cargoClaim), { "BOL NW-1003.pdf", "application/pdf", pdf },
             { { "type", "BOL" }, { "comments", "Signed at pickup" } }, 0, c.context());
     }

@@ -1,4 +1,5 @@
 #include "demo/DemoCustomers.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
@@ -139,13 +140,10 @@ bool DemoCustomers::seed(RecordStore &store, CompanyContext &companies, FileStor
     if (seeded) {
         Customers c(store, companies, "northwind");
         const ListScope attached = c.owned("files", obrien);
-        const std::string pdf
-            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-              "%%EOF\n";
+        const std::string pdf = DemoPdf::page("Credit application");
         files.add(attached, { "Credit application.pdf", "application/pdf", pdf },
             { { "comments", "Signed" }, { "expiration", "2027-01-31" } }, 0, c.context());
-        files.add(attached, { "W-9.pdf", "application/pdf", pdf }, nlohmann::json::object(), 0, c.context());
+        files.add(attached, { "W-9.pdf", "application/pdf", DemoPdf::page("W-9") }, nlohmann::json::object(), 0, c.context());
     }
     return seeded;
 }

@@ -141,17 +141,11 @@ void northwind(Drivers &d)
     d.update(
         "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
 
-    // Sub-records: the first free ones of each list.
-    for (const char *path : { "tolls", "tickets", "claims", "accidents", "inspections", "express-codes",
-             "fuel-card-transactions" }) {
-        const auto ids = d.find(path, "", nullptr, 3);
-        if (!ids.empty())
-            d.update(path, ids[0], { { "driverId", maria } });
-        if (ids.size() > 1)
-            d.update(path, ids[1], { { "driverId", maria } });
-        if (ids.size() > 2)
-            d.update(path, ids[2], { { "driverId", james } });
-    }
+    // James's last toll before he left, on the transponder he kept.
+    d.add(d.scope("tolls"),
+        { { "driverId", james }, { "transponder", "EZ-000121" }, { "transactionDate", d.day(-24) + "T15:20:00Z" },
+            { "postDate", d.day(-22) + "T00:00:00Z" }, { "plaza", "Belvidere Plaza 5" },
+            { "location", "I-90 Tollway" }, { "facilityAgency", "Illinois Tollway" }, { "amount", 7.4 } });
 
     // Charges: James holds 500 in escrow; Maria has an advance to pay back.
     const auto charge

@@ -100,8 +100,8 @@ void pickers(Pages &p)
         { { "transactionDate", p.day(-2) + "T14:30:00Z" }, { "cardNumber", "7083050012345678" },
             { "quantity", 82.5 }, { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
     p.add("tolls",
-        { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 },
-            { "plaza", "Joliet Plaza 41" } });
+        { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 }, { "transponder", "EZ-000120" },
+            { "plaza", "Joliet Plaza 41" }, { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "records/CompanyContext.h"
@@ -10,11 +11,6 @@
 
 namespace localserver {
 namespace {
-
-const char *const demoReport
-    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-      "%%EOF\n";
 
 class Fleet
 {
@@ -173,7 +169,8 @@ void northwind(Fleet &f)
     auto report = f.store().database().prepare("UPDATE \""
         + f.owned("inspections", "trailers", t5301).kind->table()
         + "\" SET \"fileContent\" = ?1, \"fileType\" = 'application/pdf' WHERE tenant_id = ?2 AND id = ?3");
-    report.bind(1, demoReport).bind(2, f.tenant()).bind(3, inspection);
+    const std::string pdf = DemoPdf::page("Annual inspection 5301");
+    report.bind(1, pdf).bind(2, f.tenant()).bind(3, inspection);
     report.run();
 
     f.add(f.scope("maintenances"),

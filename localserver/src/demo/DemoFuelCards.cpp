@@ -32,7 +32,10 @@ void transactions(DemoWriter &t)
     const std::int64_t regional = t.find("driver-groups", "name", "Regional");
     const nlohmann::json groups
         = regional ? nlohmann::json::array({ { { "id", regional } } }) : nlohmann::json::array();
-    const auto hers = transactionsOf(t, maria);
+    // Maria's fuel of the week on truck 101's card.
+    auto hers = transactionsOf(t, maria);
+    while (maria && hers.size() < 2)
+        hers.push_back(t.add("fuel-card-transactions", { { "driverId", maria } }));
     if (hers.size() >= 2) {
         // 100 gallons at 3.899, a 5.00 discount: 3.849 a gallon to the carrier.
         t.update("fuel-card-transactions", hers[0],

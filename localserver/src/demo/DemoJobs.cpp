@@ -1,55 +1,77 @@
 #include "demo/DemoJobs.h"
 
 #include "database/Database.h"
-#include "demo/DemoTenant.h"
+#include "demo/DemoWriter.h"
 #include "records/KindRegistry.h"
-#include "util/DateTimeText.h"
+#include "records/RecordStore.h"
+
+#include <string>
+#include <vector>
 
 namespace localserver {
 namespace {
 
-// The ids of the tenant's first `count` records of `path`.
-nlohmann::json firstIds(DemoTenant &t, const std::string &path, int count)
+// The ids of the company's records of `path` that `where` keeps, oldest first.
+std::vector<std::int64_t> idsOf(DemoWriter &w, const std::string &path, const std::string &where, int limit = 100)
 {
-    Database &db = t.store().database();
-    auto statement = db.prepare("SELECT id FROM \"" + t.store().kinds().get(path).table()
-        + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT ?2");
-    statement.bindAll(t.tenantId(), count);
-    nlohmann::json ids = nlohmann::json::array();
+    auto statement = w.store().database().prepare("SELECT id FROM \"" + w.store().kinds().get(path).table()
+        + "\" WHERE tenant_id = ?1 AND " + where + " ORDER BY id LIMIT ?2");
+    statement.bindAll(w.tenant(), limit);
+    std::vector<std::int64_t> ids;
     while (statement.step())
         ids.push_back(statement.integer(0));
     return ids;
 }
 
-std::string at(const DemoTenant &t, int days, const char *time)
+// A job and its items; a job still waiting to run holds them (each names
+// it, and no other waiting job holds it).
+std::int64_t job(DemoWriter &w, const char *type, const char *action, const char *status,
+    const std::string &when, const std::vector<std::int64_t> &ids, std::int64_t company,
+    const char *result = nullptr)
 {
-    const auto today = datetime::parseDateTime(t.context().today, 0);
-    return datetime::civilFromDays(*today / 86400000 + days) + "T" + time + "Z";
+    nlohmann::json fields = { { "type", type }, { "action", action }, { "status", status },
+        { "scheduledDate", when }, { "jobParams", { { "ids", ids }, { "companyId", company } } } };
+    if (result)
+        fields["resultMessage"] = result;
+    const std::int64_t id = w.add("scheduled-jobs", fields);
+    if (std::string(status) != "Scheduled")
+        return id;
+    const bool settlements = std::string(type) == "Settlements";
+    for (const std::int64_t item : ids)
+        w.update(settlements ? "settlements" : "orders", item,
+            settlements ? nlohmann::json { { "scheduledJobId", id } }
+                        : nlohmann::json { { "scheduledJobID", id }, { "scheduledDate", when } });
+    return id;
 }
 
-void seedJobs(DemoTenant &t, const std::string &company, bool all)
+void northwind(DemoWriter &w)
 {
-    const std::int64_t companyId = t.find("companies", "name", company);
-    const nlohmann::json settlements = firstIds(t, "settlements", 2);
-    t.add("scheduled-jobs",
-        { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", "Scheduled" },
-            { "scheduledDate", at(t, 1, "14:00:00") },
-            { "jobParams", { { "ids", settlements }, { "companyId", companyId } } } });
-    if (!all)
-        return;
-    t.add("scheduled-jobs",
-        { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Scheduled" },
-            { "scheduledDate", at(t, 2, "18:30:00") },
-            { "jobParams", { { "ids", firstIds(t, "orders", 2) }, { "companyId", companyId } } } });
-    t.add("scheduled-jobs",
-        { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Successful" },
-            { "scheduledDate", at(t, -7, "06:00:00") }, { "resultMessage", "2 settlements sent" },
-            { "jobParams", { { "ids", settlements }, { "companyId", companyId } } } });
-    t.add("scheduled-jobs",
-        { { "type", "Invoicing" }, { "action", "InvoicingFactoring" }, { "status", "Error" },
-            { "scheduledDate", at(t, -3, "18:30:00") },
-            { "resultMessage", "The factoring company refused the batch" },
-            { "jobParams", { { "ids", nlohmann::json::array() }, { "companyId", companyId } } } });
+    const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
+    const std::string ofCompany = "\"invoicingCompanyId\" = " + std::to_string(company);
+    // Grace Kim's pay runs go to QuickBooks tomorrow afternoon.
+    const std::int64_t grace = w.find("users", "name", "Grace Kim");
+    job(w, "Settlements", "SettlementsExport", "Scheduled", w.at(1, "14:00:00Z"),
+        idsOf(w, "settlements", ofCompany + " AND CAST(\"UserID\" AS INTEGER) = " + std::to_string(grace)), company);
+    // The invoice billed directly goes to QuickBooks the day after.
+    job(w, "Invoicing", "InvoicingExport", "Scheduled", w.at(2, "18:30:00Z"),
+        idsOf(w, "orders",
+            ofCompany + " AND \"status\" = 'Invoiced' AND \"billingType\" = 'Direct' AND \"hold\" IS NOT 1"
+                        " AND \"orderNumber\" LIKE 'NW-10%'",
+            2),
+        company);
+    // Maria's older settlement went out by e-mail when it was made.
+    const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
+    const std::vector<std::int64_t> sent = idsOf(w, "settlements",
+        "CAST(\"driverId\" AS INTEGER) = " + std::to_string(maria) + " AND \"emailSentDate\" IS NOT NULL", 1);
+    const std::string sentAt = sent.empty() ? w.at(-7, "06:00:00Z")
+                                            : DemoWriter::text(w.read("settlements", sent.front()), "emailSentDate");
+    job(w, "Settlements", "SettlementsSending", "Successful", sentAt, sent, company, "1 settlement sent");
+    // The factored invoices: last night's batch was refused; they go again tomorrow morning.
+    const std::vector<std::int64_t> factored = idsOf(w, "orders",
+        ofCompany + " AND \"status\" = 'Invoiced' AND \"billingType\" = 'Factoring'");
+    job(w, "Invoicing", "InvoicingFactoring", "Error", w.at(-1, "18:30:00Z"), factored, company,
+        "The factoring company refused the batch");
+    job(w, "Invoicing", "InvoicingFactoring", "Scheduled", w.at(1, "09:00:00Z"), factored, company);
 }
 
 } // namespace
@@ -61,10 +83,12 @@ bool DemoJobs::seed(RecordStore &store, CompanyContext &companies)
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-jobs'").step())
             return;
-        DemoTenant north(store, companies, "northwind");
-        seedJobs(north, "Northwind Freight Lines", true);
-        DemoTenant blue(store, companies, "bluecanyon");
-        seedJobs(blue, "Blue Canyon Logistics", false);
+        DemoWriter north(store, companies, "northwind");
+        northwind(north);
+        // Blue Canyon's settlements export, waiting for its first pay run.
+        DemoWriter blue(store, companies, "bluecanyon");
+        const std::int64_t company = blue.find("companies", "name", "Blue Canyon Logistics");
+        job(blue, "Settlements", "SettlementsExport", "Scheduled", blue.at(1, "14:00:00Z"), {}, company);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-jobs', '1')");
         seeded = true;
     });

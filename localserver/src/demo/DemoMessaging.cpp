@@ -66,17 +66,21 @@ void notifications(DemoWriter &w)
 
 void scheduledSending(DemoWriter &w)
 {
+    // Red River Carriers' settlements not e-mailed yet, held by no other job.
+    const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
     std::vector<std::int64_t> ids;
     auto statement = w.store().database().prepare("SELECT id FROM \"" + w.store().kinds().get("settlements").table()
-        + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 2");
-    statement.bind(1, w.tenant());
+        + "\" WHERE tenant_id = ?1 AND \"carrierId\" IS NOT NULL AND \"emailSentDate\" IS NULL"
+          " AND \"scheduledJobId\" IS NULL AND \"invoicingCompanyId\" = ?2 ORDER BY id LIMIT 2");
+    statement.bindAll(w.tenant(), company);
     while (statement.step())
         ids.push_back(statement.integer(0));
-    const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
-    w.add("scheduled-jobs",
+    const std::int64_t job = w.add("scheduled-jobs",
         { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Scheduled" },
             { "scheduledDate", w.at(1, "08:00:00") },
             { "jobParams", { { "ids", ids }, { "companyId", company } } } });
+    for (const std::int64_t id : ids)
+        w.update("settlements", id, { { "scheduledJobId", job } });
 }
 
 } // namespace

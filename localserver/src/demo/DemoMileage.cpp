@@ -1,11 +1,14 @@
 #include "demo/DemoMileage.h"
 
 #include "database/Database.h"
+#include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
+#include "files/FileStore.h"
 #include "records/RecordStore.h"
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,29 +22,83 @@ struct StateLeg
     double miles;
 };
 
+// A lane of the past loads: the shipper and receiver (demo locations), the
+// customer that books it and what it ships.
 struct Lane
 {
     const char *origin, *destination;
+    const char *shipper, *receiver;
     std::vector<StateLeg> loaded; // out
     std::vector<StateLeg> empty;  // back
     double rate;
+    const char *customer;
+    const char *commodity;
+    int weight;
+    int pallets;
 };
 
 const std::vector<Lane> &lanes()
 {
     static const std::vector<Lane> all = {
-        { "Chicago, IL", "Dallas, TX", { { "IL", 182 }, { "MO", 291 }, { "OK", 236 }, { "TX", 214 } },
-            { { "TX", 181 }, { "AR", 302 }, { "MO", 208 }, { "IL", 251 } }, 2650 },
-        { "Chicago, IL", "Columbus, OH", { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } },
-            { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } }, 1180 },
-        { "Dallas, TX", "Atlanta, GA", { { "TX", 168 }, { "LA", 191 }, { "MS", 203 }, { "AL", 171 }, { "GA", 62 } },
-            { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 197 } }, 2380 },
-        { "Chicago, IL", "Nashville, TN", { { "IL", 203 }, { "IN", 92 }, { "KY", 158 }, { "TN", 26 } },
-            { { "TN", 26 }, { "KY", 158 }, { "IN", 92 }, { "IL", 203 } }, 1540 },
-        { "Dallas, TX", "Kansas City, MO", { { "TX", 82 }, { "OK", 258 }, { "KS", 172 }, { "MO", 16 } },
-            { { "MO", 16 }, { "KS", 172 }, { "OK", 258 }, { "TX", 82 } }, 1720 },
+        { "Chicago, IL", "Dallas, TX", "Chicago Cross-Dock", "ACME Distribution",
+            { { "IL", 182 }, { "MO", 291 }, { "OK", 236 }, { "TX", 214 } },
+            { { "TX", 181 }, { "AR", 302 }, { "MO", 208 }, { "IL", 251 } }, 2650, "O'Brien Hauling",
+            "Packaged goods", 38000, 24 },
+        { "Chicago, IL", "Columbus, OH", "Chicago Cross-Dock", "Columbus Freight Terminal",
+            { { "IL", 61 }, { "IN", 158 }, { "OH", 139 } }, { { "OH", 139 }, { "IN", 158 }, { "IL", 61 } }, 1180,
+            "Great Lakes Paper", "Paper rolls", 40000, 0 },
+        { "Dallas, TX", "Atlanta, GA", "ACME Distribution", "Atlanta Metro Distribution",
+            { { "TX", 168 }, { "LA", 191 }, { "MS", 203 }, { "AL", 171 }, { "GA", 62 } },
+            { { "GA", 98 }, { "TN", 247 }, { "AR", 283 }, { "TX", 197 } }, 2380, "Lone Star Steel",
+            "Steel coils", 44000, 0 },
+        { "Chicago, IL", "Nashville, TN", "Chicago Cross-Dock", "Nashville Cold Storage",
+            { { "IL", 203 }, { "IN", 92 }, { "KY", 158 }, { "TN", 26 } },
+            { { "TN", 26 }, { "KY", 158 }, { "IN", 92 }, { "IL", 203 } }, 1540, "Heartland Foods",
+            "Frozen foods", 36000, 20 },
+        { "Dallas, TX", "Kansas City, MO", "ACME Distribution", "Kansas City Grain Elevator",
+            { { "TX", 82 }, { "OK", 258 }, { "KS", 172 }, { "MO", 16 } },
+            { { "MO", 16 }, { "KS", 172 }, { "OK", 258 }, { "TX", 82 } }, 1720, "Prairie Grain Co-op",
+            "Milled grain", 45000, 0 },
     };
     return all;
+}
+
+// The receivers of the lanes that the order story does not call at.
+struct Receiver
+{
+    const char *name, *address, *city, *state, *zip;
+    double latitude, longitude;
+    const char *phone;
+};
+constexpr Receiver receivers[] = {
+    { "Columbus Freight Terminal", "3800 Groves Rd", "Columbus", "OH", "43232", 39.9390, -82.8880,
+        "614-555-0137" },
+    { "Atlanta Metro Distribution", "1500 Murphy Ave SW", "Atlanta", "GA", "30310", 33.7160, -84.4190,
+        "404-555-0158" },
+    { "Nashville Cold Storage", "700 Visco Dr", "Nashville", "TN", "37210", 36.1390, -86.7330, "615-555-0124" },
+    { "Kansas City Grain Elevator", "1600 Genessee St", "Kansas City", "MO", "64102", 39.0950, -94.6050,
+        "816-555-0171" },
+};
+
+void writeReceivers(DemoWriter &w)
+{
+    for (const Receiver &r : receivers) {
+        if (w.find("locations", "name", r.name))
+            continue;
+        const std::int64_t id = w.add("locations",
+            { { "name", r.name }, { "address", r.address }, { "city", r.city }, { "state", r.state },
+                { "zip", r.zip }, { "country", "USA" }, { "latitude", r.latitude }, { "longitude", r.longitude },
+                { "phone", r.phone } });
+        for (const char *day : { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday" })
+            w.add("location-open-hours",
+                { { "locationId", id }, { "weekDay", day }, { "openTime", "06:00" }, { "closeTime", "18:00" } });
+    }
+}
+
+// The equipment a truck's trailer takes: 101 pulls a reefer, 103 a flatbed.
+const char *equipmentOf(const std::string &unit)
+{
+    return unit == "101" ? "R" : unit == "103" ? "F" : "V";
 }
 
 struct Plaza
@@ -89,16 +146,16 @@ void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, const Stat
             { "total", std::round(gallons * price * 100) / 100 } });
 }
 
-void loads(DemoWriter &w)
+// What a past load wrote, for its papers (written once the records are).
+struct PastLoad
 {
-    Database &db = w.store().database();
-    std::int64_t customer = 0;
-    {
-        auto first = db.prepare("SELECT MIN(id) FROM rec_customers WHERE tenant_id = ?1");
-        first.bindAll(w.tenant());
-        if (first.step() && !first.isNull(0))
-            customer = first.integer(0);
-    }
+    std::string number;
+    DemoOrderPlan plan;
+    DemoOrderRecords records;
+};
+
+void loads(DemoWriter &w, std::deque<PastLoad> &past)
+{
     const char *units[] = { "101", "102", "103", "104" };
     const char *transponders[] = { "EZ-000118", "EZ-000119", "EZ-000122", "EZ-000123" };
     int number = 0, serial = 0;
@@ -108,32 +165,91 @@ void loads(DemoWriter &w)
             const std::int64_t truck = w.find("trucks", "unitNumber", units[k]);
             if (!truck)
                 continue;
-            const std::int64_t driver = DemoWriter::key(w.read("trucks", truck), "driverId");
+            const nlohmann::json truckRecord = w.read("trucks", truck);
+            const std::int64_t driver = DemoWriter::key(truckRecord, "driverId");
+            const std::int64_t coDriver = DemoWriter::key(truckRecord, "coDriverId");
+            const std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
             const Lane &lane = lanes()[std::size_t(trip + k) % lanes().size()];
             const int pickup = -(10 + 14 * trip + 3 * k);
             const int delivery = pickup + 1;
             char orderNumber[16];
             std::snprintf(orderNumber, sizeof orderNumber, "NW-%04d", 2000 + ++number);
+            PastLoad &load = past.emplace_back();
+            load.number = orderNumber;
+            const std::string &kept = load.number;
+            const std::int64_t customer = w.find("customers", "name", lane.customer);
             const std::int64_t order = w.add("orders",
-                { { "orderNumber", orderNumber }, { "status", "Completed" }, { "type", "General" },
+                { { "orderNumber", kept }, { "status", "Completed" }, { "type", "General" },
                     { "customerId", keyOrNull(customer) }, { "rate", lane.rate }, { "pickupDate", w.day(pickup) },
                     { "deliveryDate", w.day(delivery) } });
+
+            // The load as the order story tells one: picked up at the
+            // shipper in the morning, delivered the next morning, invoiced
+            // the day after and paid since.
+            DemoOrderPlan &plan = load.plan;
+            plan.number = kept.c_str();
+            plan.status = "Completed";
+            plan.customer = lane.customer;
+            plan.rate = lane.rate;
+            plan.commodity = lane.commodity;
+            plan.weight = lane.weight;
+            plan.pallets = lane.pallets;
+            plan.equipment = equipmentOf(units[k]);
+            plan.stops = { { "OrderPickup", lane.shipper, pickup, "07:00", "09:00", true },
+                { "OrderDelivery", lane.receiver, delivery, "07:00", "11:00", true } };
+            plan.paid = lane.rate;
+            DemoOrderRecords &records = load.records;
+            records.plan = &plan;
+            records.id = order;
+            records.dispatched = true;
+            demoorders::writeStops(w, records);
+            if (records.stops.size() != 2)
+                continue;
+            const nlohmann::json &from = records.stops.front();
+            const nlohmann::json &to = records.stops.back();
+            const std::int64_t fromPlace = DemoWriter::key(records.locations.front(), "id");
+            const std::int64_t toPlace = DemoWriter::key(records.locations.back(), "id");
+
             const ListScope legs = w.scope("movements", "orders", order);
             double out = 0, back = 0;
             const nlohmann::json outStates = milesOf(lane.loaded, out);
             const nlohmann::json backStates = milesOf(lane.empty, back);
-            w.add(legs,
-                { { "status", "Loaded" }, { "truckId", truck }, { "origin", lane.origin },
-                    { "destination", lane.destination }, { "dateFrom", w.at(pickup, "08:00:00.000Z") },
-                    { "dateTo", w.at(delivery, "16:00:00.000Z") }, { "distance", out }, { "miles", out },
-                    { "milesPerState", outStates }, { "priority", 1 } });
-            w.add(legs,
-                { { "status", "Empty" }, { "truckId", truck }, { "origin", lane.destination },
-                    { "destination", lane.origin }, { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
-                    { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
-                    { "milesPerState", backStates }, { "priority", 2 } });
+            // Company drivers earn their rate a mile, on the settlement of
+            // that week (the pay runs before this book list them as paid).
+            double rate = 0;
+            for (const std::int64_t d : { driver, coDriver })
+                if (d)
+                    rate += DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
+            const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
+            const nlohmann::json crew = { { "truckId", truck }, { "trailerId", keyOrNull(trailer) },
+                { "driverId", keyOrNull(driver) }, { "coDriverId", keyOrNull(coDriver) },
+                { "settlementDriverSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
+                { "settlementCoDriverSkipped", coDriver ? nlohmann::json("Paid") : nlohmann::json() },
+                { "driverGroups", nlohmann::json::array() } };
+            nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
+                { "destination", lane.destination }, { "locationId", keyOrNull(fromPlace) },
+                { "locationEndId", keyOrNull(toPlace) }, { "orderStopId", from["id"] },
+                { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
+                { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
+                { "milesPerState", outStates }, { "payUnit", pay(out) }, { "priority", 1 } };
+            loaded.update(crew);
+            // The truck heads home empty the day after the delivery.
+            nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
+                { "destination", lane.origin }, { "locationId", keyOrNull(toPlace) },
+                { "locationEndId", keyOrNull(fromPlace) }, { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
+                { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
+                { "milesPerState", backStates }, { "payUnit", pay(back) }, { "priority", 2 } };
+            empty.update(crew);
+            for (const nlohmann::json *leg : { &loaded, &empty })
+                records.movements.push_back(*w.store().read(legs, w.add(legs, *leg), w.context()));
+            records.loadedMiles = out;
+            records.emptyMiles = back;
+            records.grossPay = pay(out) + pay(back);
+            demoorders::writeHistory(w, records);
+            demoorders::writeOrderFields(w, records);
+
             if (k != 3) {
-                fuel(w, units[k], truck, lane.loaded.front(), out, w.at(pickup, "07:30:00Z"), ++serial);
+                fuel(w, units[k], truck, lane.loaded.front(), out, w.at(pickup, "13:30:00Z"), ++serial);
                 fuel(w, units[k], truck, lane.empty.front(), back, w.at(delivery + 1, "06:40:00Z"), ++serial);
             }
             for (const StateLeg &leg : lane.loaded) {
@@ -145,7 +261,7 @@ void loads(DemoWriter &w)
                     continue;
                 w.add("tolls",
                     { { "truckId", truck }, { "driverId", keyOrNull(driver) }, { "transponder", transponders[k] },
-                        { "transactionDate", w.at(pickup, "11:15:00Z") }, { "postDate", w.at(pickup + 2, "00:00:00Z") },
+                        { "transactionDate", w.at(pickup, "17:15:00Z") }, { "postDate", w.at(pickup + 2, "00:00:00Z") },
                         { "plaza", plaza->plaza }, { "location", plaza->location },
                         { "facilityAgency", plaza->agency }, { "amount", plaza->amount } });
                 break; // one toll a trip: at the first plaza on the way
@@ -156,23 +272,28 @@ void loads(DemoWriter &w)
 
 } // namespace
 
-bool DemoMileage::seed(RecordStore &store, CompanyContext &companies)
+bool DemoMileage::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
 {
     bool seeded = false;
+    std::deque<PastLoad> past;
+    DemoWriter w(store, companies, "northwind");
     store.transaction([&] {
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-mileage'").step())
             return;
-        DemoWriter w(store, companies, "northwind");
         if (const std::int64_t dedicated = w.find("companies", "name", "NW Dedicated")) {
             w.update("companies", dedicated, { { "iftaMilesConnection", "Samsara" } });
             if (const std::int64_t truck = w.find("trucks", "unitNumber", "104"))
                 w.update("trucks", truck, { { "companyId", dedicated } });
         }
-        loads(w);
+        writeReceivers(w);
+        loads(w, past);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-mileage', '1')");
         seeded = true;
     });
+    // The papers keep their bytes in transactions of their own.
+    for (const PastLoad &load : past)
+        demoorders::writeDocuments(w, files, load.records);
     return seeded;
 }
 

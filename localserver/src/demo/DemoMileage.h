@@ -3,6 +3,7 @@
 namespace localserver {
 
 class CompanyContext;
+class FileStore;
 class RecordStore;
 
 // Northwind's past fifteen months on the road for the mileage, IFTA and
@@ -11,11 +12,15 @@ class RecordStore;
 // the miles of each state; fuel bought along the lanes (truck 104 buys none)
 // and tolls at the IL, IN, OH, OK and TX plazas on the trucks' transponders.
 // NW Dedicated imports its IFTA miles from Samsara; truck 104 belongs to it.
-// Written once, after the trucks, drivers, customers and companies.
+// Each load is a whole order of its lane's customer: its pickup and delivery
+// at the lane's places, the truck's drivers and trailer, its history, its
+// invoice and papers; the drivers' pay for them went out before the pay runs
+// of the demo (the legs are marked paid). Written once, after the trucks,
+// drivers, customers, companies and the order story.
 class DemoMileage
 {
 public:
-    static bool seed(RecordStore &store, CompanyContext &companies);
+    static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
 };
 
 } // namespace localserver

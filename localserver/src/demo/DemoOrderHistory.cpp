@@ -1,6 +1,7 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 // The history of the demo orders: who created each order, assigned and
@@ -113,8 +114,9 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     if (status == "Paid")
         add(stopTime(w, invoiced + 21, "09:10"), accounting, "Invoice",
             "Payment of " + money(plan.paid) + " received; paid in full", true);
+    // Closed ten days after the invoice, or yesterday for a load invoiced since.
     if (status == "Completed")
-        add(stopTime(w, invoiced + 10, "15:00"), accounting, "OrderCompleted", "Completed", true);
+        add(stopTime(w, std::min(invoiced + 10, -1), "15:00"), accounting, "OrderCompleted", "Completed", true);
     return entries;
 }
 

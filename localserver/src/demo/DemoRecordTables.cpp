@@ -25,7 +25,8 @@ void settlements(
     const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
     const ListScope movements { &store.kinds().get("settlement-movements"), tenant, {}, 0 };
     const std::int64_t company = firstId(store, "companies", tenant, "\"name\" = 'Northwind Freight Lines'");
-    const std::int64_t vendor = firstId(store, "vendors", tenant);
+    // Her owner settlements are paid to her company.
+    const std::int64_t vendor = firstId(store, "vendors", tenant, "\"name\" = 'Khan Trucking LLC'");
     std::int64_t paired = 0;
     const char *dates[] = { "2026-02-06", "2026-02-20", "2026-03-06", "2026-03-06" };
     for (int i = 0; i < 4; ++i) {
@@ -40,8 +41,11 @@ void settlements(
         const std::int64_t id = store.create(settlements, settlement, context);
         if (i == 2)
             paired = id;
-        if (owner)
+        if (owner) {
+            // The pair names each other.
+            store.update(settlements, paired, { { "pairedSettlementId", id } }, context);
             continue; // an owner settlement pays its pair's movements
+        }
         for (int leg = 0; leg < 2; ++leg) {
             store.create(movements,
                 { { "settlementId", id }, { "driverId", aisha }, { "orderId", 100 + 10 * i + leg },
@@ -105,32 +109,25 @@ void northwind(RecordStore &store, CompanyContext &companies)
     // The context names the codec of these values: they live as long as it.
     const auto values = companies.of(tenant);
     const auto context = values.list();
+    // The air filter's log: its transfer from the Main to the Shop Warehouse
+    // (a transfer opens no order window).
     const ListScope log { &store.kinds().get("part-log"), tenant, {}, 0 };
-    if (const std::int64_t part = firstId(store, "parts", tenant)) {
-        const nlohmann::json rows = nlohmann::json::array({
-            { { "date", "2026-03-02T08:15:00Z" }, { "orderName", "WO-1001" }, { "quantity", 2 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1001 },
-                { "type", "WorkOrder" } },
-            { { "date", "2026-03-05T10:00:00Z" }, { "orderName", "SO-2001" }, { "quantity", 24 },
-                { "price", 16.75 }, { "activity", "Received" }, { "orderId", 2001 },
-                { "type", "StockOrder" } },
-            { { "date", "2026-03-09T13:40:00Z" }, { "orderName", "WO-1002" }, { "quantity", 1 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1002 },
-                { "type", "WorkOrder" } },
-            { { "date", "2026-03-12T09:20:00Z" }, { "orderName", "WO-1003" }, { "quantity", 4 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1003 },
-                { "type", "WorkOrder" } },
-            { { "date", "2026-03-18T15:05:00Z" }, { "orderName", "SO-2002" }, { "quantity", 12 },
-                { "price", 17.1 }, { "activity", "Received" }, { "orderId", 2002 },
-                { "type", "StockOrder" } },
-            { { "date", "2026-03-21T11:30:00Z" }, { "orderName", "SO-2003" }, { "quantity", -3 },
-                { "price", 17.1 }, { "activity", "Returned" }, { "orderId", 2003 },
-                { "type", "StockOrder" } },
-        });
-        for (nlohmann::json row : rows) {
-            row["partId"] = part;
-            store.create(log, row, context);
-        }
+    const std::int64_t part = firstId(store, "parts", tenant, "\"name\" = 'Air Filter'");
+    const ListScope transfers { &store.kinds().get("transition-orders"), tenant, {}, 0 };
+    const std::int64_t transfer = firstId(store, "transition-orders", tenant);
+    if (part && transfer) {
+        auto line = store.database().prepare("SELECT \"quantity\" FROM \""
+            + store.kinds().get("transition-order-parts").table()
+            + "\" WHERE tenant_id = ?1 AND \"transitionOrderId\" = ?2 AND \"partId\" = ?3");
+        line.bindAll(tenant, transfer, part);
+        const auto order = store.read(transfers, transfer, context);
+        if (line.step() && order)
+            store.create(log,
+                { { "partId", part }, { "date", order->value("date", nlohmann::json()) },
+                    { "orderName", "Transfer " + std::to_string(transfer) + ": Main Warehouse to Shop Warehouse" },
+                    { "quantity", line.integer(0) }, { "price", nullptr }, { "activity", "Transferred" },
+                    { "orderId", transfer }, { "type", "None" } },
+                context);
     }
     const std::int64_t aisha = firstId(store, "drivers", tenant, "\"firstName\" = 'Aisha'");
     if (aisha) {

@@ -9,7 +9,7 @@ class RecordStore;
 // first part (six rows, work and stock orders) and two recurring charges of
 // Aisha Khan, and her four settlements with the movements they pay (the
 // last an owner settlement paired with the third), and the trailers dropped
-// at the Chicago Cross-Dock. Written once, after DemoListRecords.
+// at the Chicago Cross-Dock. Written once.
 class DemoRecordTables
 {
 public:

@@ -90,7 +90,7 @@ void paidLegs(DemoWriter &w)
         const std::string type = DemoWriter::text(*stored, "status") == "Empty" ? "Empty" : "Loaded";
         const double distance = DemoWriter::number(*stored, "distance");
         w.add("settlement-movements",
-            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order },
+            { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order }, { "movementId", leg },
                 { "loadNumber", "NW-1004" }, { "status", type }, { "type", type },
                 { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
                 { "location", DemoWriter::text(*stored, "origin") },

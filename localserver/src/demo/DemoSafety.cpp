@@ -1,4 +1,5 @@
 #include "demo/DemoSafety.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
@@ -98,9 +99,14 @@ std::int64_t northwind(Safety &s)
     const std::int64_t trailer = s.find("trailers", "unitNumber", "5301");
     const std::int64_t vendor = s.first("vendors");
     const std::int64_t reviewer = s.find("users", "systemUser", true);
-    s.completeInspections();
-    const std::vector<std::int64_t> hers
+    // Maria's two roadside inspections on truck 101: one in review, one closed.
+    std::vector<std::int64_t> hers
         = maria ? s.holding("inspections", "driverId", maria) : std::vector<std::int64_t>();
+    while (maria && hers.size() < 2)
+        hers.push_back(s.add("inspections",
+            { { "driverId", maria }, { "truckId", idOrNull(truck) }, { "trailerId", idOrNull(trailer) },
+                { "source", "Manual" }, { "dataQStatus", "None" } }));
+    s.completeInspections();
     if (hers.empty())
         return 0;
     const std::int64_t first = hers.front();
@@ -124,8 +130,10 @@ std::int64_t northwind(Safety &s)
         s.update("inspections", hers[1],
             { { "reportNumber", "IN-RS-11830" }, { "date", s.day(-75) }, { "status", "Close" },
                 { "level", "Full" }, { "courtResult", "NotGuiltyOrDismissed" }, { "state", "IN" } });
-    const std::vector<std::int64_t> tickets
+    std::vector<std::int64_t> tickets
         = truck ? s.holding("tickets", "truckId", truck) : std::vector<std::int64_t>();
+    if (tickets.empty() && truck)
+        tickets.push_back(s.add("tickets", { { "truckId", truck } }));
     if (tickets.empty())
         return 0;
     const std::int64_t ticket = tickets.front();
@@ -180,10 +188,7 @@ bool DemoSafety::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && ticket) {
         // The court's receipt; FileStore writes in a transaction of its own.
         Safety north(store, companies, "northwind");
-        const std::string pdf
-            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-              "%%EOF\n";
+        const std::string pdf = DemoPdf::page("Court receipt TK-60417");
         files.add(north.scope("files", "tickets", ticket), { "Court receipt.pdf", "application/pdf", pdf },
             { { "comments", "Paid in full" } }, 0, north.context());
     }

@@ -30,7 +30,7 @@
 #include "demo/DemoBillingProviders.h"
 #include "demo/DemoProviderAccounts.h"
 #include "demo/DemoJobs.h"
-#include "demo/DemoListRecords.h"
+#include "demo/DemoListValues.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoPayeePay.h"
@@ -95,7 +95,7 @@ bool DemoSeed::seed(const Services &s)
         { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
         { "shop", [&] { return DemoShop::seed(store, companies, s.accounts); } },
         { "partner accounts", [&] { return DemoIntegrations::seed(store, companies); } },
-        { "list records", [&] { return DemoListRecords::seed(store, companies); } },
+        { "list values", [&] { return DemoListValues::seed(store, companies); } },
         { "record tables", [&] { return DemoRecordTables::seed(store, companies); } },
         { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },
         { "QuickBooks links", [&] { return DemoQuickBooksLinks::seed(store, companies); } },
@@ -113,7 +113,6 @@ bool DemoSeed::seed(const Services &s)
         { "fleet page records", [&] { return DemoFleetPages::seed(store, companies); } },
         { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
-        { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
         { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
         { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
@@ -125,6 +124,8 @@ bool DemoSeed::seed(const Services &s)
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",
             [&] { return DemoOrderStory::seed(store, companies, files); } },
+        // The past loads are orders of the story's customers, places and fleet.
+        { "mileage records", [&] { return DemoMileage::seed(store, companies, files); } },
         // Its Relay code is paid at a stop of an order.
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
         // The location pages' places, over the hours the order story wrote.
@@ -144,15 +145,17 @@ bool DemoSeed::seed(const Services &s)
         // The providers' objects behind transactions of the fuel-card side.
         { "provider transactions", [&] { return DemoProviderTransactions::seed(store, companies); } },
         { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
+        // The trailer reports' drops, at the places and on the trailers above,
+        // and the legs of NW-1004 that Maria's settlements paid.
+        { "report records", [&] { return DemoReports::seed(store, companies); } },
         // Completes settlements of the pay runs above.
         { "stored settlements", [&] { return DemoStoredSettlements::seed(store, companies, files); } },
+        // The jobs hold settlements and invoiced orders of the sets above.
+        { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
         // The drivers' texts name the drivers, their phones and groups.
         { "text messages", [&] { return DemoTextMessages::seed(store, companies); } },
-        // The trailer reports' drops, at the places and on the trailers above.
-        { "report records", [&] { return DemoReports::seed(store, companies); } },
-        { "mileage records", [&] { return DemoMileage::seed(store, companies); } },
         // The driver charges report's charges name the charges codes, companies and accounts.
         { "revenue report records", [&] { return DemoRevenueReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.

@@ -5,7 +5,16 @@
 #include "files/FileStore.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "records/ListRequest.h"
+#include "records/RecordQuery.h"
 #include "settlements/StoredSettlementRoutes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -20,8 +29,156 @@ std::int64_t latestOf(DemoWriter &w, std::int64_t driver)
     return found.step() ? found.integer(0) : 0;
 }
 
+// The ids of the company's settlements whose `field` names `id`.
+std::vector<std::int64_t> settlementsOf(DemoWriter &w, const char *field, std::int64_t id)
+{
+    const ListScope settlements = w.scope("settlements");
+    auto found = w.store().database().prepare("SELECT id FROM \"" + settlements.kind->table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"" + field + "\" AS INTEGER) = ?2 ORDER BY id");
+    found.bindAll(w.tenant(), id);
+    std::vector<std::int64_t> ids;
+    while (found.step())
+        ids.push_back(found.integer(0));
+    return ids;
+}
+
+// The payees paid by direct deposit and their bank accounts: Maria Lopez
+// through Lopez Hauling Services, Red River Carriers, and Grace Kim through
+// Kim Payroll Services (whose account the vendors set holds). The NACHA file
+// of a pay run pays each settlement to its vendor's account.
+void directDeposits(DemoWriter &w)
+{
+    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
+        w.update("vendors", lopez,
+            { { "vendorName", "Lopez Hauling" }, { "type", "Driver" }, { "businessType", "SoleProprietorship" },
+                { "firstName", "Maria" }, { "lastName", "Lopez" }, { "f1099", true },
+                { "address", "4120 W 26th St" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60623" },
+                { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
+                { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
+                { "accountNumber", "6603948215" }, { "routing", "071000013" } });
+    if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
+        std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
+        if (!payee)
+            payee = w.add("vendors",
+                { { "name", "Red River Carriers" }, { "vendorName", "Red River Carriers" }, { "type", "NA" },
+                    { "businessType", "LLC" }, { "taxId", "72-1480336" }, { "f1099", true },
+                    { "mcNumber", "412870" }, { "usdot", "1288734" }, { "address", "2400 Texas Ave" },
+                    { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71103" }, { "country", "USA" },
+                    { "phoneNumber", "318-555-0140" }, { "email", "billing@redriver.example.com" },
+                    { "bankName", "Bayou State Bank" }, { "bankNumber", "065403626" },
+                    { "originatorIdentifier", "1362841957" }, { "accountNumber", "3317740926" },
+                    { "routing", "065403626" } });
+        for (const std::int64_t settlement : settlementsOf(w, "carrierId", redRiver))
+            w.update("settlements", settlement, { { "vendorId", std::to_string(payee) } });
+    }
+    const std::int64_t kimPayroll = w.find("vendors", "name", "Kim Payroll Services");
+    const std::int64_t grace = w.find("users", "name", "Grace Kim");
+    if (kimPayroll && grace)
+        for (const std::int64_t settlement : settlementsOf(w, "UserID", grace))
+            w.update("settlements", settlement, { { "vendorId", std::to_string(kimPayroll) } });
+}
+
+// The legs of a past load of `unit` that ended before `cutoff` (days from
+// today): the latest such load's loaded and empty legs; none when there is none.
+struct PaidLoad
+{
+    std::int64_t order = 0;
+    std::string number;
+    std::vector<nlohmann::json> legs;
+};
+
+PaidLoad pastLoadOf(DemoWriter &w, const std::string &unit, int cutoff, int skip = 0)
+{
+    PaidLoad load;
+    const std::int64_t truck = w.find("trucks", "unitNumber", unit);
+    const ListScope legs = w.scope("movements", "orders", 0);
+    auto found = w.store().database().prepare("SELECT m.\"ownerId\" FROM \"" + legs.kind->table()
+        + "\" m JOIN \"" + w.store().kinds().get("orders").table()
+        + "\" o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id WHERE m.tenant_id = ?1 AND m.\"truckId\" = ?2"
+          " AND o.\"orderNumber\" LIKE 'NW-2%' GROUP BY m.\"ownerId\" HAVING MAX(substr(m.\"dateTo\", 1, 10)) <= ?3"
+          " ORDER BY MAX(m.\"dateTo\") DESC LIMIT 1 OFFSET ?4");
+    found.bindAll(w.tenant(), truck, w.day(cutoff), skip);
+    if (!found.step())
+        return load;
+    load.order = found.integer(0);
+    load.number = DemoWriter::text(w.read("orders", load.order), "orderNumber");
+    const ListScope owned = w.scope("movements", "orders", load.order);
+    ListRequest request;
+    request.sort = { { "priority", true }, { "id", true } };
+    for (auto &leg : queryRows(w.store(), owned, request, w.context()))
+        load.legs.push_back(std::move(leg));
+    return load;
+}
+
+// A load's legs paid by a driver's settlement: each leg names it, and the
+// settlement lists each leg with its pay (`percent` of the leg's gross for a
+// driver paid by percent, else `perMile` a mile).
+void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const PaidLoad &load, double perMile,
+    double percent = 0)
+{
+    const nlohmann::json order = w.read("orders", load.order);
+    const ListScope owned = w.scope("movements", "orders", load.order);
+    for (const nlohmann::json &leg : load.legs) {
+        const std::int64_t id = DemoWriter::key(leg, "id");
+        const bool asDriver = DemoWriter::key(leg, "driverId") == driver;
+        w.update(owned, id,
+            { { asDriver ? "driverSettlementId" : "coDriverSettlementId", settlement },
+                { asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped", nullptr } });
+        const bool loaded = DemoWriter::text(leg, "status") != "Empty";
+        const double distance = DemoWriter::number(leg, "distance");
+        const double gross = DemoWriter::number(leg, "payUnit");
+        const double paycheck = std::round((percent > 0 ? gross * percent / 100 : distance * perMile) * 100) / 100;
+        w.add("settlement-movements",
+            { { "settlementId", settlement }, { "driverId", driver }, { "orderId", load.order },
+                { "movementId", id }, { "loadNumber", load.number }, { "status", loaded ? "Loaded" : "Empty" },
+                { "type", loaded ? "Loaded" : "Empty" }, { "invoicingCompany", "Northwind Freight Lines" },
+                { "truck", DemoWriter::text(w.read("trucks", DemoWriter::key(leg, "truckId")), "unitNumber") },
+                { "location", DemoWriter::text(leg, "origin") }, { "locationEnd", DemoWriter::text(leg, "destination") },
+                { "startDate", DemoWriter::text(leg, "dateFrom").substr(0, 10) },
+                { "endDate", DemoWriter::text(leg, "dateTo").substr(0, 10) },
+                { "rate", loaded ? DemoWriter::number(order, "rate") : 0.0 }, { "distance", distance },
+                { "payUnit", gross }, { "payMethodName", percent > 0 ? "Percent" : "Per mile" },
+                { "paycheck", paycheck }, { "secondDriver", !asDriver } });
+    }
+}
+
+// A settlement's figures from what it pays: the paycheck and miles of its
+// movements (an owner settlement: its pair's, at the owner's share), the
+// earnings and deductions of the charges it holds, and their total.
+void sumUp(DemoWriter &w, std::int64_t settlement)
+{
+    const nlohmann::json s = w.read("settlements", settlement);
+    const std::int64_t paired = DemoWriter::key(s, "pairedSettlementId");
+    const bool owner = DemoWriter::text(s, "type") == "Owner";
+    ListRequest request;
+    request.search = { { "settlementId", { { "$eq", owner && paired ? paired : settlement } } } };
+    double paycheck = 0, loaded = 0, empty = 0;
+    for (const auto &row : queryRows(w.store(), w.scope("settlement-movements"), request, w.context())) {
+        const double pay = owner ? std::round(DemoWriter::number(row, "payUnit")
+                                           * DemoWriter::number(s, "payValueOwner") / 100 * 100) / 100
+                                 : DemoWriter::number(row, "paycheck");
+        paycheck += pay;
+        (DemoWriter::text(row, "type") == "Empty" ? empty : loaded) += DemoWriter::number(row, "distance");
+    }
+    double earnings = 0, deductions = 0;
+    const std::int64_t driver = std::atoll(DemoWriter::text(s, "driverId").c_str());
+    if (driver && !owner) {
+        ListRequest charges;
+        charges.search = { { "settlementId", { { "$eq", settlement } } } };
+        for (const auto &c : queryRows(w.store(), w.scope("charges", "drivers", driver), charges, w.context()))
+            (DemoWriter::text(c, "type") == "Deduction" ? deductions : earnings) += DemoWriter::number(c, "rate");
+    }
+    const auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    w.update("settlements", settlement,
+        { { "paycheck", round2(paycheck) }, { "distanceLoaded", round2(loaded) }, { "distanceEmpty", round2(empty) },
+            { "distanceTotal", round2(loaded + empty) }, { "driverChargesEarnings", round2(earnings) },
+            { "driverChargesDeductions", round2(deductions) }, { "moneyCodes", 0.0 }, { "fuelCards", 0.0 },
+            { "tolls", 0.0 }, { "total", round2(paycheck + earnings - deductions) } });
+}
+
 void northwind(DemoWriter &w, FileStore &files)
 {
+    directDeposits(w);
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
     const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
@@ -29,22 +186,24 @@ void northwind(DemoWriter &w, FileStore &files)
     const std::int64_t group = w.find("driver-groups", "name", "Regional");
     const nlohmann::json companyId = company ? nlohmann::json(company) : nlohmann::json();
 
+    // Maria's older settlement pays NW-1004's loaded leg (the report
+    // records) and the past load of truck 101 before its cutoff.
+    std::string paidLoad;
     if (const std::int64_t settlement = maria ? latestOf(w, maria) : 0) {
         w.update("settlements", settlement,
-            { { "invoicingCompanyId", companyId }, { "distanceTotal", 612.4567 }, { "distanceEmpty", 48.2 },
-                { "distanceLoaded", 564.2567 }, { "paycheck", 1490.0 }, { "driverChargesEarnings", 300.0 },
-                { "driverChargesDeductions", 100.0 }, { "moneyCodes", 0.0 }, { "fuelCards", 0.0 },
-                { "tolls", 0.0 }, { "total", 1690.0 }, { "type", "Driver" },
+            { { "invoicingCompanyId", companyId }, { "type", "Driver" },
                 { "driverGroups",
                     group ? nlohmann::json::array({ { { "id", group }, { "name", "Regional" } } })
                           : nlohmann::json::array() } });
-        w.add("settlement-movements",
-            { { "settlementId", settlement }, { "driverId", maria }, { "loadNumber", "LD-88412" },
-                { "status", "Completed" }, { "invoicingCompany", "Northwind Freight Lines" },
-                { "truck", "101" }, { "type", "Loaded" }, { "location", "Chicago, IL" },
-                { "locationEnd", "St. Louis, MO" }, { "startDate", w.day(-12) }, { "endDate", w.day(-11) },
-                { "rate", 2400.0 }, { "distance", 297.0 }, { "payUnit", 1490.0 },
-                { "payMethodName", "Percent" }, { "paycheck", 1490.0 }, { "secondDriver", false } });
+        const nlohmann::json stored = w.read("settlements", settlement);
+        const std::string cutoff = DemoWriter::text(stored, "cutoffDate");
+        int days = -15;
+        while (days > -400 && w.day(days) > cutoff)
+            --days;
+        const PaidLoad load = pastLoadOf(w, "101", days);
+        if (load.order)
+            settle(w, settlement, maria, load, DemoWriter::number(w.read("drivers", maria), "payValue", 0.62));
+        paidLoad = load.number;
         const nlohmann::json s = w.read("settlements", settlement);
         const ListScope attached { w.store().kinds().findOwned(w.store().kinds().get("settlements"), "files"),
             w.tenant(), "settlements", settlement };
@@ -53,27 +212,56 @@ void northwind(DemoWriter &w, FileStore &files)
                 "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
             { { "comments", "Before the lumper refund" } }, 0, w.context());
         files.add(attached,
-            { "BOL LD-88412.pdf", "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
+            { "BOL " + paidLoad + ".pdf", "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
             { { "comments", "Signed bill of lading" } }, 0, w.context());
     }
 
-    // Aisha's pay goes to Khan Trucking LLC: her settlement and its owner's.
-    if (const std::int64_t driverSide = aisha ? latestOf(w, aisha) : 0) {
-        const nlohmann::json s = w.read("settlements", driverSide);
-        if (DemoWriter::key(s, "pairedSettlementId"))
-            return;
-        const std::int64_t ownerSide = w.add("settlements",
-            { { "driverId", std::to_string(aisha) }, { "type", "Owner" },
-                { "date", s.value("date", nlohmann::json()) },
-                { "cutoffDate", s.value("cutoffDate", nlohmann::json()) }, { "name", "Khan Trucking LLC" },
-                { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", companyId },
-                { "vendorId", khanTrucking ? std::to_string(khanTrucking) : std::string() },
-                { "pairedSettlementId", driverSide }, { "payValueOwner", 88 }, { "paycheck", 0.0 },
-                { "total", -120.0 }, { "driverChargesDeductions", 120.0 } });
-        w.update("settlements", driverSide,
-            { { "pairedSettlementId", ownerSide }, { "type", "Driver" },
-                { "invoicingCompanyId", companyId } });
+    // Aisha's pay goes to Khan Trucking LLC: each of her three settlements
+    // pays a past load of truck 102 at her 25 %, the owner settlement paired
+    // with the last one its share of the same legs.
+    if (aisha) {
+        const nlohmann::json driver = w.read("drivers", aisha);
+        std::vector<std::int64_t> hers, owners;
+        for (const std::int64_t id : settlementsOf(w, "driverId", aisha))
+            (DemoWriter::text(w.read("settlements", id), "type") == "Owner" ? owners : hers).push_back(id);
+        const ListScope rows = w.scope("settlement-movements");
+        for (std::size_t i = 0; i < hers.size(); ++i) {
+            ListRequest request;
+            request.fields = { "id" };
+            request.search = { { "settlementId", { { "$eq", hers[i] } } } };
+            for (const auto &row : queryRows(w.store(), rows, request, w.context()))
+                w.store().remove(rows, DemoWriter::key(row, "id"));
+            const PaidLoad load = pastLoadOf(w, "102", -20, int(hers.size() - 1 - i));
+            if (!load.order)
+                continue;
+            std::string end;
+            for (const nlohmann::json &leg : load.legs)
+                end = std::max(end, DemoWriter::text(leg, "dateTo").substr(0, 10));
+            int days = 0;
+            while (days > -500 && w.day(days) > end)
+                --days;
+            const nlohmann::json dates = { { "date", w.day(days + 3) }, { "cutoffDate", w.day(days + 2) },
+                { "invoicingCompanyId", companyId } };
+            w.update("settlements", hers[i], dates);
+            for (const std::int64_t owner : owners)
+                if (DemoWriter::key(w.read("settlements", owner), "pairedSettlementId") == hers[i])
+                    w.update("settlements", owner,
+                        { { "date", dates["date"] }, { "cutoffDate", dates["cutoffDate"] },
+                            { "invoicingCompanyId", companyId },
+                            { "vendorId", khanTrucking ? nlohmann::json(std::to_string(khanTrucking)) : nlohmann::json() },
+                            { "payValueOwner", DemoWriter::number(driver, "payValueOwner", 88) } });
+            settle(w, hers[i], aisha, load, 0, DemoWriter::number(driver, "payValue", 25));
+        }
+        for (const std::int64_t id : hers)
+            sumUp(w, id);
+        for (const std::int64_t id : owners)
+            sumUp(w, id);
     }
+    if (maria)
+        for (const std::int64_t id : settlementsOf(w, "driverId", maria)) {
+            w.update("settlements", id, { { "invoicingCompanyId", companyId } });
+            sumUp(w, id);
+        }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "demo/DemoTrucks.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "records/CompanyContext.h"
@@ -12,11 +13,6 @@
 
 namespace localserver {
 namespace {
-
-const char *const demoReport
-    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-      "%%EOF\n";
 
 class Trucks
 {
@@ -53,19 +49,6 @@ public:
     }
     std::int64_t driver(const std::string &lastName) { return find("drivers", "lastName", lastName); }
     std::int64_t truck(const std::string &unit) { return find("trucks", "unitNumber", unit); }
-    // The first `count` records of a kind that name no truck yet.
-    std::vector<std::int64_t> free(const std::string &path, int count)
-    {
-        const RecordKind *kind = m_store.kinds().find(path);
-        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
-            + "\" WHERE tenant_id = ?1 AND \"truckId\" IS NULL ORDER BY id LIMIT ?2");
-        statement.bind(1, m_tenant);
-        statement.bind(2, count);
-        std::vector<std::int64_t> ids;
-        while (statement.step())
-            ids.push_back(statement.integer(0));
-        return ids;
-    }
     std::string day(int offset) const
     {
         const std::string &t = m_values.today;
@@ -94,7 +77,8 @@ void tabsOf101(Trucks &t, std::int64_t truck)
             { "odometer", 412000 }, { "comments", "Annual inspection passed" } });
     auto report = t.store().database().prepare("UPDATE \"" + t.owned("inspections", truck).kind->table()
         + "\" SET \"fileContent\" = ?1, \"fileType\" = 'application/pdf' WHERE tenant_id = ?2 AND id = ?3");
-    report.bind(1, demoReport).bind(2, t.tenant()).bind(3, inspection);
+    const std::string pdf = DemoPdf::page("Annual inspection 101");
+    report.bind(1, pdf).bind(2, t.tenant()).bind(3, inspection);
     report.run();
     t.add(t.owned("inspections", truck),
         { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 } });
@@ -111,10 +95,14 @@ void tabsOf101(Trucks &t, std::int64_t truck)
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
             { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },
             { "amount", 640 }, { "description", "Oil change and brakes" } });
-    // Its vehicle inspections come with the attachments: an outbound one and the inbound after it.
-    for (const char *path : { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents" })
-        for (const std::int64_t id : t.free(path, 1))
-            t.update(path, id, { { "truckId", truck } });
+    // Its vehicle inspections come with the attachments: an outbound one and
+    // the inbound after it; its ticket, claim and accident with the safety
+    // records, its fuel with the fuel cards. Maria's toll on the Tollway.
+    t.add(t.scope("tolls"),
+        { { "truckId", truck }, { "driverId", idOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
+            { "transactionDate", t.day(-3) + "T14:05:00Z" }, { "postDate", t.day(-2) + "T00:00:00Z" },
+            { "plaza", "Hinsdale Plaza 35" }, { "location", "I-294 Tri-State Tollway" },
+            { "facilityAgency", "Illinois Tollway" }, { "amount", 5.6 } });
 }
 
 void northwind(Trucks &t)
@@ -144,8 +132,9 @@ void northwind(Trucks &t)
         { { "driverId", idOrNull(t.driver("Becker")) },
             { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5303")) },
             { "dispatcherId", idOrNull(grace) }, { "assignedDate", t.day(-30) } });
+    // Dana Whitfield drives 104 on NW-1015, NW-1022 and NW-1024; it has no coordinator.
     t.update("trucks", t104,
-        { { "driverId", nullptr }, { "coDriverId", nullptr }, { "dispatcherId", nullptr },
+        { { "driverId", idOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr }, { "dispatcherId", nullptr },
             { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
             { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
     t.update("trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
@@ -156,8 +145,11 @@ void northwind(Trucks &t)
     t.add(t.scope("maintenances"),
         { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },
             { "amount", 220 }, { "description", "Tyre rotation" } });
-    for (const std::int64_t id : t.free("tolls", 1))
-        t.update("tolls", id, { { "truckId", t102 } });
+    t.add(t.scope("tolls"),
+        { { "truckId", t102 }, { "driverId", idOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
+            { "transactionDate", t.day(-2) + "T09:40:00Z" }, { "postDate", t.day(-1) + "T00:00:00Z" },
+            { "plaza", "Portage Plaza" }, { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" },
+            { "amount", 11.8 } });
 }
 
 void blueCanyon(Trucks &t)

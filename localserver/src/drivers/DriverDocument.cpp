@@ -81,7 +81,12 @@ nlohmann::json DriverRoutes::document(
     byDriver.fields = { "id", "unitNumber", "trailerId", "dispatcherId" };
     byDriver.search = { { "driverId", { { "$eq", id } } } };
     byDriver.limit = 1;
-    const auto trucks = queryRows(m_store, scopeOf(target, "trucks"), byDriver, context);
+    auto trucks = queryRows(m_store, scopeOf(target, "trucks"), byDriver, context);
+    // A co-driver's truck is the one the driver shares.
+    if (trucks.empty()) {
+        byDriver.search = { { "coDriverId", { { "$eq", id } } } };
+        trucks = queryRows(m_store, scopeOf(target, "trucks"), byDriver, context);
+    }
     record["truck"] = nullptr;
     if (!trucks.empty()) {
         nlohmann::json truck = trucks.front();

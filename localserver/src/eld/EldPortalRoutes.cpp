@@ -106,7 +106,7 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
                 const std::string password = portal.value("password", "");
                 {
                     std::lock_guard lock(m_mutex);
-                    m_issued.insert({ login, password });
+                    m_issued[{ login, password }] = session.tenantId;
                 }
                 rows.push_back({ { "id", portal["id"] }, { "name", portal.value("name", "") },
                     { "host", "http://" + req.get_header_value("Host") + portalPath }, { "login", login },
@@ -142,11 +142,14 @@ void EldPortalRoutes::registerHooksOn(httplib::Server &server)
     });
 }
 
-bool EldPortalRoutes::signedIn(const httplib::Request &req) const
+std::optional<std::string> EldPortalRoutes::sessionTenant(const httplib::Request &req) const
 {
     const std::string session = cookieValue(req, cookieName);
     std::lock_guard lock(m_mutex);
-    return !session.empty() && m_sessions.count(session) > 0;
+    const auto it = session.empty() ? m_sessions.end() : m_sessions.find(session);
+    if (it == m_sessions.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Response &res)
@@ -160,10 +163,11 @@ void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Respon
     {
         std::lock_guard lock(m_mutex);
         m_signIns.push_back({ { "login", login }, { "password", password } });
-        if (login.empty() || !m_issued.count({ login, password }))
+        const auto issued = m_issued.find({ login, password });
+        if (login.empty() || issued == m_issued.end())
             return sendMessage(res, 401, "Wrong login or password.");
         session = crypto::randomToken(24);
-        m_sessions.insert(session);
+        m_sessions[session] = issued->second;
     }
     res.set_header(
         "Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
@@ -172,13 +176,37 @@ void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Respon
 
 void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit)
 {
-    if (!signedIn(req)) {
+    const auto tenant = sessionTenant(req);
+    if (!tenant) {
         res.set_redirect(std::string(portalPath) + "/login");
         return;
     }
+    const nlohmann::json fleet = m_fleet ? m_fleet(*tenant) : nlohmann::json::array();
+    const auto cell = [](const nlohmann::json &truck, const char *key) {
+        const auto it = truck.find(key);
+        return "<td>" + (it != truck.end() && it->is_string() ? escapeHtml(it->get<std::string>()) : std::string())
+            + "</td>";
+    };
+    std::string rows;
+    for (const auto &truck : fleet) {
+        const std::string number = truck.value("unitNumber", nlohmann::json()).is_string()
+            ? truck["unitNumber"].get<std::string>()
+            : std::string();
+        if (!unit.empty() && number != unit)
+            continue;
+        rows += "<tr><td><a href=\"" + std::string(portalPath) + "/client/trucks/" + escapeHtml(number) + "\">"
+            + escapeHtml(number) + "</a></td>" + cell(truck, "driverName") + cell(truck, "locationFullAddress")
+            + cell(truck, "locationDate") + "</tr>";
+    }
     const std::string title = unit.empty() ? "Trucks" : "Truck " + escapeHtml(unit);
+    const std::string body = rows.empty()
+        ? std::string("<p id=\"empty\">") + (unit.empty() ? "No trucks report to this account." : "No report from this truck yet.")
+            + "</p>"
+        : "<table id=\"trucks\"><thead><tr><th>Unit</th><th>Driver</th><th>Last position</th><th>Reported</th></tr>"
+          "</thead><tbody>"
+            + rows + "</tbody></table>";
     res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title
-            + "</title></head><body><h1 id=\"title\">" + title + "</h1></body></html>",
+            + "</title></head><body><h1 id=\"title\">" + title + "</h1>" + body + "</body></html>",
         "text/html");
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +33,10 @@ class PacketCipher;
 //       as JSON to "session"
 //   POST /eld-portal/session    signs in with a login this server has handed
 //       out; sets the session cookie
-//   /eld-portal, /eld-portal/client/trucks[/<unit>]   the fleet and one truck;
-//       without the session cookie they redirect to "login"
+//   /eld-portal, /eld-portal/client/trucks[/<unit>]   the fleet of the
+//       company that handed the login out (unit, driver, last position and
+//       its time) and one truck; without the session cookie they redirect
+//       to "login"
 // The values posted to "session" are kept for the test hooks
 // (GET /test/eld-portal, DELETE clears) and never logged.
 class EldPortalRoutes
@@ -53,6 +55,10 @@ public:
     using PortalLookup
         = std::function<std::optional<nlohmann::json>(const std::string &tenantId, std::int64_t id)>;
     void setPortalLookup(PortalLookup lookup) { m_lookup = std::move(lookup); }
+    // The trucks a tenant's portal shows: [{"unitNumber", "driverName",
+    // "locationFullAddress", "locationDate"}].
+    using FleetLookup = std::function<nlohmann::json(const std::string &tenantId)>;
+    void setFleetLookup(FleetLookup lookup) { m_fleet = std::move(lookup); }
 
     void registerOn(Api &api, httplib::Server &server);
     void registerHooksOn(httplib::Server &server);
@@ -61,14 +67,17 @@ private:
     void portalLogin(const httplib::Request &req, httplib::Response &res);
     void portalSession(const httplib::Request &req, httplib::Response &res);
     void portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit);
-    bool signedIn(const httplib::Request &req) const;
+    // The tenant of the request's portal session; empty when it has none.
+    std::optional<std::string> sessionTenant(const httplib::Request &req) const;
 
     const AccountStore &m_accounts;
     const PacketCipher &m_cipher;
     PortalLookup m_lookup;
+    FleetLookup m_fleet;
     mutable std::mutex m_mutex;
-    std::set<std::pair<std::string, std::string>> m_issued; // login, password handed out
-    std::set<std::string> m_sessions;
+    // The login and password handed out, and the tenant that asked for them.
+    std::map<std::pair<std::string, std::string>, std::string> m_issued;
+    std::map<std::string, std::string> m_sessions; // session, tenant
     nlohmann::json m_signIns = nlohmann::json::array(); // what "session" received
 };
 

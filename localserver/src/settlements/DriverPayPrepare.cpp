@@ -123,8 +123,12 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         else if (legMethod == "MovementFlat")
             paycheck = legValue;
         paycheck = round2(paycheck);
-        (loaded ? driverTotals.loadedDistance : driverTotals.emptyDistance) += distance;
-        driverTotals.distance += distance;
+        // A leg marked paid or hidden, shown on request, is not the run's: its
+        // miles stay out of the run's miles.
+        if (skip == 0) {
+            (loaded ? driverTotals.loadedDistance : driverTotals.emptyDistance) += distance;
+            driverTotals.distance += distance;
+        }
         if (include && skip == 0) {
             driverTotals.grossPay += gross;
             driverTotals.movements += paycheck;

@@ -52,10 +52,17 @@ class TestDriverRecord : public SessionTestCase
         return (saved.count() > 0 || saved.wait(10000)) && saved.last().at(0).toBool();
     }
 
+    // The body of the last save (PUT or POST) to the paths; reads that follow
+    // a save (a driver with a truck asks for its ELD log) carry none.
     QVariantMap lastBody(const QString &pattern)
     {
         const QVariantList log = server().requestLog(pattern);
-        return log.isEmpty() ? QVariantMap() : log.last().toMap().value("body").toMap();
+        for (auto it = log.crbegin(); it != log.crend(); ++it) {
+            const QString method = it->toMap().value("method").toString();
+            if (method == QLatin1String("PUT") || method == QLatin1String("POST"))
+                return it->toMap().value("body").toMap();
+        }
+        return {};
     }
 
 private Q_SLOTS:

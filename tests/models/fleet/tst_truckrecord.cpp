@@ -116,9 +116,9 @@ private Q_SLOTS:
         QCOMPARE(table(truck, "inspectionModel")->path(), QStringLiteral("trucks/%1/inspections").arg(t101));
         QCOMPARE(table(truck, "tollsTableModel")->filterModel()->data(0)->value().toString(), t101);
 
-        // 104: no driver, a plate running out, a DAT posting.
+        // 104: Dana Whitfield's, no coordinator, a plate running out, a DAT posting.
         QVERIFY(load(truck, truckId("104")));
-        QCOMPARE(truck.driverId(), QString());
+        QCOMPARE(truck.driverId(), driverId("Whitfield"));
         QCOMPARE(truck.dispatcherId(), QString());
         QCOMPARE(truck.postingIdDAT(), QStringLiteral("DAT-104-77"));
         QVERIFY(!truck.loadBoardDatProviderId().isEmpty());
@@ -375,12 +375,12 @@ private Q_SLOTS:
         QVERIFY(list->contains(ReassignmentModel::FuelCard));
         QCOMPARE(lastQuery(QStringLiteral("trucks/reassignment-info")).queryItemValue("truckId"), t104);
 
-        // Driver unchecked: the truck keeps the driver it had (none).
+        // Driver unchecked: the truck keeps the driver it had (Dana Whitfield).
         list->setChecked(0, 0, false);
         list->setChecked(0, 1, false); // her card stays with her too
         QSignalSpy saved(&truck, &EditModel::saved);
         truck.applyReassignments();
-        QCOMPARE(truck.driverId(), QString());
+        QCOMPARE(truck.driverId(), driverId("Whitfield"));
         QVERIFY(saved.wait(10000));
         QVERIFY2(saved.first().at(0).toBool(), qPrintable(truck.errorText()));
         QCOMPARE(server().record(tenant(), "trucks", t102.toLongLong()).value("driverId").toString(), aisha);

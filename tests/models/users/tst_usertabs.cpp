@@ -309,7 +309,8 @@ private Q_SLOTS:
         QCOMPARE(urls.first().at(2).toUInt(), uint(viewed.first().at(0).toByteArray().size()));
         QCOMPARE(contacts.count(), 1);
         QCOMPARE(contacts.first().at(0).toString(), "grace.kim@example.com");
-        QCOMPARE(contacts.first().at(1).toString(), "Grace Kim");
+        // Her pay goes to her vendor, Kim Payroll Services.
+        QCOMPARE(contacts.first().at(1).toString(), "Kim Payroll Services");
 
         server().clearRequestLog();
         QSignalSpy rows(table(user.settlementsModel()), &HttpTableModel::rowsLoaded);

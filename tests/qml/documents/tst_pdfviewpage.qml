@@ -25,6 +25,21 @@ TestCase {
         tryCompare(page, "matchCount", 3, 10000);
         tryCompare(findChild(page, "outline"), "count", 3);
     }
+    // The demo's papers open: O'Brien Hauling's signed credit application
+    // is a page the viewer shows, not "The file is corrupted!".
+    function test_demoCreditApplicationOpens() {
+        const customer = DocumentsFixture.list("customers").find(row => row.name === "O'Brien Hauling");
+        verify(customer !== undefined);
+        const files = DocumentsFixture.list("customers/" + customer.id + "/files");
+        const application = files.find(file => file.name === "Credit application.pdf");
+        verify(application !== undefined);
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.loadData(DocumentsFixture.fileBytes("customers/" + customer.id + "/files/" + application.id + "/file"));
+        tryCompare(page.document, "pageCount", 1, 10000);
+        compare(findChild(page, "notifier").visible, false);
+        findChild(page, "findField").text = "Credit application";
+        tryCompare(page, "matchCount", 1, 10000);
+    }
     function test_findCountsTheMatches() {
         const page = createTemporaryObject(pageComponent, testCase);
         page.loadData(DocumentsFixture.pdfBytes(3, "Invoice"));

@@ -239,9 +239,9 @@ TestCase {
         done.waitFor(done.count + 1);
         verify(!dialog.opened);
         compare(TestServer.requestCount("drivers/" + id, "PUT"), 3);
-        // A driver without a truck is never asked.
-        const dana = open(driver("Whitfield"));
-        verify(!dana.page.editModel.truckIsConnected);
+        // A driver without a truck (Lena Novak) is never asked.
+        const lena = open(driver("Novak"));
+        verify(!lena.page.editModel.truckIsConnected);
     }
     function test_danaKeepsHerMovementFlatRate() {
         const id = driver("Whitfield");
@@ -586,10 +586,10 @@ TestCase {
         const put = TestServer.requestLog("drivers/" + id).filter(entry => entry.method === "PUT")[0];
         verify(put.body.lastMVRDate === undefined, JSON.stringify(put.body));
         verify(put.body.ssn !== undefined);
-        // Another driver has no hours-of-service row.
-        const dana = open(driver("Whitfield"));
+        // A driver without a truck (Lena Novak) has no hours-of-service row.
+        const lena = open(driver("Novak"));
         wait(300);
-        verify(!general(dana).eldLogView.visible);
+        verify(!general(lena).eldLogView.visible);
     }
     function test_ssnByRights() {
         const window = open(0);

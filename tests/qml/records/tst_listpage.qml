@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtTest
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -30,6 +31,42 @@ TestCase {
     function select(page, row) {
         page.tableView.currentRow = row;
         page.tableView.selectedId = page.tableModel.rowId(row);
+    }
+    // The column of a list whose field is name; -1 when it shows none.
+    function columnNamed(model, name) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === name)
+                return c;
+        }
+        return -1;
+    }
+    // The orders list as it opens (newest first) starts with the past
+    // loads: every row of its first page reads as a load, with its shipper
+    // and consignee, in the model and in the cells the user scrolls through.
+    function test_ordersListOpensOnWholeLoads() {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        tryVerify(() => model.rowCount() >= 50, 10000);
+        const shipper = columnNamed(model, "pickupName");
+        const consignee = columnNamed(model, "deliveryName");
+        verify(shipper >= 0 && consignee >= 0);
+        for (let row = 0; row < model.rowCount(); ++row) {
+            for (const column of [shipper, consignee])
+                verify(String(model.data(model.index(row, column)) || "") !== "", "row " + row + " column " + column);
+        }
+        const view = page.tableView.contentTable;
+        view.forceLayout();
+        for (let step = 0; step < 6; ++step) {
+            for (let row = view.topRow; row <= view.bottomRow; ++row) {
+                const cell = view.itemAtCell(Qt.point(shipper, row));
+                if (cell)
+                    verify(String(cell.text) !== "", "shown row " + row);
+            }
+            view.contentY += view.height;
+            view.forceLayout();
+        }
     }
     function test_buttonsFollowTheRights() {
         const admin = list("drivers");

@@ -107,6 +107,42 @@ TestCase {
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
     }
+    // The demo's payees paid by direct deposit (Red River Carriers, Maria
+    // Lopez's Lopez Hauling Services, Grace Kim's Kim Payroll Services)
+    // have bank accounts: the NACHA download of the page lists Northwind
+    // Freight Lines' file beside the seeded settlement's, and saves it, a
+    // file of 94-character records.
+    function test_nachaFileOfTheDemoPayees() {
+        const page = list.page;
+        page.generateNachaDialog.open();
+        tryVerify(() => page.generateNachaDialog.opened, 5000);
+        page.generateNachaDialog.accept();
+        tryVerify(() => page.nachaFilesDialog.opened, 5000);
+        tryVerify(() => !page.nachaFilesDialog.d.generating, 15000);
+        const files = findChild(page.nachaFilesDialog.contentItem, "filesList");
+        tryVerify(() => files.count > 0, 10000);
+        let row = null;
+        for (let i = 0; i < files.count; ++i) {
+            tryVerify(() => files.itemAtIndex(i) !== null, 5000);
+            if (String(files.itemAtIndex(i).name) === "Northwind Freight Lines")
+                row = files.itemAtIndex(i);
+        }
+        verify(row !== null, "the Northwind Freight Lines file");
+        if (page.nachaFilesDialog.warningDialog.opened)
+            page.nachaFilesDialog.warningDialog.close();
+        const button = findChild(row, "downloadButton");
+        verify(button !== null);
+        mouseClick(button);
+        const dialog = page.nachaFilesDialog.saveFileDialog;
+        compare(dialog.title, "NACHA File");
+        compare(dialog.fileName, "Northwind Freight Lines");
+        // What the dialog's choice of a file does (the system dialog is not driven).
+        const target = SettlementFixture.folder("nacha") + "/demo-nacha.txt";
+        page.nachaFilesDialog.nachaFilesModel.downloadFile(dialog.downloadUrl, "file://" + target);
+        tryVerify(() => SettlementFixture.fileSize(target) > 0, 10000);
+        compare(SettlementFixture.fileSize(target) % 95, 0);
+        page.nachaFilesDialog.reject();
+    }
     function test_scheduledItemFollowsTheFlag() {
         const page = list.page;
         tryVerify(() => page.scheduledItem !== null, 5000);

@@ -62,7 +62,9 @@ private Q_SLOTS:
             TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
         QVERIFY(table);
         QCOMPARE(load(*table), QString());
-        QVERIFY(table->rowCount() > 0);
+        // The movements and staff charges lists keep no demo rows of their own.
+        if (id != QLatin1StringView("movements") && id != QLatin1StringView("user_charges"))
+            QVERIFY(table->rowCount() > 0);
 
         const ActiveColumnsModel *shown = table->activeColumns();
         QCOMPARE(table->columnCount(), shown->rowCount());

@@ -86,10 +86,12 @@ RecordKind driversKind()
     // Search fields that pick a driver show "driverFullName".
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" },
         { "driverFullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Driver" },
-        // The truck the driver drives, for the fields that suggest it.
+        // The truck the driver drives, as its driver or else as its
+        // co-driver, for the fields that suggest it.
         { "truckId", FieldType::Integer,
-            "SELECT t.id FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = {tenant_id} "
-            "ORDER BY t.id LIMIT 1",
+            "COALESCE((SELECT t.id FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = {tenant_id} "
+            "ORDER BY t.id LIMIT 1), (SELECT t.id FROM \"rec_trucks\" t WHERE t.\"coDriverId\" = {id} "
+            "AND t.tenant_id = {tenant_id} ORDER BY t.id LIMIT 1))",
             "Truck" },
         // Charges may go to the owner the driver is paid through.
         { "ownerChargeEnabled", FieldType::Bool, "COALESCE({payToOwnerId}, 0) <> 0", "Owner charge" },

@@ -1,0 +1,305 @@
+#include "RecordTest.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <set>
+
+// The demo's records hold together as one company's: every record of the
+// lists is named and whole, the past loads are orders with their stops,
+// scheduled jobs hold their items alone, paired settlements name each other
+// and a settlement's figures are those of what it pays, the payees paid by
+// direct deposit get a NACHA file, and the demo's papers are PDFs a viewer
+// opens.
+
+namespace localserver::test {
+namespace {
+
+using DemoRecords = RecordTest;
+
+nlohmann::json rowsOf(const Reply &reply)
+{
+    return reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
+}
+
+bool filled(const nlohmann::json &row, const std::string &field)
+{
+    const auto it = row.find(field);
+    if (it == row.end() || it->is_null())
+        return false;
+    if (it->is_string())
+        return !it->get<std::string>().empty();
+    return !it->is_number() || it->get<double>() != 0;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string() && !value.get<std::string>().empty())
+        return std::stoll(value.get<std::string>());
+    return 0;
+}
+
+struct NamedCase
+{
+    const char *path;
+    std::vector<std::vector<const char *>> fields; // each group: at least one of them filled
+};
+
+} // namespace
+
+// What each list's page needs to open and save a record: the fields that
+// name it, in both companies.
+TEST_F(DemoRecords, EveryListedRecordIsNamedAndWhole)
+{
+    const NamedCase cases[] = {
+        { "tickets", { { "ticketNumber" }, { "status" }, { "issuedDate" } } },
+        { "accidents", { { "caseNumber" }, { "dateOfLost" } } },
+        { "claims", { { "caseNumber" }, { "dateOfLost" } } },
+        { "maintenances", { { "truckId", "trailerId" }, { "dateFrom" }, { "invoiceNumber" } } },
+        { "tolls", { { "transponder" }, { "transactionDate" }, { "amount" } } },
+        // A code EFS has not sent yet is known by its reference.
+        { "express-codes", { { "code", "refNumber" }, { "issuedDate" } } },
+        { "inspections", { { "reportNumber" }, { "date" }, { "state" } } },
+        { "text-messages", { { "receiver", "sender" }, { "body" } } },
+    };
+    for (const NamedCase &c : cases) {
+        std::string fields = "id";
+        for (const auto &group : c.fields)
+            for (const char *field : group)
+                fields += std::string(",") + field;
+        for (const bool otherCompany : { false, true }) {
+            SCOPED_TRACE(std::string(c.path) + (otherCompany ? " (Blue Canyon)" : ""));
+            const Reply list = get(std::string(c.path) + "/list", { { "fields", fields }, { "limit", "0" } }, otherCompany);
+            ASSERT_EQ(list.status, 200) << list.body;
+            for (const auto &row : rowsOf(list))
+                for (const auto &group : c.fields) {
+                    bool any = false;
+                    for (const char *field : group)
+                        any = any || filled(row, field);
+                    EXPECT_TRUE(any) << group.front() << " of " << row.dump();
+                }
+        }
+    }
+    // A scheduled job does something; none is of the type "None".
+    for (const bool otherCompany : { false, true })
+        for (const auto &job : rowsOf(get("scheduled-jobs/list", { { "fields", "id,type,action" } }, otherCompany))) {
+            EXPECT_NE(job["type"], "None") << job.dump();
+            EXPECT_NE(job["action"], "None") << job.dump();
+        }
+}
+
+// The past loads of the mileage, IFTA and tolls reports are whole orders:
+// a pickup and a delivery at demo places, a customer, truck and driver, the
+// history of the load and the invoice a completed order has.
+TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
+{
+    const Reply list = get("orders/list",
+        { { "fields", "id,orderNumber,shipperName,shipperCity,deliveryName,customerName,truckUnitNumber,"
+                      "invoiceNumber,rate" },
+            { "search", R"({"status": {"$eq": "Completed"}})" }, { "limit", "0" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    const auto orders = rowsOf(list);
+    ASSERT_GT(orders.size(), 100u);
+    bool pastLoad = false;
+    for (const auto &order : orders) {
+        SCOPED_TRACE(order["orderNumber"].dump());
+        for (const char *field :
+            { "shipperName", "shipperCity", "deliveryName", "customerName", "truckUnitNumber", "invoiceNumber" })
+            EXPECT_TRUE(filled(order, field)) << field;
+        const std::string id = std::to_string(order["id"].get<std::int64_t>());
+        const Reply counters = get("orders/" + id + "/counters");
+        EXPECT_GE(counters.json.value("stops", 0), 2) << counters.body;
+        pastLoad = pastLoad || order["orderNumber"] == "NW-2001";
+    }
+    EXPECT_TRUE(pastLoad);
+
+    // NW-2001: Chicago to Columbus for Great Lakes Paper on truck 101, Maria driving.
+    const Reply nw2001 = get("orders/list",
+        { { "fields", "id,driverId,pickupName,deliveryName,customerName,truckUnitNumber" },
+            { "search", R"({"orderNumber": {"$eq": "NW-2001"}})" } });
+    ASSERT_EQ(rowsOf(nw2001).size(), 1u) << nw2001.body;
+    const auto order = rowsOf(nw2001)[0];
+    EXPECT_EQ(order["pickupName"], "Chicago Cross-Dock");
+    EXPECT_EQ(order["deliveryName"], "Columbus Freight Terminal");
+    EXPECT_EQ(order["customerName"], "Great Lakes Paper");
+    EXPECT_EQ(order["truckUnitNumber"], "101");
+    const std::string id = std::to_string(order["id"].get<std::int64_t>());
+    const auto stops = rowsOf(get("orders/" + id + "/stops/list",
+        { { "fields", "id,type,status,locationId,actualDateFrom,actualDateTo" } }));
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(stops[0]["type"], "OrderPickup");
+    EXPECT_EQ(stops[1]["type"], "OrderDelivery");
+    // The truck has been at both: arrived and departed.
+    for (const auto &stop : stops) {
+        EXPECT_NE(stop["status"], "Available");
+        EXPECT_TRUE(filled(stop, "actualDateFrom") && filled(stop, "actualDateTo")) << stop.dump();
+    }
+    // Its legs run between its stops, with the miles the reports count.
+    const auto legs = rowsOf(get("orders/" + id + "/movements/list",
+        { { "fields", "id,status,orderStopId,orderStopEndId,driverId,distance" } }));
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs[0]["orderStopId"], stops[0]["id"]);
+    EXPECT_EQ(legs[0]["orderStopEndId"], stops[1]["id"]);
+    EXPECT_EQ(legs[0]["distance"], 358.0);
+    EXPECT_EQ(legs[0]["driverId"], order["driverId"]);
+    const auto history = rowsOf(get("orders/" + id + "/history/list", { { "fields", "action" } }));
+    const auto actions = values(history, "action");
+    for (const char *action : { "Rate", "OrderPickup", "OrderDelivery", "OrderInvoiced", "OrderCompleted" })
+        EXPECT_NE(std::find(actions.begin(), actions.end(), action), actions.end()) << action;
+    const auto files = values(rowsOf(get("orders/" + id + "/files/list", { { "fields", "name" } })), "name");
+    EXPECT_NE(std::find(files.begin(), files.end(), "Invoice NW-2001.pdf"), files.end());
+}
+
+// A job waiting to run holds its settlements or orders alone, and each of
+// them names the job, so the job page's pick list ("scheduledJobID" empty)
+// offers only the free ones.
+TEST_F(DemoRecords, ScheduledJobsHoldTheirItemsAlone)
+{
+    const auto jobs = rowsOf(get("scheduled-jobs/list",
+        { { "fields", "id,type,status,jobParams" }, { "search", R"({"status": {"$eq": "Scheduled"}})" } }));
+    std::map<std::string, std::set<std::int64_t>> held;
+    bool settlementsHeld = false;
+    for (const auto &job : jobs) {
+        const std::string type = job["type"];
+        const bool settlements = type == "Settlements";
+        for (const auto &item : job["jobParams"].value("ids", nlohmann::json::array())) {
+            EXPECT_TRUE(held[type].insert(item.get<std::int64_t>()).second)
+                << type << " " << item << " is in two scheduled jobs";
+            const Reply record = get(std::string(settlements ? "settlements/" : "orders/") + item.dump());
+            EXPECT_EQ(record.json[settlements ? "scheduledJobId" : "scheduledJobID"], job["id"]) << record.body;
+            settlementsHeld = settlementsHeld || settlements;
+        }
+    }
+    EXPECT_TRUE(settlementsHeld);
+    // The job page asks for the free settlements under the name it uses.
+    const auto free = values(rowsOf(get("settlements/list",
+                                 { { "fields", "id" }, { "search", R"({"scheduledJobID": {"$isnull": true}})" },
+                                     { "limit", "0" } })),
+        "id");
+    for (const std::int64_t id : held["Settlements"])
+        EXPECT_EQ(std::find(free.begin(), free.end(), std::to_string(id)), free.end()) << id;
+}
+
+// Paired settlements name each other; a settlement's paycheck, miles and
+// total are those of the legs and charges it pays, and each leg it lists
+// is a leg of a stored order.
+TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
+{
+    const auto settlements = rowsOf(get("settlements/list",
+        { { "fields", "id,type,driverId,pairedSettlementId,paycheck,total,distanceTotal,driverChargesEarnings,"
+                      "driverChargesDeductions" },
+            { "limit", "0" } }));
+    std::map<std::int64_t, nlohmann::json> byId;
+    for (const auto &s : settlements)
+        byId[s["id"].get<std::int64_t>()] = s;
+    int paired = 0, summed = 0;
+    for (const auto &[id, s] : byId) {
+        SCOPED_TRACE(s.dump());
+        if (const std::int64_t other = idOf(s["pairedSettlementId"])) {
+            ASSERT_TRUE(byId.count(other));
+            EXPECT_EQ(idOf(byId[other]["pairedSettlementId"]), id);
+            ++paired;
+        }
+        // The settlement's orders table: a row per leg it pays.
+        const auto legs = rowsOf(get("settlements/" + std::to_string(id) + "/orders",
+            { { "payToOwnerValue", "0" }, { "isOwnerSettlement", "false" } }));
+        if (legs.empty() || s["type"] == "Owner")
+            continue;
+        double paycheck = 0, miles = 0;
+        for (const auto &leg : legs) {
+            paycheck += leg.value("paycheck", 0.0);
+            miles += leg.value("distance", 0.0);
+            const std::int64_t order = idOf(leg["orderId"]);
+            EXPECT_EQ(get("orders/" + std::to_string(order)).status, 200) << leg.dump();
+        }
+        EXPECT_NEAR(s["paycheck"].get<double>(), paycheck, 0.01);
+        EXPECT_NEAR(s["distanceTotal"].get<double>(), miles, 0.01);
+        EXPECT_NEAR(s["total"].get<double>(),
+            paycheck + s["driverChargesEarnings"].get<double>() - s["driverChargesDeductions"].get<double>(), 0.01);
+        ++summed;
+    }
+    EXPECT_GE(paired, 2); // Aisha Khan's driver and owner settlements
+    EXPECT_GE(summed, 4); // Maria Lopez's two and Aisha's three
+}
+
+// The Settlements History's NACHA download: the settlements of payees with
+// a bank account become one file per invoicing company; the others are
+// named among the errors.
+TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
+{
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id" }, { "limit", "0" } })))
+        ids.push_back(s["id"]);
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = send("POST", "settlements/generate-nacha", { { "ids", ids } });
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &events) {
+        for (const auto &e : events)
+            if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
+                return true;
+        return false;
+    });
+    const Reply result = get("jobs/nacha/" + jobId + "/result");
+    ASSERT_EQ(result.status, 200) << result.body;
+    // Every direct deposit goes out through Northwind Freight Lines.
+    ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
+    EXPECT_EQ(result.json["files"][0]["invoicingCompany"], "Northwind Freight Lines");
+    const std::string url = result.json["files"][0]["url"];
+    const Reply file = client().get(url.substr(url.find("/nacha/")));
+    ASSERT_EQ(file.status, 200);
+    EXPECT_EQ(file.body.substr(0, 3), "101") << file.body.substr(0, 94);
+    // Red River Carriers, Lopez Hauling Services and Kim Payroll Services are paid.
+    std::string upper = file.body;
+    for (char &c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const char *payee : { "RED RIVER", "LOPEZ HAULING", "KIM PAYROLL" })
+        EXPECT_NE(upper.find(payee), std::string::npos) << payee << "\n" << file.body;
+}
+
+// The demo's papers are PDFs of a page that a viewer opens: O'Brien
+// Hauling's credit application among them.
+TEST_F(DemoRecords, DemoPapersArePdfsOfAPage)
+{
+    const auto customers = rowsOf(get("customers/list",
+        { { "fields", "id" }, { "search", R"({"name": {"$eq": "O'Brien Hauling"}})" } }));
+    ASSERT_EQ(customers.size(), 1u);
+    const std::string customer = std::to_string(customers[0]["id"].get<std::int64_t>());
+    const auto files = rowsOf(get("customers/" + customer + "/files/list", { { "fields", "id,name" } }));
+    std::int64_t application = 0;
+    for (const auto &f : files)
+        if (f["name"] == "Credit application.pdf")
+            application = f["id"];
+    ASSERT_TRUE(application) << nlohmann::json(files).dump();
+    const Reply bytes = get("customers/" + customer + "/files/" + std::to_string(application) + "/file");
+    ASSERT_EQ(bytes.status, 200) << bytes.body.substr(0, 200);
+    EXPECT_EQ(bytes.body.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.body.find("/Count 1"), std::string::npos);
+    EXPECT_NE(bytes.body.find("startxref"), std::string::npos);
+    EXPECT_NE(bytes.body.find("Credit application"), std::string::npos);
+}
+
+// The ELD portal stand-in shows the company's trucks once signed in.
+TEST_F(DemoRecords, EldPortalShowsTheFleet)
+{
+    const Reply portal = get("main/gpstab-view/1");
+    ASSERT_EQ(portal.status, 200) << portal.body;
+    ASSERT_EQ(portal.json.size(), 1u);
+    const nlohmann::json signIn
+        = { { "login", portal.json[0]["login"] }, { "password", "Qu\"ote\\back</script>'1" } };
+    const Reply session = client().send("POST", "/eld-portal/session", signIn.dump());
+    ASSERT_EQ(session.status, 200) << session.body;
+    const std::string setCookie = session.headers.find("Set-Cookie")->second;
+    const httplib::Headers cookie = { { "Cookie", setCookie.substr(0, setCookie.find(';')) } };
+    const Reply trucks = client().send("GET", "/eld-portal/client/trucks", {}, cookie);
+    ASSERT_EQ(trucks.status, 200);
+    for (const char *part : { "Trucks", ">101<", "Maria Lopez", ">104<", "Dana Whitfield" })
+        EXPECT_NE(trucks.body.find(part), std::string::npos) << part;
+    const Reply one = client().send("GET", "/eld-portal/client/trucks/102", {}, cookie);
+    EXPECT_NE(one.body.find("Aisha Khan"), std::string::npos);
+    EXPECT_EQ(one.body.find(">101<"), std::string::npos);
+}
+
+} // namespace localserver::test
