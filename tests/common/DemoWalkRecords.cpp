@@ -91,7 +91,10 @@ QJsonObject get(const QString &path, bool *ok, QString *why)
     return result.document.object();
 }
 
-QStringList ids(const QString &listPath, QString *error, bool underOwner = false)
+
+} // namespace
+
+QStringList ids(const QString &listPath, QString *error, bool underOwner)
 {
     bool ok = false;
     QString why;
@@ -106,8 +109,6 @@ QStringList ids(const QString &listPath, QString *error, bool underOwner = false
         out.append(QString::number(row.toObject().value(QLatin1String("id")).toInteger()));
     return out;
 }
-
-} // namespace
 
 QStringList windows()
 {

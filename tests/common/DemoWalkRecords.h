@@ -24,6 +24,11 @@ struct Record
 // The windows with a page that keep a record of their own.
 QStringList windows();
 
+// The ids of the records `listPath` lists (at most 1,000); an error text in
+// `error` when it does not answer, none for an owner that keeps no such
+// records under it (`underOwner`).
+QStringList ids(const QString &listPath, QString *error, bool underOwner = false);
+
 // The records behind `window`; an error text in `error` when the service
 // does not list them.
 QList<Record> records(const QString &window, QString *error);

@@ -304,7 +304,7 @@ private Q_SLOTS:
     {
         QString error;
         QStringList failures;
-        for (const QString &id : ids(QStringLiteral("orders"), &error)) {
+        for (const QString &id : demowalk::ids(QStringLiteral("orders"), &error)) {
             bool ok = false;
             const QJsonObject order = get(QStringLiteral("orders/") + id, &ok);
             const QString name = order.value(QLatin1String("orderNumber")).toString();
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QString error;
         QStringList failures;
         int offered = 0;
-        for (const QString &id : ids(QStringLiteral("orders"), &error)) {
+        for (const QString &id : demowalk::ids(QStringLiteral("orders"), &error)) {
             bool ok = false;
             const QJsonObject order = get(QStringLiteral("orders/") + id, &ok);
             // A void order offers no empty move; one without stops has no
