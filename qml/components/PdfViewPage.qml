@@ -13,7 +13,12 @@ import ferrow.utils
 Page {
     id: root
 
-    readonly property alias document: pdfDocument
+    // The keeper's, not this view's: it outlives the view while pages may
+    // still be drawing from it on the image reader's thread. (The keeper
+    // hands it over as a QObject.)
+    // qmllint disable type
+    readonly property PdfDocument document: PdfDocumentKeeper.newDocument()
+    // qmllint enable type
     readonly property alias matchCount: matches.count
     property bool printButtonEnabled: PrintHelper.printEnabled
     readonly property alias rawData: helper.rawData
@@ -36,6 +41,8 @@ Page {
 
     implicitHeight: 600
     implicitWidth: 800
+
+    Component.onDestruction: PdfDocumentKeeper.retire(root.document)
 
     header: T.ToolBar {
         RowLayout {
@@ -62,17 +69,17 @@ Page {
                 editable: true
                 from: 1
                 objectName: "pageBox"
-                to: Math.max(1, pdfDocument.pageCount)
+                to: Math.max(1, root.document.pageCount)
                 value: pdfView.currentPage + 1
 
                 onValueModified: pdfView.goToPage(value - 1)
             }
             T.Label {
-                text: qsTr("of %1").arg(pdfDocument.pageCount)
+                text: qsTr("of %1").arg(root.document.pageCount)
                 textFormat: Text.PlainText
             }
             T.ToolButton {
-                enabled: pdfView.currentPage < pdfDocument.pageCount - 1
+                enabled: pdfView.currentPage < root.document.pageCount - 1
                 text: ">"
 
                 onClicked: pdfView.goToPage(pdfView.currentPage + 1)
@@ -175,7 +182,7 @@ Page {
         enabled: root.visible
         sequence: "PgDown"
 
-        onActivated: pdfView.goToPage(Math.min(pdfView.currentPage + 1, pdfDocument.pageCount - 1))
+        onActivated: pdfView.goToPage(Math.min(pdfView.currentPage + 1, root.document.pageCount - 1))
     }
     Shortcut {
         enabled: root.visible
@@ -189,7 +196,7 @@ Page {
         // A failed document leaves the one on show.
         onRawDataChanged: {
             if (helper.hasDocument)
-                pdfDocument.source = helper.fileUrl;
+                root.document.source = helper.fileUrl;
         }
     }
     Timer {
@@ -201,11 +208,14 @@ Page {
             passwordDialog.open();
         }
     }
-    PdfDocument {
-        id: pdfDocument
-        // Asked again after a wrong password, while the dialog is closing:
-        // it opens once it has closed.
-        onPasswordRequired: passwordAsk.restart()
+    // Asked again after a wrong password, while the dialog is closing: it
+    // opens once it has closed.
+    Connections {
+        function onPasswordRequired() {
+            passwordAsk.restart();
+        }
+
+        target: root.document
     }
     // The matches of the find field, counted.
     Repeater {
@@ -246,7 +256,7 @@ Page {
                 ListView {
                     id: thumbnails
                     clip: true
-                    model: pdfDocument.pageCount
+                    model: root.document.pageCount
                     objectName: "thumbnails"
                     spacing: 6
 
@@ -267,7 +277,7 @@ Page {
                             id: pageImage
                             anchors.horizontalCenter: parent.horizontalCenter
                             currentFrame: thumb.index
-                            document: pdfDocument
+                            document: root.document
                             fillMode: Image.PreserveAspectFit
                             sourceSize.width: 120
                             y: 4
@@ -307,7 +317,7 @@ Page {
                     }
                     // qmllint enable unqualified
                     model: PdfBookmarkModel {
-                        document: pdfDocument
+                        document: root.document
                     }
                 }
             }
@@ -316,7 +326,7 @@ Page {
             id: pdfView
             Layout.fillHeight: true
             Layout.fillWidth: true
-            document: pdfDocument
+            document: root.document
             searchString: findField.text
         }
     }
@@ -341,21 +351,21 @@ Page {
             }
             T.Label {
                 objectName: "titleValue"
-                text: pdfDocument.title
+                text: root.document.title
                 textFormat: Text.PlainText
             }
             T.Label {
                 text: qsTr("Author:")
             }
             T.Label {
-                text: pdfDocument.author
+                text: root.document.author
                 textFormat: Text.PlainText
             }
             T.Label {
                 text: qsTr("Pages:")
             }
             T.Label {
-                text: pdfDocument.pageCount
+                text: root.document.pageCount
                 textFormat: Text.PlainText
             }
         }
@@ -370,7 +380,7 @@ Page {
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height) / 2)
 
-        onAccepted: pdfDocument.password = passwordField.text
+        onAccepted: root.document.password = passwordField.text
 
         ColumnLayout {
             T.Label {

@@ -270,6 +270,7 @@ Page {
         id: pdfComponent
         PdfViewPage {
             id: pdfView
+            objectName: "pdfView"
             showPrintButton: PrintHelper.printEnabled && PrintHelper.printerAvailable
 
             Component.onCompleted: d.pdfView = pdfView

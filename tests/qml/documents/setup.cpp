@@ -20,6 +20,10 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -143,6 +147,33 @@ public:
         return PdfFixtures::makePdf(pages, label);
     }
     Q_INVOKABLE QByteArray gifBytes() { return gif(); }
+    // A PDF of `pages` small pages (200 x 150 pt), each drawn from
+    // `strokes` curves: slow to draw.
+    Q_INVOKABLE QByteArray slowPdfBytes(int pages, int strokes)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QSizeF(200, 150), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (int stroke = 0; stroke < strokes; ++stroke) {
+                const int seed = page * strokes + stroke;
+                QPainterPath path(QPointF(seed * 7 % 200, seed * 13 % 150));
+                path.cubicTo(seed * 17 % 200, seed * 19 % 150, seed * 23 % 200, seed * 29 % 150, seed * 31 % 200,
+                    seed * 37 % 150);
+                painter.setPen(QPen(QColor::fromHsv(seed % 360, 200, 200, 160), 1 + seed % 3));
+                painter.drawPath(path);
+            }
+        }
+        painter.end();
+        return bytes;
+    }
     // A PDF of `pages` pages that opens only with the password.
     Q_INVOKABLE QByteArray lockedPdfBytes(int pages, const QString &password)
     {

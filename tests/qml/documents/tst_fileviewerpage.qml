@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.components
+import ferrow.items
 import ferrow.testing
 import ferrow.utils
 
@@ -16,6 +17,15 @@ TestCase {
         compare(loader.status, Loader.Ready);
         return loader.item;
     }
+    // The PDF view of a file window, once its current page has drawn.
+    function openPdfWindow(bytes, name) {
+        const window = WindowFactory.fileWindow(bytes, name, 0);
+        verify(window);
+        const pdfView = findChild(window.contentItem, "pdfView");
+        verify(pdfView);
+        tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, 20000);
+        return window;
+    }
     function test_calculateImageScale() {
         const page = makePage(600, 600);
         page.calculateImageScale(800, 533);
@@ -23,6 +33,26 @@ TestCase {
         page.width = 900;
         page.calculateImageScale(800, 533);
         compare(page.imageScale, 1);
+    }
+    // A user closes the window of a long PDF while the pages after the
+    // first still draw: the document is kept until the page drawing when
+    // the window went is done, then deleted. The next PDF opens as usual.
+    function test_closingTheWindowWhilePagesDraw() {
+        const window = openPdfWindow(DocumentsFixture.slowPdfBytes(40, 3000), "Survey.pdf");
+        const closing = createTemporaryObject(spyComponent, testCase, {
+                "target": window,
+                "signalName": "closing"
+            });
+        const kept = createTemporaryObject(spyComponent, testCase, {
+                "target": PdfDocumentKeeper,
+                "signalName": "waitingChanged"
+            });
+        window.close();
+        compare(closing.count, 1);
+        tryCompare(kept, "count", 2, 20000);
+        compare(PdfDocumentKeeper.waiting, 0);
+        const next = openPdfWindow(DocumentsFixture.pdfBytes(2, "Next"), "Next.pdf");
+        next.close();
     }
     function test_fit(data) {
         const page = makePage(data.width, data.height);
@@ -117,6 +147,11 @@ TestCase {
     Component {
         id: loaderComponent
         Loader {
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
         }
     }
     SignalSpy {
