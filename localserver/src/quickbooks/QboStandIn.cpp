@@ -303,7 +303,7 @@ nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) co
             if (!namesActive && !activeOf(record))
                 continue;
             if (!std::all_of(statement->conditions.begin(), statement->conditions.end(),
-                    [&](const auto &condition) { return matches(entity, record, condition); }))
+                    [&, &record = record](const auto &condition) { return matches(entity, record, condition); }))
                 continue;
             if (++skipped < statement->startPosition)
                 continue;
