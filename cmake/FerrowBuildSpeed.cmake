@@ -1,9 +1,9 @@
 # What keeps a build from scratch short (the test command on a fresh clone):
 #
 # ferrow_precompile_qt(<target>): the Qt headers nearly every source of the
-# program and its tests includes, parsed once per target instead of once per
-# file. Other targets with the same compile options share the result with
-# target_precompile_headers(<other> REUSE_FROM <target>).
+# program includes, parsed once per target instead of once per file. Test
+# programs cannot share one: Qt's test library defines QT_TESTCASE_BUILDDIR
+# per program, and gcc uses no header precompiled with another value.
 set(FERROW_PRECOMPILED_QT_HEADERS
     <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QVariantMap>
     <QByteArray> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue>
@@ -19,12 +19,6 @@ endfunction()
 
 function(ferrow_precompile_qt target)
     ferrow_precompile(${target} ${FERROW_PRECOMPILED_QT_HEADERS} ${ARGN})
-endfunction()
-
-function(ferrow_reuse_precompiled target from)
-    if(FERROW_PRECOMPILED_HEADERS)
-        target_precompile_headers(${target} REUSE_FROM ${from})
-    endif()
 endfunction()
 
 # QML documents are compiled to byte code, not to C++: the C++ that
