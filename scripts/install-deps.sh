@@ -13,6 +13,9 @@ BUILD_PACKAGES=(
   libminizip-dev libexpat1-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libssl-dev libgtest-dev libbenchmark-dev
   libstb-dev libsimdjson-dev qpdf mold
+  # clang with its sanitizer and libFuzzer runtimes and the symbolizer of
+  # their reports: the sanitizer and fuzz build (scripts/sanitize.sh).
+  clang-14 libclang-rt-14-dev llvm-14
 )
 RUNTIME_PACKAGES=(
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins

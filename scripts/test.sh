@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds, lints every QML module
 # and runs every test through ctest, headless (offscreen platform) inside a
-# D-Bus session with an unlocked gnome-keyring for the keychain tests.
+# D-Bus session with an unlocked gnome-keyring for the keychain tests. Then
+# the local service and its tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every fuzz target for a few seconds
+# (scripts/sanitize.sh): any report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
 bash scripts/build.sh
+echo "== build: $((SECONDS - started)) s"
 
 echo "== qmllint"
 cmake --build build --target all_qmllint
+echo "== qmllint done: $((SECONDS - started)) s"
 
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
@@ -24,5 +30,17 @@ dbus-run-session -- sh -c '
   # At most eight programs at once: the page tests start web engines and
   # time their input, and a machine short of memory makes them miss.
   jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+  # The slowest programs first (their times of an earlier run, or the
+  # committed ones of tests/ctest-costs.txt), so that none starts last.
+  mkdir -p build/Testing/Temporary
+  [ -s build/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs.txt ] ||
+    cp tests/ctest-costs.txt build/Testing/Temporary/CTestCostData.txt
   exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
 ' ctest "$@"
+echo "== ctest done: $((SECONDS - started)) s"
+
+# Extra arguments select client tests only; the sanitizer run comes with the whole command.
+if [ $# -eq 0 ]; then
+  bash scripts/sanitize.sh
+  echo "== all done: $((SECONDS - started)) s"
+fi

@@ -2,6 +2,17 @@
 
 #include <QRegularExpression>
 
+namespace {
+// Takes out every match, again where taking one out made another.
+void removeAll(QString &text, const QRegularExpression &pattern)
+{
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(pattern);
+    }
+}
+} // namespace
+
 QString HtmlSanitizer::withoutRemoteResources(const QString &html)
 {
     static const QRegularExpression blocks(QStringLiteral("<(style|script|object|iframe|embed)\\b[^>]*>.*?</\\1\\s*>"),
@@ -9,13 +20,22 @@ QString HtmlSanitizer::withoutRemoteResources(const QString &html)
     static const QRegularExpression tags(
         QStringLiteral("</?(img|image|link|meta|style|script|object|iframe|embed|source|video|audio)\\b[^>]*>"),
         QRegularExpression::CaseInsensitiveOption);
+    // The same tag left open at the end of the text: the rich-text reader takes it all the same.
+    static const QRegularExpression openTag(
+        QStringLiteral("</?(img|image|link|meta|style|script|object|iframe|embed|source|video|audio)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     // background="...", src='...', style="...url(...)..." and the like.
     static const QRegularExpression attributes(
         QStringLiteral("\\s(background|src|srcset|style)\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"),
         QRegularExpression::CaseInsensitiveOption);
     QString text = html;
-    text.remove(blocks);
-    text.remove(tags);
+    // Taking a tag out can join the text around it into another one
+    // ("<li<link>nk href=...>"): repeat until nothing more goes.
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(blocks);
+        text.remove(tags);
+    }
     // Attributes only inside tags: walk the tags and clean each one.
     QString out;
     out.reserve(text.size());
@@ -29,11 +49,13 @@ QString HtmlSanitizer::withoutRemoteResources(const QString &html)
         const qsizetype close = text.indexOf(QLatin1Char('>'), open);
         out += QStringView(text).mid(pos, open - pos);
         if (close < 0) {
-            out += QStringView(text).mid(open);
+            QString tail = text.mid(open);
+            removeAll(tail, attributes);
+            out += QStringView(tail).left(tail.indexOf(openTag));
             break;
         }
         QString tag = text.mid(open, close - open + 1);
-        tag.remove(attributes);
+        removeAll(tag, attributes);
         out += tag;
         pos = close + 1;
     }

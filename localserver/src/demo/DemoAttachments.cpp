@@ -221,7 +221,7 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
 
         // Two users' comments with scores; the alert seeded before is Sam's.
         const ListScope comments { store.kinds().findOwned(*owner, "comments"), tenant, owner->path, id };
-        store.transaction([&] {
+        store.transaction([&, owner = owner, id = id] { // copies: clang 14 captures no structured binding
             store.create(comments,
                 { { "comments", "Clean record this quarter" }, { "score", 5 }, { "alert", false },
                     { "createdById", adam }, { "date", day(-20) + "T14:00:00.000Z" } },

@@ -419,7 +419,7 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
         }
         const std::vector<std::string> refused
             = send(tenantId, idOf(params, "userId"), submission, [](int) { return true; });
-        m_store.transaction([&] {
+        m_store.transaction([&, id = id] {
             for (const std::int64_t order : submission.orderIds)
                 if (m_store.exists(orders, order))
                     m_store.update(orders, order, { { "scheduledJobID", nullptr } }, company.list(), nullptr);

@@ -407,7 +407,7 @@ nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) co
         for (const auto &[id, record] : list->second)
             if ((namesActive || activeOf(record))
                 && std::all_of(statement->conditions.begin(), statement->conditions.end(),
-                    [&](const auto &condition) { return matches(record, condition); }))
+                    [&, &record = record](const auto &condition) { return matches(record, condition); }))
                 kept.push_back(&record);
     nlohmann::json answer = nlohmann::json::object();
     if (statement->count) {

@@ -339,7 +339,7 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
     for (const auto &[account, parentListId] : parents) {
         const std::int64_t parent = links.itemOf(parentListId);
         // A parent the service did not take in leaves the account at the top.
-        m_store.transaction([&] {
+        m_store.transaction([&, account = account] {
             m_store.update(records, account,
                 { { "parentId", parent && parent != account ? nlohmann::json(parent) : nlohmann::json() } },
                 context, &target.author);

@@ -3,6 +3,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordKind.h"
 #include "records/SqlFragment.h"
+#include "records/ValueCodec.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,6 @@ namespace localserver {
 class Database;
 class KindRegistry;
 class Statement;
-class ValueCodec;
 
 // Which records a list reads: a kind, a tenant and, for owned kinds, the owner.
 struct ListScope
@@ -29,10 +29,12 @@ struct ListScope
 };
 
 // What a request needs besides its items: how values convert and today's
-// date of the company (for "now()").
+// date of the company (for "now()"). It holds its own codec (a reference to
+// the cipher and an offset): contexts are made of the company's values as
+// they are read, `companies.of(tenant).list()`, whose codec dies with them.
 struct ListContext
 {
-    const ValueCodec &codec;
+    ValueCodec codec;
     std::string today;
 };
 

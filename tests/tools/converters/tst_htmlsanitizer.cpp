@@ -24,6 +24,13 @@ private Q_SLOTS:
         QTest::newRow("style sheet") << "<style>body { background: url(x.png) }</style>text" << "text";
         QTest::newRow("linked sheet") << "<link rel=\"stylesheet\" href=\"http://h/s.css\">text" << "text";
         QTest::newRow("plain text") << "5 < 6 and 7 > 2" << "5 < 6 and 7 > 2";
+        // Taking one tag or attribute out must not leave another behind.
+        QTest::newRow("sheet joined around a removed tag")
+            << "<li<link>nk rel=\"stylesheet\" href=\"http://h/s.css\">text" << "text";
+        QTest::newRow("address joined around a removed attribute")
+            << "<p s style=\"a\"rc=\"http://h/x.png\">p</p>" << "<p>p</p>";
+        QTest::newRow("image left open at the end") << "Rates <img c=sr src=\"http://h/x.png\"" << "Rates ";
+        QTest::newRow("image inside a tag left open") << "a<p<img src=\"http://h/x.png\"" << "a<p";
     }
 
     void withoutRemoteResources()

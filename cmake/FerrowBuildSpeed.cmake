@@ -1,0 +1,48 @@
+# What keeps a build from scratch short (the test command on a fresh clone):
+#
+# ferrow_precompile_qt(<target>): the Qt headers nearly every source of the
+# program includes, parsed once per target instead of once per file. Test
+# programs cannot share one: Qt's test library defines QT_TESTCASE_BUILDDIR
+# per program, and gcc uses no header precompiled with another value.
+set(FERROW_PRECOMPILED_QT_HEADERS
+    <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QVariantMap>
+    <QByteArray> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue>
+    <QDate> <QDateTime> <QUrl> <QUrlQuery> <QFile> <QDir> <QPointer> <QTimer> <QLocale>
+    <QRegularExpression> <QMetaEnum> <QAbstractListModel> <QQmlEngine>)
+option(FERROW_PRECOMPILED_HEADERS "Precompile the headers of Qt and the service's libraries" ON)
+
+function(ferrow_precompile target)
+    if(FERROW_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
+function(ferrow_precompile_qt target)
+    ferrow_precompile(${target} ${FERROW_PRECOMPILED_QT_HEADERS} ${ARGN})
+endfunction()
+
+# QML documents are compiled to byte code, not to C++: the C++ that
+# qmlcachegen writes for the bindings took as long to compile as the rest of
+# the program. FERROW_QML_TO_CPP brings it back (a release build may want it).
+option(FERROW_QML_TO_CPP "Compile the bindings of QML documents to C++" OFF)
+
+# ferrow_qml_cache_mode(): applies FERROW_QML_TO_CPP to every QML module of
+# the current folder and below; called once after all targets exist.
+function(ferrow_qml_cache_mode)
+    if(FERROW_QML_TO_CPP)
+        return()
+    endif()
+    set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(uri ${target} QT_QML_MODULE_URI)
+            if(uri)
+                set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+            endif()
+        endforeach()
+        get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${children})
+    endwhile()
+endfunction()
