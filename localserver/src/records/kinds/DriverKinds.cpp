@@ -175,7 +175,7 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
                 "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}" },
         };
         for (const auto &[name, expression] : names) {
-            std::erase_if(recurring->fields, [&](const FieldSpec &spec) { return spec.name == name; });
+            std::erase_if(recurring->fields, [&, &name = name](const FieldSpec &spec) { return spec.name == name; });
             if (!recurring->computedField(name))
                 recurring->computed.push_back({ name, FieldType::Text, expression, "" });
         }
