@@ -21,10 +21,12 @@ function(ferrow_precompile_qt target)
     ferrow_precompile(${target} ${FERROW_PRECOMPILED_QT_HEADERS} ${ARGN})
 endfunction()
 
-# QML documents are compiled to byte code, not to C++: the C++ that
-# qmlcachegen writes for the bindings took as long to compile as the rest of
-# the program. FERROW_QML_TO_CPP brings it back (a release build may want it).
-option(FERROW_QML_TO_CPP "Compile the bindings of QML documents to C++" OFF)
+# QML bindings are compiled to C++. Byte code alone (FERROW_QML_TO_CPP=OFF)
+# would save the C++ that qmlcachegen writes, as long to compile as the rest
+# of the program, but Qt 6.4's byte code takes a binding that only calls a
+# function ("itemIndex: priv.modelIndex()") for a function assigned to the
+# property, and warns.
+option(FERROW_QML_TO_CPP "Compile the bindings of QML documents to C++" ON)
 
 # ferrow_qml_cache_mode(): applies FERROW_QML_TO_CPP to every QML module of
 # the current folder and below; called once after all targets exist.
