@@ -17,6 +17,20 @@
 namespace localserver::test {
 namespace {
 
+// How long a started program may take to its port line: one built with the
+// sanitizers seeds the demo many times slower than the release build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int startTimeoutMs = 120000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int startTimeoutMs = 120000;
+#else
+constexpr int startTimeoutMs = 10000;
+#endif
+#else
+constexpr int startTimeoutMs = 10000;
+#endif
+
 // The program itself, started as the README and the client fixture start it.
 class Program
 {
@@ -50,7 +64,7 @@ public:
     }
 
     // The first line of standard output, waiting up to timeoutMs for it.
-    std::string firstLine(int timeoutMs = 10000)
+    std::string firstLine(int timeoutMs = startTimeoutMs)
     {
         std::string line;
         pollfd p { m_out, POLLIN, 0 };

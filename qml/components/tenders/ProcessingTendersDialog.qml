@@ -109,7 +109,7 @@ T.Dialog {
                             // qmllint enable unqualified
                             onExited: toolTip.hide()
                         }
-                        ToolTip {
+                        T.ToolTip {
                             id: toolTip
                             objectName: "statusToolTip"
                         }

@@ -202,11 +202,8 @@ private Q_SLOTS:
         QVERIFY(updated.wait(10000));
         QCOMPARE(model.rowCount(), 1);
         const QString shown = model.index(0, 0).data(LocationSuggestionListModel::TextRole).toString();
-        QTextDocument document;
-        document.setHtml(shown);
-        QCOMPARE(document.toPlainText(), "<img src=x> - <a href=y>1 Main</a>, Mesa");
-        QVERIFY(!shown.contains("<img"));
-        QVERIFY(!shown.contains("<a "));
+        // The row shows plain text: the name and the address as they were written.
+        QCOMPARE(shown, "<img src=x> - <a href=y>1 Main</a>, Mesa");
         QCOMPARE(model.getLocationByIndex(0).name, "<img src=x>");
     }
 

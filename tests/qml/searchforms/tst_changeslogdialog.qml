@@ -26,7 +26,7 @@ TestCase {
         actions.model.setData(actions.model.index(2, 0), true, MultiComboBoxModel.CheckedRole); // DELETE
         dialog.setFilter();
         compare(dialog.filter, "{\"actionId\":{\"$in\":[\"'D'\"]}}");
-        compare(dialog.filterLogText, "<b>Actions</b> = 'DELETE'");
+        compare(dialog.filterLogText, "Actions = 'DELETE'");
         const log = TablesFactory.model("changes_log", null, "", testCase);
         log.filter = dialog.filter;
         const reset = spy(log, "modelReset");

@@ -33,8 +33,8 @@ TestCase {
         dialog.setFilter();
         compare(dialog.filter, "{\"$and\":[{\"preventable\":{\"$eq\":\"0\"}},{\"description\":{\"$cont\":\"dent\"}},{\"amount\":{\"$eq\":150}},{\"truckId\":{\"$eq\":\"7\"}}]}");
         verify(dialog.filterLogText.indexOf("Amount") < 0, dialog.filterLogText);
-        verify(dialog.filterLogText.indexOf("<b>Preventable</b> = 'No'") >= 0, dialog.filterLogText);
-        verify(dialog.filterLogText.indexOf("<b>Description</b> = 'dent'") >= 0, dialog.filterLogText);
+        verify(dialog.filterLogText.indexOf("Preventable = 'No'") >= 0, dialog.filterLogText);
+        verify(dialog.filterLogText.indexOf("Description = 'dent'") >= 0, dialog.filterLogText);
         const claims = TablesFactory.model("claims", null, "", testCase);
         claims.filter = dialog.filter;
         const reset = spy(claims, "modelReset");

@@ -188,7 +188,7 @@ TestCase {
         compare(JSON.stringify(conditions[2]), "{\"bol\":{\"$eq\":\"B-77\"}}");
         compare(JSON.stringify(conditions[3]), "{\"pickupState\":{\"$in\":[[\"'TX'\",\"'OK'\",\"'NM'\"]]}}");
         // The summary follows the form: BOL stands before Status.
-        compare(dialog.filterLogText, "<b>BOL</b> = 'B-77' And <b>Status</b> = 'Delivered' And <b>Tarp</b> = 'No Tarp' And <b>State</b> = 'TX , OK,NM'");
+        compare(dialog.filterLogText, "BOL = 'B-77' And Status = 'Delivered' And Tarp = 'No Tarp' And State = 'TX , OK,NM'");
         field("tarpField").currentIndex = 0;
         dialog.setFilter();
         verify(dialog.filter.indexOf("tarp") < 0);
