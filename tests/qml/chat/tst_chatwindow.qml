@@ -17,8 +17,12 @@ TestCase {
     property var window: null
 
     function cleanupTestCase() {
-        if (window)
+        // Gone while the engine still runs: a window left to the engine's
+        // own teardown evaluates its bindings in a half-destroyed engine.
+        if (window) {
             window.destroy();
+            tryVerify(() => !window, 5000);
+        }
     }
     // The row of the channel list named `name`, -1 when none is.
     function channelRow(name) {

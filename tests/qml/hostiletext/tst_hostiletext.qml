@@ -63,7 +63,7 @@ TestCase {
             window.destroy();
     }
     function initTestCase() {
-        verify(ChatFixture.signIn("admin@northwind.example.com"));
+        verify(TextFixture.signIn("admin@northwind.example.com"));
         window = WindowFactory.createWindow("messengers/chat/ChatPage");
         verify(window !== null);
         page = window.page;
