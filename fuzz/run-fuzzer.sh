@@ -11,4 +11,14 @@ replay=("$seeds")
 common=(-timeout=5 -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$work/artifacts/")
 # Replaying runs every file once, without mutation.
 "$program" "${common[@]}" -runs=0 "${replay[@]}" 2>"$work/replay.log" || { cat "$work/replay.log"; exit 1; }
-exec "$program" "${common[@]}" -max_total_time="$seconds" -print_final_stats=1 "$work/found" "$seeds"
+# The test command's run is the same on every machine: a fixed seed, a fixed
+# number of inputs (about as many as the given seconds take here) and a fresh
+# folder for what it finds, so that a red run is a fault to mend, never luck.
+# FERROW_FUZZ_RANDOM=1 (scripts/fuzz.sh) fuzzes for the time instead, from a
+# random seed and what earlier runs found.
+if [ "${FERROW_FUZZ_RANDOM:-0}" = 1 ]; then
+  exec "$program" "${common[@]}" -max_total_time="$seconds" -print_final_stats=1 "$work/found" "$seeds"
+fi
+fresh=$(mktemp -d)
+trap 'rm -rf "$fresh"' EXIT
+"$program" "${common[@]}" -seed=1 -runs=$((seconds * 2000)) -print_final_stats=1 "$fresh" "$seeds"

@@ -26,6 +26,6 @@ cmake --build --preset asan --target "${targets[@]/#/fuzz_}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for name in "${targets[@]}"; do
   echo "== fuzz_$name for $seconds s"
-  fuzz/run-fuzzer.sh "build-asan/fuzz/fuzz_$name" "$seconds" "build-asan/fuzz/$name" \
+  FERROW_FUZZ_RANDOM=1 fuzz/run-fuzzer.sh "build-asan/fuzz/fuzz_$name" "$seconds" "build-asan/fuzz/$name" \
     "fuzz/$name/corpus" "fuzz/$name/regressions"
 done

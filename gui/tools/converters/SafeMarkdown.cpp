@@ -50,20 +50,15 @@ qsizetype backtickRun(QStringView text, qsizetype at)
 }
 
 // Where the code span opened by a run of `length` backticks at `at` ends (just
-// past its closing run), or -1 when no run of that length closes it before the
-// paragraph ends.
+// past its closing run), or -1 when no run of that length closes it on its
+// line. (Markdown lets a span run on over a line break, but not out of its
+// block: a list item on the next line is no code, so a span stops here at the
+// line's end and what follows is escaped.)
 qsizetype codeSpanEnd(QStringView text, qsizetype at, qsizetype length)
 {
     for (qsizetype i = at + length; i < text.size();) {
-        if (text.at(i) == QLatin1Char('\n')) {
-            qsizetype next = i + 1;
-            while (next < text.size() && (text.at(next) == QLatin1Char(' ') || text.at(next) == QLatin1Char('\t')))
-                ++next;
-            if (next < text.size() && text.at(next) == QLatin1Char('\n'))
-                return -1; // a blank line ends the paragraph
-            i = next;
-            continue;
-        }
+        if (text.at(i) == QLatin1Char('\n'))
+            return -1;
         if (text.at(i) == QLatin1Char('`')) {
             const qsizetype run = backtickRun(text, i);
             if (run == length)

@@ -357,7 +357,10 @@ int columnOf(const char *reference)
         return -1;
     int column = 0;
     int letters = 0;
-    for (const char *p = reference; *p && std::isalpha(static_cast<unsigned char>(*p)); ++p, ++letters)
+    // More than three letters is no column: the count stops there, before
+    // the number could overflow.
+    for (const char *p = reference; *p && std::isalpha(static_cast<unsigned char>(*p)) && letters <= 3;
+         ++p, ++letters)
         column = column * 26 + (std::toupper(static_cast<unsigned char>(*p)) - 'A' + 1);
     return letters == 0 || letters > 3 ? -1 : column - 1;
 }

@@ -27,6 +27,9 @@ private Q_SLOTS:
         QTest::newRow("an unclosed backtick is text") << "a ` <img src=\"http://127.0.0.1/p.png\"> b"
                                                       << "a ` <img src=\"http://127.0.0.1/p.png\"> b" << false;
         QTest::newRow("a span does not cross a blank line") << "a `x\n\n<b>y</b>` z" << "a `x\n<b>y</b>` z" << false;
+        QTest::newRow("a span does not run into the next list item")
+            << "- a `x\n- ![c](https://example.com/c.png) <img src=\"y\"> `z`"
+            << "a `x\n!c <img src=\"y\"> z" << false;
         QTest::newRow("an unclosed fence keeps code to the end") << "~~~\n<b>x</b>" << "<b>x</b>" << false;
     }
 
