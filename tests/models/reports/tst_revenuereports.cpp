@@ -290,7 +290,10 @@ private Q_SLOTS:
         QVERIFY(grand > 0);
         QVERIFY(qAbs(sum(*report.longTotalModel(), "Orders Total Rate") - grand) < 0.01);
         QVERIFY(qAbs(sum(*report.shortTotalModel(), "Orders Total Rate") - grand) < 0.01);
-        QVERIFY(qAbs(sum(orders, "Order Total") - grand) < 0.01);
+        // Each row shows its order's total to the cent; the grand total adds
+        // the unrounded ones.
+        QVERIFY2(qAbs(sum(orders, "Order Total") - grand) < 0.01 + 0.005 * orders.rowCount(),
+            qPrintable(QString::number(sum(orders, "Order Total"), 'f', 4) + " against " + QString::number(grand, 'f', 4)));
         QVERIFY(report.summaryEnabled());
 
         // The grand total shows no header lines; the other tables do for a
