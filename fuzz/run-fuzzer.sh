@@ -19,6 +19,9 @@ common=(-timeout=5 -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$w
 if [ "${FERROW_FUZZ_RANDOM:-0}" = 1 ]; then
   exec "$program" "${common[@]}" -max_total_time="$seconds" -print_final_stats=1 "$work/found" "$seeds"
 fi
+# Qt's hashes are seeded at random and a target's clock follows the machine's:
+# both are fixed so that one seed makes one run.
+export QT_HASH_SEED=0 TZ=UTC LANG=C.UTF-8
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
 "$program" "${common[@]}" -seed=1 -runs=$((seconds * 2000)) -print_final_stats=1 "$fresh" "$seeds"

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -48,6 +49,15 @@ bool same(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
+// Says what differs, so that a red run shows the fault and not only the input.
+[[noreturn]] void differ(const char *what, const QVariant &generic, const QVariant &fast)
+{
+    const QByteArray a = QJsonDocument::fromVariant(QVariantList{generic}).toJson(QJsonDocument::Compact);
+    const QByteArray b = QJsonDocument::fromVariant(QVariantList{fast}).toJson(QJsonDocument::Compact);
+    std::fprintf(stderr, "%s differ:\n  generic: %s\n  fast:    %s\n", what, a.constData(), b.constData());
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -73,12 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QJsonArray items = expectedMembers.take(QLatin1String("items")).toArray();
     HttpResultParser generic;
     generic.parseDocument(QJsonDocument(items));
-    if (generic.fields != fields || generic.rows.size() != rows.size())
-        std::abort();
+    if (generic.fields != fields)
+        differ("fields", generic.fields, fields);
+    if (generic.rows.size() != rows.size())
+        differ("row counts", generic.rows.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (!same(QVariant(generic.rows.at(i)), QVariant(rows.at(i))))
-            std::abort();
+            differ("rows", generic.rows.at(i), rows.at(i));
     if (!same(expectedMembers.toVariantMap(), members.toVariantMap()))
-        std::abort();
+        differ("members", expectedMembers.toVariantMap(), members.toVariantMap());
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -34,6 +35,27 @@ namespace {
 // or this many before any text came twice (a column of names of records).
 constexpr std::size_t sharedTextsPerColumn = 1024;
 constexpr std::size_t textsBeforeARepeat = 64;
+
+// A number of the reply. The on-demand reader of this simdjson loses a
+// decimal of more than 19 significant digits (its slow path writes the value
+// into a copy and the number reads 0), so any number that is not a whole one
+// is read again from its text, rounded as Qt's reader rounds it.
+bool readNumber(od::value &value, od::number &number, double &real)
+{
+    const std::string_view text = value.raw_json_token();
+    if (value.get_number().get(number))
+        return false;
+    if (number.is_int64())
+        return true;
+    if (number.is_uint64()) {
+        real = double(number.get_uint64());
+        return true;
+    }
+    const char *end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, real).ec != std::errc())
+        real = number.get_double();
+    return true;
+}
 
 // Names are short: a loop beats a call of memcmp.
 bool sameKey(const std::string &key, std::string_view name)
@@ -524,7 +546,8 @@ bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &t
         return readText(value, targets, row);
     case od::json_type::number: {
         od::number number;
-        if (value.get_number().get(number))
+        double real = 0;
+        if (!readNumber(value, number, real))
             return false;
         // As Qt reads numbers: a whole number within 64 bits stays one.
         if (number.is_int64()) {
@@ -538,7 +561,6 @@ bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &t
             put(targets, row, Cell::of(Kind::Integer, std::uint32_t(out->numbers.size() - 1)));
             return true;
         }
-        const double real = number.is_uint64() ? double(number.get_uint64()) : number.get_double();
         out->numbers.push_back(std::bit_cast<std::uint64_t>(real));
         put(targets, row, Cell::of(Kind::Real, std::uint32_t(out->numbers.size() - 1)));
         return true;
@@ -683,14 +705,10 @@ bool ListReplyReader::State::toJson(od::value value, QJsonValue &out)
     }
     case od::json_type::number: {
         od::number number;
-        if (value.get_number().get(number))
+        double real = 0;
+        if (!readNumber(value, number, real))
             return false;
-        if (number.is_int64())
-            out = QJsonValue(qint64(number.get_int64()));
-        else if (number.is_uint64())
-            out = double(number.get_uint64());
-        else
-            out = number.get_double();
+        out = number.is_int64() ? QJsonValue(qint64(number.get_int64())) : QJsonValue(real);
         return true;
     }
     case od::json_type::boolean: {

@@ -73,6 +73,12 @@ private Q_SLOTS:
         QTest::newRow("numbers as Qt reads them") << QByteArray(
             R"({"items":[{"a":2.0,"b":1.5e3,"c":12345678901234567890,"d":-1.25E-2,"e":1.,"f":0}]})")
                                                   << QStringList { "a", "b", "c", "d", "e", "f" };
+        // More than 19 significant digits take the reader's slow path.
+        QTest::newRow("long decimals") << QByteArray(
+            R"({"items":[{"a":2450.5999999999999999999999999999999999999999999,"b":24000000000000000050.5,)"
+            R"("c":-6666666666666666666666666666666666666666666666666666660612.5,"d":0.000000000000000000000123456789012345,)"
+            R"("e":1234567890123456789012345e-30,"whole":{"n":3.14159265358979323846264338327950288}}]})")
+                                       << QStringList { "a", "b", "c", "d", "e", "whole" };
         QTest::newRow("escapes and unicode") << QByteArray(
             "{\"items\":[{\"t\":\"a\\\"b\\\\c\\/d\\n\\t\\u00e9\\ud83d\\ude00 \xc3\xa9\xe2\x82\xac\","
             "\"k\\u0065y\":\"escaped name\",\"raw\":\"tab\there\",\"odd\":\"\\x\\ud800x\"}]}")
