@@ -44,7 +44,11 @@ TestCase {
                 return "";
             // The page's lists and look-ups fill its controls after the
             // record arrives: the check passes once they have.
-            if (tryVerifyQuietly(() => page.highlightMandatoryFields(page.item), 2000))
+            const passes = () => {
+                page.d.resetHighlightMandatory(page.item);
+                return page.highlightMandatoryFields(page.item);
+            };
+            if (tryVerifyQuietly(passes, 2000))
                 return "";
             return "refused by the page: " + marked(page.item).join(", ");
         } finally {
