@@ -175,10 +175,12 @@ void northwind(Assets &a)
             { { "name", "Madison Co-op Warehouse" }, { "city", "Madison" }, { "state", "WI" },
                 { "zip", "53703" }, { "country", "USA" } },
             { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
-                { "state", "WI" }, { "zip", "54301" } },
-            { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
-            // Known by its pin alone.
-            { { "name", "Unmarked Drop Lot" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
+                { "state", "WI" }, { "zip", "54301" }, { "country", "USA" } },
+            { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" }, { "zip", "80202" },
+                { "country", "USA" } },
+            // Known by its pin and town, with no street address.
+            { { "name", "Unmarked Drop Lot" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60617" },
+                { "country", "USA" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
         }));
     a.add("zips", zipCodes());
 
