@@ -86,11 +86,14 @@ void locations(Pages &p)
         const char *time;
     } trailers[]
         = { { "5401", yard, "T08:00:00Z" }, { "5402", yard, "T16:00:00Z" }, { "5403", lot, "T08:00:00Z" } };
+    // Leased from the company's fleet lessor, as its other trailers are.
+    const std::int64_t owner = p.find("vendors", "name", "Lakeshore Equipment Leasing");
     for (const auto &t : trailers)
         p.add("trailers",
             { { "unitNumber", t.unit }, { "type", "DV" }, { "make", "Utility" },
                 { "plate", std::string("JL") + t.unit }, { "state", "IL" }, { "active", true },
-                { "locationId", t.location }, { "locationDate", today + t.time } });
+                { "locationId", t.location }, { "locationDate", today + t.time },
+                { "ownerId", owner ? nlohmann::json(owner) : nlohmann::json() } });
 }
 
 void pickers(Pages &p)
