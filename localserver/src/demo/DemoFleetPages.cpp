@@ -100,7 +100,8 @@ void pickers(Pages &p)
 {
     p.add("fuel-card-transactions",
         { { "transactionDate", p.day(-2) + "T14:30:00Z" }, { "cardNumber", "7083050012345678" },
-            { "quantity", 82.5 }, { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
+            { "item", "ULSD" }, { "retailUnitPrice", 3.86 }, { "yourUnitPrice", 3.86 }, { "quantity", 82.5 },
+            { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
     p.add("tolls",
         { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 },
             { "plaza", "Joliet Plaza 41" } });

@@ -61,7 +61,7 @@ TestCase {
     readonly property var fillerKinds: ["maintenances", "tolls", "tickets", "accidents", "claims", "express_codes", "scheduled_jobs", "sms_history", "movements"]
     // Made whole by the demo's order and filler seeds: the generic records
     // of kinds whose other demo records are complete.
-    readonly property var fillerRecords: ["accounts/1", "accounts/2", "accounts/3", "carriers/1", "carriers/2", "carriers/3", "carriers/1/charges/1", "carriers/2/charges/2", "carriers/3/charges/3", "charges-codes/1", "charges-codes/2", "charges-codes/3", "wire-codes/1", "wire-codes/2", "wire-codes/3"]
+    readonly property var fillerRecords: ["accounts/1", "accounts/2", "accounts/3", "carriers/1", "carriers/2", "carriers/3", "carriers/1/charges/1", "carriers/2/charges/2", "carriers/3/charges/3", "charges-codes/1", "charges-codes/2", "charges-codes/3", "wire-codes/1", "wire-codes/2", "wire-codes/3", "fuel-card-transactions/3"]
     // Windows that open no stored record to save: a stored bid is never
     // changed, its window makes new bids.
     readonly property var newOnly: ["order_bids"]
