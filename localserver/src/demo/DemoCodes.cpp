@@ -87,7 +87,6 @@ void blueCanyon(DemoTenant &t)
     const std::int64_t account
         = t.add("accounts", { { "name", "Canyon deductions" }, { "companyId", logistics } });
     t.update("companies", logistics, { { "moneyCodesAccountId", account } });
-    bookRecurringCharges(t, account);
     const nlohmann::json everyone = systemUsers(t, 100);
     t.add("charges-codes", { { "name", "Canyon fuel" }, { "accountId", account }, { "type", "Deduction" }, { "users", everyone } });
     t.add("wire-codes", { { "name", "Canyon Comcheck" }, { "accountId", account }, { "users", everyone } });
