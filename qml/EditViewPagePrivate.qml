@@ -119,9 +119,9 @@ QtObject {
             connect(child, "valueModified()");
         } else if (child instanceof T.CheckBox || child instanceof T.RadioButton) {
             connect(child, "toggled()");
-        } else if (child.objectName === "MultiComboBox") {
+        } else if (child instanceof MultiComboBox) {
             connect(child, "displayTextChanged()");
-        } else if (child.objectName === "SearchMultiComboBox") {
+        } else if (child instanceof SearchMultiComboBox) {
             connect(child, "toggled()");
         } else if (child instanceof T.ComboBox) {
             if (bound)
@@ -218,7 +218,9 @@ QtObject {
             return child.itemId === "" && (mandatory || child.text !== "");
         if (child instanceof DynamicSuggestionEditField)
             return mandatory && child.text === "";
-        if (child.objectName === "MultiComboBox" || child.objectName === "SearchMultiComboBox")
+        // By type: a page names its boxes ("usersBox"), and as a plain combo
+        // box a list of checked entries has no current index.
+        if (child instanceof MultiComboBox || child instanceof SearchMultiComboBox)
             return mandatory && child.model.checkedValues().length === 0;
         if (child instanceof T.ComboBox) {
             if (!mandatory)

@@ -76,13 +76,24 @@ private:
     std::string m_tenantId;
 };
 
-nlohmann::json units(int first, int count, const char *make)
+nlohmann::json units(int first, int count, const char *make, std::int64_t owner)
 {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < count; ++i)
         list.push_back({ { "unitNumber", std::to_string(first + i) }, { "make", make },
-            { "year", 2018 + i % 6 }, { "vin", "1FUJ" + std::to_string(700000 + first + i) } });
+            { "year", 2018 + i % 6 }, { "vin", "1FUJ" + std::to_string(700000 + first + i) },
+            { "ownerId", owner ? nlohmann::json(owner) : nlohmann::json() } });
     return list;
+}
+
+// The leasing company that owns a company's trucks and trailers.
+std::int64_t lessor(Assets &a, const char *name, const char *address, const char *city, const char *state,
+    const char *zip, const char *taxId)
+{
+    const std::vector<std::int64_t> ids = a.add("vendors",
+        nlohmann::json::array({ { { "name", name }, { "type", "NA" }, { "businessType", "LLC" }, { "taxId", taxId },
+            { "address", address }, { "city", city }, { "state", state }, { "zip", zip }, { "country", "USA" } } }));
+    return ids.empty() ? 0 : ids.front();
 }
 
 // ZIP and postal codes that origin and destination fields suggest; both
@@ -139,8 +150,10 @@ nlohmann::json zipCodes()
 
 void northwind(Assets &a)
 {
-    const auto trucks = a.add("trucks", units(101, 10, "Freightliner"));
-    const auto trailers = a.add("trailers", units(5301, 5, "Wabash"));
+    const std::int64_t owner
+        = lessor(a, "Lakeshore Equipment Leasing", "2900 S Ashland Ave", "Chicago", "IL", "60608", "36-5519034");
+    const auto trucks = a.add("trucks", units(101, 10, "Freightliner", owner));
+    const auto trailers = a.add("trailers", units(5301, 5, "Wabash", owner));
     a.add("locations",
         nlohmann::json::array({
             { { "name", "Chicago Cross-Dock" }, { "address", "2200 S Halsted St" }, { "city", "Chicago" },
@@ -170,9 +183,11 @@ void northwind(Assets &a)
                 { "zip", "53703" }, { "country", "USA" } },
             { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
                 { "state", "WI" }, { "zip", "54301" }, { "country", "USA" } },
-            { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
-            // Known by its pin alone.
-            { { "name", "Unmarked Drop Lot" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
+            { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" }, { "zip", "80202" },
+                { "country", "USA" } },
+            // Known by its pin and town, with no street address.
+            { { "name", "Unmarked Drop Lot" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60617" },
+                { "country", "USA" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
         }));
     a.add("zips", zipCodes());
 
@@ -202,8 +217,10 @@ void northwind(Assets &a)
 
 void blueCanyon(Assets &a)
 {
-    a.add("trucks", units(701, 2, "Kenworth"));
-    a.add("trailers", units(8801, 1, "Utility"));
+    const std::int64_t owner
+        = lessor(a, "Desert Fleet Leasing", "4100 W Van Buren St", "Phoenix", "AZ", "85009", "86-4471290");
+    a.add("trucks", units(701, 2, "Kenworth", owner));
+    a.add("trailers", units(8801, 1, "Utility", owner));
     a.add("locations",
         nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
             { "country", "USA" } } }));

@@ -7,6 +7,21 @@
 namespace localserver {
 namespace {
 
+// The drivers' recurring charges that name no expense account are booked
+// to `account`, the deductions account of the driver's company.
+void bookRecurringCharges(DemoTenant &t, std::int64_t account)
+{
+    const KindRegistry &kinds = t.store().kinds();
+    const RecordKind *recurring = kinds.findOwned(kinds.get("drivers"), "recurring-charges");
+    if (!recurring || !account)
+        return;
+    Database &db = t.store().database();
+    auto statement = db.prepare("UPDATE \"" + recurring->table() + "\" SET \"accountId\" = ?1 WHERE tenant_id = ?2 AND \""
+        + std::string(KindRegistry::ownerKindField) + "\" = 'drivers' AND COALESCE(\"accountId\", 0) = 0");
+    statement.bindAll(account, t.tenantId());
+    statement.step();
+}
+
 // The first `count` system users of the tenant as [{id}].
 nlohmann::json systemUsers(DemoTenant &t, int count)
 {
@@ -36,6 +51,7 @@ void northwind(DemoTenant &t)
     t.add("accounts",
         { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" } });
     t.update("companies", freightLines, { { "moneyCodesAccountId", moneyCodes } });
+    bookRecurringCharges(t, deductions);
     // A code names the users who may use it: most are open to every user.
     const nlohmann::json everyone = systemUsers(t, 100);
 

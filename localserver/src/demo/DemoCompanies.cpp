@@ -36,7 +36,7 @@ void northwind(DemoTenant &t, FileStore &files)
             { { "companyName", "Northwind Freight Lines Inc." }, { "businessType", "CCorp" },
                 { "taxId", "36-4102958" }, { "originatorIdentifier", "1364102958" },
                 { "accountNumber", "7730019245" }, { "mcNumber", "100101" }, { "usdot", "2100101" },
-                { "usdotPin", "4410" }, { "address", "1500 W Fulton St" }, { "city", "Chicago" },
+                { "usdotPin", "4N10WF7C" }, { "address", "1500 W Fulton St" }, { "city", "Chicago" },
                 { "state", "IL" }, { "zip", "60607" }, { "country", "USA" }, { "phoneNumber", "312-555-0100" },
                 { "email", "accounting@northwind.example.com" }, { "firstName", "Helen" },
                 { "lastName", "Marsh" }, { "macropointId", "NWFL-01" } } },

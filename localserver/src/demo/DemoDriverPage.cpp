@@ -192,10 +192,11 @@ void records(Records &r)
     // Records no driver holds yet, for the driver page's pickers.
     for (int n = 1; n <= 2; ++n) {
         r.add("fuel-card-transactions",
-            { { "cardNumber", "7083-0500-" + std::to_string(4400 + n) },
+            { { "cardNumber", "70830500" + std::to_string(4400 + n) },
                 { "transactionDate", r.day(-n) + "T08:15:00.000Z" },
                 { "invoice", "FT-90" + std::to_string(n) }, { "locationName", "Pilot Travel Center" },
-                { "amount", 412.5 * n } });
+                { "item", "ULSD" }, { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 },
+                { "quantity", 110 * n }, { "amount", 412.5 * n } });
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
                 { "transponder", "TR-55" + std::to_string(n) },

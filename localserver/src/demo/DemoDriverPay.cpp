@@ -65,6 +65,7 @@ void northwind(DemoWriter &w)
     w.add(w.scope("recurring-charges", "drivers", dana),
         { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
             { "deductionDay", "Friday" }, { "dateFrom", w.day(-13) }, { "rate", 15 },
+            { "accountId", w.find("accounts", "name", "Driver deductions") },
             { "description", "Phone plan" } });
     w.add(w.scope("charges", "drivers", dana),
         { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-6) },
@@ -72,7 +73,7 @@ void northwind(DemoWriter &w)
 
     // Nick Foster: hired this week on a flat salary, nothing driven yet.
     w.add("drivers",
-        { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" },
+        { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" }, { "phone", "630-555-0119" },
             { "licenseNumber", "L100-2011" }, { "licenseState", "IL" }, { "licenseExpiration", w.day(700) },
             { "hireDate", w.day(-3) }, { "type", "Company" }, { "payMethod", "FlatSalary" },
             { "payValue", 1150 }, { "taxForm", "W2" },

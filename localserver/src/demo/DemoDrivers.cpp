@@ -121,7 +121,7 @@ void northwind(Drivers &d)
     d.update("drivers", samuel,
         { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
     const std::int64_t dana = d.add(d.scope("drivers"),
-        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" },
+        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" }, { "phone", "773-555-0188" },
             { "licenseNumber", "L100-2007" },
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
             { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
@@ -160,8 +160,9 @@ void northwind(Drivers &d)
     charge(maria, "Deduction", "Advance", 100, -7);
     d.add(d.scope("recurring-charges", lena),
         { { "driverId", lena }, { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" },
-            { "dateFrom", d.day(-90) }, { "date", d.day(-92) },
-            { "rate", 75 }, { "description", "Trailer lease" } });
+            { "dateFrom", d.day(-90) }, { "date", d.day(-92) }, { "recurring", "Weekly" },
+            { "deductionDay", "Friday" }, { "ratePerMile", 0.06 }, { "collectDataFrom", d.day(-90) },
+            { "description", "Trailer lease" } });
     d.add(d.scope("pto", maria),
         { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
             { "userType", "Dispatcher" }, { "comments", "Family visit" } });

@@ -87,18 +87,22 @@ void locations(Pages &p)
     } trailers[]
         // The yard's own clock: the service reads a time without zone as the company's.
         = { { "5401", yard, "T08:00:00" }, { "5402", yard, "T16:00:00" }, { "5403", lot, "T08:00:00" } };
+    // Leased from the company's fleet lessor, as its other trailers are.
+    const std::int64_t owner = p.find("vendors", "name", "Lakeshore Equipment Leasing");
     for (const auto &t : trailers)
         p.add("trailers",
             { { "unitNumber", t.unit }, { "type", "DV" }, { "make", "Utility" },
                 { "plate", std::string("JL") + t.unit }, { "state", "IL" }, { "active", true },
-                { "locationId", t.location }, { "locationDate", today + t.time } });
+                { "locationId", t.location }, { "locationDate", today + t.time },
+                { "ownerId", owner ? nlohmann::json(owner) : nlohmann::json() } });
 }
 
 void pickers(Pages &p)
 {
     p.add("fuel-card-transactions",
         { { "transactionDate", p.day(-2) + "T14:30:00Z" }, { "cardNumber", "7083050012345678" },
-            { "quantity", 82.5 }, { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
+            { "item", "ULSD" }, { "retailUnitPrice", 3.86 }, { "yourUnitPrice", 3.86 }, { "quantity", 82.5 },
+            { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
     p.add("tolls",
         { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 }, { "transponder", "EZ-000120" },
             { "plaza", "Joliet Plaza 41" }, { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });

@@ -42,6 +42,9 @@ void northwind(DemoTenant &t)
             { "longitude", -87.9969 }, { "warehouse", true }, { "contact", "Parts Desk" } });
     if (const std::int64_t shop = t.find("warehouses", "name", "Shop Warehouse"))
         t.update("warehouses", shop, { { "locationId", yard }, { "margin", 15 } });
+    // The main warehouse keeps its stock at the shop yard too.
+    if (const std::int64_t main = t.find("warehouses", "name", "Main Warehouse"))
+        t.update("warehouses", main, { { "locationId", yard } });
 }
 
 } // namespace

@@ -83,10 +83,10 @@ void northwind(Staff &s)
         { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
             { "gender", "Female" }, { "personalEmail", "grace.kim@example.com" },
             { "phoneNumber", "312-555-0190" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" },
-            { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines }, { "ssn", "123-45-6789" } });
+            { "country", "USA" }, { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines }, { "ssn", "123-45-6789" } });
     s.add("users",
         { { "name", "Owen Brooks" }, { "title", "Mechanic" }, { "taxForm", "W2" }, { "city", "Chicago" },
-            { "state", "IL" }, { "hireDate", s.day(-90) } });
+            { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "hireDate", s.day(-90) } });
 
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },

@@ -68,6 +68,9 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      withDefault(field("active", FieldType::Bool, "Active"), true),
                      field("extraData", FieldType::Json, "Extra data") })
                 addMissing(kind, spec);
+            // The page reads the invoicing company as the expense account's.
+            if (!kind.relation("account"))
+                kind.relations.push_back({ "account", "accounts", "accountId" });
             // A trailer's recurring charge is its own; a driver's reefer
             // charge names the trailer whose engine hours it counts.
             for (ComputedSpec &computed : kind.computed)
