@@ -5,17 +5,30 @@
 #include <QRegularExpression>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Says what went wrong, so that a red run shows the fault and not only the input.
+[[noreturn]] void fail(const char *what, const QString &once, const QString &twice)
+{
+    std::fprintf(stderr, "%s\n  once:  %s\n  twice: %s\n", what, qPrintable(once), qPrintable(twice));
+    std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString html = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString clean = HtmlSanitizer::withoutRemoteResources(html);
-    if (HtmlSanitizer::withoutRemoteResources(clean) != clean)
-        std::abort();
+    const QString again = HtmlSanitizer::withoutRemoteResources(clean);
+    if (again != clean)
+        fail("sanitizing twice changes the text", clean, again);
     static const QRegularExpression image(QStringLiteral("<\\s*img[\\s/>]"),
         QRegularExpression::CaseInsensitiveOption);
     if (clean.contains(image))
-        std::abort();
+        fail("an image is left", clean, QString());
     return 0;
 }

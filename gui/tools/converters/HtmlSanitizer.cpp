@@ -11,9 +11,8 @@ void removeAll(QString &text, const QRegularExpression &pattern)
         text.remove(pattern);
     }
 }
-} // namespace
 
-QString HtmlSanitizer::withoutRemoteResources(const QString &html)
+QString onePass(const QString &html)
 {
     static const QRegularExpression blocks(QStringLiteral("<(style|script|object|iframe|embed)\\b[^>]*>.*?</\\1\\s*>"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -60,4 +59,17 @@ QString HtmlSanitizer::withoutRemoteResources(const QString &html)
         pos = close + 1;
     }
     return out;
+}
+
+} // namespace
+
+QString HtmlSanitizer::withoutRemoteResources(const QString &html)
+{
+    // Taking an attribute out of a tag can make a tag of what is left
+    // ("< <x style=y>img>"): pass again until a pass takes nothing out.
+    // Every pass only removes, so this ends.
+    QString text = html;
+    for (QString next = onePass(text); next != text; next = onePass(text))
+        text = std::move(next);
+    return text;
 }

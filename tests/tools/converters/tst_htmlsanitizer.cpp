@@ -29,6 +29,9 @@ private Q_SLOTS:
             << "<li<link>nk rel=\"stylesheet\" href=\"http://h/s.css\">text" << "text";
         QTest::newRow("address joined around a removed attribute")
             << "<p s style=\"a\"rc=\"http://h/x.png\">p</p>" << "<p>p</p>";
+        QTest::newRow("sheet made by a removed attribute") << "< style=\"\"style>x</style>text" << "xtext";
+        QTest::newRow("image made by a removed attribute")
+            << "a< src=\"\"img src=\"http://h/x.png\">b" << "ab";
         QTest::newRow("image left open at the end") << "Rates <img c=sr src=\"http://h/x.png\"" << "Rates ";
         QTest::newRow("image inside a tag left open") << "a<p<img src=\"http://h/x.png\"" << "a<p";
     }

@@ -39,7 +39,8 @@ constexpr std::size_t textsBeforeARepeat = 64;
 // A number of the reply. The on-demand reader of this simdjson loses a
 // decimal of more than 19 significant digits (its slow path writes the value
 // into a copy and the number reads 0), so any number that is not a whole one
-// is read again from its text, rounded as Qt's reader rounds it.
+// is read again from its text, rounded as Qt's reader rounds it. A number
+// beyond a double's range is refused, as Qt's reader refuses it.
 bool readNumber(od::value &value, od::number &number, double &real)
 {
     const std::string_view text = value.raw_json_token();
@@ -51,8 +52,10 @@ bool readNumber(od::value &value, od::number &number, double &real)
         real = double(number.get_uint64());
         return true;
     }
-    const char *end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, real).ec != std::errc())
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), real).ec;
+    if (error == std::errc::result_out_of_range)
+        return false;
+    if (error != std::errc())
         real = number.get_double();
     return true;
 }

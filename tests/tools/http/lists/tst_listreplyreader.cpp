@@ -287,6 +287,8 @@ private Q_SLOTS:
         QTest::newRow("bad escape") << QByteArray(R"({"items":[{"id":"\u00"}]})");
         QTest::newRow("bad escape in a skipped value") << QByteArray(R"({"items":[{"z":"\u12"}]})");
         QTest::newRow("infinite number") << QByteArray(R"({"items":[{"id":1e400}]})");
+        QTest::newRow("number below a double, beside the items") << QByteArray(R"({"items":[],"x":1e-400})");
+        QTest::newRow("long number below a double") << QByteArray(R"({"items":[{"id":11006E-03190001663688624583}]})");
         QTest::newRow("bad literal") << QByteArray(R"({"items":[{"id":tru}]})");
         QTest::newRow("invalid utf-8") << QByteArray("{\"items\":[{\"id\":\"\xff\"}]}");
         QTest::newRow("bad member beside the items") << QByteArray(R"({"items":[],"total":[1,}})");
