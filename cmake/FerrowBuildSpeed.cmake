@@ -1,9 +1,8 @@
 # What keeps a build from scratch short (the test command on a fresh clone):
 #
 # ferrow_precompile_qt(<target>): the Qt headers nearly every source of the
-# program includes, parsed once per target instead of once per file. Test
-# programs cannot share one: Qt's test library defines QT_TESTCASE_BUILDDIR
-# per program, and gcc uses no header precompiled with another value.
+# program includes, parsed once per target instead of once per file. The test
+# programs share one set between them (tests/CMakeLists.txt).
 set(FERROW_PRECOMPILED_QT_HEADERS
     <QObject> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QVariantMap>
     <QByteArray> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue>
