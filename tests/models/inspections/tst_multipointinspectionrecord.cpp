@@ -116,9 +116,11 @@ private Q_SLOTS:
 
     void replyWithoutRecordIsNotFound()
     {
-        server().armFault(QStringLiteral("multipoint-inspections/*"), 200, 1, { { "body", QVariantMap() } });
+        // The record's own read only: its photos are asked for at the same time.
+        const QString id = demoInspection();
+        server().armFault(QStringLiteral("multipoint-inspections/%1").arg(id), 200, 1, { { "body", QVariantMap() } });
         MultipointVehicleInspectionModel model;
-        QVERIFY(load(model, demoInspection()));
+        QVERIFY(load(model, id));
         QCOMPARE(model.errorText(), QStringLiteral("Not found!"));
     }
 };
