@@ -19,7 +19,6 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QStandardPaths>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -89,7 +88,7 @@ int ApplicationMain::run(int argc, char **argv)
     Q_INIT_RESOURCE(res);
     ProgramStartup::prepareEnvironment(argc, argv, QDir::currentPath());
     // The web engine shares its graphics contexts: set up before the application.
-    QtWebEngineQuick::initialize();
+    ProgramStartup::prepareWebEngine();
 
     auto app = std::make_unique<QApplication>(argc, argv);
     setUpApplication(*app);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QQuickWindow>
 
 ProgramStartup::RenderingSwitch ProgramStartup::renderingSwitch(int argc, char **argv)
 {
@@ -42,4 +43,10 @@ void ProgramStartup::prepareEnvironment(int argc, char **argv, const QString &st
         qputenv("QT_OPENGL_BUGLIST", bugList.toUtf8());
 
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags);
+}
+
+void ProgramStartup::prepareWebEngine()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }

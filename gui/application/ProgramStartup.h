@@ -21,6 +21,12 @@ public:
     // startFolder is the current folder as inherited at launch.
     static void prepareEnvironment(int argc, char **argv, const QString &startFolder);
 
+    // What the web engine asks of the application before it exists: shared
+    // OpenGL contexts and the OpenGL scene graph (what its own initialize()
+    // sets). Set here, the engine's libraries need not load with the program:
+    // they load with the first web page.
+    static void prepareWebEngine();
+
     static inline const char *webEngineFlags = "--webEngineArgs --disable-gpu";
     static inline const char *logRules = "qml=false";
 };

@@ -1,18 +1,19 @@
 #include "common/RecordTestSetup.h"
 
+#include "application/ProgramStartup.h"
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 
 #include <QQmlEngine>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 RecordTestSetup::RecordTestSetup(const char *fixtureName, FixtureFactory makeFixture)
     : m_fixtureName(fixtureName)
     , m_makeFixture(std::move(makeFixture))
 {
-    // Before the application exists, as web views need.
-    QtWebEngineQuick::initialize();
+    // Before the application exists, as web views need: the program's own
+    // preparation, which leaves the web engine to load with the first view.
+    ProgramStartup::prepareWebEngine();
 }
 
 RecordTestSetup::~RecordTestSetup() = default;

@@ -194,7 +194,7 @@ void EldProvidersModel::setProcessing(bool processing)
     m_signIn->setProcessing(processing);
 }
 
-QQuickWebEngineProfile *EldProvidersModel::profile() const
+QObject *EldProvidersModel::profile() const
 {
     return m_signIn->profile();
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class HttpParams;
@@ -44,7 +43,7 @@ class EldProvidersModel : public EditModel
     Q_PROPERTY(bool connectButtonEnabled READ connectButtonEnabled WRITE setConnectButtonEnabled NOTIFY
             connectButtonEnabledChanged)
     Q_PROPERTY(bool processing READ processing WRITE setProcessing NOTIFY processingChanged)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
 
 public:
     enum class Provider {
@@ -127,7 +126,7 @@ public:
     void setConnectButtonEnabled(bool enabled);
     bool processing() const;
     void setProcessing(bool processing);
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
     // The record's Motive sign-in address; empty until a record is read.
     QString loginUrl() const;
 

@@ -90,7 +90,7 @@ template<typename T> void FuelCardsProvidersModel::write(T &field, const T &valu
     Q_EMIT dataChanged();
 }
 
-QQuickWebEngineProfile *FuelCardsProvidersModel::profile() const
+QObject *FuelCardsProvidersModel::profile() const
 {
     return m_signIn->profile();
 }

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class HttpParams;
@@ -29,7 +28,7 @@ class FuelCardsProvidersModel : public EditModel
     Q_PROPERTY(ComboBoxListModel *providerModel READ providerModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *encryptionModel READ encryptionModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *typeModel READ typeModel CONSTANT)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
     Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY dataChanged)
     Q_PROPERTY(QString encryption READ encryption WRITE setEncryption NOTIFY dataChanged)
@@ -79,7 +78,7 @@ public:
     ComboBoxListModel *providerModel() const { return m_providerModel; }
     ComboBoxListModel *encryptionModel() const { return m_encryptionModel; }
     ComboBoxListModel *typeModel() const { return m_typeModel; }
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
     QString subject() const { return m_subject; }
     QString name() const { return m_name; }
     QString encryption() const { return m_encryption; }

@@ -171,7 +171,7 @@ void FactoringProvidersModel::setProcessing(bool processing)
     m_signIn->setProcessing(processing);
 }
 
-QQuickWebEngineProfile *FactoringProvidersModel::profile() const
+QObject *FactoringProvidersModel::profile() const
 {
     return m_signIn->profile();
 }

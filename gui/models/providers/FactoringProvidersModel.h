@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class ProviderSignIn;
@@ -44,7 +43,7 @@ class FactoringProvidersModel : public EditModel
             connectButtonEnabledChanged)
     Q_PROPERTY(bool processing READ processing WRITE setProcessing NOTIFY processingChanged FINAL)
     Q_PROPERTY(ComboBoxListModel *providerModel READ providerModel CONSTANT)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
 
 public:
     enum BillingProvider {
@@ -109,7 +108,7 @@ public:
     bool processing() const;
     void setProcessing(bool processing);
     ComboBoxListModel *providerModel() const { return m_providerModel; }
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
     QString loginUrl() const;
 
     // The configured default host of the current provider; empty for providers without one.

@@ -112,7 +112,7 @@ void LoadBoardProviderModel::setUberFreightLoginType(UberFreightLoginType type)
     Q_EMIT uberFreightLoginTypeChanged();
 }
 
-QQuickWebEngineProfile *LoadBoardProviderModel::profile() const
+QObject *LoadBoardProviderModel::profile() const
 {
     return m_signIn->profile();
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class ProviderSignIn;
@@ -35,7 +34,7 @@ class LoadBoardProviderModel : public EditModel
     Q_PROPERTY(QString billToCustomerId READ billToCustomerId WRITE setBillToCustomerId NOTIFY dataChanged)
     Q_PROPERTY(QString companyId READ companyId WRITE setCompanyId NOTIFY dataChanged)
     Q_PROPERTY(QString integrationId READ integrationId WRITE setIntegrationId NOTIFY dataChanged)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
     Q_PROPERTY(bool loggedIn READ loggedIn NOTIFY dataChanged)
     Q_PROPERTY(bool connectButtonEnabled READ connectButtonEnabled WRITE setConnectButtonEnabled NOTIFY
             connectButtonEnabledChanged)
@@ -89,7 +88,7 @@ public:
     void setCompanyId(const QString &id);
     QString integrationId() const { return m_integrationId; }
     void setIntegrationId(const QString &id);
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
     bool loggedIn() const;
     bool connectButtonEnabled() const;
     void setConnectButtonEnabled(bool enabled);

@@ -8,16 +8,29 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 ProviderSignIn::ProviderSignIn(QObject *parent)
     : QObject(parent)
 { }
 
-QQuickWebEngineProfile *ProviderSignIn::profile()
+QObject *ProviderSignIn::profile()
 {
-    if (!m_profile)
-        m_profile = new QQuickWebEngineProfile(this);
+    if (m_profile)
+        return m_profile;
+    QQmlEngine *engine = nullptr;
+    for (QObject *owner = this; owner && !engine; owner = owner->parent())
+        engine = qmlEngine(owner);
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine);
+    component.setData(QByteArrayLiteral("import QtWebEngine\nWebEngineProfile {}\n"), QUrl());
+    m_profile = component.create();
+    if (m_profile) {
+        QQmlEngine::setObjectOwnership(m_profile, QQmlEngine::CppOwnership);
+        m_profile->setParent(this);
+    }
     return m_profile;
 }
 
@@ -87,7 +100,7 @@ void ProviderSignIn::requestRedirect()
 QString ProviderSignIn::judge(const QString &url)
 {
     if (m_profile)
-        m_profile->clearHttpCache();
+        QMetaObject::invokeMethod(m_profile, "clearHttpCache");
     QString errorText;
     m_loggedIn = OAuthHelper::isLoggedIn(url, errorText);
     return errorText;

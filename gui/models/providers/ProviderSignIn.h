@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-class QQuickWebEngineProfile;
-
 // The web sign-in of one provider account, owned by the account's settings
 // model. The service holds the connection: it answers the record's sign-in
 // address with a redirect to the provider's page, the user signs in there in
@@ -20,9 +18,12 @@ class ProviderSignIn : public QObject
 public:
     explicit ProviderSignIn(QObject *parent);
 
-    // In memory only (no storage name): cookies and cache die with the
-    // model. Made when a sign-in view first asks for it.
-    QQuickWebEngineProfile *profile();
+    // The web profile of the sign-in views, in memory only (no storage
+    // name): cookies and cache die with the model. Made when a sign-in view
+    // first asks for it, as a QML object of the engine that made the model,
+    // so the web engine's libraries load with the first web page and not
+    // with the program. Null when no QML engine made the model.
+    QObject *profile();
 
     bool loggedIn() const { return m_loggedIn; }
     // True when the value changed.
@@ -62,7 +63,7 @@ Q_SIGNALS:
     void loggedInReloaded(bool loggedIn);
 
 private:
-    QPointer<QQuickWebEngineProfile> m_profile;
+    QPointer<QObject> m_profile;
     QString m_loginUrl;
     bool m_loggedIn = false;
     bool m_processing = false;

@@ -150,7 +150,7 @@ void QbProvidersModel::setUseCheck(bool on)
     setFlag(m_useCheck, on);
 }
 
-QQuickWebEngineProfile *QbProvidersModel::profile() const
+QObject *QbProvidersModel::profile() const
 {
     return m_signIn->profile();
 }

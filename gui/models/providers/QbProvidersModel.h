@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <array>
 
@@ -29,7 +28,7 @@ class QbProvidersModel : public EditModel
 {
     Q_OBJECT
     Q_PROPERTY(ComboBoxListModel *typeModel READ typeModel CONSTANT)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
     Q_PROPERTY(QString bankAccount READ bankAccount WRITE setBankAccount NOTIFY dataChanged)
     Q_PROPERTY(QString invoiceMemo READ invoiceMemo WRITE setInvoiceMemo NOTIFY dataChanged)
     Q_PROPERTY(QString invoiceItem READ invoiceItem WRITE setInvoiceItem NOTIFY dataChanged)
@@ -106,7 +105,7 @@ public:
     static QString accountKey(Account account);
 
     ComboBoxListModel *typeModel() const { return m_typeModel; }
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
 
     QString bankAccount() const { return m_bankAccount; }
     void setBankAccount(const QString &text);

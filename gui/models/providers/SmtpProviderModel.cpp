@@ -94,7 +94,7 @@ QString SmtpProviderModel::getProviderName(SmtpProviderModel::EmailProvider prov
     return QString();
 }
 
-QQuickWebEngineProfile *SmtpProviderModel::profile() const
+QObject *SmtpProviderModel::profile() const
 {
     return m_signIn->profile();
 }

@@ -4,7 +4,6 @@
 #include "tools/db/ForeignKey.h"
 
 #include <QString>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class HttpParams;
@@ -23,7 +22,7 @@ class SmtpProviderModel : public EditModel
     Q_OBJECT
     Q_PROPERTY(ComboBoxListModel *typesModel READ typesModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *providersModel READ providersModel CONSTANT)
-    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile CONSTANT)
+    Q_PROPERTY(QObject *profile READ profile CONSTANT)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY dataChanged)
     Q_PROPERTY(QString companyId READ companyId WRITE setCompanyId NOTIFY dataChanged)
     Q_PROPERTY(QString emailFrom READ emailFrom WRITE setEmailFrom NOTIFY emailFromChanged)
@@ -71,7 +70,7 @@ public:
 
     ComboBoxListModel *typesModel() const { return m_typesModel; }
     ComboBoxListModel *providersModel() const { return m_providersModel; }
-    QQuickWebEngineProfile *profile() const;
+    QObject *profile() const;
     QString userId() const { return m_userId.toString(); }
     void setUserId(const QString &id);
     QString companyId() const { return m_companyId.toString(); }

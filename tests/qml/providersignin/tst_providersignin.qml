@@ -75,6 +75,10 @@ TestCase {
     function follow(page, link) {
         const popup = page.signInPopup;
         tryVerify(() => popup.opened && popup.view !== null, 10000);
+        // The view is on the account model's own profile, kept in memory only.
+        verify(page.editModel.profile !== null, "the account has a sign-in profile");
+        compare(popup.view.profile, page.editModel.profile);
+        verify(popup.view.profile.offTheRecord, "the sign-in profile stays in memory");
         tryVerify(() => popup.url.indexOf("/provider-sign-in/") >= 0 && popup.loadProgress === 100, 15000);
         // Clicked once the document holds the link.
         let ready = false;

@@ -1,3 +1,4 @@
+#include "application/ProgramStartup.h"
 #include "application/UiPlugins.h"
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <qpdf/QPDF.hh>
 
@@ -379,7 +379,8 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    QtWebEngineQuick::initialize();
+    // As the program prepares the web engine: the renderer's page loads it.
+    ProgramStartup::prepareWebEngine();
     QApplication app(argc, argv);
     // Temporary files are named after the application: one name per run.
     app.setApplicationName(QStringLiteral("tst_htmltopdfprinter-%1").arg(QCoreApplication::applicationPid()));
