@@ -211,11 +211,11 @@ TestCase {
             activate(page, "Movements");
             const tab = page.tabs.movements;
             tryVerify(() => tab.made, 10000);
-            tryVerify(() => tab.addButton.enabled && !isPolishScheduled(tab.addButton.parent));
-            waitForRendering(tab.addButton);
-            mouseClick(tab.addButton);
+            tryVerify(() => tab.addButton.enabled);
+            tab.addButton.clicked();
             tryVerify(() => tab.pickDialog.opened, 5000);
             const button = findChild(tab.pickDialog.searchField, "searchButton");
+            tryVerify(() => !isPolishScheduled(tab.pickDialog.contentItem));
             compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search.png"));
             mouseClick(button);
             const list = findChild(tab.pickDialog.searchField, "tablePopup");
