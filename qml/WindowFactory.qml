@@ -185,11 +185,13 @@ QtObject {
     }
 
     // Rights of list pages: the key of the name's record prefix, or a second
-    // key, the settlements right for scheduled jobs (and for the movements
-    // list). Other names have no second key: one made from an empty prefix
-    // ("_edit") names no right and would ask for Empty, the first bit, which
-    // a manager's defaults hold, so that it would open every list's Edit and
-    // Delete to whoever holds that bit.
+    // key, the settlements right for scheduled jobs. Other names have no
+    // second key: one made from an empty prefix ("_edit") names no right and
+    // would ask for Empty, the first bit, which a manager's defaults hold, so
+    // that it would open every list's Edit and Delete to whoever holds that
+    // bit. The movements list has no right of its own ("movements_view" would
+    // ask for Empty the same way): it is seen with the settlements right, as
+    // the settlement page that picks from it is.
     function canAdd(name) {
         if ((name in noAdd))
             return false;
@@ -216,7 +218,9 @@ QtObject {
     function canViewList(name) {
         if (name === "zips")
             return true;
-        return Rights.hasRight(EditFactory.rightName(name) + "_view") || hasSecondKey(name, ["scheduled_jobs", "movements"], "_view");
+        if (name === "movements")
+            return Rights.hasRight("settlements_view");
+        return Rights.hasRight(EditFactory.rightName(name) + "_view") || hasSecondKey(name, ["scheduled_jobs"], "_view");
     }
     // The settlements key with that suffix, for the names given only.
     function hasSecondKey(name, settlementNames, suffix) {

@@ -13,12 +13,12 @@ import ferrow.utils
 Page {
     id: root
 
-    // The keeper's, not this view's: it outlives the view while pages may
-    // still be drawing from it on the image reader's thread. (The keeper
-    // hands it over as a QObject.)
-    // qmllint disable type
-    readonly property PdfDocument document: PdfDocumentKeeper.newDocument()
-    // qmllint enable type
+    // The document on show. Each file gets one of its own from the keeper,
+    // not from this view: it outlives the view, or the next file, while
+    // pages may still be drawing from it on the image reader's thread
+    // (loading the next file into the document on show would swap it under
+    // a page that draws).
+    readonly property PdfDocument document: d.document
     readonly property alias matchCount: matches.count
     property bool printButtonEnabled: PrintHelper.printEnabled
     readonly property alias rawData: helper.rawData
@@ -42,7 +42,7 @@ Page {
     implicitHeight: 600
     implicitWidth: 800
 
-    Component.onDestruction: PdfDocumentKeeper.retire(root.document)
+    Component.onDestruction: PdfDocumentKeeper.retire(d.document)
 
     header: T.ToolBar {
         RowLayout {
@@ -190,13 +190,42 @@ Page {
 
         onActivated: pdfView.goToPage(Math.max(pdfView.currentPage - 1, 0))
     }
+    QtObject {
+        id: d
+
+        // (The keeper hands it over as a QObject.)
+        // qmllint disable type
+        property PdfDocument document: PdfDocumentKeeper.newDocument()
+        // qmllint enable type
+
+        // The file at url on show in a document of its own; the one shown
+        // before goes back to the keeper. The first file takes the empty
+        // document the view started with. The views follow the new document
+        // before it loads, so that they take back the pages they had
+        // queued from the old one and a password request reaches the page.
+        function show(url) {
+            const shown = d.document;
+            if (String(shown.source) === "") {
+                shown.source = url;
+                return;
+            }
+            const next = PdfDocumentKeeper.newDocument();
+            if (!next) {
+                shown.source = url;
+                return;
+            }
+            d.document = next;
+            next.source = url;
+            PdfDocumentKeeper.retire(shown);
+        }
+    }
     PdfViewHelper {
         id: helper
         onLoadFailed: notifier.showError(qsTr("The file is corrupted!"))
         // A failed document leaves the one on show.
         onRawDataChanged: {
             if (helper.hasDocument)
-                root.document.source = helper.fileUrl;
+                d.show(helper.fileUrl);
         }
     }
     Timer {

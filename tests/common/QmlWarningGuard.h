@@ -41,13 +41,13 @@ enum Kind {
     // hidden: an edit nobody made.
     LockedControlEdits = 0x200,
     EngineKinds = TypeErrors | BindingLoops | FailedAssignments,
-    // What install() fails on unless told otherwise. A component made before
-    // it was ready, an event posted to no object, an unknown right key and a
-    // locked control's change are named but not yet failed on: some still
-    // come from Qt's own Quick items (ListView headers, PdfDocument), from
-    // the movements list's own key, or from pages that mirror values into
-    // locked fields.
-    DefaultLogKinds = Registrations | NonNotifyingBindings | MissingProperties,
+    // What install() fails on unless told otherwise. An event posted to no
+    // object, an unknown right key and a locked control's change are named
+    // but not failed on: Qt 6.4's PdfDocument posts one to no object each
+    // time it loads a file into a document no page has drawn from yet, the
+    // scheduled jobs have no keys of their own in the catalogue, and pages
+    // mirror values into locked fields.
+    DefaultLogKinds = Registrations | NonNotifyingBindings | MissingProperties | BrokenComponents,
     LogKinds = DefaultLogKinds | BrokenComponents | NullReceivers | LockedControlEdits,
     AllKinds = EngineKinds | LogKinds,
 };

@@ -10,8 +10,9 @@ class QQmlComponent;
 class QQmlEngine;
 class QTemporaryFile;
 
-// Owns the documents of the PDF views and keeps a closed view's document
-// until the engine's image reader is done with it. Qt Pdf 6.4 draws a
+// Owns the documents of the PDF views and keeps a document that a view no
+// longer shows (the view closed, or moved on to the next file) until the
+// engine's image reader is done with it. Qt Pdf 6.4 draws a
 // view's pages on that reader thread straight from the view's document, and
 // a page image going away does not stop a page already drawing: a document
 // deleted with its view left the reader in freed memory. Made here, in a
@@ -35,8 +36,8 @@ public:
     // A new PdfDocument for a view, owned by the keeper; null when none
     // can be made.
     Q_INVOKABLE QObject *newDocument();
-    // The view of the document goes: the document is deleted once the
-    // reader is done with it.
+    // The document's view goes or shows another document: the document is
+    // deleted once the reader is done with it.
     Q_INVOKABLE void retire(QObject *document);
     // Documents kept for the reader.
     int waiting() const { return int(m_waiting.size()); }

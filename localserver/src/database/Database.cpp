@@ -2,6 +2,8 @@
 
 #include "database/DatabaseError.h"
 #include "maps/GeoMath.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <sqlite3.h>
 
@@ -22,6 +24,22 @@ void milesFunction(sqlite3_context *context, int count, sqlite3_value **values)
     const geo::LatLon a { sqlite3_value_double(values[0]), sqlite3_value_double(values[1]) };
     const geo::LatLon b { sqlite3_value_double(values[2]), sqlite3_value_double(values[3]) };
     sqlite3_result_double(context, geo::miles(a, b));
+}
+
+void zoneDateFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const auto *text = sqlite3_value_text(values[0]);
+    const auto *zone = sqlite3_value_text(values[1]);
+    const auto ms = text && zone
+        ? datetime::parseDateTime(reinterpret_cast<const char *>(text), 0)
+        : std::nullopt;
+    if (!ms) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::int64_t seconds = *ms / 1000 - (*ms % 1000 < 0);
+    const std::string day = TimeZone::localDate(reinterpret_cast<const char *>(zone), seconds);
+    sqlite3_result_text(context, day.c_str(), int(day.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -57,6 +75,11 @@ std::unique_ptr<Database> Database::open(const char *name, int flags)
     // coordinate is missing.
     sqlite3_create_function_v2(db, "miles", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &milesFunction,
         nullptr, nullptr, nullptr);
+    // zone_date(instant, zone): the calendar date ("YYYY-MM-DD") of a
+    // stored date-time (UTC, or with its offset) in the IANA zone; NULL for
+    // no date-time.
+    sqlite3_create_function_v2(db, "zone_date", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        &zoneDateFunction, nullptr, nullptr, nullptr);
     return database;
 }
 

@@ -9,6 +9,7 @@
 #include "records/ListEngine.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -109,7 +110,7 @@ std::vector<planning::PlannedOrder> plannedOrders(
     std::vector<planning::PlannedOrder> planned;
     for (const auto &row : queryRows(store, orders, request, company.list())) {
         planning::PlannedOrder order;
-        if (planning::plannedOrder(row, company.codec.offsetMinutes(), order))
+        if (planning::plannedOrder(row, company.codec.zone(), order))
             planned.push_back(std::move(order));
     }
     return planned;
@@ -122,7 +123,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     ListRequest request = ListRequest::fromQuery(req);
     const std::string &tenantId = target.scope.tenantId;
     const auto company = m_companies.of(tenantId);
-    const int offset = company.codec.offsetMinutes();
+    const std::string &zone = company.codec.zone();
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
     const std::vector<planning::PlannedOrder> planned = plannedOrders(m_store, orders, company);
 
@@ -145,7 +146,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         std::set<std::string> keys;
         for (const std::string &status : statuses)
             keys.insert(OrderRules::keyName("status", status).get<std::string>());
-        const std::int64_t today = datetime::parseDateTime(company.today, offset).value_or(0);
+        const std::int64_t today = TimeZone::parseDateTime(company.today, zone).value_or(0);
         std::set<std::int64_t> trucks;
         for (const auto &order : planned)
             if (keys.count(order.status) && order.start < today + planning::dayMs && order.end > today)
@@ -189,8 +190,11 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     std::string body;
     m_store.lists().writeList(target.scope, request, company.list(), body);
     nlohmann::json page = nlohmann::json::parse(body);
+    // The Monday's midnight with the offset of that Monday.
+    const std::int64_t mondayDay
+        = planning::mondayOf(company.today, intOf(req.get_param_value("weekNumber"), 0), 0);
     const std::int64_t monday
-        = planning::mondayOf(company.today, intOf(req.get_param_value("weekNumber"), 0), offset);
+        = TimeZone::parseDateTime(datetime::formatUtc(mondayDay).substr(0, 10), zone).value_or(mondayDay);
     const bool calendar = req.get_param_value("calendarEnabled") == "1";
     for (auto &item : page["items"]) {
         const std::int64_t truck = idOf(item, "id");
@@ -215,7 +219,7 @@ void PlanningRoutes::orderForTruck(
     if (!truck || !date)
         throw HttpError::badRequest("\"truckId\" and \"date\" (YYYY-MM-DD) are required.");
     const auto company = m_companies.of(target.scope.tenantId);
-    const std::int64_t from = datetime::parseDateTime(*date, company.codec.offsetMinutes()).value_or(0);
+    const std::int64_t from = TimeZone::parseDateTime(*date, company.codec.zone()).value_or(0);
     const std::int64_t to = from + planning::dayMs;
     std::vector<planning::PlannedOrder> orders
         = plannedOrders(m_store, { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 }, company);

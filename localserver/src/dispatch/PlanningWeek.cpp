@@ -1,6 +1,7 @@
 #include "dispatch/PlanningWeek.h"
 
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <algorithm>
 
@@ -9,12 +10,12 @@ namespace {
 
 constexpr int shownDays = 8;
 
-std::int64_t timeOf(const nlohmann::json &row, const char *key, int offsetMinutes)
+std::int64_t timeOf(const nlohmann::json &row, const char *key, const std::string &zone)
 {
     const auto it = row.find(key);
     if (it == row.end() || !it->is_string() || it->get_ref<const std::string &>().empty())
         return 0;
-    return datetime::parseDateTime(it->get_ref<const std::string &>(), offsetMinutes).value_or(0);
+    return TimeZone::parseDateTime(it->get_ref<const std::string &>(), zone).value_or(0);
 }
 
 std::string textOf(const nlohmann::json &row, const char *key)
@@ -58,7 +59,7 @@ std::string wallClock(std::int64_t ms)
 
 } // namespace
 
-bool plannedOrder(const nlohmann::json &row, int offsetMinutes, PlannedOrder &order)
+bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrder &order)
 {
     order.id = idOf(row, "id");
     order.truckId = idOf(row, "truckId");
@@ -66,25 +67,25 @@ bool plannedOrder(const nlohmann::json &row, int offsetMinutes, PlannedOrder &or
     order.status = textOf(row, "status");
     order.from = textOf(row, "pickupCity");
     order.to = textOf(row, "deliveryCity");
-    order.start = timeOf(row, "shipperDateFrom", offsetMinutes);
+    order.start = timeOf(row, "shipperDateFrom", zone);
     if (!order.start)
-        order.start = timeOf(row, "pickupDate", offsetMinutes);
+        order.start = timeOf(row, "pickupDate", zone);
     if (!order.start)
         return false;
-    order.end = timeOf(row, "consigneeDateTo", offsetMinutes);
+    order.end = timeOf(row, "consigneeDateTo", zone);
     if (!order.end)
-        order.end = timeOf(row, "consigneeDateFrom", offsetMinutes);
+        order.end = timeOf(row, "consigneeDateFrom", zone);
     if (!order.end)
-        if (const std::int64_t day = timeOf(row, "deliveryDate", offsetMinutes))
+        if (const std::int64_t day = timeOf(row, "deliveryDate", zone))
             order.end = day + dayMs;
     if (order.end < order.start)
         order.end = order.start + dayMs;
-    order.plannedPickup = timeOf(row, "shipperDateTo", offsetMinutes);
+    order.plannedPickup = timeOf(row, "shipperDateTo", zone);
     if (!order.plannedPickup)
         order.plannedPickup = order.start;
-    order.actualPickup = timeOf(row, "realShipperDateFrom", offsetMinutes);
+    order.actualPickup = timeOf(row, "realShipperDateFrom", zone);
     order.plannedDelivery = order.end;
-    order.actualDelivery = timeOf(row, "realConsigneeDateFrom", offsetMinutes);
+    order.actualDelivery = timeOf(row, "realConsigneeDateFrom", zone);
     return true;
 }
 

@@ -30,8 +30,9 @@ struct PlannedOrder
 };
 
 // The order's planned times from its stored fields (a date-time, else the
-// date's start or end of day); false when it has no pickup date at all.
-bool plannedOrder(const nlohmann::json &row, int offsetMinutes, PlannedOrder &order);
+// date's start or end of day) on the zone's clock; false when it has no
+// pickup date at all.
+bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrder &order);
 
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);

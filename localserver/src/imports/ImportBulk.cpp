@@ -5,6 +5,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 #include "vendors/VendorRoutes.h"
 
 #include <algorithm>
@@ -114,10 +115,10 @@ const char *deductName(const std::string &number)
 
 // The day of a date-time as the store keeps it (UTC), whether the text
 // names its zone or is the company's time.
-std::string storedDay(const nlohmann::json &record, const char *name, int offsetMinutes)
+std::string storedDay(const nlohmann::json &record, const char *name, const std::string &zone)
 {
     const std::string written = text(record, name);
-    const auto ms = datetime::parseDateTime(written, offsetMinutes);
+    const auto ms = TimeZone::parseDateTime(written, zone);
     return ms ? datetime::formatUtc(*ms).substr(0, 10) : written.substr(0, 10);
 }
 
@@ -129,7 +130,7 @@ std::string cents(const nlohmann::json &record, const char *name)
 
 // What makes two records of a kind one: its key text, or empty when the
 // kind keeps no such key (or the record lacks it).
-std::string matchKey(const std::string &kind, const nlohmann::json &record, int offsetMinutes)
+std::string matchKey(const std::string &kind, const nlohmann::json &record, const std::string &zone)
 {
     if (kind == "drivers") {
         const std::string first = folded(record.value("firstName", nlohmann::json()));
@@ -150,12 +151,12 @@ std::string matchKey(const std::string &kind, const nlohmann::json &record, int 
         return folded(record.value("name", nlohmann::json()));
     if (kind == "fuel-card-transactions") {
         return folded(record.value("cardNumber", nlohmann::json())) + '\n'
-            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + storedDay(record, "transactionDate", zone) + '\n'
             + folded(record.value("invoice", nlohmann::json())) + '\n' + cents(record, "amount");
     }
     if (kind == "tolls")
         return folded(record.value("transponder", nlohmann::json())) + '\n'
-            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + storedDay(record, "transactionDate", zone) + '\n'
             + folded(record.value("plaza", nlohmann::json())) + '\n' + cents(record, "amount");
     if (kind == "express-codes")
         return folded(record.value("code", nlohmann::json()));
@@ -359,7 +360,7 @@ nlohmann::json ImportBulk::save(
     const RecordKind &kind = *scope.kind;
     const auto company = m_companies.of(scope.tenantId);
     const auto context = company.list();
-    const int offset = company.codec.offsetMinutes();
+    const std::string &zone = company.codec.zone();
     // What the company has, by the keys the import matches on.
     std::map<std::string, std::int64_t> known;
     std::map<std::string, std::int64_t> linked;
@@ -373,7 +374,7 @@ nlohmann::json ImportBulk::save(
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
             const std::int64_t id = row.value("id", std::int64_t(0));
-            if (const std::string key = matchKey(kind.path, row, offset);
+            if (const std::string key = matchKey(kind.path, row, zone);
                 !key.empty() && key.find_first_not_of('\n') != std::string::npos)
                 known.emplace(key, id);
             if (const std::string key = eldKey(row); !key.empty())
@@ -403,7 +404,7 @@ nlohmann::json ImportBulk::save(
             errorMessages.push_back(row + rule);
             continue;
         }
-        const std::string key = matchKey(kind.path, record, offset);
+        const std::string key = matchKey(kind.path, record, zone);
         const std::string link = eldKey(record);
         std::int64_t target = 0;
         if (const auto found = linked.find(link); !link.empty() && found != linked.end())

@@ -15,6 +15,7 @@
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -53,10 +54,10 @@ struct Area
 {
     double lat = 0, lon = 0;
     int radius = 0;
-    std::optional<std::int64_t> from, to; // epoch ms, in the company's offset
+    std::optional<std::int64_t> from, to; // epoch ms; a time without offset on the company's clock
 };
 
-Area areaOf(const nlohmann::json &block, const char *name, int offsetMinutes)
+Area areaOf(const nlohmann::json &block, const char *name, const std::string &zone)
 {
     if (!block.is_object())
         throw HttpError::badRequest(std::string("\"") + name + "\" must be an object.");
@@ -76,7 +77,7 @@ Area areaOf(const nlohmann::json &block, const char *name, int offsetMinutes)
         const auto it = block.find(key);
         if (it == block.end() || it->is_null())
             continue;
-        const auto ms = it->is_string() ? datetime::parseDateTime(it->get<std::string>(), offsetMinutes)
+        const auto ms = it->is_string() ? TimeZone::parseDateTime(it->get<std::string>(), zone)
                                         : std::nullopt;
         if (!ms)
             throw HttpError::badRequest(std::string("\"") + key + "\" of the " + name + " is no date-time.");
@@ -276,11 +277,11 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
         chosen.push_back(*found);
     }
     const auto company = m_companies.of(tenantId);
-    const int offset = company.codec.offsetMinutes();
-    const Area origin = areaOf(body.value("origin", nlohmann::json()), "origin", offset);
+    const std::string &zone = company.codec.zone();
+    const Area origin = areaOf(body.value("origin", nlohmann::json()), "origin", zone);
     std::optional<Area> destination;
     if (body.contains("destination") && !body["destination"].is_null())
-        destination = areaOf(body["destination"], "destination", offset);
+        destination = areaOf(body["destination"], "destination", zone);
     const auto equipment = body.find("equipmentType");
     const std::string wanted = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";
 

@@ -81,7 +81,6 @@ nlohmann::json OrderRoutes::tenderDocument(const ListScope &scope, std::int64_t 
     // as it writes the tender's: each goes out as the instant, like every
     // date-time the service answers, so that the stop and the tender read
     // the same.
-    const int offset = company.codec.offsetMinutes();
     for (auto &stop : document["stops"]) {
         if (!stop.is_object())
             continue;
@@ -89,7 +88,7 @@ nlohmann::json OrderRoutes::tenderDocument(const ListScope &scope, std::int64_t 
             const auto it = stop.find(key);
             if (it == stop.end() || !it->is_string())
                 continue;
-            if (const auto ms = datetime::parseDateTime(it->get_ref<const std::string &>(), offset))
+            if (const auto ms = company.codec.instant(it->get_ref<const std::string &>()))
                 *it = datetime::formatUtc(*ms);
         }
     }

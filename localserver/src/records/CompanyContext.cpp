@@ -34,7 +34,7 @@ CompanyContext::Values CompanyContext::of(const std::string &tenantId)
 {
     const std::string zone = timeZone(tenantId);
     const std::int64_t now = m_clock.nowSeconds();
-    return { ValueCodec(m_cipher, TimeZone::offsetMinutes(zone, now)), TimeZone::localDate(zone, now) };
+    return { ValueCodec(m_cipher, zone), TimeZone::localDate(zone, now) };
 }
 
 } // namespace localserver

@@ -13,8 +13,8 @@ class Clock;
 class Database;
 class PacketCipher;
 
-// What reading and writing records of one company needs: its time zone's
-// offset (date-times written without one) and today's date there ("now()").
+// What reading and writing records of one company needs: its time zone
+// (date-times written without an offset) and today's date there ("now()").
 class CompanyContext
 {
 public:

@@ -412,10 +412,9 @@ SqlFragment FilterCompiler::dateTerm(const ResolvedColumn &column, const std::st
         bad("A date comparison needs a date (YYYY-MM-DD) or now().");
     SqlFragment out;
     if (column.type == FieldType::DateTime) {
-        const int offset = m_codec.offsetMinutes();
-        out.append("substr(datetime(" + column.sql + ", ")
-            .value(std::to_string(offset) + " minutes")
-            .append("), 1, 10)");
+        // Each stored instant's day on the company's calendar, with the
+        // offset of that instant (a summer time's day is not a winter one's).
+        out.append("zone_date(" + column.sql + ", ").value(m_codec.zone()).append(")");
     } else {
         out.append("substr(" + column.sql + ", 1, 10)");
     }

@@ -30,7 +30,7 @@ struct ListScope
 
 // What a request needs besides its items: how values convert and today's
 // date of the company (for "now()"). It holds its own codec (a reference to
-// the cipher and an offset): contexts are made of the company's values as
+// the cipher and the zone): contexts are made of the company's values as
 // they are read, `companies.of(tenant).list()`, whose codec dies with them.
 struct ListContext
 {

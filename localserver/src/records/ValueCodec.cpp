@@ -4,6 +4,7 @@
 #include "packet/PacketCipher.h"
 #include "records/JsonText.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <sqlite3.h>
 
@@ -94,8 +95,7 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
     }
     case FieldType::DateTime:
         if (value.is_string())
-            if (const auto ms
-                = datetime::parseDateTime(value.get_ref<const std::string &>(), m_offsetMinutes))
+            if (const auto ms = instant(value.get_ref<const std::string &>()))
                 return datetime::formatUtc(*ms);
         wrongType(name, "an ISO 8601 date-time");
     case FieldType::Secret:
@@ -106,6 +106,11 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
         return value.dump();
     }
     wrongType(name, "a value");
+}
+
+std::optional<std::int64_t> ValueCodec::instant(std::string_view text) const
+{
+    return TimeZone::parseDateTime(text, m_zone);
 }
 
 SqlValue ValueCodec::toComparable(const std::string &name, FieldType type, const nlohmann::json &value) const

@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace localserver {
 
@@ -17,10 +21,11 @@ class PacketCipher;
 class ValueCodec
 {
 public:
-    // offsetMinutes: the company's UTC offset, for date-times written without one.
-    ValueCodec(const PacketCipher &cipher, int offsetMinutes)
+    // zone: the company's time zone, whose wall clock a date-time written
+    // without an offset is read on (with the offset of its own date).
+    ValueCodec(const PacketCipher &cipher, std::string zone)
         : m_cipher(cipher)
-        , m_offsetMinutes(offsetMinutes)
+        , m_zone(std::move(zone))
     { }
 
     SqlValue toStored(const std::string &name, FieldType type, const nlohmann::json &value) const;
@@ -30,11 +35,13 @@ public:
     static nlohmann::json toJson(FieldType type, const Statement &row, int column);
     static void appendJson(std::string &out, FieldType type, const Statement &row, int column);
 
-    int offsetMinutes() const { return m_offsetMinutes; }
+    const std::string &zone() const { return m_zone; }
+    // The instant of a date-time text, as toStored reads it.
+    std::optional<std::int64_t> instant(std::string_view text) const;
 
 private:
     const PacketCipher &m_cipher;
-    int m_offsetMinutes;
+    std::string m_zone;
 };
 
 } // namespace localserver

@@ -28,9 +28,8 @@ nlohmann::json keyOrNull(const Statement &s, int column)
 // type of the stop it ends at and the settlement that paid it.
 ReportWork movementsHistory(const ReportScope &scope, const ReportInput &input)
 {
-    const int offset = TimeZone::offsetMinutes(scope.timeZone, scope.nowSeconds);
-    const auto from = input.moment("dateFrom", offset);
-    const auto to = input.moment("dateTo", offset);
+    const auto from = input.moment("dateFrom", scope.timeZone);
+    const auto to = input.moment("dateTo", scope.timeZone);
     const bool drop = input.flag("drop", false);
     const bool preassigned = input.flag("showPreassigned", true);
     const bool powerOnly = input.flag("powerOnly", false);

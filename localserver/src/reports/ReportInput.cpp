@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <cctype>
 
@@ -61,12 +62,12 @@ std::optional<std::string> ReportInput::date(const std::string &name) const
     throw HttpError::badRequest("\"" + name + "\" is not a date (yyyy-MM-dd).");
 }
 
-std::optional<std::int64_t> ReportInput::moment(const std::string &name, int offsetMinutes) const
+std::optional<std::int64_t> ReportInput::moment(const std::string &name, const std::string &zone) const
 {
     const std::string value = text(name);
     if (value.empty())
         return std::nullopt;
-    if (const auto ms = datetime::parseDateTime(value, offsetMinutes))
+    if (const auto ms = TimeZone::parseDateTime(value, zone))
         return ms;
     throw HttpError::badRequest("\"" + name + "\" is not a date and time.");
 }

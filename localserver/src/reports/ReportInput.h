@@ -35,9 +35,9 @@ public:
     std::int64_t id(const std::string &name) const;
     // "YYYY-MM-DD" (or the date of an ISO date-time); nullopt when absent or empty.
     std::optional<std::string> date(const std::string &name) const;
-    // An ISO date-time (a plain date is its midnight) in milliseconds, read in
-    // the company's offset; nullopt when absent or empty.
-    std::optional<std::int64_t> moment(const std::string &name, int offsetMinutes) const;
+    // An ISO date-time (a plain date is its midnight) in milliseconds, one
+    // without offset read on the zone's clock; nullopt when absent or empty.
+    std::optional<std::int64_t> moment(const std::string &name, const std::string &zone) const;
     // The record ids of the "ids" query items and of the body, in order.
     std::vector<std::int64_t> ids() const;
 };

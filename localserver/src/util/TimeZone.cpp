@@ -108,4 +108,23 @@ std::string TimeZone::localDate(const std::string &zone, std::int64_t epochSecon
     return datetime::civilFromDays(days);
 }
 
+std::optional<std::int64_t> TimeZone::parseDateTime(std::string_view text, const std::string &zone)
+{
+    const auto wall = datetime::parseDateTime(text, 0);
+    if (!wall || datetime::parseDateTime(text, 1) == wall)
+        return wall; // no date-time, or one that names its zone
+    // The offsets a day before and after bracket any change near the time.
+    constexpr std::int64_t day = 86400;
+    const std::int64_t seconds = *wall / 1000 - (*wall % 1000 < 0);
+    const auto instant = [&](int offset) { return seconds - std::int64_t(offset) * 60; };
+    const int before = offsetMinutes(zone, seconds - day);
+    std::int64_t at = instant(before);
+    if (offsetMinutes(zone, at) != before) {
+        const int after = offsetMinutes(zone, seconds + day);
+        if (offsetMinutes(zone, instant(after)) == after)
+            at = instant(after);
+    }
+    return *wall + (at - seconds) * 1000;
+}
+
 } // namespace localserver

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace localserver {
 
@@ -13,6 +15,13 @@ public:
     static int offsetMinutes(const std::string &zone, std::int64_t epochSeconds);
     // The zone's calendar date at that moment, "YYYY-MM-DD".
     static std::string localDate(const std::string &zone, std::int64_t epochSeconds);
+    // The instant, in milliseconds since the epoch, of a date-time text
+    // (as datetime::parseDateTime reads it): one that names its zone as
+    // written; one without a zone, and a plain date (its midnight), as the
+    // zone's wall-clock time, with the offset in effect at that time, not
+    // today's. A wall-clock time that the zone skips or shows twice takes
+    // the offset in effect before the change.
+    static std::optional<std::int64_t> parseDateTime(std::string_view text, const std::string &zone);
 };
 
 } // namespace localserver

@@ -34,54 +34,60 @@ Popup {
         clip: true
         currentIndex: 0
         model: EmojiListModel {}
-        section.criteria: ViewSection.FullString
-        section.property: "group"
 
         T.ScrollBar.vertical: T.ScrollBar {}
 
-        section.delegate: Label {
-            required property string section
-            font.pixelSize: 18
-            height: 25
-            text: section
-            width: emojiList.width
-        }
-        delegate: GridView {
-            id: grid
+        // A group's title over its grid. (As a section delegate the title
+        // would be made by the list in a context of its own, which Qt 6.4
+        // refuses to a component bound to this document: none would show.)
+        delegate: Column {
+            id: groupItem
             required property var emojisModel
-            readonly property int columns: Math.max(1, Math.floor(width / 40))
-            cellHeight: 40
-            cellWidth: 40
-            clip: true
-            height: Math.ceil(count / columns) * 40 + 10
-            interactive: false
-            model: emojisModel
+            required property string group
             width: emojiList.width
 
-            delegate: Rectangle {
-                id: cell
-                required property string emoji
-                color: maLabel.containsMouse ? "lightblue" : "white"
-                height: 40
-                radius: 10
-                width: 40
+            Label {
+                font.pixelSize: 18
+                height: 25
+                text: groupItem.group
+                width: groupItem.width
+            }
+            GridView {
+                id: grid
+                readonly property int columns: Math.max(1, Math.floor(width / 40))
+                cellHeight: 40
+                cellWidth: 40
+                clip: true
+                height: Math.ceil(count / columns) * 40 + 10
+                interactive: false
+                model: groupItem.emojisModel
+                width: groupItem.width
 
-                Label {
-                    id: label
-                    anchors.fill: parent
-                    font.family: root.fontFamily
-                    font.pixelSize: 26
-                    horizontalAlignment: Text.AlignHCenter
-                    text: cell.emoji
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
+                delegate: Rectangle {
+                    id: cell
+                    required property string emoji
+                    color: maLabel.containsMouse ? "lightblue" : "white"
+                    height: 40
+                    radius: 10
+                    width: 40
 
-                    MouseArea {
-                        id: maLabel
+                    Label {
+                        id: label
                         anchors.fill: parent
-                        hoverEnabled: true
+                        font.family: root.fontFamily
+                        font.pixelSize: 26
+                        horizontalAlignment: Text.AlignHCenter
+                        text: cell.emoji
+                        textFormat: Text.PlainText
+                        verticalAlignment: Text.AlignVCenter
 
-                        onClicked: root.pick(cell.emoji)
+                        MouseArea {
+                            id: maLabel
+                            anchors.fill: parent
+                            hoverEnabled: true
+
+                            onClicked: root.pick(cell.emoji)
+                        }
                     }
                 }
             }

@@ -28,6 +28,9 @@ TestCase {
     }
     function initTestCase() {
         verify(ChatFixture.signIn("admin@northwind.example.com"));
+        // Every list of the page makes its rows (the emoji picker's group
+        // titles were refused as a section of a bound document).
+        failOnWarning(/Component is not ready/);
         window = WindowFactory.createWindow("messengers/chat/ChatPage");
         verify(window !== null);
         page = window.page;
@@ -112,6 +115,11 @@ TestCase {
         tryCompare(popup, "opened", true);
         const groups = findChild(popup.contentItem, "emojiGroups");
         compare(groups.count, 10);
+        // Each group under its title.
+        tryVerify(() => groups.itemAtIndex(0) !== null);
+        const title = groups.itemAtIndex(0).children[0];
+        compare(title.text, "Smileys");
+        verify(title.visible && title.height > 0);
         page.conversationPage.appendText("\u{1F44D}");
         compare(input.text, "Pickup done\u{1F44D}");
         popup.close();

@@ -218,6 +218,13 @@ TestCase {
                 "name": "movements",
                 "expected": true
             }, {
+                "tag": "manager with bit 0: the movements list has no key of its own",
+                "type": manager,
+                "rights": [0, "settlements_edit"],
+                "ask": "canViewList",
+                "name": "movements",
+                "expected": false
+            }, {
                 "tag": "movements view never",
                 "type": administrator,
                 "rights": everything,

@@ -79,27 +79,44 @@ public:
     // [...], "names": [...]}, in the order the service lists them (by name).
     Q_INVOKABLE QVariantMap truckWithFiles()
     {
+        return truckWith({ { { QStringLiteral("a Annual inspection.pdf"),
+                               PdfFixtures::makePdf(3, QStringLiteral("Invoice")) },
+            { QStringLiteral("b Registration.png"), png(320, 200) }, { QStringLiteral("c Logo.gif"), gif() },
+            { QStringLiteral("d Lease agreement.docx"), QByteArray("PK\x03\x04word/document.xml", 21) },
+            { QStringLiteral("e Scan.pdf"), png(200, 120, 30) },
+            { QStringLiteral("f scan-0001"), png(120, 80, 200) }, { QStringLiteral("g Fax.tiff"), tiff(40, 30) } } });
+    }
+    // A new truck holding `count` (up to 4) PDFs that are slow to draw, the
+    // first of 12 pages, each next one of 3 pages fewer, each sent on its
+    // own (together they pass the service's request limit); as
+    // truckWithFiles().
+    Q_INVOKABLE QVariantMap truckWithSlowPdfs(int count, int strokes)
+    {
+        QList<QVariantMap> files;
+        for (int i = 0; i < count; ++i)
+            files.append({ { QStringLiteral("Survey %1.pdf").arg(i + 1), slowPdfBytes(12 - 3 * i, strokes) } });
+        return truckWith(files);
+    }
+
+private:
+    // A new truck; each map of files is one upload.
+    QVariantMap truckWith(const QList<QVariantMap> &uploads)
+    {
         const QString truck = newRecord(m_session.server(), m_session.tenant(), QStringLiteral("trucks"),
             { { QStringLiteral("unitNumber"), QStringLiteral("DV-%1").arg(++m_trucks) } });
-        const QVariantList stored = uploadFiles(QStringLiteral("trucks/") + truck,
-            { { QStringLiteral("a Annual inspection.pdf"),
-                  PdfFixtures::makePdf(3, QStringLiteral("Invoice")) },
-                { QStringLiteral("b Registration.png"), png(320, 200) },
-                { QStringLiteral("c Logo.gif"), gif() },
-                { QStringLiteral("d Lease agreement.docx"), QByteArray("PK\x03\x04word/document.xml", 21) },
-                { QStringLiteral("e Scan.pdf"), png(200, 120, 30) },
-                { QStringLiteral("f scan-0001"), png(120, 80, 200) },
-                { QStringLiteral("g Fax.tiff"), tiff(40, 30) } });
         QVariantList ids;
         QVariantList names;
-        for (const QVariant &row : stored) {
-            ids.append(row.toMap().value(QStringLiteral("id")).toString());
-            names.append(row.toMap().value(QStringLiteral("name")).toString());
+        for (const QVariantMap &files : uploads) {
+            for (const QVariant &row : uploadFiles(QStringLiteral("trucks/") + truck, files)) {
+                ids.append(row.toMap().value(QStringLiteral("id")).toString());
+                names.append(row.toMap().value(QStringLiteral("name")).toString());
+            }
         }
         return { { QStringLiteral("path"), QStringLiteral("trucks/%1/files").arg(truck) },
             { QStringLiteral("ids"), ids }, { QStringLiteral("names"), names } };
     }
 
+public:
     // Whether scanner models made from now on have the test scanner.
     Q_INVOKABLE void useTestScanner(bool use)
     {

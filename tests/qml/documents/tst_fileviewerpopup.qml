@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.components
+import ferrow.items
 import ferrow.testing
 
 // A truck's files in the file viewer pop-up: the view and the tools each
@@ -185,6 +186,37 @@ TestCase {
         compare(popup.viewerController.currentIndex, 0);
         keyClick(Qt.Key_Right);
         tryCompare(popup.viewer, "fileName", nameOf(1), 10000);
+    }
+    // A user steps on through long PDFs while the pages of each still draw:
+    // every file is shown from a document of its own, and each document
+    // left behind is kept until the page drawing from it is done.
+    function test_steppingWhilePagesDraw() {
+        const own = DocumentsFixture.truckWithSlowPdfs(3, 3000);
+        popup.viewerController.isPhoto = false;
+        popup.viewerController.path = own.path;
+        popup.viewerController.idList = own.ids;
+        popup.viewerController.currentIndex = 0;
+        popup.viewFile(own.names[0]);
+        tryCompare(popup.viewer, "loading", false, 10000);
+        const view = popup.viewer.pdfView;
+        tryCompare(view.document, "pageCount", 12, 10000);
+        const sources = [String(view.document.source)];
+        const documents = [view.document];
+        for (const index of [1, 2]) {
+            tryCompare(view.view, "currentPageRenderingStatus", Image.Loading, 5000, "a page still draws");
+            keyClick(Qt.Key_Right);
+            tryCompare(popup.viewer, "fileName", own.names[index], 10000);
+            tryCompare(popup.viewer, "loading", false, 10000);
+            compare(popup.viewer.pdfView, view, "the view stays");
+            verify(documents.indexOf(view.document) === -1, "a document of its own");
+            tryCompare(view.document, "pageCount", 12 - 3 * index, 10000);
+            verify(sources.indexOf(String(view.document.source)) === -1);
+            sources.push(String(view.document.source));
+            documents.push(view.document);
+        }
+        tryCompare(view.view, "currentPageRenderingStatus", Image.Ready, 30000);
+        tryCompare(PdfDocumentKeeper, "waiting", 0, 30000);
+        compare(view.document.pageCount, 6);
     }
     function test_kinds(data) {
         popup.enableEditing = true;

@@ -197,6 +197,33 @@ TestCase {
         tryVerify(() => page.tabs.files.made, 10000);
         tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, 10000);
     }
+    // The movements list has no right of its own: a user who sees the
+    // settlements (the trial account, without the first bit of the rights)
+    // searches it from the movements tab's picker.
+    function test_movementPickerSearchesWithTheSettlementsRight() {
+        const id = settlement({
+                "driverId": maria
+            });
+        verify(SettlementFixture.signIn("trial@northwind.example.com"));
+        try {
+            failOnWarning(/Unknown right key/);
+            const page = open(id);
+            activate(page, "Movements");
+            const tab = page.tabs.movements;
+            tryVerify(() => tab.made, 10000);
+            tryVerify(() => tab.addButton.enabled);
+            tab.addButton.clicked();
+            tryVerify(() => tab.pickDialog.opened, 5000);
+            const button = findChild(tab.pickDialog.searchField, "searchButton");
+            tryVerify(() => !isPolishScheduled(tab.pickDialog.contentItem));
+            compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search.png"));
+            mouseClick(button);
+            const list = findChild(tab.pickDialog.searchField, "tablePopup");
+            tryVerify(() => list.opened, 10000);
+        } finally {
+            verify(SettlementFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_noViewRightHidesThePdfActions() {
         const id = settlement({
                 "UserID": Number(grace)
