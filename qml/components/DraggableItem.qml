@@ -126,10 +126,14 @@ Item {
         // The list's content item, read by name from a plain Item.
         readonly property string contentName: "contentItem"
 
-        // model.index of the delegate's context.
+        // The index of the delegate's context. Only a number counts: where
+        // "model" names the list's model itself, model.index is its index()
+        // function.
         function modelIndex() {
             // qmllint disable unqualified
-            return typeof model !== "undefined" && model && model.index !== undefined ? model.index : (typeof index !== "undefined" ? index : -1);
+            if (typeof index === "number")
+                return index;
+            return typeof model !== "undefined" && model && typeof model.index === "number" ? model.index : -1;
         // qmllint enable unqualified
         }
     }
