@@ -14,6 +14,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
+#include "demo/DemoCopy.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksSync.h"
@@ -411,8 +412,17 @@ Server::Server(const ServerOptions &options)
     RecordSchema::apply(*m->db, m->kinds);
     if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
         log::warning(std::string(DemoSeed::olderVersionMessage));
-    if (options.demo)
-        DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
+    if (options.demo) {
+        const DemoSeed::Services demo { *m->db, m->accounts, m->hasher, m->store, m->companies, m->files,
+            options.testHooks };
+        // In memory every start seeds the same demo: it is seeded once and copied.
+        if (options.memory)
+            DemoCopy::seed(demo, m->blobs,
+                std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
+                    + std::to_string(int(options.effectiveHashCost())));
+        else
+            DemoSeed::seed(demo);
+    }
     if (options.demo) {
         DemoQuickBooks::seedRealms(m->qbo);
         DemoQuickBooksDocuments::seedRealms(m->qbo);
