@@ -408,18 +408,22 @@ Server::Server(const ServerOptions &options)
         log::info("demo data removed from " + options.dataDir.string() + "; seeding it afresh");
     }
     m = std::make_unique<Parts>(options);
-    Schema::migrate(*m->db);
-    RecordSchema::apply(*m->db, m->kinds);
-    if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
-        log::warning(std::string(DemoSeed::olderVersionMessage));
-    if (options.demo) {
+    // In memory every start seeds the same demo: it is seeded once and copied
+    // (the copy holds the schema this program makes, too).
+    const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
+        + std::to_string(int(options.effectiveHashCost()));
+    const bool copied = options.memory && options.demo && DemoCopy::restore(*m->db, m->blobs, demoVariant);
+    if (!copied) {
+        Schema::migrate(*m->db);
+        RecordSchema::apply(*m->db, m->kinds);
+        if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
+            log::warning(std::string(DemoSeed::olderVersionMessage));
+    }
+    if (options.demo && !copied) {
         const DemoSeed::Services demo { *m->db, m->accounts, m->hasher, m->store, m->companies, m->files,
             options.testHooks };
-        // In memory every start seeds the same demo: it is seeded once and copied.
         if (options.memory)
-            DemoCopy::seed(demo, m->blobs,
-                std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
-                    + std::to_string(int(options.effectiveHashCost())));
+            DemoCopy::seedAndWrite(demo, m->blobs, demoVariant);
         else
             DemoSeed::seed(demo);
     }

@@ -122,40 +122,44 @@ std::string DemoCopy::fileName(const std::string &variant)
     return "demo-" + encoding::hex(crypto::sha256(key)).substr(0, 32) + ".sqlite3";
 }
 
-void DemoCopy::seed(const DemoSeed::Services &services, BlobStore &blobs, const std::string &variant)
+bool DemoCopy::restore(Database &db, BlobStore &blobs, const std::string &variant)
 {
     const std::filesystem::path dir = folder();
-    const std::filesystem::path file = dir.empty() ? dir : dir / fileName(variant);
-    if (!file.empty() && fresh(file)) {
-        bool restored = false;
-        try {
-            services.db.restoreCopy(file);
-            restored = true;
-        } catch (const std::exception &e) {
-            // Nothing of it was kept: the backup replaces the whole database or nothing.
-            log::warning(std::string("the demo's copy could not be read (") + e.what() + "); seeding it afresh");
-        }
-        if (restored) {
-            try {
-                restoreBlobs(services.db, blobs);
-            } catch (...) {
-                // A copy without its files' bytes: the next start seeds afresh.
-                std::error_code ignored;
-                std::filesystem::remove(file, ignored);
-                throw;
-            }
-            log::info("demo data read from its copy " + file.string());
-            return;
-        }
+    if (dir.empty())
+        return false;
+    const std::filesystem::path file = dir / fileName(variant);
+    if (!fresh(file))
+        return false;
+    try {
+        db.restoreCopy(file);
+    } catch (const std::exception &e) {
+        // Nothing of it was kept: the backup replaces the whole database or nothing.
+        log::warning(std::string("the demo's copy could not be read (") + e.what() + "); seeding it afresh");
+        return false;
     }
+    try {
+        restoreBlobs(db, blobs);
+    } catch (...) {
+        // A copy without its files' bytes: the next start seeds afresh.
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        throw;
+    }
+    log::info("demo data read from its copy " + file.string());
+    return true;
+}
+
+void DemoCopy::seedAndWrite(const DemoSeed::Services &services, BlobStore &blobs, const std::string &variant)
+{
     DemoSeed::seed(services);
-    if (file.empty())
+    const std::filesystem::path dir = folder();
+    if (dir.empty())
         return;
     try {
         std::error_code error;
         if (std::filesystem::create_directories(dir, error))
             ::chmod(dir.c_str(), 0700);
-        write(services.db, blobs, file);
+        write(services.db, blobs, dir / fileName(variant));
     } catch (const std::exception &e) {
         log::warning(std::string("the demo's copy could not be written: ") + e.what());
     }

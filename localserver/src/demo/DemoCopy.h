@@ -8,6 +8,7 @@
 namespace localserver {
 
 class BlobStore;
+class Database;
 
 // The demo of a server in memory, seeded once and copied afterwards. Seeding
 // is most of a start, and the database it makes is the same for every start
@@ -18,11 +19,15 @@ class BlobStore;
 class DemoCopy
 {
 public:
-    // Seeds services.db, a database in memory, and blobs, its files' bytes
-    // kept in memory, from a fresh copy or, without one, with DemoSeed and
-    // then writes the copy. The variant names what else decides the seeded
-    // content (the test hooks, the password hashes' cost).
-    static void seed(const DemoSeed::Services &services, BlobStore &blobs, const std::string &variant);
+    // Replaces db, a database in memory, and blobs, its files' bytes kept in
+    // memory, with a fresh copy of this program's demo: its schema and its
+    // records. False (nothing changed) without one. The variant names what
+    // else decides the seeded content (the test hooks, the password hashes'
+    // cost).
+    static bool restore(Database &db, BlobStore &blobs, const std::string &variant);
+    // Seeds the demo with DemoSeed into a database in memory whose schema is
+    // made, then writes the copy that restore() reads.
+    static void seedAndWrite(const DemoSeed::Services &services, BlobStore &blobs, const std::string &variant);
 
     // Where the copies are kept: $XDG_CACHE_HOME or ~/.cache, then
     // ferrow-localserver; empty when there is no home.
