@@ -1,12 +1,14 @@
 // A driver pay run against the service over loopback. select() of a
 // driver's preparation with 5,000 movements and 2,000 rows in each other
 // table until selected(), against the five table requests parsed alone;
-// and a run of 200 approved drivers until finished(), against 200 bare
-// settlement posts. The service answers every request with the same bytes
-// to both sides.
+// and a run of 200 approved drivers until finished(), against bareRun (the
+// same requests of each driver sent bare, one driver after the other as the
+// run does: four tables and the recurring charges at once, the charges when
+// those are made, then the post) and against 200 bare settlement posts. The
+// service answers every request with the same bytes to both sides.
 //
-// Goals: the preparation at most 1.5 times the bare requests; the run at
-// most 1.3 times the bare posts.
+// Goals: the preparation at most 1.5 times the bare requests; the run under
+// 3 s and at most 1.5 times bareRun.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "models/settlements/SettlementOrdersListModel.h"
@@ -230,6 +232,75 @@ void payRun(benchmark::State &state)
     }
 }
 BENCHMARK(payRun)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<3>);
+
+// One driver's requests as the run sends them, without the models.
+bool bareDriver(int driver)
+{
+    QEventLoop loop;
+    const HttpParams table { { "settlementCompanyId", 1 }, { "cutoffDate", QDate::currentDate() },
+        { "showHidden", false } };
+    const QString prefix = QStringLiteral("settlements/%1/").arg(driver);
+    std::vector<std::unique_ptr<HttpRequest>> requests;
+    int tables = 0;
+    bool chargesMade = false;
+    bool failed = false;
+    const auto send = [&](const QString &path, const HttpParams &body, auto &&then) {
+        auto request = std::make_unique<HttpRequest>();
+        QObject::connect(request.get(), &HttpRequest::finished, &loop, [&, then](const HttpResult &result) {
+            failed = failed || !result.isSuccess();
+            then();
+        });
+        request->post(path, body);
+        requests.push_back(std::move(request));
+    };
+    const auto post = [&] {
+        if (tables < 5 || !chargesMade)
+            return;
+        const HttpParams settlement { { "driverId", driver }, { "date", QDate::currentDate() },
+            { "cutoffDate", QDate::currentDate() }, { "distanceTotal", 1100.75 }, { "paycheck", 186.31 },
+            { "total", 100 }, { "invoicingCompanyId", 1 }, { "flatPaymentRate", 0 }, { "flatPaymentUnits", 0 },
+            { "vendorId", 0 }, { "type", "Driver" },
+            { "movementsForDriver", QVariantList { QVariantMap { { "id", 1 } }, QVariantMap { { "id", 2 } } } },
+            { "driverCharges", QVariantList { QVariantMap { { "id", 1 } } } } };
+        send(QStringLiteral("settlements?sendImmediately=0"), settlement, [&] { loop.quit(); });
+    };
+    for (const char *path : { prepares[0], prepares[2], prepares[3], prepares[4] })
+        send(prefix + QLatin1String(path), table, [&] {
+            ++tables;
+            post();
+        });
+    send(QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(driver), {}, [&] {
+        send(prefix + QLatin1String(prepares[1]), table, [&] {
+            ++tables;
+            chargesMade = true;
+            post();
+        });
+    });
+    QTimer::singleShot(timeoutMs, &loop, [&] {
+        failed = true;
+        loop.quit();
+    });
+    loop.exec();
+    return !failed;
+}
+
+void bareRun(benchmark::State &state)
+{
+    if (!service().ready) {
+        state.SkipWithError("the local service did not start");
+        return;
+    }
+    const int drivers = Smoke::on() ? 3 : runDrivers;
+    for (auto _ : state) {
+        for (int i = 0; i < drivers; ++i) {
+            if (!bareDriver(8000000 + i)) {
+                state.SkipWithError("a request failed");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(bareRun)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<3>);
 
 void barePosts(benchmark::State &state)
 {

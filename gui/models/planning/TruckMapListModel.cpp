@@ -5,6 +5,7 @@
 #include "tools/http/HttpResultParser.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -109,26 +110,63 @@ QGeoCoordinate TruckMapListModel::coordinate(const QVariantMap &row)
     return QGeoCoordinate(latitude, longitude);
 }
 
+namespace {
+
+// The update time as "MM/dd/yyyy hh:mm:ss", without reading that format
+// again for every truck of the map.
+QString updateText(const QDateTime &when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    char text[32];
+    const int size = std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month(), date.day(),
+        date.year(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text, size);
+}
+
+} // namespace
+
+namespace {
+
+// One line of the tool tip: its translated text with the value in place of
+// "%1", appended without the temporary strings of QString::arg.
+void appendLine(QString &text, const QString &pattern, const QString &value)
+{
+    const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+    if (at < 0 || pattern.indexOf(QLatin1String("%1"), at + 2) >= 0) {
+        text += pattern.arg(value);
+        return;
+    }
+    text += QStringView(pattern).first(at);
+    text += value;
+    text += QStringView(pattern).sliced(at + 2);
+}
+
+} // namespace
+
 QString TruckMapListModel::toolTip(const TruckInfo &info, const QString &address)
 {
     QString text;
+    text.reserve(256);
     if (info.lastDateUpdated.isValid())
-        text += tr("Date: %1\r\n").arg(info.lastDateUpdated.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")));
+        appendLine(text, tr("Date: %1\r\n"), updateText(info.lastDateUpdated));
     if (!info.driverName.isEmpty())
-        text += tr("Driver: %1\r\n").arg(info.driverName);
+        appendLine(text, tr("Driver: %1\r\n"), info.driverName);
     if (!info.coDriverName.isEmpty())
-        text += tr("Co-Driver: %1\r\n").arg(info.coDriverName);
+        appendLine(text, tr("Co-Driver: %1\r\n"), info.coDriverName);
     if (!info.unitNumber.isEmpty())
-        text += tr("Truck: %1\r\n").arg(info.unitNumber);
+        appendLine(text, tr("Truck: %1\r\n"), info.unitNumber);
     if (!info.trailerUnitNumber.isEmpty()) {
-        text += tr("Trailer: %1\r\n").arg(info.trailerUnitNumber);
+        appendLine(text, tr("Trailer: %1\r\n"), info.trailerUnitNumber);
         if (!info.trailerType.isEmpty())
-            text += tr("Trailer Type: %1\r\n").arg(info.trailerType);
+            appendLine(text, tr("Trailer Type: %1\r\n"), info.trailerType);
     }
     if (!address.isEmpty())
-        text += tr("Location: %1\r\n").arg(address);
+        appendLine(text, tr("Location: %1\r\n"), address);
     if (!info.provider.isEmpty())
-        text += tr("Location provider: %1\r\n").arg(info.provider);
+        appendLine(text, tr("Location provider: %1\r\n"), info.provider);
     text.chop(2);
     return text;
 }

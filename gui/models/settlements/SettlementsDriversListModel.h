@@ -94,4 +94,6 @@ private:
     int m_checkedItems = 0;
     quint64 m_totalGeneration = 0;
     quint64 m_listGeneration = 0;
+    bool m_totalInFlight = false; // a total asked of the service, not answered yet
+    bool m_totalAgain = false;    // asked for again meanwhile
 };

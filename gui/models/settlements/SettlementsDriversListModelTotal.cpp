@@ -62,6 +62,14 @@ void SettlementsDriversListModel::calcTotal()
         Q_EMIT totalChanged();
         return;
     }
+    // One computation at a time: drivers added one by one (a whole list of
+    // them) would otherwise send one request each, every one outdated by the
+    // next, and hold the connections the run and the pages need. The one
+    // asked for meanwhile goes when the answer in hand comes.
+    if (m_totalInFlight) {
+        m_totalAgain = true;
+        return;
+    }
     HttpParams body;
     body.insert(QStringLiteral("cutoffDate"), cutoffDate());
     body.insert(QStringLiteral("invoicingCompanyId"), DB::ForeignKey(invoicingCompanyId()));
@@ -69,9 +77,17 @@ void SettlementsDriversListModel::calcTotal()
     body.insert(QStringLiteral("manualPaychecks"), manualPaychecksJson());
     body.insert(QStringLiteral("type"), 0);
     const int count = int(ids.size());
+    m_totalInFlight = true;
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this, generation, count](const HttpResult &result) {
+        m_totalInFlight = false;
+        if (m_totalAgain) {
+            // Asked for again meanwhile: this answer is outdated.
+            m_totalAgain = false;
+            calcTotal();
+            return;
+        }
         if (generation != m_totalGeneration)
             return;
         if (!result.isSuccess()) {

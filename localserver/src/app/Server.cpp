@@ -14,6 +14,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
+#include "demo/DemoCopy.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksSync.h"
@@ -407,12 +408,25 @@ Server::Server(const ServerOptions &options)
         log::info("demo data removed from " + options.dataDir.string() + "; seeding it afresh");
     }
     m = std::make_unique<Parts>(options);
-    Schema::migrate(*m->db);
-    RecordSchema::apply(*m->db, m->kinds);
-    if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
-        log::warning(std::string(DemoSeed::olderVersionMessage));
-    if (options.demo)
-        DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
+    // In memory every start seeds the same demo: it is seeded once and copied
+    // (the copy holds the schema this program makes, too).
+    const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
+        + std::to_string(int(options.effectiveHashCost()));
+    const bool copied = options.memory && options.demo && DemoCopy::restore(*m->db, m->blobs, demoVariant);
+    if (!copied) {
+        Schema::migrate(*m->db);
+        RecordSchema::apply(*m->db, m->kinds);
+        if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
+            log::warning(std::string(DemoSeed::olderVersionMessage));
+    }
+    if (options.demo && !copied) {
+        const DemoSeed::Services demo { *m->db, m->accounts, m->hasher, m->store, m->companies, m->files,
+            options.testHooks };
+        if (options.memory)
+            DemoCopy::seedAndWrite(demo, m->blobs, demoVariant);
+        else
+            DemoSeed::seed(demo);
+    }
     if (options.demo) {
         DemoQuickBooks::seedRealms(m->qbo);
         DemoQuickBooksDocuments::seedRealms(m->qbo);

@@ -159,4 +159,62 @@ int Database::changes() const
     return sqlite3_changes(m_db);
 }
 
+namespace {
+
+// The whole of one connection's main database copied into another's.
+int copyWhole(sqlite3 *to, sqlite3 *from)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        return sqlite3_errcode(to);
+    int result = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK && result == SQLITE_DONE)
+        result = sqlite3_errcode(to);
+    return result;
+}
+
+} // namespace
+
+bool Database::saveCopy(const std::filesystem::path &file)
+{
+    // Made owner-only here; SQLite then writes into the empty file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    sqlite3 *copy = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = copy ? sqlite3_errmsg(copy) : "out of memory";
+        sqlite3_close_v2(copy);
+        throw DatabaseError("cannot write the copy: " + message);
+    }
+    int result = SQLITE_OK;
+    {
+        auto guard = lock();
+        result = copyWhole(copy, m_db);
+    }
+    sqlite3_close_v2(copy);
+    if (result != SQLITE_DONE)
+        throw DatabaseError(std::string("cannot write the copy: ") + sqlite3_errstr(result));
+    return true;
+}
+
+void Database::restoreCopy(const std::filesystem::path &file)
+{
+    sqlite3 *source = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = source ? sqlite3_errmsg(source) : "out of memory";
+        sqlite3_close_v2(source);
+        throw DatabaseError("cannot open the copy: " + message);
+    }
+    int result = SQLITE_OK;
+    {
+        auto guard = lock();
+        result = copyWhole(m_db, source);
+    }
+    sqlite3_close_v2(source);
+    if (result != SQLITE_DONE)
+        throw DatabaseError(std::string("cannot read the copy: ") + sqlite3_errstr(result));
+}
+
 } // namespace localserver

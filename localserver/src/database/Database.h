@@ -33,6 +33,12 @@ public:
     std::int64_t lastInsertRowId() const;
     int changes() const;
 
+    // The whole database written to a new, owner-only file; false when the
+    // file exists already.
+    bool saveCopy(const std::filesystem::path &file);
+    // The whole database replaced by a copy that saveCopy() wrote.
+    void restoreCopy(const std::filesystem::path &file);
+
     // Runs f inside BEGIN IMMEDIATE ... COMMIT, rolling back when it throws.
     template<class F> auto transaction(F &&f)
     {

@@ -102,4 +102,18 @@ std::size_t BlobStore::count() const
     return n;
 }
 
+std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> BlobStore::memoryEntries() const
+{
+    std::lock_guard lock(m_mutex);
+    return { m_memory.begin(), m_memory.end() };
+}
+
+void BlobStore::putMemory(const std::string &key, std::string bytes)
+{
+    if (!isKey(key))
+        throw std::invalid_argument("not a blob key");
+    std::lock_guard lock(m_mutex);
+    m_memory[key] = std::make_shared<const std::string>(std::move(bytes));
+}
+
 } // namespace localserver

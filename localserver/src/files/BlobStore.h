@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     std::optional<std::string> get(const std::string &key) const;
     void remove(const std::string &key);
     std::size_t count() const;
+    // The bytes kept in memory by key, and one put back under its key (the
+    // demo's copy carries them).
+    std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> memoryEntries() const;
+    void putMemory(const std::string &key, std::string bytes);
 
     static bool isKey(const std::string &key);
 

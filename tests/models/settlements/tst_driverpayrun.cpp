@@ -228,6 +228,28 @@ private Q_SLOTS:
         QCOMPARE(list->total(), MoneyConverter::money2String(0));
     }
 
+    void driversAddedTogetherAskOneTotalAtATime()
+    {
+        // Drivers added one after the other (as a whole list is) ask for the
+        // total while the first answer is on its way: one more request for
+        // all of them follows, not one per driver, and shows all of them.
+        auto list = newList();
+        QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
+        const int before = server().requestCount("settlements/totals");
+        list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        list->addItem(maria, true, "Maria", "", 0, 0, 0, 0, 2, 0, 0);
+        list->addItem(aisha, true, "Aisha", "", 0, 0, 0, 0, 2, 0, 0);
+        QVERIFY(QTest::qWaitFor([&] { return list->checkedItems() == 3; }, 10000));
+        QCOMPARE(server().requestCount("settlements/totals") - before, 2);
+        const QString whole = list->total();
+        // The same drivers' total asked for alone.
+        total.clear();
+        list->calcTotal();
+        QVERIFY(total.wait(10000));
+        QCOMPARE(list->total(), whole);
+        QCOMPARE(list->checkedItems(), 3);
+    }
+
     void previewsAreWrittenAndFailuresReported()
     {
         auto list = newList();
