@@ -80,6 +80,18 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
     EXPECT_EQ(prepared["total"]["owner"]["movements"].get<double>(), 0);
 }
 
+// Dana is paid by the mile, but each of her legs carries a flat rate of its
+// own: the leg's method stands in for hers.
+TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
+{
+    const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
+    ASSERT_FALSE(prepared["movements"].empty()) << prepared.dump();
+    for (const auto &movement : prepared["movements"]) {
+        EXPECT_EQ(movement["driverPayMethod"], "MovementFlat") << movement.dump();
+        EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(), 150) << movement.dump();
+    }
+}
+
 TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
 {
     const nlohmann::json prepared = prepare(driver("Khan"), "movements");
