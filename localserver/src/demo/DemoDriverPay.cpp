@@ -5,9 +5,6 @@
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
-#include <utility>
-#include <vector>
-
 namespace localserver {
 namespace {
 
@@ -20,20 +17,6 @@ std::int64_t legOf(DemoWriter &w, std::int64_t order, std::int64_t driver)
         + "\" WHERE tenant_id = ?1 AND \"ownerId\" = ?2 AND \"driverId\" = ?3 ORDER BY id LIMIT 1");
     found.bindAll(w.tenant(), order, driver);
     return found.step() ? found.integer(0) : 0;
-}
-
-// Every leg a driver drives, as (order, leg).
-std::vector<std::pair<std::int64_t, std::int64_t>> legsOf(DemoWriter &w, std::int64_t driver)
-{
-    const ListScope legs = w.scope("movements", "orders", 0);
-    Database &db = w.store().database();
-    auto found = db.prepare("SELECT \"ownerId\", id FROM \"" + legs.kind->table()
-        + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' AND \"driverId\" = ?2 ORDER BY id");
-    found.bindAll(w.tenant(), driver);
-    std::vector<std::pair<std::int64_t, std::int64_t>> out;
-    while (found.step())
-        out.emplace_back(found.integer(0), found.integer(1));
-    return out;
 }
 
 void northwind(DemoWriter &w)
@@ -52,11 +35,15 @@ void northwind(DemoWriter &w)
         w.update(w.scope("movements", "orders", nw1011), leg,
             { { "coDriverId", tom }, { "driver2PayMethod", 2 }, { "driver2PayValue", 25 },
                 { "driver2PayValue2", 0 } });
-    // Dana is paid by the mile, but her regional runs were agreed at a flat
-    // 150 a movement: each of her legs carries its own pay method.
-    for (const auto &[order, leg] : legsOf(w, dana))
-        w.update(w.scope("movements", "orders", order), leg,
-            { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 } });
+    // Dana is paid by the mile, but her regional runs of these weeks were
+    // agreed at a flat 150 a movement: each of their legs carries its own
+    // pay method.
+    for (const char *number : { "NW-1015", "NW-1020", "NW-1022", "NW-1024" }) {
+        const std::int64_t order = w.find("orders", "orderNumber", number);
+        if (const std::int64_t leg = legOf(w, order, dana))
+            w.update(w.scope("movements", "orders", order), leg,
+                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 } });
+    }
     // Dana's TONU leg of NW-1022 was paid outside the pay runs.
     const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
     if (const std::int64_t leg = legOf(w, nw1022, dana))
