@@ -36,13 +36,13 @@ inline bool flush()
     return done.wait(10000);
 }
 
-// The id of the staff user named `name` (empty when none), so that tests
-// name the demo's users instead of counting on their ids.
-inline QString userIdByName(const QString &name)
+// The id of the record of `kind` named `name` (empty when none), so that
+// tests name the demo's records instead of counting on their ids.
+inline QString idByName(const QString &kind, const QString &name)
 {
     HttpRequest request;
     QSignalSpy done(&request, &HttpRequest::finished);
-    request.get(QStringLiteral("users/list?fields=id,name&limit=1000"));
+    request.get(QStringLiteral("%1/list?fields=id,name&limit=1000").arg(kind));
     if (!done.wait(10000))
         return QString();
     const QJsonArray rows = done.first().at(0).value<HttpResult>().document.object().value(QLatin1String("items")).toArray();
@@ -50,6 +50,12 @@ inline QString userIdByName(const QString &name)
         if (row.toObject().value(QLatin1String("name")).toString() == name)
             return QString::number(row.toObject().value(QLatin1String("id")).toInteger());
     return QString();
+}
+
+// The id of the staff user named `name` (empty when none).
+inline QString userIdByName(const QString &name)
+{
+    return idByName(QStringLiteral("users"), name);
 }
 
 } // namespace UserTestSupport
