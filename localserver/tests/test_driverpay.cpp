@@ -80,6 +80,29 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
     EXPECT_EQ(prepared["total"]["owner"]["movements"].get<double>(), 0);
 }
 
+// Dana is paid by the mile, but the legs of her regional runs of these weeks
+// carry a flat rate of their own: a leg's method stands in for hers.
+TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
+{
+    const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
+    int flat = 0, byTheMile = 0;
+    for (const auto &movement : prepared["movements"]) {
+        if (movement.value("loadNumber", std::string()).rfind("NW-10", 0) == 0) {
+            ++flat;
+            EXPECT_EQ(movement["driverPayMethod"], "MovementFlat") << movement.dump();
+            EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(), 150) << movement.dump();
+        } else {
+            ++byTheMile;
+            EXPECT_EQ(movement["driverPayMethod"], "Miles") << movement.dump();
+            EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(),
+                std::round(0.58 * movement["distance"].get<double>() * 100) / 100)
+                << movement.dump();
+        }
+    }
+    EXPECT_GT(flat, 0) << prepared.dump();
+    EXPECT_GT(byTheMile, 0) << "her past loads, paid by the mile";
+}
+
 TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
 {
     const nlohmann::json prepared = prepare(driver("Khan"), "movements");

@@ -78,7 +78,9 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
     EXPECT_NE(std::find(cards.begin(), cards.end(), "7083-0500-1007"), cards.end());
 
     const Reply dana = document("Whitfield");
-    EXPECT_EQ(dana.json["payMethod"], "MovementFlat");
+    // Paid by the mile; each of her legs at a flat rate of its own.
+    EXPECT_EQ(dana.json["payMethod"], "Miles");
+    EXPECT_FALSE(dana.json.value("phone", std::string()).empty());
     // She drives truck 104 (NW-1015, NW-1022, NW-1024); Samuel Reed is truck 102's co-driver.
     EXPECT_EQ(dana.json["truck"]["unitNumber"], "104") << dana.body;
     EXPECT_EQ(document("Reed").json["truck"]["unitNumber"], "102");

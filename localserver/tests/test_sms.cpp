@@ -11,7 +11,7 @@ namespace {
 
 // Northwind's texts: Maria Lopez (773-555-0142) with 30 messages over the
 // past week, her two newest unread; Tom Becker with one unread; the group
-// Regional of Maria, Tom and Dana Whitfield (no phone).
+// Regional of Maria, Tom and Dana Whitfield.
 class Sms : public RecordTest
 {
 protected:
@@ -93,18 +93,25 @@ TEST_F(Sms, ConversationPagesByDateAndMarksWhatItAnswersRead)
 
 TEST_F(Sms, GroupsListTheirMembersTogether)
 {
+    // A driver the company keeps without a phone is a member all the same.
+    ASSERT_EQ(seed("drivers",
+                  nlohmann::json::array({ { { "firstName", "Pat" }, { "lastName", "Ortiz" },
+                      { "groupIds", nlohmann::json::array({ group("Regional") }) } } }))
+                  .size(),
+        1u);
     const nlohmann::json rows = get("text-messages/driver-groups").json;
     std::vector<std::string> regional;
-    std::string phoneOfDana = "none";
+    std::string phoneOfPat = "none";
     for (const auto &row : rows)
         if (row["name"] == "Regional") {
             regional.push_back(row["driverName"]);
-            if (row["driverName"] == "Dana Whitfield")
-                phoneOfDana = row["phoneNumber"].is_string() ? row["phoneNumber"].get<std::string>() : "";
+            if (row["driverName"] == "Pat Ortiz")
+                phoneOfPat = row["phoneNumber"].is_string() ? row["phoneNumber"].get<std::string>() : "";
         }
     EXPECT_NE(std::find(regional.begin(), regional.end(), "Maria Lopez"), regional.end());
     EXPECT_NE(std::find(regional.begin(), regional.end(), "Tom Becker"), regional.end());
-    EXPECT_EQ(phoneOfDana, "");
+    EXPECT_NE(std::find(regional.begin(), regional.end(), "Dana Whitfield"), regional.end());
+    EXPECT_EQ(phoneOfPat, "");
     // A group's members come together.
     std::vector<std::string> order;
     for (const auto &row : rows)

@@ -41,6 +41,7 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
     const std::int64_t aisha = firstId(store, "drivers", "\"firstName\" = 'Aisha'");
     const std::int64_t truck = firstId(store, "trucks", "\"unitNumber\" = '101'");
     const std::int64_t trailer = firstId(store, "trailers", "\"unitNumber\" = '5301'");
+    const std::int64_t freightLines = firstId(store, "companies", "\"name\" = 'Northwind Freight Lines'");
     if (!samuel || !tom || !james || !aisha || !truck || !trailer)
         return false;
     const RecordKind &drivers = store.kinds().get("drivers");
@@ -95,21 +96,22 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
                 { "description", "Cargo claim share" } });
         // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its
-        // reefer and a quarterly registration.
+        // reefer unit's monthly rent and a quarterly registration. Northwind
+        // Freight Lines books them.
         const RecordKind &trucks = store.kinds().get("trucks");
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
-                { "truckId", truck }, { "description", "Tractor lease" } });
+                { "truckId", truck }, { "description", "Tractor lease" }, { "companyId", idOrNull(freightLines) } });
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-200) },
-                { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" } });
+                { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" },
+                { "companyId", idOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
-            { { "type", "Deduction" }, { "subtype", "Reefer" }, { "recurring", "Monthly" },
-                { "dateFrom", day(-60) }, { "fixedCharge", 90 }, { "ratePerMile", 1.5 },
-                { "description", "Reefer unit" } });
+            { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-60) }, { "rate", 90 },
+                { "description", "Reefer unit" }, { "companyId", idOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-120) },
-                { "rate", 140 }, { "description", "Trailer registration" } });
+                { "rate", 140 }, { "description", "Trailer registration" }, { "companyId", idOrNull(freightLines) } });
     });
     // What has come due so far is booked.
     ChargeBooking booking(store);

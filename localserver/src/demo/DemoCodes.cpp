@@ -48,8 +48,13 @@ void northwind(DemoTenant &t)
         { { "name", "Money codes clearing" }, { "companyId", freightLines }, { "accountNumber", "1180" } });
     t.add("accounts",
         { { "name", "Brokerage settlements" }, { "companyId", brokerage }, { "accountNumber", "2160" } });
+    // What the companies pay their drivers beside the trip (an order's extra pay).
     t.add("accounts",
-        { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" } });
+        { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" },
+            { "accountClass", "Expense" }, { "accountType", "Expense" } });
+    t.add("accounts",
+        { { "name", "Driver extra pay" }, { "companyId", freightLines }, { "accountNumber", "5020" },
+            { "accountClass", "Expense" }, { "accountType", "Expense" } });
     t.update("companies", freightLines, { { "moneyCodesAccountId", moneyCodes } });
     bookRecurringCharges(t, deductions);
     // A code names the users who may use it: most are open to every user.
@@ -87,6 +92,9 @@ void blueCanyon(DemoTenant &t)
     const std::int64_t account
         = t.add("accounts", { { "name", "Canyon deductions" }, { "companyId", logistics } });
     t.update("companies", logistics, { { "moneyCodesAccountId", account } });
+    t.add("accounts",
+        { { "name", "Canyon driver pay" }, { "companyId", logistics }, { "accountNumber", "5010" },
+            { "accountClass", "Expense" }, { "accountType", "Expense" } });
     const nlohmann::json everyone = systemUsers(t, 100);
     t.add("charges-codes", { { "name", "Canyon fuel" }, { "accountId", account }, { "type", "Deduction" }, { "users", everyone } });
     t.add("wire-codes", { { "name", "Canyon Comcheck" }, { "accountId", account }, { "users", everyone } });

@@ -190,6 +190,16 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
             { "driverGroups", nlohmann::json::array() } });
         const std::int64_t id = w.add(movements, fields);
         order.movements.push_back(*w.store().read(movements, id, w.context()));
+        // A split stop carries the gross pay of the leg that ends at its drop
+        // or starts at its pickup, as its dispatch shares the order's pay.
+        if (!leg.emptyFrom)
+            for (const auto &[at, type] : { std::pair { leg.to, "SplitDrop" }, std::pair { leg.from, "SplitPickup" } }) {
+                nlohmann::json &stop = order.stops[std::size_t(at)];
+                if (DemoWriter::text(stop, "type") != type)
+                    continue;
+                w.update(w.scope("stops", "orders", order.id), DemoWriter::key(stop, "id"), { { "dropPayUnit", pay } });
+                stop["dropPayUnit"] = pay;
+            }
         (leg.emptyFrom ? order.emptyMiles : order.loadedMiles) += planned.miles;
         order.grossPay += pay;
     }

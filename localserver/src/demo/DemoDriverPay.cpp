@@ -35,6 +35,15 @@ void northwind(DemoWriter &w)
         w.update(w.scope("movements", "orders", nw1011), leg,
             { { "coDriverId", tom }, { "driver2PayMethod", 2 }, { "driver2PayValue", 25 },
                 { "driver2PayValue2", 0 } });
+    // Dana is paid by the mile, but her regional runs of these weeks were
+    // agreed at a flat 150 a movement: each of their legs carries its own
+    // pay method.
+    for (const char *number : { "NW-1015", "NW-1020", "NW-1022", "NW-1024" }) {
+        const std::int64_t order = w.find("orders", "orderNumber", number);
+        if (const std::int64_t leg = legOf(w, order, dana))
+            w.update(w.scope("movements", "orders", order), leg,
+                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 } });
+    }
     // Dana's TONU leg of NW-1022 was paid outside the pay runs.
     const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
     if (const std::int64_t leg = legOf(w, nw1022, dana))

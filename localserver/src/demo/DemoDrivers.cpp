@@ -124,7 +124,7 @@ void northwind(Drivers &d)
         { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" }, { "phone", "773-555-0188" },
             { "licenseNumber", "L100-2007" },
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
-            { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
+            { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 } });
 
     // Trucks seeded with drivers that were never made drive nobody; Dana
     // drives no truck.

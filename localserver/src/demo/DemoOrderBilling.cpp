@@ -36,6 +36,16 @@ void writeBids(DemoWriter &w, const DemoOrderRecords &order)
     }
 }
 
+// The expense account a company books its drivers' extra pay to.
+std::int64_t extraPayAccount(DemoWriter &w, const DemoOrderPlan &plan)
+{
+    const std::string company = invoicingCompanyOf(plan, w.tenant());
+    const char *name = company == "NW Dedicated" ? "Dedicated driver pay"
+        : company == "Blue Canyon Logistics"     ? "Canyon driver pay"
+                                                 : "Driver extra pay";
+    return w.find("accounts", "name", name);
+}
+
 } // namespace
 
 void writeCharges(DemoWriter &w, DemoOrderRecords &order)
@@ -60,10 +70,13 @@ void writeCharges(DemoWriter &w, DemoOrderRecords &order)
         order.accessorials += c.rate * c.quantity;
         if (c.driverPay <= 0 || !driver)
             continue;
-        // The driver's part: extra pay on the next settlement.
+        // The driver's part: extra pay on the next settlement, booked to the
+        // billing company's driver pay.
+        const std::int64_t account = extraPayAccount(w, plan);
         const std::int64_t pay = w.add("driver-charges",
             { { "type", "Earnings" }, { "rate", c.driverPay }, { "driverId", driver },
-                { "orderId", std::to_string(order.id) }, { "date", date }, { "description", c.type } });
+                { "orderId", std::to_string(order.id) }, { "date", date }, { "description", c.type },
+                { "accountId", account ? nlohmann::json(account) : nlohmann::json() } });
         w.update(charges, charge, { { "driverChargeId", pay } });
         order.extraPay += c.driverPay;
     }

@@ -205,21 +205,23 @@ std::vector<DemoOrderPlan> northwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // In progress with several stops: a drop in Indianapolis on the way to St. Louis.
+    // In progress with several stops: Dana loaded in Chicago after her dairy
+    // load, dropped ten pallets in Indianapolis last night and goes on to
+    // St. Louis for tomorrow's window.
     {
         auto &o = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26,
             "V",
-            { pickup(chicago, 0, "05:00", "07:00", true), call("Delivery", indianapolis, 0, "13:00", "15:00"),
-                delivery(stLouis, 1, "08:00", "12:00") },
+            { pickup(chicago, -1, "13:00", "15:00", true),
+                call("Delivery", indianapolis, -1, "18:00", "20:00", true), delivery(stLouis, 1, "08:00", "12:00") },
             { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
         o.group = "Retail";
         o.salesRep = cora;
         o.loadNumber = "OB-44140";
         o.notes = "Ten pallets come off in Indianapolis";
         o.driverNotes = "Drop the first ten pallets at door 4 in Indianapolis";
-        o.lastSeen = "I-65, Lafayette, IN 47905, US";
-        o.lastLatitude = 40.4167;
-        o.lastLongitude = -86.8753;
+        o.lastSeen = "I-70, Plainfield, IN 46168, US";
+        o.lastLatitude = 39.7042;
+        o.lastLongitude = -86.3994;
     }
     // Delivered but on hold: the lumper receipt is missing.
     {

@@ -54,6 +54,8 @@ void writeStops(DemoWriter &w, DemoOrderRecords &order);
 void writeMovements(DemoWriter &w, DemoOrderRecords &order);
 // Accessorial charges, the drivers' extra pay, bids and load tenders.
 void writeCharges(DemoWriter &w, DemoOrderRecords &order);
+// The company that bills the order, by name.
+const char *invoicingCompanyOf(const DemoOrderPlan &plan, const std::string &tenant);
 // The order's own fields, as its list and page show them.
 void writeOrderFields(DemoWriter &w, DemoOrderRecords &order);
 // One entry of an order's history.

@@ -106,6 +106,18 @@ bool DemoOrders::seed(RecordStore &store, CompanyContext &companies)
 
 namespace demoorders {
 
+const char *invoicingCompanyOf(const DemoOrderPlan &plan, const std::string &tenant)
+{
+    // Northwind bills through its three companies: NW-1024 goes out through
+    // Northwind Brokerage (Saint John Capital), NW-1010 through NW Dedicated
+    // (no factoring provider), the rest through Northwind Freight Lines (TAFS).
+    const std::string number = plan.number;
+    return tenant == "bluecanyon" ? "Blue Canyon Logistics"
+        : number == "NW-1024"     ? "Northwind Brokerage"
+        : number == "NW-1010"     ? "NW Dedicated"
+                                  : "Northwind Freight Lines";
+}
+
 void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
 {
     const DemoOrderPlan &plan = *order.plan;
@@ -173,15 +185,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
     f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
     f["mailOnly"] = false;
-    // Northwind bills through its three companies: NW-1024 goes out through
-    // Northwind Brokerage (Saint John Capital), NW-1010 through NW Dedicated
-    // (no factoring provider), the rest through Northwind Freight Lines (TAFS).
     const std::string number = plan.number;
-    const char *companyName = blueCanyon ? "Blue Canyon Logistics"
-        : number == "NW-1024"           ? "Northwind Brokerage"
-        : number == "NW-1010"           ? "NW Dedicated"
-                                         : "Northwind Freight Lines";
-    const std::int64_t company = w.find("companies", "name", companyName);
+    const std::int64_t company = w.find("companies", "name", invoicingCompanyOf(plan, w.tenant()));
     f["invoicingCompanyId"] = keyOrNull(company);
     f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";

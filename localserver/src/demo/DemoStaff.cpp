@@ -90,12 +90,14 @@ void northwind(Staff &s)
 
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
-            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Parking" },
+            { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
+            { "expenseAccountName", "Parking" },
             { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "description", "Yard parking" } },
         grace);
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-90) }, { "dateTo", s.day(-30) }, { "rate", 120 },
-            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Phone" },
+            { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
+            { "expenseAccountName", "Phone" },
             { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
         grace);
     const nlohmann::json charges = nlohmann::json::array({
@@ -108,6 +110,7 @@ void northwind(Staff &s)
     });
     for (nlohmann::json charge : charges) {
         charge["invoicingCompanyName"] = "Northwind Freight Lines";
+        charge["companyId"] = freightLines;
         charge["expenseAccountName"] = "Staff";
         s.add("charges", charge, grace);
     }

@@ -59,10 +59,8 @@ void northwind(DemoWriter &w)
     const std::int64_t admin = w.userId("admin@northwind.example.com");
     if (!maria || !tom || !regional)
         return;
-    if (dana) {
-        w.update("drivers", dana, { { "phone", nullptr } });
+    if (dana)
         join(w, dana, regional);
-    }
     join(w, tom, regional);
 
     // Maria: 30 texts over the past week, alternating, the dispatcher first;

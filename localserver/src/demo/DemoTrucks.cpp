@@ -81,16 +81,21 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     report.bind(1, pdf).bind(2, t.tenant()).bind(3, inspection);
     report.run();
     t.add(t.owned("inspections", truck),
-        { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 } });
+        { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 },
+            { "comments", "Preventive maintenance: brakes, tires and lights checked" } });
     t.add(t.owned("odometers", truck), { { "date", t.day(-20) + "T10:00:00Z" }, { "odometer", 412000 } });
     t.add(t.owned("odometers", truck),
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
+    // Its charges are Northwind Freight Lines': the weekly insurance falls
+    // on Mondays.
+    const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
     t.add(t.owned("recurring-charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
-            { "recurring", "Weekly" }, { "description", "Truck lease" } });
+            { "recurring", "Weekly" }, { "recurringChargeDay", "Monday" }, { "description", "Truck insurance" },
+            { "companyId", idOrNull(freightLines) } });
     t.add(t.owned("charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
-            { "description", "Truck lease" } });
+            { "description", "Truck insurance" }, { "companyId", idOrNull(freightLines) } });
     t.add(t.scope("maintenances"),
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
             { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },

@@ -67,6 +67,11 @@ Item {
     }
 
     focus: true
+    // At least the buttons, one photo and the pager: a layout that places the
+    // view learns its size from it when the view is made, also when the
+    // layout worked out its sizes while its tab was hidden.
+    implicitHeight: buttons.implicitHeight + tPhotos.cellHeight + (pager.visible ? pager.implicitHeight : 0) + 20
+    implicitWidth: Math.max(buttons.implicitWidth, tPhotos.cellWidth) + 10
 
     QtObject {
         id: d

@@ -316,8 +316,11 @@ private Q_SLOTS:
                                          .value(QLatin1String("items"))
                                          .toArray();
             // The past loads behind the reports (NW-2001 onward) were
-            // completed before their legs kept a drawn route.
-            if (stops.isEmpty() || order.value(QLatin1String("status")).toString() == QLatin1String("Completed"))
+            // completed before their legs kept a drawn route: their miles are
+            // those of their state tables, which the mileage and IFTA
+            // reports add up. The story's own completed load (NW-1023) is
+            // walked.
+            if (stops.isEmpty() || name.startsWith(QLatin1StringView("NW-2")))
                 continue;
             const std::unique_ptr<EditModel> window(EditFactory::model(QStringLiteral("order_dispatch")));
             QVERIFY(window);

@@ -6,7 +6,7 @@
 #include <QJsonObject>
 
 // The demo's text-message people (Maria Lopez at 773-555-0142, the group
-// Regional of Maria, Tom Becker and Dana Whitfield, who has no phone) and a
+// Regional of Maria, Tom Becker and Dana Whitfield) and a
 // text a driver sends the company through the service's test hook.
 namespace SmsSeed {
 

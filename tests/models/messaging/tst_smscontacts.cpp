@@ -18,7 +18,8 @@
 // The SMS contact lists (drivers with a phone, driver groups, unread
 // counters that follow the service) and the recipient list of a bulk text,
 // against the demo: Maria Lopez (773-555-0142, two unread), Tom Becker (one
-// unread), the group Regional, Dana Whitfield without a phone.
+// unread), the group Regional, and Pat Ortiz of Regional, a driver the test
+// keeps without a phone.
 class TestSmsContacts : public EditRecordTestCase
 {
     Q_OBJECT
@@ -49,6 +50,13 @@ private Q_SLOTS:
     {
         EditRecordTestCase::initTestCase();
         QVERIFY(signInAs(DemoAccounts::admin));
+        const QString regional = idByName("driver-groups", "Regional");
+        QVERIFY(!regional.isEmpty());
+        QVERIFY(!server()
+                    .addRecords(tenant(), "drivers",
+                        QVariantMap { { "firstName", "Pat" }, { "lastName", "Ortiz" }, { "type", "Company" },
+                            { "groupIds", QVariantList { regional.toInt() } } })
+                    .isEmpty());
     }
 
     void driversWithAPhoneAndTheirUnreadCounts()
@@ -56,7 +64,7 @@ private Q_SLOTS:
         SmsDriverContactsModel model;
         QSignalSpy counted(&model, &QAbstractItemModel::dataChanged);
         QVERIFY(counted.wait(10000));
-        QCOMPARE(rowOf(model, "Dana Whitfield"), -1);
+        QCOMPARE(rowOf(model, "Pat Ortiz"), -1);
         const int maria = rowOf(model, "Maria Lopez");
         QVERIFY(maria >= 0);
         QCOMPARE(value(model, maria, ContactsModel::IdentifiersRole).toString(), SmsSeed::mariaPhone);
@@ -86,9 +94,9 @@ private Q_SLOTS:
         const QStringList members = value(model, regional, ContactsModel::ContactNamesRole).toStringList();
         const QStringList phones = value(model, regional, ContactsModel::IdentifiersRole).toStringList();
         QCOMPARE(phones.size(), members.size());
-        const qsizetype dana = members.indexOf("Dana Whitfield");
-        QVERIFY(dana >= 0);
-        QCOMPARE(phones.at(dana), QString());
+        const qsizetype pat = members.indexOf("Pat Ortiz");
+        QVERIFY(pat >= 0);
+        QCOMPARE(phones.at(pat), QString());
         QCOMPARE(phones.at(members.indexOf("Maria Lopez")), SmsSeed::mariaPhone);
         QTRY_COMPARE_WITH_TIMEOUT(
             value(model, rowOf(model, "Regional"), ContactsModel::UnreadCountRole).toUInt(), 3u, 10000);
@@ -149,7 +157,7 @@ private Q_SLOTS:
         model.addAll();
         QVERIFY(reset.wait(10000));
         QVERIFY(numbers(model).contains("Maria Lopez"));
-        QVERIFY(!numbers(model).contains("Dana Whitfield"));
+        QVERIFY(!numbers(model).contains("Pat Ortiz"));
         QVERIFY(RequestLog::queries(server(), "drivers/short-list").constLast().query().isEmpty());
     }
 

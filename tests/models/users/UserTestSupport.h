@@ -38,11 +38,11 @@ inline bool flush()
 
 // The id of the record of `kind` named `name` (empty when none), so that
 // tests name the demo's records instead of counting on their ids.
-inline QString recordIdByName(const QString &kind, const QString &name)
+inline QString idByName(const QString &kind, const QString &name)
 {
     HttpRequest request;
     QSignalSpy done(&request, &HttpRequest::finished);
-    request.get(kind + QStringLiteral("/list?fields=id,name&limit=1000"));
+    request.get(QStringLiteral("%1/list?fields=id,name&limit=1000").arg(kind));
     if (!done.wait(10000))
         return QString();
     const QJsonArray rows = done.first().at(0).value<HttpResult>().document.object().value(QLatin1String("items")).toArray();
@@ -52,10 +52,10 @@ inline QString recordIdByName(const QString &kind, const QString &name)
     return QString();
 }
 
-// The id of the staff user named `name`.
+// The id of the staff user named `name` (empty when none).
 inline QString userIdByName(const QString &name)
 {
-    return recordIdByName(QStringLiteral("users"), name);
+    return idByName(QStringLiteral("users"), name);
 }
 
 } // namespace UserTestSupport

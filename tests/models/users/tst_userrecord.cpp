@@ -27,7 +27,7 @@ constexpr char sam[] = "5";          // safety@
 constexpr char tess[] = "11";        // twofactor@
 // Looked up by name once signed in.
 QString grace; // Grace Kim: no sign-in, 1099 to a vendor; 5 charges, 2 recurring charges, 3 settlements
-QString graceVendor; // Kim Payroll Services, whom Grace Kim is paid through
+QString kimPayroll; // the vendor Grace Kim is paid to
 QString owen;  // Owen Brooks: no sign-in, W2, nothing of his own
 constexpr char freightLines[] = "1"; // has default charges
 constexpr char brokerage[] = "2";    // has none
@@ -92,8 +92,8 @@ private Q_SLOTS:
         SessionTestCase::initTestCase();
         grace = UserTestSupport::userIdByName(QStringLiteral("Grace Kim"));
         owen = UserTestSupport::userIdByName(QStringLiteral("Owen Brooks"));
-        graceVendor = UserTestSupport::recordIdByName(QStringLiteral("vendors"), QStringLiteral("Kim Payroll Services"));
-        QVERIFY(!grace.isEmpty() && !owen.isEmpty() && !graceVendor.isEmpty());
+        kimPayroll = UserTestSupport::idByName(QStringLiteral("vendors"), QStringLiteral("Kim Payroll Services"));
+        QVERIFY(!grace.isEmpty() && !owen.isEmpty() && !kimPayroll.isEmpty());
     }
 
     void newRecordAsksOnlyForCompaniesAndShowsDefaults()
@@ -140,7 +140,7 @@ private Q_SLOTS:
                                           { "personalEmail", "grace.kim@example.com" },
                                           { "phoneNumber", "312-555-0190" }, { "city", "Chicago" },
                                           { "state", "IL" }, { "zip", "60607" }, { "ssn", "123-45-6789" },
-                                          { "invoicingCompanyId", freightLines }, { "payToId", graceVendor },
+                                          { "invoicingCompanyId", freightLines }, { "payToId", kimPayroll },
                                           { "systemUser", false }, { "active", true },
                                           { "userPasswordCreated", false }, { "email", "" },
                                           { "flatPayment", 1200.0 }, { "expressCodesLimit", 1000.0 },
@@ -306,7 +306,7 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        QCOMPARE(user.payToId(), graceVendor); // loaded with its tax form
+        QCOMPARE(user.payToId(), kimPayroll); // loaded with its tax form
         QSignalSpy payTo(&user, &UserModel::payToChanged);
         user.setTaxForm(TaxForm::W2);
         QCOMPARE(user.payToId(), QString());
@@ -379,7 +379,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(body.value("taxForm").toString(), "F1099");
             QCOMPARE(body.value("gender").toString(), "Female");
-            QCOMPARE(body.value("payToId").toString(), graceVendor);
+            QCOMPARE(body.value("payToId").toString(), kimPayroll);
             QVERIFY(body.value("birthDate").isNull());
         }
     }

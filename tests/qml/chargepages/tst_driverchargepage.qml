@@ -224,7 +224,8 @@ ChargeTestCase {
         compare(page.splitButton.visible, data.shown);
         if (!data.shown)
             return;
-        verify(page.splitButton.enabled);
+        // Split is on once the opened charge counts as saved.
+        tryVerify(() => page.splitButton.enabled, 5000);
         page.splitButton.clicked();
         tryVerify(() => page.splitDialog.opened, 5000);
         const field = findChild(page.splitDialog, "dialogMoney");

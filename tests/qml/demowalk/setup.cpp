@@ -4,6 +4,7 @@
 #include "common/SessionFixture.h"
 
 #include <QQmlEngine>
+#include <QPair>
 #include <QVariantMap>
 #include <QtQuickTest>
 
@@ -22,6 +23,12 @@ public:
 
     Q_INVOKABLE QStringList windows() const { return demowalk::windows(); }
 
+    // The part of the walk this run takes, from FERROW_DEMOWALK_SHARD
+    // "<k>/<n>" (the k-th of n, from 1): the runs of one n share the records
+    // out in turn and together walk them all. Without it, the whole walk.
+    Q_INVOKABLE int shard() const { return part().first; }
+    Q_INVOKABLE int shards() const { return part().second; }
+
     // [{"path", "id", "ownerId", "ownerProperty"}], or [{"error"}] when the
     // service did not list them.
     Q_INVOKABLE QVariantList records(const QString &window) const
@@ -35,6 +42,17 @@ public:
         if (!error.isEmpty())
             return { QVariantMap { { QStringLiteral("error"), error } } };
         return out;
+    }
+
+private:
+    static QPair<int, int> part()
+    {
+        const QStringList given = qEnvironmentVariable("FERROW_DEMOWALK_SHARD").split(QLatin1Char('/'));
+        bool kOk = false, nOk = false;
+        const int k = given.value(0).toInt(&kOk), n = given.value(1).toInt(&nOk);
+        if (given.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n)
+            return { 0, 1 };
+        return { k - 1, n };
     }
 };
 

@@ -65,6 +65,9 @@ TestCase {
     // Windows that open no stored record to save: a stored bid is never
     // changed, its window makes new bids.
     readonly property var newOnly: ["order_bids"]
+    // The records listed so far, in the walk's order: the count that shares
+    // them out between the parts of the walk.
+    property int walked: 0
 
     function test_requiredFields(data) {
         if (fillerKinds.includes(data.window))
@@ -75,6 +78,9 @@ TestCase {
         verify(records.length === 0 || records[0].error === undefined, records.length ? records[0].error : "");
         const failures = [];
         for (const record of records) {
+            // The records go to the parts of the walk in turn.
+            if (walked++ % WalkFixture.shards() !== WalkFixture.shard())
+                continue;
             if (fillerRecords.includes(record.path))
                 continue;
             const why = refusal(data.window, record);

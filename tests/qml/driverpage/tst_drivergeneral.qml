@@ -243,8 +243,21 @@ TestCase {
         const lena = open(driver("Novak"));
         verify(!lena.page.editModel.truckIsConnected);
     }
-    function test_danaKeepsHerMovementFlatRate() {
-        const id = driver("Whitfield");
+    // The service knows a pay method the page does not offer: a driver
+    // stored with it (another client, an import) keeps it and its rate.
+    function test_aMovementFlatDriverKeepsHerRate() {
+        const id = DriverFixture.addRecord("drivers", {
+                "firstName": "Ada",
+                "lastName": "Flatrate",
+                "phone": "+13125550177",
+                "email": "ada.flatrate@example.com",
+                "licenseNumber": "L100-9001",
+                "licenseState": "IL",
+                "type": "Company",
+                "payMethod": "MovementFlat",
+                "payValue": 150
+            });
+        verify(id !== "");
         const window = open(id);
         const tab = general(window);
         const model = window.page.editModel;

@@ -71,6 +71,11 @@ TestCase {
         let page = open("vehicle_inspections", inspection("vehicle-inspections", "102", "Outbound"));
         shoot("vehicle-inspection-outbound.png");
         cleanup();
+        page = open("vehicle_inspections", inspection("vehicle-inspections", "101", "Outbound"));
+        window.page.tabPanel.activate(1);
+        tryVerify(() => page.photosOutboundTableLoader.item !== null && page.photosOutboundTableLoader.item.count > 0, 10000);
+        shoot("vehicle-inspection-outbound-pictures.png");
+        cleanup();
         page = open("vehicle_inspections", inspection("vehicle-inspections", "101", "Inbound"));
         tryCompare(page.editModel, "miles2", 48210, 10000);
         shoot("vehicle-inspection-inbound.png");

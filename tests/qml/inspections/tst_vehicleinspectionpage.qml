@@ -306,6 +306,49 @@ TestCase {
         compare(Number(page.editModel.type), -1);
     }
 
+    // A user who clicks the Pictures tab sees each side's photos: the grid
+    // fills its column and its first thumbnail lies inside the window.
+    function test_picturesAreDrawn(data) {
+        const page = open(inspection("101", data.type));
+        const tabs = window.page.tabPanel;
+        const tab = tabs.list.itemAtIndex(tabIndex(page, "Pictures"));
+        verify(tab !== null);
+        mouseClick(tab);
+        tryCompare(page.stack, "currentIndex", tabIndex(page, "Pictures"));
+        for (const side of data.sides) {
+            const loader = page[side.loader];
+            tryVerify(() => loader.item !== null && (!side.photos || loader.item.count > 0), 10000, side.loader);
+            const grid = findChild(loader.item, "photosGrid");
+            tryVerify(() => grid.width >= grid.cellWidth && grid.height >= grid.cellHeight, 5000, side.loader + " " + grid.width + "x" + grid.height);
+            if (!side.photos)
+                continue;
+            const cell = grid.itemAtIndex(0);
+            verify(cell !== null && cell.visible);
+            const corner = cell.mapToItem(window.contentItem, 0, 0);
+            verify(corner.x >= 0 && corner.y >= 0 && corner.x + cell.width <= window.width && corner.y + cell.height <= window.height, "inside the window: " + corner.x + "," + corner.y);
+        }
+    }
+    function test_picturesAreDrawn_data() {
+        return [{
+                "tag": "Outbound",
+                "type": "Outbound",
+                "sides": [{
+                        "loader": "photosOutboundTableLoader",
+                        "photos": true
+                    }]
+            }, {
+                "tag": "Inbound beside its Outbound",
+                "type": "Inbound",
+                "sides": [{
+                        "loader": "photosOutboundTableLoader",
+                        "photos": true
+                    }, {
+                        "loader": "photosInboundTableLoader",
+                        "photos": false
+                    }]
+            }];
+    }
+
     // Both sides' pictures share one selection, one comment dialog and one
     // Download, whose proposed name is made safe to write.
     function test_picturesOfBothSides() {

@@ -5,7 +5,7 @@ import ferrow.testing
 import ferrow.utils
 
 // The "Messages" window as a dispatcher works it: the drivers (Maria Lopez
-// at 773-555-0142 with two unread texts, Dana Whitfield without a phone) and
+// at 773-555-0142 with two unread texts; a driver without a phone is not one) and
 // the groups (Regional), search, opening a conversation, and a notification
 // that opens it on a number: Maria's "sent a new text" of the bell.
 TestCase {
@@ -175,9 +175,15 @@ TestCase {
     function test_driversConversationAndTheCountAskedAgain() {
         // Maria's newest text is unread, whatever the cases before read.
         verify(SmsFixture.inbound(driverId("Lopez"), "Loaded, leaving now.") > 0);
+        // A driver the company keeps without a phone cannot be texted.
+        verify(SmsFixture.addRecord("drivers", {
+                    "firstName": "Pat",
+                    "lastName": "Ortiz",
+                    "type": "Company"
+                }) !== "");
         const page = open();
         tryVerify(() => rowOf(page, "Maria Lopez") >= 0, 10000);
-        compare(rowOf(page, "Dana Whitfield"), -1);
+        compare(rowOf(page, "Pat Ortiz"), -1);
         const maria = rowOf(page, "Maria Lopez");
         tryVerify(() => page.filterModel.data(page.filterModel.index(maria, 0), 258) > 0, 10000, "her unread texts");
         const asked = TestServer.requestCount("text-messages/unread-count");
