@@ -235,7 +235,7 @@ EditPage {
         // reach the ids of this file, through the page where a property of
         // the tab has the same name.
         // qmllint disable unqualified
-        OrderTabSlot {
+        RecordTabSlot {
             id: stopsSlot
             recordPage: page
 
@@ -246,7 +246,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: ltlSlot
             recordPage: page
 
@@ -257,7 +257,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: chargesSlot
             recordPage: page
 
@@ -268,7 +268,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: extraPaySlot
             recordPage: page
 
@@ -279,7 +279,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: expressCodesSlot
             recordPage: page
 
@@ -290,7 +290,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: blindShipmentsSlot
             recordPage: page
 
@@ -300,7 +300,7 @@ EditPage {
                 general: page.general
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: bidsSlot
             recordPage: page
 
@@ -311,7 +311,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: filesSlot
             recordPage: page
 
@@ -322,7 +322,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: picturesSlot
             recordPage: page
 
@@ -332,7 +332,7 @@ EditPage {
                 readOnly: page.readOnly
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: iftaSlot
             recordPage: page
 
@@ -341,7 +341,7 @@ EditPage {
                 editModel: page.editModel
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: movementsSlot
             recordPage: page
 
@@ -352,7 +352,7 @@ EditPage {
                 popups: d.orderPage.popups
             }
         }
-        OrderTabSlot {
+        RecordTabSlot {
             id: historySlot
             recordPage: page
 
