@@ -88,7 +88,7 @@ QString barePageText()
         if (line == QLatin1String("    StackLayout {"))
             inStack = true;
         const bool tab = inStack
-            && (line == QLatin1String("        Loader {")
+            && (line == QLatin1String("        Loader {") || line == QLatin1String("        RecordTabSlot {")
                 || line == QLatin1String("        DriverRecordTab {")
                 || line == QLatin1String("        DriverSettlementsTab {"));
         if (!tab) {

@@ -86,7 +86,7 @@ EditPage {
             text: qsTr("PTO")
             visible: tabs.shown("PTO")
 
-            onClicked: tabs.openTable(ptoTab)
+            onClicked: tabs.openTable(ptoSlot)
         }
         TabPanelElement {
             counter: page.editModel.chargesModel.totalCount
@@ -95,7 +95,7 @@ EditPage {
             visible: Rights.hasRight(Rights.DriverChargesView)
 
             onClicked: {
-                tabs.openTable(chargesTab);
+                tabs.openTable(chargesSlot);
                 page.editModel.createRecurringCharges();
             }
         }
@@ -105,7 +105,7 @@ EditPage {
             text: qsTr("Recurring Charges")
             visible: Rights.hasRight(Rights.RecurringChargesView)
 
-            onClicked: tabs.openTable(deductionsTab)
+            onClicked: tabs.openTable(deductionsSlot)
         }
         TabPanelElement {
             counter: page.editModel.expressCodesModel.totalCount
@@ -113,21 +113,21 @@ EditPage {
             text: qsTr("Express Codes")
             visible: tabs.shown("ExpressCodes")
 
-            onClicked: tabs.openTable(expressCodesTab)
+            onClicked: tabs.openTable(expressCodesSlot)
         }
         TabPanelElement {
             counter: page.editModel.fuelCardTransactionsModel.totalCount
             iconName: "tab_fuel_card_transactions"
             text: qsTr("Fuel Card Transactions")
 
-            onClicked: tabs.openTable(fuelCardTransactionsTab)
+            onClicked: tabs.openTable(fuelCardTransactionsSlot)
         }
         TabPanelElement {
             counter: page.editModel.tollsModel.totalCount
             iconName: "toll"
             text: qsTr("Tolls Transactions")
 
-            onClicked: tabs.openTable(tollsTab)
+            onClicked: tabs.openTable(tollsSlot)
         }
         TabPanelElement {
             counter: page.editModel.settlementsModel.totalCount
@@ -135,7 +135,7 @@ EditPage {
             text: qsTr("Settlements")
             visible: Rights.hasRight(Rights.SettlementView)
 
-            onClicked: tabs.openTable(settlementsTab)
+            onClicked: tabs.openTable(settlementsSlot)
         }
         TabPanelElement {
             counter: page.editModel.ticketsModel.totalCount
@@ -143,7 +143,7 @@ EditPage {
             text: qsTr("Tickets")
             visible: tabs.shown("Tickets")
 
-            onClicked: tabs.openTable(ticketsTab)
+            onClicked: tabs.openTable(ticketsSlot)
         }
         TabPanelElement {
             counter: page.editModel.claimsModel.totalCount
@@ -151,7 +151,7 @@ EditPage {
             text: qsTr("Claims")
             visible: tabs.shown("Claims")
 
-            onClicked: tabs.openTable(claimsTab)
+            onClicked: tabs.openTable(claimsSlot)
         }
         TabPanelElement {
             counter: page.editModel.accidentsModel.totalCount
@@ -159,7 +159,7 @@ EditPage {
             text: qsTr("Accidents")
             visible: tabs.shown("Accidents")
 
-            onClicked: tabs.openTable(accidentsTab)
+            onClicked: tabs.openTable(accidentsSlot)
         }
         TabPanelElement {
             counter: page.editModel.inspectionsModel.totalCount
@@ -167,7 +167,7 @@ EditPage {
             text: qsTr("Inspections")
             visible: tabs.shown("Inspections")
 
-            onClicked: tabs.openTable(inspectionsTab)
+            onClicked: tabs.openTable(inspectionsSlot)
         }
         TabPanelElement {
             counter: page.editModel.inventoryModel.totalCount
@@ -175,7 +175,7 @@ EditPage {
             text: qsTr("Inventory")
             visible: tabs.shown("Inventory")
 
-            onClicked: tabs.openTable(inventoryTab)
+            onClicked: tabs.openTable(inventorySlot)
         }
     }
 
@@ -213,13 +213,13 @@ EditPage {
     QtObject {
         id: tabs
 
-        readonly property var charges: chargesTab
-        readonly property var deductions: deductionsTab
-        readonly property var expressCodes: expressCodesTab
-        readonly property var inventory: inventoryTab
-        readonly property var pto: ptoTab
-        readonly property var settlements: settlementsTab
-        readonly property var tolls: tollsTab
+        readonly property var charges: chargesSlot.tab
+        readonly property var deductions: deductionsSlot.tab
+        readonly property var expressCodes: expressCodesSlot.tab
+        readonly property var inventory: inventorySlot.tab
+        readonly property var pto: ptoSlot.tab
+        readonly property var settlements: settlementsSlot.tab
+        readonly property var tolls: tollsSlot.tab
         // "Edit" or, on a read-only page, "View".
         readonly property string viewOrEdit: page.readOnly ? qsTr("View") : qsTr("Edit")
 
@@ -266,7 +266,7 @@ EditPage {
         }
         // Hands the settlement e-mail's parts to the composer, once it exists.
         function toComposer(method, values) {
-            const composer = settlementsTab.emailPage;
+            const composer = settlementsSlot.tab.emailPage;
             if (composer && typeof composer[method] === "function")
                 composer[method](...values);
         }
@@ -329,245 +329,307 @@ EditPage {
             }
             // qmllint enable unqualified
         }
-        DriverRecordTab {
-            id: ptoTab
-            addVisible: popups.pto.available
-            editRights: Rights.DriverView
-            editTitle: tabs.viewOrEdit
-            editVisible: popups.pto.available
-            objectName: "ptoTab"
-            tableModel: page.editModel.ptoModel
+        // The sub-record tabs, each made on its first click. The
+        // components reach the ids of this file.
+        // qmllint disable unqualified
+        RecordTabSlot {
+            id: ptoSlot
+            recordPage: page
 
-            onAdd: popups.pto.openRecord(0)
-            onEdit: itemId => popups.pto.openRecord(itemId)
-            onRemove: itemId => page.editModel.deletePto(itemId)
+            sourceComponent: DriverRecordTab {
+                id: ptoTab
+                addVisible: popups.pto.available
+                editRights: Rights.DriverView
+                editTitle: tabs.viewOrEdit
+                editVisible: popups.pto.available
+                objectName: "ptoTab"
+                tableModel: page.editModel.ptoModel
+
+                onAdd: popups.pto.openRecord(0)
+                onEdit: itemId => popups.pto.openRecord(itemId)
+                onRemove: itemId => page.editModel.deletePto(itemId)
+            }
         }
-        DriverRecordTab {
-            id: chargesTab
-            addRights: Rights.DriverChargesEdit
-            addVisible: popups.charges.available
-            editRights: Rights.DriverChargesView
-            editTitle: tabs.editTitle(Rights.DriverChargesEdit)
-            editVisible: popups.charges.available
-            itemName: "Driver Charge"
-            objectName: "chargesTab"
-            removeRights: Rights.DriverChargesDelete
-            tableModel: page.editModel.chargesModel
+        RecordTabSlot {
+            id: chargesSlot
+            recordPage: page
 
-            trailingButtons: [
-                Label {
-                    font.pixelSize: 13
-                    text: qsTr("Escrow/Security Deposit: ")
-                },
-                Label {
-                    font.pixelSize: 13
-                    objectName: "escrowLabel"
-                    text: page.editModel.totalEscrow
-                },
-                Label {
-                    Layout.leftMargin: 5
-                    font.pixelSize: 13
-                    text: qsTr("Advance: ")
-                },
-                Label {
-                    font.pixelSize: 13
-                    objectName: "advanceLabel"
-                    text: page.editModel.totalAdvance
-                }
-            ]
+            sourceComponent: DriverRecordTab {
+                id: chargesTab
+                addRights: Rights.DriverChargesEdit
+                addVisible: popups.charges.available
+                editRights: Rights.DriverChargesView
+                editTitle: tabs.editTitle(Rights.DriverChargesEdit)
+                editVisible: popups.charges.available
+                itemName: "Driver Charge"
+                objectName: "chargesTab"
+                removeRights: Rights.DriverChargesDelete
+                tableModel: page.editModel.chargesModel
 
-            onAdd: popups.charges.openRecord(0)
-            onEdit: itemId => popups.charges.openRecord(itemId)
-            onRemove: itemId => page.editModel.deleteCharge(itemId)
+                trailingButtons: [
+                    Label {
+                        font.pixelSize: 13
+                        text: qsTr("Escrow/Security Deposit: ")
+                    },
+                    Label {
+                        font.pixelSize: 13
+                        objectName: "escrowLabel"
+                        text: page.editModel.totalEscrow
+                    },
+                    Label {
+                        Layout.leftMargin: 5
+                        font.pixelSize: 13
+                        text: qsTr("Advance: ")
+                    },
+                    Label {
+                        font.pixelSize: 13
+                        objectName: "advanceLabel"
+                        text: page.editModel.totalAdvance
+                    }
+                ]
+
+                onAdd: popups.charges.openRecord(0)
+                onEdit: itemId => popups.charges.openRecord(itemId)
+                onRemove: itemId => page.editModel.deleteCharge(itemId)
+            }
         }
-        DriverRecordTab {
-            id: deductionsTab
+        RecordTabSlot {
+            id: deductionsSlot
+            recordPage: page
 
-            readonly property alias addForAllButton: addForAllButton
-            readonly property alias addForAllMenu: addForAllMenu
+            sourceComponent: DriverRecordTab {
+                id: deductionsTab
 
-            addRights: Rights.RecurringChargesAdd
-            addVisible: popups.deductions.available
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.RecurringChargesEdit)
-            editVisible: popups.deductions.available
-            objectName: "deductionsTab"
-            removeRights: Rights.RecurringChargesDelete
-            tableModel: page.editModel.deductionsModel
+                readonly property alias addForAllButton: addForAllButton
+                readonly property alias addForAllMenu: addForAllMenu
 
-            onAdd: popups.addRecurringCharge(DriverRecurringCharge.SingleDriver)
-            onEdit: itemId => popups.deductions.openRecord(itemId)
-            onRemove: itemId => page.editModel.deleteDeduction(itemId)
+                addRights: Rights.RecurringChargesAdd
+                addVisible: popups.deductions.available
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.RecurringChargesEdit)
+                editVisible: popups.deductions.available
+                objectName: "deductionsTab"
+                removeRights: Rights.RecurringChargesDelete
+                tableModel: page.editModel.deductionsModel
 
-            Button {
-                id: addForAllButton
-                icon.name: "add"
-                objectName: "addForAllButton"
-                rights: Rights.DriverRecurringChargeForAll
-                text: qsTr("Add for All")
-                visible: popups.deductions.available
+                onAdd: popups.addRecurringCharge(DriverRecurringCharge.SingleDriver)
+                onEdit: itemId => popups.deductions.openRecord(itemId)
+                onRemove: itemId => page.editModel.deleteDeduction(itemId)
 
-                onClicked: addForAllMenu.popup(addForAllButton, 0, addForAllButton.height)
+                Button {
+                    id: addForAllButton
+                    icon.name: "add"
+                    objectName: "addForAllButton"
+                    rights: Rights.DriverRecurringChargeForAll
+                    text: qsTr("Add for All")
+                    visible: popups.deductions.available
 
-                T.Menu {
-                    id: addForAllMenu
-                    objectName: "addForAllMenu"
+                    onClicked: addForAllMenu.popup(addForAllButton, 0, addForAllButton.height)
 
-                    Repeater {
-                        model: [{
-                                "text": qsTr("All Drivers"),
-                                "tip": qsTr("Create a Recurring Charge for all Drivers in the system"),
-                                "selection": DriverRecurringCharge.AllDrivers
-                            }, {
-                                "text": qsTr("Company Drivers"),
-                                "tip": qsTr("Create a Recurring Charge for all Company Drivers in the system"),
-                                "selection": DriverRecurringCharge.CompanyDrivers
-                            }, {
-                                "text": qsTr("Owner-Operators"),
-                                "tip": qsTr("Create a Recurring Charge for all Owner-Operators in the system"),
-                                "selection": DriverRecurringCharge.OwnerOperators
-                            }, {
-                                "text": qsTr("Lease Purchase Drivers"),
-                                "tip": qsTr("Create a Recurring Charge for all Lease Purchase Drivers in the system"),
-                                "selection": DriverRecurringCharge.LeasePurchase
-                            }]
+                    T.Menu {
+                        id: addForAllMenu
+                        objectName: "addForAllMenu"
 
-                        // The entries reach the page's pop-ups by id.
-                        // qmllint disable unqualified
-                        MenuItem {
-                            required property var modelData
+                        Repeater {
+                            model: [{
+                                    "text": qsTr("All Drivers"),
+                                    "tip": qsTr("Create a Recurring Charge for all Drivers in the system"),
+                                    "selection": DriverRecurringCharge.AllDrivers
+                                }, {
+                                    "text": qsTr("Company Drivers"),
+                                    "tip": qsTr("Create a Recurring Charge for all Company Drivers in the system"),
+                                    "selection": DriverRecurringCharge.CompanyDrivers
+                                }, {
+                                    "text": qsTr("Owner-Operators"),
+                                    "tip": qsTr("Create a Recurring Charge for all Owner-Operators in the system"),
+                                    "selection": DriverRecurringCharge.OwnerOperators
+                                }, {
+                                    "text": qsTr("Lease Purchase Drivers"),
+                                    "tip": qsTr("Create a Recurring Charge for all Lease Purchase Drivers in the system"),
+                                    "selection": DriverRecurringCharge.LeasePurchase
+                                }]
 
-                            text: modelData.text
-                            toolTipText: modelData.tip
+                            // The entries reach the page's pop-ups by id.
+                            MenuItem {
+                                required property var modelData
 
-                            onTriggered: popups.addRecurringCharge(modelData.selection)
+                                text: modelData.text
+                                toolTipText: modelData.tip
+
+                                onTriggered: popups.addRecurringCharge(modelData.selection)
+                            }
                         }
-                        // qmllint enable unqualified
                     }
                 }
             }
         }
-        DriverRecordTab {
-            id: expressCodesTab
-            addEnabled: page.editModel.advance
-            addRights: Rights.ExpressCodesAdd
-            addVisible: popups.expressCodes.available
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.ExpressCodesEdit)
-            editVisible: popups.expressCodes.available
-            objectName: "expressCodesTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.expressCodesModel
+        RecordTabSlot {
+            id: expressCodesSlot
+            recordPage: page
 
-            onAdd: popups.addExpressCode()
-            onEdit: itemId => popups.expressCodes.openRecord(itemId)
-            onRemove: itemId => page.editModel.deleteExpressCodes(itemId)
-        }
-        DriverRecordTab {
-            id: fuelCardTransactionsTab
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
-            editVisible: windows.available("fuel_card_transactions")
-            objectName: "fuelCardTransactionsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.fuelCardTransactionsModel
+            sourceComponent: DriverRecordTab {
+                id: expressCodesTab
+                addEnabled: page.editModel.advance
+                addRights: Rights.ExpressCodesAdd
+                addVisible: popups.expressCodes.available
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.ExpressCodesEdit)
+                editVisible: popups.expressCodes.available
+                objectName: "expressCodesTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.expressCodesModel
 
-            onAdd: pickers.fuelCardTransactions.open()
-            onEdit: itemId => windows.open("fuel_card_transactions", itemId, page.editModel.fuelCardTransactionsModel, page)
-            onRemove: itemId => page.editModel.deleteFuelCardTransactions(itemId)
+                onAdd: popups.addExpressCode()
+                onEdit: itemId => popups.expressCodes.openRecord(itemId)
+                onRemove: itemId => page.editModel.deleteExpressCodes(itemId)
+            }
         }
-        DriverRecordTab {
-            id: tollsTab
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.TollEdit)
-            editVisible: popups.tolls.available
-            objectName: "tollsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.tollsModel
+        RecordTabSlot {
+            id: fuelCardTransactionsSlot
+            recordPage: page
 
-            onAdd: pickers.tolls.open()
-            onEdit: itemId => popups.tolls.openRecord(itemId)
-            onRemove: itemId => page.editModel.deleteToll(itemId)
-        }
-        DriverSettlementsTab {
-            id: settlementsTab
-            editModel: page.editModel
-            general: general
-            objectName: "settlementsTab"
+            sourceComponent: DriverRecordTab {
+                id: fuelCardTransactionsTab
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
+                editVisible: windows.available("fuel_card_transactions")
+                objectName: "fuelCardTransactionsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.fuelCardTransactionsModel
 
-            onEdit: itemId => WindowFactory.openEditView("settlements", itemId, page)
+                onAdd: pickers.open(fuelCardTransactionsPicker)
+                onEdit: itemId => windows.open("fuel_card_transactions", itemId, page.editModel.fuelCardTransactionsModel, page)
+                onRemove: itemId => page.editModel.deleteFuelCardTransactions(itemId)
+            }
         }
-        DriverRecordTab {
-            id: ticketsTab
-            addRights: Rights.TicketsAdd
-            addVisible: driverWindows.available("tickets")
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.TicketsEdit)
-            editVisible: driverWindows.available("tickets")
-            objectName: "ticketsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.ticketsModel
+        RecordTabSlot {
+            id: tollsSlot
+            recordPage: page
 
-            onAdd: driverWindows.open("tickets", 0, page.editModel.ticketsModel, page)
-            onEdit: itemId => driverWindows.open("tickets", itemId, page.editModel.ticketsModel, page)
-            onRemove: itemId => page.editModel.deleteTicket(itemId)
-        }
-        DriverRecordTab {
-            id: claimsTab
-            addRights: Rights.ClaimAdd
-            addVisible: driverWindows.available("claims")
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.ClaimEdit)
-            editVisible: driverWindows.available("claims")
-            objectName: "claimsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.claimsModel
+            sourceComponent: DriverRecordTab {
+                id: tollsTab
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.TollEdit)
+                editVisible: popups.tolls.available
+                objectName: "tollsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.tollsModel
 
-            onAdd: driverWindows.open("claims", 0, page.editModel.claimsModel)
-            onEdit: itemId => driverWindows.open("claims", itemId, page.editModel.claimsModel)
-            onRemove: itemId => page.editModel.deleteClaim(itemId)
+                onAdd: pickers.open(tollsPicker)
+                onEdit: itemId => popups.tolls.openRecord(itemId)
+                onRemove: itemId => page.editModel.deleteToll(itemId)
+            }
         }
-        DriverRecordTab {
-            id: accidentsTab
-            addRights: Rights.AccidentsAdd
-            addVisible: driverWindows.available("accidents")
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.AccidentsEdit)
-            editVisible: driverWindows.available("accidents")
-            objectName: "accidentsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.accidentsModel
+        RecordTabSlot {
+            id: settlementsSlot
+            recordPage: page
 
-            onAdd: driverWindows.open("accidents", 0, page.editModel.accidentsModel)
-            onEdit: itemId => driverWindows.open("accidents", itemId, page.editModel.accidentsModel)
-            onRemove: itemId => page.editModel.deleteAccident(itemId)
-        }
-        DriverRecordTab {
-            id: inspectionsTab
-            editRights: Rights.DriverView
-            editTitle: tabs.editTitle(Rights.InspectionsEdit)
-            editVisible: windows.available("inspections")
-            objectName: "inspectionsTab"
-            removeText: qsTr("Remove")
-            tableModel: page.editModel.inspectionsModel
+            sourceComponent: DriverSettlementsTab {
+                id: settlementsTab
+                editModel: page.editModel
+                general: page.general
+                objectName: "settlementsTab"
 
-            onAdd: pickers.inspections.open()
-            onEdit: itemId => windows.open("inspections", itemId, page.editModel.inspectionsModel, page)
-            onRemove: itemId => page.editModel.deleteInspection(itemId)
+                onEdit: itemId => WindowFactory.openEditView("settlements", itemId, page)
+            }
         }
-        DriverRecordTab {
-            id: inventoryTab
-            addVisible: popups.inventory.available
-            editRights: Rights.DriverView
-            editTitle: tabs.viewOrEdit
-            editVisible: popups.inventory.available
-            objectName: "inventoryTab"
-            tableModel: page.editModel.inventoryModel
+        RecordTabSlot {
+            id: ticketsSlot
+            recordPage: page
 
-            onAdd: popups.inventory.openRecord(0)
-            onEdit: itemId => popups.inventory.openRecord(itemId)
-            onRemove: itemId => page.editModel.deleteInventory(itemId)
+            sourceComponent: DriverRecordTab {
+                id: ticketsTab
+                addRights: Rights.TicketsAdd
+                addVisible: driverWindows.available("tickets")
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.TicketsEdit)
+                editVisible: driverWindows.available("tickets")
+                objectName: "ticketsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.ticketsModel
+
+                onAdd: driverWindows.open("tickets", 0, page.editModel.ticketsModel, page)
+                onEdit: itemId => driverWindows.open("tickets", itemId, page.editModel.ticketsModel, page)
+                onRemove: itemId => page.editModel.deleteTicket(itemId)
+            }
         }
+        RecordTabSlot {
+            id: claimsSlot
+            recordPage: page
+
+            sourceComponent: DriverRecordTab {
+                id: claimsTab
+                addRights: Rights.ClaimAdd
+                addVisible: driverWindows.available("claims")
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.ClaimEdit)
+                editVisible: driverWindows.available("claims")
+                objectName: "claimsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.claimsModel
+
+                onAdd: driverWindows.open("claims", 0, page.editModel.claimsModel)
+                onEdit: itemId => driverWindows.open("claims", itemId, page.editModel.claimsModel)
+                onRemove: itemId => page.editModel.deleteClaim(itemId)
+            }
+        }
+        RecordTabSlot {
+            id: accidentsSlot
+            recordPage: page
+
+            sourceComponent: DriverRecordTab {
+                id: accidentsTab
+                addRights: Rights.AccidentsAdd
+                addVisible: driverWindows.available("accidents")
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.AccidentsEdit)
+                editVisible: driverWindows.available("accidents")
+                objectName: "accidentsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.accidentsModel
+
+                onAdd: driverWindows.open("accidents", 0, page.editModel.accidentsModel)
+                onEdit: itemId => driverWindows.open("accidents", itemId, page.editModel.accidentsModel)
+                onRemove: itemId => page.editModel.deleteAccident(itemId)
+            }
+        }
+        RecordTabSlot {
+            id: inspectionsSlot
+            recordPage: page
+
+            sourceComponent: DriverRecordTab {
+                id: inspectionsTab
+                editRights: Rights.DriverView
+                editTitle: tabs.editTitle(Rights.InspectionsEdit)
+                editVisible: windows.available("inspections")
+                objectName: "inspectionsTab"
+                removeText: qsTr("Remove")
+                tableModel: page.editModel.inspectionsModel
+
+                onAdd: pickers.open(inspectionsPicker)
+                onEdit: itemId => windows.open("inspections", itemId, page.editModel.inspectionsModel, page)
+                onRemove: itemId => page.editModel.deleteInspection(itemId)
+            }
+        }
+        RecordTabSlot {
+            id: inventorySlot
+            recordPage: page
+
+            sourceComponent: DriverRecordTab {
+                id: inventoryTab
+                addVisible: popups.inventory.available
+                editRights: Rights.DriverView
+                editTitle: tabs.viewOrEdit
+                editVisible: popups.inventory.available
+                objectName: "inventoryTab"
+                tableModel: page.editModel.inventoryModel
+
+                onAdd: popups.inventory.openRecord(0)
+                onEdit: itemId => popups.inventory.openRecord(itemId)
+                onRemove: itemId => page.editModel.deleteInventory(itemId)
+            }
+        }
+        // qmllint enable unqualified
     }
     DriverPagePopups {
         id: popups
@@ -587,50 +649,74 @@ EditPage {
         id: windows
         analyticsName: page.analyticsName + "/" + page.tabAnalyticsName
     }
-    // The pickers search their table themselves.
-    // qmllint disable required
+    // The pickers of records to add to the driver, each made on its first
+    // use; they search their table themselves.
     Item {
         id: pickers
 
+        // The pickers' loaders; `item` is the picker once made.
         readonly property alias fuelCardTransactions: fuelCardTransactionsPicker
         readonly property alias inspections: inspectionsPicker
         readonly property alias tolls: tollsPicker
 
         anchors.fill: parent
 
-        TableDialog {
+        // Makes the picker of `loader` and opens it.
+        function open(loader) {
+            loader.active = true;
+            loader.item.open();
+        }
+
+        // The components reach the ids of this file.
+        // qmllint disable unqualified required
+        Loader {
             id: fuelCardTransactionsPicker
-            field: "id"
-            objectName: "addFuelCardTransactionsDialog"
-            table: "fuel_card_transactions"
-            title: qsTr("Select Fuel Card Transaction")
-            x: Math.round((parent.width - width) / 2)
-            y: Math.round((parent.height - height) / 2)
+            active: false
 
-            onIdAccepted: id => page.editModel.addFuelCardTransactions(id)
+            sourceComponent: TableDialog {
+                field: "id"
+                objectName: "addFuelCardTransactionsDialog"
+                parent: pickers
+                table: "fuel_card_transactions"
+                title: qsTr("Select Fuel Card Transaction")
+                x: Math.round((parent.width - width) / 2)
+                y: Math.round((parent.height - height) / 2)
+
+                onIdAccepted: id => page.editModel.addFuelCardTransactions(id)
+            }
         }
-        TableDialog {
+        Loader {
             id: tollsPicker
-            field: "id"
-            objectName: "addTollsDialog"
-            table: "tolls"
-            title: qsTr("Select Toll")
-            x: Math.round((parent.width - width) / 2)
-            y: Math.round((parent.height - height) / 2)
+            active: false
 
-            onIdAccepted: id => page.editModel.addToll(id)
+            sourceComponent: TableDialog {
+                field: "id"
+                objectName: "addTollsDialog"
+                parent: pickers
+                table: "tolls"
+                title: qsTr("Select Toll")
+                x: Math.round((parent.width - width) / 2)
+                y: Math.round((parent.height - height) / 2)
+
+                onIdAccepted: id => page.editModel.addToll(id)
+            }
         }
-        TableDialog {
+        Loader {
             id: inspectionsPicker
-            field: "reportNumber"
-            objectName: "addInspectionsDialog"
-            table: "inspections"
-            title: qsTr("Select Inspection")
-            x: Math.round((parent.width - width) / 2)
-            y: Math.round((parent.height - height) / 2)
+            active: false
 
-            onIdAccepted: id => page.editModel.addInspection(id)
+            sourceComponent: TableDialog {
+                field: "reportNumber"
+                objectName: "addInspectionsDialog"
+                parent: pickers
+                table: "inspections"
+                title: qsTr("Select Inspection")
+                x: Math.round((parent.width - width) / 2)
+                y: Math.round((parent.height - height) / 2)
+
+                onIdAccepted: id => page.editModel.addInspection(id)
+            }
         }
+        // qmllint enable unqualified required
     }
-    // qmllint enable required
 }

@@ -158,6 +158,8 @@ EditPage {
         property bool fromQuoteToAvailableProccess: false
         readonly property string holdTip: qsTr("Forbidden action, please unhold Order")
         property bool movementsLoaded: false
+        // The page, for the tabs whose own `page` hides its id.
+        readonly property var orderPage: page
         property bool refreshRoute: false
 
         // Whether a typed shipper or consignee text is a zip code to make a
@@ -229,89 +231,154 @@ EditPage {
                 movementsLoaded: d.movementsLoaded
             }
         }
-        OrderStopsTab {
-            id: stopsTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        // The other tabs, each made on its first click. The components
+        // reach the ids of this file, through the page where a property of
+        // the tab has the same name.
+        // qmllint disable unqualified
+        RecordTabSlot {
+            id: stopsSlot
+            recordPage: page
+
+            sourceComponent: OrderStopsTab {
+                id: stopsTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderLtlTab {
-            id: ltlTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: ltlSlot
+            recordPage: page
+
+            sourceComponent: OrderLtlTab {
+                id: ltlTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderChargesTab {
-            id: chargesTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: chargesSlot
+            recordPage: page
+
+            sourceComponent: OrderChargesTab {
+                id: chargesTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderExtraPayTab {
-            id: extraPayTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: extraPaySlot
+            recordPage: page
+
+            sourceComponent: OrderExtraPayTab {
+                id: extraPayTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderExpressCodesTab {
-            id: expressCodesTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: expressCodesSlot
+            recordPage: page
+
+            sourceComponent: OrderExpressCodesTab {
+                id: expressCodesTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderBlindShipmentsTab {
-            id: blindShipmentsTab
-            editModel: page.editModel
-            general: general
+        RecordTabSlot {
+            id: blindShipmentsSlot
+            recordPage: page
+
+            sourceComponent: OrderBlindShipmentsTab {
+                id: blindShipmentsTab
+                editModel: page.editModel
+                general: page.general
+            }
         }
-        OrderBidsTab {
-            id: bidsTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: bidsSlot
+            recordPage: page
+
+            sourceComponent: OrderBidsTab {
+                id: bidsTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderFilesTab {
-            id: filesTab
-            editModel: page.editModel
-            popups: popups
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: filesSlot
+            recordPage: page
+
+            sourceComponent: OrderFilesTab {
+                id: filesTab
+                editModel: page.editModel
+                popups: page.popups
+                readOnly: page.readOnly
+            }
         }
-        OrderPicturesTab {
-            id: picturesTab
-            editModel: page.editModel
-            readOnly: page.readOnly
+        RecordTabSlot {
+            id: picturesSlot
+            recordPage: page
+
+            sourceComponent: OrderPicturesTab {
+                id: picturesTab
+                editModel: page.editModel
+                readOnly: page.readOnly
+            }
         }
-        OrderIftaTab {
-            id: iftaTab
-            editModel: page.editModel
+        RecordTabSlot {
+            id: iftaSlot
+            recordPage: page
+
+            sourceComponent: OrderIftaTab {
+                id: iftaTab
+                editModel: page.editModel
+            }
         }
-        OrderMovementsTab {
-            id: movementsTab
-            editModel: page.editModel
-            page: page
-            popups: popups
+        RecordTabSlot {
+            id: movementsSlot
+            recordPage: page
+
+            sourceComponent: OrderMovementsTab {
+                id: movementsTab
+                editModel: d.orderPage.editModel
+                page: d.orderPage
+                popups: d.orderPage.popups
+            }
         }
-        OrderHistoryTab {
-            id: historyTab
-            editModel: page.editModel
+        RecordTabSlot {
+            id: historySlot
+            recordPage: page
+
+            sourceComponent: OrderHistoryTab {
+                id: historyTab
+                editModel: page.editModel
+            }
         }
+        // qmllint enable unqualified
     }
     // The tabs by name, for the pop-ups, the handlers and the tests.
     QtObject {
         id: tabs
 
-        readonly property var bids: bidsTab
-        readonly property var blindShipments: blindShipmentsTab
-        readonly property var charges: chargesTab
-        readonly property var expressCodes: expressCodesTab
-        readonly property var extraPay: extraPayTab
-        readonly property var files: filesTab
-        readonly property var history: historyTab
-        readonly property var ifta: iftaTab
-        readonly property var ltl: ltlTab
-        readonly property var movements: movementsTab
-        readonly property var pictures: picturesTab
-        readonly property var stops: stopsTab
+        readonly property var bids: bidsSlot.tab
+        readonly property var blindShipments: blindShipmentsSlot.tab
+        readonly property var charges: chargesSlot.tab
+        readonly property var expressCodes: expressCodesSlot.tab
+        readonly property var extraPay: extraPaySlot.tab
+        readonly property var files: filesSlot.tab
+        readonly property var history: historySlot.tab
+        readonly property var ifta: iftaSlot.tab
+        readonly property var ltl: ltlSlot.tab
+        readonly property var movements: movementsSlot.tab
+        readonly property var pictures: picturesSlot.tab
+        readonly property var stops: stopsSlot.tab
     }
     OrderPagePopups {
         id: popups

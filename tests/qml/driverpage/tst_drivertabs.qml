@@ -37,8 +37,9 @@ TestCase {
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
         return window;
     }
-    // Clicks the tab titled `title` and waits for its rows.
-    function openTab(window, title, tab) {
+    // Clicks the tab titled `title` and waits for its rows; the tab, which
+    // its first click makes.
+    function openTab(window, title, name) {
         const elements = window.page.item.tabPanelModel.data;
         let row = -1;
         for (let i = 0; i < elements.length; ++i) {
@@ -48,29 +49,78 @@ TestCase {
         verify(row > 0, title);
         window.page.tabPanel.activate(row);
         tryCompare(window.page.tabPanel, "currentIndex", row, 5000);
+        const tab = window.page.item.tabs[name];
         tryVerify(() => tab.made && tab.table.rowCount > 0, 10000, title);
-        return row;
+        return tab;
     }
     function select(tab, row) {
         tab.table.selectedId = String(tab.tableModel.rowId(row));
         tab.table.currentRow = row;
     }
+    // Add on the tabs of records the driver only links to opens the picker
+    // of such records, over the window.
+    function test_addOpensItsPicker(data) {
+        const window = open(driver("Lopez"));
+        const elements = window.page.item.tabPanelModel.data;
+        let row = -1;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === data.title)
+                row = i;
+        }
+        verify(row > 0, data.title);
+        window.page.tabPanel.activate(row);
+        const tab = findChild(window.page.item, data.tab);
+        tryVerify(() => tab.made, 10000);
+        verify(tab.addButton.visible && tab.addButton.enabled);
+        tab.addButton.clicked();
+        const picker = window.page.item.pickers[data.picker].item;
+        verify(picker !== null, data.picker);
+        tryVerify(() => picker.opened);
+        compare(picker.title, data.pickerTitle);
+        picker.close();
+        tryVerify(() => !picker.visible);
+        // A second Add opens the same picker again.
+        tab.addButton.clicked();
+        tryVerify(() => picker.opened);
+        compare(window.page.item.pickers[data.picker].item, picker);
+        picker.close();
+    }
+    function test_addOpensItsPicker_data() {
+        return [{
+                "tag": "tolls",
+                "title": "Tolls Transactions",
+                "tab": "tollsTab",
+                "picker": "tolls",
+                "pickerTitle": "Select Toll"
+            }, {
+                "tag": "fuel-card transactions",
+                "title": "Fuel Card Transactions",
+                "tab": "fuelCardTransactionsTab",
+                "picker": "fuelCardTransactions",
+                "pickerTitle": "Select Fuel Card Transaction"
+            }, {
+                "tag": "inspections",
+                "title": "Inspections",
+                "tab": "inspectionsTab",
+                "picker": "inspections",
+                "pickerTitle": "Select Inspection"
+            }];
+    }
     function test_chargesGenerateOnEveryOpening() {
         const id = driver("O'Connor");
         const window = open(id);
-        const charges = window.page.item.tabs.charges;
-        openTab(window, "Charges", charges);
+        verify(!window.page.item.tabs.charges.made);
+        const charges = openTab(window, "Charges", "charges");
         tryCompare(findChild(charges, "escrowLabel"), "text", "$500.00", 10000);
         compare(TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST"), 1);
         window.page.tabPanel.activate(0);
-        openTab(window, "Charges", charges);
+        compare(openTab(window, "Charges", "charges"), charges);
         tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
     }
     function test_deleteQuestionKeepsItsRow() {
         const id = driver("Lopez");
         const window = open(id);
-        const tab = window.page.item.tabs.tolls;
-        openTab(window, "Tolls Transactions", tab);
+        const tab = openTab(window, "Tolls Transactions", "tolls");
         tryVerify(() => tab.table.rowCount >= 2, 10000);
         select(tab, 0);
         const asked = tab.selectedId;
@@ -89,12 +139,12 @@ TestCase {
     }
     function test_expressCodesNeedAllowChecks(data) {
         const window = open(driver(data.name));
-        const tab = window.page.item.tabs.expressCodes;
         const elements = window.page.item.tabPanelModel.data;
         for (let i = 0; i < elements.length; ++i) {
             if (elements[i].text === "Express Codes")
                 window.page.tabPanel.activate(i);
         }
+        const tab = window.page.item.tabs.expressCodes;
         tryVerify(() => tab.made, 10000);
         compare(tab.addButton.enabled, data.enabled);
         if (data.enabled)
@@ -114,8 +164,7 @@ TestCase {
     function test_recurringChargesForKindsOfDrivers() {
         const id = driver("Novak");
         const window = open(id);
-        const tab = window.page.item.tabs.deductions;
-        openTab(window, "Recurring Charges", tab);
+        const tab = openTab(window, "Recurring Charges", "deductions");
         const popup = window.page.item.popups.deductions;
         tab.addButton.clicked();
         tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
@@ -144,8 +193,7 @@ TestCase {
         const id = driver("Lopez");
         const window = open(id);
         const page = window.page;
-        const tab = page.item.tabs.settlements;
-        openTab(window, "Settlements", tab);
+        const tab = openTab(window, "Settlements", "settlements");
         tryVerify(() => tab.table.rowCount >= 2, 10000);
         // Nothing selected: the whole row is off.
         verify(!tab.actionRow.enabled);

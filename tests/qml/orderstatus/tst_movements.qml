@@ -74,8 +74,8 @@ OrderStatusTestCase {
                 "status": "Completed"
             });
         const page = open(order.id);
-        const tab = page.tabs.movements;
         activate(page, "Movements");
+        const tab = page.tabs.movements;
         tryVerify(() => tab.routeMapActive, 10000);
         const pane = tab.mapPane;
         verify(!pane.map.draggable);
@@ -142,9 +142,9 @@ OrderStatusTestCase {
     function test_tab() {
         const order = orderWithMovements();
         const page = open(order.id);
-        const tab = page.tabs.movements;
-        verify(!tab.made);
+        verify(!page.tabs.movements.made);
         activate(page, "Movements");
+        const tab = page.tabs.movements;
         tryVerify(() => tab.made && tab.table.rowCount === 2, 10000);
         tryVerify(() => tab.routeMapActive, 10000, "the map comes with the movements");
         const pane = tab.mapPane;

@@ -94,6 +94,8 @@ OrderTabsTestCase {
     }
     function test_addIsForStoredOrdersOnly() {
         let page = open("");
+        // The tab as its click makes it: a new order's stops tab offers no Add.
+        page.tabs.stops.open();
         verify(!page.tabs.stops.addButton.enabled);
         window.page.d.modified = false;
         window.destroy();
