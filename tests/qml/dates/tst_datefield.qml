@@ -20,18 +20,19 @@ TestCase {
         verify(field);
         return field;
     }
+    // The calendar is made when it first opens.
     function openCalendar(field) {
-        const popup = findChild(field, "calendarPopup");
         mouseClick(findChild(field, "calendarButton"));
+        const popup = findChild(field, "calendarPopup");
+        verify(popup);
         tryCompare(popup, "opened", true);
         return popup;
     }
     function selectorOf(field) {
-        let selector = null;
-        tryVerify(() => {
-                selector = findChild(findChild(field, "calendarPopup").contentItem, "dateSelector");
-                return selector !== null;
-            });
+        const popup = findChild(field, "calendarPopup");
+        verify(popup);
+        const selector = findChild(popup.contentItem, "dateSelector");
+        verify(selector);
         return selector;
     }
     function test_boundDay() {
@@ -105,7 +106,6 @@ TestCase {
     }
     function test_openingCommitsTypedText() {
         const field = makeField();
-        const selector = selectorOf(field);
         field.forceActiveFocus();
         // A two-digit year, not yet completed: opening the calendar ends
         // the edit as leaving the field does, and shows the month.
@@ -115,25 +115,25 @@ TestCase {
         verify(!field.acceptableInput);
         openCalendar(field);
         compare(dateText(field.date), "2021-03-15 00:00");
-        compare(dateText(selector.selectedDate), "2021-03-15 00:00");
+        compare(dateText(selectorOf(field).selectedDate), "2021-03-15 00:00");
         keyClick(Qt.Key_Escape);
         tryCompare(findChild(field, "calendarPopup"), "opened", false);
     }
     function test_openingEmptyShowsToday() {
         const field = makeField();
-        const selector = selectorOf(field);
         openCalendar(field);
+        const selector = selectorOf(field);
         const now = new Date();
         compare(Qt.formatDate(selector.selectedDate, "yyyy-MM-dd"), Qt.formatDate(now, "yyyy-MM-dd"));
     }
     function test_pickDay(data) {
         const field = makeField(data.properties);
-        const selector = selectorOf(field);
         const spy = createTemporaryObject(spyComponent, testCase, {
                 "target": field,
                 "signalName": "popupOpened"
             });
         const popup = openCalendar(field);
+        const selector = selectorOf(field);
         compare(spy.count, 1);
         compare(Array.from(spy.signalArguments[0]), [true, 270, 270]);
         // The day shown is the one the field held, or today's.
