@@ -252,9 +252,11 @@ Item {
                 id: popup
 
                 // Commits typed text, then shows the day held, the day asked
-                // for, or today.
+                // for, or today. A field opened while it is being made has
+                // no typed text yet.
                 function selectDate() {
-                    field.editingFinished();
+                    if (d.complete)
+                        field.editingFinished();
                     if (d.isValid(root.date))
                         selector.selectedDate = new Date(root.date);
                     else if (d.isValid(root.selectedDate))

@@ -119,6 +119,17 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryCompare(findChild(field, "calendarPopup"), "opened", false);
     }
+    function test_openedWhileMadeKeepsTheDay() {
+        // A form that opens the calendar as it is made: the field has not
+        // shown its day yet, and that is no edit that clears it.
+        const form = createTemporaryObject(openedAtOnceComponent, testCase);
+        verify(form);
+        const popup = findChild(form.field, "calendarPopup");
+        verify(popup);
+        tryCompare(popup, "opened", true);
+        compare(form.field.text, "5/14/2026");
+        compare(dateText(selectorOf(form.field).selectedDate), "2026-05-14 00:00");
+    }
     function test_openingEmptyShowsToday() {
         const field = makeField();
         openCalendar(field);
@@ -312,6 +323,21 @@ TestCase {
         DateField {
             width: 200
             y: 320
+        }
+    }
+    Component {
+        id: openedAtOnceComponent
+        Item {
+            readonly property alias field: field
+
+            Component.onCompleted: field.openCalendar()
+
+            DateField {
+                id: field
+                date: new Date(2026, 4, 14)
+                width: 200
+                y: 320
+            }
         }
     }
     Component {
