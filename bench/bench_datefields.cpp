@@ -1,9 +1,10 @@
-// Date fields build their month selector in the background, so a record
-// page full of dates opens nearly as fast as one of text fields.
+// Date fields make their calendar and month selector when the calendar
+// first opens, so a record page full of dates opens nearly as fast as one
+// of text fields.
 //
 // Goal: 50 date fields bound to a record's dates, made and then left until
-// every field's selector has finished building, take at most 4 times the
-// time of 50 text fields bound to a text (textFields, measured beside).
+// the engine's background work has finished, take at most 4 times the time
+// of 50 text fields bound to a text (textFields, measured beside).
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 

@@ -82,9 +82,11 @@ T.ComboBox {
     function selectActualValue() {
         if (!priv.isListModel && !priv.isPlainListModel)
             return;
-        const rows = rowCount();
+        // A list model hands all its values at once.
+        const values = priv.isListModel ? model.values() : null;
+        const rows = values !== null ? values.length : rowCount();
         for (let row = 0; row < rows; ++row) {
-            if (valueAt(row) === actualValue) {
+            if ((values !== null ? values[row] : valueAt(row)) === actualValue) {
                 if (currentIndex !== row)
                     currentIndex = row;
                 return;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQml
 import ferrow.validators
@@ -45,6 +47,12 @@ Item {
         if (probe.getHours() !== 0)
             Date.timeZoneUpdated();
     }
+    // Opens the calendar, made on its first opening.
+    function openCalendar() {
+        if (d.popup === null)
+            d.popup = popupComponent.createObject(holder) as Popup;
+        d.popup.open();
+    }
     function clear() {
         date = new Date(NaN);
         field.text = "";
@@ -79,6 +87,8 @@ Item {
         property bool complete: false
         readonly property bool dateOnly: root.type === DateTimeValidator.Date
         property bool formatting: false
+        // The calendar, once it was opened.
+        property Popup popup: null
         property bool writing: false
 
         function formatDate() {
@@ -156,6 +166,7 @@ Item {
         onTriggered: root.timeZoneChecked = false
     }
     Rectangle {
+        id: holder
         anchors.fill: parent
         color: "transparent"
 
@@ -172,8 +183,8 @@ Item {
             }
 
             Keys.onEscapePressed: event => {
-                if (popup.opened) {
-                    popup.close();
+                if (d.popup !== null && d.popup.opened) {
+                    d.popup.close();
                     event.accepted = true;
                 } else {
                     event.accepted = false;
@@ -225,7 +236,7 @@ Item {
 
             onClicked: {
                 field.forceActiveFocus();
-                popup.open();
+                root.openCalendar();
             }
 
             Image {
@@ -233,56 +244,45 @@ Item {
                 source: "qrc:/images/calendar.png"
             }
         }
-        Popup {
-            id: popup
+        // The calendar, made on its first opening.
+        Component {
+            id: popupComponent
 
-            // Commits typed text, then shows the day held, the day asked
-            // for, or today.
-            function selectDate() {
-                field.editingFinished();
-                const selector = loader.item as DateSelector;
-                if (!selector)
-                    return;
-                if (d.isValid(root.date))
-                    selector.selectedDate = new Date(root.date);
-                else if (d.isValid(root.selectedDate))
-                    selector.selectedDate = new Date(root.selectedDate);
-                else
-                    selector.selectedDate = new Date();
-            }
+            Popup {
+                id: popup
 
-            dim: false
-            focus: true
-            height: 270
-            modal: true
-            objectName: "calendarPopup"
-            padding: 0
-            width: 270
-            x: calendarButton.x + calendarButton.width - width
-            y: -height - 5
-
-            onClosed: root.popupOpened(false, 0, 0)
-            onOpened: {
-                root.popupOpened(true, width, height);
-                if (loader.status === Loader.Ready)
-                    selectDate();
-            }
-
-            Loader {
-                id: loader
-                anchors.fill: parent
-                asynchronous: true
-                clip: true
-
-                // Opened before the selector was made: it shows the day now.
-                onLoaded: {
-                    if (popup.opened)
-                        popup.selectDate();
+                // Commits typed text, then shows the day held, the day asked
+                // for, or today. A field opened while it is being made has
+                // no typed text yet.
+                function selectDate() {
+                    if (d.complete)
+                        field.editingFinished();
+                    if (d.isValid(root.date))
+                        selector.selectedDate = new Date(root.date);
+                    else if (d.isValid(root.selectedDate))
+                        selector.selectedDate = new Date(root.selectedDate);
+                    else
+                        selector.selectedDate = new Date();
                 }
 
-                // The selector is made by the loader, outside the field's scope.
-                // qmllint disable unqualified
-                sourceComponent: DateSelector {
+                dim: false
+                focus: true
+                height: 270
+                modal: true
+                objectName: "calendarPopup"
+                padding: 0
+                width: 270
+                x: calendarButton.x + calendarButton.width - width
+                y: -height - 5
+
+                onClosed: root.popupOpened(false, 0, 0)
+                onOpened: {
+                    root.popupOpened(true, width, height);
+                    selectDate();
+                }
+
+                DateSelector {
+                    id: selector
                     anchors.fill: parent
                     maximumDate: d.isValid(validator.maximumDate) ? DateDays.fixDate(validator.maximumDate) : DateDays.fixDate(new Date(2200, 12, 31))
                     minimumDate: d.isValid(validator.minimumDate) ? DateDays.fixDate(validator.minimumDate) : DateDays.fixDate(new Date(1800, 12, 31))
@@ -303,7 +303,6 @@ Item {
                         root.date = picked;
                     }
                 }
-                // qmllint enable unqualified
             }
         }
     }

@@ -15,14 +15,10 @@ TextField {
     property string phone: ""
 
     function formatE164() {
-        // qmllint disable unqualified
-        return LibPhoneNumber.formatE164(text, extentionEnabled);
-    // qmllint enable unqualified
+        return PhoneNumbers.formatE164(text, extentionEnabled);
     }
     function formatInternational() {
-        // qmllint disable unqualified
-        return LibPhoneNumber.formatInternational(phone);
-    // qmllint enable unqualified
+        return PhoneNumbers.formatInternational(phone);
     }
 
     mirroredProperty: "phone"

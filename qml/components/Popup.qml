@@ -48,8 +48,15 @@ T.Popup {
 
     onAboutToShow: ensureFit()
     onOpened: recordScreenPath()
-    onXChanged: ensureFit()
-    onYChanged: ensureFit()
+    // A closed pop-up fits itself when it next shows.
+    onXChanged: {
+        if (visible)
+            ensureFit();
+    }
+    onYChanged: {
+        if (visible)
+            ensureFit();
+    }
 
     Translate {
         id: shift

@@ -35,3 +35,14 @@ function formatInternational(phone) {
     const parsed = parse(phone, "US");
     return parsed && parsed.isValid() ? parsed.formatInternational() : phone;
 }
+
+// All the program reads of a text at once, from one parse: whether it is a
+// valid number, its international form, its E.164 form and its E.164 form
+// with "x" and the extension when it has one. Each form of a text that is
+// no valid number is the text as it came.
+function reading(text) {
+    const parsed = parse(text, "US");
+    if (!parsed || !parsed.isValid())
+        return [false, text, text, text];
+    return [true, parsed.formatInternational(), parsed.number, parsed.ext ? parsed.number + "x" + parsed.ext : parsed.number];
+}

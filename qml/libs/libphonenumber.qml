@@ -4,8 +4,8 @@ import "qrc:///qml/helpers/libphonenumber.js" as Phone
 
 // Phone numbers through the shared library script: made as the QML
 // singleton LibPhoneNumber and in the private engine of the native phone
-// service, which call these three functions by name. The tools do not
-// know the script's functions.
+// service, which call these functions by name. The tools do not know the
+// script's functions.
 Item {
     function formatE164(text, extentionEnabled) {
         // qmllint disable
@@ -20,6 +20,11 @@ Item {
     function isValidNumber(number, regionCode) {
         // qmllint disable
         return Phone.isValidNumber(number, regionCode);
+    // qmllint enable
+    }
+    function reading(text) {
+        // qmllint disable
+        return Phone.reading(text);
     // qmllint enable
     }
 }

@@ -28,7 +28,7 @@ ApplicationWindow {
     width: 1000
 
     Component.onCompleted: {
-        find(calendarField, "calendarPopup").open();
+        calendarField.openCalendar();
         find(timeField, "timePicker").prepare("09:40");
         find(timeField, "timePicker").open();
         hours.load([{

@@ -53,6 +53,16 @@ int ComboBoxListModel::findData(const QVariant &value) const
     return -1;
 }
 
+QVariantList ComboBoxListModel::values() const
+{
+    QVariantList list;
+    const int rows = rowCount();
+    list.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        list.append(data(index(row), ValueRole));
+    return list;
+}
+
 int ComboBoxListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());

@@ -48,6 +48,9 @@ public:
 
     // The row of the first entry holding `value`, or -1.
     int findData(const QVariant &value) const;
+    // The value of every row in order, as data() gives them: a box looking
+    // for the row of its value asks once instead of once a row.
+    Q_INVOKABLE QVariantList values() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = TextRole) const override;

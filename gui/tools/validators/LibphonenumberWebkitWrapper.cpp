@@ -29,35 +29,44 @@ LibphonenumberWebkitWrapper::LibphonenumberWebkitWrapper(QObject *parent)
     phoneObject = object;
 }
 
-bool LibphonenumberWebkitWrapper::isValid(const QString &number) const
-{
-    if (!phoneObject)
-        return false;
-    QVariant result;
-    QMetaObject::invokeMethod(phoneObject, "isValidNumber", Qt::AutoConnection,
-        Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, number),
-        Q_ARG(QVariant, QString::fromLatin1(defaultRegion)));
-    return result.toBool();
-}
+namespace {
+// Texts whose readings are kept: far more than a page's numbers.
+constexpr qsizetype keptReadings = 2000;
+} // namespace
 
-// The document's format functions check validity themselves (and keep an
-// invalid number as it came), so one script call per number does it.
-QString LibphonenumberWebkitWrapper::formatInternational(const QString &number) const
+LibphonenumberWebkitWrapper::Reading LibphonenumberWebkitWrapper::reading(const QString &number) const
 {
     if (number.isEmpty() || !phoneObject)
-        return number;
+        return { false, number, number, number };
+    if (const auto kept = readings.constFind(number); kept != readings.cend())
+        return *kept;
     QVariant result;
-    QMetaObject::invokeMethod(phoneObject, "formatInternational", Qt::AutoConnection,
-        Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, number));
-    return result.isValid() ? result.toString() : number;
+    QMetaObject::invokeMethod(phoneObject, "reading", Qt::AutoConnection, Q_RETURN_ARG(QVariant, result),
+        Q_ARG(QVariant, number));
+    const QVariantList parts = result.toList();
+    // A document that did not answer reads nothing; that is not kept.
+    if (parts.size() != 4)
+        return { false, number, number, number };
+    const Reading read { parts.at(0).toBool(), parts.at(1).toString(), parts.at(2).toString(),
+        parts.at(3).toString() };
+    if (readings.size() >= keptReadings)
+        readings.clear();
+    readings.insert(number, read);
+    return read;
+}
+
+bool LibphonenumberWebkitWrapper::isValid(const QString &number) const
+{
+    return reading(number).valid;
+}
+
+QString LibphonenumberWebkitWrapper::formatInternational(const QString &number) const
+{
+    return reading(number).international;
 }
 
 QString LibphonenumberWebkitWrapper::formatE164(const QString &number, bool extentionEnabled) const
 {
-    if (number.isEmpty() || !phoneObject)
-        return number;
-    QVariant result;
-    QMetaObject::invokeMethod(phoneObject, "formatE164", Qt::AutoConnection, Q_RETURN_ARG(QVariant, result),
-        Q_ARG(QVariant, number), Q_ARG(QVariant, extentionEnabled));
-    return result.isValid() ? result.toString() : number;
+    const Reading read = reading(number);
+    return extentionEnabled ? read.e164WithExtension : read.e164;
 }

@@ -45,11 +45,6 @@ const QRegularExpression &openYearPattern()
     return pattern;
 }
 
-std::unique_ptr<QRegularExpression> make(const QString &text)
-{
-    return std::make_unique<QRegularExpression>(text);
-}
-
 QString part(const QString &text, QChar separator, int index)
 {
     const QStringList parts = text.split(separator);
@@ -79,46 +74,47 @@ QDateTimeValidator::QDateTimeValidator(Type type, const QString &formatString, Q
 
 QDateTimeValidator::~QDateTimeValidator() = default;
 
-void QDateTimeValidator::setType(Type type)
+QDateTimeValidator::Patterns QDateTimeValidator::patternsOf(Type type)
 {
-    m_type = type;
-    fullPattern.reset();
-    monthPattern.reset();
-    monthDayPattern.reset();
-    fullYearPattern.reset();
-    shortYearPattern.reset();
-    hourPattern.reset();
-    todayPattern.reset();
     const QString slash = QStringLiteral("/");
     const QString colon = QStringLiteral(":");
     const QString space = QStringLiteral(" ");
     switch (type) {
-    case Date:
-        fullPattern
-            = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, anyYearFragment } }));
-        monthPattern = make(anchored({ { {}, monthFragment } }));
-        monthDayPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
-        todayPattern = make(anchored({ { {}, todayFragment } }));
-        break;
-    case Time:
-        fullPattern = make(anchored({ { {}, hourFragment }, { colon, minuteFragment } }));
-        hourPattern = make(anchored({ { {}, hourFragment } }));
-        break;
-    default:
-        fullPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
-            { slash, anyYearFragment }, { space, hourFragment }, { colon, minuteFragment } }));
-        monthPattern = make(anchored({ { {}, monthFragment } }));
-        monthDayPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
-        fullYearPattern
-            = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, fullYearFragment } }));
-        shortYearPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
-                                             { slash, year19Fragment + QLatin1Char('|') + year20Fragment } },
-            space));
-        hourPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
-            { slash, fullYearFragment }, { space, hourFragment } }));
-        todayPattern = make(anchored({ { {}, todayFragment } }));
-        break;
+    case Date: {
+        static const QRegularExpression full(
+            anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, anyYearFragment } }));
+        static const QRegularExpression monthOnly(anchored({ { {}, monthFragment } }));
+        static const QRegularExpression monthAndDay(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
+        static const QRegularExpression today(anchored({ { {}, todayFragment } }));
+        return { &full, &monthOnly, &monthAndDay, nullptr, nullptr, nullptr, &today };
     }
+    case Time: {
+        static const QRegularExpression full(anchored({ { {}, hourFragment }, { colon, minuteFragment } }));
+        static const QRegularExpression hour(anchored({ { {}, hourFragment } }));
+        return { &full, nullptr, nullptr, nullptr, nullptr, &hour, nullptr };
+    }
+    default: {
+        static const QRegularExpression full(anchored({ { {}, monthFragment }, { slash, dayFragment },
+            { slash, anyYearFragment }, { space, hourFragment }, { colon, minuteFragment } }));
+        static const QRegularExpression monthOnly(anchored({ { {}, monthFragment } }));
+        static const QRegularExpression monthAndDay(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
+        static const QRegularExpression fullYear(
+            anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, fullYearFragment } }));
+        static const QRegularExpression shortYear(anchored({ { {}, monthFragment }, { slash, dayFragment },
+                                                               { slash, year19Fragment + QLatin1Char('|') + year20Fragment } },
+            space));
+        static const QRegularExpression hour(anchored({ { {}, monthFragment }, { slash, dayFragment },
+            { slash, fullYearFragment }, { space, hourFragment } }));
+        static const QRegularExpression today(anchored({ { {}, todayFragment } }));
+        return { &full, &monthOnly, &monthAndDay, &fullYear, &shortYear, &hour, &today };
+    }
+    }
+}
+
+void QDateTimeValidator::setType(Type type)
+{
+    m_type = type;
+    patterns = patternsOf(type);
     Q_EMIT typeChanged();
 }
 
@@ -149,7 +145,7 @@ void QDateTimeValidator::setAutoFillYear(bool autoFill)
     Q_EMIT autoFillYearChanged();
 }
 
-bool QDateTimeValidator::matches(const Pattern &pattern, const QString &text)
+bool QDateTimeValidator::matches(const QRegularExpression *pattern, const QString &text)
 {
     return pattern && pattern->match(text).hasMatch();
 }
@@ -232,11 +228,11 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
             // The cursor goes to the end of today's date.
             resultPos = qMin(10, int(input.size()));
         }
-        if (matches(monthPattern, input) && isFillInS1(input)) {
+        if (matches(patterns.month, input) && isFillInS1(input)) {
             input += QLatin1Char('/');
             resultPos += 1;
         }
-        if (matches(monthDayPattern, input) && isFillInS2(input)) {
+        if (matches(patterns.monthDay, input) && isFillInS2(input)) {
             if (m_autoFillYear) {
                 const QDate today = DateHelper::currentServerDate();
                 const bool nextYear = today.month() == 12 && input.left(2) == QLatin1String("01");
@@ -247,13 +243,13 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
                 resultPos += 1;
             }
         }
-        if (matches(fullYearPattern, input)) {
+        if (matches(patterns.fullYear, input)) {
             input += QLatin1Char(' ');
             resultPos += 1;
         }
-        if (matches(shortYearPattern, input))
+        if (matches(patterns.shortYear, input))
             completeShortYear(input, resultPos);
-        if (matches(hourPattern, input) && isFillInS4(input)) {
+        if (matches(patterns.hour, input) && isFillInS4(input)) {
             input += QLatin1Char(':');
             resultPos += 1;
         }
@@ -261,11 +257,11 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
 
     State state = Invalid;
     bool candidate = false;
-    if (matches(fullPattern, input) || matches(todayPattern, input)) {
+    if (matches(patterns.full, input) || matches(patterns.today, input)) {
         lastLength = length;
         candidate = true;
-    } else if (fullPattern
-        && fullPattern->match(input, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()) {
+    } else if (patterns.full
+        && patterns.full->match(input, 0, QRegularExpression::PartialPreferCompleteMatch).hasPartialMatch()) {
         lastLength = length;
         state = Intermediate;
     }

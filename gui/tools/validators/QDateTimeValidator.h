@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <memory>
-
 // Guides the typing of dates, times and date-times in month/day/year order:
 // typing forward inserts "/", " " and ":", completes the year when
 // autoFillYear is on, widens a two-digit year and turns "T " into today;
@@ -69,9 +67,21 @@ Q_SIGNALS:
     void accepted(const QString &input) const;
 
 private:
-    using Pattern = std::unique_ptr<QRegularExpression>;
+    // The patterns of one type; those a type does not use are null.
+    struct Patterns
+    {
+        const QRegularExpression *full = nullptr;
+        const QRegularExpression *month = nullptr;
+        const QRegularExpression *monthDay = nullptr;
+        const QRegularExpression *fullYear = nullptr;
+        const QRegularExpression *shortYear = nullptr;
+        const QRegularExpression *hour = nullptr;
+        const QRegularExpression *today = nullptr;
+    };
 
-    static bool matches(const Pattern &pattern, const QString &text);
+    // Compiled once for all validators of the type.
+    static Patterns patternsOf(Type type);
+    static bool matches(const QRegularExpression *pattern, const QString &text);
     QDateTime read(const QString &text) const;
     void fixupDate(QString &input) const;
     void fixupDateTime(QString &input) const;
@@ -83,11 +93,5 @@ private:
     QDateTime m_minimumDate;
     QDateTime m_maximumDate;
     bool m_autoFillYear = false;
-    Pattern fullPattern;
-    Pattern monthPattern;
-    Pattern monthDayPattern;
-    Pattern fullYearPattern;
-    Pattern shortYearPattern;
-    Pattern hourPattern;
-    Pattern todayPattern;
+    Patterns patterns;
 };

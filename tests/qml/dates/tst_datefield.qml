@@ -20,18 +20,19 @@ TestCase {
         verify(field);
         return field;
     }
+    // The calendar is made when it first opens.
     function openCalendar(field) {
-        const popup = findChild(field, "calendarPopup");
         mouseClick(findChild(field, "calendarButton"));
+        const popup = findChild(field, "calendarPopup");
+        verify(popup);
         tryCompare(popup, "opened", true);
         return popup;
     }
     function selectorOf(field) {
-        let selector = null;
-        tryVerify(() => {
-                selector = findChild(findChild(field, "calendarPopup").contentItem, "dateSelector");
-                return selector !== null;
-            });
+        const popup = findChild(field, "calendarPopup");
+        verify(popup);
+        const selector = findChild(popup.contentItem, "dateSelector");
+        verify(selector);
         return selector;
     }
     function test_boundDay() {
@@ -105,7 +106,6 @@ TestCase {
     }
     function test_openingCommitsTypedText() {
         const field = makeField();
-        const selector = selectorOf(field);
         field.forceActiveFocus();
         // A two-digit year, not yet completed: opening the calendar ends
         // the edit as leaving the field does, and shows the month.
@@ -115,25 +115,36 @@ TestCase {
         verify(!field.acceptableInput);
         openCalendar(field);
         compare(dateText(field.date), "2021-03-15 00:00");
-        compare(dateText(selector.selectedDate), "2021-03-15 00:00");
+        compare(dateText(selectorOf(field).selectedDate), "2021-03-15 00:00");
         keyClick(Qt.Key_Escape);
         tryCompare(findChild(field, "calendarPopup"), "opened", false);
     }
+    function test_openedWhileMadeKeepsTheDay() {
+        // A form that opens the calendar as it is made: the field has not
+        // shown its day yet, and that is no edit that clears it.
+        const form = createTemporaryObject(openedAtOnceComponent, testCase);
+        verify(form);
+        const popup = findChild(form.field, "calendarPopup");
+        verify(popup);
+        tryCompare(popup, "opened", true);
+        compare(form.field.text, "5/14/2026");
+        compare(dateText(selectorOf(form.field).selectedDate), "2026-05-14 00:00");
+    }
     function test_openingEmptyShowsToday() {
         const field = makeField();
-        const selector = selectorOf(field);
         openCalendar(field);
+        const selector = selectorOf(field);
         const now = new Date();
         compare(Qt.formatDate(selector.selectedDate, "yyyy-MM-dd"), Qt.formatDate(now, "yyyy-MM-dd"));
     }
     function test_pickDay(data) {
         const field = makeField(data.properties);
-        const selector = selectorOf(field);
         const spy = createTemporaryObject(spyComponent, testCase, {
                 "target": field,
                 "signalName": "popupOpened"
             });
         const popup = openCalendar(field);
+        const selector = selectorOf(field);
         compare(spy.count, 1);
         compare(Array.from(spy.signalArguments[0]), [true, 270, 270]);
         // The day shown is the one the field held, or today's.
@@ -312,6 +323,21 @@ TestCase {
         DateField {
             width: 200
             y: 320
+        }
+    }
+    Component {
+        id: openedAtOnceComponent
+        Item {
+            readonly property alias field: field
+
+            Component.onCompleted: field.openCalendar()
+
+            DateField {
+                id: field
+                date: new Date(2026, 4, 14)
+                width: 200
+                y: 320
+            }
         }
     }
     Component {

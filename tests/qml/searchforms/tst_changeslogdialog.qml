@@ -56,7 +56,9 @@ TestCase {
         dialog.open();
         tryCompare(dialog, "opened", true);
         const to = field(dialog, "toField");
-        mouseClick(findChild(to, "calendarButton"));
+        // The dialog's scroll view shows the left end of the button.
+        const button = findChild(to, "calendarButton");
+        mouseClick(button, 4, button.height / 2);
         tryVerify(() => findChild(to, "dateSelector") !== null, 5000);
         const shown = findChild(to, "dateSelector");
         shown.selectedDate = new Date(2022, 10, 4);
@@ -84,9 +86,12 @@ TestCase {
         verify(dialog.opened);
     }
 
+    // Room for the whole dialog, so that clicks on its fields reach them.
+    height: 700
     name: "ChangesLogSearchDialog"
     visible: true
     when: windowShown
+    width: 800
 
     Component {
         id: changesComponent
