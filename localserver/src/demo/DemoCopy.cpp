@@ -32,14 +32,14 @@ std::string programIdentity()
         + ':' + std::to_string(info.st_mtim.tv_sec) + '.' + std::to_string(info.st_mtim.tv_nsec);
 }
 
-std::string today()
+// The hour the copy is seeded in. The demo's dates count from each company's
+// own day, whose midnight is on the hour in every demo company's zone: a copy
+// of one hour never crosses a company's midnight.
+std::string thisHour()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    ::localtime_r(&now, &local);
     const char *zone = std::getenv("TZ");
-    return std::to_string(now / 86400) + ':' + std::to_string(local.tm_year) + '-' + std::to_string(local.tm_yday)
-        + ':' + (zone ? zone : "");
+    return std::to_string(now / 3600) + ':' + (zone ? zone : "");
 }
 
 bool fresh(const std::filesystem::path &file)
@@ -118,7 +118,7 @@ std::filesystem::path DemoCopy::folder()
 
 std::string DemoCopy::fileName(const std::string &variant)
 {
-    const std::string key = std::to_string(DemoSeed::version) + '|' + programIdentity() + '|' + variant + '|' + today();
+    const std::string key = std::to_string(DemoSeed::version) + '|' + programIdentity() + '|' + variant + '|' + thisHour();
     return "demo-" + encoding::hex(crypto::sha256(key)).substr(0, 32) + ".sqlite3";
 }
 
