@@ -224,8 +224,7 @@ ChargeTestCase {
         compare(page.splitButton.visible, data.shown);
         if (!data.shown)
             return;
-        // Split is on once the opened charge counts as saved.
-        tryVerify(() => page.splitButton.enabled, 5000);
+        verify(page.splitButton.enabled);
         page.splitButton.clicked();
         tryVerify(() => page.splitDialog.opened, 5000);
         const field = findChild(page.splitDialog, "dialogMoney");

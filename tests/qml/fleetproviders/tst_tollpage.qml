@@ -148,13 +148,14 @@ FleetTestCase {
             });
         verify(id !== "");
         const page = open(data.window, data.owner());
-        const tab = page.tabs.tolls;
         const list = page.tabPanelModel.data;
         for (let i = 0; i < list.length; ++i) {
             if (list[i].text === "Tolls Transactions")
                 window.page.tabPanel.activate(i);
         }
-        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        // A page may make the tab on its first click: read it after the click.
+        tryVerify(() => page.tabs.tolls.made && page.tabs.tolls.table.rowCount > 0, 10000);
+        const tab = page.tabs.tolls;
         // One page holds every toll of the owner, whatever the demo gives it.
         tab.tableModel.limitCount = 100000;
         tab.tableModel.select();
