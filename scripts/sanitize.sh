@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer (the asan preset, folder build-asan), then runs
 # the service's tests and every fuzz target for FERROW_FUZZ_SECONDS seconds
 # (10 unless set). Any report of either sanitizer, any leak, crash or
-# time-out fails. Extra arguments go to ctest (`-L fuzz`, `-R fuzz_csv`).
+# time-out fails. Extra arguments go to ctest (`-L fuzz`, `-R fuzz_csv`);
+# `--build-only` builds and stops there (the test command builds beside ctest).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,6 +16,9 @@ seconds=${FERROW_FUZZ_SECONDS:-10}
 cmake -S . -B build-asan -DFERROW_FUZZ_SECONDS="$seconds" >/dev/null
 echo "== sanitizer build"
 cmake --build --preset asan
+if [ "${1:-}" = --build-only ]; then
+  exit 0
+fi
 
 supp="$PWD/scripts/sanitizers"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

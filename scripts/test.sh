@@ -11,6 +11,19 @@ started=$SECONDS
 bash scripts/build.sh
 echo "== build: $((SECONDS - started)) s"
 
+# The sanitizer build needs nothing of the client: it compiles beside the
+# client's tests, on the cores ctest leaves free (ctest runs at most eight
+# programs), at a lower priority and with six compilers, so that the page
+# tests keep their pace and the machine its memory.
+asan_build=
+if [ $# -eq 0 ]; then
+  asan_log=$(mktemp)
+  # A session of its own, so that a failed run stops the whole build.
+  CMAKE_BUILD_PARALLEL_LEVEL=6 setsid nice -n 10 bash scripts/sanitize.sh --build-only >"$asan_log" 2>&1 &
+  asan_build=$!
+  trap '[ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true' EXIT
+fi
+
 echo "== qmllint"
 cmake --build build --target all_qmllint
 echo "== qmllint done: $((SECONDS - started)) s"
@@ -41,6 +54,12 @@ echo "== ctest done: $((SECONDS - started)) s"
 
 # Extra arguments select client tests only; the sanitizer run comes with the whole command.
 if [ $# -eq 0 ]; then
+  status=0
+  wait "$asan_build" || status=$?
+  asan_build=
+  cat "$asan_log"
+  [ "$status" -eq 0 ] || exit "$status"
+  echo "== sanitizer build done: $((SECONDS - started)) s"
   bash scripts/sanitize.sh
   echo "== all done: $((SECONDS - started)) s"
 fi

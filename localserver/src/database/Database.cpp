@@ -173,6 +173,18 @@ int copyWhole(sqlite3 *to, sqlite3 *from)
     return result;
 }
 
+// Opens a copy's file; `what` names the step in the error.
+sqlite3 *openCopy(const std::filesystem::path &file, int flags, const char *what)
+{
+    sqlite3 *copy = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &copy, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = copy ? sqlite3_errmsg(copy) : "out of memory";
+        sqlite3_close_v2(copy);
+        throw DatabaseError(std::string(what) + message);
+    }
+    return copy;
+}
+
 } // namespace
 
 bool Database::saveCopy(const std::filesystem::path &file)
@@ -182,12 +194,7 @@ bool Database::saveCopy(const std::filesystem::path &file)
     if (fd < 0)
         return false;
     ::close(fd);
-    sqlite3 *copy = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string message = copy ? sqlite3_errmsg(copy) : "out of memory";
-        sqlite3_close_v2(copy);
-        throw DatabaseError("cannot write the copy: " + message);
-    }
+    sqlite3 *copy = openCopy(file, SQLITE_OPEN_READWRITE, "cannot write the copy: ");
     int result = SQLITE_OK;
     {
         auto guard = lock();
@@ -201,12 +208,7 @@ bool Database::saveCopy(const std::filesystem::path &file)
 
 void Database::restoreCopy(const std::filesystem::path &file)
 {
-    sqlite3 *source = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string message = source ? sqlite3_errmsg(source) : "out of memory";
-        sqlite3_close_v2(source);
-        throw DatabaseError("cannot open the copy: " + message);
-    }
+    sqlite3 *source = openCopy(file, SQLITE_OPEN_READONLY, "cannot open the copy: ");
     int result = SQLITE_OK;
     {
         auto guard = lock();
