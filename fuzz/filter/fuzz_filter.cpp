@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (filter.is_discarded())
         return 0;
     static const PacketCipher cipher(PacketKey::fromSeed("fuzz-seed", "fuzz"));
-    const ValueCodec codec(cipher, -300);
+    const ValueCodec codec(cipher, "America/Chicago");
     ColumnResolver columns(registry(), *kind);
     FilterCompiler compiler(columns, codec, "2026-03-02", "tenant-1");
     try {
