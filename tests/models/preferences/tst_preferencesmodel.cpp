@@ -854,6 +854,9 @@ private Q_SLOTS:
         model.setDispatchWidgetActive(dispatch);
         const bool orders = !model.ordersWidgetActive();
         bool ok = false;
+        // Watched from before the other save: its own push may reach this page first.
+        QSignalSpy changed(&model, &PreferencesModel::dataChanged);
+        QSignalSpy widgets(WidgetsManager::getInstance(), &WidgetsManager::loaded);
         {
             PreferencesModel other;
             QVERIFY(load(other, QStringLiteral("0")));
@@ -861,8 +864,6 @@ private Q_SLOTS:
             QVERIFY(saveAndWait(other, &ok));
             QVERIFY(ok);
         }
-        QSignalSpy changed(&model, &PreferencesModel::dataChanged);
-        QSignalSpy widgets(WidgetsManager::getInstance(), &WidgetsManager::loaded);
         QVERIFY(ServerEvents::deliver(server(), tenant(), 1003));
         QVERIFY(widgets.count() > 0 || widgets.wait(10000));
         QTRY_COMPARE_WITH_TIMEOUT(model.ordersWidgetActive(), orders, 10000);
