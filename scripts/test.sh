@@ -17,9 +17,8 @@ echo "== build: $((SECONDS - started)) s"
 # tests keep their pace and the machine its memory.
 asan_build=
 if [ $# -eq 0 ]; then
-  asan_log=$(mktemp)
-  # A session of its own, so that a failed run stops the whole build.
-  CMAKE_BUILD_PARALLEL_LEVEL=6 setsid nice -n 10 bash scripts/sanitize.sh --build-only >"$asan_log" 2>&1 &
+  # A session of its own, so that it can be stopped whole.
+  CMAKE_BUILD_PARALLEL_LEVEL=6 setsid nice -n 10 bash scripts/sanitize.sh --build-only >/dev/null 2>&1 &
   asan_build=$!
   trap '[ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true' EXIT
 fi
@@ -54,12 +53,11 @@ echo "== ctest done: $((SECONDS - started)) s"
 
 # Extra arguments select client tests only; the sanitizer run comes with the whole command.
 if [ $# -eq 0 ]; then
-  status=0
-  wait "$asan_build" || status=$?
+  # What the build beside ctest has not finished compiles on every core now
+  # (a compile error shows there).
+  kill -- "-$asan_build" 2>/dev/null || true
+  wait "$asan_build" 2>/dev/null || true
   asan_build=
-  cat "$asan_log"
-  [ "$status" -eq 0 ] || exit "$status"
-  echo "== sanitizer build done: $((SECONDS - started)) s"
   bash scripts/sanitize.sh
   echo "== all done: $((SECONDS - started)) s"
 fi
