@@ -120,7 +120,7 @@ QtObject {
         } else if (child instanceof T.CheckBox || child instanceof T.RadioButton) {
             connect(child, "toggled()");
         } else if (child instanceof MultiComboBox) {
-            connect(child, "displayTextChanged()");
+            connect(child, "toggled()");
         } else if (child instanceof SearchMultiComboBox) {
             connect(child, "toggled()");
         } else if (child instanceof T.ComboBox) {

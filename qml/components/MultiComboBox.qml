@@ -4,12 +4,16 @@ import QtQuick.Controls as T
 // A combo box whose rows are ticked instead of chosen: the ticked state
 // lives in the MultiComboBoxModel, and the closed box shows the model's
 // displayText (the ticked names joined by ", "). A click or Space toggles a
-// row and leaves the list open.
+// row and leaves the list open; toggled() tells of the user's ticks only,
+// not of the list arriving or a record's selection being shown.
 ComboBox {
     id: root
 
     property bool dropUp: false
     property bool readOnly: false
+
+    // A row ticked or unticked by the user.
+    signal toggled
 
     // The list's place and size, set when it first opens.
     function clear() {
@@ -75,8 +79,10 @@ ComboBox {
             }
 
             onToggled: {
-                if (row.model.checked !== checked)
+                if (row.model.checked !== checked) {
                     row.model.checked = checked;
+                    root.toggled();
+                }
             }
         }
         MouseArea {

@@ -41,7 +41,9 @@ void DriverChargeModel::fetchDriverGroups(const QString &driver)
         return;
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (result.isSuccess())
+        // The driver's groups fill a new charge; a stored one keeps its own,
+        // also when the driver answers after the charge was read.
+        if (result.isSuccess() && isNew())
             m_groups->checkGroups(firstRow(result).value(QStringLiteral("driverGroups")));
     });
     request->get(QStringLiteral("drivers/%1").arg(driver));

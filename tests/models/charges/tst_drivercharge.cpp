@@ -4,6 +4,7 @@
 #include "models/charges/DriverRecurringChargeModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
+#include "tools/http/HttpRequest.h"
 
 using Model = DriverChargeModel;
 using R = RightsChecker;
@@ -279,6 +280,43 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&fresh] { return !fresh.loading(); }, 10000));
         QVERIFY(fresh.driverGroupsModel()->rowCount() > 0);
         QCOMPARE(server().requestLog("drivers/groups").size(), 1);
+    }
+
+    // A host sets the driver, then opens a stored charge: the driver's own
+    // groups, answered after the charge, do not replace the charge's.
+    void aStoredChargeKeepsItsGroups()
+    {
+        Model charge;
+        charge.setPage(Model::Driver);
+        charge.setDriverId(maria);
+        QVERIFY(load(charge, "0"));
+        QVERIFY(QTest::qWaitFor(
+            [&charge] { return !charge.driverGroupsModel()->checkedValues().isEmpty(); }, 10000));
+        charge.driverGroupsModel()->uncheckAll();
+        charge.setType(1);
+        charge.setRate(12);
+        charge.setDate(QDate(2025, 4, 9));
+        charge.setDescription("No groups");
+        bool ok = false;
+        QVERIFY(save(charge, &ok));
+        QVERIFY2(ok, qPrintable(charge.errorText()));
+
+        server().clearRequestLog();
+        server().armDelay(QStringLiteral("drivers/%1").arg(maria), 300);
+        Model again;
+        again.setPage(Model::Driver);
+        again.setDriverId(maria);
+        QVERIFY(load(again, charge.itemId()));
+        // The service logs the driver's read as it answers it; an answer asked
+        // after that one arrives after it.
+        const QString driverPath = QStringLiteral("drivers/%1").arg(maria);
+        QTRY_COMPARE_WITH_TIMEOUT(server().requestLog(driverPath).size(), 1, 10000);
+        HttpRequest probe;
+        QSignalSpy answered(&probe, &HttpRequest::finished);
+        probe.get(driverPath);
+        QVERIFY(answered.wait(10000));
+        QVERIFY(again.driverGroupsModel()->rowCount() > 0);
+        QCOMPARE(again.driverGroupsModel()->checkedValues(), QVariantList());
     }
 
     void storedChargeAndSplit()

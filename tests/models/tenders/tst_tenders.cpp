@@ -8,6 +8,7 @@
 #include "models/tenders/Tenders.h"
 #include "models/tenders/TendersListModel.h"
 #include "tools/factories/TablesFactory.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,22 @@ class TestTenders : public EditRecordTestCase
         if (!finished.wait(10000) || (loaded.isEmpty() && !loaded.wait(10000)))
             return nullptr;
         return controller;
+    }
+
+    // Waits until the list reads nothing and has no read left to send: the
+    // opening asks for the rows more than once (its filter, then the update
+    // from the partners), and a read still out could take a fault armed for
+    // the next one.
+    static bool quiet(HttpTableModel &list)
+    {
+        int quietTurns = 0;
+        return QTest::qWaitFor(
+            [&list, &quietTurns] {
+                QCoreApplication::processEvents();
+                quietTurns = list.request()->isInProgress() ? 0 : quietTurns + 1;
+                return quietTurns >= 3;
+            },
+            10000);
     }
 
     static bool reload(HttpTableModel &list)
@@ -355,6 +372,7 @@ private Q_SLOTS:
         auto controller = opened();
         QVERIFY(controller);
         TendersListModel *list = controller->tenders();
+        QVERIFY(quiet(*list));
         const QVariantList items { QVariantMap { { "id", "X-1" }, { "loadNumber", "ODD-1" } },
             QVariantMap { { "id", "X-2" }, { "loadNumber", "ODD-2" } } };
         server().armFault(QStringLiteral("edi-tenders/list"), 200, 1,

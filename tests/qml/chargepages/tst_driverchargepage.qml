@@ -224,6 +224,9 @@ ChargeTestCase {
         compare(page.splitButton.visible, data.shown);
         if (!data.shown)
             return;
+        // The lists that arrive after the charge are no edit: Split stays on.
+        tryVerify(() => page.groupsBox.count > 0, 5000);
+        verify(page.saved, "the opened charge counts as saved");
         verify(page.splitButton.enabled);
         page.splitButton.clicked();
         tryVerify(() => page.splitDialog.opened, 5000);

@@ -484,9 +484,11 @@ TestCase {
                 "shipperDateFrom": date(0, "12:00:00"),
                 "consigneeDateTo": date(1, "12:00:00")
             });
+        // The interval's own read may still answer first: the truck is
+        // listed by the read that follows it.
         reloadTrucks();
+        tryVerify(() => rowOf(model, truck) >= 0, 15000, "the new truck is listed");
         const row = rowOf(model, truck);
-        verify(row >= 0);
         page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
         page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarCell").some(c => c.row === row), 5000);
