@@ -109,6 +109,12 @@ HttpRequest::Sender HttpRequest::mediaSender(bool useCache)
             const bool cached = manager()->getMediaCache()->metaData(request.url()).isValid();
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                 cached ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferCache);
+        } else {
+            // The service's answer, never a copy kept from before, and none
+            // kept: with a copy in the cache, Qt may hand it out in place of
+            // the service's error.
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+            request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         }
         QNetworkReply *mediaReply = manager()->getMediaManager()->get(request);
         mediaReply->setProperty("getMedia", true);

@@ -84,7 +84,17 @@ private Q_SLOTS:
             driver.sendSettlement(id, 0);
         }
         QTest::qWait(200);
-        QCOMPARE(server().requestLog().size(), 0);
+        // What these would send: a write, or a settlement's file. The load's
+        // own reads may still arrive on a loaded machine.
+        QStringList sent;
+        for (const QVariant &entry : server().requestLog()) {
+            const QVariantMap request = entry.toMap();
+            const QString method = request.value("method").toString();
+            const QString path = request.value("path").toString();
+            if (method != "GET" || path.startsWith("/api/app/settlements/"))
+                sent.append(method + ' ' + path);
+        }
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join(", ")));
         QVERIFY(!driver.waitForFile());
     }
 
