@@ -71,11 +71,11 @@ TEST_F(Planning, WeekAndCalendarMath)
     second.actualPickup = second.start + dayMs / 4; // six hours late
     second.plannedDelivery = second.end;
 
-    const auto days = dayTexts({ first, second }, monday);
+    const auto days = dayTexts({ first, second }, monday, "UTC");
     EXPECT_EQ(days[0], "A");
     EXPECT_EQ(days[1], "A, B");
     EXPECT_EQ(days[3], "");
-    const nlohmann::json items = calendarItems({ second, first }, monday);
+    const nlohmann::json items = calendarItems({ second, first }, monday, "UTC");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]["title"], "A");
     EXPECT_EQ(items[0]["tableName"], "orders");
@@ -93,7 +93,36 @@ TEST_F(Planning, WeekAndCalendarMath)
     PlannedOrder later = first;
     later.start = monday + 9 * dayMs;
     later.end = later.start + dayMs;
-    EXPECT_TRUE(calendarItems({ later }, monday).empty());
+    EXPECT_TRUE(calendarItems({ later }, monday, "UTC").empty());
+}
+
+// The week of 3 March 2025 in Chicago springs forward on Sunday at 02:00:
+// its days and bars follow the wall clock, so Sunday noon is half a day in
+// and a delivery at half past midnight on the next Monday falls on Monday.
+TEST_F(Planning, AWeekWithAClockChangeKeepsItsWallClock)
+{
+    using namespace planning;
+    const std::string zone = "America/Chicago";
+    const std::int64_t monday = datetime::parseDateTime("2025-03-03T00:00:00-06:00", 0).value();
+    PlannedOrder sunday;
+    sunday.id = 1;
+    sunday.number = "S";
+    sunday.start = datetime::parseDateTime("2025-03-09T12:00:00-05:00", 0).value();
+    sunday.end = datetime::parseDateTime("2025-03-10T00:30:00-05:00", 0).value();
+    sunday.plannedPickup = sunday.start;
+    sunday.plannedDelivery = sunday.end;
+
+    const auto days = dayTexts({ sunday }, monday, zone);
+    EXPECT_EQ(days[5], "");
+    EXPECT_EQ(days[6], "S");
+    EXPECT_EQ(days[7], "S");
+    const nlohmann::json items = calendarItems({ sunday }, monday, zone);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(items[0]["orderEvent"]["xBegin"].get<double>(), 6.5, 1e-9);
+    EXPECT_NEAR(items[0]["orderEvent"]["partOfWeek"].get<double>(), 0.5 + 0.5 / 24, 1e-9);
+    const std::string tip = items[0]["toolTip"];
+    EXPECT_NE(tip.find("Pickup: 2025-03-09T12:00"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("Delivery: 2025-03-10T00:30"), std::string::npos) << tip;
 }
 
 TEST_F(Planning, TrucksListTheirWeekAndFilters)

@@ -202,11 +202,11 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         for (const auto &order : planned)
             if (truck && order.truckId == truck)
                 mine.push_back(order);
-        const std::vector<std::string> days = planning::dayTexts(mine, monday);
+        const std::vector<std::string> days = planning::dayTexts(mine, monday, zone);
         for (std::size_t d = 0; d < std::size(dayKeys); ++d)
             if (item.contains(dayKeys[d]))
                 item[dayKeys[d]] = days[d];
-        item["calendarItems"] = calendar ? planning::calendarItems(mine, monday) : nlohmann::json::array();
+        item["calendarItems"] = calendar ? planning::calendarItems(mine, monday, zone) : nlohmann::json::array();
     }
     sendJson(res, 200, page);
 }

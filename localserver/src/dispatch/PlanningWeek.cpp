@@ -39,11 +39,21 @@ std::string colourOf(const std::string &status)
     return it == colours.end() ? std::string("#607D8B") : it->second;
 }
 
-// A span in days from monday, cut to the shown days.
-nlohmann::json event(std::int64_t from, std::int64_t to, std::int64_t monday)
+// An instant as the zone's wall clock reads it, in milliseconds counted as
+// if that clock were UTC: the days of a week with a clock change then stay
+// whole calendar days, as the grid draws them.
+std::int64_t wallTime(std::int64_t ms, const std::string &zone)
 {
-    const double begin = std::clamp(double(from - monday) / dayMs, 0.0, double(shownDays));
-    const double end = std::clamp(double(to - monday) / dayMs, 0.0, double(shownDays));
+    const std::int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return ms + std::int64_t(TimeZone::offsetMinutes(zone, seconds)) * 60'000;
+}
+
+// A span in days from monday (both on the zone's wall clock), cut to the
+// shown days.
+nlohmann::json event(std::int64_t from, std::int64_t to, std::int64_t monday, const std::string &zone)
+{
+    const double begin = std::clamp(double(wallTime(from, zone) - monday) / dayMs, 0.0, double(shownDays));
+    const double end = std::clamp(double(wallTime(to, zone) - monday) / dayMs, 0.0, double(shownDays));
     return { { "xBegin", begin }, { "partOfWeek", std::max(0.0, end - begin) } };
 }
 
@@ -99,14 +109,17 @@ std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes)
     return (days - weekday + 7 * std::int64_t(week)) * dayMs - std::int64_t(offsetMinutes) * 60'000;
 }
 
-std::vector<std::string> dayTexts(const std::vector<PlannedOrder> &orders, std::int64_t monday)
+std::vector<std::string> dayTexts(
+    const std::vector<PlannedOrder> &orders, std::int64_t monday, const std::string &zone)
 {
+    const std::int64_t wallMonday = wallTime(monday, zone);
     std::vector<std::string> days(shownDays);
     for (int d = 0; d < shownDays; ++d) {
-        const std::int64_t from = monday + d * dayMs;
+        const std::int64_t from = wallMonday + d * dayMs;
         const std::int64_t to = from + dayMs;
         for (const PlannedOrder &order : orders) {
-            if (order.start >= to || std::max(order.end, order.actualDelivery) <= from)
+            if (wallTime(order.start, zone) >= to
+                || wallTime(std::max(order.end, order.actualDelivery), zone) <= from)
                 continue;
             days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : ", ") + order.number;
         }
@@ -114,9 +127,14 @@ std::vector<std::string> dayTexts(const std::vector<PlannedOrder> &orders, std::
     return days;
 }
 
-nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday)
+nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday, const std::string &zone)
 {
-    const std::int64_t last = monday + shownDays * dayMs;
+    const std::int64_t wallMonday = wallTime(monday, zone);
+    const std::int64_t last = wallMonday + shownDays * dayMs;
+    const auto event = [&zone, wallMonday](std::int64_t from, std::int64_t to) {
+        return planning::event(from, to, wallMonday, zone);
+    };
+    const auto wallClock = [&zone](std::int64_t ms) { return planning::wallClock(wallTime(ms, zone)); };
     std::sort(orders.begin(), orders.end(), [](const PlannedOrder &a, const PlannedOrder &b) {
         return a.start != b.start ? a.start < b.start : a.id < b.id;
     });
@@ -127,14 +145,14 @@ nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t mond
             if (orders[j].start >= orders[i].end)
                 break;
             const std::int64_t to = std::min(orders[i].end, orders[j].end);
-            deliveryOverlap[i] = event(orders[j].start, to, monday);
-            pickupOverlap[j] = event(orders[j].start, to, monday);
+            deliveryOverlap[i] = event(orders[j].start, to);
+            pickupOverlap[j] = event(orders[j].start, to);
         }
     nlohmann::json items = nlohmann::json::array();
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const PlannedOrder &o = orders[i];
         const std::int64_t end = std::max(o.end, o.actualDelivery);
-        if (o.start >= last || end <= monday)
+        if (wallTime(o.start, zone) >= last || wallTime(end, zone) <= wallMonday)
             continue;
         const bool lateAtPickup = o.actualPickup > o.plannedPickup;
         const bool lateAtDelivery = o.actualDelivery > o.plannedDelivery;
@@ -146,9 +164,9 @@ nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t mond
             tip += "\nDelivered late: " + wallClock(o.actualDelivery);
         items.push_back({ { "id", o.id }, { "tableName", "orders" }, { "title", o.number },
             { "color", colourOf(o.status) }, { "toolTip", tip },
-            { "orderEvent", event(o.start, end, monday) },
-            { "pickupDelay", lateAtPickup ? event(o.plannedPickup, o.actualPickup, monday) : none() },
-            { "deliveryDelay", lateAtDelivery ? event(o.plannedDelivery, o.actualDelivery, monday) : none() },
+            { "orderEvent", event(o.start, end) },
+            { "pickupDelay", lateAtPickup ? event(o.plannedPickup, o.actualPickup) : none() },
+            { "deliveryDelay", lateAtDelivery ? event(o.plannedDelivery, o.actualDelivery) : none() },
             { "pickupOverlap", pickupOverlap[i] }, { "deliveryOverlap", deliveryOverlap[i] } });
     }
     return items;

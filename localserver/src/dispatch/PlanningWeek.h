@@ -37,10 +37,14 @@ bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrd
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);
 
-// The orders (numbers joined by ", ") of each of the eight days from monday.
-std::vector<std::string> dayTexts(const std::vector<PlannedOrder> &orders, std::int64_t monday);
+// The orders (numbers joined by ", ") of each of the eight days from monday,
+// the days and the bars (below) counted on the zone's wall clock: in a week
+// with a clock change a day is 23 or 25 hours long.
+std::vector<std::string> dayTexts(
+    const std::vector<PlannedOrder> &orders, std::int64_t monday, const std::string &zone);
 
-// The calendar bars of one truck's orders within the eight days from monday.
-nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday);
+// The calendar bars of one truck's orders within the eight days from monday,
+// their tool tips' times on the zone's wall clock.
+nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday, const std::string &zone);
 
 } // namespace localserver::planning

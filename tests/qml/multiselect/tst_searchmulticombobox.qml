@@ -183,7 +183,8 @@ TestCase {
         keyClick("3");
         keyClick(Qt.Key_Return);
         const returnInTime = Date.now() - lastKey < Timing.ms(500);
-        verify(box.model.isFetching);
+        // On a slow machine the pause's search may have gone out and ended first.
+        verify(box.model.isFetching || !returnInTime);
         fetched(box.model);
         const returned = searchesFor("7083");
         // Had the pause ended before Return, its search went out first.

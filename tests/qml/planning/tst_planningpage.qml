@@ -148,10 +148,14 @@ TestCase {
         tryCompare(page.orderStatusSlider, "currentStatus", status);
         reloadOrders();
     }
-    function reloadTrucks() {
+    // Reads the trucks again; with `listed`, until that truck is among them
+    // (a read asked before it was stored may still answer first).
+    function reloadTrucks(listed) {
         trucksLoads.clear();
         page.trucksTable.load();
         trucksLoads.wait(15000);
+        if (listed !== undefined)
+            tryVerify(() => rowOf(page.controller.trucksModel, listed) >= 0, 15000, "truck " + listed + " is listed");
     }
     function windowTitled(title) {
         return () => WindowFactory.windowsList.some(w => w && w.visible && w.title === title);
@@ -484,10 +488,7 @@ TestCase {
                 "shipperDateFrom": date(0, "12:00:00"),
                 "consigneeDateTo": date(1, "12:00:00")
             });
-        // The interval's own read may still answer first: the truck is
-        // listed by the read that follows it.
-        reloadTrucks();
-        tryVerify(() => rowOf(model, truck) >= 0, 15000, "the new truck is listed");
+        reloadTrucks(truck);
         const row = rowOf(model, truck);
         page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
         page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
@@ -556,7 +557,7 @@ TestCase {
                     "status": "Assigned",
                     "truckId": Number(shared.busyTruck)
                 });
-            reloadTrucks();
+            reloadTrucks(shared.busyTruck);
         }
         const row = rowOf(model, shared.busyTruck);
         verify(row >= 0);
