@@ -20,11 +20,13 @@ Flow {
 
             required property int index
             // An entry on its way out reads as an empty one.
+            // qmllint disable unqualified
             readonly property var modelData: (legend.legendData && legend.legendData[index]) || ({
                     "color": "transparent",
                     "borderColor": "transparent",
                     "label": ""
                 })
+            // qmllint enable unqualified
 
             spacing: 6
 

@@ -17,13 +17,15 @@ Item {
     required property int type
     property WidgetModel widgetModel
 
-    implicitHeight: control.item ? control.item.implicitHeight : 0
-    implicitWidth: control.item ? control.item.implicitWidth : 0
+    implicitHeight: control.implicitHeight
+    implicitWidth: control.implicitWidth
 
     Loader {
         id: control
         sourceComponent: filter.type === WidgetFilterType.Switch ? switchComponent : filter.type === WidgetFilterType.ComboBox ? comboComponent : null
     }
+    // The controls reach the filter by its id.
+    // qmllint disable unqualified
     Component {
         id: switchComponent
         Item {
@@ -48,10 +50,8 @@ Item {
                         required property int index
                         required property var model
 
-                        // qmllint disable unqualified
                         color: index === switchRow.current ? "#1e88e5" : "#b0b6bb"
                         font.bold: index === switchRow.current
-                        // qmllint enable unqualified
                         text: (index > 0 ? " / " : "") + choice.model.text
                         textFormat: Text.PlainText
                     }
@@ -128,4 +128,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

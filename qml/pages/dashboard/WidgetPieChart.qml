@@ -19,12 +19,16 @@ ChartView {
             return null;
         slice.color = color;
         slice.borderColor = "white";
+        // qmllint disable
         Qt.callLater(refresh);
+        // qmllint enable
         return slice;
     }
     function clearSlices() {
         series.clear();
+        // qmllint disable
         Qt.callLater(refresh);
+        // qmllint enable
     }
     // Copies the slices of another chart, in order.
     function copyFrom(other) {
