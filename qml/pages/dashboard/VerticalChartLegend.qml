@@ -13,13 +13,22 @@ Column {
 
     spacing: 12
 
+    // One entry per item; the entries kept change in place.
     Repeater {
-        model: legend.legendData
+        model: legend.legendData ? legend.legendData.length : 0
 
         delegate: Row {
             id: entry
 
-            required property var modelData
+            required property int index
+            // An entry on its way out reads as an empty one.
+            // qmllint disable unqualified
+            readonly property var modelData: (legend.legendData && legend.legendData[index]) || ({
+                    "color": "transparent",
+                    "borderColor": "transparent",
+                    "label": ""
+                })
+            // qmllint enable unqualified
 
             spacing: 6
 

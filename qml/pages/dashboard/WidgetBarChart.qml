@@ -201,14 +201,16 @@ ChartView {
             // qmllint enable
         }
     }
+    // One name per bar position; the names of the positions kept change in
+    // place.
     Repeater {
-        model: chart.xLabelsShown ? chart.shownCategories : []
+        model: chart.xLabelsShown ? chart.shownCategories.length : 0
 
         delegate: Label {
             id: xLabel
 
             required property int index
-            required property string modelData
+            readonly property string modelData: chart.shownCategories[index] ?? ""
             // The centre of the bar position and of the room below it.
             readonly property real centerX: chart.plotArea.x + (index + 0.5) * chart.plotArea.width / Math.max(1, chart.shownCategories.length)
             readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2

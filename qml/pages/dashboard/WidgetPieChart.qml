@@ -3,7 +3,8 @@ import QtCharts
 
 // A pie chart of a dashboard widget on a transparent light theme: each
 // slice in the colour its widget sends, white borders, no legend of its
-// own.
+// own. The legend follows the slices once the current changes are done,
+// so that a widget adding its slices one by one builds it once.
 ChartView {
     id: chart
 
@@ -18,12 +19,16 @@ ChartView {
             return null;
         slice.color = color;
         slice.borderColor = "white";
-        refresh();
+        // qmllint disable
+        Qt.callLater(refresh);
+        // qmllint enable
         return slice;
     }
     function clearSlices() {
         series.clear();
-        refresh();
+        // qmllint disable
+        Qt.callLater(refresh);
+        // qmllint enable
     }
     // Copies the slices of another chart, in order.
     function copyFrom(other) {
