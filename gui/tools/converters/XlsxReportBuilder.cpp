@@ -107,7 +107,8 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         const int width = table.headerWidth(column);
         if (width != -1 && sheet) {
             const auto sheetColumn = lxw_col_t(currentColumn - 1);
-            xlsx()->worksheet_set_column(sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
+            xlsx()->worksheet_set_column(
+                sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
         }
         writeString(1, currentColumn, table.headerText(column), headerFormat);
         ++currentColumn;

@@ -14,14 +14,14 @@ public:
 
     virtual ~PacketCipher() = default;
 
-    virtual QByteArray decrypt(const QByteArray &packet, const QByteArray &seed, const QByteArray &suffix) const
-        = 0;
-    virtual QByteArray encrypt(const QByteArray &plaintext, const QByteArray &seed, const QByteArray &suffix) const
-        = 0;
+    virtual QByteArray decrypt(
+        const QByteArray &packet, const QByteArray &seed, const QByteArray &suffix) const = 0;
+    virtual QByteArray encrypt(
+        const QByteArray &plaintext, const QByteArray &seed, const QByteArray &suffix) const = 0;
     virtual void calcKey(const QByteArray &seed, const QByteArray &suffix, unsigned char *key) const = 0;
     virtual void md5(const unsigned char *data, unsigned long length, unsigned char *digest) const = 0;
-    virtual void hash(const unsigned char *data, int length, const QByteArray &suffix, unsigned char *digest) const
-        = 0;
+    virtual void hash(
+        const unsigned char *data, int length, const QByteArray &suffix, unsigned char *digest) const = 0;
 };
 
 // The module's entry point: its cipher, which lives as long as the process.

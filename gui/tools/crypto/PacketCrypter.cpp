@@ -54,7 +54,8 @@ QByteArray PacketCrypter::decrypt(const QByteArray &packet)
     const PacketCipher *crypto = cipher();
     if (!crypto)
         return {};
-    return crypto->decrypt(packet, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
+    return crypto->decrypt(
+        packet, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
 }
 
 QByteArray PacketCrypter::encrypt(const QByteArray &plaintext)
@@ -62,5 +63,6 @@ QByteArray PacketCrypter::encrypt(const QByteArray &plaintext)
     const PacketCipher *crypto = cipher();
     if (!crypto)
         return {};
-    return crypto->encrypt(plaintext, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
+    return crypto->encrypt(
+        plaintext, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
 }

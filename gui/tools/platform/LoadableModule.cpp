@@ -33,7 +33,8 @@ QStringList moduleFolders()
 {
     QStringList folders;
     if (QCoreApplication::instance())
-        folders.append(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../modules")));
+        folders.append(
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../modules")));
     folders.append(QStringLiteral(FERROW_MODULE_DIR));
     folders.removeDuplicates();
     return folders;

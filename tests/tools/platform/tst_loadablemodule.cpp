@@ -15,16 +15,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<bool>("found");
         QTest::newRow("qpdf engine") << QStringLiteral("qpdf") << QByteArray("ferrowPdfEngine") << true;
-        QTest::newRow("camera scan") << QStringLiteral("cameras") << QByteArray("ferrowVideoInputCount") << true;
-        QTest::newRow("Crypto++ cipher") << QStringLiteral("cryptopp") << QByteArray("ferrowPacketCipher") << true;
-        QTest::newRow("keychain store") << QStringLiteral("keychain") << QByteArray("ferrowKeychainStore") << true;
+        QTest::newRow("camera scan") << QStringLiteral("cameras") << QByteArray("ferrowVideoInputCount")
+                                     << true;
+        QTest::newRow("Crypto++ cipher")
+            << QStringLiteral("cryptopp") << QByteArray("ferrowPacketCipher") << true;
+        QTest::newRow("keychain store")
+            << QStringLiteral("keychain") << QByteArray("ferrowKeychainStore") << true;
         QTest::newRow("xlsxwriter") << QStringLiteral("xlsxwriter") << QByteArray("ferrowXlsxWriter") << true;
         QTest::newRow("unknown entry") << QStringLiteral("qpdf") << QByteArray("noSuchEntry") << false;
-        QTest::newRow("unknown module") << QStringLiteral("nosuchmodule") << QByteArray("ferrowPdfEngine")
-                                        << false;
+        QTest::newRow("unknown module")
+            << QStringLiteral("nosuchmodule") << QByteArray("ferrowPdfEngine") << false;
         // A name is a file name in the modules folder, never a path.
-        QTest::newRow("path in the name") << QStringLiteral("../modules/libferrow_qpdf")
-                                          << QByteArray("ferrowPdfEngine") << false;
+        QTest::newRow("path in the name")
+            << QStringLiteral("../modules/libferrow_qpdf") << QByteArray("ferrowPdfEngine") << false;
     }
 
     void resolve()

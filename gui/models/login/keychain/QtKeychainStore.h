@@ -8,7 +8,6 @@
 class QtKeychainStore : public ICredentialStore
 {
 public:
-
     void readPassword(const QString &service, const QString &key, QObject *context, Callback done) override;
     void writePassword(const QString &service, const QString &key, const QString &secret, QObject *context,
         Callback done) override;
