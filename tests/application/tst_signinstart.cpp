@@ -28,8 +28,11 @@ private:
         return libraries;
     }
 
+    // The libraries of the program at its first frame, read once.
+    QStringList m_libraries;
+
 private Q_SLOTS:
-    void webEngineWaitsForItsFirstPage()
+    void initTestCase()
     {
         TestEnvironment env; // the program's settings go to a throwaway home
         QTcpServer closed;   // a service that does not answer: the page does not wait for it
@@ -51,14 +54,39 @@ private Q_SLOTS:
             output += program.readAllStandardOutput();
         QVERIFY2(output.contains("first frame\n"), output.constData());
 
-        const QStringList libraries = mappedLibraries(program.processId());
+        m_libraries = mappedLibraries(program.processId());
         program.kill();
         program.waitForFinished(10000);
-        QVERIFY(!libraries.isEmpty());
-        // Qt Quick draws the page; the web engine is not loaded.
-        QVERIFY(libraries.filter(QStringLiteral("libQt6Quick.so")).size() == 1);
-        QVERIFY2(libraries.filter(QStringLiteral("WebEngine")).isEmpty(),
-            qPrintable(libraries.filter(QStringLiteral("WebEngine")).join(u' ')));
+        QVERIFY(!m_libraries.isEmpty());
+    }
+
+    void quickDrawsThePage()
+    {
+        QVERIFY2(m_libraries.filter(QStringLiteral("libQt6Quick.so")).size() == 1,
+            qPrintable(m_libraries.join(u' ')));
+    }
+
+    // What only later pages use loads with the first of them: the web
+    // engine with its QML module, the others with the program's modules.
+    void libraryWaitsForItsFirstUse_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("web engine") << QStringLiteral("WebEngine");
+        // The library's versioned name: Qt PDF's image plugin is a libqpdf.so too.
+        QTest::newRow("qpdf (PDF building)") << QStringLiteral("/libqpdf.so.");
+        QTest::newRow("Qt Multimedia (camera scan)") << QStringLiteral("/libQt6Multimedia.so");
+        QTest::newRow("PulseAudio (with Qt Multimedia)") << QStringLiteral("/libpulse.so");
+        QTest::newRow("Crypto++ (service packets)") << QStringLiteral("/libcrypto++.so");
+        QTest::newRow("QtKeychain (remembered passwords)") << QStringLiteral("/libqt6keychain.so");
+        QTest::newRow("libxlsxwriter (workbooks)") << QStringLiteral("/libxlsxwriter.so");
+        QTest::newRow("the program's modules") << QStringLiteral("/libferrow_");
+    }
+
+    void libraryWaitsForItsFirstUse()
+    {
+        QFETCH(QString, library);
+        const QStringList loaded = m_libraries.filter(library);
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(u' ')));
     }
 };
 

@@ -1,70 +1,68 @@
 #include "KeychainCredentialStore.h"
 
 #include "tools/logging/Logging.h"
+#include "tools/platform/LoadableModule.h"
 
+#include <QCoreApplication>
 #include <QPointer>
-
-#include <qt6keychain/keychain.h>
+#include <QTimer>
 
 namespace {
-
-ICredentialStore::Status statusOf(const QKeychain::Job *job)
+// The QtKeychain store of the keychain module, loaded with the first
+// keychain operation; null when the module cannot be loaded.
+ICredentialStore *keychain()
 {
-    switch (job->error()) {
-    case QKeychain::NoError:
-        return ICredentialStore::Status::Ok;
-    case QKeychain::EntryNotFound:
-        return ICredentialStore::Status::NotFound;
-    default:
-        return ICredentialStore::Status::Failed;
-    }
+    static ICredentialStore *const loaded = [] {
+        using Entry = ICredentialStore *(*)(const QLoggingCategory &log);
+        const auto entry = reinterpret_cast<Entry>(
+            LoadableModule::resolve(QStringLiteral("keychain"), "ferrowKeychainStore"));
+        return entry ? entry(lcLogin()) : nullptr;
+    }();
+    return loaded;
 }
 
-// Starts a job that deletes itself once it has reported; `done` runs unless
-// `context` (when one is given) is gone by then.
-void run(QKeychain::Job *job, const QString &key, const char *what, QObject *context,
-    ICredentialStore::Callback done)
+// Without the module the keychain cannot be reached: the failure reports as
+// the keychain's would, later on the GUI thread.
+void reportUnreachable(const char *what, QObject *context, ICredentialStore::Callback done)
 {
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
+    qCWarning(lcLogin) << "Keychain" << what << "failed: the keychain module is missing";
+    if (!done)
+        return;
     const bool watched = context != nullptr;
     QPointer<QObject> guard(context);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-        [guard, watched, what, done = std::move(done)](QKeychain::Job *finished) {
-            ICredentialStore::Result result;
-            result.status = statusOf(finished);
-            if (result.status != ICredentialStore::Status::Ok)
-                result.error = finished->errorString();
-            else if (auto *reader = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
-                result.secret = reader->textData();
-            if (result.status == ICredentialStore::Status::Failed)
-                qCWarning(lcLogin).noquote() << "Keychain" << what << "failed for service"
-                                             << finished->service() << "-" << result.error;
-            if (done && (!watched || guard))
-                done(result);
-        });
-    job->start();
+    QTimer::singleShot(0, QCoreApplication::instance(), [guard, watched, done = std::move(done)] {
+        if (watched && !guard)
+            return;
+        ICredentialStore::Result result;
+        result.error = QStringLiteral("The keychain module is missing");
+        done(result);
+    });
 }
-
 } // namespace
 
 void KeychainCredentialStore::readPassword(
     const QString &service, const QString &key, QObject *context, Callback done)
 {
-    run(new QKeychain::ReadPasswordJob(service), key, "read", context, std::move(done));
+    if (ICredentialStore *store = keychain())
+        store->readPassword(service, key, context, std::move(done));
+    else
+        reportUnreachable("read", context, std::move(done));
 }
 
 void KeychainCredentialStore::writePassword(
     const QString &service, const QString &key, const QString &secret, QObject *context, Callback done)
 {
-    auto *job = new QKeychain::WritePasswordJob(service);
-    job->setTextData(secret);
-    run(job, key, "write", context, std::move(done));
+    if (ICredentialStore *store = keychain())
+        store->writePassword(service, key, secret, context, std::move(done));
+    else
+        reportUnreachable("write", context, std::move(done));
 }
 
 void KeychainCredentialStore::deletePassword(
     const QString &service, const QString &key, QObject *context, Callback done)
 {
-    run(new QKeychain::DeletePasswordJob(service), key, "delete", context, std::move(done));
+    if (ICredentialStore *store = keychain())
+        store->deletePassword(service, key, context, std::move(done));
+    else
+        reportUnreachable("delete", context, std::move(done));
 }

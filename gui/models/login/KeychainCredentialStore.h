@@ -5,7 +5,9 @@
 // Remembered passwords in the system keychain through QtKeychain (the Secret
 // Service here). There is no plain-text fallback: a keychain that cannot be
 // reached keeps nothing. Failures are logged as warnings with the service
-// name and the keychain's reason, never with the key's secret.
+// name and the keychain's reason, never with the key's secret. QtKeychain and
+// its D-Bus client live in the keychain module, which loads with the first
+// operation, not with the program.
 class KeychainCredentialStore : public ICredentialStore
 {
 public:

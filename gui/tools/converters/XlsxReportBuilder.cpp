@@ -3,14 +3,14 @@
 #include "ExportedTable.h"
 #include "MoneyConverter.h"
 #include "PlainDecimal.h"
+#include "XlsxWriterFunctions.h"
 #include "tools/logging/Logging.h"
+#include "tools/platform/LoadableModule.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 namespace {
 // Limits of the file format.
@@ -18,6 +18,18 @@ constexpr int MaxSheetNameLength = 31;
 constexpr qsizetype MaxCellTextLength = 32767;
 constexpr int MaxRows = LXW_ROW_MAX;
 const QString DefaultSheetName = QStringLiteral("Sheet1");
+
+// libxlsxwriter, loaded with the first workbook; null when the module
+// cannot be loaded (no workbook starts).
+const XlsxWriterFunctions *xlsx()
+{
+    static const XlsxWriterFunctions *const loaded = [] {
+        const auto entry = reinterpret_cast<XlsxWriterEntry>(
+            LoadableModule::resolve(QStringLiteral("xlsxwriter"), xlsxWriterEntryName));
+        return entry ? entry() : nullptr;
+    }();
+    return loaded;
+}
 
 QString trXlsx(const char *text)
 {
@@ -63,7 +75,7 @@ XlsxReportBuilder::XlsxReportBuilder()
     m_path = QFile::encodeName(m_folder->filePath(QStringLiteral("workbook.xlsx")));
     m_tmpdir = QFile::encodeName(m_folder->path());
     lxw_workbook_options options = { LXW_FALSE, m_tmpdir.data(), LXW_FALSE };
-    m_workbook = workbook_new_opt(m_path.constData(), &options);
+    m_workbook = xlsx() ? xlsx()->workbook_new_opt(m_path.constData(), &options) : nullptr;
     if (!m_workbook)
         fail(trXlsx("Unable to start a workbook."));
 }
@@ -71,7 +83,7 @@ XlsxReportBuilder::XlsxReportBuilder()
 XlsxReportBuilder::~XlsxReportBuilder()
 {
     if (m_workbook)
-        workbook_close(m_workbook);
+        xlsx()->workbook_close(m_workbook);
 }
 
 XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const TableModel *model)
@@ -95,7 +107,8 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         const int width = table.headerWidth(column);
         if (width != -1 && sheet) {
             const auto sheetColumn = lxw_col_t(currentColumn - 1);
-            worksheet_set_column(sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
+            xlsx()->worksheet_set_column(
+                sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
         }
         writeString(1, currentColumn, table.headerText(column), headerFormat);
         ++currentColumn;
@@ -189,11 +202,11 @@ QByteArray XlsxReportBuilder::generate()
     if (!m_workbook)
         return {};
     currentSheet();
-    const lxw_error result = workbook_close(m_workbook);
+    const lxw_error result = xlsx()->workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
     if (result != LXW_NO_ERROR)
-        fail(trXlsx("Unable to write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+        fail(trXlsx("Unable to write the workbook: %1").arg(QString::fromUtf8(xlsx()->lxw_strerror(result))));
     if (m_error.isEmpty()) {
         QFile file(QFile::decodeName(m_path));
         if (file.open(QIODevice::ReadOnly))
@@ -219,7 +232,7 @@ void XlsxReportBuilder::addSheet(const QString &name)
     if (!m_workbook)
         return;
     const QString sheetName = uniqueSheetName(cleanSheetName(name));
-    lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, sheetName.toUtf8().constData());
+    lxw_worksheet *sheet = xlsx()->workbook_add_worksheet(m_workbook, sheetName.toUtf8().constData());
     if (!sheet) {
         // Not expected after the cleaning above; the table then stays out
         // rather than landing on another sheet.
@@ -250,24 +263,24 @@ lxw_format *XlsxReportBuilder::format(bool bold, Alignment alignment, const QStr
     lxw_format *&format = m_formats[key];
     if (format)
         return format;
-    format = workbook_add_format(m_workbook);
+    format = xlsx()->workbook_add_format(m_workbook);
     if (bold)
-        format_set_bold(format);
+        xlsx()->format_set_bold(format);
     switch (alignment) {
     case Alignment::General:
         break;
     case Alignment::Left:
-        format_set_align(format, LXW_ALIGN_LEFT);
+        xlsx()->format_set_align(format, LXW_ALIGN_LEFT);
         break;
     case Alignment::Center:
-        format_set_align(format, LXW_ALIGN_CENTER);
+        xlsx()->format_set_align(format, LXW_ALIGN_CENTER);
         break;
     case Alignment::Right:
-        format_set_align(format, LXW_ALIGN_RIGHT);
+        xlsx()->format_set_align(format, LXW_ALIGN_RIGHT);
         break;
     }
     if (!numberFormat.isEmpty())
-        format_set_num_format(format, numberFormat.toUtf8().constData());
+        xlsx()->format_set_num_format(format, numberFormat.toUtf8().constData());
     return format;
 }
 
@@ -281,10 +294,10 @@ void XlsxReportBuilder::writeString(int row, int column, const QString &text, lx
     m_utf8.resize(m_encoder.requiredSpace(cell.size()) + 1);
     char *end = m_encoder.appendToBuffer(m_utf8.data(), cell);
     *end = '\0';
-    const lxw_error result = worksheet_write_string(
+    const lxw_error result = xlsx()->worksheet_write_string(
         sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), m_utf8.constData(), format);
     if (result != LXW_NO_ERROR)
-        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(xlsx()->lxw_strerror(result))));
 }
 
 void XlsxReportBuilder::writeValue(int row, int column, const QVariant &value, lxw_format *format)
@@ -297,7 +310,7 @@ void XlsxReportBuilder::writeValue(int row, int column, const QVariant &value, l
     switch (value.typeId()) {
     case QMetaType::UnknownType:
         if (format)
-            worksheet_write_blank(sheet, sheetRow, sheetColumn, format);
+            xlsx()->worksheet_write_blank(sheet, sheetRow, sheetColumn, format);
         break;
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -308,7 +321,7 @@ void XlsxReportBuilder::writeValue(int row, int column, const QVariant &value, l
         writeNumber(row, column, value.toDouble(), format);
         break;
     case QMetaType::Bool:
-        worksheet_write_boolean(sheet, sheetRow, sheetColumn, value.toBool(), format);
+        xlsx()->worksheet_write_boolean(sheet, sheetRow, sheetColumn, value.toBool(), format);
         break;
     default:
         writeString(row, column, value.toString(), format);
@@ -321,9 +334,9 @@ void XlsxReportBuilder::writeNumber(int row, int column, double number, lxw_form
     if (!sheet || !checkRow(row))
         return;
     const lxw_error result
-        = worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), number, format);
+        = xlsx()->worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), number, format);
     if (result != LXW_NO_ERROR)
-        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(xlsx()->lxw_strerror(result))));
 }
 
 bool XlsxReportBuilder::checkRow(int row)

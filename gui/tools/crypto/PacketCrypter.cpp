@@ -1,127 +1,68 @@
 #include "PacketCrypter.h"
 
+#include "PacketCipher.h"
 #include "tools/configuration/DeploymentSettings.h"
-
-// MD5 lives in the library's namespace of weak algorithms. It only derives
-// the key here, in the form the service uses.
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/aes.h>
-#include <cryptopp/filters.h>
-#include <cryptopp/gcm.h>
-#include <cryptopp/md5.h>
-#include <cryptopp/misc.h>
-#include <cryptopp/osrng.h>
-#include <cryptopp/secblock.h>
+#include "tools/logging/Logging.h"
+#include "tools/platform/LoadableModule.h"
 
 #include <cstring>
 
+static_assert(PacketCipher::digestSize == PacketCrypter::digestSize);
+
 namespace {
-const CryptoPP::byte *bytes(const QByteArray &array)
+// The Crypto++ module's cipher, loaded with the first packet or digest;
+// null when the module cannot be loaded (nothing opens, nothing is made).
+const PacketCipher *cipher()
 {
-    return reinterpret_cast<const CryptoPP::byte *>(array.constData());
-}
-
-CryptoPP::byte *bytes(QByteArray &array)
-{
-    return reinterpret_cast<CryptoPP::byte *>(array.data());
-}
-
-void wipe(QByteArray &array)
-{
-    if (!array.isEmpty())
-        CryptoPP::SecureWipeBuffer(bytes(array), size_t(array.size()));
-    array.clear();
+    static const PacketCipher *const loaded = [] {
+        const auto entry = reinterpret_cast<PacketCipherEntry>(
+            LoadableModule::resolve(QStringLiteral("cryptopp"), packetCipherEntryName));
+        return entry ? entry() : nullptr;
+    }();
+    return loaded;
 }
 } // namespace
 
 void PacketCrypter::md5(const unsigned char *data, unsigned long length, unsigned char (&digest)[digestSize])
 {
-    CryptoPP::Weak::MD5 md5;
-    md5.CalculateDigest(digest, data, length);
+    if (const PacketCipher *crypto = cipher())
+        crypto->md5(data, length, digest);
+    else
+        std::memset(digest, 0, digestSize);
 }
 
 void PacketCrypter::hash(const unsigned char *data, int length, unsigned char (&digest)[digestSize])
 {
-    const QByteArray suffix = DeploymentSettings::packetKeySuffix();
-    const size_t dataLength = length > 0 ? size_t(length) : 0;
-    CryptoPP::SecByteBlock buffer(dataLength + size_t(suffix.size()));
-    if (dataLength > 0)
-        std::memcpy(buffer.data(), data, dataLength);
-    std::memcpy(buffer.data() + dataLength, suffix.constData(), size_t(suffix.size()));
-
-    unsigned char inner[digestSize];
-    md5(buffer.data(), buffer.size(), inner);
-    md5(inner, digestSize, digest);
-    CryptoPP::SecureWipeArray(inner, digestSize);
+    if (const PacketCipher *crypto = cipher())
+        crypto->hash(data, length, DeploymentSettings::packetKeySuffix(), digest);
+    else
+        std::memset(digest, 0, digestSize);
 }
 
 void PacketCrypter::calcKey(unsigned char *key)
 {
-    const QByteArray seed = DeploymentSettings::packetKeySeed();
-    unsigned char first[digestSize];
-    unsigned char second[digestSize];
-    hash(bytes(seed), int(seed.size()), first);
-    hash(first, digestSize, second);
-    std::memcpy(key, first, digestSize);
-    std::memcpy(key + digestSize, second, digestSize);
-    CryptoPP::SecureWipeArray(first, digestSize);
-    CryptoPP::SecureWipeArray(second, digestSize);
+    if (const PacketCipher *crypto = cipher())
+        crypto->calcKey(DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix(), key);
+    else
+        std::memset(key, 0, keySize);
 }
 
 QByteArray PacketCrypter::decrypt(const QByteArray &packet)
 {
     if (packet.size() <= ivSize + tagSize)
         return {};
-
-    CryptoPP::SecByteBlock key(keySize);
-    calcKey(key.data());
-
-    const qsizetype messageSize = packet.size() - ivSize;
-    QByteArray plaintext(messageSize - tagSize, Qt::Uninitialized);
-    try {
-        CryptoPP::GCM<CryptoPP::AES>::Decryption decryption;
-        decryption.SetKeyWithIV(key.data(), key.size(), bytes(packet), ivSize);
-        CryptoPP::AuthenticatedDecryptionFilter filter(decryption,
-            new CryptoPP::ArraySink(bytes(plaintext), size_t(plaintext.size())),
-            CryptoPP::AuthenticatedDecryptionFilter::MAC_AT_END, tagSize);
-        filter.Put(bytes(packet) + ivSize, size_t(messageSize));
-        filter.MessageEnd();
-        if (!filter.GetLastResult()) {
-            wipe(plaintext);
-            return {};
-        }
-    } catch (const CryptoPP::Exception &) {
-        wipe(plaintext);
+    const PacketCipher *crypto = cipher();
+    if (!crypto)
         return {};
-    }
-
-    qsizetype size = plaintext.size();
-    while (size > 0 && plaintext.at(size - 1) == '\x01')
-        --size;
-    plaintext.truncate(size);
-    return plaintext;
+    return crypto->decrypt(
+        packet, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
 }
 
 QByteArray PacketCrypter::encrypt(const QByteArray &plaintext)
 {
-    CryptoPP::SecByteBlock key(keySize);
-    calcKey(key.data());
-
-    QByteArray packet(ivSize + plaintext.size() + tagSize, Qt::Uninitialized);
-    try {
-        CryptoPP::AutoSeededRandomPool random(false, 32);
-        random.GenerateBlock(bytes(packet), ivSize);
-
-        CryptoPP::GCM<CryptoPP::AES>::Encryption encryption;
-        encryption.SetKeyWithIV(key.data(), key.size(), bytes(packet), ivSize);
-        CryptoPP::AuthenticatedEncryptionFilter filter(encryption,
-            new CryptoPP::ArraySink(bytes(packet) + ivSize, size_t(plaintext.size() + tagSize)), false,
-            tagSize);
-        filter.Put(bytes(plaintext), size_t(plaintext.size()));
-        filter.MessageEnd();
-    } catch (const CryptoPP::Exception &) {
-        wipe(packet);
+    const PacketCipher *crypto = cipher();
+    if (!crypto)
         return {};
-    }
-    return packet;
+    return crypto->encrypt(
+        plaintext, DeploymentSettings::packetKeySeed(), DeploymentSettings::packetKeySuffix());
 }

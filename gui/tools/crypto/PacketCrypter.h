@@ -13,7 +13,9 @@
 // sides derive it from the deployment's key seed and suffix
 // (DeploymentSettings), and it is derived anew at every call, never kept.
 //
-// Stateless; any thread may call it. Nothing is logged.
+// Stateless; any thread may call it. Nothing is logged. Crypto++ is in a
+// module that loads with the first call (PacketCipher); should it be missing,
+// nothing opens and nothing is made, and the digests are zero.
 class PacketCrypter
 {
 public:

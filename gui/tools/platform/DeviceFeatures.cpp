@@ -1,9 +1,8 @@
 #include "DeviceFeatures.h"
 
+#include "LoadableModule.h"
 #include "tools/printing/PrintEngine.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QSysInfo>
 
 #include <optional>
@@ -20,8 +19,13 @@ bool DeviceFeatures::cameraAvailable()
 {
     if (standInCamera().has_value())
         return *standInCamera();
-    static const bool available = !QMediaDevices::videoInputs().isEmpty()
-        && QSysInfo::currentCpuArchitecture() != QLatin1String("i386");
+    static const bool available = [] {
+        // Qt Multimedia loads with the first scan, in the cameras module.
+        const auto videoInputCount = reinterpret_cast<int (*)()>(
+            LoadableModule::resolve(QStringLiteral("cameras"), "ferrowVideoInputCount"));
+        return videoInputCount && videoInputCount() > 0
+            && QSysInfo::currentCpuArchitecture() != QLatin1String("i386");
+    }();
     return available;
 }
 
