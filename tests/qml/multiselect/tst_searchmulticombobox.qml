@@ -158,13 +158,14 @@ TestCase {
         const field = open(box);
         // Three quick characters: one search, after the pause. The pause is
         // scaled down in tests, so a loaded machine can outlast it between
-        // two clicks; the counts only say something when it did not.
+        // two clicks; the counts only say something when it did not. A
+        // coarse timer may end up to 5 % early: "quick" keeps a margin.
         const started = Date.now();
         keyClick("A");
         keyClick("B");
         keyClick("1");
         const early = [searchesFor("AB"), searchesFor("AB1")];
-        const quick = Date.now() - started < Timing.ms(500);
+        const quick = Date.now() - started < Timing.ms(400);
         compare(box.model.searchText, "AB1");
         if (quick)
             compare(early, [0, 0]);
@@ -182,7 +183,7 @@ TestCase {
         const lastKey = Date.now();
         keyClick("3");
         keyClick(Qt.Key_Return);
-        const returnInTime = Date.now() - lastKey < Timing.ms(500);
+        const returnInTime = Date.now() - lastKey < Timing.ms(400);
         // On a slow machine the pause's search may have gone out and ended first.
         verify(box.model.isFetching || !returnInTime);
         fetched(box.model);
