@@ -42,7 +42,7 @@
 #include "demo/DemoQuickBooksSync.h"
 #include "demo/DemoQuickBooksProviders.h"
 #include "demo/DemoRecordHistory.h"
-#include "demo/DemoRecords.h"
+#include "demo/DemoCompanyDirectory.h"
 #include "demo/DemoSafety.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoShop.h"
@@ -89,7 +89,7 @@ bool DemoSeed::seed(const Services &s)
     // Each set is written once; a set that is there already is left as it is.
     const std::pair<const char *, std::function<bool()>> sets[] = {
         { "sign-ins", [&] { return DemoData::seed(s.db, s.accounts, s.hasher); } },
-        { "companies, customers and drivers", [&] { return DemoRecords::seed(store, companies); } },
+        { "companies, customers and drivers", [&] { return DemoCompanyDirectory::seed(store, companies); } },
         { "orders", [&] { return DemoOrders::seed(store, companies); } },
         { "fleet", [&] { return DemoAssets::seed(store, companies, files); } },
         { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
