@@ -1,7 +1,7 @@
 #include "RecordTest.h"
 
 #include "demo/DemoData.h"
-#include "demo/DemoRecords.h"
+#include "demo/DemoCompanySettings.h"
 #include "packet/PacketCipher.h"
 
 #include <sodium.h>
@@ -55,7 +55,7 @@ TEST_F(Company, MapSettingsCarryTheKeyOnlyAsAPacket)
     ASSERT_EQ(maps.status, 200);
     EXPECT_EQ(maps.json["provider"], "google");
     const std::string packet = maps.json.value("password", "");
-    EXPECT_NE(packet, DemoRecords::mapKey);
+    EXPECT_NE(packet, DemoCompanySettings::mapKey);
     std::string raw(packet.size(), '\0');
     std::size_t length = 0;
     ASSERT_EQ(sodium_base642bin(reinterpret_cast<unsigned char *>(raw.data()), raw.size(), packet.c_str(),
@@ -63,7 +63,7 @@ TEST_F(Company, MapSettingsCarryTheKeyOnlyAsAPacket)
         0);
     raw.resize(length);
     EXPECT_EQ(PacketCipher(PacketKey::fromDeployment()).decrypt(raw),
-        std::optional<std::string>(DemoRecords::mapKey));
+        std::optional<std::string>(DemoCompanySettings::mapKey));
     EXPECT_EQ(get("service-providers/maps", {}, true).json["provider"], "trimble");
 }
 

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Qt.labs.qmlmodels
 import qml
 import ferrow.components
-import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
@@ -150,11 +149,6 @@ Page {
         property int eldIndex: -1
         // The provider whose portal was opened last.
         property string lastPage: ""
-        // The running update search reported an error, which its "nothing
-        // found" that follows must not hide.
-        property bool searchFailed: false
-        // Read each time the About box is about to show.
-        property string serverVersion: ""
     }
     B.MenuBar {
         id: mainMenuBar
@@ -624,8 +618,7 @@ Page {
 
                 onTriggered: {
                     Tracker.customScreenTriggered("Check for Updates", "Check for Updates");
-                    priv.searchFailed = false;
-                    Updater.checkUpdates();
+                    updates.check();
                 }
             }
             MenuItem {
@@ -845,112 +838,15 @@ Page {
         id: notifier
         objectName: "notifier"
     }
-    Popup {
+    AboutPopup {
         id: aboutPopup
-        closeButtonVisible: true
-        closePolicy: T.Popup.CloseOnEscape
-        contentHeight: aboutColumn.implicitHeight
-        focus: true
-        modal: true
-        objectName: "aboutPopup"
         width: Math.min(page.width, page.height) * 2 / 3
         x: (page.width - width) / 2
         y: page.height / 6
-
-        onAboutToShow: {
-            const server = Config.getValue(Config.ServerVersion);
-            priv.serverVersion = server === undefined || server === null ? "" : String(server);
-        }
-
-        ColumnLayout {
-            id: aboutColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            spacing: 20
-
-            Label {
-                font.bold: true
-                text: qsTr("About")
-            }
-            Label {
-                Layout.fillWidth: true
-                objectName: "aboutText"
-                // qmllint disable unqualified
-                text: Qt.application.name.toUpperCase() + "\n\n" + qsTr("Client version: ") + APP_VERSION_STR + "\n" + qsTr("Server version: ") + priv.serverVersion + "\n" + qsTr("Built on Qt ") + QT_VERSION_STR + "\n\n" + APP_COPYRIGHT
-                // qmllint enable unqualified
-                wrapMode: Text.Wrap
-            }
-        }
     }
-    T.Dialog {
-        id: updateQuestion
-        anchors.centerIn: parent
-        closePolicy: T.Popup.CloseOnEscape
-        modal: true
-        objectName: "updateQuestion"
-        title: qsTr("Updater")
-        width: 300
-
-        footer: T.DialogButtonBox {
-            Button {
-                objectName: "yesButton"
-                text: qsTr("Yes")
-
-                onClicked: {
-                    if (Updater.needAdminRights()) {
-                        // No installation with raised rights on this platform.
-                        Updater.startAdminUpdater();
-                        return;
-                    }
-                    updateQuestion.close();
-                    progressDialog.open();
-                    Updater.installUpdates();
-                }
-            }
-            Button {
-                objectName: "noButton"
-                text: qsTr("No")
-
-                onClicked: updateQuestion.close()
-            }
-        }
-
-        Label {
-            anchors.fill: parent
-            text: qsTr("New update is available.\nDo you want to install it now?")
-            wrapMode: Text.Wrap
-        }
-    }
-    ProgressDialog {
-        id: progressDialog
-        from: 0
-        messageText: Updater.progressText
-        objectName: "progressDialog"
-        standardButtons: T.Dialog.NoButton
-        title: qsTr("Updating application")
-        to: 100
-        value: Updater.progressValue
-    }
-    Connections {
-        function onError(code, text) {
-            priv.searchFailed = true;
-            notifier.showError(text);
-            progressDialog.close();
-        }
-        function onNewUpdateAvailable(available) {
-            if (available)
-                updateQuestion.open();
-            else if (!priv.searchFailed)
-                notifier.showWarning(qsTr("No update available"));
-            priv.searchFailed = false;
-        }
-        function onUpdateInstalled(success) {
-            if (success)
-                notifier.showMessage(qsTr("Update was successfully installed, please restart the program"));
-            progressDialog.close();
-        }
-
-        target: Updater
+    UpdateDialogs {
+        id: updates
+        notifier: notifier
     }
 
     // An entry of the menus: shown to users who may use it (`shown`), and

@@ -1,7 +1,7 @@
 #include "demo/DemoIntegrations.h"
 
 #include "database/Database.h"
-#include "demo/DemoRecords.h"
+#include "demo/DemoCompanySettings.h"
 #include "demo/DemoTenant.h"
 #include "records/RecordStore.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 nlohmann::json maps(const char *provider, bool avoidTolls, int routingType)
 {
-    return { { "type", "Maps" }, { "login", "" }, { "password", DemoRecords::mapKey }, { "active", true },
+    return { { "type", "Maps" }, { "login", "" }, { "password", DemoCompanySettings::mapKey }, { "active", true },
         { "sandbox", false },
         { "additionalData",
             { { "mapsHighwayOnly", false }, { "mapsAvoidHighways", false }, { "mapsAvoidTolls", avoidTolls },

@@ -17,10 +17,10 @@
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
-#include "demo/DemoDriverPage.h"
+#include "demo/DemoDriverRecords.h"
 #include "demo/DemoDriverPay.h"
 #include "demo/DemoDrivers.h"
-#include "demo/DemoFleetPages.h"
+#include "demo/DemoFleetEquipment.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoFuelCards.h"
 #include "demo/DemoProviderTransactions.h"
@@ -41,8 +41,8 @@
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoQuickBooksSync.h"
 #include "demo/DemoQuickBooksProviders.h"
-#include "demo/DemoRecordTables.h"
-#include "demo/DemoRecords.h"
+#include "demo/DemoRecordHistory.h"
+#include "demo/DemoCompanyDirectory.h"
 #include "demo/DemoSafety.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoShop.h"
@@ -89,14 +89,14 @@ bool DemoSeed::seed(const Services &s)
     // Each set is written once; a set that is there already is left as it is.
     const std::pair<const char *, std::function<bool()>> sets[] = {
         { "sign-ins", [&] { return DemoData::seed(s.db, s.accounts, s.hasher); } },
-        { "companies, customers and drivers", [&] { return DemoRecords::seed(store, companies); } },
+        { "companies, customers and drivers", [&] { return DemoCompanyDirectory::seed(store, companies); } },
         { "orders", [&] { return DemoOrders::seed(store, companies); } },
         { "fleet", [&] { return DemoAssets::seed(store, companies, files); } },
         { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
         { "shop", [&] { return DemoShop::seed(store, companies, s.accounts); } },
         { "partner accounts", [&] { return DemoIntegrations::seed(store, companies); } },
         { "list values", [&] { return DemoListValues::seed(store, companies); } },
-        { "record tables", [&] { return DemoRecordTables::seed(store, companies); } },
+        { "record histories", [&] { return DemoRecordHistory::seed(store, companies); } },
         { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },
         { "QuickBooks links", [&] { return DemoQuickBooksLinks::seed(store, companies); } },
         { "import sources", [&] { return DemoImportSources::seed(store, companies); } },
@@ -109,8 +109,8 @@ bool DemoSeed::seed(const Services &s)
         { "customers", [&] { return DemoCustomers::seed(store, companies, files); } },
         { "planning", [&] { return DemoPlanning::seed(store, companies); } },
         { "vendors", [&] { return DemoVendors::seed(store, companies); } },
-        { "driver page records", [&] { return DemoDriverPage::seed(store, companies, files); } },
-        { "fleet page records", [&] { return DemoFleetPages::seed(store, companies); } },
+        { "driver records", [&] { return DemoDriverRecords::seed(store, companies, files); } },
+        { "fleet equipment", [&] { return DemoFleetEquipment::seed(store, companies); } },
         { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },

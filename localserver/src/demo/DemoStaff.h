@@ -12,7 +12,7 @@ class RecordStore;
 // sign in: "Grace Kim" (1099, paid to a vendor, with charges, a weekly and a
 // monthly recurring charge and three settlements, one e-mailed) and "Owen
 // Brooks" (W2, nothing else). Northwind Freight Lines has default charges.
-// Written once, after DemoRecords.
+// Written once, after DemoCompanyDirectory.
 class DemoStaff
 {
 public:

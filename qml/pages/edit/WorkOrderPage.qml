@@ -22,29 +22,29 @@ EditPage {
     readonly property alias approvedBox: approvedBox
     readonly property alias createMaintenanceArea: createMaintenanceArea
     readonly property alias createMaintenanceBox: createMaintenanceBox
-    readonly property alias deletePartDialog: deletePartDialog
-    readonly property alias deleteServiceDialog: deleteServiceDialog
+    readonly property alias deletePartDialog: lineDialogs.deletePartDialog
+    readonly property alias deleteServiceDialog: lineDialogs.deleteServiceDialog
     readonly property alias files: files
     readonly property alias inspectionField: inspectionField
-    readonly property alias partPriceDialog: partPriceDialog
-    readonly property alias partQuantityDialog: partQuantityDialog
+    readonly property alias partPriceDialog: lineDialogs.partPriceDialog
+    readonly property alias partQuantityDialog: lineDialogs.partQuantityDialog
     readonly property alias partsTable: partsTable
     readonly property alias removePartButton: removePartButton
     readonly property alias removeServiceButton: removeServiceButton
-    readonly property alias serviceDescriptionDialog: serviceDescriptionDialog
+    readonly property alias serviceDescriptionDialog: lineDialogs.serviceDescriptionDialog
     readonly property alias serviceField: serviceField
-    readonly property alias serviceMechanicsPopup: serviceMechanicsPopup
-    readonly property alias servicePriceDialog: servicePriceDialog
-    readonly property alias serviceQuantityDialog: serviceQuantityDialog
+    readonly property alias serviceMechanicsPopup: lineDialogs.serviceMechanicsPopup
+    readonly property alias servicePriceDialog: lineDialogs.servicePriceDialog
+    readonly property alias serviceQuantityDialog: lineDialogs.serviceQuantityDialog
     readonly property alias servicesTable: servicesTable
     readonly property alias taxableBox: taxableBox
     readonly property alias totalField: totalField
     readonly property alias trailerField: trailerField
     readonly property alias truckField: truckField
     readonly property alias updateWarehouseDialog: updateWarehouseDialog
-    readonly property alias warehouseArea: warehouseArea
-    readonly property alias warehouseField: warehouseField
-    readonly property alias warehouseIcon: warehouseIcon
+    readonly property alias warehouseArea: warehouse.warehouseArea
+    readonly property alias warehouseField: warehouse.warehouseField
+    readonly property alias warehouseIcon: warehouse.warehouseIcon
 
     // Opens what a double-click on a cell of the parts table opens.
     function openPartCell(row, column) {
@@ -53,15 +53,15 @@ EditPage {
         if (name === "Quantity") {
             if (d.columnIndex(model.partsModel, "SerialNumber") < 0 || model.partsModel.cellData(row, "SerialNumber") !== "")
                 return;
-            partQuantityDialog.line = model.partLineKey(row);
-            partQuantityDialog.open();
-            partQuantityDialog.text = String(model.partQuantity(row));
+            lineDialogs.partQuantityDialog.line = model.partLineKey(row);
+            lineDialogs.partQuantityDialog.open();
+            lineDialogs.partQuantityDialog.text = String(model.partQuantity(row));
             return;
         }
         if (name === "Price") {
-            partPriceDialog.line = model.partLineKey(row);
-            partPriceDialog.open();
-            partPriceDialog.money = model.partPrice(row);
+            lineDialogs.partPriceDialog.line = model.partLineKey(row);
+            lineDialogs.partPriceDialog.open();
+            lineDialogs.partPriceDialog.money = model.partPrice(row);
             return;
         }
         const id = model.partId(row);
@@ -96,21 +96,21 @@ EditPage {
         const model = page.editModel;
         const name = d.columnName(model.servicesModel, column);
         if (name === "Quantity") {
-            serviceQuantityDialog.line = model.serviceLineKey(row);
-            serviceQuantityDialog.open();
-            serviceQuantityDialog.text = String(model.serviceQuantity(row));
+            lineDialogs.serviceQuantityDialog.line = model.serviceLineKey(row);
+            lineDialogs.serviceQuantityDialog.open();
+            lineDialogs.serviceQuantityDialog.text = String(model.serviceQuantity(row));
         } else if (name === "Description") {
-            serviceDescriptionDialog.line = model.serviceLineKey(row);
-            serviceDescriptionDialog.open();
-            serviceDescriptionDialog.text = model.serviceDescription(row);
+            lineDialogs.serviceDescriptionDialog.line = model.serviceLineKey(row);
+            lineDialogs.serviceDescriptionDialog.open();
+            lineDialogs.serviceDescriptionDialog.text = model.serviceDescription(row);
         } else if (name === "Technician") {
-            serviceMechanicsPopup.line = model.serviceLineKey(row);
+            lineDialogs.serviceMechanicsPopup.line = model.serviceLineKey(row);
             model.serviceMechanicsModel.workOrderServiceId = model.getWorkOrderServiceId(row);
-            serviceMechanicsPopup.open();
+            lineDialogs.serviceMechanicsPopup.open();
         } else if (name === "Price") {
-            servicePriceDialog.line = model.serviceLineKey(row);
-            servicePriceDialog.open();
-            servicePriceDialog.money = model.servicePrice(row);
+            lineDialogs.servicePriceDialog.line = model.serviceLineKey(row);
+            lineDialogs.servicePriceDialog.open();
+            lineDialogs.servicePriceDialog.money = model.servicePrice(row);
         } else {
             const id = model.serviceId(row);
             if (id === 0)
@@ -184,26 +184,6 @@ EditPage {
         }
 
         target: page.editModel
-    }
-    // A new order ticks the technicians it keeps for the line once the
-    // list has come.
-    Connections {
-        function onLoadingFinished() {
-            if (page.editModel.isNew)
-                page.editModel.setCheckedMechanicsModel(page.editModel.serviceLineRow(serviceMechanicsPopup.line));
-        }
-
-        target: page.editModel.serviceMechanicsModel
-    }
-    // A rebuilt table closes its row dialogs unchanged: the row they were
-    // opened for may show another line now.
-    Connections {
-        function onModelReset() {
-            partQuantityDialog.close();
-            partPriceDialog.close();
-        }
-
-        target: page.editModel.partsModel
     }
     StackLayout {
         anchors.fill: parent
@@ -368,70 +348,14 @@ EditPage {
                 Label {
                     text: qsTr("Warehouse")
                 }
-                Item {
+                WorkOrderWarehouseField {
+                    id: warehouse
                     Layout.fillWidth: true
-                    implicitHeight: warehouseField.implicitHeight
+                    administrator: d.administrator
+                    editModel: page.editModel
+                    userId: d.member(Rights, "userId")
 
-                    ExtraDataSearchTextField {
-                        id: warehouseField
-                        anchors.left: parent.left
-                        anchors.right: warehouseIcon.visible ? warehouseIcon.left : parent.right
-                        anchors.rightMargin: warehouseIcon.visible ? 3 : 0
-                        bindingProperty: "warehouseId"
-                        bindingTarget: page.editModel
-                        extraFields: ["margin"]
-                        field: "name"
-                        isReadOnly: !page.editModel.isNew
-                        objectName: "warehouseField"
-                        table: "warehouses"
-
-                        filterModel: TableFilterModel {
-                            TableFilterColumn {
-                                name: "userId"
-                                operation: d.administrator ? ">" : "="
-                                value: d.administrator ? 0 : d.member(Rights, "userId")
-                            }
-                        }
-                    }
-                    // Hidden while the order loads and while a change is on its way.
-                    Item {
-                        id: warehouseIcon
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: warehouseField.height
-                        objectName: "warehouseIcon"
-                        visible: !page.editModel.isNew && !page.editModel.exportedQb
-                        width: height
-
-                        Image {
-                            anchors.fill: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/images/edit.png"
-                            visible: !page.editModel.loading && !page.editModel.warehouseChanging
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            enabled: !page.editModel.loading && !page.editModel.warehouseChanging
-                            hoverEnabled: true
-                            objectName: "warehouseIconArea"
-
-                            onClicked: updateWarehouseDialog.open()
-                            onEntered: T.ToolTip.show(qsTr("Change Warehouse"))
-                            onExited: T.ToolTip.hide()
-                        }
-                    }
-                    MouseArea {
-                        id: warehouseArea
-                        anchors.fill: warehouseField
-                        enabled: !page.editModel.isNew && page.editModel.exportedQb
-                        hoverEnabled: true
-                        objectName: "warehouseArea"
-                        visible: enabled
-
-                        onEntered: T.ToolTip.show(qsTr("Changing Warehouse is not allowed for the Work Order exported to QB"))
-                        onExited: T.ToolTip.hide()
-                    }
+                    onChangeAsked: updateWarehouseDialog.open()
                 }
                 Label {
                     text: qsTr("Subtotal")
@@ -546,8 +470,8 @@ EditPage {
                         text: qsTr("Remove")
 
                         onClicked: {
-                            deletePartDialog.line = page.editModel.partLineKey(partsTable.currentRow);
-                            deletePartDialog.open();
+                            lineDialogs.deletePartDialog.line = page.editModel.partLineKey(partsTable.currentRow);
+                            lineDialogs.deletePartDialog.open();
                         }
                     }
                 }
@@ -595,8 +519,8 @@ EditPage {
                     text: qsTr("Remove")
 
                     onClicked: {
-                        deleteServiceDialog.line = page.editModel.serviceLineKey(servicesTable.currentRow);
-                        deleteServiceDialog.open();
+                        lineDialogs.deleteServiceDialog.line = page.editModel.serviceLineKey(servicesTable.currentRow);
+                        lineDialogs.deleteServiceDialog.open();
                     }
                 }
             }
@@ -621,153 +545,11 @@ EditPage {
             rights: Rights.WorkOrderView
         }
     }
-    // The questions name the line they were asked for: a reload in between
-    // removes that line, wherever it stands now, or nothing once it is gone.
-    T.Dialog {
-        id: deletePartDialog
-
-        property string line: ""
-
-        anchors.centerIn: T.Overlay.overlay
-        height: 100
-        modal: true
-        objectName: "deletePartDialog"
-        parent: T.Overlay.overlay
-        standardButtons: T.Dialog.Yes | T.Dialog.No
-        title: qsTr("Do you want to remove the selected item(s)?")
-        width: 300
-
-        onAccepted: {
-            const row = page.editModel.partLineRow(line);
-            if (row >= 0)
-                page.editModel.deletePart(row);
-        }
-    }
-    T.Dialog {
-        id: deleteServiceDialog
-
-        property string line: ""
-
-        anchors.centerIn: T.Overlay.overlay
-        height: 100
-        modal: true
-        objectName: "deleteServiceDialog"
-        parent: T.Overlay.overlay
-        standardButtons: T.Dialog.Yes | T.Dialog.No
-        title: qsTr("Do you want to remove the selected item(s)?")
-        width: 300
-
-        onAccepted: {
-            const row = page.editModel.serviceLineRow(line);
-            if (row >= 0)
-                page.editModel.deleteService(row);
-        }
-    }
-    T.Dialog {
-        id: serviceMechanicsPopup
-
-        property string line: ""
-
-        anchors.centerIn: parent
-        closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
-        focus: true
-        height: 100
-        modal: true
-        objectName: "serviceMechanicsPopup"
-        // A read-only work order shows its technicians and changes nothing.
-        standardButtons: page.readOnly ? T.Dialog.Close : T.Dialog.Ok | T.Dialog.Cancel
-        width: 250
-
-        onAccepted: {
-            if (!page.readOnly)
-                page.editModel.setServiceMechanics(page.editModel.serviceLineRow(line));
-        }
-
-        ColumnLayout {
-            anchors.fill: parent
-
-            Label {
-                font.pixelSize: 12
-                text: qsTr("Technician:")
-            }
-            MultiComboBox {
-                Layout.fillWidth: true
-                Layout.minimumWidth: 220
-                dropUp: true
-                model: page.editModel.serviceMechanicsModel
-                objectName: "mechanicsBox"
-                readOnly: page.readOnly
-            }
-        }
-    }
-    TextDialog {
-        id: partQuantityDialog
-
-        property string line: ""
-
-        objectName: "partQuantityDialog"
+    WorkOrderLineDialogs {
+        id: lineDialogs
+        editModel: page.editModel
+        page: page
         readOnly: page.readOnly
-        title: qsTr("Quantity")
-
-        validator: RegularExpressionValidator {
-            regularExpression: /^(?!0*\.?0*$)\d{1,7}(\.\d{1,3})?$/
-        }
-
-        onTextAccepted: text => page.editModel.setPartQuantity(page.editModel.partLineRow(line), Number(text))
-    }
-    MoneyDialog {
-        id: partPriceDialog
-
-        property string line: ""
-
-        objectName: "partPriceDialog"
-        readOnly: page.readOnly
-        title: qsTr("Price")
-        type: MoneyValidator.Unsigned
-
-        onMoneyAccepted: money => page.editModel.setPartPrice(page.editModel.partLineRow(line), money)
-    }
-    MoneyDialog {
-        id: servicePriceDialog
-
-        property string line: ""
-
-        objectName: "servicePriceDialog"
-        readOnly: page.readOnly
-        title: qsTr("Price")
-        type: MoneyValidator.UnsignedPositive
-
-        onMoneyAccepted: money => page.editModel.setServicePrice(page.editModel.serviceLineRow(line), money)
-    }
-    TextDialog {
-        id: serviceQuantityDialog
-
-        property string line: ""
-
-        objectName: "serviceQuantityDialog"
-        readOnly: page.readOnly
-        title: qsTr("Quantity")
-
-        validator: RegularExpressionValidator {
-            regularExpression: /^(?!0*\.?0*$)\d{1,7}(\.\d{1,3})?$/
-        }
-
-        onTextAccepted: text => page.editModel.setServiceQuantity(page.editModel.serviceLineRow(line), Number(text))
-    }
-    TextAreaDialog {
-        id: serviceDescriptionDialog
-
-        property string line: ""
-
-        closePolicy: T.Popup.CloseOnEscape
-        height: Math.min(300, page.height)
-        maximumLength: 1024
-        objectName: "serviceDescriptionDialog"
-        readOnly: page.readOnly
-        title: qsTr("Description")
-        width: Math.min(500, page.width)
-
-        onAccepted: page.editModel.setServiceDescription(page.editModel.serviceLineRow(line), text)
     }
     // The dialog searches its table itself.
     // qmllint disable required

@@ -6,7 +6,7 @@ import ferrow.testing
 
 // A picture of the three attachment tabs with the demo data, for a person
 // to look at, taken only when FERROW_SCREENSHOT names a file (run under
-// Xvfb; the command is in the README): truck 101's files and comments and
+// Xvfb; the command is in docs/screenshots.md): truck 101's files and comments and
 // the pictures of its outbound vehicle inspection.
 TestCase {
     id: testCase

@@ -270,7 +270,7 @@ TestCase {
         compare(panel.emptyMilesText, shown(order.emptyMiles));
         compare(panel.totalMilesText, shown(Number(order.loadedMiles) + Number(order.emptyMiles)));
         verify(Number(order.loadedMiles) > 259, "road miles, not the crow's");
-        // Its picture for the README, beside the window's own one (under Xvfb
+        // Its picture for docs/screenshots.md, beside the window's own one (under Xvfb
         // with FERROW_SCREENSHOT set).
         const path = DispatchPageFixture.screenshotPath();
         if (path === "")

@@ -7,7 +7,7 @@ import qml
 
 // Pictures of the driver window and the group windows for a person to look
 // at, taken only when FERROW_SCREENSHOT names a folder (run under Xvfb,
-// where the Imagine style draws its images; the command is in the README).
+// where the Imagine style draws its images; the command is in docs/screenshots.md).
 TestCase {
     id: testCase
     function cleanup() {

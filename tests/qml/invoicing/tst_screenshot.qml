@@ -5,7 +5,7 @@ import ferrow.testing
 import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a file (run one function under Xvfb; the command is in the README): the
+// a file (run one function under Xvfb; the command is in docs/screenshots.md): the
 // demo's scheduled invoicing export, the Saint John form as the invoicing
 // page hosts it, and the invoicing page with its TAFS debtor question.
 TestCase {

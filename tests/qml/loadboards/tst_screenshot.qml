@@ -5,7 +5,7 @@ import ferrow.testing
 import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a file (run it under Xvfb; the command is in the README): Northwind
+// a file (run it under Xvfb; the command is in docs/screenshots.md): Northwind
 // Freight Lines' loads around Chicago (and scrolled to their last column),
 // the load dialog of LB-5001 with its route, and the suggested-locations
 // dialog of that DAT load with its customer row.

@@ -655,8 +655,8 @@ TestCase {
         tryVerify(windowTitled("Order - " + shared.barOrder), 10000, "Monday's order opens");
     }
     // A picture of the Timeline for a person to look at, taken only when
-    // FERROW_SCREENSHOT names a file (run under Xvfb; the command is in the
-    // README): the demo week of the trucks in "8 hours", the bars of this
+    // FERROW_SCREENSHOT names a file (run under Xvfb; the command is in
+    // docs/screenshots.md): the demo week of the trucks in "8 hours", the bars of this
     // week's orders among them.
     function test_zTimelineScreenshot() {
         const path = PlanningFixture.screenshotPath();

@@ -5,7 +5,7 @@ import ferrow.utils
 
 // Pictures of the rate confirmation window for a person to look at, taken
 // only when FERROW_SCREENSHOT_DIR names a folder (run under Xvfb; the
-// command is in the README): the form beside its document, and the
+// command is in docs/screenshots.md): the form beside its document, and the
 // location suggestions of a stop that only nearly matches.
 TestCase {
     id: testCase

@@ -5,7 +5,7 @@ import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT_DIR
 // names a folder (run under Xvfb, where the Imagine style draws its images;
-// the command is in the README): the vendor preview with ticked rows and
+// the command is in docs/screenshots.md): the vendor preview with ticked rows and
 // the import source choice of the drivers list.
 TestCase {
     id: testCase

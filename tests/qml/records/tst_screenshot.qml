@@ -5,7 +5,7 @@ import ferrow.utils
 
 // Pictures of the record, list and import windows for a person to look at,
 // taken only when FERROW_SCREENSHOT_DIR names a folder (run under Xvfb,
-// where the Imagine style draws its images; the command is in the README).
+// where the Imagine style draws its images; the command is in docs/screenshots.md).
 TestCase {
     id: testCase
 

@@ -6,7 +6,7 @@ import ferrow.testing
 
 // Pictures of the fields for a person to look at, taken only when
 // FERROW_SCREENSHOTS names a folder (run under Xvfb, where the Imagine
-// style draws its images; the command is in the README): open search
+// style draws its images; the command is in docs/screenshots.md): open search
 // suggestions, the table pop-up, the missing-name dialog, and a form of a
 // marked search field, an open suggestion field, a ZIP field and swatches.
 TestCase {

@@ -5,7 +5,7 @@ import ferrow.testing
 import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a folder (run under Xvfb; the command is in the README): the Stock window
+// a folder (run under Xvfb; the command is in docs/screenshots.md): the Stock window
 // two levels down (2. and 2.5.), the Air Filter's General and Cross
 // Reference tabs, and the demo stock order MTP-4410 of Midwest Truck Parts.
 TestCase {

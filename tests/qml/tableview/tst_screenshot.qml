@@ -6,7 +6,7 @@ import ferrow.testing
 
 // A picture of the grid for a person to look at, taken only when
 // FERROW_SCREENSHOT names a file (run under Xvfb, where the Imagine style
-// draws its images; the command is in the README): totals in the
+// draws its images; the command is in docs/screenshots.md): totals in the
 // header, a column filter set, coloured and selected rows, the pager, the
 // search bar and an open filter dialog.
 TestCase {

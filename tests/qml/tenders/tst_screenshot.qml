@@ -5,7 +5,7 @@ import ferrow.testing
 import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a file (run one function under Xvfb; the command is in the README): the
+// a file (run one function under Xvfb; the command is in docs/screenshots.md): the
 // EDI tenders window with its reject and processing dialogs, and the
 // tender of NW-1002 in a wide window.
 TestCase {

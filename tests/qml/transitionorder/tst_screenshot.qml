@@ -5,7 +5,7 @@ import qml
 
 // A picture of the demo's stored transition order for a person to look at,
 // taken only when FERROW_SCREENSHOT names a file (run under Xvfb; the
-// command is in the README).
+// command is in docs/screenshots.md).
 TestCase {
     id: testCase
     function test_storedOrder() {

@@ -4,7 +4,7 @@ import ferrow.testing
 import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a file (run it under Xvfb; the command is in the README): the posting form
+// a file (run it under Xvfb; the command is in docs/screenshots.md): the posting form
 // of truck 101 before it is posted, and truck 104's posting.
 TestCase {
     id: testCase

@@ -4,7 +4,7 @@ import ferrow.testing
 import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
-// a folder (run under Xvfb; the command is in the README): the demo work
+// a folder (run under Xvfb; the command is in docs/screenshots.md): the demo work
 // order WO-1001 (truck 101) as an approver sees it, and its technician
 // picker open on the brake inspection.
 TestCase {

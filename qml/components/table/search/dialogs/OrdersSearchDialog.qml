@@ -13,6 +13,9 @@ import ferrow.utils
 SearchDialog {
     id: root
 
+    // The drop-downs' choices.
+    readonly property OrdersSearchChoices choices: OrdersSearchChoices {
+    }
     property bool customFilterChanged: false
     readonly property alias groupsModel: groupsModel
     property bool holdFilter: false
@@ -103,8 +106,8 @@ SearchDialog {
         }
     }
     function setOrderStatus(status) {
-        for (let row = 0; row < statusChoices.count; ++row) {
-            if (statusChoices.get(row).cost === status) {
+        for (let row = 0; row < root.choices.status.count; ++row) {
+            if (root.choices.status.get(row).cost === status) {
                 if (statusField.currentIndex !== row)
                     statusField.currentIndex = row;
                 break;
@@ -221,7 +224,7 @@ SearchDialog {
             Layout.fillWidth: true
             Layout.preferredWidth: 180
             enabled: root.orderStatusEnabled
-            model: statusChoices
+            model: root.choices.status
             objectName: "statusField"
             searchName: "status"
             useJson: true
@@ -259,7 +262,7 @@ SearchDialog {
             id: ltlField
             Layout.fillWidth: true
             Layout.preferredWidth: 180
-            model: ltlChoices
+            model: root.choices.ltl
             objectName: "ltlField"
             searchName: "ltl"
             useJson: true
@@ -286,7 +289,7 @@ SearchDialog {
             id: tarpField
             Layout.fillWidth: true
             Layout.preferredWidth: 180
-            model: tarpChoices
+            model: root.choices.tarp
             objectName: "tarpField"
             searchName: "tarp"
             useJson: true
@@ -669,87 +672,6 @@ SearchDialog {
             onTextChanged: {
                 if (root.ordersModel)
                     root.ordersModel.setDeliveryRadius(text === "" ? 0 : Number(text));
-            }
-        }
-        ListModel {
-            id: statusChoices
-            ListElement {
-                cost: -1
-                text: " "
-            }
-            ListElement {
-                cost: 0
-                text: qsTr("Unassigned")
-            }
-            ListElement {
-                cost: 1
-                text: qsTr("Assigned")
-            }
-            ListElement {
-                cost: 2
-                text: qsTr("In Progress")
-            }
-            ListElement {
-                cost: 3
-                text: qsTr("Delivered")
-            }
-            ListElement {
-                cost: 4
-                text: qsTr("Invoiced")
-            }
-            ListElement {
-                cost: 5
-                text: qsTr("Completed")
-            }
-            ListElement {
-                cost: 6
-                text: qsTr("Void")
-            }
-            ListElement {
-                cost: 7
-                text: qsTr("Quote")
-            }
-            ListElement {
-                cost: 8
-                text: qsTr("TONU")
-            }
-        }
-        ListModel {
-            id: ltlChoices
-            ListElement {
-                cost: -1
-                text: " "
-            }
-            ListElement {
-                cost: 1
-                text: qsTr("Yes")
-            }
-            ListElement {
-                cost: 0
-                text: qsTr("No")
-            }
-        }
-        ListModel {
-            id: tarpChoices
-            ListElement {
-                cost: "0"
-                text: " "
-            }
-            ListElement {
-                cost: "1"
-                text: qsTr("No Tarp")
-            }
-            ListElement {
-                cost: "4"
-                text: qsTr("4 ft Tarp")
-            }
-            ListElement {
-                cost: "6"
-                text: qsTr("6 ft Tarp")
-            }
-            ListElement {
-                cost: "8"
-                text: qsTr("8 ft Tarp")
             }
         }
     }

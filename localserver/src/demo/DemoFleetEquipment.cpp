@@ -1,4 +1,4 @@
-#include "demo/DemoFleetPages.h"
+#include "demo/DemoFleetEquipment.h"
 
 #include "database/Database.h"
 #include "records/CompanyContext.h"
@@ -110,7 +110,7 @@ void pickers(Pages &p)
 
 } // namespace
 
-bool DemoFleetPages::seed(RecordStore &store, CompanyContext &companies)
+bool DemoFleetEquipment::seed(RecordStore &store, CompanyContext &companies)
 {
     bool seeded = false;
     store.transaction([&] {

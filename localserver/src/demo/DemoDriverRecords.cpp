@@ -1,4 +1,4 @@
-#include "demo/DemoDriverPage.h"
+#include "demo/DemoDriverRecords.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
@@ -210,7 +210,7 @@ void records(Records &r)
 
 } // namespace
 
-bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileStore &)
+bool DemoDriverRecords::seed(RecordStore &store, CompanyContext &companies, FileStore &)
 {
     Database &db = store.database();
     if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-page'").step())
