@@ -8,7 +8,7 @@
 #include "common/LocalServer.h"
 #include "models/settlements/SettlementsListModel.h"
 #include "models/tables/TableFilterModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/support/HttpTestSupport.h"

@@ -1,6 +1,6 @@
 #include "QuickAccessModel.h"
 
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

@@ -6,7 +6,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"

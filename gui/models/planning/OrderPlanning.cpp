@@ -12,7 +12,7 @@
 #include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/MacropointOrderModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/timing/Timing.h"

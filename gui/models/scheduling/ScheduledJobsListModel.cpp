@@ -3,7 +3,7 @@
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

@@ -3,7 +3,7 @@
 #include "ProcessingTendersDialogModel.h"
 #include "RejectTenderListModel.h"
 #include "TendersListModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/kinds/HttpEdiTenderRequest.h"

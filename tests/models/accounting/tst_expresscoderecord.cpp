@@ -3,7 +3,7 @@
 #include "models/accounting/ExpressCodeModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 
 #include <QUrlQuery>
 

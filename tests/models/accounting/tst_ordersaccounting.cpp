@@ -3,7 +3,7 @@
 #include "models/orders/OrderFileTypeNames.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 
 #include <memory>
 

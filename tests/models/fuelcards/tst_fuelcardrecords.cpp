@@ -7,7 +7,7 @@
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/tables/EnumColumnNames.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 #include "tools/http/HttpManager.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 
 #include <QUrlQuery>
 

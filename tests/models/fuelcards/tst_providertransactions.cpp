@@ -5,7 +5,7 @@
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/fuelcards/ProviderTransactions.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 
 #include <QMetaProperty>
 

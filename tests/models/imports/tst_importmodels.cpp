@@ -7,7 +7,7 @@
 #include "models/imports/TrailersModel.h"
 #include "models/imports/TrucksModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
+#include "catalogue/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QFile>

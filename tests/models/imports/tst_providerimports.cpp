@@ -5,7 +5,7 @@
 #include "models/imports/PilotFlyJFuelCardsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
+#include "catalogue/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "models/imports/VendorsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
+#include "catalogue/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "models/charges/DriverRecurringChargeListModel.h"
 #include "models/lists/GroupsTableListModel.h"
 #include "models/orders/OrdersListModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"

@@ -6,7 +6,7 @@
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 
 #include <QSignalSpy>
 #include <QTest>

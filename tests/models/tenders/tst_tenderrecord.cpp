@@ -5,7 +5,7 @@
 #include "models/tenders/TenderModel.h"
 #include "models/tenders/TenderStopsModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

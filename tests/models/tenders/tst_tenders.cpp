@@ -7,7 +7,7 @@
 #include "models/tenders/RejectTenderListModel.h"
 #include "models/tenders/Tenders.h"
 #include "models/tenders/TendersListModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -13,7 +13,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"

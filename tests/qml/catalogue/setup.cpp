@@ -2,7 +2,7 @@
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/catalogue/Catalogue.h"
+#include "catalogue/lists/Catalogue.h"
 #include "tools/timing/Timing.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "common/TestCustomerModel.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>

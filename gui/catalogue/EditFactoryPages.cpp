@@ -2,7 +2,7 @@
 
 #include "EditFactoryTable.h"
 #include "ImportFactory.h"
-#include "catalogue/Catalogue.h"
+#include "catalogue/lists/Catalogue.h"
 #include "models/edit/EditModel.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/TablesFactory.h"
-#include "tools/factories/catalogue/Catalogue.h"
+#include "catalogue/TablesFactory.h"
+#include "catalogue/lists/Catalogue.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
 #include <QRegularExpression>

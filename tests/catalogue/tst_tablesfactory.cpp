@@ -9,7 +9,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "models/tenders/TendersListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/TablesFactory.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "TablesFactory.h"
 
-#include "catalogue/Catalogue.h"
+#include "catalogue/lists/Catalogue.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterColumn.h"

@@ -5,8 +5,8 @@
 #include "models/edit/EditModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
-#include "tools/factories/EditFactory.h"
-#include "tools/factories/EditFactoryTable.h"
+#include "catalogue/EditFactory.h"
+#include "catalogue/EditFactoryTable.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QLoggingCategory>
