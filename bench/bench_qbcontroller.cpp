@@ -10,7 +10,7 @@
 #include "common/QuickBooksCompany.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/QuickBooks.h"
+#include "integrations/quickbooks/QuickBooks.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -9,9 +9,9 @@
 #include "common/QuickBooksCompany.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/QBCustomer.h"
-#include "tools/quickbooks/QBCustomersProcessor.h"
-#include "tools/quickbooks/QBOnlineRequestSender.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/QBCustomersProcessor.h"
+#include "integrations/quickbooks/QBOnlineRequestSender.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

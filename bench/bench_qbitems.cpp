@@ -8,7 +8,7 @@
 //
 // Goal: itemDialog at most 1.3 times bareProxy.
 #include "models/filters/QuickBooksItemsFilterModel.h"
-#include "tools/quickbooks/QuickBooksItemsModel.h"
+#include "integrations/quickbooks/QuickBooksItemsModel.h"
 
 #include <QSortFilterProxyModel>
 

@@ -6,9 +6,9 @@
 // Goal: the builder takes at most 1.2 times the bare loop.
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
-#include "tools/converters/ExportedTable.h"
+#include "models/tables/ExportedTable.h"
 #include "tools/converters/MoneyConverter.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 
 #include "common/BenchmarkMain.h"
 

@@ -19,7 +19,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/converters/QVariantHelper.h"
-#include "tools/converters/TableConverter.h"
+#include "models/tables/TableConverter.h"
 
 #include <QDate>
 #include <QFile>

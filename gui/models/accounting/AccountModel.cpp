@@ -7,7 +7,7 @@
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
-#include "tools/quickbooks/QBAccountsProcessor.h"
+#include "integrations/quickbooks/QBAccountsProcessor.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "models/tables/TabTables.h"
 #include "CarrierSettlementsListModel.h"
-#include "tools/quickbooks/QBCarriersProcessor.h"
+#include "integrations/quickbooks/QBCarriersProcessor.h"
 #include "models/comments/CarrierCommentsListModel.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"

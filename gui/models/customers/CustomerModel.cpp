@@ -1,7 +1,7 @@
 #include "CustomerModel.h"
 
 #include "CustomerChoicesLoader.h"
-#include "tools/quickbooks/QBCustomersProcessor.h"
+#include "integrations/quickbooks/QBCustomersProcessor.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/configuration/ConfigurationManager.h"

@@ -1,7 +1,7 @@
 #include "DriverModel.h"
 
 #include "models/comments/CommentsAllertPopupHelper.h"
-#include "tools/quickbooks/QBDriversProcessor.h"
+#include "integrations/quickbooks/QBDriversProcessor.h"
 #include "models/documents/DocumentsListModel.h"
 #include "models/eld/EldLogModel.h"
 #include "models/lists/ComboBoxListModel.h"

@@ -6,7 +6,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/logging/Logging.h"
 #include "tools/platform/DeviceFeatures.h"
-#include "tools/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 
 #include <QMetaMethod>
 #include <QSysInfo>

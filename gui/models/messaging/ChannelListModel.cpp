@@ -7,7 +7,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "tools/http/kinds/HttpChannelRequest.h"
+#include "models/messaging/HttpChannelRequest.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonObject>

@@ -24,7 +24,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "tools/quickbooks/QBInvoicesProcessor.h"
+#include "integrations/quickbooks/QBInvoicesProcessor.h"
 
 #include <QMetaEnum>
 

@@ -8,7 +8,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/lists/HttpTruckPlanningListRequest.h"
+#include "models/planning/HttpTruckPlanningListRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,9 +6,9 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/converters/StatesConverter.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

@@ -2,7 +2,7 @@
 
 #include "models/reports/ReportShortList.h"
 #include "tools/converters/FileConverter.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

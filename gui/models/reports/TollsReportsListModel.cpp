@@ -7,8 +7,8 @@
 #include "models/lists/DriverGroupsListModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

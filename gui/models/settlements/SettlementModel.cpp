@@ -9,7 +9,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
-#include "tools/quickbooks/QBSettlementsProcessor.h"
+#include "integrations/quickbooks/QBSettlementsProcessor.h"
 
 #include <QCoreApplication>
 

@@ -12,7 +12,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBPartsProcessor.h"
+#include "integrations/quickbooks/QBPartsProcessor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBServicesProcessor.h"
+#include "integrations/quickbooks/QBServicesProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ServicesPage.qml"), parent)

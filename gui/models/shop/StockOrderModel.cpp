@@ -7,7 +7,7 @@
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 #include "LinesTableModel.h"
-#include "tools/quickbooks/QBStockOrdersProcessor.h"
+#include "integrations/quickbooks/QBStockOrdersProcessor.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"

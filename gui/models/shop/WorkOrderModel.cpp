@@ -12,7 +12,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBWorkOrdersProcessor.h"
+#include "integrations/quickbooks/QBWorkOrdersProcessor.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>

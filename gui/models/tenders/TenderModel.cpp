@@ -3,8 +3,8 @@
 #include "RejectTenderListModel.h"
 #include "TenderStopsModel.h"
 #include "tools/http/HttpResult.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 
 namespace {
 HttpEdiTenderRequest *tenderRequest()

@@ -9,7 +9,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
 
 #include <QJsonObject>
 #include <QUrl>

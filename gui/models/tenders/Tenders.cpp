@@ -6,8 +6,8 @@
 #include "catalogue/TablesFactory.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpResult.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "tools/quickbooks/QBVendorsProcessor.h"
+#include "integrations/quickbooks/QBVendorsProcessor.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>

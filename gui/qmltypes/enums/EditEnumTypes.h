@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/edit/EditModel.h"
-#include "tools/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 
 #include <QQmlEngine>
 

@@ -5,7 +5,7 @@
 #include "models/tables/TableModel.h"
 #include "models/tables/TableValueFormatter.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -4,7 +4,7 @@
 #include "models/reports/TrucksReportsListModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>

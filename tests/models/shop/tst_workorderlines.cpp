@@ -4,10 +4,10 @@
 #include "models/shop/WorkOrderModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpParams.h"
-#include "tools/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 
 #include <QJsonArray>
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonObject>
 

@@ -13,8 +13,8 @@
 #include "catalogue/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/IQBProcessor.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "tools/timing/Timing.h"
 
 #include <QFileInfo>

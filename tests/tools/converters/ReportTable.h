@@ -2,7 +2,7 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
-#include "tools/converters/ExportedTable.h"
+#include "models/tables/ExportedTable.h"
 
 #include <QAbstractTableModel>
 #include <QSize>

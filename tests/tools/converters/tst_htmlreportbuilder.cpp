@@ -2,7 +2,7 @@
 
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 
 #include <QFile>
 #include <QRegularExpression>
