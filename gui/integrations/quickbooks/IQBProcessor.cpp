@@ -29,7 +29,7 @@ uint numberOf(const QString &text)
 } // namespace
 
 IQBProcessor::IQBProcessor(QObject *parent)
-    : QObject(parent)
+    : QBRecordProcessor(parent)
     , m_requestProcessor(new QBRequestProcessor(this))
     , m_config(new QuickBooksConfig(this))
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/edit/QBRecordProcessor.h"
+
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -25,7 +27,7 @@ class QuickBooksConfig;
 //
 // A record model keeps one processor as a prototype and asks it for a
 // fresh one per operation with create().
-class IQBProcessor : public QObject
+class IQBProcessor : public QBRecordProcessor
 {
     Q_OBJECT
 
@@ -76,6 +78,11 @@ public:
     void unlink(uint companyId, const QString &id, ItemType itemType);
 
     QStringList errors() const { return m_errors; }
+    // What a record model asks of it.
+    QBRecordProcessor *createRun() override { return create(); }
+    QStringList runErrors() const override { return errors(); }
+    void exportRecord(uint companyId, const QString &id) override { process(companyId, id); }
+    void unlinkRecord(uint companyId, const QString &id) override { unlink(companyId, id); }
     QHash<uint, QString> storedListIds() const { return m_storedListIds; }
     // The key name of an item type ("CUSTOMER").
     static QString itemTypeKey(ItemType itemType);
@@ -94,7 +101,7 @@ protected Q_SLOTS:
 Q_SIGNALS:
     void initialized(int count);
     void handled(uint id);
-    void finished();
+    // finished() is declared by QBRecordProcessor.
 
 protected:
     // Asks for the export records of m_ids; the answer goes to handleResponse().

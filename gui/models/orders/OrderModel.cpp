@@ -24,7 +24,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "integrations/quickbooks/QBInvoicesProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 
 #include <QMetaEnum>
 
@@ -67,7 +67,7 @@ OrderModel::OrderModel(QObject *parent)
                                  ->getValue(ConfigurationManager::OrderTimeLocationContinuity)
                                  .toBool();
     m_qbInvoicingCompanyRequired = false;
-    qbProcessor = new QBInvoicesProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
 
     connect(this, &EditModel::qbUpdated, this, [this](bool success, EditModel::QBEnabled) {
         if (success)

@@ -9,7 +9,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
-#include "integrations/quickbooks/QBSettlementsProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +52,7 @@ SettlementModel::SettlementModel(QObject *parent)
     , m_filesModel(new FilesListHttpModel(QStringLiteral("settlement_files"), this))
 {
     // The settlement goes to QuickBooks as a bill of its own invoicing company.
-    qbProcessor = new QBSettlementsProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_qbInvoicingCompanyRequired = false;
     connect(m_groupsLoader, &DriverGroupsLoader::failed, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });

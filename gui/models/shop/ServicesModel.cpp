@@ -3,12 +3,12 @@
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "integrations/quickbooks/QBServicesProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ServicesPage.qml"), parent)
 {
-    qbProcessor = new QBServicesProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     setQbEnabled(true);
 }
 

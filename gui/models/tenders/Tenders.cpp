@@ -3,7 +3,7 @@
 #include "ProcessingTendersDialogModel.h"
 #include "RejectTenderListModel.h"
 #include "TendersListModel.h"
-#include "catalogue/TablesFactory.h"
+#include "models/tables/NamedTables.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpResult.h"
 #include "models/tenders/HttpEdiTenderRequest.h"
@@ -35,7 +35,7 @@ Tenders::Tenders(QObject *parent)
     , m_processingDialogModel(new ProcessingTendersDialogModel(this))
 {
     m_tenderModel
-        = qobject_cast<TendersListModel *>(TablesFactory::model(QStringLiteral("edi_tenders"), this));
+        = qobject_cast<TendersListModel *>(NamedTables::model(QStringLiteral("edi_tenders"), this));
     if (!m_tenderModel)
         m_tenderModel = new TendersListModel(this);
     m_tenderModel->setTendersFilter(int(m_filter));

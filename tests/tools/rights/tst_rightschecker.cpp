@@ -370,4 +370,5 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRightsChecker)
+#include "models/users/UserModel.h"
 #include "tst_rightschecker.moc"

@@ -1,0 +1,41 @@
+// Compiled into the program and into every test and benchmark program (not
+// into a library, where nothing would pull it in): as the application object
+// is made, it hands what the layers above need of each other down to those
+// that do not reach it by include. The catalogue and the QuickBooks
+// processors go to the models; the edit fields and tabs, and the names of the
+// user types, go to the configuration and the analytics.
+
+#include "catalogue/CatalogueInstall.h"
+#include "integrations/quickbooks/QuickBooksProcessors.h"
+#include "models/edit/EditFieldsHelper.h"
+#include "models/edit/EditTabsHelper.h"
+#include "models/users/UserModel.h"
+#include "tools/analytics/GoogleAnalyticsTracker.h"
+#include "tools/configuration/ServerConfiguration.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void readEditFieldsAndTabs()
+{
+    EditFieldsHelper::instance()->init();
+    EditTabsHelper::instance()->init();
+}
+
+QString userTypeName(int userType)
+{
+    return UserModel::getAccountTypeName(UserModel::Type(userType));
+}
+
+void installProgramParts()
+{
+    CatalogueInstall::install();
+    QuickBooksProcessors::install();
+    ServerConfiguration::setAfterRead(&readEditFieldsAndTabs);
+    GoogleAnalyticsTracker::setUserTypeName(&userTypeName);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProgramParts)
