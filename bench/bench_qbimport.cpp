@@ -9,12 +9,12 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"
-#include "tools/http/HttpManager.h"
-#include "tools/http/support/HttpTestSupport.h"
 #include "integrations/quickbooks/QBImportVendorsProcessor.h"
 #include "integrations/quickbooks/QBOnlineRequestSender.h"
-#include "tools/quickbooks/QBVendorQuery.h"
 #include "integrations/quickbooks/QuickBooksConfig.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/quickbooks/QBVendorQuery.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 #include <QEventLoop>

@@ -7,6 +7,7 @@
 
 void CatalogueInstall::install()
 {
-    NamedTables::install([](const QString &name, QObject *parent) { return TablesFactory::model(name, parent); });
+    NamedTables::install(
+        [](const QString &name, QObject *parent) { return TablesFactory::model(name, parent); });
     KnownWindows::install(&EditFactory::hasWindowPage, &EditFactory::hasTable, &EditFactory::hasPage);
 }

@@ -1,10 +1,10 @@
+#include "catalogue/TablesFactory.h"
+#include "catalogue/lists/Catalogue.h"
 #include "common/SessionTestCase.h"
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "catalogue/TablesFactory.h"
-#include "catalogue/lists/Catalogue.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
 #include <QRegularExpression>

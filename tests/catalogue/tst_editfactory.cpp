@@ -1,12 +1,12 @@
 #include "application/Application.h"
+#include "catalogue/EditFactory.h"
+#include "catalogue/EditFactoryTable.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "models/comments/CommentModel.h"
 #include "models/edit/EditModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
-#include "catalogue/EditFactory.h"
-#include "catalogue/EditFactoryTable.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+#include "catalogue/TablesFactory.h"
 #include "common/SessionTestCase.h"
 #include "models/orders/OrdersListModel.h"
 #include "models/planning/OrdersPlanningListModel.h"
@@ -9,7 +10,6 @@
 #include "models/tables/TableFilterModel.h"
 #include "models/tenders/TendersListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "catalogue/TablesFactory.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #include "BillingProviderHelper.h"
 
+#include "LocalDirectoryBillingProvider.h"
 #include "models/accounting/OrdersToSuspendModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "models/scheduling/ScheduleSendModel.h"
-#include "LocalDirectoryBillingProvider.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpRequest.h"

@@ -1,10 +1,10 @@
 #include "BillingProviderHelper.h"
 
+#include "LocalDirectoryBillingProvider.h"
 #include "models/accounting/OrderIdText.h"
 #include "models/accounting/OrdersToSuspendModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/scheduling/ScheduleSendModel.h"
-#include "LocalDirectoryBillingProvider.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

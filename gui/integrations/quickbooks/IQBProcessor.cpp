@@ -1,11 +1,11 @@
 #include "IQBProcessor.h"
 
-#include "tools/quickbooks/IQBFieldRequest.h"
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/quickbooks/IQBFieldRequest.h"
 
 #include <QMetaEnum>
 #include <QUrlQuery>

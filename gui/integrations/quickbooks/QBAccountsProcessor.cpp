@@ -1,9 +1,9 @@
 #include "QBAccountsProcessor.h"
 
-#include "tools/quickbooks/AccountTypesQBHelper.h"
-#include "tools/quickbooks/QBAccount.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/AccountTypesQBHelper.h"
+#include "tools/quickbooks/QBAccount.h"
 
 QBAccountsProcessor::QBAccountsProcessor(QObject *parent)
     : IQBProcessor(parent)

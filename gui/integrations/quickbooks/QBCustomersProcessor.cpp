@@ -1,7 +1,7 @@
 #include "QBCustomersProcessor.h"
 
-#include "tools/quickbooks/QBCustomer.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/quickbooks/QBCustomer.h"
 
 QBCustomersProcessor::QBCustomersProcessor(QObject *parent)
     : QBExportProcessor(QStringLiteral("customers"), CUSTOMER, parent)

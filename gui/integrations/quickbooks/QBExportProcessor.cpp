@@ -1,8 +1,8 @@
 #include "QBExportProcessor.h"
 
-#include "tools/quickbooks/IQBFieldRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/IQBFieldRequest.h"
 
 QBExportProcessor::QBExportProcessor(const QString &kind, ItemType itemType, QObject *parent)
     : IQBProcessor(parent)

@@ -1,9 +1,9 @@
 #include "QBImportCustomersProcessor.h"
 
+#include "models/customers/CustomerModel.h"
 #include "tools/quickbooks/QBCustomer.h"
 #include "tools/quickbooks/QBCustomerQuery.h"
 #include "tools/quickbooks/QBCustomersParser.h"
-#include "models/customers/CustomerModel.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 QBImportCustomersProcessor::QBImportCustomersProcessor(QObject *parent)

@@ -1,10 +1,10 @@
 #include "QBImportPaidInvoicesProcessor.h"
 
-#include "tools/quickbooks/QBInvoiceQuery.h"
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/quickbooks/QBInvoiceQuery.h"
 
 QBImportPaidInvoicesProcessor::QBImportPaidInvoicesProcessor(QObject *parent)
     : IQBProcessor(parent)

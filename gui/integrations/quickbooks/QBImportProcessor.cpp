@@ -1,12 +1,12 @@
 #include "QBImportProcessor.h"
 
-#include "tools/quickbooks/IQBAddFieldRequest.h"
-#include "tools/quickbooks/IQBQueryFieldRequest.h"
 #include "QBRequestProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/IQBAddFieldRequest.h"
+#include "tools/quickbooks/IQBQueryFieldRequest.h"
 
 #include <QHash>
 #include <QMetaEnum>

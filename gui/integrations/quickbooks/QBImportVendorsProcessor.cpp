@@ -1,9 +1,9 @@
 #include "QBImportVendorsProcessor.h"
 
+#include "models/vendors/VendorModel.h"
 #include "tools/quickbooks/QBVendor.h"
 #include "tools/quickbooks/QBVendorQuery.h"
 #include "tools/quickbooks/QBVendorsParser.h"
-#include "models/vendors/VendorModel.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 QBImportVendorsProcessor::QBImportVendorsProcessor(QObject *parent)

@@ -1,11 +1,7 @@
 #include "QBInvoicesProcessor.h"
 
 #include "QBCustomersProcessor.h"
-#include "tools/quickbooks/QBInvoice.h"
-#include "tools/quickbooks/QBItemQuery.h"
-#include "tools/quickbooks/QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
-#include "tools/quickbooks/QBTermsQuery.h"
 #include "QuickBooksConfig.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
@@ -15,6 +11,10 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/QBInvoice.h"
+#include "tools/quickbooks/QBItemQuery.h"
+#include "tools/quickbooks/QBReferenceMarker.h"
+#include "tools/quickbooks/QBTermsQuery.h"
 
 namespace {
 

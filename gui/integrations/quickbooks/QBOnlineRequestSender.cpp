@@ -1,8 +1,5 @@
 #include "QBOnlineRequestSender.h"
 
-#include "tools/quickbooks/IQBAddFieldRequest.h"
-#include "tools/quickbooks/IQBQueryFieldRequest.h"
-#include "tools/quickbooks/QBOnlineResponse.h"
 #include "QuickBooksConfig.h"
 #include "tools/configuration/DeploymentSettings.h"
 #include "tools/configuration/ServiceEndpoint.h"
@@ -11,6 +8,9 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/logging/Logging.h"
+#include "tools/quickbooks/IQBAddFieldRequest.h"
+#include "tools/quickbooks/IQBQueryFieldRequest.h"
+#include "tools/quickbooks/QBOnlineResponse.h"
 #include "tools/timing/Timing.h"
 
 #include <QNetworkAccessManager>

@@ -1,8 +1,8 @@
 #include "QBRequestProcessor.h"
 
 #include "QBOnlineRequestSender.h"
-#include "tools/quickbooks/QBOnlineResponse.h"
 #include "QuickBooksConfig.h"
+#include "tools/quickbooks/QBOnlineResponse.h"
 
 #include <QTimer>
 

@@ -1,7 +1,6 @@
 #include "QBSettlementsProcessor.h"
 
 #include "QBCarriersProcessor.h"
-#include "tools/quickbooks/QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBVendorsProcessor.h"
 #include "QuickBooksConfig.h"
@@ -9,6 +8,7 @@
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/QBReferenceMarker.h"
 
 #include <QCoreApplication>
 

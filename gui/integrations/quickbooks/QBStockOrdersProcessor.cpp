@@ -1,13 +1,13 @@
 #include "QBStockOrdersProcessor.h"
 
 #include "QBPartsProcessor.h"
-#include "tools/quickbooks/QBPurchaseOrder.h"
-#include "tools/quickbooks/QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBVendorsProcessor.h"
 #include "QuickBooksConfig.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/QBPurchaseOrder.h"
+#include "tools/quickbooks/QBReferenceMarker.h"
 
 #include <QCoreApplication>
 

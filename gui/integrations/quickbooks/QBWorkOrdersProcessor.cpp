@@ -1,18 +1,18 @@
 #include "QBWorkOrdersProcessor.h"
 
 #include "QBCustomersProcessor.h"
-#include "tools/quickbooks/QBInvoice.h"
 #include "QBPartsProcessor.h"
-#include "tools/quickbooks/QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBServicesProcessor.h"
-#include "tools/quickbooks/QBTaxCodeQuery.h"
 #include "QuickBooksConfig.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/quickbooks/QBInvoice.h"
+#include "tools/quickbooks/QBReferenceMarker.h"
+#include "tools/quickbooks/QBTaxCodeQuery.h"
 
 #include <QCoreApplication>
 

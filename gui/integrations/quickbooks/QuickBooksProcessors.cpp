@@ -25,8 +25,7 @@
 
 namespace {
 
-template <class Processor>
-QBRecordProcessor *makeProcessor(QObject *parent)
+template<class Processor> QBRecordProcessor *makeProcessor(QObject *parent)
 {
     return new Processor(parent);
 }

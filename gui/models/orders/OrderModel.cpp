@@ -7,6 +7,7 @@
 #include "OrderTonuModel.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/dispatch/TruckStartPointFinder.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/OrderFilesListHttpModel.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -24,7 +25,6 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "models/edit/QBRecordProcessor.h"
 
 #include <QMetaEnum>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/http/lists/HttpListResultParser.h"
 #include "models/planning/PlanningCalendarItemsModel.h"
+#include "tools/http/lists/HttpListResultParser.h"
 
 // The truck planning list: list rows, each ending with "calendarItems", the
 // truck's calendar items built as PlanningCalendarItem records.

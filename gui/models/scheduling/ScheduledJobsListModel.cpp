@@ -1,9 +1,9 @@
 #include "ScheduledJobsListModel.h"
 
+#include "models/tables/NamedTables.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "models/tables/TableModel.h"
-#include "models/tables/NamedTables.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

@@ -3,13 +3,13 @@
 
 #include "SettlementModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
-#include "models/edit/QBRecordProcessor.h"
 
 #include <QCoreApplication>
 

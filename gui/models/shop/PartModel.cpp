@@ -4,6 +4,7 @@
 #include "CategoriesTreeModel.h"
 #include "LogTableModel.h"
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -12,7 +13,6 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "models/edit/QBRecordProcessor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #include "ServicesModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "models/edit/QBRecordProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ServicesPage.qml"), parent)

@@ -2,9 +2,9 @@
 
 #include "RejectTenderListModel.h"
 #include "TenderStopsModel.h"
-#include "tools/http/HttpResult.h"
 #include "models/tenders/HttpEdiTenderRequest.h"
 #include "models/tenders/HttpEdiTenderResultParser.h"
+#include "tools/http/HttpResult.h"
 
 namespace {
 HttpEdiTenderRequest *tenderRequest()

@@ -1,9 +1,9 @@
 #include "VendorModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "models/edit/QBRecordProcessor.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/edit/EditModel.h"
 #include "integrations/quickbooks/IQBProcessor.h"
+#include "models/edit/EditModel.h"
 
 #include <QQmlEngine>
 

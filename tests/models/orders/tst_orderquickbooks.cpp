@@ -1,8 +1,8 @@
 #include "OrderRecords.h"
 #include "common/SessionTestCase.h"
-#include "models/orders/OrderModel.h"
 #include "integrations/quickbooks/IQBProcessor.h"
 #include "integrations/quickbooks/QuickBooksConfig.h"
+#include "models/orders/OrderModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

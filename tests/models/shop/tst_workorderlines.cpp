@@ -1,10 +1,10 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 #include "models/shop/ServiceMechanicsComboboxModel.h"
 #include "models/shop/WorkOrderModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpParams.h"
-#include "integrations/quickbooks/IQBProcessor.h"
 
 #include <QJsonArray>
 #include "integrations/quickbooks/QuickBooksConfig.h"

@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
-#include "tools/configuration/ConfigurationManager.h"
 #include "integrations/quickbooks/QBInvoicesProcessor.h"
+#include "tools/configuration/ConfigurationManager.h"
 
 #include <QUrlQuery>
 

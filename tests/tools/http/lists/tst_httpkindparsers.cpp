@@ -1,8 +1,8 @@
 #include "common/TestEnvironment.h"
-#include "tools/configuration/ConfigurationManager.h"
 #include "models/messaging/HttpChannelResultParser.h"
-#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "models/planning/HttpTruckPlanningListResultParser.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/support/TestZones.h"
 
 #include <QTest>
