@@ -1,7 +1,7 @@
-// Compiled into the program and into every test and benchmark program (not
-// into a library, where nothing would pull it in): as the application object
-// is made, it hands what the layers above need of each other down to those
-// that do not reach it by include. The catalogue and the QuickBooks
+// Linked as object code (ferrow_programparts) into the program and into every
+// test and benchmark program; in a static library nothing would pull it in.
+// As the application object is made, it hands what the lower layers need of
+// the higher ones down to them, since they do not reach it by include. The catalogue and the QuickBooks
 // processors go to the models; the edit fields and tabs, and the names of the
 // user types, go to the configuration and the analytics.
 
