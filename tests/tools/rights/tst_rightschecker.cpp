@@ -1,3 +1,4 @@
+#include "models/users/UserModel.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QMetaEnum>
@@ -370,5 +371,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestRightsChecker)
-#include "models/users/UserModel.h"
 #include "tst_rightschecker.moc"
