@@ -7,7 +7,7 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
-#include "tools/billing/LocalDirectoryBillingProvider.h"
+#include "integrations/billing/LocalDirectoryBillingProvider.h"
 #include "tools/files/FileWriter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

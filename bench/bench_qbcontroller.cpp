@@ -8,9 +8,9 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"
+#include "integrations/quickbooks/QuickBooks.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/QuickBooks.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

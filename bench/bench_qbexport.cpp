@@ -7,11 +7,11 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"
+#include "integrations/quickbooks/QBCustomersProcessor.h"
+#include "integrations/quickbooks/QBOnlineRequestSender.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/QBCustomer.h"
-#include "tools/quickbooks/QBCustomersProcessor.h"
-#include "tools/quickbooks/QBOnlineRequestSender.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

@@ -9,12 +9,12 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"
+#include "integrations/quickbooks/QBImportVendorsProcessor.h"
+#include "integrations/quickbooks/QBOnlineRequestSender.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/QBImportVendorsProcessor.h"
-#include "tools/quickbooks/QBOnlineRequestSender.h"
 #include "tools/quickbooks/QBVendorQuery.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 #include <QEventLoop>

@@ -8,14 +8,14 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"
+#include "integrations/quickbooks/QBInvoicesProcessor.h"
+#include "integrations/quickbooks/QBOnlineRequestSender.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/QBInvoicesProcessor.h"
 #include "tools/quickbooks/QBItemQuery.h"
-#include "tools/quickbooks/QBOnlineRequestSender.h"
 #include "tools/quickbooks/QBTermsQuery.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -7,8 +7,8 @@
 // list.
 //
 // Goal: itemDialog at most 1.3 times bareProxy.
+#include "integrations/quickbooks/QuickBooksItemsModel.h"
 #include "models/filters/QuickBooksItemsFilterModel.h"
-#include "tools/quickbooks/QuickBooksItemsModel.h"
 
 #include <QSortFilterProxyModel>
 

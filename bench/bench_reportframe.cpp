@@ -8,8 +8,8 @@
 // Goals: the answer through the report at most 1.5 times the bare read; the
 // export at most 1.1 times the bare conversion and write.
 #include "models/reports/MovementsHistory.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/files/FileWriter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

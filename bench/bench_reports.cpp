@@ -5,10 +5,10 @@
 //
 // Goal: the builder takes at most 1.2 times the bare loop.
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/ExportedTable.h"
 #include "models/tables/SqlTableColumn.h"
-#include "tools/converters/ExportedTable.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/MoneyConverter.h"
-#include "tools/converters/XlsxReportBuilder.h"
 
 #include "common/BenchmarkMain.h"
 

@@ -9,7 +9,7 @@
 // workbook at most 1.05 times the bare builder.
 #include "models/reports/TrucksReportsListModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

@@ -5,6 +5,7 @@
 // few nanoseconds; by key it adds one hash look-up, well under a microsecond;
 // a check against a given rights string reads one byte of it; filling the
 // whole tree (285 items) stays well under a millisecond.
+#include "models/users/UserModel.h"
 #include "models/users/UserRightsTreeModel.h"
 #include "tools/rights/RightsChecker.h"
 

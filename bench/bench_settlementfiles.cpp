@@ -4,11 +4,11 @@
 // another. Both write into a fresh folder.
 //
 // Goal: the download at most 1.2 times the bare calls.
+#include "catalogue/TablesFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "models/settlements/SettlementsListModel.h"
 #include "models/tables/TableFilterModel.h"
-#include "tools/factories/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/support/HttpTestSupport.h"

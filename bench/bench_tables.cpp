@@ -10,16 +10,16 @@
 // - table2xlsx of 100,000 x 10 cells at most 1.2 times a bare libxlsxwriter
 //   loop writing the same cells.
 #include "common/BenchmarkMain.h"
-#include "common/Smoke.h"
 #include "common/CellValues.h"
+#include "common/Smoke.h"
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/converters/QVariantHelper.h"
-#include "tools/converters/TableConverter.h"
 
 #include <QDate>
 #include <QFile>

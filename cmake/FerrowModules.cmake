@@ -2,7 +2,7 @@
 # program, libferrow_<name>.so in the build's modules folder, holding the code
 # that needs a library the first pages do not use. The program loads it with
 # its first use (LoadableModule), so the library stays out of start-up. The
-# module links Qt and the libraries given, never ferrow_core: what it needs of
+# module links Qt and the libraries given, never the program's layers: what it needs of
 # the program comes through the interface it implements.
 set(FERROW_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 
@@ -18,7 +18,7 @@ function(ferrow_add_module name)
     target_link_libraries(${target} PRIVATE Qt6::Core ${ARG_LIBRARIES})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    # Whatever links the core library (the program, tests, benchmarks) finds
+    # Whatever links the lowest layer (the program, tests, benchmarks) finds
     # the module built.
-    add_dependencies(ferrow_core ${target})
+    add_dependencies(ferrow_tools ${target})
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints normalize.css 7.0.0 from npm, minified by clean-css and without its
 # licence comment: the rules that open the style of every HTML report
-# (gui/tools/converters/HtmlReportStyle.cpp). Not part of the build; run it
+# (gui/models/tables/HtmlReportStyle.cpp). Not part of the build; run it
 # when the rules are to be taken again.
 set -euo pipefail
 work=$(mktemp -d)

@@ -1,7 +1,7 @@
 #include "common/DemoWalkRecords.h"
 
-#include "tools/factories/EditFactory.h"
-#include "tools/factories/EditFactoryTable.h"
+#include "catalogue/EditFactory.h"
+#include "catalogue/EditFactoryTable.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 

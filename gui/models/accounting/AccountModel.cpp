@@ -7,7 +7,7 @@
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
-#include "tools/quickbooks/QBAccountsProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 
 #include <QCoreApplication>
 
@@ -98,7 +98,7 @@ AccountModel::AccountModel(QObject *parent)
     , m_specialTypes { Type::AccountsPayable, Type::AccountsReceivable, Type::Equity }
 {
     m_qbInvoicingCompanyRequired = false;
-    qbProcessor = new QBAccountsProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     for (const Named &entry : classNames)
         m_accountClasses->addItem(getAccountClassName(Class(entry.value)), entry.value);
     applyClassRule();

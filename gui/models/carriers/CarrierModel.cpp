@@ -2,7 +2,7 @@
 
 #include "models/tables/TabTables.h"
 #include "CarrierSettlementsListModel.h"
-#include "tools/quickbooks/QBCarriersProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/comments/CarrierCommentsListModel.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -44,7 +44,7 @@ CarrierModel::CarrierModel(QObject *parent)
 {
     ConfigurationManager *config = ConfigurationManager::getInstance();
     m_macropointCarrierIdVisible = config->getValue(ConfigurationManager::MacropointEnabled, 0).toBool();
-    qbProcessor = new QBCarriersProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     setQbEnabled(true);
     for (const SafetyRating rating : { None, Satisfactory, Conditional, Unsatisfactory })
         m_safetyRatingModel->addItem(getSafetyRating(rating), int(rating));

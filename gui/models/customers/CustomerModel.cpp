@@ -1,7 +1,7 @@
 #include "CustomerModel.h"
 
 #include "CustomerChoicesLoader.h"
-#include "tools/quickbooks/QBCustomersProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/configuration/ConfigurationManager.h"
@@ -52,7 +52,7 @@ CustomerModel::CustomerModel(QObject *parent)
     m_paymentTermsModel = new ComboBoxListModel(this);
     m_nameSuggestionModel = new CustomerSuggestionListModel(this);
     m_legalNameSuggestionModel = new CustomerSuggestionListModel(this);
-    qbProcessor = new QBCustomersProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
 
     m_usersLoader = new CustomerChoicesLoader(
         QStringLiteral("customers/users"), tr("Unable to load customer users."), m_usersModel, this);

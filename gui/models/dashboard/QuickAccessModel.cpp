@@ -1,6 +1,6 @@
 #include "QuickAccessModel.h"
 
-#include "tools/factories/EditFactory.h"
+#include "KnownWindows.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -63,11 +63,11 @@ bool QuickAccessModel::windowExists(int type, const QString &name)
 {
     switch (type) {
     case Page:
-        return EditFactory::hasWindowPage(name);
+        return KnownWindows::hasPage(name);
     case Table:
-        return EditFactory::hasTable(name);
+        return KnownWindows::hasTable(name);
     case EditView:
-        return EditFactory::hasPage(name);
+        return KnownWindows::hasEditView(name);
     default:
         return true;
     }

@@ -1,7 +1,7 @@
 #include "DriverModel.h"
 
 #include "models/comments/CommentsAllertPopupHelper.h"
-#include "tools/quickbooks/QBDriversProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/documents/DocumentsListModel.h"
 #include "models/eld/EldLogModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -124,7 +124,7 @@ DriverModel::DriverModel(QObject *parent)
     , m_lastCQDate((HighligtsManager::getInstance(), HighligtsManager::DriverDateCQDays), false)
     , m_lastMvrDate((HighligtsManager::getInstance(), HighligtsManager::DriverDateMvrDays), false)
 {
-    qbProcessor = new QBDriversProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_typeModel = new ComboBoxListModel(this);
     m_genderModel = new GenderComboBoxListModel(this);
     m_payMethodModel = new ComboBoxListModel(this);

@@ -2,11 +2,11 @@
 
 #include "EditFieldsModel.h"
 #include "EditTabsModel.h"
+#include "QBRecordProcessor.h"
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/logging/Logging.h"
 #include "tools/platform/DeviceFeatures.h"
-#include "tools/quickbooks/IQBProcessor.h"
 
 #include <QMetaMethod>
 #include <QSysInfo>
@@ -272,21 +272,21 @@ void EditModel::runQB(uint companyId, QBEnabled operation)
         Q_EMIT qbUpdated(false, operation);
         return;
     }
-    IQBProcessor *processor = qbProcessor->create();
+    QBRecordProcessor *processor = qbProcessor->createRun();
     if (!processor) {
         Q_EMIT qbUpdated(false, operation);
         return;
     }
-    connect(processor, &IQBProcessor::finished, processor, &QObject::deleteLater, Qt::QueuedConnection);
-    connect(processor, &IQBProcessor::finished, this, [this, processor, operation]() {
-        const QStringList errors = processor->errors();
+    connect(processor, &QBRecordProcessor::finished, processor, &QObject::deleteLater, Qt::QueuedConnection);
+    connect(processor, &QBRecordProcessor::finished, this, [this, processor, operation]() {
+        const QStringList errors = processor->runErrors();
         m_errorText = errors.isEmpty() ? QString() : errors.constFirst();
         Q_EMIT qbUpdated(m_errorText.isEmpty(), operation);
     });
     if (operation == QBUpdate)
-        processor->process(companyId, m_itemId);
+        processor->exportRecord(companyId, m_itemId);
     else
-        processor->unlink(companyId, m_itemId);
+        processor->unlinkRecord(companyId, m_itemId);
 }
 
 void EditModel::connectOnEdit(QObject *obj, const QString &signalName)

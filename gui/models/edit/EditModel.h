@@ -10,7 +10,7 @@
 #include <functional>
 
 class HttpParams;
-class IQBProcessor;
+class QBRecordProcessor;
 
 // The base of every record edit model: one instance stands behind one edit
 // page, which binds its controls to the subclass's properties, calls load()
@@ -147,7 +147,7 @@ protected:
     QString m_errorText;
     bool pendingNew = false;
     bool m_qbInvoicingCompanyRequired = true;
-    IQBProcessor *qbProcessor = nullptr;
+    QBRecordProcessor *qbProcessor = nullptr;
     QVariantMap recordValues;
 
 Q_SIGNALS:

@@ -6,7 +6,7 @@
 #include "models/tables/TableFilterModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
-#include "tools/factories/TablesFactory.h"
+#include "models/tables/NamedTables.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
@@ -105,7 +105,7 @@ void ScheduledJobModel::applyLoad(const HttpResult &result)
     // back (it would send -1): it is shown read-only, without items.
     const bool known = int(m_type) >= 0 && int(m_action) >= 0;
     m_itemsTableModel
-        = known && !m_itemsTableName.isEmpty() ? TablesFactory::model(m_itemsTableName, this) : nullptr;
+        = known && !m_itemsTableName.isEmpty() ? NamedTables::model(m_itemsTableName, this) : nullptr;
     m_itemsFilter = nullptr;
     const bool editable = known && m_status == ScheduledJobManager::Status::Scheduled;
     setReadOnly(!editable);

@@ -1,5 +1,6 @@
 #include "ChannelListModel.h"
 
+#include "models/messaging/HttpChannelRequest.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
@@ -7,7 +8,6 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "tools/http/kinds/HttpChannelRequest.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonObject>

@@ -7,6 +7,7 @@
 #include "OrderTonuModel.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/dispatch/TruckStartPointFinder.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/OrderFilesListHttpModel.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -24,7 +25,6 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
-#include "tools/quickbooks/QBInvoicesProcessor.h"
 
 #include <QMetaEnum>
 
@@ -67,7 +67,7 @@ OrderModel::OrderModel(QObject *parent)
                                  ->getValue(ConfigurationManager::OrderTimeLocationContinuity)
                                  .toBool();
     m_qbInvoicingCompanyRequired = false;
-    qbProcessor = new QBInvoicesProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
 
     connect(this, &EditModel::qbUpdated, this, [this](bool success, EditModel::QBEnabled) {
         if (success)

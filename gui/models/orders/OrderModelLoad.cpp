@@ -5,6 +5,7 @@
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/providers/MacropointOrderModel.h"
+#include "models/users/UserModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

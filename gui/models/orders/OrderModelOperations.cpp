@@ -3,6 +3,7 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/providers/MacropointOrderModel.h"
 #include "models/tables/HttpTableListModel.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
 #include "models/tenders/RejectTenderListModel.h"
 #include "models/tenders/TenderModel.h"
 #include "tools/converters/EnumFromKey.h"
@@ -10,7 +11,6 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
 
 #include <QPointer>
 

@@ -4,12 +4,12 @@
 
 #include "models/edit/EditFieldsHelper.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QMetaEnum>

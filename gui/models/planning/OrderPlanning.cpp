@@ -11,8 +11,8 @@
 #include "models/orders/OrderModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/MacropointOrderModel.h"
+#include "models/tables/NamedTables.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/timing/Timing.h"
@@ -40,9 +40,9 @@ OrderPlanning::OrderPlanning(QObject *parent)
     m_eldLogModel = new EldLogModel(this);
     m_truckTableVisible = !config->getValue(ConfigurationManager::OrderPlanningTruckLocateHide).toBool();
     m_ordersModel = qobject_cast<OrdersPlanningListModel *>(
-        TablesFactory::model(QStringLiteral("orders_planning"), this));
+        NamedTables::model(QStringLiteral("orders_planning"), this));
     m_trucksModel = qobject_cast<TrucksPlanningListModel *>(
-        TablesFactory::model(QStringLiteral("trucks_planning"), this));
+        NamedTables::model(QStringLiteral("trucks_planning"), this));
     Q_ASSERT(m_ordersModel && m_trucksModel);
     m_driverGroupsModel = new MultiComboBoxModel(this);
     m_truckStatusesModel = new TruckStatusModel(this);

@@ -3,12 +3,12 @@
 #include "PlanningCalendarDaysModel.h"
 #include "PlanningCalendarHoursModel.h"
 #include "PlanningCalendarItemsModel.h"
+#include "models/planning/HttpTruckPlanningListRequest.h"
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/lists/HttpTruckPlanningListRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,6 +4,7 @@
 #include "models/edit/RecordReply.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/configuration/ServerConfiguration.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
@@ -14,6 +15,9 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
+
+// The server configuration acts on this provider's events by the same number.
+static_assert(int(FactoringProvidersModel::WexCapital) == ServerConfiguration::WexCapitalFactoring);
 
 namespace {
 

@@ -3,9 +3,19 @@
 #include "models/edit/RecordReply.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/configuration/ServerConfiguration.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
+
+// The server configuration acts on these providers' events and reads the
+// routing kind by the same numbers.
+static_assert(int(ServiceProviderModel::Maps) == ServerConfiguration::MapsService);
+static_assert(int(ServiceProviderModel::Fourkites) == ServerConfiguration::FourkitesService);
+static_assert(int(ServiceProviderModel::Macropoint) == ServerConfiguration::MacropointService);
+static_assert(int(ServiceProviderModel::Practical) == ServerConfiguration::Practical);
+static_assert(int(ServiceProviderModel::Shortest) == ServerConfiguration::Shortest);
+static_assert(int(ServiceProviderModel::Fastest) == ServerConfiguration::Fastest);
 
 namespace {
 bool numberFlag(const QVariantMap &record, const char *key)

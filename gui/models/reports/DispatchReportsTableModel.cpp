@@ -3,10 +3,10 @@
 #include "ReportTables.h"
 
 #include "models/orders/OrderModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/XlsxReportBuilder.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -3,11 +3,11 @@
 #include "ReportTables.h"
 
 #include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/converters/StatesConverter.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -4,8 +4,8 @@
 
 #include "models/fleet/TruckModel.h"
 #include "models/lists/MultiComboBoxModel.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include "ReportTables.h"
 
 #include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/converters/StatesConverter.h"
-#include "tools/converters/XlsxReportBuilder.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

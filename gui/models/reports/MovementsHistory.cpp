@@ -4,11 +4,11 @@
 
 #include "models/orders/OrderStopModel.h"
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -1,7 +1,7 @@
 #include "ReleasedTrailersReportModel.h"
 
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
 
 ReleasedTrailersReportModel::ReleasedTrailersReportModel(QObject *parent)
     : TrailerReleaseReport(parent, "ReleasedTrailersReportModel", true)

@@ -1,8 +1,8 @@
 #include "ReportsModel.h"
 
 #include "models/reports/ReportShortList.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/converters/FileConverter.h"
-#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/lists/ListMenuItemsModel.h"
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QByteArray>

@@ -5,10 +5,10 @@
 
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/DriverGroupsListModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/XlsxReportBuilder.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 

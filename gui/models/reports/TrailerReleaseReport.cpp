@@ -2,9 +2,9 @@
 
 #include "ReportTables.h"
 
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -4,9 +4,9 @@
 #include "TrucksReportTableModel.h"
 
 #include "models/orders/OrderModel.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/XlsxReportBuilder.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"

@@ -1,6 +1,6 @@
 #include "UnreleasedTrailersReportModel.h"
 
-#include "tools/converters/HtmlReportBuilder.h"
+#include "models/tables/HtmlReportBuilder.h"
 
 UnreleasedTrailersReportModel::UnreleasedTrailersReportModel(QObject *parent)
     : TrailerReleaseReport(parent, "UnreleasedTrailersReportModel", false)

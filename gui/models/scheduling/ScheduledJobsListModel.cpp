@@ -1,9 +1,9 @@
 #include "ScheduledJobsListModel.h"
 
+#include "models/tables/NamedTables.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/TablesFactory.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -27,7 +27,7 @@ void ScheduledJobsListModel::initItemsTableModel()
     if (m_itemsModel)
         m_itemsModel->deleteLater();
     m_itemsFilter = nullptr;
-    m_itemsModel = m_itemsTable.isEmpty() ? nullptr : TablesFactory::model(m_itemsTable, this);
+    m_itemsModel = m_itemsTable.isEmpty() ? nullptr : NamedTables::model(m_itemsTable, this);
     if (m_itemsModel)
         m_itemsModel->select();
 }

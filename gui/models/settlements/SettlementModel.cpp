@@ -3,13 +3,13 @@
 
 #include "SettlementModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
-#include "tools/quickbooks/QBSettlementsProcessor.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +52,7 @@ SettlementModel::SettlementModel(QObject *parent)
     , m_filesModel(new FilesListHttpModel(QStringLiteral("settlement_files"), this))
 {
     // The settlement goes to QuickBooks as a bill of its own invoicing company.
-    qbProcessor = new QBSettlementsProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_qbInvoicingCompanyRequired = false;
     connect(m_groupsLoader, &DriverGroupsLoader::failed, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });

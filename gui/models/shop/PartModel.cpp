@@ -4,6 +4,7 @@
 #include "CategoriesTreeModel.h"
 #include "LogTableModel.h"
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -12,7 +13,6 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBPartsProcessor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +46,7 @@ PartModel::PartModel(QObject *parent)
           setting(ConfigName::BarcodePaperHeight).toDouble())
 {
     // The QuickBooks actions follow the last load or save of a stored part.
-    qbProcessor = new QBPartsProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     connect(this, &EditModel::saved, this, [this](bool success) { setQbEnabled(success); });
     m_printVisible = m_printer.isValid();
     using TabTables::centre;

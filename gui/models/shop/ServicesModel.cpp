@@ -1,14 +1,14 @@
 #include "ServicesModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBServicesProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ServicesPage.qml"), parent)
 {
-    qbProcessor = new QBServicesProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     setQbEnabled(true);
 }
 

@@ -7,7 +7,7 @@
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 #include "LinesTableModel.h"
-#include "tools/quickbooks/QBStockOrdersProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
@@ -71,7 +71,7 @@ StockOrderModel::StockOrderModel(QObject *parent)
     // The lines table shows the lines in their own order and sorts nothing
     // itself, so that row n is always line n.
     // The QuickBooks actions wait for a stored order that has loaded.
-    qbProcessor = new QBStockOrdersProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
         { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },

@@ -12,7 +12,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
-#include "tools/quickbooks/QBWorkOrdersProcessor.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>
@@ -52,13 +52,13 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
     , m_partsModel(new WorkOrderLineTable(this))
     , m_servicesModel(new WorkOrderLineTable(this))
 {
-    qbProcessor = new QBWorkOrdersProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_canApprove = RightsChecker::getInstance()->hasRight(RightsChecker::WorkOrderApprove);
     m_multipointInspectionRequired = ConfigurationManager::getInstance()
                                          ->getValue(ConfigurationManager::ShopMultipointInspectionRequired, 0)
                                          .toBool();
-    // No QuickBooks step for work orders yet: the record's actions find no
-    // processor. A successful one reads the order's state from the service.
+    // After a QuickBooks export or unlink, a successful run reads the order's
+    // state from the service again.
     connect(this, &EditModel::qbUpdated, this, [this](bool success) { afterQuickBooks(success); });
     connect(m_mechanicsModel, &ServiceMechanicsComboboxModel::loadFailed, this,
         [this](const QString &text) { Q_EMIT error(text); });

@@ -1,7 +1,7 @@
 // TableModel: the export to a file.
 #include "TableModel.h"
 
-#include "tools/converters/TableConverter.h"
+#include "models/tables/TableConverter.h"
 #include "tools/logging/Logging.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "RejectTenderListModel.h"
 #include "TenderStopsModel.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/http/HttpResult.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
 
 namespace {
 HttpEdiTenderRequest *tenderRequest()

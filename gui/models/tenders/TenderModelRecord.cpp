@@ -4,12 +4,12 @@
 #include "TenderModel.h"
 
 #include "models/suggestions/AddressFormat.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
 
 #include <QJsonObject>
 #include <QUrl>

@@ -3,11 +3,11 @@
 #include "ProcessingTendersDialogModel.h"
 #include "RejectTenderListModel.h"
 #include "TendersListModel.h"
-#include "tools/factories/TablesFactory.h"
+#include "models/tables/NamedTables.h"
+#include "models/tenders/HttpEdiTenderRequest.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpResult.h"
-#include "tools/http/kinds/HttpEdiTenderRequest.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <limits>
@@ -34,8 +34,7 @@ Tenders::Tenders(QObject *parent)
     , m_rejectTenderModel(new RejectTenderListModel(this))
     , m_processingDialogModel(new ProcessingTendersDialogModel(this))
 {
-    m_tenderModel
-        = qobject_cast<TendersListModel *>(TablesFactory::model(QStringLiteral("edi_tenders"), this));
+    m_tenderModel = qobject_cast<TendersListModel *>(NamedTables::model(QStringLiteral("edi_tenders"), this));
     if (!m_tenderModel)
         m_tenderModel = new TendersListModel(this);
     m_tenderModel->setTendersFilter(int(m_filter));

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 
+// The rights let an Administrator do everything, by this type's number.
+static_assert(int(UserModel::Administrator) == RightsChecker::administratorUserType);
+
 UserModel::UserModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/UserPage.qml"), parent)
     , m_userType(new ComboBoxListModel(this))

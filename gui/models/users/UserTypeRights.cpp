@@ -1,5 +1,7 @@
 #include "UserTypeRights.h"
 
+#include "UserModel.h"
+
 #include <QMetaEnum>
 
 #include <span>

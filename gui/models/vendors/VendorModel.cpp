@@ -1,9 +1,9 @@
 #include "VendorModel.h"
 
+#include "models/edit/QBRecordProcessor.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "tools/quickbooks/QBVendorsProcessor.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -14,7 +14,7 @@ VendorModel::VendorModel(QObject *parent)
     , m_businessTypeModel(new ComboBoxListModel(this))
     , m_filesModel(new FilesListHttpModel(QStringLiteral("vendor_files"), this))
 {
-    qbProcessor = new QBVendorsProcessor(this);
+    qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     setQbEnabled(true);
     for (const Type t : { Type::NA, Type::Driver, Type::Staff })
         m_typeModel->addItem(getTypeName(t), int(t));

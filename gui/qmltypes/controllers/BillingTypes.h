@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/accounting/BillingProviderHelper.h"
+#include "integrations/billing/BillingProviderHelper.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/quickbooks/QuickBooks.h"
-#include "tools/quickbooks/QuickBooksItemsModel.h"
+#include "integrations/quickbooks/QuickBooks.h"
+#include "integrations/quickbooks/QuickBooksItemsModel.h"
 
 #include <QQmlEngine>
 

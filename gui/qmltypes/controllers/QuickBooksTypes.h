@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QQmlEngine>
 

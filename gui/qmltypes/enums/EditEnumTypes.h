@@ -1,7 +1,7 @@
 #pragma once
 
+#include "integrations/quickbooks/IQBProcessor.h"
 #include "models/edit/EditModel.h"
-#include "tools/quickbooks/IQBProcessor.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/factories/EditFactory.h"
-#include "tools/factories/ImportFactory.h"
-#include "tools/factories/TablesFactory.h"
+#include "catalogue/EditFactory.h"
+#include "catalogue/ImportFactory.h"
+#include "catalogue/TablesFactory.h"
 
 #include <QQmlEngine>
 

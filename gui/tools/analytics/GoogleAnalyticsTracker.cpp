@@ -1,6 +1,5 @@
 #include "GoogleAnalyticsTracker.h"
 
-#include "models/users/UserModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
@@ -14,6 +13,13 @@
 #include <QUuid>
 
 namespace {
+using UserTypeName = QString (*)(int userType);
+UserTypeName &userTypeName()
+{
+    static UserTypeName installed = nullptr;
+    return installed;
+}
+
 struct TrackerState
 {
     QStringList actions;
@@ -209,10 +215,16 @@ void GoogleAnalyticsTracker::customScreenTriggered(
     restartEngagement();
 }
 
+void GoogleAnalyticsTracker::setUserTypeName(QString (*typeName)(int userType))
+{
+    userTypeName() = typeName;
+}
+
 void GoogleAnalyticsTracker::sendLogin(unsigned int loadTime)
 {
     GAnalytics4 *client = tracker();
-    const QString typeName = UserModel::getAccountTypeName(RightsChecker::getInstance()->getUserType());
+    const UserTypeName name = userTypeName();
+    const QString typeName = name ? name(RightsChecker::getInstance()->getUserType()) : QString();
     client->sendLogin(typeName, sessionId(), int(loadTime));
     restartEngagement();
 }

@@ -40,6 +40,10 @@ public:
 
     // The sign-in event; loadTime is how long the sign-in took, in ms.
     static void sendLogin(unsigned int loadTime);
+    // The name the sign-in event gives a user type (RightsChecker's number);
+    // the accounts are models' business, so the program hands it in
+    // (gui/ProgramParts.cpp). Without it the event names no type.
+    static void setUserTypeName(QString (*typeName)(int userType));
     static void sendScreenView(const Params &params);
     static void sendCustomEvent(const Params &params, const QString &eventName);
 

@@ -1,10 +1,7 @@
 #include "ServerConfiguration.h"
 
 #include "ConfigurationManager.h"
-#include "models/edit/EditFieldsHelper.h"
-#include "models/edit/EditTabsHelper.h"
-#include "models/providers/FactoringProvidersModel.h"
-#include "models/providers/ServiceProviderModel.h"
+#include "tools/converters/EnumFromKey.h"
 #include "tools/crypto/PacketCrypter.h"
 #include "tools/highlights/HighligtsManager.h"
 #include "tools/http/HttpManager.h"
@@ -22,7 +19,20 @@
 
 namespace {
 using Name = ConfigurationManager::ConfigurationName;
+
+using AfterRead = void (*)();
+AfterRead &afterRead()
+{
+    static AfterRead installed = nullptr;
+    return installed;
+}
+
 } // namespace
+
+void ServerConfiguration::setAfterRead(void (*read)())
+{
+    afterRead() = read;
+}
 
 ServerConfiguration::ServerConfiguration(ConfigurationManager &config)
     : QObject(&config)
@@ -36,8 +46,8 @@ void ServerConfiguration::readConfiguration(const QJsonArray &list)
     // Its answer comes later and then overrides any map value of the list.
     readMapsServiceConfig();
     parseConfig(list);
-    EditFieldsHelper::instance()->init();
-    EditTabsHelper::instance()->init();
+    if (const AfterRead read = afterRead())
+        read();
 }
 
 void ServerConfiguration::parseConfig(const QJsonArray &list)
@@ -92,7 +102,7 @@ void ServerConfiguration::setMapKey(const QVariant &password)
 void ServerConfiguration::setMapRoutingType(const QVariant &key)
 {
     config.setTemporaryValue(ConfigurationManager::MapRoutingType,
-        QString::number(ServiceProviderModel::routingTypeFromKey(key.toString())), 0);
+        QString::number(enumFromKey<MapRoutingType>(key.toString())), 0);
 }
 
 void ServerConfiguration::handleEvents(int action, const QVariantMap &data)
@@ -139,7 +149,7 @@ void ServerConfiguration::handleServiceProviderChanged(const QVariantMap &data)
     const auto active = [&distinct] { return distinct.value(QStringLiteral("active")).toBool(); };
 
     switch (type) {
-    case ServiceProviderModel::Maps: {
+    case MapsService: {
         const QString provider = distinct.contains(QStringLiteral("provider"))
             ? distinct.value(QStringLiteral("provider")).toString()
             : config.getStringValue(ConfigurationManager::MapProvider, 0);
@@ -160,10 +170,10 @@ void ServerConfiguration::handleServiceProviderChanged(const QVariantMap &data)
             setMapRoutingType(distinct.value(QStringLiteral("routingType")));
         break;
     }
-    case ServiceProviderModel::Fourkites:
+    case FourkitesService:
         config.setTemporaryValue(ConfigurationManager::FourkitesEnabled, active(), 0);
         break;
-    case ServiceProviderModel::Macropoint:
+    case MacropointService:
         config.setTemporaryValue(ConfigurationManager::MacropointEnabled, active(), 0);
         break;
     default:
@@ -173,7 +183,7 @@ void ServerConfiguration::handleServiceProviderChanged(const QVariantMap &data)
 
 void ServerConfiguration::handleBillingProviderChanged(const QVariantMap &data)
 {
-    if (data.value(QStringLiteral("provider")).toInt() != FactoringProvidersModel::WexCapital)
+    if (data.value(QStringLiteral("provider")).toInt() != WexCapitalFactoring)
         return;
     const QString action = data.value(QStringLiteral("action")).toString();
     config.setTemporaryValue(ConfigurationManager::WexEnabled,

@@ -8,7 +8,6 @@
 #include <QQmlEngine>
 
 namespace {
-constexpr int administratorType = UserModel::Administrator;
 constexpr int bitsPerByte = 8;
 
 QString translated(const char *label)
@@ -116,11 +115,6 @@ void RightsChecker::setUserType(int type)
     m_userType = type;
 }
 
-void RightsChecker::setUserType(UserModel::Type type)
-{
-    m_userType = int(type);
-}
-
 void RightsChecker::setUserRights(const QString &rights)
 {
     m_userBits = hexStringToBinaryString(rights);
@@ -133,7 +127,7 @@ RightsChecker::Right RightsChecker::string2right(const QString &key) const
 
 bool RightsChecker::userHolds(int right) const
 {
-    if (m_userType == administratorType)
+    if (m_userType == administratorUserType)
         return true;
     return right >= 0 && right < m_userBits.size() && m_userBits.at(right) == QLatin1Char('1');
 }

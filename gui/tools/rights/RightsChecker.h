@@ -1,7 +1,5 @@
 #pragma once
 
-#include "models/users/UserModel.h"
-
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -29,7 +27,7 @@ class RightsChecker : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(uint userId READ getUserId CONSTANT)
-    Q_PROPERTY(UserModel::Type userType READ getUserType CONSTANT)
+    Q_PROPERTY(int userType READ getUserType CONSTANT)
 
 public:
     // The value of a right is the index of its bit in a rights string: values
@@ -369,16 +367,19 @@ public:
 
     ~RightsChecker() override;
 
+    static constexpr int administratorUserType = 4;
+
     // The signed-in user. The sign-in sets id and address; every access token
     // sets type and rights again.
     void setUserId(unsigned int id);
     void setUserIp(const QString &address);
+    // The account type, numbered as UserModel::Type numbers it; an
+    // Administrator (administratorUserType) may do everything.
     void setUserType(int type);
-    void setUserType(UserModel::Type type);
     void setUserRights(const QString &rights);
 
     unsigned int getUserId() const { return m_userId; }
-    UserModel::Type getUserType() const { return UserModel::Type(m_userType); }
+    int getUserType() const { return m_userType; }
     QString getUserIp() const { return m_userIp; }
 
     // The right of the first catalogue entry with exactly this key, or Empty.

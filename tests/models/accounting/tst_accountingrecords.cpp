@@ -7,7 +7,7 @@
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/tables/EnumColumnNames.h"
 #include "models/shop/MaintenanceModel.h"
-#include "tools/factories/EditFactory.h"
+#include "catalogue/EditFactory.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "InvoicingTestCase.h"
-#include "models/accounting/BillingProviderHelper.h"
+#include "integrations/billing/BillingProviderHelper.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "tools/configuration/ConfigurationManager.h"

@@ -1,9 +1,9 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "models/accounting/ExpressCodeModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
-#include "tools/factories/EditFactory.h"
 
 #include <QUrlQuery>
 

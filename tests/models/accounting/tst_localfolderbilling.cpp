@@ -1,7 +1,7 @@
 #include "InvoicingTestCase.h"
 #include "common/PdfFixtures.h"
-#include "models/accounting/BillingProviderHelper.h"
-#include "tools/billing/LocalDirectoryBillingProvider.h"
+#include "integrations/billing/BillingProviderHelper.h"
+#include "integrations/billing/LocalDirectoryBillingProvider.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "InvoicingTestCase.h"
+#include "catalogue/TablesFactory.h"
 #include "models/accounting/OrdersAccountingListModel.h"
 #include "models/orders/OrderFileTypeNames.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
-#include "tools/factories/TablesFactory.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "models/changes/ChangesLogModel.h"
-#include "tools/factories/EditFactory.h"
 #include "tools/http/HttpParams.h"
 
 #include <QJSEngine>

@@ -1,10 +1,10 @@
 #include "common/SessionTestCase.h"
 #include "common/TestCustomerModel.h"
+#include "integrations/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "models/edit/EditModel.h"
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/http/HttpRequest.h"
-#include "tools/quickbooks/IQBProcessor.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "models/fuelcards/EfsFuelCardItemsModel.h"
@@ -7,7 +8,6 @@
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/tables/EnumColumnNames.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/EditFactory.h"
 #include "tools/http/HttpManager.h"
 
 #include <QTemporaryDir>

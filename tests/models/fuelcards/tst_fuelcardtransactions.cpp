@@ -1,10 +1,10 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "models/fuelcards/FuelCardTransactionsModel.h"
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
-#include "tools/factories/EditFactory.h"
 
 #include <QUrlQuery>
 

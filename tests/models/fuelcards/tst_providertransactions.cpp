@@ -1,3 +1,4 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "models/fuelcards/FuelCardTransactionModel.h"
@@ -5,7 +6,6 @@
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/fuelcards/ProviderTransactions.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "tools/factories/EditFactory.h"
 
 #include <QMetaProperty>
 

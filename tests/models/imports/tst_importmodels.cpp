@@ -1,4 +1,5 @@
 #include "ImportTestSteps.h"
+#include "catalogue/ImportFactory.h"
 #include "common/SessionFixture.h"
 #include "models/imports/CarriersModel.h"
 #include "models/imports/DocumentTypesModel.h"
@@ -7,7 +8,6 @@
 #include "models/imports/TrailersModel.h"
 #include "models/imports/TrucksModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "ImportTestSteps.h"
+#include "catalogue/ImportFactory.h"
 #include "common/SessionFixture.h"
 #include "models/imports/ExpressCodesModel.h"
 #include "models/imports/ImportTollsModel.h"
 #include "models/imports/PilotFlyJFuelCardsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QCoreApplication>

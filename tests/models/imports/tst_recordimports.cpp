@@ -1,4 +1,5 @@
 #include "ImportTestSteps.h"
+#include "catalogue/ImportFactory.h"
 #include "common/SessionFixture.h"
 #include "models/imports/DriversEldModel.h"
 #include "models/imports/ImportCustomersModel.h"
@@ -7,7 +8,6 @@
 #include "models/imports/VendorsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonArray>

@@ -3,6 +3,7 @@
 #include "common/MemoryCredentialStore.h"
 #include "common/TestEnvironment.h"
 #include "models/login/LoginModel.h"
+#include "models/users/UserModel.h"
 #include "support/LoginTestSupport.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/highlights/HighligtsManager.h"

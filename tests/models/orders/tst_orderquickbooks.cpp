@@ -1,8 +1,8 @@
 #include "OrderRecords.h"
 #include "common/SessionTestCase.h"
+#include "integrations/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "models/orders/OrderModel.h"
-#include "tools/quickbooks/IQBProcessor.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QSignalSpy>
 #include <QTest>

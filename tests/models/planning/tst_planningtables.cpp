@@ -1,3 +1,4 @@
+#include "catalogue/TablesFactory.h"
 #include "common/SessionTestCase.h"
 #include "models/planning/OrdersPlanningListModel.h"
 #include "models/planning/PlanningCalendarHoursModel.h"
@@ -6,7 +7,6 @@
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/TablesFactory.h"
 
 #include <QSignalSpy>
 #include <QTest>

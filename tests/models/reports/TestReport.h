@@ -2,10 +2,10 @@
 
 #include "models/reports/ReportsModel.h"
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableModel.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"

@@ -3,9 +3,9 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/reports/ChargesReportsListModel.h"
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>

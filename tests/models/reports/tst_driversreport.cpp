@@ -2,9 +2,9 @@
 #include "common/SessionFixture.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/reports/DriversReportsListModel.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>

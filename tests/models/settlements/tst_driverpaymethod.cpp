@@ -1,7 +1,7 @@
 #include "DriverPayTestCase.h"
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "models/settlements/DriverPayMethodModel.h"
-#include "tools/factories/EditFactory.h"
 
 // The pay method of one driver on one movement, against the local service:
 // the driver's and the co-driver's pay on one leg, the values each method

@@ -1,7 +1,7 @@
 #include "PayeePayTestCase.h"
+#include "catalogue/TablesFactory.h"
 #include "models/settlements/SettlementsListModel.h"
 #include "models/tables/TableFilterModel.h"
-#include "tools/factories/TablesFactory.h"
 
 #include <QDir>
 #include <QTemporaryDir>

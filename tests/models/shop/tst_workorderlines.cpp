@@ -1,13 +1,13 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 #include "models/shop/ServiceMechanicsComboboxModel.h"
 #include "models/shop/WorkOrderModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpParams.h"
-#include "tools/quickbooks/IQBProcessor.h"
 
 #include <QJsonArray>
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonObject>
 

@@ -4,6 +4,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
+#include "models/users/UserModel.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+#include "catalogue/EditFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "common/RequestLog.h"
@@ -5,7 +6,6 @@
 #include "models/tenders/TenderModel.h"
 #include "models/tenders/TenderStopsModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/factories/EditFactory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

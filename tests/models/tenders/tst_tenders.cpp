@@ -1,3 +1,4 @@
+#include "catalogue/TablesFactory.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "common/RequestLog.h"
@@ -7,7 +8,6 @@
 #include "models/tenders/RejectTenderListModel.h"
 #include "models/tenders/Tenders.h"
 #include "models/tenders/TendersListModel.h"
-#include "tools/factories/TablesFactory.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonArray>

@@ -1,6 +1,7 @@
 #include "common/RecordFixture.h"
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
+#include "models/users/UserModel.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QQmlEngine>

@@ -1,4 +1,5 @@
 #include "../../models/files/AttachmentFixtures.h"
+#include "catalogue/EditFactory.h"
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
@@ -13,7 +14,6 @@
 #include "models/tables/ColumnsModel.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/EditFactory.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"

@@ -1,8 +1,8 @@
 #include "application/Application.h"
+#include "catalogue/lists/Catalogue.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/factories/catalogue/Catalogue.h"
 #include "tools/timing/Timing.h"
 
 #include <QLocale>

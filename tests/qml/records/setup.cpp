@@ -2,19 +2,19 @@
 
 #include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "catalogue/EditFactory.h"
+#include "catalogue/ImportFactory.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "common/TestCustomerModel.h"
+#include "integrations/quickbooks/IQBProcessor.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
-#include "tools/factories/EditFactory.h"
-#include "tools/factories/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/quickbooks/IQBProcessor.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
 #include "tools/timing/Timing.h"
 
 #include <QFileInfo>

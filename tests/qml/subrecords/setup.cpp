@@ -1,7 +1,7 @@
+#include "catalogue/EditFactory.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "common/TestCustomerModel.h"
-#include "tools/factories/EditFactory.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>

@@ -1,4 +1,4 @@
-#include "tools/billing/IBillingProvider.h"
+#include "integrations/billing/IBillingProvider.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/ExportedTable.h"
 #include "models/tables/SqlTableColumn.h"
-#include "tools/converters/ExportedTable.h"
 
 #include <QAbstractTableModel>
 #include <QSize>

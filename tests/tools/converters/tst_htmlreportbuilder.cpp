@@ -1,8 +1,8 @@
 #include "ReportTable.h"
 
 #include "common/TestEnvironment.h"
+#include "models/tables/HtmlReportBuilder.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/converters/HtmlReportBuilder.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
 #include "common/TestEnvironment.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableFixture.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/TableConverter.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "XlsxWorkbook.h"
 
 #include "common/TestEnvironment.h"
+#include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/TableConverter.h"
 #include "models/tables/TableFixture.h"
-#include "tools/converters/HtmlReportBuilder.h"
-#include "tools/converters/TableConverter.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "XlsxWorkbook.h"
 
 #include "common/TestEnvironment.h"
-#include "tools/converters/XlsxReportBuilder.h"
+#include "models/tables/XlsxReportBuilder.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/EditRecordTestCase.h"
-#include "tools/quickbooks/QuickBooksConfig.h"
+#include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBAccountsProcessor.h"
+#include "integrations/quickbooks/QBRequestProcessor.h"
 #include "tools/http/HttpParams.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
 #include "tools/quickbooks/QBAccount.h"
-#include "tools/quickbooks/QBAccountsProcessor.h"
-#include "tools/quickbooks/QBRequestProcessor.h"
 
 // The chart-of-accounts export against the service and its QuickBooks
 // Online stand-in: sub-accounts whose parent goes in the same run are moved

@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
-#include "tools/quickbooks/QBImportVendorsProcessor.h"
-#include "tools/quickbooks/QuickBooks.h"
+#include "integrations/quickbooks/QBImportVendorsProcessor.h"
+#include "integrations/quickbooks/QuickBooks.h"
 
 #include <QRegularExpression>
 

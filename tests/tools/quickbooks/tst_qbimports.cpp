@@ -1,8 +1,8 @@
 #include "QuickBooksTestCase.h"
 #include "application/UiPlugins.h"
-#include "tools/quickbooks/QBImportAccountsProcessor.h"
-#include "tools/quickbooks/QBImportCustomersProcessor.h"
-#include "tools/quickbooks/QBImportVendorsProcessor.h"
+#include "integrations/quickbooks/QBImportAccountsProcessor.h"
+#include "integrations/quickbooks/QBImportCustomersProcessor.h"
+#include "integrations/quickbooks/QBImportVendorsProcessor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBInvoicesProcessor.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/quickbooks/QBInvoicesProcessor.h"
 
 #include <QUrlQuery>
 

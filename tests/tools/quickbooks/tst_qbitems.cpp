@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
-#include "tools/quickbooks/QBPartsProcessor.h"
-#include "tools/quickbooks/QBServicesProcessor.h"
+#include "integrations/quickbooks/QBPartsProcessor.h"
+#include "integrations/quickbooks/QBServicesProcessor.h"
 
 namespace {
 

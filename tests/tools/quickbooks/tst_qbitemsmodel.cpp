@@ -1,4 +1,4 @@
-#include "tools/quickbooks/QuickBooksItemsModel.h"
+#include "integrations/quickbooks/QuickBooksItemsModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

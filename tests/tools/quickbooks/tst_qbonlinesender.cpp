@@ -1,7 +1,7 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBOnlineRequestSender.h"
 #include "tools/quickbooks/QBCustomer.h"
 #include "tools/quickbooks/QBCustomerQuery.h"
-#include "tools/quickbooks/QBOnlineRequestSender.h"
 #include "tools/quickbooks/QBOnlineResponse.h"
 
 #include <QPointer>

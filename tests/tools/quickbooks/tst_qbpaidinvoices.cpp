@@ -1,5 +1,5 @@
 #include "QuickBooksTestCase.h"
-#include "tools/quickbooks/QBImportPaidInvoicesProcessor.h"
+#include "integrations/quickbooks/QBImportPaidInvoicesProcessor.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "QuickBooksTestCase.h"
-#include "tools/quickbooks/QBSettlementsProcessor.h"
+#include "integrations/quickbooks/QBSettlementsProcessor.h"
 
 namespace {
 

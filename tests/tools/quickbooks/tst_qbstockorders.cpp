@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBStockOrdersProcessor.h"
 #include "tools/quickbooks/QBPurchaseOrder.h"
-#include "tools/quickbooks/QBStockOrdersProcessor.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBCarriersProcessor.h"
+#include "integrations/quickbooks/QBCustomersProcessor.h"
+#include "integrations/quickbooks/QBDriversProcessor.h"
+#include "integrations/quickbooks/QBRequestProcessor.h"
+#include "integrations/quickbooks/QBStaffProcessor.h"
+#include "integrations/quickbooks/QBVendorsProcessor.h"
 #include "tools/configuration/Configuration.h"
-#include "tools/quickbooks/QBCarriersProcessor.h"
 #include "tools/quickbooks/QBCustomerQuery.h"
-#include "tools/quickbooks/QBCustomersProcessor.h"
-#include "tools/quickbooks/QBDriversProcessor.h"
 #include "tools/quickbooks/QBEmployee.h"
 #include "tools/quickbooks/QBOnlineResponse.h"
-#include "tools/quickbooks/QBRequestProcessor.h"
-#include "tools/quickbooks/QBStaffProcessor.h"
-#include "tools/quickbooks/QBVendorsProcessor.h"
 
 namespace {
 

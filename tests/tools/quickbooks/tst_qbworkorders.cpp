@@ -1,6 +1,6 @@
 #include "QuickBooksTestCase.h"
+#include "integrations/quickbooks/QBWorkOrdersProcessor.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/quickbooks/QBWorkOrdersProcessor.h"
 
 namespace {
 

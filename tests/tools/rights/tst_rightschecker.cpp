@@ -1,3 +1,4 @@
+#include "models/users/UserModel.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QMetaEnum>

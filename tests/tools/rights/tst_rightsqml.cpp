@@ -1,6 +1,7 @@
 #include "application/Application.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
+#include "models/users/UserModel.h"
 #include "models/users/UserRightsTreeModel.h"
 #include "tools/rights/RightsChecker.h"
 

@@ -1,8 +1,8 @@
 #include "common/TestEnvironment.h"
+#include "models/messaging/HttpChannelResultParser.h"
+#include "models/planning/HttpTruckPlanningListResultParser.h"
+#include "models/tenders/HttpEdiTenderResultParser.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/kinds/HttpChannelResultParser.h"
-#include "tools/http/kinds/HttpEdiTenderResultParser.h"
-#include "tools/http/lists/HttpTruckPlanningListResultParser.h"
 #include "tools/http/support/TestZones.h"
 
 #include <QTest>
