@@ -6,6 +6,7 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSignalSpy>
 #include <QTest>
