@@ -4,6 +4,9 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QDateTime>
+#include <QHash>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,14 +22,200 @@ double degrees(const QVariant &value)
     return ok ? number : std::numeric_limits<double>::quiet_NaN();
 }
 
-QDateTime dateTime(const QVariant &value)
+// The fields of a reply row the list and its markers read.
+enum Field { TruckId, UnitNumber, Address, LastDateUpdated, DriverName, CoDriverName, TrailerUnitNumber,
+    TrailerType, Provider, Latitude, Longitude, FieldCount };
+
+const QString &fieldName(Field field)
 {
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    static const QString names[FieldCount] = { QStringLiteral("truckId"), QStringLiteral("unitNumber"),
+        QStringLiteral("address"), QStringLiteral("lastDateUpdated"), QStringLiteral("driverName"),
+        QStringLiteral("coDriverName"), QStringLiteral("trailerUnitNumber"), QStringLiteral("trailerType"),
+        QStringLiteral("provider"), QStringLiteral("latitude"), QStringLiteral("longitude") };
+    return names[field];
 }
 
+// A row as a map of field names.
+struct MapRow
+{
+    const QVariantMap &map;
+    QVariant operator()(Field field) const { return map.value(fieldName(field)); }
+};
+
+// A row of the parser as its list of values, each field at its column (the
+// last of that name, as in the parser's row maps); -1 for a field the reply
+// does not have.
+struct ListRow
+{
+    const QVariantList &values;
+    const int *columns;
+    QVariant operator()(Field field) const
+    {
+        return columns[field] < 0 ? QVariant() : values.value(columns[field]);
+    }
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int number(const QChar *c, int digits)
+{
+    int value = 0;
+    for (int i = 0; i < digits; ++i) {
+        if (!isDigit(c[i]))
+            return -1;
+        value = value * 10 + (c[i].unicode() - u'0');
+    }
+    return value;
+}
+
+// The update time as "MM/dd/yyyy hh:mm:ss", without reading that format
+// again for every truck of the map.
+QString updateText(const QDateTime &when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    char text[32];
+    const int size = std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month(), date.day(),
+        date.year(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text, size);
+}
+
+// The update time of the plain form the parser gives ("2026-03-04T05:06:07.000Z",
+// "...-06:00") straight from its digits: the time at that offset is the
+// text's own fields. False for any other text, which QDateTime reads.
+bool plainUpdateText(const QString &text, QString &shown)
+{
+    const qsizetype n = text.size();
+    if (n != 24 && n != 29)
+        return false;
+    const QChar *c = text.constData();
+    if (c[4] != u'-' || c[7] != u'-' || c[10] != u'T' || c[13] != u':' || c[16] != u':' || c[19] != u'.')
+        return false;
+    const int year = number(c, 4), month = number(c + 5, 2), day = number(c + 8, 2);
+    const int hour = number(c + 11, 2), minute = number(c + 14, 2), second = number(c + 17, 2);
+    if (year < 1000 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59
+        || number(c + 20, 3) < 0 || !QDate::isValid(year, month, day))
+        return false;
+    if (n == 24) {
+        if (c[23] != u'Z')
+            return false;
+    } else {
+        const int hours = number(c + 24, 2), minutes = number(c + 27, 2);
+        if ((c[23] != u'+' && c[23] != u'-') || c[26] != u':' || hours < 0 || minutes < 0 || minutes > 59
+            || hours * 60 + minutes > 14 * 60)
+            return false;
+    }
+    shown.resize(19);
+    QChar *out = shown.data();
+    const auto copy = [&out, c](int from, int size) {
+        for (int i = 0; i < size; ++i)
+            *out++ = c[from + i];
+    };
+    copy(5, 2);
+    *out++ = u'/';
+    copy(8, 2);
+    *out++ = u'/';
+    copy(0, 4);
+    *out++ = u' ';
+    copy(11, 8);
+    return true;
+}
+
+// The update time shown in the tool tip; empty when the row has none.
+QString updateTextOf(const QVariant &value)
+{
+    QString shown;
+    if (value.typeId() == QMetaType::QString && plainUpdateText(value.toString(), shown))
+        return shown;
+    const QDateTime when = value.typeId() == QMetaType::QDateTime
+        ? value.toDateTime()
+        : QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return when.isValid() ? updateText(when) : QString();
+}
+
+// The full name of a trailer type; with a cache, each type's name is made once.
+QString trailerTypeName(const QString &code, QHash<QString, QString> *names)
+{
+    if (!names)
+        return TrailerModel::getTypeNameFull(code);
+    auto known = names->constFind(code);
+    if (known == names->constEnd())
+        known = names->insert(code, TrailerModel::getTypeNameFull(code));
+    return *known;
+}
+
+template<class Row>
+TruckMapListModel::TruckInfo truckInfoOf(const Row &row, QHash<QString, QString> *trailerTypes = nullptr)
+{
+    TruckMapListModel::TruckInfo info;
+    info.updated = updateTextOf(row(LastDateUpdated));
+    info.unitNumber = row(UnitNumber).toString();
+    info.driverName = row(DriverName).toString();
+    info.coDriverName = row(CoDriverName).toString();
+    info.trailerUnitNumber = row(TrailerUnitNumber).toString();
+    info.trailerType = trailerTypeName(row(TrailerType).toString(), trailerTypes);
+    const QString provider = row(Provider).toString();
+    info.provider = provider.isEmpty() ? QStringLiteral("Ferrow") : provider;
+    return info;
+}
+
+template<class Row> QGeoCoordinate coordinateOf(const Row &row)
+{
+    const double latitude = degrees(row(Latitude));
+    const double longitude = degrees(row(Longitude));
+    if (std::isnan(latitude) || std::isnan(longitude))
+        return QGeoCoordinate();
+    return QGeoCoordinate(latitude, longitude);
+}
+
+// One line of the tool tip: its translated text, with the value put in
+// place of a sole "%1" without the temporary strings of QString::arg.
+class ToolTipLine
+{
+public:
+    explicit ToolTipLine(const QString &pattern)
+        : m_pattern(pattern)
+        , m_at(pattern.indexOf(QLatin1String("%1")))
+    {
+        if (m_at >= 0 && pattern.indexOf(QLatin1String("%1"), m_at + 2) >= 0)
+            m_at = -1;
+    }
+
+    void append(QString &text, const QString &value) const
+    {
+        if (m_at < 0) {
+            text += m_pattern.arg(value);
+            return;
+        }
+        text += QStringView(m_pattern).first(m_at);
+        text += value;
+        text += QStringView(m_pattern).sliced(m_at + 2);
+    }
+
+private:
+    QString m_pattern;
+    qsizetype m_at;
+};
+
 } // namespace
+
+// The tool tips' lines, translated once for all the trucks of a reply.
+struct TruckMapListModel::ToolTipLines
+{
+    ToolTipLine date { TruckMapListModel::tr("Date: %1\r\n") };
+    ToolTipLine driver { TruckMapListModel::tr("Driver: %1\r\n") };
+    ToolTipLine coDriver { TruckMapListModel::tr("Co-Driver: %1\r\n") };
+    ToolTipLine truck { TruckMapListModel::tr("Truck: %1\r\n") };
+    ToolTipLine trailer { TruckMapListModel::tr("Trailer: %1\r\n") };
+    ToolTipLine trailerType { TruckMapListModel::tr("Trailer Type: %1\r\n") };
+    ToolTipLine location { TruckMapListModel::tr("Location: %1\r\n") };
+    ToolTipLine provider { TruckMapListModel::tr("Location provider: %1\r\n") };
+};
 
 TruckMapListModel::TruckMapListModel(QObject *parent)
     : ListMenuItemsModel(parent)
@@ -73,14 +262,35 @@ void TruckMapListModel::handleReply(const HttpResult &result)
     }
     beginResetModel();
     if (result.parser) {
-        for (auto row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+        const HttpResultParser &parser = *result.parser;
+        int columns[FieldCount];
+        for (int f = 0; f < FieldCount; ++f)
+            columns[f] = int(parser.fields.lastIndexOf(fieldName(Field(f))));
+        const ToolTipLines lines;
+        // The trailer types of a fleet are few: each one's full name once.
+        QHash<QString, QString> trailerTypes;
+        const auto add = [&](const auto &row) {
             Item item;
-            item.id = row.value(QStringLiteral("truckId")).toString();
-            item.text = row.value(QStringLiteral("unitNumber")).toString();
-            item.extraText = row.value(QStringLiteral("address")).toString();
+            item.id = row(TruckId).toString();
+            item.text = row(UnitNumber).toString();
+            item.extraText = row(Address).toString();
             item.checked = true;
             items.append(item);
-            Q_EMIT addTruck(item.text, toolTip(truckInfo(row), item.extraText), coordinate(row));
+            Q_EMIT addTruck(
+                item.text, toolTip(truckInfoOf(row, &trailerTypes), item.extraText, lines), coordinateOf(row));
+        };
+        items.reserve(items.size() + parser.rows.size());
+        // The rows' values are read at their columns, without a map per row.
+        for (qsizetype r = 0; r < parser.rows.size(); ++r) {
+            const QVariantList values = parser.rows.at(r);
+            if (values.isEmpty())
+                break; // where the parser's row maps end too
+            if (values.size() < parser.fields.size()) {
+                // A short row's map may have a name at an earlier column than the last.
+                add(MapRow { parser.resultMap(int(r)) });
+            } else {
+                add(ListRow { values, columns });
+            }
         }
     }
     endResetModel();
@@ -89,84 +299,40 @@ void TruckMapListModel::handleReply(const HttpResult &result)
 
 TruckMapListModel::TruckInfo TruckMapListModel::truckInfo(const QVariantMap &row)
 {
-    TruckInfo info;
-    info.lastDateUpdated = dateTime(row.value(QStringLiteral("lastDateUpdated")));
-    info.unitNumber = row.value(QStringLiteral("unitNumber")).toString();
-    info.driverName = row.value(QStringLiteral("driverName")).toString();
-    info.coDriverName = row.value(QStringLiteral("coDriverName")).toString();
-    info.trailerUnitNumber = row.value(QStringLiteral("trailerUnitNumber")).toString();
-    info.trailerType = TrailerModel::getTypeNameFull(row.value(QStringLiteral("trailerType")).toString());
-    const QString provider = row.value(QStringLiteral("provider")).toString();
-    info.provider = provider.isEmpty() ? QStringLiteral("Ferrow") : provider;
-    return info;
+    return truckInfoOf(MapRow { row });
 }
 
 QGeoCoordinate TruckMapListModel::coordinate(const QVariantMap &row)
 {
-    const double latitude = degrees(row.value(QStringLiteral("latitude")));
-    const double longitude = degrees(row.value(QStringLiteral("longitude")));
-    if (std::isnan(latitude) || std::isnan(longitude))
-        return QGeoCoordinate();
-    return QGeoCoordinate(latitude, longitude);
+    return coordinateOf(MapRow { row });
 }
-
-namespace {
-
-// The update time as "MM/dd/yyyy hh:mm:ss", without reading that format
-// again for every truck of the map.
-QString updateText(const QDateTime &when)
-{
-    const QDate date = when.date();
-    const QTime time = when.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
-    char text[32];
-    const int size = std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month(), date.day(),
-        date.year(), time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(text, size);
-}
-
-} // namespace
-
-namespace {
-
-// One line of the tool tip: its translated text with the value in place of
-// "%1", appended without the temporary strings of QString::arg.
-void appendLine(QString &text, const QString &pattern, const QString &value)
-{
-    const qsizetype at = pattern.indexOf(QLatin1String("%1"));
-    if (at < 0 || pattern.indexOf(QLatin1String("%1"), at + 2) >= 0) {
-        text += pattern.arg(value);
-        return;
-    }
-    text += QStringView(pattern).first(at);
-    text += value;
-    text += QStringView(pattern).sliced(at + 2);
-}
-
-} // namespace
 
 QString TruckMapListModel::toolTip(const TruckInfo &info, const QString &address)
 {
+    return toolTip(info, address, ToolTipLines());
+}
+
+QString TruckMapListModel::toolTip(const TruckInfo &info, const QString &address, const ToolTipLines &lines)
+{
     QString text;
     text.reserve(256);
-    if (info.lastDateUpdated.isValid())
-        appendLine(text, tr("Date: %1\r\n"), updateText(info.lastDateUpdated));
+    if (!info.updated.isEmpty())
+        lines.date.append(text, info.updated);
     if (!info.driverName.isEmpty())
-        appendLine(text, tr("Driver: %1\r\n"), info.driverName);
+        lines.driver.append(text, info.driverName);
     if (!info.coDriverName.isEmpty())
-        appendLine(text, tr("Co-Driver: %1\r\n"), info.coDriverName);
+        lines.coDriver.append(text, info.coDriverName);
     if (!info.unitNumber.isEmpty())
-        appendLine(text, tr("Truck: %1\r\n"), info.unitNumber);
+        lines.truck.append(text, info.unitNumber);
     if (!info.trailerUnitNumber.isEmpty()) {
-        appendLine(text, tr("Trailer: %1\r\n"), info.trailerUnitNumber);
+        lines.trailer.append(text, info.trailerUnitNumber);
         if (!info.trailerType.isEmpty())
-            appendLine(text, tr("Trailer Type: %1\r\n"), info.trailerType);
+            lines.trailerType.append(text, info.trailerType);
     }
     if (!address.isEmpty())
-        appendLine(text, tr("Location: %1\r\n"), address);
+        lines.location.append(text, address);
     if (!info.provider.isEmpty())
-        appendLine(text, tr("Location provider: %1\r\n"), info.provider);
+        lines.provider.append(text, info.provider);
     text.chop(2);
     return text;
 }

@@ -2,7 +2,6 @@
 
 #include "models/lists/ListMenuItemsModel.h"
 
-#include <QDateTime>
 #include <QGeoCoordinate>
 
 class HttpResult;
@@ -20,7 +19,8 @@ class TruckMapListModel : public ListMenuItemsModel
 public:
     struct TruckInfo
     {
-        QDateTime lastDateUpdated;
+        // The last update as the tool tip shows it ("MM/dd/yyyy hh:mm:ss"); empty when unknown.
+        QString updated;
         QString unitNumber;
         QString driverName;
         QString coDriverName;
@@ -50,6 +50,9 @@ Q_SIGNALS:
 private:
     // The benchmark times the handling of a whole reply.
     friend struct TruckMapReplyBench;
+    struct ToolTipLines;
+
+    static QString toolTip(const TruckInfo &info, const QString &address, const ToolTipLines &lines);
 
     void loadTrucks();
     void handleReply(const HttpResult &result);

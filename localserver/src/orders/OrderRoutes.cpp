@@ -192,7 +192,8 @@ bool OrderRoutes::orders(
         return false;
     const std::string &what = rest[1];
     if (what == "counters" && method == "GET") {
-        order(target.scope, id);
+        if (!m_store.exists(target.scope, id))
+            throw HttpError::notFound("No orders record " + std::to_string(id) + ".");
         sendJson(res, 200, counters(target.scope, id, req));
         return true;
     }

@@ -10,6 +10,8 @@
 #include "records/ValueCodec.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace localserver {
 namespace {
@@ -102,10 +104,25 @@ std::vector<std::string> defaultFields(const RecordKind &kind)
 
 } // namespace
 
+// The select list of a kind and a choice of fields, with the resolver as
+// those columns left it (the joins they need, under the aliases they got):
+// the filters and the sort of each request resolve on a copy of it, so the
+// statement is the one that resolving everything again would write.
+struct ListEngine::Shape
+{
+    explicit Shape(ColumnResolver r)
+        : resolver(std::move(r))
+    { }
+
+    ColumnResolver resolver;
+    std::string selectList;
+    OutputNode tree;
+    std::vector<ListColumn> columns;
+};
+
 struct ListEngine::Prepared
 {
-    std::vector<ListColumn> columns;
-    OutputNode tree;
+    std::shared_ptr<const Shape> shape;
     SqlFragment select;
     SqlFragment count;
     std::vector<const HintSpec *> hints; // one selected column each, after the output columns
@@ -113,26 +130,85 @@ struct ListEngine::Prepared
     std::int64_t total = -1;
 };
 
+namespace {
+// Resolved shapes kept at most; past that the cache starts again.
+constexpr std::size_t maximumShapes = 512;
+} // namespace
+
+ListEngine::ListEngine(Database &db, const KindRegistry &kinds)
+    : m_db(db)
+    , m_kinds(kinds)
+{
+    for (const auto &kind : kinds.kinds()) {
+        for (const ComputedSpec &computed : kind->computed) {
+            const std::string &e = computed.expression;
+            for (std::size_t at = e.find("{?"); at != std::string::npos; at = e.find("{?", at + 2)) {
+                const std::size_t close = e.find('}', at);
+                if (close != std::string::npos)
+                    m_columnItems.insert(e.substr(at + 2, close - at - 2));
+            }
+        }
+    }
+}
+
+ListEngine::~ListEngine() = default;
+
+std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kind, const ListRequest &request)
+{
+    // What the columns depend on: the kind, the fields asked for (none: the
+    // kind's own), whether credentials are masked and the query items that
+    // computed fields write into their SQL.
+    const RecordKind *kindAddress = &kind;
+    std::string key(reinterpret_cast<const char *>(&kindAddress), sizeof kindAddress);
+    key += request.maskCredentials ? '1' : '0';
+    for (const std::string &name : request.fields) {
+        key += name;
+        key += '\x1f';
+    }
+    for (const std::string &item : m_columnItems) {
+        const auto it = request.items.find(item);
+        key += '\x1e';
+        if (it != request.items.end())
+            key += '=' + it->second;
+    }
+    if (const auto it = m_shapes.find(key); it != m_shapes.end())
+        return it->second;
+
+    ColumnResolver resolver(m_kinds, kind);
+    resolver.setQueryItems(&request.items);
+    std::string selectList;
+    OutputNode tree;
+    std::vector<ListColumn> columns;
+    const std::vector<std::string> names = request.fields.empty() ? defaultFields(kind) : request.fields;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string &name : names) {
+        if (!seen.insert(name).second)
+            continue;
+        const ResolvedColumn column = resolver.resolve(name);
+        selectList += (selectList.empty() ? "" : ", ") + column.sql;
+        tree.insert(name, int(columns.size()));
+        columns.push_back({ name, column.type, column.credential && request.maskCredentials });
+    }
+    resolver.setQueryItems(nullptr);
+    auto made = std::make_shared<Shape>(std::move(resolver));
+    made->selectList = std::move(selectList);
+    made->tree = std::move(tree);
+    made->columns = std::move(columns);
+    if (m_shapes.size() >= maximumShapes)
+        m_shapes.clear();
+    m_shapes.emplace(std::move(key), made);
+    return made;
+}
+
 ListEngine::Prepared ListEngine::prepare(
     const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints)
 {
     const RecordKind &kind = *scope.kind;
-    ColumnResolver resolver(m_kinds, kind);
-    resolver.setQueryItems(&request.items);
     Prepared p;
-
-    const std::vector<std::string> names = request.fields.empty() ? defaultFields(kind) : request.fields;
-    std::string selectList;
-    for (const std::string &name : names) {
-        if (std::find_if(
-                p.columns.begin(), p.columns.end(), [&](const ListColumn &c) { return c.name == name; })
-            != p.columns.end())
-            continue;
-        const ResolvedColumn column = resolver.resolve(name);
-        selectList += (selectList.empty() ? "" : ", ") + column.sql;
-        p.tree.insert(name, int(p.columns.size()));
-        p.columns.push_back({ name, column.type, column.credential && request.maskCredentials });
-    }
+    p.shape = shape(kind, request);
+    ColumnResolver resolver(p.shape->resolver);
+    resolver.setQueryItems(&request.items);
+    const std::string &selectList = p.shape->selectList;
     resolver.resolve(request.idName); // an unknown idName is refused like any field
 
     FilterCompiler filters(resolver, context.codec, context.today, scope.tenantId);
@@ -233,11 +309,11 @@ std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *t
     auto statement = prepared(m_db, p.select);
     out += '[';
     std::int64_t index = 0;
-    const int hintBase = int(p.columns.size());
+    const int hintBase = int(p.shape->columns.size());
     while (statement.step()) {
         if (index)
             out += ',';
-        writeObject(p.tree, p.columns, statement, out);
+        writeObject(p.shape->tree, p.shape->columns, statement, out);
         if (index == 0 && p.totalColumn >= 0)
             p.total = statement.integer(p.totalColumn);
         if (!p.hints.empty()) {
@@ -314,16 +390,17 @@ std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &reques
 
 void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
     const std::function<void(const std::vector<ListColumn> &)> &columns,
-    const std::function<bool(const std::vector<nlohmann::json> &)> &row)
+    const std::function<bool(std::vector<nlohmann::json> &)> &row)
 {
     auto guard = m_db.lock();
     Prepared p = prepare(scope, request, context, false);
-    columns(p.columns);
+    const std::vector<ListColumn> &shown = p.shape->columns;
+    columns(shown);
     auto statement = prepared(m_db, p.select);
-    std::vector<nlohmann::json> values(p.columns.size());
+    std::vector<nlohmann::json> values(shown.size());
     while (statement.step()) {
-        for (std::size_t i = 0; i < p.columns.size(); ++i)
-            values[i] = !p.columns[i].credential ? ValueCodec::toJson(p.columns[i].type, statement, int(i))
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            values[i] = !shown[i].credential ? ValueCodec::toJson(shown[i].type, statement, int(i))
                 : statement.isNull(int(i)) || statement.text(int(i)).empty() ? nlohmann::json()
                                                                              : nlohmann::json(credentialMarker);
         if (!row(values))

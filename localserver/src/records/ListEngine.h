@@ -9,8 +9,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace localserver {
@@ -53,10 +56,8 @@ struct ListColumn
 class ListEngine
 {
 public:
-    ListEngine(Database &db, const KindRegistry &kinds)
-        : m_db(db)
-        , m_kinds(kinds)
-    { }
+    ListEngine(Database &db, const KindRegistry &kinds);
+    ~ListEngine();
 
     // {"items": [...], "total": n, "toolTips": [...], "colors": [...]}; no
     // "total" with skipCount, tool tips and colours only when asked for.
@@ -67,20 +68,28 @@ public:
         const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out);
 
     // Visits the rows for exports: the columns once, then each row's values
-    // (JSON scalars). The visitor returns false to stop.
+    // (JSON scalars), which the visitor may move away. It returns false to stop.
     void forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
         const std::function<void(const std::vector<ListColumn> &)> &columns,
-        const std::function<bool(const std::vector<nlohmann::json> &)> &row);
+        const std::function<bool(std::vector<nlohmann::json> &)> &row);
     std::int64_t count(const ListScope &scope, const ListRequest &request, const ListContext &context);
 
 private:
+    struct Shape;
     struct Prepared;
+    // The output columns of a kind and a choice of fields, resolved once.
+    std::shared_ptr<const Shape> shape(const RecordKind &kind, const ListRequest &request);
     Prepared prepare(
         const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints);
     std::int64_t writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
 
     Database &m_db;
     const KindRegistry &m_kinds;
+    // The query items that computed fields put in their SQL ("{?warehouseId}").
+    std::set<std::string> m_columnItems;
+    // Resolved output columns by kind, fields and those items; used under the
+    // database's lock, like everything here.
+    std::unordered_map<std::string, std::shared_ptr<const Shape>> m_shapes;
 };
 
 } // namespace localserver

@@ -11,10 +11,10 @@ std::vector<nlohmann::json> queryRows(
     std::vector<nlohmann::json> found;
     store.lists().forEachRow(
         scope, request, context, [&](const std::vector<ListColumn> &c) { columns = c; },
-        [&](const std::vector<nlohmann::json> &values) {
+        [&](std::vector<nlohmann::json> &values) {
             nlohmann::json row = nlohmann::json::object();
             for (std::size_t i = 0; i < columns.size() && i < values.size(); ++i)
-                row[columns[i].name] = values[i];
+                row[columns[i].name] = std::move(values[i]);
             found.push_back(std::move(row));
             return true;
         });

@@ -12,6 +12,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 #include <charconv>
 
 namespace localserver {
@@ -238,15 +240,16 @@ nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t
                 throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + kind.path + ".");
         }
     }
-    const auto record
-        = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
+    auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
     // A view is a sign-in's own read (the ELD portal's login): it keeps its fields.
-    if (kind.isView() || kind.sharedCredentials
+    const bool credentials = std::any_of(
+        kind.fields.begin(), kind.fields.end(), [](const FieldSpec &field) { return field.isCredential(); });
+    if (!credentials || kind.isView() || kind.sharedCredentials
         || (m_mayReadCredentials && m_mayReadCredentials(target.author.userId, target.scope.tenantId)))
-        return *record;
-    nlohmann::json masked = *record;
+        return std::move(*record);
+    nlohmann::json masked = std::move(*record);
     for (const FieldSpec &field : kind.fields) {
         if (!field.isCredential())
             continue;

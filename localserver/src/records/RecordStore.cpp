@@ -313,10 +313,10 @@ std::vector<nlohmann::json> RecordStore::rows(
     std::vector<nlohmann::json> found;
     m_lists.forEachRow(
         scope, request, context, [&](const std::vector<ListColumn> &c) { columns = c; },
-        [&](const std::vector<nlohmann::json> &values) {
+        [&](std::vector<nlohmann::json> &values) {
             nlohmann::json record = nlohmann::json::object();
             for (std::size_t i = 0; i < columns.size(); ++i)
-                record[columns[i].name] = values[i];
+                record[columns[i].name] = std::move(values[i]);
             found.push_back(std::move(record));
             return true;
         });

@@ -6,6 +6,7 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +89,17 @@ private Q_SLOTS:
                 + "\r\nDriver: Ann Lee\r\nCo-Driver: Bo Ray\r\nTruck: 101\r\nTrailer: T-5\r\nTrailer Type: "
                 + TrailerModel::getTypeNameFull("V")
                 + "\r\nLocation: Chicago, IL\r\nLocation provider: Ferrow";
+        // The update time as the parser gives it, at any offset, or in another
+        // ISO form: the time of the text's own offset. No line for a date that does not exist.
+        for (const char *text : { "2026-03-04T23:06:07.000-06:00", "2026-12-31T00:00:59.999+05:30",
+                 "2026-03-04T05:06:07Z", "2026-03-04T05:06:07.25+01:00", "2026-02-30T05:06:07.000Z",
+                 "2026-13-04T05:06:07.000Z", "not a date" }) {
+            const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+            QTest::newRow(text) << QVariantMap { { "unitNumber", "9" }, { "lastDateUpdated", text } } << QString()
+                                << (when.isValid() ? "Date: " + when.toString("MM/dd/yyyy hh:mm:ss") + "\r\n"
+                                                   : QString())
+                    + "Truck: 9\r\nLocation provider: Ferrow";
+        }
     }
 
     void toolTip()
