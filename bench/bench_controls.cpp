@@ -1,6 +1,6 @@
 // Record pages hold hundreds of text fields, so a field must be cheap to
 // make: its edit menu is made only on its first right press and its tool tip
-// only once it has a text.
+// only when it first shows with a text.
 //
 // Goals: one of the program's text fields, check boxes or buttons costs at
 // most about twice the toolkit's own control (the toolkit* figures, measured
