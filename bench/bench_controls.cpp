@@ -1,6 +1,6 @@
 // Record pages hold hundreds of text fields, so a field must be cheap to
 // make: its edit menu is made only on its first right press and its tool tip
-// only once it has a text.
+// only when it first shows with a text.
 //
 // Goals: one of the program's text fields, check boxes or buttons costs at
 // most about twice the toolkit's own control (the toolkit* figures, measured
@@ -39,7 +39,7 @@ void buildForm(benchmark::State &state, const QByteArray &control)
     const QByteArray source
         = "import QtQuick\nimport QtQuick.Controls as T\nimport ferrow.components\n"
           "Column {\n"
-          "  QtObject { id: form; property string text: \"VALUE\"; property bool flag: true }\n"
+          "  QtObject { id: form; property string text: \"VALUE\"; property bool flag: true; property real amount: 12.5 }\n"
           "  Repeater { model: "
         + QByteArray::number(state.range(0)) + "\n    " + control + "\n  }\n}\n";
     createEachIteration(state, engine(), source);
@@ -69,6 +69,48 @@ void textFields(benchmark::State &state)
     buildForm(state, "TextField { bindingTarget: form; bindingProperty: \"text\"; toolTipText: \"Tip\" }");
 }
 BENCHMARK(textFields)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void boundTextFields(benchmark::State &state)
+{
+    buildForm(state, "TextField { bindingTarget: form; bindingProperty: \"text\" }");
+}
+BENCHMARK(boundTextFields)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void toolkitLabels(benchmark::State &state)
+{
+    buildForm(state, "T.Label { text: form.text }");
+}
+BENCHMARK(toolkitLabels)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void labels(benchmark::State &state)
+{
+    buildForm(state, "Label { text: form.text }");
+}
+BENCHMARK(labels)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void labelsWithToolTips(benchmark::State &state)
+{
+    buildForm(state, "Label { text: form.text; toolTipText: \"Tip\" }");
+}
+BENCHMARK(labelsWithToolTips)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void moneyFields(benchmark::State &state)
+{
+    buildForm(state, "MoneyField { bindingTarget: form; bindingProperty: \"amount\" }");
+}
+BENCHMARK(moneyFields)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void comboBoxes(benchmark::State &state)
+{
+    buildForm(state, "ComboBox { model: [\"A\", \"B\"]; bindingTarget: form; bindingProperty: \"text\" }");
+}
+BENCHMARK(comboBoxes)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void dateFields(benchmark::State &state)
+{
+    buildForm(state, "DateField { }");
+}
+BENCHMARK(dateFields)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void checkBoxes(benchmark::State &state)
 {

@@ -31,7 +31,10 @@ T.CheckBox {
             return;
         if (!checked)
             checked = true;
-        mirror.write(true);
+        // Straight to the model: when the model was just swapped, the
+        // mirror may not hold the new one yet.
+        if (bindingTarget !== null && bindingProperty !== "" && bindingTarget[bindingProperty] !== true)
+            bindingTarget[bindingProperty] = true;
     }
 
     // The column filter of the box's state, empty without an operator.
@@ -59,6 +62,7 @@ T.CheckBox {
         setFilter();
         mirror.write(checked || mandatory);
     }
+    onBindingTargetChanged: forceOn()
     onMandatoryChanged: forceOn()
 
     ToolTipHost {
@@ -73,11 +77,9 @@ T.CheckBox {
             return root.mandatory || value === true;
         }
 
-        control: root
-        controlProperty: "checked"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
-
-        onTargetChanged: root.forceOn()
+        target: root
+        property: "checked"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

@@ -49,9 +49,9 @@ Item {
             return value === undefined || value === null ? "" : String(value);
         }
 
-        control: root
-        controlProperty: "color"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: "color"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

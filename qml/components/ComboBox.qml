@@ -238,9 +238,9 @@ T.ComboBox {
             return value === undefined || value === null ? "" : String(value);
         }
 
-        control: root
-        controlProperty: root.editable ? "editText" : "actualValue"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: root.editable ? "editText" : "actualValue"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

@@ -2,13 +2,17 @@ import QtQuick
 import QtQuick.Controls as T
 
 // A label that can show a hover tool tip, in plain text unless it asks for
-// another format. Its hover area takes no buttons, so a label with a tool tip
-// never swallows the clicks of what lies beneath.
+// another format. Its hover area is made with its first tool tip text (most
+// labels have none) and takes no buttons, so a label with a tool tip never
+// swallows the clicks of what lies beneath.
 T.Label {
     id: root
 
-    readonly property bool hovered: hoverArea.containsMouse
+    readonly property bool hovered: tipArea !== null && tipArea.containsMouse
     property bool showFullToolTip: false
+    // The hover area and its tool tip; null while the label never had a
+    // tool tip text.
+    property MouseArea tipArea: null
     property string toolTipText: ""
     // Shows or hides the tool tip (after its delay); false again when the
     // tool tip closes itself.
@@ -19,21 +23,10 @@ T.Label {
     // inserts.
     textFormat: Text.PlainText
 
-    MouseArea {
-        id: hoverArea
-        acceptedButtons: Qt.NoButton
-        anchors.fill: parent
-        enabled: root.toolTipText !== ""
-        hoverEnabled: enabled
-
-        onContainsMouseChanged: root.toolTipVisible = root.toolTipText !== "" && containsMouse
-    }
-    ToolTipHost {
-        control: root
-        showOnFullWidth: root.showFullToolTip
-        shown: root.toolTipVisible
-        text: root.toolTipText
-
-        onToolTipShown: visible => root.toolTipVisible = visible
+    onToolTipTextChanged: {
+        if (toolTipText !== "" && tipArea === null)
+            tipArea = Qt.createComponent("tooltip/LabelToolTipArea.qml").createObject(root, {
+                    "label": root
+                }) as MouseArea;
     }
 }

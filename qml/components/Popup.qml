@@ -9,6 +9,8 @@ T.Popup {
     id: root
 
     property bool closeButtonVisible: false
+    // The close cross, made when the pop-up first shows with one.
+    property Item closeCross: null
 
     // Moves content and background back inside the window's top and left
     // edges without touching x and y, so bindings on them stay intact; the
@@ -21,6 +23,14 @@ T.Popup {
         const position = parent.mapToItem(overlay, x, y);
         shift.x = position.x < 0 ? Math.round(-position.x) : 0;
         shift.y = position.y < 0 ? Math.round(-position.y) : 0;
+    }
+
+    // Makes the close cross the first time the pop-up shows with one.
+    function makeCloseCross() {
+        if (closeCross === null && closeButtonVisible && contentItem !== null)
+            closeCross = Qt.createComponent("private/PopupCloseCross.qml").createObject(contentItem, {
+                    "popup": root
+                }) as Item;
     }
 
     // Gives the enclosing page's screen path to the nearest object that
@@ -46,7 +56,14 @@ T.Popup {
         }
     }
 
-    onAboutToShow: ensureFit()
+    onAboutToShow: {
+        makeCloseCross();
+        ensureFit();
+    }
+    onCloseButtonVisibleChanged: {
+        if (visible)
+            makeCloseCross();
+    }
     onOpened: recordScreenPath()
     // A closed pop-up fits itself when it next shows.
     onXChanged: {
@@ -77,20 +94,5 @@ T.Popup {
         running: root.visible
 
         onTriggered: root.ensureFit()
-    }
-    Image {
-        height: 15
-        source: "qrc:/images/close.png"
-        visible: root.closeButtonVisible
-        width: 15
-        x: root.width - root.leftPadding - root.rightPadding - 15
-        y: 0
-        z: 1
-
-        MouseArea {
-            anchors.fill: parent
-
-            onClicked: root.close()
-        }
     }
 }

@@ -19,9 +19,9 @@ T.RadioButton {
             return value === true;
         }
 
-        control: root
-        controlProperty: "checked"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: "checked"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

@@ -78,10 +78,10 @@ FocusScope {
             return value === undefined || value === null ? "" : String(value);
         }
 
-        control: root
-        controlProperty: "itemId"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: "itemId"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
     TextField {
         id: textField

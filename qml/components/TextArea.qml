@@ -66,9 +66,9 @@ T.TextArea {
             return value === undefined || value === null ? "" : String(value);
         }
 
-        control: root
-        controlProperty: "text"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: "text"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

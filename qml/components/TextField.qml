@@ -157,9 +157,9 @@ T.TextField {
             return root.readMirrored(value);
         }
 
-        control: root
-        controlProperty: root.mirroredProperty
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root
+        property: root.mirroredProperty
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
 }

@@ -17,16 +17,10 @@ MouseArea {
         const start = target.selectionStart;
         const end = target.selectionEnd;
         if (!menu)
-            menu = menuComponent.createObject(target, {
+            menu = Qt.createComponent("TextContextMenu.qml").createObject(target, {
                     "target": target
-                });
+                }) as TextContextMenu;
         menu.popup();
         target.select(start, end);
-    }
-
-    Component {
-        id: menuComponent
-        TextContextMenu {
-        }
     }
 }

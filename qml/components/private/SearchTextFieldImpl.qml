@@ -215,10 +215,10 @@ FocusScope {
             return value === undefined || value === null ? "" : String(value);
         }
 
-        control: root.helper
-        controlProperty: "itemId"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
+        target: root.helper
+        property: "itemId"
+        source: root.bindingTarget
+        sourceProperty: root.bindingProperty
     }
     Connections {
         // A number property (a record id kept as a number) takes the id as

@@ -50,8 +50,10 @@ TestCase {
         const button = make(buttonComponent, {
                 "toolTipText": "Does it"
             });
-        const tip = toolTipOf(button);
+        compare(toolTipOf(button), null);
         mouseMove(button, 5, 5);
+        const tip = toolTipOf(button);
+        verify(tip);
         tryCompare(tip, "visible", true);
         compare(tip.text, "Does it");
         mouseMove(testCase, testCase.width - 5, testCase.height - 5);
@@ -114,6 +116,7 @@ TestCase {
         const button = make(buttonComponent, {
                 "toolTipText": "word ".repeat(120)
             });
+        mouseMove(button, 5, 5);
         const tip = toolTipOf(button);
         compare(tip.width, 370);
         button.showFullToolTip = true;
@@ -189,7 +192,8 @@ TestCase {
         // By the time the enabled button's tool tip shows, the disabled one's
         // delay has run out too.
         tryCompare(toolTipOf(enabled), "visible", true);
-        verify(!toolTipOf(disabled).visible);
+        const disabledTip = toolTipOf(disabled);
+        verify(!disabledTip || !disabledTip.visible);
     }
     function test_labelCopyableCopiesItsText() {
         const label = make(copyableComponent);
@@ -284,11 +288,18 @@ TestCase {
             });
         verify(!radio.enabled);
     }
-    function test_toolTipIsMadeOnlyWithAText() {
+    function test_toolTipIsMadeOnlyWhenItShowsWithAText() {
         const button = make(buttonComponent);
+        mouseMove(button, 5, 5);
+        tryVerify(() => button.hovered);
         compare(toolTipOf(button), null);
+        mouseMove(testCase, testCase.width - 5, testCase.height - 5);
+        tryVerify(() => !button.hovered);
         button.toolTipText = "Now";
-        verify(toolTipOf(button));
+        compare(toolTipOf(button), null);
+        mouseMove(button, 5, 5);
+        tryVerify(() => toolTipOf(button) !== null);
+        tryCompare(toolTipOf(button), "visible", true);
     }
     function test_toolTipShownAtCreationWraps() {
         const tip = make(toolTipComponent, {
@@ -334,7 +345,7 @@ TestCase {
             }];
     }
 
-    // The tool tip of a control, made once it has a tool tip text.
+    // The tool tip of a control, made once it first shows with a text.
     function toolTipOf(control) {
         for (let i = 0; i < control.data.length; ++i) {
             const child = control.data[i];
