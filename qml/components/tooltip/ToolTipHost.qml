@@ -3,22 +3,19 @@ import QtQuick.Controls as T
 
 // Makes a control's tool tip only once the control has a tool tip text, so
 // that the hundreds of fields of a record page carry none they never show.
+// The tool tip's document loads with the first tool tip, not with the control.
 QtObject {
     id: host
 
     property int closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     // The control the tool tip belongs to.
     required property Item control
-    // The tool tip; null while there is no text.
-    property ControlToolTip item: null
+    // The tool tip (a ControlToolTip); null while there is no text.
+    property var item: null
     property bool showOnFullWidth: false
     // Whether the tool tip should show (after its delay).
     property bool shown: false
     property string text: ""
-    property Component tipComponent: Component {
-        ControlToolTip {
-        }
-    }
     property Connections tipWatcher: Connections {
         function onVisibleChanged() {
             host.toolTipShown(host.item.visible);
@@ -33,7 +30,7 @@ QtObject {
     function make() {
         if (item || text === "")
             return;
-        const tip = tipComponent.createObject(control);
+        const tip = Qt.createComponent("ControlToolTip.qml").createObject(control);
         tip.closePolicy = Qt.binding(() => host.closePolicy);
         tip.showOnFullWidth = Qt.binding(() => host.showOnFullWidth);
         tip.text = Qt.binding(() => host.text);
