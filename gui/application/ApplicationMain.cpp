@@ -65,7 +65,10 @@ void ApplicationMain::setUpEngine(QQmlApplicationEngine &engine)
     // The QML modules of the program live in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlNetworkGuard::install(&engine);
-    Application::registerQmlTypes();
+    // The engine registers each of the program's modules when a document
+    // first imports it (registering them here as well did the work twice):
+    // only the document singletons are registered here.
+    Application::registerDocumentSingletons();
     Application::registerTypeConverters();
 
     // Results are ignored: a font that cannot be added changes nothing.

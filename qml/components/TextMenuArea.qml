@@ -2,11 +2,13 @@ import QtQuick
 
 // The right-press area of a text input: opens the input's TextContextMenu,
 // made on the first right press only and reused, and keeps the selection the
-// menu acts on.
+// menu acts on. The menu's document (and the toolkit's Menu and MenuItem it
+// is built from) loads with that first press, not with the input.
 MouseArea {
     id: root
 
-    property TextContextMenu menu: null
+    // The TextContextMenu, once made.
+    property var menu: null
     required property var target
 
     acceptedButtons: Qt.RightButton

@@ -4,15 +4,16 @@ import QtQuick.Controls as T
 // Makes a control's tool tip only when it is first to show (the pointer came
 // over a control that has a tool tip text), so that the hundreds of fields
 // of a record page carry none they never show. The host itself holds no
-// other object until then.
+// other object until then, and the tool tip's document loads with the first
+// tool tip, not with the control (hence no type named here).
 QtObject {
     id: host
 
     property int closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     // The control the tool tip belongs to.
     required property Item control
-    // The tool tip; null until it first had to show.
-    property ControlToolTip item: null
+    // The tool tip (a ControlToolTip); null until it first had to show.
+    property var item: null
     property bool showOnFullWidth: false
     // Whether the tool tip should show (after its delay).
     property bool shown: false
@@ -28,7 +29,7 @@ QtObject {
             return true;
         if (text === "")
             return false;
-        const tip = Qt.createComponent("ControlToolTip.qml").createObject(control) as ControlToolTip;
+        const tip = Qt.createComponent("ControlToolTip.qml").createObject(control);
         tip.closePolicy = Qt.binding(() => host.closePolicy);
         tip.showOnFullWidth = Qt.binding(() => host.showOnFullWidth);
         tip.text = Qt.binding(() => host.text);
