@@ -380,20 +380,49 @@ void HttpTableListModel::setSort(int visualColumn, Qt::SortOrder order)
     Q_EMIT sortOrderChanged();
 }
 
-void HttpTableListModel::setSort(const QString &name, Qt::SortOrder order)
+int HttpTableListModel::columnRowNamed(const QString &name) const
 {
     const ColumnsModel *all = columns();
     if (!all)
-        return;
+        return -1;
     for (int row = 0; row < all->rowCount(); ++row) {
-        if (all->index(row, 0).data(ColumnsModel::NameRole).toString() != name)
-            continue;
-        m_sortColumnName = name;
-        storeSortOrder(order);
-        Q_EMIT sortColumnChanged();
-        Q_EMIT sortOrderChanged();
-        return;
+        if (all->index(row, 0).data(ColumnsModel::NameRole).toString() == name)
+            return row;
     }
+    return -1;
+}
+
+void HttpTableListModel::storeSort(const QString &name, Qt::SortOrder order)
+{
+    if (name == m_sortColumnName && order == sortOrder())
+        return;
+    m_sortColumnName = name;
+    storeSortOrder(order);
+    Q_EMIT sortColumnChanged();
+    Q_EMIT sortOrderChanged();
+}
+
+void HttpTableListModel::setSort(const QString &name, Qt::SortOrder order)
+{
+    const int row = columnRowNamed(name);
+    if (row < 0)
+        return;
+    // The columns carry the sort the list view shows, and the view gives it
+    // back to the model at every reload: a sort set on the model alone
+    // would last until the next page arrives.
+    ColumnsModel *all = columns();
+    const QModelIndex column = all->index(row, 0);
+    if (!column.data(ColumnsModel::SortedColumnRole).toBool())
+        all->setData(column, true, ColumnsModel::SortedColumnRole);
+    if (column.data(ColumnsModel::SortOrderRole).toInt() != int(order))
+        all->setData(column, int(order), ColumnsModel::SortOrderRole);
+    storeSort(name, order);
+}
+
+void HttpTableListModel::applyDefaultSort(const QString &name, Qt::SortOrder order)
+{
+    if (columnRowNamed(name) >= 0)
+        storeSort(name, order);
 }
 
 int HttpTableListModel::sortColumn() const

@@ -144,6 +144,11 @@ protected:
     // The row's value in the id column; empty and false when the id column
     // is not among the loaded ones.
     bool idFromColumn(int row, QString *id) const;
+    // The row of the column with that key in columns(); -1 when none has it.
+    int columnRowNamed(const QString &name) const;
+    // The service's sort of the next loads, announced when it changes.
+    void storeSort(const QString &name, Qt::SortOrder order);
+    void applyDefaultSort(const QString &name, Qt::SortOrder order) override;
     // DELETEs the resource of the row's record `id`; on success `removed`
     // and a reload follow, a failure is reported by `error`.
     void removeResource(const QString &id, const QString &resource);

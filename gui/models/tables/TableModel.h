@@ -205,6 +205,9 @@ protected:
     // For tables sorted elsewhere (by the service), which keep no sort
     // column of their own.
     void storeSortOrder(Qt::SortOrder order) { m_sortOrder = order; }
+    // The sort setDefaultSort() gives the table itself; a sort the user
+    // saved with the columns stays theirs.
+    virtual void applyDefaultSort(const QString &name, Qt::SortOrder order) { setSort(name, order); }
 
     bool totalsEnabled = true;
     bool averagesEnabled = true;

@@ -110,7 +110,7 @@ void TableModel::setDefaultSort(const QString &name, Qt::SortOrder order)
         m_columns->setData(column, true, ColumnsModel::DefaultSortedColumnRole);
         m_columns->setData(column, int(order), ColumnsModel::DefaultSortOrderRole);
     }
-    setSort(name, order);
+    applyDefaultSort(name, order);
 }
 
 int TableModel::appendRow(const QList<QVariant> &values)

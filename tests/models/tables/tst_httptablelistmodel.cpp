@@ -232,6 +232,31 @@ private Q_SLOTS:
         QCOMPARE(hidden->sortColumnName(), "rate");
     }
 
+    // The list view puts the columns' sort back on the model at every
+    // reload: a sort asked for by name becomes the columns' sort and so
+    // outlasts the reload, while a default sort leaves the one the user saved.
+    void sortByNameOutlastsTheReload()
+    {
+        auto model = list("orders", { "orderNumber", "rate" });
+        ColumnsModel *all = model->columns();
+        all->setData(all->index(0, 0), true, ColumnsModel::SortedColumnRole);
+        model->setSort(QStringLiteral("rate"), Qt::DescendingOrder);
+        const int sorted = all->getSortedColumnIndex();
+        QCOMPARE(sorted, 1);
+        const auto order = Qt::SortOrder(all->index(sorted, 0).data(ColumnsModel::SortOrderRole).toInt());
+        QCOMPARE(order, Qt::DescendingOrder);
+        model->setSort(sorted, order);
+        QVERIFY(loaded(*model));
+        QCOMPARE(queries(server(), "orders/list").last().queryItemValue("sort"), "rate||DESC");
+
+        auto defaulted = list("orders", { "orderNumber", "rate" });
+        ColumnsModel *saved = defaulted->columns();
+        saved->setData(saved->index(0, 0), true, ColumnsModel::SortedColumnRole);
+        defaulted->setDefaultSort(QStringLiteral("rate"), Qt::DescendingOrder);
+        QCOMPARE(saved->getSortedColumnIndex(), 0);
+        QCOMPARE(defaulted->sortColumnName(), "rate");
+    }
+
     void skipCountLivesForOneSuccessfulLoad()
     {
         auto model = list("orders", { "orderNumber" });

@@ -32,6 +32,27 @@ TestCase {
         page.tableView.currentRow = row;
         page.tableView.selectedId = page.tableModel.rowId(row);
     }
+    // The sort the last page of the customers list was asked in.
+    function lastCustomersSort() {
+        const log = TestServer.requestLog("customers/list");
+        if (log.length === 0)
+            return "";
+        for (const item of String(log[log.length - 1].query).split("&")) {
+            if (item.startsWith("sort="))
+                return decodeURIComponent(item.slice(5));
+        }
+        return "";
+    }
+    // Sorts a customers list by name and waits for its page in that order
+    // (the list is idle then: it loads once as it opens, and list() waits
+    // for that page).
+    function sortByName(model, order) {
+        loads.clear();
+        model.setSort("name", order);
+        model.select();
+        const term = "name||" + (order === Qt.AscendingOrder ? "ASC" : "DESC");
+        tryVerify(() => loads.count > 0 && lastCustomersSort() === term, 10000, term);
+    }
     // The column of a list whose field is name; -1 when it shows none.
     function columnNamed(model, name) {
         const active = model.activeColumns();
@@ -123,8 +144,7 @@ TestCase {
         const window = list("customers");
         const page = window.page;
         const model = page.tableModel;
-        model.setSort("name", Qt.AscendingOrder);
-        model.select();
+        loads.target = model;
         const rowOf = id => {
             for (let row = 0; row < model.rowCount(); ++row) {
                 if (model.rowId(row) === String(id))
@@ -132,18 +152,24 @@ TestCase {
             }
             return -1;
         };
-        tryVerify(() => rowOf(first) >= 0, 10000);
+        sortByName(model, Qt.AscendingOrder);
+        // The reversed order must move the asked record: the middle row of
+        // an odd count holds it in both orders.
+        if (2 * rowOf(first) === model.rowCount() - 1) {
+            RecordsFixture.addCustomer("Zzz Keep Me Too");
+            sortByName(model, Qt.AscendingOrder);
+        }
         const row = rowOf(first);
+        verify(row >= 0);
         select(page, row);
         findChild(page, "deleteButton").clicked();
         tryVerify(() => page.deleteDialog.opened);
         compare(page.deleteDialog.title, "Delete element");
         // The list reloads before the answer (a save elsewhere), in another
         // order: the asked row now holds another record.
-        model.setSort("name", Qt.DescendingOrder);
-        model.select();
-        tryVerify(() => model.rowId(row) !== String(first), 10000);
+        sortByName(model, Qt.DescendingOrder);
         const standing = model.rowId(row);
+        verify(standing !== String(first));
         page.deleteDialog.accept();
         tryVerify(() => TestServer.requestCount("customers/" + first, "DELETE") === 1, 10000);
         compare(TestServer.requestCount("customers/" + standing, "DELETE"), 0);
@@ -244,4 +270,9 @@ TestCase {
     }
 
     when: windowShown
+
+    SignalSpy {
+        id: loads
+        signalName: "rowsLoaded"
+    }
 }
