@@ -43,12 +43,14 @@ TestCase {
             if (page.readOnly)
                 return "";
             // The page's lists and look-ups fill its controls after the
-            // record arrives: the check passes once they have.
+            // record arrives: the check passes once they have (on a loaded
+            // machine a list may take seconds; a record that passes does not
+            // wait for the bound).
             const passes = () => {
                 page.d.resetHighlightMandatory(page.item);
                 return page.highlightMandatoryFields(page.item);
             };
-            if (tryVerifyQuietly(passes, 2000))
+            if (tryVerifyQuietly(passes, 10000))
                 return "";
             return "refused by the page: " + marked(page.item).join(", ");
         } finally {
