@@ -95,8 +95,13 @@ void TableModel::updateSort()
     const int row = m_columns->getSortedColumnIndex();
     if (row < 0)
         return;
-    const int order = m_columns->index(row, 0).data(ColumnsModel::SortOrderRole).toInt();
-    setSort(baseIndexOfColumnRow(row), order != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QModelIndex column = m_columns->index(row, 0);
+    const int order = column.data(ColumnsModel::SortOrderRole).toInt();
+    // By name: what setSort(int) counts in differs between the models (the
+    // local ones take the column's place among all, the service lists its
+    // place among the shown ones).
+    setSort(column.data(ColumnsModel::NameRole).toString(),
+        order != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TableModel::setDefaultSort(const QString &name, Qt::SortOrder order)

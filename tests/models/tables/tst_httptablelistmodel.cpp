@@ -257,6 +257,27 @@ private Q_SLOTS:
         QCOMPARE(defaulted->sortColumnName(), "rate");
     }
 
+    // The sort a user saved comes back with the columns, by the sorted
+    // column's name, also where a hidden or moved column stands before it
+    // (the restored sort once took the column's place among all columns for
+    // its place among the shown ones).
+    void savedSortComesBackWithItsColumn()
+    {
+        auto model = std::make_unique<HookedList>(QStringLiteral("orders"));
+        model->setPath(QStringLiteral("orders"));
+        ColumnsModel *all = columns({ "orderNumber", "customerName", "rate", "miles" });
+        all->setData(all->index(0, 0), true, ColumnsModel::HiddenRole);
+        all->setData(all->index(2, 0), true, ColumnsModel::SortedColumnRole);
+        all->setData(all->index(2, 0), int(Qt::DescendingOrder), ColumnsModel::SortOrderRole);
+        model->setColumns(all);
+        QCOMPARE(model->sortColumnName(), "rate");
+        QCOMPARE(model->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(model->sortColumn(), 1);
+        model->setLimitCount(50);
+        QVERIFY(loaded(*model));
+        QCOMPARE(queries(server(), "orders/list").last().queryItemValue("sort"), "rate||DESC");
+    }
+
     void skipCountLivesForOneSuccessfulLoad()
     {
         auto model = list("orders", { "orderNumber" });
