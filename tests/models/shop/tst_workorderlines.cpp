@@ -259,7 +259,8 @@ private Q_SLOTS:
         WorkOrderModel model;
         QSignalSpy errors(&model, &EditModel::error);
         QVERIFY(load(model, id));
-        QVERIFY(errors.wait(10000));
+        // The lines' answer may have come while the load was waited for.
+        QVERIFY(!errors.isEmpty() || errors.wait(10000));
         server().clearRequestLog();
         bool ok = false;
         QVERIFY(save(model, &ok));
