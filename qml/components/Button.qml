@@ -43,13 +43,36 @@ T.Button {
 
     implicitHeight: 30
 
+    // The folder of the button's colour, over the style's folder that the
+    // button had when its first colour other than None came. A button that
+    // keeps None (most of them) leaves the style's path alone: setting it
+    // from script cost a page's start a few milliseconds per button.
+    function followColour() {
+        if (priv.colourFollowed || color === ButtonColors.None)
+            return;
+        priv.colourFollowed = true;
+        const styleFolder = Imagine.path;
+        Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
+    }
+
     // Rights are checked once: later changes of them, or of the user's
     // rights, do not show or hide the button again.
     Component.onCompleted: {
         if (!holdsRights())
             visible = false;
-        const styleFolder = Imagine.path;
-        Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
+        priv.completed = true;
+        followColour();
+    }
+    onColorChanged: {
+        if (priv.completed)
+            followColour();
+    }
+
+    QtObject {
+        id: priv
+
+        property bool colourFollowed: false
+        property bool completed: false
     }
 
     // Qt reports a disabled button as hovered too; its tool tip is for the

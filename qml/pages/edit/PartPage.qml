@@ -6,6 +6,7 @@ import ferrow.components.dialogs
 import ferrow.models
 import ferrow.utils
 import qml
+import ferrow.validators
 
 // One part of the shop's catalogue: its name, make, part number, VIN,
 // barcode (generated from the service's clock and printed on a label),

@@ -9,6 +9,7 @@ import ferrow.enums
 import ferrow.models
 import ferrow.utils
 import qml
+import ferrow.validators
 
 // Invoicing: the delivered, invoiced, completed and TONU orders of one
 // invoicing company. Accounting staff check orders and move them to
