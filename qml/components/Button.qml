@@ -32,17 +32,6 @@ T.Button {
         }
     }
 
-    // Whether the signed-in user holds every right the button names; no
-    // rights, 0 (Empty) and an empty list require none.
-    function holdsRights() {
-        if (rights === undefined || rights === null || rights === 0)
-            return true;
-        const required = Array.isArray(rights) ? rights : [rights];
-        return required.every(right => Rights.hasRight(right));
-    }
-
-    implicitHeight: 30
-
     // The folder of the button's colour, over the style's folder that the
     // button had when its first colour other than None came. A button that
     // keeps None (most of them) leaves the style's path alone: setting it
@@ -54,6 +43,17 @@ T.Button {
         const styleFolder = Imagine.path;
         Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
     }
+
+    // Whether the signed-in user holds every right the button names; no
+    // rights, 0 (Empty) and an empty list require none.
+    function holdsRights() {
+        if (rights === undefined || rights === null || rights === 0)
+            return true;
+        const required = Array.isArray(rights) ? rights : [rights];
+        return required.every(right => Rights.hasRight(right));
+    }
+
+    implicitHeight: 30
 
     // Rights are checked once: later changes of them, or of the user's
     // rights, do not show or hide the button again.
