@@ -20,6 +20,7 @@ void qml_register_types_ferrow_validators();
 void qml_register_types_ferrow_dialogs();
 void qml_register_types_ferrow_utils();
 void qml_register_types_ferrow_enums();
+void qml_register_types_ferrow_signin();
 
 void Application::registerQmlTypes()
 {
@@ -34,6 +35,7 @@ void Application::registerQmlTypes()
     qml_register_types_ferrow_dialogs();
     qml_register_types_ferrow_utils();
     qml_register_types_ferrow_enums();
+    qml_register_types_ferrow_signin();
     registerDocumentSingletons();
 }
 

@@ -7,7 +7,7 @@ class Application
 public:
     Application() = default;
 
-    // Registers the seven ferrow.* QML modules with the QML type system at
+    // Registers the ferrow.* QML modules with the QML type system at
     // once, and the document singletons: for a process that makes the
     // program's objects before any document imports their module.
     static void registerQmlTypes();

@@ -1,8 +1,10 @@
 #include "ApplicationMain.h"
 
 #include "Application.h"
+#include "ApplicationFonts.h"
 #include "BuildConfig.h"
 #include "ProgramStartup.h"
+#include "StartupPreload.h"
 #include "StartupProbe.h"
 #include "tools/crash/CrashHandler.h"
 #include "tools/platform/UpdateHelper.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QNetworkProxyFactory>
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <thread>
 
 namespace {
 const char *applicationName = "Ferrow One";
@@ -71,9 +73,8 @@ void ApplicationMain::setUpEngine(QQmlApplicationEngine &engine)
     Application::registerDocumentSingletons();
     Application::registerTypeConverters();
 
-    // Results are ignored: a font that cannot be added changes nothing.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/res/fonts/code128.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/res/fonts/Roboto-Regular.ttf"));
+    // Waits for the fonts when run() has them added on the preload's thread.
+    ApplicationFonts::add();
 }
 
 void ApplicationMain::setContextProperties(QQmlApplicationEngine &engine)
@@ -94,6 +95,7 @@ int ApplicationMain::run(int argc, char **argv)
     ProgramStartup::prepareWebEngine();
 
     auto app = std::make_unique<QApplication>(argc, argv);
+    std::thread preload = StartupPreload::start();
     setUpApplication(*app);
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
@@ -102,7 +104,11 @@ int ApplicationMain::run(int argc, char **argv)
     QGuiApplication::setFont(*font);
     CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
+    // The fonts are in (setUpEngine waited for them); the first text and
+    // the first image of the page wait for the rest of the preload if it
+    // is not done.
     engine->load(QUrl(QString::fromLatin1(rootDocument), QUrl::TolerantMode));
+    preload.join();
     int exitCode = -1;
     if (!engine->rootObjects().isEmpty()) {
         setContextProperties(*engine);

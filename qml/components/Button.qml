@@ -32,6 +32,18 @@ T.Button {
         }
     }
 
+    // The folder of the button's colour, over the style's folder that the
+    // button had when its first colour other than None came. A button that
+    // keeps None (most of them) leaves the style's path alone: setting it
+    // from script cost a page's start a few milliseconds per button.
+    function followColour() {
+        if (priv.colourFollowed || color === ButtonColors.None)
+            return;
+        priv.colourFollowed = true;
+        const styleFolder = Imagine.path;
+        Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
+    }
+
     // Whether the signed-in user holds every right the button names; no
     // rights, 0 (Empty) and an empty list require none.
     function holdsRights() {
@@ -48,8 +60,19 @@ T.Button {
     Component.onCompleted: {
         if (!holdsRights())
             visible = false;
-        const styleFolder = Imagine.path;
-        Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
+        priv.completed = true;
+        followColour();
+    }
+    onColorChanged: {
+        if (priv.completed)
+            followColour();
+    }
+
+    QtObject {
+        id: priv
+
+        property bool colourFollowed: false
+        property bool completed: false
     }
 
     // Qt reports a disabled button as hovered too; its tool tip is for the

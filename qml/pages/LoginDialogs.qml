@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.components.dialogs
-import ferrow.models
+import ferrow.signin
 import ferrow.utils
 
 // The dialogs of the sign-in page, filling the page: the update offer and

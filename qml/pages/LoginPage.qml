@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.models
+import ferrow.signin
 import ferrow.validators
 
 // The first page: checks for a new version, then signs the user in with

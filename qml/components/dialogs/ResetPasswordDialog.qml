@@ -3,7 +3,7 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
-import ferrow.models
+import ferrow.signin
 import ferrow.validators
 
 // "Forgot password?": the account's e-mail, the code the service mails to

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.models
+import ferrow.signin
 
 // The choice of the company to sign in to, with a search over the names and
 // ids. OK appears once a company is selected; a double click chooses at

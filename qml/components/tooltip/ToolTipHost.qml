@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls as T
+import QtQuick.Templates as T
 
 // Makes a control's tool tip only when it is first to show (the pointer came
 // over a control that has a tool tip text), so that the hundreds of fields
 // of a record page carry none they never show. The host itself holds no
 // other object until then, and the tool tip's document loads with the first
-// tool tip, not with the control (hence no type named here).
+// tool tip, not with the control (hence no type named here; the close
+// policy's values are the templates' Popup's, which is no document).
 QtObject {
     id: host
 

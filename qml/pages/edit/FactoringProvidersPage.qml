@@ -5,6 +5,7 @@ import ferrow.dialogs
 import ferrow.enums
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // The factoring or billing provider of one invoicing company: who receives
 // the company's invoices and order files, how the service reaches them

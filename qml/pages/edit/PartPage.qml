@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.models
-import ferrow.utils
 import qml
+import ferrow.utils
+import ferrow.validators
 
 // One part of the shop's catalogue: its name, make, part number, VIN,
 // barcode (generated from the service's clock and printed on a label),

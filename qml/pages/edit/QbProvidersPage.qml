@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
 import qml
+import ferrow.utils
 
 // The QuickBooks connection of one invoicing company: the edition it uses,
 // the bank account and memo of its invoices, the export switches, and the

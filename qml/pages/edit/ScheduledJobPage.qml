@@ -5,9 +5,9 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // One scheduled job: when it runs and the settlements or orders it works
 // on. While the job waits to run its time can move and items can join or

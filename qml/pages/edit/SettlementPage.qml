@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import qml
+import ferrow.validators
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.dialogs

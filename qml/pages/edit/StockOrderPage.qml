@@ -5,9 +5,9 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // One stock order: parts bought from a vendor into one warehouse, with the
 // vendor's invoice number, the part lines with their quantities and prices,

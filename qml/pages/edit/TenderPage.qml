@@ -5,6 +5,7 @@ import ferrow.components
 import ferrow.models
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // One EDI load tender as the customer sent it, read-only: the offer and its
 // state, the order made from it, shipper and consignee with their windows,

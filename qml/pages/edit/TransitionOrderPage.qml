@@ -5,9 +5,9 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // One transition order: the date, the warehouse the parts leave and the one
 // they go to, and the part lines, entered by barcode, name, part number or

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import qml
+import ferrow.models
 import ferrow.utils
 
 // The record page of one staff user: the General tab with the person, the

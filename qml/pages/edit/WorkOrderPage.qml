@@ -5,9 +5,9 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // One work order of the shop: the truck or trailer repaired, the warehouse
 // its parts come from, the customer billed, its invoice number and

@@ -7,8 +7,9 @@ import ferrow.controllers
 import ferrow.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import qml
+import ferrow.utils
+import ferrow.validators
 
 // Invoicing: the delivered, invoiced, completed and TONU orders of one
 // invoicing company. Accounting staff check orders and move them to

@@ -6,8 +6,8 @@ import ferrow.components.dialogs
 import ferrow.controllers
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The dispatcher's planning window: the orders of one status above, the
 // company's trucks with their week below (day columns or the timeline).

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The lower panel of the planning window: the trucks tool bar (status,
 // hours of service, DAT posting, truck map, nearby search, week, time

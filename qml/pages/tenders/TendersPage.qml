@@ -6,8 +6,8 @@ import ferrow.components.dialogs
 import ferrow.controllers
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The EDI load tenders customers send through their partnerships, by state:
 // dispatchers accept or reject (with a reason code) one tender, from its

@@ -38,7 +38,7 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         auto root = createQmlObject(engine,
-            "import QtQml\nimport ferrow.models\nimport ferrow.enums\nQtObject {\n"
+            "import QtQml\nimport ferrow.signin\nimport ferrow.enums\nQtObject {\n"
             "  property LoginModel login: LoginModel { email: \"dispatch@example.com\" }\n"
             "  property ResetPasswordModel reset: ResetPasswordModel { step: Step.CreateNewPassword }\n"
             "  property TenantsFilterModel filter: TenantsFilterModel {\n"

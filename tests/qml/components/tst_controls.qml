@@ -19,6 +19,11 @@ TestCase {
     function test_buttonColours(data) {
         const plain = make(buttonComponent);
         const styleFolder = plain.Imagine.path;
+        // A button made plain takes the colour it is given later.
+        plain.color = data.color;
+        compare(plain.Imagine.path, data.folder);
+        plain.color = ButtonColors.None;
+        compare(plain.Imagine.path, styleFolder);
         const button = make(buttonComponent, {
                 "color": data.color
             });

@@ -4,8 +4,8 @@ import QtTest
 import ferrow.enums
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The driver window's General tab against the local service: a new driver
 // and its ID, the pay method rules with Active and the financial rights,

@@ -4,8 +4,8 @@ import QtTest
 import ferrow.enums
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The driver window's sub-record tabs against the local service: charges
 // and their generation, the express codes' Allow Checks rule, recurring

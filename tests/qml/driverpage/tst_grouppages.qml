@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The truck and driver group windows: a new group with its defaults, the
 // colour dialog (accepted, cancelled, cleared), the required name, the

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // Pictures of the driver window and the group windows for a person to look
 // at, taken only when FERROW_SCREENSHOT names a folder (run under Xvfb,

@@ -1,8 +1,8 @@
 import QtQuick
 import QtTest
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The common part of the invoicing window tests: the window opened from
 // the window factory as the main menu opens it, the panel narrowed to a

@@ -4,8 +4,8 @@ import QtTest
 import ferrow.enums
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The Invoicing window against the local service: the buttons by status
 // and right, the checked orders' figures, the invoice date dialog, the

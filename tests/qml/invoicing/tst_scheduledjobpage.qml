@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The scheduled job window against the local service: Northwind's
 // scheduled invoicing export of the demo, and jobs of the test's own over

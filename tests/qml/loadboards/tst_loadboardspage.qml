@@ -3,8 +3,8 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.enums
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The load boards window against the local service, opened as the main
 // menu opens it: the search form's enabling, the rows of the demo boards'

@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run it under Xvfb; the command is in docs/screenshots.md): Northwind

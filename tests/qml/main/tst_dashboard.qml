@@ -4,8 +4,8 @@ import QtTest
 import ferrow.enums
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The dashboard of the main page after a real sign-in: its frames load
 // their widgets, show the busy indicator on the first load only and

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The order group window: a new group, the colour dialog and clearing the
 // colour, the required name, the stored group's changes, the read-only form.

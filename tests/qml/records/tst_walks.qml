@@ -5,6 +5,7 @@ import ferrow.components
 import ferrow.models
 import ferrow.testing
 import qml
+import ferrow.validators
 
 // The walks of the record page over a form's controls: which controls the
 // required-field check refuses, that tabs are checked as the view asks,

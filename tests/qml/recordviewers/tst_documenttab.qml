@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // The Documents tab of a driver's record window against the local service,
 // as administrator and as a user who may only look (the custom user), and

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // The file viewer and the message line of record windows, reached as a user
 // reaches them: View on a settlement of Maria Lopez and of Red River

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The part window against the demo shop: a new part's tabs ask to save
 // first, the VIN takes 17 letters or digits, Print stays hidden without a

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a folder (run under Xvfb; the command is in docs/screenshots.md): the Stock window

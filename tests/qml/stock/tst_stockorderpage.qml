@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The stock order window against the demo shop: parts entered by barcode
 // into a new order of the Main Warehouse from Midwest Truck Parts, the total

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.enums
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The Stock window against the demo shop: the category column walked down
 // and back, the table following the header, a highlighted leaf, the

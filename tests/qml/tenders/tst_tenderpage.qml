@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The tender window against the local service, opened through the window
 // factory: the demo tenders of NW-1002 (EDI-77002, accepted, its order and

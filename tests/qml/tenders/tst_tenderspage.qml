@@ -3,8 +3,8 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.enums
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The EDI tenders window against the local service, opened as the main
 // menu opens it: the state filter, the toolbar and row buttons, the reject

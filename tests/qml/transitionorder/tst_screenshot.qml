@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // A picture of the demo's stored transition order for a person to look at,
 // taken only when FERROW_SCREENSHOT names a file (run under Xvfb; the

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The transition order window against the demo shop: the warehouse fields
 // and who sees which, entering parts by barcode and by serial number, the

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import qml
+import ferrow.utils
 
 // The service window against the demo shop: the price of an approver and of
 // a shop user, the description's limit, the id after Apply and one window

@@ -3,8 +3,9 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.models
 import ferrow.testing
-import ferrow.utils
 import qml
+import ferrow.utils
+import ferrow.validators
 
 // The work order window against the demo shop: what an approver and a shop
 // user see, the "Create Maintenance" rules, the warehouse of a new and of a

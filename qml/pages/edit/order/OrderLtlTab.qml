@@ -6,6 +6,7 @@ import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
 import qml
+import ferrow.utils
 
 // The stand-alone LTL orders joined to this general order; joining one
 // brings its stops into this order's stops.

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls as T
 import ferrow.enums
-import ferrow.utils
 import qml
+import ferrow.utils
 
 // The pop-ups in which the order's sub-records are edited, each made on its
 // first showing, and the functions the tabs open them with. A saved

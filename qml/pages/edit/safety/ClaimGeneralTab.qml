@@ -4,6 +4,7 @@ import ferrow.components
 import ferrow.enums
 import ferrow.validators
 import qml
+import ferrow.models
 
 // A claim's own fields. Each field the company's settings hide goes with
 // its label, a group left without fields takes no room, and a required

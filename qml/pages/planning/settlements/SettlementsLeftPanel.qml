@@ -8,6 +8,7 @@ import ferrow.models
 import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.dialogs
 
 // The left side of a pay run: the payee kind, the cutoff and settlement
 // dates, the sending, the settlement company, the payees with their

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
 import qml
+import ferrow.utils
 
 // Generate Settlements: a pay run of drivers, carriers or staff. The left
 // panel picks the payees, the period, the company and the sending, and

@@ -6,9 +6,9 @@ import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.enums as Enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
+import ferrow.utils
 
 // The prepared items of the payee chosen in the left panel: movements,
 // charges, recurring charges and, for drivers, fuel-card transactions,
