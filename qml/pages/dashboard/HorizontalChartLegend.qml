@@ -11,9 +11,11 @@ Flow {
 
     spacing: 12
 
-    // One entry per item; the entries kept change in place.
+    // One entry per item; the entries kept change in place. An empty legend
+    // keeps one entry that reads as empty, and so the height of one line:
+    // the chart above keeps its size when the first answer fills it.
     Repeater {
-        model: legend.legendData ? legend.legendData.length : 0
+        model: Math.max(1, legend.legendData ? legend.legendData.length : 0)
 
         delegate: Row {
             id: entry
@@ -38,8 +40,10 @@ Flow {
                 height: 8
                 width: 8
             }
+            // The style's label background is an empty picture: none made.
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                background: null
                 text: entry.modelData.label
             }
         }
