@@ -176,6 +176,10 @@ ChartView {
         axisY: ValueAxis {
             id: axisY
             gridLineColor: chart.palette.mid
+            // The numbers are ours, beside the plot. The axis lays out its
+            // labels, hidden or not, at every layout: a format without a
+            // number gives it empty ones, which it leaves alone.
+            labelFormat: "-"
             labelsVisible: false
             lineVisible: false
             minorGridVisible: false
