@@ -116,7 +116,10 @@ ChartView {
                 "label": set.label
             });
         }
-        legendData = entries;
+        // The legend's entries are bound to it: the same ones are not
+        // handed out again.
+        if (!ChartText.sameEntries(entries, legendData))
+            legendData = entries;
         setLengths = lengths;
         wholeNumbers = whole;
         applyRange();
