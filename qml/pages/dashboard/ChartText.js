@@ -14,6 +14,17 @@ const yAxisLabelsReservedWidth = reservedWidth + fixedRightMargin;
 // Added to the measured label width.
 const yAxisLabelsPadding = 4;
 
+// Whether two legends' entries ({color, borderColor, label}) read the same.
+function sameEntries(first, second) {
+    if (!first || !second || first.length !== second.length)
+        return false;
+    for (let i = 0; i < first.length; ++i) {
+        if (first[i].label !== second[i].label || !Qt.colorEqual(first[i].color, second[i].color) || !Qt.colorEqual(first[i].borderColor, second[i].borderColor))
+            return false;
+    }
+    return true;
+}
+
 // A number in the en-US way with group separators and `decimals` decimals;
 // nothing for an empty value, a text that is no number as it stands.
 function numberText(value, decimals) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import ferrow.components
 
 // The legend under a bar chart: a square of each set's colour and its
@@ -8,25 +9,51 @@ Flow {
 
     // Entries of {color, borderColor, label}.
     property var legendData: []
+    // The width of the entries side by side on one line, from their labels'
+    // widths, which are known as soon as they are set (the rows learn
+    // theirs only when they are laid out, a frame later).
+    readonly property real lineWidth: {
+        let width = 0;
+        let entries = 0;
+        for (let i = 0; i < children.length; ++i) {
+            const entry = children[i];
+            if (entry.entryWidth === undefined)
+                continue;
+            width += entry.entryWidth;
+            ++entries;
+        }
+        return width + Math.max(0, entries - 1) * spacing;
+    }
 
+    // In a layout, the legend asks for one line: a flow laid out narrower
+    // first breaks its entries onto more lines, and the chart above
+    // shrinks and grows back a frame later.
+    Layout.preferredWidth: lineWidth
     spacing: 12
 
-    // One entry per item; the entries kept change in place.
+    // One entry per item; the entries kept change in place. An empty legend
+    // keeps one entry that reads as empty, and so the height of one line:
+    // the chart above keeps its size when the first answer fills it.
     Repeater {
-        model: legend.legendData ? legend.legendData.length : 0
+        model: Math.max(1, legend.legendData ? legend.legendData.length : 0)
 
         delegate: Row {
             id: entry
 
             required property int index
-            // An entry on its way out reads as an empty one.
+            // An entry on its way out, or the one of an empty legend, reads
+            // as an empty one: a blank (an empty label would take no room in
+            // the row, and the row not a line's height).
             // qmllint disable unqualified
             readonly property var modelData: (legend.legendData && legend.legendData[index]) || ({
                     "color": "transparent",
                     "borderColor": "transparent",
-                    "label": ""
+                    "label": " "
                 })
             // qmllint enable unqualified
+
+            // The marker, the spacing and the label.
+            readonly property real entryWidth: 8 + spacing + entryLabel.implicitWidth
 
             spacing: 6
 
@@ -38,8 +65,11 @@ Flow {
                 height: 8
                 width: 8
             }
+            // The style's label background is an empty picture: none made.
             Label {
+                id: entryLabel
                 anchors.verticalCenter: parent.verticalCenter
+                background: null
                 text: entry.modelData.label
             }
         }

@@ -41,8 +41,10 @@ Column {
                 height: 8
                 width: 8
             }
+            // The style's label background is an empty picture: none made.
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                background: null
                 objectName: "legendLabel"
                 text: entry.modelData.label
                 textFormat: Text.PlainText

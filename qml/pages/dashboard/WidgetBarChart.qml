@@ -116,7 +116,10 @@ ChartView {
                 "label": set.label
             });
         }
-        legendData = entries;
+        // The legend's entries are bound to it: the same ones are not
+        // handed out again.
+        if (!ChartText.sameEntries(entries, legendData))
+            legendData = entries;
         setLengths = lengths;
         wholeNumbers = whole;
         applyRange();
@@ -154,12 +157,19 @@ ChartView {
     BarSeries {
         id: series
 
+        // The axis draws nothing; it keeps the bar positions and, shown, the
+        // room it takes below the plot. The names are ours, below: the axis
+        // holds the positions' numbers, since it lays out each of its labels
+        // (hidden or not) at every layout, and a long name it would cut to
+        // fit over and over again.
         axisX: BarCategoryAxis {
-            categories: chart.shownCategories
+            categories: {
+                const numbers = [];
+                for (let position = 1; position <= chart.shownCategories.length; ++position)
+                    numbers.push(String(position));
+                return numbers;
+            }
             gridVisible: false
-            labelsAngle: chart.labelsAngle
-            labelsColor: chart.palette.text
-            // The names are ours, below.
             labelsVisible: false
             lineVisible: false
             minorGridVisible: false
@@ -169,6 +179,10 @@ ChartView {
         axisY: ValueAxis {
             id: axisY
             gridLineColor: chart.palette.mid
+            // The numbers are ours, beside the plot. The axis lays out its
+            // labels, hidden or not, at every layout: a format without a
+            // number gives it empty ones, which it leaves alone.
+            labelFormat: "-"
             labelsVisible: false
             lineVisible: false
             minorGridVisible: false
@@ -177,8 +191,13 @@ ChartView {
         }
         // qmllint enable
     }
+    // The font and colour of a label, for the texts below: plain texts in
+    // the labels' look, without a control's palette, background and
+    // accessibility objects each. The style's label background is an empty
+    // picture: the probe makes none either.
     Label {
         id: probe
+        background: null
         font.pixelSize: 11
         visible: false
     }
@@ -189,13 +208,15 @@ ChartView {
     Repeater {
         model: chart.hasData ? 5 : 0
 
-        delegate: Label {
+        delegate: Text {
             required property int index
 
-            font.pixelSize: 11
+            color: probe.color
+            font: probe.font
             objectName: "yLabel"
             // qmllint disable
             text: ChartText.numberText(axisY.min + index * (axisY.max - axisY.min) / 4, chart.yDecimals)
+            textFormat: Text.PlainText
             x: chart.plotArea.x - width - ChartText.yAxisLabelsPadding
             y: chart.plotArea.y + chart.plotArea.height * (1 - index / 4) - height / 2
             // qmllint enable
@@ -206,7 +227,7 @@ ChartView {
     Repeater {
         model: chart.xLabelsShown ? chart.shownCategories.length : 0
 
-        delegate: Label {
+        delegate: Text {
             id: xLabel
 
             required property int index
@@ -219,12 +240,13 @@ ChartView {
             T.ToolTip.visible: hover.hovered && truncated
             color: chart.palette.text
             elide: Text.ElideRight
-            font.pixelSize: 11
+            font: probe.font
             // Upright names end at the axis.
             horizontalAlignment: chart.xLabelsUpright ? Text.AlignRight : Text.AlignHCenter
             objectName: "xLabel"
             rotation: chart.labelsAngle
             text: modelData
+            textFormat: Text.PlainText
             width: Math.max(0, chart.xLabelRoom)
             x: centerX - width / 2
             y: centerY - height / 2

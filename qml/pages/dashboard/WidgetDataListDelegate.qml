@@ -27,11 +27,14 @@ WidgetItem {
             height: 30
             width: ListView.view.width
 
+            // The style's label background is an empty picture: the labels
+            // of the lines make none.
             Label {
                 anchors.left: parent.left
                 anchors.leftMargin: 5
                 anchors.right: valueLabel.left
                 anchors.verticalCenter: parent.verticalCenter
+                background: null
                 elide: Text.ElideRight
                 text: line.title
             }
@@ -40,15 +43,33 @@ WidgetItem {
                 anchors.right: parent.right
                 anchors.rightMargin: 5
                 anchors.verticalCenter: parent.verticalCenter
+                background: null
                 font.bold: true
                 text: line.value
             }
             HoverHandler {
                 id: hover
+
+                onHoveredChanged: {
+                    if (hovered && line.toolTip !== "")
+                        toolTipLoader.active = true;
+                }
             }
-            ToolTip {
-                text: line.toolTip
-                visible: hover.hovered && line.toolTip !== ""
+            // The line's tool tip, made when it first shows: most lines are
+            // never hovered. It fills the line, so that the tool tip stands
+            // where it would as the line's own child.
+            Loader {
+                id: toolTipLoader
+                active: false
+                anchors.fill: parent
+
+                sourceComponent: ToolTip {
+                    objectName: "lineToolTip"
+                    // qmllint disable unqualified
+                    text: line.toolTip
+                    visible: hover.hovered && line.toolTip !== ""
+                    // qmllint enable unqualified
+                }
             }
         }
     }

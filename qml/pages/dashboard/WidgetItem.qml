@@ -78,8 +78,10 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
 
+            // The style's label background is an empty picture: none made.
             Label {
                 Layout.fillWidth: true
+                background: null
                 elide: Text.ElideRight
                 font.bold: true
                 objectName: "widgetTitle"

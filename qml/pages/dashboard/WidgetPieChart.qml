@@ -1,5 +1,6 @@
 import QtQuick
 import QtCharts
+import "ChartText.js" as ChartText
 
 // A pie chart of a dashboard widget on a transparent light theme: each
 // slice in the colour its widget sends, white borders, no legend of its
@@ -51,7 +52,10 @@ ChartView {
                 "label": slice.label
             });
         }
-        legendData = entries;
+        // The legend's entries are bound to it: the same ones are not
+        // handed out again (an answer builds them at once and again later).
+        if (!ChartText.sameEntries(entries, legendData))
+            legendData = entries;
     }
 
     antialiasing: true

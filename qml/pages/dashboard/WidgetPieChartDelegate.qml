@@ -66,6 +66,14 @@ WidgetItem {
         function onClear() {
             smallChart.clearSlices();
         }
+        // The answer is in: the legend and the room it takes follow at
+        // once, so that the chart is laid out and drawn once for it.
+        function onLoadingChanged() {
+            if (root.pieChart.loading)
+                return;
+            smallChart.refresh();
+            smallLegend.forceLayout();
+        }
 
         ignoreUnknownSignals: true
         target: root.pieChart

@@ -67,10 +67,12 @@ WidgetItem {
                 sourceSize.width: 80
                 width: 60
             }
+            // The style's label background is an empty picture: none made.
             Label {
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
+                background: null
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.title

@@ -473,6 +473,20 @@ TestCase {
         compare(first.title, "Active Drivers");
         compare(second.title, "Drivers without Truck");
         compare(second.toolTip, "Active drivers no truck names");
+        // A line's tool tip is made when the pointer first comes over it.
+        compare(findChild(second, "lineToolTip"), null);
+        mouseMove(second, second.width / 2, second.height / 2);
+        tryVerify(() => findChild(second, "lineToolTip") !== null && findChild(second, "lineToolTip").visible);
+        const tip = findChild(second, "lineToolTip");
+        compare(tip.text, "Active drivers no truck names");
+        // Above the line, centred on it, as the line's own tool tip stood.
+        const place = tip.parent.mapToItem(second, tip.x, tip.y);
+        fuzzyCompare(place.x + tip.width / 2, second.width / 2, 1);
+        verify(place.y + tip.height <= 0);
+        // Below the lines: the tool tip goes, and the pointer rests where
+        // no later cell has a line.
+        mouseMove(lines, lines.width / 2, lines.height - 1);
+        tryCompare(tip, "visible", false);
         // The drivers and equipment figures have no filters.
         verify(!cell.widgetModel.filtersVisible);
         compare(findChild(cell, "switchFilter"), null);
