@@ -32,6 +32,7 @@ namespace {
 const char openerSource[] = R"(
 import QtQuick
 import qml
+import ferrow.utils
 
 QtObject {
     property int scriptsDone: 0

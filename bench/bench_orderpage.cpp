@@ -41,6 +41,7 @@ namespace {
 const char openerSource[] = R"(
 import QtQuick
 import qml
+import ferrow.utils
 
 QtObject {
     function open(id) {

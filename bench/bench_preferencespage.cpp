@@ -38,6 +38,7 @@ const char pagePath[] = "/qml/pages/edit/PreferencesPage.qml";
 const char openerSource[] = R"(
 import QtQuick
 import qml
+import ferrow.utils
 
 QtObject {
     function open(name, id) {

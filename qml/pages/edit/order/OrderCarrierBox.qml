@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.utils
 
 // The carrier the order is brokered to, with its dispatch, phone, driver
 // and equipment; takes no room while no carrier is set.
