@@ -10,7 +10,7 @@ namespace {
 // drivers (their ids, in the order written).
 std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
 {
-    const auto companies = s.add("companies",
+    const auto companies = s.addAll("companies",
         nlohmann::json::array(
             { { { "name", "Northwind Freight Lines" }, { "extraData", "MC100101" }, { "iftaReport", true } },
                 { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
@@ -33,7 +33,7 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
     s.addCompanyLogo(companies[0], "northwind-logo.png",
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
         "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg");
-    const auto customers = s.add("customers",
+    const auto customers = s.addAll("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
                 { "email", "dispatch@obrienhauling.example.com" }, { "address", "12 Canal St" },
@@ -58,7 +58,7 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
             { { "name", "Heartland Foods" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
                 { "balance", 2100 } },
         }));
-    const auto drivers = s.add("drivers",
+    const auto drivers = s.addAll("drivers",
         nlohmann::json::array({
             { { "firstName", "Maria" }, { "lastName", "Lopez" }, { "phone", "773-555-0142" },
                 { "licenseNumber", "L100-2001" }, { "licenseState", "IL" },
@@ -83,17 +83,17 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
 
 void blueCanyon(DemoTenantSeeder &s)
 {
-    const auto companies = s.add("companies",
+    const auto companies = s.addAll("companies",
         nlohmann::json::array(
             { { { "name", "Blue Canyon Logistics" }, { "extraData", "MC200202" }, { "iftaReport", true } },
                 { { "name", "Canyon Fleet Leasing" }, { "extraData", "MC200203" } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
-    const auto customers = s.add("customers",
+    const auto customers = s.addAll("customers",
         nlohmann::json::array({ { { "name", "Mesa Copper Works" }, { "city", "Phoenix" }, { "state", "AZ" },
                                     { "balance", 560 } },
             { { "name", "High Desert Produce" }, { "city", "Albuquerque" }, { "state", "NM" },
                 { "balance", 0 } } }));
-    const auto drivers = s.add("drivers",
+    const auto drivers = s.addAll("drivers",
         nlohmann::json::array(
             { { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseExpiration", s.day(300) } } }));
 }

@@ -4,7 +4,6 @@
 #include "database/Database.h"
 #include "files/FileStore.h"
 #include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 
 #include <cctype>
@@ -33,17 +32,6 @@ public:
         db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
             .bindAll(tenant(), settings.dump())
             .run();
-    }
-    std::vector<std::int64_t> all(const std::string &path)
-    {
-        ListRequest request;
-        request.fields = { "id" };
-        request.sort = { { "id", false } };
-        request.limit = 1000;
-        std::vector<std::int64_t> ids;
-        for (const auto &row : queryRows(store(), scope(path), request, context()))
-            ids.push_back(row["id"].get<std::int64_t>());
-        return ids;
     }
 };
 

@@ -71,7 +71,13 @@ std::int64_t DemoWriter::find(
 std::int64_t DemoWriter::findListed(
     const std::string &path, const std::string &field, const nlohmann::json &value) const
 {
-    return firstOf(m_store, scope(path), m_values.list(), field, value, false);
+    return findListed(scope(path), field, value);
+}
+
+std::int64_t DemoWriter::findListed(
+    const ListScope &scope, const std::string &field, const nlohmann::json &value) const
+{
+    return firstOf(m_store, scope, m_values.list(), field, value, false);
 }
 
 std::int64_t DemoWriter::findText(
@@ -82,6 +88,18 @@ std::int64_t DemoWriter::findText(
     statement.bind(1, m_tenantId);
     statement.bind(2, value);
     return statement.step() ? statement.integer(0) : 0;
+}
+
+std::vector<std::int64_t> DemoWriter::all(const std::string &path) const
+{
+    ListRequest request;
+    request.fields = { "id" };
+    request.sort = { { "id", false } };
+    request.limit = 1000;
+    std::vector<std::int64_t> ids;
+    for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
+        ids.push_back(row["id"].get<std::int64_t>());
+    return ids;
 }
 
 std::int64_t DemoWriter::userId(const std::string &email) const
