@@ -29,8 +29,9 @@ std::int64_t lessor(DemoWriter &a, const char *name, const char *address, const 
     const char *zip, const char *taxId)
 {
     const std::vector<std::int64_t> ids = a.addAll("vendors",
-        nlohmann::json::array({ { { "name", name }, { "type", "NA" }, { "businessType", "LLC" }, { "taxId", taxId },
-            { "address", address }, { "city", city }, { "state", state }, { "zip", zip }, { "country", "USA" } } }));
+        nlohmann::json::array({ { { "name", name }, { "type", "NA" }, { "businessType", "LLC" },
+            { "taxId", taxId }, { "address", address }, { "city", city }, { "state", state }, { "zip", zip },
+            { "country", "USA" } } }));
     return ids.empty() ? 0 : ids.front();
 }
 
@@ -210,8 +211,9 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
     // and an old W-4 is filed under the hidden type.
     for (const auto &[type, name, expiration] : { std::tuple { "CDL", "cdl.pdf", 0 },
              std::tuple { "MVR", "mvr.pdf", 365 }, std::tuple { "Old W-4", "w4-2019.pdf", -1 } }) {
-        nlohmann::json fields = { { "documentTypeId", north.findListed("driver-document-types", "name", type) },
-            { "issued", north.day(-300) } };
+        nlohmann::json fields
+            = { { "documentTypeId", north.findListed("driver-document-types", "name", type) },
+                  { "issued", north.day(-300) } };
         if (expiration >= 0)
             fields["expiration"] = north.day(expiration);
         files.add(north.scope("files", "drivers", maria), { name, "application/pdf", DemoPdf::page(name) }, fields, 0,
@@ -221,8 +223,9 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
     const std::int64_t freightLines = north.findListed("companies", "name", "Northwind Freight Lines");
     for (const auto &[type, name, expiration] : { std::tuple { "W-9", "w9-2026.pdf", 0 },
              std::tuple { "Insurance certificate", "insurance-certificate.pdf", 200 } }) {
-        nlohmann::json fields = { { "documentTypeId", north.findListed("company-document-types", "name", type) },
-            { "issued", north.day(-30) } };
+        nlohmann::json fields
+            = { { "documentTypeId", north.findListed("company-document-types", "name", type) },
+                  { "issued", north.day(-30) } };
         if (expiration > 0)
             fields["expiration"] = north.day(expiration);
         files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", DemoPdf::page(name) },

@@ -30,8 +30,9 @@ public:
     void addFile(
         const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
     {
-        m_files.add(
-            owned(owner, "files", id), { name, "application/pdf", DemoPdf::page(name.substr(0, name.rfind('.'))) }, fields, 0, context());
+        m_files.add(owned(owner, "files", id),
+            { name, "application/pdf", DemoPdf::page(name.substr(0, name.rfind('.'))) }, fields, 0,
+            context());
     }
 
     // The first record of `path` (by id), with its fields.

@@ -61,25 +61,31 @@ void northwindPickLists(DemoTenantSeeder &s, const std::vector<std::int64_t> &dr
         nlohmann::json::array(
             { { { "TableName", "customers" }, { "RecordID", 1 }, { "Action", "I" }, { "UserID", admin },
                   { "Email", admins }, { "CreatedAt", s.day(-3) + "T14:05:00Z" }, { "stateBefore", "" },
-                  { "stateAfter", "name=O'Brien Hauling;city=Chicago;state=IL;zip=60606;paymentTerms=Net30" } },
+                  { "stateAfter",
+                      "name=O'Brien Hauling;city=Chicago;state=IL;zip=60606;paymentTerms=Net30" } },
                 // The notes' edit: a quote, a backslash and a Windows line end.
                 { { "TableName", "drivers" }, { "RecordID", drivers[1] }, { "Action", "U" },
                     { "UserID", admin }, { "Email", admins }, { "CreatedAt", s.day(-2) + "T09:12:00Z" },
-                    { "stateBefore", "firstName=James;lastName=O'Connor;licenseState=IL;notes=Prefers day runs" },
+                    { "stateBefore",
+                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Prefers day runs" },
                     { "stateAfter",
-                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Says \"no \\ nights\"\r\nPrefers "
+                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Says \"no \\ "
+                        "nights\"\r\nPrefers "
                         "day runs" } },
                 // A quote the customer turned down, deleted: what it held.
                 { { "TableName", "orders" }, { "RecordID", 998 }, { "Action", "D" }, { "UserID", admin },
                     { "Email", admins }, { "CreatedAt", s.day(-1) + "T16:40:00Z" },
-                    { "stateBefore", "orderNumber=NW-0998;status=Quote;customerName=Heartland Foods;rate=2100" },
+                    { "stateBefore",
+                        "orderNumber=NW-0998;status=Quote;customerName=Heartland Foods;rate=2100" },
                     { "stateAfter", "" } },
                 // A user whose account has no e-mail address any more gave
                 // Maria Lopez her fuel card.
                 { { "TableName", "fuel_cards" }, { "RecordID", 5 }, { "Action", "U" }, { "UserID", 42 },
                     { "Email", "" }, { "CreatedAt", s.day(-1) + "T17:02:00Z" },
                     { "stateBefore", "cardNumber=7083-0500-1005;driverId=;active=1" },
-                    { "stateAfter", "cardNumber=7083-0500-1005;driverId=" + std::to_string(drivers[0]) + ";active=1" } } }));
+                    { "stateAfter",
+                        "cardNumber=7083-0500-1005;driverId=" + std::to_string(drivers[0])
+                            + ";active=1" } } }));
 }
 
 } // namespace

@@ -57,9 +57,10 @@ std::int64_t northwind(Customers &c)
             { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
             { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
             { "groups", "Industrial, Key accounts" } });
-    c.update("customers",
-        customer("Great Lakes Paper"), { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
-    c.update("customers", customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
+    c.update("customers", customer("Great Lakes Paper"),
+        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
+    c.update(
+        "customers", customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
     c.update("customers", customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
     c.update("customers", customer("Gulf Coast Chemicals"),
         { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" } });
@@ -85,8 +86,10 @@ std::int64_t northwind(Customers &c)
 
 void blueCanyon(Customers &c)
 {
-    c.update("customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
-    c.update("customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
+    c.update(
+        "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
+    c.update(
+        "customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
 }
 
 } // namespace

@@ -29,9 +29,7 @@ public:
         if (!settings.is_object())
             return;
         settings["highlightSetRules"][std::to_string(set)] = rules;
-        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
-            .bindAll(tenant(), settings.dump())
-            .run();
+        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(tenant(), settings.dump()).run();
     }
 };
 

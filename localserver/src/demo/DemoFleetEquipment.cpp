@@ -18,7 +18,8 @@ void highlights(DemoWriter &p)
     }
     // Truck 104: its plate within the warning days (10), form 2290 within the
     // early warning (20) and its liability beyond both.
-    p.updateFound("trucks", p.findText("trucks", "unitNumber", "104"), { { "liabilityOffDate", p.day(200) } });
+    p.updateFound(
+        "trucks", p.findText("trucks", "unitNumber", "104"), { { "liabilityOffDate", p.day(200) } });
 }
 
 void locations(DemoWriter &p)

@@ -54,8 +54,8 @@ public:
         db.prepare(
               "UPDATE tenants SET settings = json_set(settings, '$.configFiles', json(?2)) WHERE id = ?1")
             .bindAll(tenant(),
-                nlohmann::json { { std::to_string(companyId) + "/company-logo",
-                                     { { "name", name }, { "data", data } } } }
+                nlohmann::json {
+                    { std::to_string(companyId) + "/company-logo", { { "name", name }, { "data", data } } } }
                     .dump())
             .run();
     }

@@ -18,7 +18,10 @@ class Trucks : public DemoWriter
 public:
     using DemoWriter::DemoWriter;
 
-    ListScope owned(const std::string &path, std::int64_t truck) const { return scope(path, "trucks", truck); }
+    ListScope owned(const std::string &path, std::int64_t truck) const
+    {
+        return scope(path, "trucks", truck);
+    }
     std::int64_t driver(const std::string &lastName) { return findText("drivers", "lastName", lastName); }
     std::int64_t truck(const std::string &unit) { return findText("trucks", "unitNumber", unit); }
 };
@@ -97,10 +100,11 @@ void northwind(Trucks &t)
             { "dispatcherId", idOrNull(grace) }, { "assignedDate", t.day(-30) } });
     // Dana Whitfield drives 104 on NW-1015, NW-1022 and NW-1024; it has no coordinator.
     t.updateFound("trucks", t104,
-        { { "driverId", idOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr }, { "dispatcherId", nullptr },
-            { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
+        { { "driverId", idOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr },
+            { "dispatcherId", nullptr }, { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
             { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
-    t.updateFound("trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
+    t.updateFound(
+        "trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
 
     tabsOf101(t, t101);
     // Some rows on the others.

@@ -58,7 +58,8 @@ public:
     // The same, the first in the kind's own list order rather than the oldest.
     std::int64_t findListed(
         const std::string &path, const std::string &field, const nlohmann::json &value) const;
-    std::int64_t findListed(const ListScope &scope, const std::string &field, const nlohmann::json &value) const;
+    std::int64_t findListed(
+        const ListScope &scope, const std::string &field, const nlohmann::json &value) const;
     // The id of the oldest record whose stored column, read as text, is `value`; 0 when none is.
     std::int64_t findText(const std::string &path, const std::string &column, const std::string &value) const;
     // The ids of the records of `path`, oldest first; a thousand at the most.
