@@ -26,11 +26,6 @@ public:
     std::int64_t truck(const std::string &unit) { return findText("trucks", "unitNumber", unit); }
 };
 
-nlohmann::json idOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
-
 void tabsOf101(Trucks &t, std::int64_t truck)
 {
     const std::int64_t inspection = t.add(t.owned("inspections", truck),
@@ -53,10 +48,10 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     t.add(t.owned("recurring-charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
             { "recurring", "Weekly" }, { "recurringChargeDay", "Monday" }, { "description", "Truck insurance" },
-            { "companyId", idOrNull(freightLines) } });
+            { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.owned("charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
-            { "description", "Truck insurance" }, { "companyId", idOrNull(freightLines) } });
+            { "description", "Truck insurance" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.scope("maintenances"),
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
             { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },
@@ -65,7 +60,7 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     // the inbound after it; its ticket, claim and accident with the safety
     // records, its fuel with the fuel cards. Maria's toll on the Tollway.
     t.add(t.scope("tolls"),
-        { { "truckId", truck }, { "driverId", idOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
+        { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
             { "transactionDate", t.day(-3) + "T14:05:00Z" }, { "postDate", t.day(-2) + "T00:00:00Z" },
             { "plaza", "Hinsdale Plaza 35" }, { "location", "I-294 Tri-State Tollway" },
             { "facilityAgency", "Illinois Tollway" }, { "amount", 5.6 } });
@@ -84,23 +79,23 @@ void northwind(Trucks &t)
     (void)dat;
 
     t.updateFound("trucks", t101,
-        { { "driverId", idOrNull(t.driver("Lopez")) },
-            { "trailerId", idOrNull(t.findText("trailers", "unitNumber", "5301")) },
-            { "dispatcherId", idOrNull(cora) }, { "groupIds", { reefers } },
-            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-200) },
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5301")) },
+            { "dispatcherId", DemoWriter::keyOrNull(cora) }, { "groupIds", { reefers } },
+            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-200) },
             { "fuelType", "diesel" }, { "mpG", 6.4 } });
     t.updateFound("trucks", t102,
-        { { "driverId", idOrNull(t.driver("Khan")) }, { "coDriverId", idOrNull(t.driver("Reed")) },
-            { "trailerId", idOrNull(t.findText("trailers", "unitNumber", "5302")) },
-            { "dispatcherId", idOrNull(grace) }, { "groupIds", { reefers, vans } },
-            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-90) } });
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "coDriverId", DemoWriter::keyOrNull(t.driver("Reed")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5302")) },
+            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "groupIds", { reefers, vans } },
+            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-90) } });
     t.updateFound("trucks", t103,
-        { { "driverId", idOrNull(t.driver("Becker")) },
-            { "trailerId", idOrNull(t.findText("trailers", "unitNumber", "5303")) },
-            { "dispatcherId", idOrNull(grace) }, { "assignedDate", t.day(-30) } });
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Becker")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5303")) },
+            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "assignedDate", t.day(-30) } });
     // Dana Whitfield drives 104 on NW-1015, NW-1022 and NW-1024; it has no coordinator.
     t.updateFound("trucks", t104,
-        { { "driverId", idOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr },
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr },
             { "dispatcherId", nullptr }, { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
             { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
     t.updateFound(
@@ -113,7 +108,7 @@ void northwind(Trucks &t)
         { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },
             { "amount", 220 }, { "description", "Tyre rotation" } });
     t.add(t.scope("tolls"),
-        { { "truckId", t102 }, { "driverId", idOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
+        { { "truckId", t102 }, { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
             { "transactionDate", t.day(-2) + "T09:40:00Z" }, { "postDate", t.day(-1) + "T00:00:00Z" },
             { "plaza", "Portage Plaza" }, { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" },
             { "amount", 11.8 } });
@@ -122,8 +117,8 @@ void northwind(Trucks &t)
 void blueCanyon(Trucks &t)
 {
     t.updateFound("trucks", t.truck("701"),
-        { { "driverId", idOrNull(t.driver("Vega")) },
-            { "trailerId", idOrNull(t.findText("trailers", "unitNumber", "8801")) } });
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Vega")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "8801")) } });
 }
 
 } // namespace

@@ -75,6 +75,8 @@ public:
     static std::string text(const nlohmann::json &record, const char *member);
     static double number(const nlohmann::json &record, const char *member, double fallback = 0);
     static std::int64_t key(const nlohmann::json &record, const char *member);
+    // A record's id as a reference field holds it: null for 0.
+    static nlohmann::json keyOrNull(std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); }
 
 private:
     RecordStore &m_store;
