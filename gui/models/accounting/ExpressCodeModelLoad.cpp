@@ -10,9 +10,10 @@
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -179,10 +180,7 @@ void ExpressCodeModel::requestCode()
 void ExpressCodeModel::applyCode(const QVariantMap &row)
 {
     const auto v = [&row](const char *path) { return HttpRecordPath::value(row, QString::fromLatin1(path)); };
-    const auto key = [&v](const char *path) {
-        const quint32 number = v(path).toUInt();
-        return number ? QString::number(number) : QString();
-    };
+    const auto key = [&v](const char *path) { return DB::keyText(v(path)); };
     m_refNumber = v("refNumber").toString();
     m_issuedDate = v("issuedDate").toDate();
     m_updatedDate = v("updatedAt").toDateTime();

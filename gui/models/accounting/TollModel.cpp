@@ -4,23 +4,14 @@
 #include "models/edit/RecordReply.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
-
-namespace {
-
-QString keyText(const QVariant &value)
-{
-    const quint32 number = value.toUInt();
-    return number ? QString::number(number) : QString();
-}
-
-} // namespace
 
 TollModel::TollModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/TollPage.qml"), parent)
@@ -154,8 +145,8 @@ void TollModel::applyToll()
 {
     const QVariantMap &row = recordValues;
     const auto v = [&row](const char *path) { return HttpRecordPath::value(row, QString::fromLatin1(path)); };
-    m_driverId = DB::ForeignKey(keyText(v("driverId")));
-    m_truckId = DB::ForeignKey(keyText(v("truckId")));
+    m_driverId = DB::ForeignKey(DB::keyText(v("driverId")));
+    m_truckId = DB::ForeignKey(DB::keyText(v("truckId")));
     m_transactionDate = v("transactionDate").toDateTime();
     m_postDate = v("postDate").toDateTime();
     m_location = v("location").toString();

@@ -5,6 +5,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/rights/RightsChecker.h"
@@ -61,19 +62,19 @@ CHARGE_SETTER(setType, uint, m_type)
 
 void CarrierChargeModel::setInvoicingCompany(const QString &id)
 {
-    if (carriers::assignKey(m_invoicingCompany, id))
+    if (DB::assignKey(m_invoicingCompany, id))
         Q_EMIT invoicingCompanyChanged();
 }
 
 void CarrierChargeModel::setAccountId(const QString &id)
 {
-    if (carriers::assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void CarrierChargeModel::setCarrierId(const QString &id)
 {
-    if (carriers::assignKey(m_carrierId, id))
+    if (DB::assignKey(m_carrierId, id))
         Q_EMIT dataChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "CarrierContactModel.h"
 
 #include "CarrierSubRecord.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 
 CarrierContactModel::CarrierContactModel(QObject *parent)
@@ -9,7 +10,7 @@ CarrierContactModel::CarrierContactModel(QObject *parent)
 
 void CarrierContactModel::setCarrierId(const QString &id)
 {
-    if (carriers::assignKey(m_carrierId, id))
+    if (DB::assignKey(m_carrierId, id))
         Q_EMIT dataChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "CarrierSubRecord.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 
 #include <QMetaEnum>
@@ -51,7 +52,7 @@ INSURANCE_SETTER(setAmount, double, m_amount)
 
 void CarrierInsuranceModel::setCarrierId(const QString &id)
 {
-    if (carriers::assignKey(m_carrierId, id))
+    if (DB::assignKey(m_carrierId, id))
         Q_EMIT dataChanged();
 }
 

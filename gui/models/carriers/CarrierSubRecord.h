@@ -40,14 +40,4 @@ inline QString subPath(const DB::ForeignKey &carrier, const char *segment, const
                             : QString();
 }
 
-// Stores `text` under the record-key rule; true when the key changed.
-inline bool assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text);
-    if (key == next)
-        return false;
-    key = next;
-    return true;
-}
-
 } // namespace carriers

@@ -1,6 +1,7 @@
 #include "AssetChargeModel.h"
 
 #include "models/lists/ChargesTypeComboBoxListModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -24,25 +25,25 @@ void AssetChargeModel::setDescription(const QString &description)
 
 void AssetChargeModel::setInvoicingCompany(const QString &id)
 {
-    if (assignKey(m_invoicingCompany, id))
+    if (DB::assignKey(m_invoicingCompany, id))
         Q_EMIT invoicingCompanyChanged();
 }
 
 void AssetChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void AssetChargeModel::setVendorId(const QString &id)
 {
-    if (assignKey(m_vendorId, id))
+    if (DB::assignKey(m_vendorId, id))
         Q_EMIT dataChanged();
 }
 
 void AssetChargeModel::setAssetKey(const QString &id)
 {
-    if (assignKey(m_asset, id))
+    if (DB::assignKey(m_asset, id))
         Q_EMIT dataChanged();
 }
 
@@ -119,9 +120,9 @@ void AssetChargeModel::applyLoad(const HttpResult &result, int number)
         m_rate = row.value(QStringLiteral("rate")).toDouble();
         setType(enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type"))));
         setInvoicingCompany(row.value(QStringLiteral("companyId")).toString());
-        m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
-        m_recurringChargeId = DB::ForeignKey(keyText(row.value(QStringLiteral("recurringChargeId"))));
-        m_vendorId = DB::ForeignKey(keyText(row.value(QStringLiteral("vendorId"))));
+        m_accountId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("accountId"))));
+        m_recurringChargeId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("recurringChargeId"))));
+        m_vendorId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("vendorId"))));
         Q_EMIT dataChanged();
     }
     Q_EMIT loaded(false);

@@ -2,6 +2,7 @@
 
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -63,25 +64,25 @@ RECURRING_SETTER(setType, uint, m_type)
 
 void AssetRecurringChargeModel::setInvoicingCompany(const QString &id)
 {
-    if (assignKey(m_invoicingCompany, id))
+    if (DB::assignKey(m_invoicingCompany, id))
         Q_EMIT invoicingCompanyChanged();
 }
 
 void AssetRecurringChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void AssetRecurringChargeModel::setVendorId(const QString &id)
 {
-    if (assignKey(m_vendorId, id))
+    if (DB::assignKey(m_vendorId, id))
         Q_EMIT dataChanged();
 }
 
 void AssetRecurringChargeModel::setAssetKey(const QString &id)
 {
-    if (assignKey(m_asset, id))
+    if (DB::assignKey(m_asset, id))
         Q_EMIT dataChanged();
 }
 
@@ -149,10 +150,10 @@ void AssetRecurringChargeModel::applyLoad(const HttpResult &result, int number)
         m_type = enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type")));
         // The record was read under its asset: a reply that does not name
         // the asset keeps it.
-        if (const DB::ForeignKey asset(keyText(row.value(QLatin1String(m_kind.key)))); asset.isValid())
+        if (const DB::ForeignKey asset(DB::keyText(row.value(QLatin1String(m_kind.key)))); asset.isValid())
             m_asset = asset;
-        m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
-        m_vendorId = DB::ForeignKey(keyText(row.value(QStringLiteral("vendorId"))));
+        m_accountId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("accountId"))));
+        m_vendorId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("vendorId"))));
         setInvoicingCompany(row.value(QStringLiteral("companyId")).toString());
         const QByteArray recurring = row.value(QStringLiteral("recurring")).toString().toUtf8();
         setRecurring(uint(m_kind.recurring.keyToValue(recurring.constData())));

@@ -1,6 +1,7 @@
 #include "ChargeEditModel.h"
 
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -21,22 +22,6 @@ QVariantMap ChargeEditModel::firstRow(const HttpResult &result)
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
-QString ChargeEditModel::keyText(const QVariant &value)
-{
-    bool ok = false;
-    const uint number = value.toUInt(&ok);
-    return ok && number != 0 ? QString::number(number) : QString();
-}
-
-bool ChargeEditModel::assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text);
-    if (key == next)
-        return false;
-    key = next;
-    return true;
-}
-
 bool ChargeEditModel::acceptLoad(const HttpResult &result)
 {
     recordValues = firstRow(result);
@@ -51,7 +36,7 @@ bool ChargeEditModel::acceptLoad(const HttpResult &result)
 void ChargeEditModel::finishSave(const HttpResult &result, bool wasNew)
 {
     if (wasNew)
-        setId(keyText(firstRow(result).value(QStringLiteral("id"))));
+        setId(DB::keyText(firstRow(result).value(QStringLiteral("id"))));
     m_errorText = result.errorText;
     Q_EMIT saved(result.status == 0 && m_errorText.isEmpty());
 }

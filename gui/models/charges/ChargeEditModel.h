@@ -12,8 +12,7 @@ struct HttpResult;
 
 // The frame the charge forms of drivers, trucks and trailers share: one
 // self-deleting request per load and save, the same reading of their
-// replies, record keys under the empty-or-zero rule, and enumerations that
-// arrive as key names and go back as numbers.
+// replies, and enumerations that arrive as key names and go back as numbers.
 class ChargeEditModel : public EditModel
 {
     Q_OBJECT
@@ -24,10 +23,6 @@ protected:
     // A request without parent that deletes itself once it has reported.
     static HttpRequest *newRequest();
     static QVariantMap firstRow(const HttpResult &result);
-    // A reply's id value as record-key text: empty for 0, missing or no number.
-    static QString keyText(const QVariant &value);
-    // Stores `text` under the record-key rule; true when the key changed.
-    static bool assignKey(DB::ForeignKey &key, const QString &text);
     // The value of a key name of E; -1 for a name E lacks or no name.
     template<typename E> static uint enumValue(const QVariant &name)
     {

@@ -5,6 +5,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
+#include "tools/db/KeyRules.h"
 #include "tools/rights/RightsChecker.h"
 
 namespace {
@@ -122,19 +123,19 @@ CHARGE_SIGNAL_SETTER(setOwnerChargeEnabled, bool, m_ownerChargeEnabled, ownerCha
 
 void DriverChargeModel::setInvoicingCompany(const QString &id)
 {
-    if (assignKey(m_invoicingCompany, id))
+    if (DB::assignKey(m_invoicingCompany, id))
         Q_EMIT invoicingCompanyChanged();
 }
 
 void DriverChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void DriverChargeModel::setChargesCodeId(const QString &id)
 {
-    if (assignKey(m_chargesCodeId, id))
+    if (DB::assignKey(m_chargesCodeId, id))
         Q_EMIT chargesCodeIdChanged();
 }
 
@@ -150,7 +151,7 @@ void DriverChargeModel::setPage(uint page)
 
 bool DriverChargeModel::setLink(DB::ForeignKey &key, const QString &id)
 {
-    if (!assignKey(key, id))
+    if (!DB::assignKey(key, id))
         return false;
     setReadOnly(!hasEditRights());
     fillType();

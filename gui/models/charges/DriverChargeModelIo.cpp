@@ -8,6 +8,7 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/orders/OrderModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
@@ -103,21 +104,21 @@ void DriverChargeModel::applyRecord(const QVariantMap &row)
     m_rate = v("rate").toDouble();
     m_engineHours = v("engineHours").toLongLong();
     m_mileage = v("mileage").toDouble();
-    setOrderId(keyText(v("orderId")));
-    setClaimId(keyText(v("claimId")));
-    setMaintenanceId(keyText(v("maintenanceId")));
+    setOrderId(DB::keyText(v("orderId")));
+    setClaimId(DB::keyText(v("claimId")));
+    setMaintenanceId(DB::keyText(v("maintenanceId")));
     setType(enumValue<ChargesTypeComboBoxListModel::Type>(v("type")));
     setInvoicingCompany(v("account.companyId").toString());
-    m_accountId = DB::ForeignKey(keyText(v("accountId")));
-    m_driverId = DB::ForeignKey(keyText(v("driverId")));
+    m_accountId = DB::ForeignKey(DB::keyText(v("accountId")));
+    m_driverId = DB::ForeignKey(DB::keyText(v("driverId")));
     m_driverText = m_driverId.toString();
-    m_recurringChargeId = DB::ForeignKey(keyText(v("recurringChargeId")));
+    m_recurringChargeId = DB::ForeignKey(DB::keyText(v("recurringChargeId")));
     m_moveStatus = orderStatus(v("order.status"));
     m_ownerCharge = v("ownerCharge").toBool();
     setOwnerChargeEnabled(DriverModel::getOwnerChangeEnabled(row));
-    m_chargesCodeId = DB::ForeignKey(keyText(v("chargesCodeId")));
-    m_settlementId = DB::ForeignKey(keyText(v("settlementId")));
-    m_negativeSettlementId = DB::ForeignKey(keyText(v("negativeSettlementId")));
+    m_chargesCodeId = DB::ForeignKey(DB::keyText(v("chargesCodeId")));
+    m_settlementId = DB::ForeignKey(DB::keyText(v("settlementId")));
+    m_negativeSettlementId = DB::ForeignKey(DB::keyText(v("negativeSettlementId")));
     m_groups->checkGroups(v("driverGroups"));
     Q_EMIT dataChanged();
     Q_EMIT chargesCodeIdChanged();

@@ -1,5 +1,6 @@
 #include "DriverPtoModel.h"
 
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -18,7 +19,7 @@ void DriverPtoModel::setComments(const QString &comments)
 
 void DriverPtoModel::setDriverId(const QString &id)
 {
-    if (assignKey(m_driverId, id))
+    if (DB::assignKey(m_driverId, id))
         Q_EMIT dataChanged();
 }
 

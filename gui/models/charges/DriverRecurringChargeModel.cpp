@@ -3,6 +3,7 @@
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/rights/RightsChecker.h"
 
 DriverRecurringChargeModel::DriverRecurringChargeModel(QObject *parent)
@@ -129,31 +130,31 @@ void DriverRecurringChargeModel::setDriverId(const QString &id)
 
 void DriverRecurringChargeModel::setTruckId(const QString &id)
 {
-    if (assignKey(m_truckId, id))
+    if (DB::assignKey(m_truckId, id))
         Q_EMIT dataChanged();
 }
 
 void DriverRecurringChargeModel::setTrailerId(const QString &id)
 {
-    if (assignKey(m_trailerId, id))
+    if (DB::assignKey(m_trailerId, id))
         Q_EMIT dataChanged();
 }
 
 void DriverRecurringChargeModel::setInvoicingCompany(const QString &id)
 {
-    if (assignKey(m_invoicingCompany, id))
+    if (DB::assignKey(m_invoicingCompany, id))
         Q_EMIT invoicingCompanyChanged();
 }
 
 void DriverRecurringChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void DriverRecurringChargeModel::setChargesCodeId(const QString &id)
 {
-    if (assignKey(m_chargesCodeId, id))
+    if (DB::assignKey(m_chargesCodeId, id))
         Q_EMIT chargesCodeIdChanged();
 }
 

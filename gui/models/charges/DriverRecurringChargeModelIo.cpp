@@ -5,6 +5,7 @@
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpResult.h"
@@ -47,8 +48,8 @@ void DriverRecurringChargeModel::applyTruckLookup(const HttpResult &result)
         return;
     if (m_driverId.isValid()) {
         const QVariantMap row = firstRow(result);
-        m_truckId = DB::ForeignKey(keyText(row.value(QStringLiteral("id"))));
-        m_trailerId = DB::ForeignKey(keyText(row.value(QStringLiteral("trailerId"))));
+        m_truckId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("id"))));
+        m_trailerId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("trailerId"))));
         Q_EMIT dataChanged();
     }
     // Odometer readings and reefer hours belong to one driver's equipment.
@@ -86,14 +87,14 @@ void DriverRecurringChargeModel::applyRecord(const QVariantMap &row)
     m_description = v("description").toString();
     m_startDate = v("dateFrom").toDate();
     m_endDate = v("dateTo").toDate();
-    m_driverId = DB::ForeignKey(keyText(v("driverId")));
+    m_driverId = DB::ForeignKey(DB::keyText(v("driverId")));
     m_chargeDay = enumValue<WeekDayComboBoxListModel::WeekDay>(v("deductionDay"));
     m_type = enumValue<ChargesTypeComboBoxListModel::Type>(v("type"));
-    m_truckId = DB::ForeignKey(keyText(v("truckId")));
-    m_trailerId = DB::ForeignKey(keyText(v("trailerId")));
+    m_truckId = DB::ForeignKey(DB::keyText(v("truckId")));
+    m_trailerId = DB::ForeignKey(DB::keyText(v("trailerId")));
     setInvoicingCompany(v("account.companyId").toString());
-    m_accountId = DB::ForeignKey(keyText(v("accountId")));
-    m_chargesCodeId = DB::ForeignKey(keyText(v("chargesCodeId")));
+    m_accountId = DB::ForeignKey(DB::keyText(v("accountId")));
+    m_chargesCodeId = DB::ForeignKey(DB::keyText(v("chargesCodeId")));
     m_ownerCharge = v("ownerCharge").toBool();
     setOwnerChargeEnabled(DriverModel::getOwnerChangeEnabled(row));
     m_pauseDuringPto = v("pauseDuringPto").toBool();

@@ -1,5 +1,6 @@
 #include "UserChargeModel.h"
 
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -39,13 +40,13 @@ void UserChargeModel::setDate(const QDate &date)
 
 void UserChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void UserChargeModel::setChargesCodeId(const QString &id)
 {
-    if (assignKey(m_chargesCodeId, id))
+    if (DB::assignKey(m_chargesCodeId, id))
         Q_EMIT dataChanged();
 }
 
@@ -59,13 +60,13 @@ void UserChargeModel::setDescription(const QString &description)
 
 void UserChargeModel::setUserId(const QString &id)
 {
-    if (assignKey(m_userId, id))
+    if (DB::assignKey(m_userId, id))
         Q_EMIT dataChanged();
 }
 
 void UserChargeModel::setInvoicingCompanyId(const QString &id)
 {
-    if (assignKey(m_invoicingCompanyId, id))
+    if (DB::assignKey(m_invoicingCompanyId, id))
         Q_EMIT dataChanged();
 }
 
@@ -128,8 +129,9 @@ void UserChargeModel::applyLoad(const HttpResult &result, int number)
         m_date = row.value(QStringLiteral("date")).toDate();
         m_description = row.value(QStringLiteral("description")).toString();
         m_type = enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type")));
-        m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
-        m_negativeSettlementId = DB::ForeignKey(keyText(row.value(QStringLiteral("negativeSettlementId"))));
+        m_accountId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("accountId"))));
+        m_negativeSettlementId
+            = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("negativeSettlementId"))));
         if (m_negativeSettlementId.isValid())
             setReadOnly(true);
         Q_EMIT dataChanged();

@@ -1,5 +1,6 @@
 #include "UserRecurringChargeModel.h"
 
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -131,13 +132,13 @@ void UserRecurringChargeModel::setIsNumericChargeLimit(bool numeric)
 
 void UserRecurringChargeModel::setAccountId(const QString &id)
 {
-    if (assignKey(m_accountId, id))
+    if (DB::assignKey(m_accountId, id))
         Q_EMIT dataChanged();
 }
 
 void UserRecurringChargeModel::setChargesCodeId(const QString &id)
 {
-    if (assignKey(m_chargesCodeId, id))
+    if (DB::assignKey(m_chargesCodeId, id))
         Q_EMIT dataChanged();
 }
 
@@ -151,13 +152,13 @@ void UserRecurringChargeModel::setDescription(const QString &description)
 
 void UserRecurringChargeModel::setUserId(const QString &id)
 {
-    if (assignKey(m_userId, id))
+    if (DB::assignKey(m_userId, id))
         Q_EMIT dataChanged();
 }
 
 void UserRecurringChargeModel::setInvoicingCompanyId(const QString &id)
 {
-    if (assignKey(m_invoicingCompanyId, id))
+    if (DB::assignKey(m_invoicingCompanyId, id))
         Q_EMIT dataChanged();
 }
 
@@ -230,7 +231,7 @@ void UserRecurringChargeModel::applyLoad(const HttpResult &result, int number)
         m_rate = row.value(QStringLiteral("rate")).toDouble();
         m_description = row.value(QStringLiteral("description")).toString();
         m_type = enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type")));
-        m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
+        m_accountId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("accountId"))));
         writeRateLimit(row.value(QStringLiteral("rateLimit")).toDouble());
         writeCountLimit(row.value(QStringLiteral("countLimit")).toUInt());
         m_startDate = row.value(QStringLiteral("dateFrom")).toDate();

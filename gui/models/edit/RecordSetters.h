@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/db/ForeignKey.h"
+#include "tools/db/KeyRules.h"
 
 #include <QString>
 
@@ -29,6 +29,6 @@ template<typename Value> bool assign(Value &member, const Value &value)
 #define FERROW_RECORD_KEY_SETTER(Class, setter, member)                                                      \
     void Class::setter(const QString &id)                                                                    \
     {                                                                                                        \
-        if (recordsetters::assign(member, DB::ForeignKey(id)))                                               \
+        if (DB::assignKey(member, id))                                                                       \
             Q_EMIT dataChanged();                                                                            \
     }

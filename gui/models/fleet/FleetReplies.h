@@ -13,8 +13,7 @@
 #include <vector>
 
 // Small pieces the fleet record models share: a one-shot request, the first
-// row of a reply, the record-key rule of their owner and id properties and
-// the tab counters.
+// row of a reply and the tab counters.
 namespace fleet {
 
 // A request without parent that deletes itself once it has reported.
@@ -28,24 +27,6 @@ inline HttpRequest *newRequest()
 inline QVariantMap firstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
-}
-
-// A reply's id value as a record key text: empty for 0, missing or no number.
-inline QString keyText(const QVariant &value)
-{
-    bool ok = false;
-    const uint number = value.toUInt(&ok);
-    return ok && number != 0 ? QString::number(number) : QString();
-}
-
-// Stores `text` under the record-key rule; true when the key changed.
-inline bool assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text);
-    if (key == next)
-        return false;
-    key = next;
-    return true;
 }
 
 // The tables of a record's tabs with the key of each one's count in the

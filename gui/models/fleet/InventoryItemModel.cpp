@@ -2,6 +2,7 @@
 
 #include "FleetReplies.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 
 InventoryItemModel::InventoryItemModel(const QString &ownerPath, const QString &ownerField, QObject *parent)
@@ -44,7 +45,7 @@ void InventoryItemModel::setQuantity(uint quantity)
 
 void InventoryItemModel::setOwnerKey(const QString &id)
 {
-    if (fleet::assignKey(m_owner, id) || id != m_owner.toString())
+    if (DB::assignKey(m_owner, id) || id != m_owner.toString())
         Q_EMIT dataChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "ReadingModel.h"
 
 #include "FleetReplies.h"
+#include "tools/db/KeyRules.h"
 
 ReadingModel::ReadingModel(const QString &viewSource, const QString &collection, QObject *parent)
     : EditModel(viewSource, parent)
@@ -9,7 +10,7 @@ ReadingModel::ReadingModel(const QString &viewSource, const QString &collection,
 
 void ReadingModel::setOwnerKey(const QString &id)
 {
-    if (fleet::assignKey(m_owner, id) || id != m_owner.toString())
+    if (DB::assignKey(m_owner, id) || id != m_owner.toString())
         Q_EMIT dataChanged();
 }
 

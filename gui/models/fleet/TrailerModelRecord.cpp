@@ -6,6 +6,7 @@
 #include "models/files/FilesListHttpModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 
@@ -89,7 +90,7 @@ void TrailerModel::readRecord(const QVariantMap &row)
     const auto text = [&value](const char *key) { return value(key).toString(); };
     const auto number = [&value](const char *key) { return value(key).toInt(); };
     const auto flag = [&value](const char *key) { return value(key).toBool(); };
-    const auto key = [&value](const char *name) { return DB::ForeignKey(fleet::keyText(value(name))); };
+    const auto key = [&value](const char *name) { return DB::ForeignKey(DB::keyText(value(name))); };
     m_type = text("type");
     m_make = text("make");
     m_year = text("year");

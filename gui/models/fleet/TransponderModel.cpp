@@ -3,6 +3,7 @@
 #include "FleetReplies.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 
 TransponderModel::TransponderModel(QObject *parent)
@@ -23,13 +24,13 @@ QString TransponderModel::getProviderName(TollProvidersModel::Provider provider)
 
 void TransponderModel::setDriverId(const QString &id)
 {
-    if (fleet::assignKey(m_driverId, id) || id != m_driverId.toString())
+    if (DB::assignKey(m_driverId, id) || id != m_driverId.toString())
         Q_EMIT dataChanged();
 }
 
 void TransponderModel::setTruckId(const QString &id)
 {
-    if (fleet::assignKey(m_truckId, id) || id != m_truckId.toString())
+    if (DB::assignKey(m_truckId, id) || id != m_truckId.toString())
         Q_EMIT dataChanged();
 }
 
@@ -76,8 +77,8 @@ void TransponderModel::parseData(const QVariantMap &document)
     recordValues = document;
     if (isNew())
         setId(document.value(QStringLiteral("id")).toString());
-    m_driverId = DB::ForeignKey(fleet::keyText(document.value(QStringLiteral("driverId"))));
-    m_truckId = DB::ForeignKey(fleet::keyText(document.value(QStringLiteral("truckId"))));
+    m_driverId = DB::ForeignKey(DB::keyText(document.value(QStringLiteral("driverId"))));
+    m_truckId = DB::ForeignKey(DB::keyText(document.value(QStringLiteral("truckId"))));
     m_transponderNumber = document.value(QStringLiteral("transponderNumber")).toString();
     m_provider
         = enumFromKey<TollProvidersModel::Provider>(document.value(QStringLiteral("provider")).toString());

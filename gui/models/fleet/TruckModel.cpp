@@ -1,6 +1,5 @@
 #include "TruckModel.h"
 
-#include "models/tables/TabTables.h"
 #include "FleetReplies.h"
 #include "ReassignmentModel.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
@@ -13,7 +12,9 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TabTables.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/db/KeyRules.h"
 #include "tools/highlights/HighligtsManager.h"
 
 #include <QCoreApplication>
@@ -340,7 +341,7 @@ void TruckModel::onDriverChanged()
 #define TRUCK_KEY_SETTER(Name, member)                                                                       \
     void TruckModel::Name(const QString &id)                                                                 \
     {                                                                                                        \
-        if (fleet::assignKey(member, id))                                                                    \
+        if (DB::assignKey(member, id))                                                                       \
             Q_EMIT dataChanged();                                                                            \
     }
 
@@ -375,7 +376,7 @@ TRUCK_SETTER(setTrailerEnabled, bool, m_trailerEnabled)
 
 void TruckModel::setDispatcherId(const QString &id)
 {
-    if (fleet::assignKey(m_dispatcherId, id))
+    if (DB::assignKey(m_dispatcherId, id))
         Q_EMIT dispatcherIdChanged();
 }
 
@@ -387,6 +388,6 @@ void TruckModel::setPostingIdDAT(const QString &id)
 
 void TruckModel::setMainGroup(const QString &id)
 {
-    if (fleet::assignKey(m_mainGroup, id))
+    if (DB::assignKey(m_mainGroup, id))
         Q_EMIT mainGroupChanged();
 }

@@ -7,6 +7,7 @@
 #include "FleetReplies.h"
 #include "ReassignmentModel.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
+#include "tools/db/KeyRules.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -83,10 +84,10 @@ void TruckModel::handleCoordinator(
         return;
     }
     const QVariantMap row = fleet::firstRow(result);
-    const uint coordinator = numberOf(fleet::keyText(row.value(QStringLiteral("dispatcherId"))));
+    const uint coordinator = numberOf(DB::keyText(row.value(QStringLiteral("dispatcherId"))));
     if (m_dispatcherId.isValid()) {
         if (coordinator == 0 || QString::number(coordinator) == m_dispatcherId.toString()) {
-            m_driverDispatcherId = DB::ForeignKey(fleet::keyText(coordinator));
+            m_driverDispatcherId = DB::ForeignKey(DB::keyText(coordinator));
             return;
         }
         m_question = { true, updateCodriver, driverId, DB::ForeignKey(previousId).toString() };
@@ -95,7 +96,7 @@ void TruckModel::handleCoordinator(
             row.value(QStringLiteral("truckDispatcher")).toString(), numberOf(previousId), updateCodriver);
         return;
     }
-    m_dispatcherId = DB::ForeignKey(fleet::keyText(coordinator));
+    m_dispatcherId = DB::ForeignKey(DB::keyText(coordinator));
     m_driverDispatcherId = m_dispatcherId;
     Q_EMIT dispatcherIdChanged();
 }
@@ -104,13 +105,13 @@ void TruckModel::driverWithDispatcherConnected(uint driverId, uint driverDispatc
 {
     m_question = CoordinatorQuestion();
     if (updateCodriver) {
-        m_coDriverId = DB::ForeignKey(fleet::keyText(driverId));
+        m_coDriverId = DB::ForeignKey(DB::keyText(driverId));
         Q_EMIT coDriverIdChanged();
     } else {
-        m_driverId = DB::ForeignKey(fleet::keyText(driverId));
+        m_driverId = DB::ForeignKey(DB::keyText(driverId));
         Q_EMIT driverIdChanged();
     }
-    m_dispatcherId = DB::ForeignKey(fleet::keyText(driverDispatcherId));
+    m_dispatcherId = DB::ForeignKey(DB::keyText(driverDispatcherId));
     m_driverDispatcherId = m_dispatcherId;
     Q_EMIT dispatcherIdChanged();
 }

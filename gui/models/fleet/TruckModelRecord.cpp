@@ -12,6 +12,7 @@
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/users/UserModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/rights/RightsChecker.h"
@@ -51,9 +52,9 @@ void TruckModel::applyNewTruckDefaults()
 {
     const RightsChecker *rights = RightsChecker::getInstance();
     if (rights->getUserType() == UserModel::Dispatcher)
-        fleet::assignKey(m_dispatcherId, QString::number(rights->getUserId()));
-    fleet::assignKey(m_companyId,
-        fleet::keyText(ConfigurationManager::getInstance()->getValue(ConfigurationManager::CompanyID)));
+        DB::assignKey(m_dispatcherId, QString::number(rights->getUserId()));
+    DB::assignKey(m_companyId,
+        DB::keyText(ConfigurationManager::getInstance()->getValue(ConfigurationManager::CompanyID)));
     Q_EMIT dataChanged();
     Q_EMIT loaded(false);
     m_loaded = true;
@@ -106,7 +107,7 @@ void TruckModel::readTruckDocument(const QVariantMap &row)
     const auto value
         = [&row](const char *key) { return HttpRecordPath::value(row, QString::fromLatin1(key)); };
     const auto text = [&value](const char *key) { return value(key).toString(); };
-    const auto key = [&value](const char *name) { return DB::ForeignKey(fleet::keyText(value(name))); };
+    const auto key = [&value](const char *name) { return DB::ForeignKey(DB::keyText(value(name))); };
     const auto date = [&value](const char *name) {
         const QVariant v = value(name);
         return v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString(), Qt::ISODate);
@@ -304,8 +305,8 @@ void TruckModel::handleSaved(const HttpResult &result, bool newRecord)
         if (newRecord) {
             const QVariantMap row = fleet::firstRow(result);
             setId(row.value(QStringLiteral("id")).toString());
-            m_loadBoardDatProviderId = DB::ForeignKey(fleet::keyText(
-                HttpRecordPath::value(row, QStringLiteral("extraData.loadBoardDatProviderId"))));
+            m_loadBoardDatProviderId = DB::ForeignKey(
+                DB::keyText(HttpRecordPath::value(row, QStringLiteral("extraData.loadBoardDatProviderId"))));
             Q_EMIT dataChanged();
         }
     } else {

@@ -5,9 +5,10 @@
 #include "models/fuelcards/ProviderTransactions.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -16,12 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QString keyText(const QVariant &value)
-{
-    const quint32 number = value.toUInt();
-    return number ? QString::number(number) : QString();
-}
 
 // Money goes to the service with a fixed number of decimals; an emptied
 // field (NaN) as 0.
@@ -88,9 +83,9 @@ void FuelCardTransactionsModel::applyRecord()
     m_retailUnitPrice = v("retailUnitPrice").toDouble();
     m_quantity = v("quantity").toDouble();
     m_amount = v("amount").toDouble();
-    m_truckId = DB::ForeignKey(keyText(v("truckId")));
-    m_driverId = DB::ForeignKey(keyText(v("driverId")));
-    m_fuelCardTransactionId = DB::ForeignKey(keyText(v("fuelCardTransactionId")));
+    m_truckId = DB::ForeignKey(DB::keyText(v("truckId")));
+    m_driverId = DB::ForeignKey(DB::keyText(v("driverId")));
+    m_fuelCardTransactionId = DB::ForeignKey(DB::keyText(v("fuelCardTransactionId")));
     m_paidByDriver = v("paidByDriver").toBool();
     m_discount = v("discount").toDouble();
     m_originalDiscount = v("originalDiscount").toDouble();

@@ -3,6 +3,7 @@
 #include "OrderModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
@@ -15,21 +16,6 @@
 #include <QUrlQuery>
 
 namespace {
-QString keyText(const QVariant &value)
-{
-    const uint number = value.toUInt();
-    return number == 0 ? QString() : QString::number(number);
-}
-
-bool assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text);
-    if (key == next)
-        return false;
-    key = next;
-    return true;
-}
-
 HttpRequest *newRequest()
 {
     auto *request = new HttpRequest;
@@ -97,7 +83,7 @@ CHARGE_SETTER(setHasCoDriver, bool, m_hasCoDriver)
 #define CHARGE_KEY_SETTER(name, member, signal)                                                              \
     void OrderChargeModel::name(const QString &id)                                                           \
     {                                                                                                        \
-        if (assignKey(member, id))                                                                           \
+        if (DB::assignKey(member, id))                                                                       \
             Q_EMIT signal();                                                                                 \
     }
 
@@ -200,18 +186,18 @@ void OrderChargeModel::applyExisting(const QVariantMap &row)
     m_hasDriver = v("order.driverId").toUInt() != 0;
     m_hasCoDriver = v("order.coDriverId").toUInt() != 0;
     const QString orderCompany = v("order.invoicingCompanyId").toString();
-    m_driverChargeAccountId = DB::ForeignKey(keyText(v("driverCharge.accountId")));
+    m_driverChargeAccountId = DB::ForeignKey(DB::keyText(v("driverCharge.accountId")));
     setDriverChargeInvoicingCompanyId(
         v("driverCharge.account").toMap().value(QStringLiteral("companyId")).toString());
     if (driverChargeInvoicingCompanyId().isEmpty())
         setDriverChargeInvoicingCompanyId(orderCompany);
-    m_coDriverChargeAccountId = DB::ForeignKey(keyText(v("coDriverCharge.accountId")));
+    m_coDriverChargeAccountId = DB::ForeignKey(DB::keyText(v("coDriverCharge.accountId")));
     setCoDriverChargeInvoicingCompanyId(
         v("coDriverCharge.account").toMap().value(QStringLiteral("companyId")).toString());
     if (coDriverChargeInvoicingCompanyId().isEmpty())
         setCoDriverChargeInvoicingCompanyId(orderCompany);
-    m_driverChargesCodeId = DB::ForeignKey(keyText(v("driverCharge.chargesCodeId")));
-    m_coDriverChargesCodeId = DB::ForeignKey(keyText(v("coDriverCharge.chargesCodeId")));
+    m_driverChargesCodeId = DB::ForeignKey(DB::keyText(v("driverCharge.chargesCodeId")));
+    m_coDriverChargesCodeId = DB::ForeignKey(DB::keyText(v("coDriverCharge.chargesCodeId")));
     applyReadOnlyRule(v("order.status").toString());
     Q_EMIT dataChanged();
     Q_EMIT driverChargesCodeIdChanged();

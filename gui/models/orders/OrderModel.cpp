@@ -20,6 +20,7 @@
 #include "models/tenders/RejectTenderListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -579,32 +580,21 @@ ORDER_PLAIN_SETTER(setTenderStatus, int, m_tenderStatus, tenderStatusChanged)
 
 #undef ORDER_PLAIN_SETTER
 
-namespace {
-bool assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text);
-    if (key == next)
-        return false;
-    key = next;
-    return true;
-}
-} // namespace
-
 void OrderModel::setPickupBillingId(const QString &id)
 {
-    if (assignKey(m_pickupBillingId, id))
+    if (DB::assignKey(m_pickupBillingId, id))
         Q_EMIT pickupBillingIdChanged();
 }
 
 void OrderModel::setDeliveryBillingId(const QString &id)
 {
-    if (assignKey(m_deliveryBillingId, id))
+    if (DB::assignKey(m_deliveryBillingId, id))
         Q_EMIT deliveryBillingIdChanged();
 }
 
 void OrderModel::setInvoicingCompanyId(const QString &id)
 {
-    if (assignKey(m_invoicingCompanyId, id))
+    if (DB::assignKey(m_invoicingCompanyId, id))
         Q_EMIT invoicingCompanyIdChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "models/tenders/RejectTenderListModel.h"
 #include "models/tenders/TenderModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -19,24 +20,11 @@
 
 namespace {
 
-// A key text from a number of a reply: 0 and what is no number give "".
-QString keyText(const QVariant &value)
-{
-    bool ok = false;
-    const uint id = value.toString().toUInt(&ok);
-    return ok && id ? QString::number(id) : QString();
-}
-
 uint idNumber(const QString &text)
 {
     bool ok = false;
     const uint id = text.toUInt(&ok);
     return ok ? id : 0;
-}
-
-bool isKey(const QString &text)
-{
-    return DB::ForeignKey(text).isValid();
 }
 
 HttpEdiTenderRequest *tenderRequest()
@@ -103,20 +91,20 @@ void OrderModel::handleConnectReply(const HttpResult &result)
         return;
     }
     const QVariantMap o = items.first().toMap();
-    setCarrierId(keyText(o.value(QStringLiteral("carrierId"))));
-    m_driverId = keyText(o.value(QStringLiteral("driverId")));
-    m_coDriverId = keyText(o.value(QStringLiteral("coDriverId")));
-    m_truckId = keyText(o.value(QStringLiteral("truckId")));
+    setCarrierId(DB::keyText(o.value(QStringLiteral("carrierId"))));
+    m_driverId = DB::keyText(o.value(QStringLiteral("driverId")));
+    m_coDriverId = DB::keyText(o.value(QStringLiteral("coDriverId")));
+    m_truckId = DB::keyText(o.value(QStringLiteral("truckId")));
     m_dispatched = o.value(QStringLiteral("dispatched")).toBool();
-    m_trailerId = keyText(o.value(QStringLiteral("trailerId")));
-    m_dispatcher = keyText(o.value(QStringLiteral("planningUserId")));
+    m_trailerId = DB::keyText(o.value(QStringLiteral("trailerId")));
+    m_dispatcher = DB::keyText(o.value(QStringLiteral("planningUserId")));
     if (m_driverGroupsModel->rowCount() > 0) {
         QList<QVariant> groups;
         for (const QVariant &group : o.value(QStringLiteral("driverGroups")).toList())
             groups.append(group.toMap().value(QStringLiteral("id")));
         m_driverGroupsModel->setCheckedValues(groups);
     }
-    if (isKey(m_trailerId))
+    if (DB::isKey(m_trailerId))
         m_powerOnly = false;
     m_carrierDriverPhone = o.value(QStringLiteral("carrierDriverPhone")).toString();
     m_carrierTruck = o.value(QStringLiteral("carrierTruck")).toString();
@@ -128,7 +116,7 @@ void OrderModel::handleConnectReply(const HttpResult &result)
     m_totalMiles = m_emptyMiles + m_loadedMiles;
     Q_EMIT milesChanged();
     const auto addDriver = [this, &o](const QString &key, const char *member) {
-        if (!isKey(key))
+        if (!DB::isKey(key))
             return;
         const QVariantMap driver = o.value(QLatin1String(member)).toMap();
         m_driversModel->addItem(
@@ -140,7 +128,7 @@ void OrderModel::handleConnectReply(const HttpResult &result)
     addDriver(m_coDriverId, "coDriver");
     trackingInfo();
     m_startPointDate = o.value(QStringLiteral("startPointDate")).toDateTime();
-    m_startPointLocationId = keyText(o.value(QStringLiteral("startPointLocationId")));
+    m_startPointLocationId = DB::keyText(o.value(QStringLiteral("startPointLocationId")));
     Q_EMIT startPointChanged();
     const QString warningText = reply.value(QStringLiteral("warning")).toString();
     if (!warningText.isEmpty())
@@ -162,11 +150,11 @@ void OrderModel::orderDisconnect()
             m_driversModel->removeItem(m_driverId);
             m_driversModel->removeItem(m_coDriverId);
             const QVariantMap o = firstRecord(result);
-            setCarrierId(keyText(o.value(QStringLiteral("carrierId"))));
-            m_driverId = keyText(o.value(QStringLiteral("driverId")));
-            m_coDriverId = keyText(o.value(QStringLiteral("coDriverId")));
-            m_truckId = keyText(o.value(QStringLiteral("truckId")));
-            m_trailerId = keyText(o.value(QStringLiteral("trailerId")));
+            setCarrierId(DB::keyText(o.value(QStringLiteral("carrierId"))));
+            m_driverId = DB::keyText(o.value(QStringLiteral("driverId")));
+            m_coDriverId = DB::keyText(o.value(QStringLiteral("coDriverId")));
+            m_truckId = DB::keyText(o.value(QStringLiteral("truckId")));
+            m_trailerId = DB::keyText(o.value(QStringLiteral("trailerId")));
             m_dispatched = o.value(QStringLiteral("dispatched")).toBool();
             if (!m_truckEldId.isEmpty())
                 m_truckEldId.clear();
@@ -188,7 +176,7 @@ void OrderModel::orderDisconnect()
 void OrderModel::updateOrderDistance()
 {
     const quint64 serial = ++distanceRequestSerial;
-    const bool routed = (m_pickupId.isValid() && m_deliveryId.isValid()) || isKey(m_tenderId);
+    const bool routed = (m_pickupId.isValid() && m_deliveryId.isValid()) || DB::isKey(m_tenderId);
     const bool open
         = m_status == Unassigned || m_status == Assigned || m_status == InProgress || m_status == Quote;
     if (!routed || !open || !hasOrderKey()) {
@@ -221,7 +209,7 @@ void OrderModel::updateOrderDistance()
 
 void OrderModel::acceptTender()
 {
-    if (!isKey(m_tenderId))
+    if (!DB::isKey(m_tenderId))
         return;
     setLoading(true);
     HttpEdiTenderRequest *request = tenderRequest();
@@ -232,7 +220,7 @@ void OrderModel::acceptTender()
 
 void OrderModel::rejectTender()
 {
-    if (!isKey(m_tenderId))
+    if (!DB::isKey(m_tenderId))
         return;
     if (m_rejectTenderModel->rowCount() == 0) {
         m_rejectTenderModel->append(idNumber(m_tenderId), m_loadNumber, QString());
@@ -269,7 +257,7 @@ void OrderModel::handleAcceptOrReject(const HttpResult &result, bool accepted)
 
 void OrderModel::checkUpdateFromEdi()
 {
-    if (!isKey(m_tenderId))
+    if (!DB::isKey(m_tenderId))
         return;
     HttpEdiTenderRequest *request = tenderRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
@@ -287,7 +275,7 @@ void OrderModel::checkUpdateFromEdi()
 
 QString OrderModel::getTenderStatusName() const
 {
-    if (!isKey(m_tenderId))
+    if (!DB::isKey(m_tenderId))
         return {};
     return TenderModel::getStatusName(TenderModel::Status(m_tenderStatus));
 }

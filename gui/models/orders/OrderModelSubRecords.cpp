@@ -5,6 +5,7 @@
 #include "OrderStopHttpTableModel.h"
 #include "OrderStopModel.h"
 #include "models/tables/HttpTableListModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -12,15 +13,6 @@
 // Operations on the order's sub-records: stops, LTL orders, charges, extra
 // pay, express codes, bids and empty moves. Each sends one request and then
 // reloads what it changed. The page confirms deletions before calling them.
-
-namespace {
-
-bool isKey(const QString &id)
-{
-    return DB::ForeignKey(id).isValid();
-}
-
-} // namespace
 
 void OrderModel::setRouteChanged()
 {
@@ -53,7 +45,7 @@ bool OrderModel::isLastStopAfterDispatchedStop(const QString &id) const
 
 void OrderModel::deleteStop(const QString &id)
 {
-    if (!isKey(id) || !hasOrderKey())
+    if (!DB::isKey(id) || !hasOrderKey())
         return;
     const bool wholeOrder = isLastStopAfterDispatchedStop(id);
     operationRequest([this, wholeOrder](const HttpResult &result) {
@@ -79,7 +71,7 @@ void OrderModel::moveStop(int selectedRow, int targetRow)
         || targetRow >= m_stopsModel->rowCount() || !hasOrderKey())
         return;
     const QString stopId = m_stopsModel->rowId(selectedRow);
-    if (!isKey(stopId))
+    if (!DB::isKey(stopId))
         return;
     if (m_stopsLoaded) {
         m_stopsLoaded = false;
@@ -153,7 +145,7 @@ void OrderModel::deleteLTL(const QString &id)
 
 void OrderModel::deleteCharge(const QString &id)
 {
-    if (!isKey(id) || !hasOrderKey())
+    if (!DB::isKey(id) || !hasOrderKey())
         return;
     operationRequest([this](const HttpResult &result) {
         if (!result.isSuccess()) {
@@ -167,7 +159,7 @@ void OrderModel::deleteCharge(const QString &id)
 
 void OrderModel::deleteExpressCodes(const QString &id)
 {
-    if (!isKey(id))
+    if (!DB::isKey(id))
         return;
     operationRequest([this](const HttpResult &result) {
         if (!result.isSuccess()) {
@@ -184,7 +176,7 @@ void OrderModel::deleteExpressCodes(const QString &id)
 void OrderModel::deleteExtraPay(const QString &id, const QString &driverId)
 {
     // The extra pay belongs to the driver of its row, who may be the co-driver.
-    if (!isKey(id) || !isKey(driverId))
+    if (!DB::isKey(id) || !DB::isKey(driverId))
         return;
     operationRequest([this](const HttpResult &result) {
         if (!result.isSuccess()) {
@@ -198,7 +190,7 @@ void OrderModel::deleteExtraPay(const QString &id, const QString &driverId)
 
 void OrderModel::approveBids(const QString &id)
 {
-    if (!isKey(id) || !hasOrderKey())
+    if (!DB::isKey(id) || !hasOrderKey())
         return;
     setOperationFlag(m_approveBidsEnabled, &OrderModel::approveBidsEnabledChanged, false);
     operationRequest([this](const HttpResult &result) {
@@ -217,7 +209,7 @@ void OrderModel::approveBids(const QString &id)
 
 void OrderModel::rejectBids(const QString &id)
 {
-    if (!isKey(id) || !hasOrderKey())
+    if (!DB::isKey(id) || !hasOrderKey())
         return;
     setOperationFlag(m_rejectBidsEnabled, &OrderModel::rejectBidsEnabledChanged, false);
     operationRequest([this](const HttpResult &result) {

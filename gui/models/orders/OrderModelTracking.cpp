@@ -7,6 +7,7 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -18,11 +19,6 @@
 // shipper and consignee taken from the stops.
 
 namespace {
-bool validKey(const QString &text)
-{
-    return DB::ForeignKey(text).isValid();
-}
-
 enum MessageKind { Sms, Email };
 } // namespace
 
@@ -105,9 +101,9 @@ void OrderModel::composeMessage(bool sendPayUnit, const std::function<void(const
 void OrderModel::requestMessages(int kind)
 {
     QList<std::pair<QString, QString>> ids;
-    if (validKey(m_driverId))
+    if (DB::isKey(m_driverId))
         ids.append({ QStringLiteral("ids"), m_driverId });
-    if (validKey(m_coDriverId))
+    if (DB::isKey(m_coDriverId))
         ids.append({ QStringLiteral("ids"), m_coDriverId });
     if (ids.isEmpty())
         return;
@@ -134,7 +130,7 @@ void OrderModel::handleShortList(int kind, const HttpResult &result)
                 sendPayUnit = row.value(QStringLiteral("sendPayUnit")).toBool();
         }
     }
-    if (!validKey(m_driverId))
+    if (!DB::isKey(m_driverId))
         return;
     composeMessage(sendPayUnit, [this, kind](const QString &text) {
         if (kind == Sms)
@@ -146,11 +142,11 @@ void OrderModel::handleShortList(int kind, const HttpResult &result)
 
 void OrderModel::sendSMS()
 {
-    if (validKey(m_truckId)) {
+    if (DB::isKey(m_truckId)) {
         requestMessages(Sms);
         return;
     }
-    if (!validKey(m_carrierId))
+    if (!DB::isKey(m_carrierId))
         return;
     if (!m_carrierDriverPhone.isEmpty())
         Q_EMIT addPhoneContact(m_carrierDriverPhone, m_carrierDriver);
@@ -164,7 +160,7 @@ void OrderModel::sendEmail()
 
 void OrderModel::sendInChat()
 {
-    if (!validKey(m_driverId))
+    if (!DB::isKey(m_driverId))
         return;
     const uint driver = m_driverId.toUInt();
     composeMessage(true, [this, driver](const QString &text) { Q_EMIT addChatMessage(driver, text); });
@@ -215,7 +211,7 @@ QDateTime OrderModel::dateToFindTruckStartPoint() const
 
 void OrderModel::findSuggestedStartPoint(const QDateTime &date, bool continueOrderSave)
 {
-    if (!validKey(m_truckId) || m_tonu || !date.isValid()) {
+    if (!DB::isKey(m_truckId) || m_tonu || !date.isValid()) {
         if (continueOrderSave)
             saveOrder(true);
         return;
@@ -225,7 +221,7 @@ void OrderModel::findSuggestedStartPoint(const QDateTime &date, bool continueOrd
         [this, finder, continueOrderSave](
             const QString &locationId, const QDateTime &pointDate, const QString &locationName) {
             finder->deleteLater();
-            if (validKey(locationId) && pointDate.isValid()
+            if (DB::isKey(locationId) && pointDate.isValid()
                 && (locationId != m_startPointLocationId || pointDate != m_startPointDate)) {
                 Q_EMIT confirmNewStartPoint(locationId, pointDate, locationName, continueOrderSave);
                 return;

@@ -8,6 +8,7 @@
 #include "models/providers/MacropointOrderModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/db/KeyRules.h"
 
 #include <QCoreApplication>
 
@@ -46,12 +47,6 @@ QVariantList idsOf(const QVariant &list)
 QVariant OrderReplyReader::value(const QVariantMap &row, const QString &path)
 {
     return HttpRecordPath::value(row, path);
-}
-
-QString OrderReplyReader::keyFromNumber(const QVariant &value)
-{
-    const uint number = value.toUInt();
-    return number == 0 ? QString() : QString::number(number);
 }
 
 void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
@@ -101,16 +96,16 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     o.setAccessorialFees(v("extraData.customersFees").toDouble());
     o.setPickupId(t("pickupId"));
     o.setDeliveryId(t("deliveryId"));
-    o.m_generalOrderId = keyFromNumber(v("generalOrderId"));
+    o.m_generalOrderId = DB::keyText(v("generalOrderId"));
     o.setInvoicingCompanyId(t("invoicingCompanyId"));
     o.setBillToCustomerId(t("billCustomerId"));
     if (o.m_status == OrderModel::Quote && !o.m_billToCustomerId.isValid())
         Q_EMIT o.billingInfoLoaded(true);
-    o.m_truckId = keyFromNumber(v("truckId"));
-    o.m_dispatcher = keyFromNumber(v("planningUserId"));
-    o.m_trailerId = keyFromNumber(v("trailerId"));
-    o.m_driverId = keyFromNumber(v("driverId"));
-    o.m_coDriverId = keyFromNumber(v("coDriverId"));
+    o.m_truckId = DB::keyText(v("truckId"));
+    o.m_dispatcher = DB::keyText(v("planningUserId"));
+    o.m_trailerId = DB::keyText(v("trailerId"));
+    o.m_driverId = DB::keyText(v("driverId"));
+    o.m_coDriverId = DB::keyText(v("coDriverId"));
 
     if (o.m_status == OrderModel::Assigned) {
         if (!o.m_driverId.isEmpty()) {
@@ -152,8 +147,8 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     o.m_powerOnly = v("powerOnly").toBool();
     o.m_loadedTrailerReleased = v("loadedTrailerReleased").toBool();
     o.m_emptyTrailerReleased = v("emptyTrailerReleased").toBool();
-    o.m_createdBy = keyFromNumber(v("createdBy"));
-    o.m_tenderId = keyFromNumber(v("tenderId"));
+    o.m_createdBy = DB::keyText(v("createdBy"));
+    o.m_tenderId = DB::keyText(v("tenderId"));
     if (!o.m_tenderId.isEmpty()) {
         o.setTenderStatus(v("tender.status").toInt());
         if (store(o.m_tenderRejected, v("tender.rejected").toBool()))
@@ -163,7 +158,7 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     if (store(o.m_hold, v("hold").toBool()))
         Q_EMIT o.holdChanged();
     Q_EMIT o.holdReasonChanged();
-    o.m_startPointLocationId = keyFromNumber(v("startPointLocationId"));
+    o.m_startPointLocationId = DB::keyText(v("startPointLocationId"));
     o.m_startPointDate = v("startPointDate").toDateTime();
     Q_EMIT o.startPointChanged();
     Q_EMIT o.dataChanged();
@@ -171,7 +166,7 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     const QVariant orderGroups = v("orderGroups");
     if (o.m_groupModel->rowCount() > 0) {
         o.m_groupModel->setCheckedValues(idsOf(orderGroups));
-        o.setMainGroup(keyFromNumber(v("orderGroupId")));
+        o.setMainGroup(DB::keyText(v("orderGroupId")));
         o.needFillMainGroups = o.m_mainGroup.isEmpty() && !orderGroups.toList().isEmpty();
         o.loadedWithGroups = !orderGroups.toList().isEmpty();
     }

@@ -26,6 +26,4 @@ public:
     // A value of the record by its dotted path ("driver.firstName"), whether
     // the row holds it flat or nested.
     static QVariant value(const QVariantMap &row, const QString &path);
-    // A record id as key text: "" for a missing value or 0.
-    static QString keyFromNumber(const QVariant &value);
 };

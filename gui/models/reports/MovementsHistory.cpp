@@ -10,6 +10,7 @@
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -39,11 +40,6 @@ const Column columns[] = {
     { QT_TRANSLATE_NOOP("MovementsHistory", "Type"), "", 100, shown, left, SqlTableColumn::None, 2, "type" },
     { QT_TRANSLATE_NOOP("MovementsHistory", "Settlement ID"), "SettlementID", 120, sortable, left, SqlTableColumn::None, 2, "settlementId" },
 };
-
-bool isKey(const QString &id)
-{
-    return DB::ForeignKey(id).isValid();
-}
 
 QString stopTypeName(const QString &key)
 {
@@ -102,7 +98,7 @@ void MovementsHistory::clearReport()
 
 void MovementsHistory::calculate()
 {
-    if (!isKey(m_orderId) && !(m_startDate.isValid() && m_endDate.isValid()))
+    if (!DB::isKey(m_orderId) && !(m_startDate.isValid() && m_endDate.isValid()))
         return;
     m_table->clear();
     QList<std::pair<QString, QString>> query;
@@ -118,7 +114,7 @@ void MovementsHistory::calculate()
         { "driverId", &m_driverId }, { "trailerId", &m_trailerId }, { "locationId", &m_locationId },
         { "orderId", &m_orderId }, { "coordinatorId", &m_coordinatorId } };
     for (const auto &[name, id] : ids)
-        if (isKey(*id))
+        if (DB::isKey(*id))
             query.append({ QString::fromLatin1(name), *id });
     fetch(QStringLiteral("movements-history"), query);
 }

@@ -7,6 +7,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
+#include "tools/db/KeyRules.h"
 
 #include <QCoreApplication>
 
@@ -62,13 +63,6 @@ void configure(HttpTableListModel *table, ColumnsModel *columns, const char *sta
     table->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     table->setTable(QString::fromLatin1(tableName));
     table->setLimitCount(25);
-}
-
-using recordsetters::assign;
-
-bool assignKey(DB::ForeignKey &member, const QString &text)
-{
-    return assign(member, DB::ForeignKey(text));
 }
 
 } // namespace

@@ -10,20 +10,11 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/db/KeyRules.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-// Stores `text` under the record-key rule ("0" and "" leave it empty).
-bool assignKey(DB::ForeignKey &key, const QString &text)
-{
-    const DB::ForeignKey next(text == QLatin1String("0") ? QString() : text);
-    if (key.toString() == next.toString())
-        return false;
-    key = next;
-    return true;
-}
 
 ColumnsModel *filesColumns()
 {
@@ -128,37 +119,37 @@ void SettlementModel::setDateSubmitted(const QDateTime &date)
 
 void SettlementModel::setInvoicingCompanyId(const QString &id)
 {
-    if (assignKey(m_invoicingCompanyId, id))
+    if (DB::assignKey(m_invoicingCompanyId, id))
         Q_EMIT dataChanged();
 }
 
 void SettlementModel::setVendorId(const QString &id)
 {
-    if (assignKey(m_vendorId, id))
+    if (DB::assignKey(m_vendorId, id))
         Q_EMIT dataChanged();
 }
 
 void SettlementModel::setDriverId(const QString &id)
 {
-    if (assignKey(m_driverId, id))
+    if (DB::assignKey(m_driverId, id))
         Q_EMIT dataChanged();
 }
 
 void SettlementModel::setCarrierId(const QString &id)
 {
-    if (assignKey(m_carrierId, id))
+    if (DB::assignKey(m_carrierId, id))
         Q_EMIT dataChanged();
 }
 
 void SettlementModel::setUserId(const QString &id)
 {
-    if (assignKey(m_userId, id))
+    if (DB::assignKey(m_userId, id))
         Q_EMIT dataChanged();
 }
 
 void SettlementModel::setPairedSettlementId(const QString &id)
 {
-    if (assignKey(m_pairedSettlementId, id))
+    if (DB::assignKey(m_pairedSettlementId, id))
         Q_EMIT dataChanged();
 }
 

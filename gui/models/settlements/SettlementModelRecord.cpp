@@ -8,12 +8,13 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/tables/TableModel.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/HttpPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -31,14 +32,6 @@ HttpRequest *newRequest()
 QVariantMap firstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
-}
-
-// A reply's id value as a record key text: empty for 0, missing or no number.
-QString keyText(const QVariant &value)
-{
-    bool ok = false;
-    const uint number = value.toUInt(&ok);
-    return ok && number != 0 ? QString::number(number) : QString();
 }
 
 bool truthy(const QVariant &value)
@@ -104,7 +97,7 @@ void SettlementModel::readRecord(const QVariantMap &row)
     const auto value
         = [&row](const char *key) { return HttpRecordPath::value(row, QString::fromLatin1(key)); };
     const auto number = [&value](const char *key) { return value(key).toDouble(); };
-    const auto key = [&value](const char *name) { return DB::ForeignKey(keyText(value(name))); };
+    const auto key = [&value](const char *name) { return DB::ForeignKey(DB::keyText(value(name))); };
     const auto date = [&value](const char *name) {
         const QVariant v = value(name);
         return v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString(), Qt::ISODate);

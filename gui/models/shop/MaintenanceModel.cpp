@@ -6,9 +6,10 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/db/KeyRules.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -24,12 +25,6 @@ using T = SqlTableColumn;
 constexpr const char *configurableFields[]
     = { QT_TRANSLATE_NOOP("MaintenanceModel", "Driver"), QT_TRANSLATE_NOOP("MaintenanceModel", "Odometer"),
           QT_TRANSLATE_NOOP("MaintenanceModel", "Invoice"), QT_TRANSLATE_NOOP("MaintenanceModel", "Amount") };
-
-QString keyText(const QVariant &value)
-{
-    const quint32 number = value.toUInt();
-    return number ? QString::number(number) : QString();
-}
 
 } // namespace
 
@@ -183,13 +178,13 @@ void MaintenanceModel::applyRecord()
     const auto v = [&row](const char *path) { return HttpRecordPath::value(row, QString::fromLatin1(path)); };
     m_dateFrom = v("dateFrom").toDateTime();
     m_invoiceNumber = v("invoiceNumber").toString();
-    m_truckId = DB::ForeignKey(keyText(v("truckId")));
-    m_trailerId = DB::ForeignKey(keyText(v("trailerId")));
+    m_truckId = DB::ForeignKey(DB::keyText(v("truckId")));
+    m_trailerId = DB::ForeignKey(DB::keyText(v("trailerId")));
     m_description = v("description").toString();
-    m_invoiceCompanyId = DB::ForeignKey(keyText(v("account.companyId")));
+    m_invoiceCompanyId = DB::ForeignKey(DB::keyText(v("account.companyId")));
     setExpenseAccountId(v("accountId").toString());
     m_amount = v("amount").toDouble();
-    m_driverId = DB::ForeignKey(keyText(v("driverId")));
+    m_driverId = DB::ForeignKey(DB::keyText(v("driverId")));
     m_payToOwner = v("driver.extraData").toMap().value(QStringLiteral("hasOwner")).toBool();
     m_countCharges = v("extraData.countCharges").toInt();
     m_dateTo = v("dateTo").toDateTime();

@@ -1,80 +1,18 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoWriter.h"
 
 #include "demo/DemoAttachments.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
-#include "util/DateTimeText.h"
 
 #include <cmath>
 #include <tuple>
 
 namespace localserver {
 namespace {
-
-class Assets
-{
-public:
-    Assets(RecordStore &store, CompanyContext &companies, std::string tenantId)
-        : m_store(store)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
-    { }
-
-    ListScope scope(
-        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
-    {
-        const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
-        const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
-        return { kind, m_tenantId, ownerKind, ownerId };
-    }
-
-    std::vector<std::int64_t> add(const ListScope &scope, const nlohmann::json &records)
-    {
-        std::vector<std::int64_t> ids;
-        for (const auto &record : records)
-            ids.push_back(m_store.create(scope, record, m_values.list()));
-        return ids;
-    }
-    std::vector<std::int64_t> add(const std::string &path, const nlohmann::json &records)
-    {
-        return add(scope(path), records);
-    }
-
-    // The id of the record whose `field` holds `value`, or 0.
-    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
-    {
-        ListRequest request;
-        request.fields = { "id" };
-        request.search = { { field, { { "$eq", value } } } };
-        request.limit = 1;
-        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
-        return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
-    }
-
-    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
-    {
-        m_store.update(scope(path), id, fields, m_values.list());
-    }
-
-    std::string day(int days) const
-    {
-        const auto today = datetime::parseDateTime(m_values.today, 0);
-        return datetime::civilFromDays(*today / 86400000 + days);
-    }
-
-    const ListContext context() const { return m_values.list(); }
-
-private:
-    RecordStore &m_store;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
-};
 
 nlohmann::json units(int first, int count, const char *make, std::int64_t owner)
 {
@@ -87,12 +25,13 @@ nlohmann::json units(int first, int count, const char *make, std::int64_t owner)
 }
 
 // The leasing company that owns a company's trucks and trailers.
-std::int64_t lessor(Assets &a, const char *name, const char *address, const char *city, const char *state,
+std::int64_t lessor(DemoWriter &a, const char *name, const char *address, const char *city, const char *state,
     const char *zip, const char *taxId)
 {
-    const std::vector<std::int64_t> ids = a.add("vendors",
-        nlohmann::json::array({ { { "name", name }, { "type", "NA" }, { "businessType", "LLC" }, { "taxId", taxId },
-            { "address", address }, { "city", city }, { "state", state }, { "zip", zip }, { "country", "USA" } } }));
+    const std::vector<std::int64_t> ids = a.addAll("vendors",
+        nlohmann::json::array({ { { "name", name }, { "type", "NA" }, { "businessType", "LLC" },
+            { "taxId", taxId }, { "address", address }, { "city", city }, { "state", state }, { "zip", zip },
+            { "country", "USA" } } }));
     return ids.empty() ? 0 : ids.front();
 }
 
@@ -148,13 +87,13 @@ nlohmann::json zipCodes()
     return list;
 }
 
-void northwind(Assets &a)
+void northwind(DemoWriter &a)
 {
     const std::int64_t owner
         = lessor(a, "Lakeshore Equipment Leasing", "2900 S Ashland Ave", "Chicago", "IL", "60608", "36-5519034");
-    const auto trucks = a.add("trucks", units(101, 10, "Freightliner", owner));
-    const auto trailers = a.add("trailers", units(5301, 5, "Wabash", owner));
-    a.add("locations",
+    const auto trucks = a.addAll("trucks", units(101, 10, "Freightliner", owner));
+    const auto trailers = a.addAll("trailers", units(5301, 5, "Wabash", owner));
+    a.addAll("locations",
         nlohmann::json::array({
             { { "name", "Chicago Cross-Dock" }, { "address", "2200 S Halsted St" }, { "city", "Chicago" },
                 { "state", "IL" }, { "zip", "60608" }, { "country", "USA" } },
@@ -168,7 +107,7 @@ void northwind(Assets &a)
 
     // Further saved places the location fields suggest (not among the
     // delivery places above); the last has no address at all.
-    a.add("locations",
+    a.addAll("locations",
         nlohmann::json::array({
             { { "name", "ACME Distribution" }, { "address", "1 Main St" }, { "city", "Dallas" },
                 { "state", "TX" }, { "zip", "75201" }, { "country", "USA" }, { "latitude", 32.7876 },
@@ -189,44 +128,44 @@ void northwind(Assets &a)
             { { "name", "Unmarked Drop Lot" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60617" },
                 { "country", "USA" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
         }));
-    a.add("zips", zipCodes());
+    a.addAll("zips", zipCodes());
 
     // The fuel cards and transponders seeded before the fleet name their
     // trucks by unit number; point them at the truck records.
     for (std::size_t k = 0; k < 4; ++k)
         for (const char *path : { "fuel-cards", "transponders" })
-            if (const std::int64_t id = a.find(path, "truckId", 101 + int(k)))
+            if (const std::int64_t id = a.findListed(path, "truckId", 101 + int(k)))
                 a.update(path, id, { { "truckId", trucks[k] } });
 
-    const std::int64_t maria = a.find("drivers", "lastName", "Lopez");
-    a.add(a.scope("comments", "drivers", maria),
+    const std::int64_t maria = a.findListed("drivers", "lastName", "Lopez");
+    a.addAll(a.scope("comments", "drivers", maria),
         nlohmann::json::array({ { { "comments", "Prefers morning pickups" }, { "alert", false } },
             { { "comments", "Hazmat endorsement renewal pending\nDo not dispatch hazmat loads" },
                 { "alert", true }, { "actionDate", a.day(-3) } } }));
-    a.add(a.scope("comments", "trucks", trucks[0]),
+    a.addAll(a.scope("comments", "trucks", trucks[0]),
         nlohmann::json::array({ { { "comments", "Reefer unit due for service" }, { "alert", true } } }));
-    a.add(a.scope("comments", "trailers", trailers[0]),
+    a.addAll(a.scope("comments", "trailers", trailers[0]),
         nlohmann::json::array({ { { "comments", "Left door seal damaged" }, { "alert", true } } }));
 
-    a.add("driver-document-types",
+    a.addAll("driver-document-types",
         nlohmann::json::array({ { { "name", "CDL" } }, { { "name", "Medical card" } }, { { "name", "MVR" } },
             { { "name", "Old W-4" }, { "hidden", true } } }));
-    a.add("company-document-types",
+    a.addAll("company-document-types",
         nlohmann::json::array({ { { "name", "W-9" } }, { { "name", "Insurance certificate" } } }));
 }
 
-void blueCanyon(Assets &a)
+void blueCanyon(DemoWriter &a)
 {
     const std::int64_t owner
         = lessor(a, "Desert Fleet Leasing", "4100 W Van Buren St", "Phoenix", "AZ", "85009", "86-4471290");
-    a.add("trucks", units(701, 2, "Kenworth", owner));
-    a.add("trailers", units(8801, 1, "Utility", owner));
-    a.add("locations",
+    a.addAll("trucks", units(701, 2, "Kenworth", owner));
+    a.addAll("trailers", units(8801, 1, "Utility", owner));
+    a.addAll("locations",
         nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
             { "country", "USA" } } }));
     // A lane east from Chicago by Toledo to Harrisburg: its map route runs
     // through the toll states IL, IN, OH and PA.
-    a.add("locations",
+    a.addAll("locations",
         nlohmann::json::array({
             { { "name", "Chicago South Terminal" }, { "address", "16000 S Halsted St" },
                 { "city", "Chicago" }, { "state", "IL" }, { "zip", "60426" }, { "country", "USA" },
@@ -238,8 +177,8 @@ void blueCanyon(Assets &a)
                 { "city", "Harrisburg" }, { "state", "PA" }, { "zip", "17101" }, { "country", "USA" },
                 { "latitude", 40.2732 }, { "longitude", -76.8867 } },
         }));
-    a.add("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));
-    a.add("zips", zipCodes());
+    a.addAll("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));
+    a.addAll("zips", zipCodes());
 }
 
 } // namespace
@@ -254,15 +193,15 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
     Database &db = store.database();
     if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-assets'").step())
         return false;
-    Assets north(store, companies, "northwind");
+    DemoWriter north(store, companies, "northwind");
     store.transaction([&] {
         northwind(north);
-        Assets blue(store, companies, "bluecanyon");
+        DemoWriter blue(store, companies, "bluecanyon");
         blueCanyon(blue);
     });
     // The file keeps its bytes in the blob store, outside the transaction above.
-    const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
-    const std::int64_t medicalCard = north.find("driver-document-types", "name", "Medical card");
+    const std::int64_t maria = north.findListed("drivers", "lastName", "Lopez");
+    const std::int64_t medicalCard = north.findListed("driver-document-types", "name", "Medical card");
     files.add(north.scope("files", "drivers", maria),
         { "medical-card.pdf", "application/pdf", DemoPdf::page("Medical card") },
         { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
@@ -272,26 +211,28 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
     // and an old W-4 is filed under the hidden type.
     for (const auto &[type, name, expiration] : { std::tuple { "CDL", "cdl.pdf", 0 },
              std::tuple { "MVR", "mvr.pdf", 365 }, std::tuple { "Old W-4", "w4-2019.pdf", -1 } }) {
-        nlohmann::json fields = { { "documentTypeId", north.find("driver-document-types", "name", type) },
-            { "issued", north.day(-300) } };
+        nlohmann::json fields
+            = { { "documentTypeId", north.findListed("driver-document-types", "name", type) },
+                  { "issued", north.day(-300) } };
         if (expiration >= 0)
             fields["expiration"] = north.day(expiration);
         files.add(north.scope("files", "drivers", maria), { name, "application/pdf", DemoPdf::page(name) }, fields, 0,
             north.context());
     }
     // Northwind Freight Lines' own documents.
-    const std::int64_t freightLines = north.find("companies", "name", "Northwind Freight Lines");
+    const std::int64_t freightLines = north.findListed("companies", "name", "Northwind Freight Lines");
     for (const auto &[type, name, expiration] : { std::tuple { "W-9", "w9-2026.pdf", 0 },
              std::tuple { "Insurance certificate", "insurance-certificate.pdf", 200 } }) {
-        nlohmann::json fields = { { "documentTypeId", north.find("company-document-types", "name", type) },
-            { "issued", north.day(-30) } };
+        nlohmann::json fields
+            = { { "documentTypeId", north.findListed("company-document-types", "name", type) },
+                  { "issued", north.day(-30) } };
         if (expiration > 0)
             fields["expiration"] = north.day(expiration);
         files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", DemoPdf::page(name) },
             fields, 0, north.context());
     }
-    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria,
-        north.find("orders", "orderNumber", "NW-1001"));
+    DemoAttachments::seed(store, companies, files, north.findListed("trucks", "unitNumber", "101"), maria,
+        north.findListed("orders", "orderNumber", "NW-1001"));
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;
 }

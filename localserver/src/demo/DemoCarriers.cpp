@@ -1,50 +1,38 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
-#include "util/DateTimeText.h"
 
 namespace localserver {
 namespace {
 
-class Carriers
+class Carriers : public DemoWriter
 {
 public:
     Carriers(RecordStore &store, CompanyContext &companies, FileStore &files, std::string tenantId)
-        : m_store(store)
+        : DemoWriter(store, companies, std::move(tenantId))
         , m_files(files)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path) const
-    {
-        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
-    }
     ListScope owned(const std::string &owner, const std::string &path, std::int64_t id) const
     {
-        return { m_store.kinds().findOwned(m_store.kinds().get(owner), path), m_tenantId, owner, id };
-    }
-
-    std::int64_t add(const std::string &path, const nlohmann::json &record)
-    {
-        return m_store.create(scope(path), record, m_values.list());
+        return scope(path, owner, id);
     }
     void addOwned(
         const std::string &owner, const std::string &path, std::int64_t id, const nlohmann::json &record)
     {
-        m_store.create(owned(owner, path, id), record, m_values.list());
+        add(owned(owner, path, id), record);
     }
     void addFile(
         const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
     {
-        m_files.add(
-            owned(owner, "files", id), { name, "application/pdf", DemoPdf::page(name.substr(0, name.rfind('.'))) }, fields, 0, m_values.list());
+        m_files.add(owned(owner, "files", id),
+            { name, "application/pdf", DemoPdf::page(name.substr(0, name.rfind('.'))) }, fields, 0,
+            context());
     }
 
     // The first record of `path` (by id), with its fields.
@@ -55,21 +43,12 @@ public:
         request.fields.push_back("id");
         request.sort = { { "id", false } };
         request.limit = 1;
-        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+        const auto rows = queryRows(store(), scope(path), request, context());
         return rows.empty() ? std::nullopt : std::optional<nlohmann::json>(rows.front());
     }
 
-    std::string day(int days) const
-    {
-        const auto today = datetime::parseDateTime(m_values.today, 0);
-        return datetime::civilFromDays(*today / 86400000 + days);
-    }
-
 private:
-    RecordStore &m_store;
     FileStore &m_files;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
 };
 
 void northwind(Carriers &c)

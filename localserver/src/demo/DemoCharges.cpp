@@ -1,4 +1,5 @@
 #include "demo/DemoCharges.h"
+#include "demo/DemoWriter.h"
 
 #include "charges/ChargeBooking.h"
 #include "database/Database.h"
@@ -18,11 +19,6 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
         + "\" WHERE tenant_id = ?1 AND " + where + " ORDER BY id LIMIT 1");
     s.bind(1, tenant);
     return s.step() ? s.integer(0) : 0;
-}
-
-nlohmann::json idOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
 }
 
 } // namespace
@@ -85,15 +81,15 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             = firstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
         charge(aisha,
             { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
-                { "settlementID", idOrNull(settlement) }, { "description", "Permit fee" } });
+                { "settlementID", DemoWriter::keyOrNull(settlement) }, { "description", "Permit fee" } });
         const std::int64_t order = firstId(store, "orders", "1 = 1");
         charge(aisha,
-            { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", idOrNull(order) },
+            { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", DemoWriter::keyOrNull(order) },
                 { "description", "Extra stop" } });
         // James: his share of a claim.
         const std::int64_t claim = firstId(store, "claims", "\"driverId\" = " + std::to_string(james));
         charge(james,
-            { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
+            { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", DemoWriter::keyOrNull(claim) },
                 { "description", "Cargo claim share" } });
         // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its
         // reefer unit's monthly rent and a quarterly registration. Northwind
@@ -101,17 +97,17 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         const RecordKind &trucks = store.kinds().get("trucks");
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
-                { "truckId", truck }, { "description", "Tractor lease" }, { "companyId", idOrNull(freightLines) } });
+                { "truckId", truck }, { "description", "Tractor lease" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-200) },
                 { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" },
-                { "companyId", idOrNull(freightLines) } });
+                { "companyId", DemoWriter::keyOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-60) }, { "rate", 90 },
-                { "description", "Reefer unit" }, { "companyId", idOrNull(freightLines) } });
+                { "description", "Reefer unit" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-120) },
-                { "rate", 140 }, { "description", "Trailer registration" }, { "companyId", idOrNull(freightLines) } });
+                { "rate", 140 }, { "description", "Trailer registration" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
     });
     // What has come due so far is booked.
     ChargeBooking booking(store);

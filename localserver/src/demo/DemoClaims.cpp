@@ -12,11 +12,6 @@
 namespace localserver {
 namespace {
 
-nlohmann::json idOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
-
 class Claims : public DemoWriter
 {
 public:
@@ -92,10 +87,10 @@ Seeded northwind(Claims &c)
     if (const std::int64_t claim = c.find("claims", "caseNumber", "CL-5302")) {
         seeded.cargoClaim = claim;
         c.update("claims", claim,
-            { { "status", "Open" }, { "type", "Cargo" }, { "driverId", idOrNull(aisha) },
-                { "orderId", idOrNull(order) }, { "truckId", idOrNull(DemoWriter::key(nw1003, "truckId")) },
-                { "trailerId", idOrNull(t5302) },
-                { "companyId", idOrNull(DemoWriter::key(nw1003, "invoicingCompanyId")) },
+            { { "status", "Open" }, { "type", "Cargo" }, { "driverId", DemoWriter::keyOrNull(aisha) },
+                { "orderId", DemoWriter::keyOrNull(order) }, { "truckId", DemoWriter::keyOrNull(DemoWriter::key(nw1003, "truckId")) },
+                { "trailerId", DemoWriter::keyOrNull(t5302) },
+                { "companyId", DemoWriter::keyOrNull(DemoWriter::key(nw1003, "invoicingCompanyId")) },
                 { "fileNumber", "GLP-77120" }, { "amountClaimed", 4800.0 }, { "amount", 3200.0 },
                 { "amountPaidByIc", 2700.0 }, { "amountPaidByOo", 500.0 }, { "amountPaidByAp", 0.0 },
                 { "amountDeclined", 1600.0 }, { "amountSalvaged", 0.0 }, { "amountSubrogated", 0.0 },
@@ -107,7 +102,7 @@ Seeded northwind(Claims &c)
         if (aisha)
             c.add(c.scope("charges", "drivers", aisha),
                 { { "type", "Deduction" }, { "date", c.day(-10) }, { "rate", 500 }, { "driverId", aisha },
-                    { "claimId", claim }, { "accountId", idOrNull(account) }, { "companyId", company },
+                    { "claimId", claim }, { "accountId", DemoWriter::keyOrNull(account) }, { "companyId", company },
                     { "invoicingCompany", "Northwind Freight Lines" },
                     { "expenseAccount", "Driver deductions" }, { "description", "Cargo claim deductible" } });
     }
@@ -117,12 +112,12 @@ Seeded northwind(Claims &c)
         const std::int64_t maria = c.find("drivers", "lastName", "Lopez");
         const std::int64_t claim = c.add("claims",
             { { "status", "Open" }, { "type", "Liability" }, { "caseNumber", "CL-101" },
-                { "truckId", truck101 }, { "driverId", idOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
+                { "truckId", truck101 }, { "driverId", DemoWriter::keyOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
                 { "amountClaimed", 1350.0 }, { "preventable", true },
                 { "description", "Customer's gate damaged at the dock" } });
         const std::int64_t accident = c.add("accidents",
             { { "status", "Close" }, { "caseNumber", "AC-101" }, { "truckId", truck101 },
-                { "driverId", idOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
+                { "driverId", DemoWriter::keyOrNull(maria) }, { "dateOfLost", c.at(-21, "09:40:00Z") },
                 { "damagesCost", 1350.0 }, { "description", "Backed into the gate at the dock" } });
         c.link(claim, accident);
     }
@@ -130,10 +125,10 @@ Seeded northwind(Claims &c)
     // Tom Becker hurt in a rear-end collision; the tractor was towed.
     if (const std::int64_t accident = c.find("accidents", "caseNumber", "AC-5303"))
         c.update("accidents", accident,
-            { { "status", "Pending" }, { "driverId", idOrNull(tom) }, { "trailerId", idOrNull(t5303) },
+            { { "status", "Pending" }, { "driverId", DemoWriter::keyOrNull(tom) }, { "trailerId", DemoWriter::keyOrNull(t5303) },
                 { "injury", true }, { "bodilyInjury", true }, { "pada", true },
-                { "padaCompanyId", idOrNull(clinic) }, { "towing", true },
-                { "towingLocationId", idOrNull(yard) }, { "policeCalled", true }, { "dotRecordable", true },
+                { "padaCompanyId", DemoWriter::keyOrNull(clinic) }, { "towing", true },
+                { "towingLocationId", DemoWriter::keyOrNull(yard) }, { "policeCalled", true }, { "dotRecordable", true },
                 { "damagesCost", 12500.0 }, { "insuranceReportedDate", c.at(-74, "10:00:00Z") },
                 { "locationDescription", "NORTHBOUND I-55 AT EXIT 250" },
                 { "description", "Rear-ended at a work zone; driver treated for a neck injury" } });
@@ -148,12 +143,12 @@ void blueCanyon(Claims &c)
     const std::int64_t rosa = c.find("drivers", "lastName", "Vega");
     const std::int64_t claim = c.add("claims",
         { { "caseNumber", "BC-CL-8801" }, { "status", "Open" }, { "type", "PhysicalDamage" },
-            { "trailerId", idOrNull(trailer) }, { "driverId", idOrNull(rosa) },
+            { "trailerId", DemoWriter::keyOrNull(trailer) }, { "driverId", DemoWriter::keyOrNull(rosa) },
             { "dateOfLost", c.at(-12, "15:10:00Z") }, { "amountClaimed", 1800.0 },
             { "description", "Side panel torn at the fuel island" } });
     const std::int64_t accident = c.add("accidents",
-        { { "caseNumber", "BC-AC-8801" }, { "status", "Open" }, { "trailerId", idOrNull(trailer) },
-            { "driverId", idOrNull(rosa) }, { "dateOfLost", c.at(-12, "15:10:00Z") },
+        { { "caseNumber", "BC-AC-8801" }, { "status", "Open" }, { "trailerId", DemoWriter::keyOrNull(trailer) },
+            { "driverId", DemoWriter::keyOrNull(rosa) }, { "dateOfLost", c.at(-12, "15:10:00Z") },
             { "description", "Side panel torn at the fuel island" } });
     c.link(claim, accident);
 }

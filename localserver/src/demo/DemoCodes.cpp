@@ -18,7 +18,7 @@ void bookRecurringCharges(DemoTenant &t, std::int64_t account)
     Database &db = t.store().database();
     auto statement = db.prepare("UPDATE \"" + recurring->table() + "\" SET \"accountId\" = ?1 WHERE tenant_id = ?2 AND \""
         + std::string(KindRegistry::ownerKindField) + "\" = 'drivers' AND COALESCE(\"accountId\", 0) = 0");
-    statement.bindAll(account, t.tenantId());
+    statement.bindAll(account, t.tenant());
     statement.step();
 }
 
@@ -28,7 +28,7 @@ nlohmann::json systemUsers(DemoTenant &t, int count)
     Database &db = t.store().database();
     auto statement = db.prepare("SELECT id FROM \"" + t.store().kinds().get("users").table()
         + "\" WHERE tenant_id = ?1 AND \"systemUser\" = 1 ORDER BY id LIMIT ?2");
-    statement.bindAll(t.tenantId(), count);
+    statement.bindAll(t.tenant(), count);
     nlohmann::json users = nlohmann::json::array();
     while (statement.step())
         users.push_back({ { "id", statement.integer(0) } });

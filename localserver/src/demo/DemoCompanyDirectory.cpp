@@ -10,7 +10,7 @@ namespace {
 // drivers (their ids, in the order written).
 std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
 {
-    const auto companies = s.add("companies",
+    const auto companies = s.addAll("companies",
         nlohmann::json::array(
             { { { "name", "Northwind Freight Lines" }, { "extraData", "MC100101" }, { "iftaReport", true } },
                 { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
@@ -33,7 +33,7 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
     s.addCompanyLogo(companies[0], "northwind-logo.png",
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
         "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg");
-    const auto customers = s.add("customers",
+    const auto customers = s.addAll("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
                 { "email", "dispatch@obrienhauling.example.com" }, { "address", "12 Canal St" },
@@ -58,42 +58,43 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
             { { "name", "Heartland Foods" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
                 { "balance", 2100 } },
         }));
-    const auto drivers = s.add("drivers",
+    const auto drivers = s.addAll("drivers",
         nlohmann::json::array({
             { { "firstName", "Maria" }, { "lastName", "Lopez" }, { "phone", "773-555-0142" },
                 { "licenseNumber", "L100-2001" }, { "licenseState", "IL" },
                 { "licenseExpiration", s.day(400) }, { "hireDate", "2019-04-15" }, { "payRate", 0.62 } },
-            { { "firstName", "James" }, { "lastName", "O'Connor" }, { "email", "james.oconnor@example.com" }, { "phone", "773-555-0177" },
-                { "licenseNumber", "L100-2002" }, { "licenseState", "IL" },
+            { { "firstName", "James" }, { "lastName", "O'Connor" }, { "email", "james.oconnor@example.com" },
+                { "phone", "773-555-0177" }, { "licenseNumber", "L100-2002" }, { "licenseState", "IL" },
                 { "licenseExpiration", s.day(-12) }, { "hireDate", "2021-09-01" }, { "payRate", 0.58 } },
-            { { "firstName", "Aisha" }, { "lastName", "Khan" }, { "email", "aisha.khan@example.com" }, { "licenseNumber", "L100-2003" },
-                { "licenseState", "WI" }, { "licenseExpiration", s.day(25) }, { "hireDate", "2022-02-20" },
-                { "payRate", 0.6 } },
-            { { "firstName", "Tom" }, { "lastName", "Becker" }, { "email", "tom.becker@example.com" }, { "licenseNumber", "L100-2004" },
-                { "licenseState", "IN" }, { "licenseExpiration", s.day(900) }, { "hireDate", "2016-06-06" },
-                { "payRate", 0.66 } },
-            { { "firstName", "Lena" }, { "lastName", "Novak" }, { "email", "lena.novak@example.com" }, { "licenseNumber", "L100-2005" },
-                { "licenseState", "IL" }, { "licenseExpiration", s.day(200) }, { "active", false } },
-            { { "firstName", "Samuel" }, { "lastName", "Reed" }, { "email", "samuel.reed@example.com" }, { "licenseNumber", "L100-2006" },
-                { "licenseState", "MO" }, { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" },
-                { "payRate", 0.55 } },
+            { { "firstName", "Aisha" }, { "lastName", "Khan" }, { "email", "aisha.khan@example.com" },
+                { "licenseNumber", "L100-2003" }, { "licenseState", "WI" },
+                { "licenseExpiration", s.day(25) }, { "hireDate", "2022-02-20" }, { "payRate", 0.6 } },
+            { { "firstName", "Tom" }, { "lastName", "Becker" }, { "email", "tom.becker@example.com" },
+                { "licenseNumber", "L100-2004" }, { "licenseState", "IN" },
+                { "licenseExpiration", s.day(900) }, { "hireDate", "2016-06-06" }, { "payRate", 0.66 } },
+            { { "firstName", "Lena" }, { "lastName", "Novak" }, { "email", "lena.novak@example.com" },
+                { "licenseNumber", "L100-2005" }, { "licenseState", "IL" },
+                { "licenseExpiration", s.day(200) }, { "active", false } },
+            { { "firstName", "Samuel" }, { "lastName", "Reed" }, { "email", "samuel.reed@example.com" },
+                { "licenseNumber", "L100-2006" }, { "licenseState", "MO" },
+                { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" }, { "payRate", 0.55 } },
         }));
     return drivers;
 }
 
 void blueCanyon(DemoTenantSeeder &s)
 {
-    const auto companies = s.add("companies",
+    const auto companies = s.addAll("companies",
         nlohmann::json::array(
             { { { "name", "Blue Canyon Logistics" }, { "extraData", "MC200202" }, { "iftaReport", true } },
                 { { "name", "Canyon Fleet Leasing" }, { "extraData", "MC200203" } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
-    const auto customers = s.add("customers",
+    const auto customers = s.addAll("customers",
         nlohmann::json::array({ { { "name", "Mesa Copper Works" }, { "city", "Phoenix" }, { "state", "AZ" },
                                     { "balance", 560 } },
             { { "name", "High Desert Produce" }, { "city", "Albuquerque" }, { "state", "NM" },
                 { "balance", 0 } } }));
-    const auto drivers = s.add("drivers",
+    const auto drivers = s.addAll("drivers",
         nlohmann::json::array(
             { { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseExpiration", s.day(300) } } }));
 }

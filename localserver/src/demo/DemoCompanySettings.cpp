@@ -23,13 +23,13 @@ nlohmann::json widgets(bool topLines)
 // Groups, fuel cards, transponders and a few change-log entries.
 void northwindPickLists(DemoTenantSeeder &s, const std::vector<std::int64_t> &drivers)
 {
-    s.add("driver-groups",
+    s.addAll("driver-groups",
         nlohmann::json::array({ { { "name", "Regional" }, { "color", "#1e88e5" } },
             { { "name", "Over the road" }, { "color", "#43a047" } }, { { "name", "Local" } } }));
-    s.add("truck-groups",
+    s.addAll("truck-groups",
         nlohmann::json::array(
             { { { "name", "Reefers" }, { "color", "#00acc1" } }, { { "name", "Dry vans" } } }));
-    s.add("order-groups",
+    s.addAll("order-groups",
         nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" },
                                     { "orderPickupTemplate",
                                         "Retail load {{orderNumber}}: dock appointment {{pickupDate}} in "
@@ -49,44 +49,50 @@ void northwindPickLists(DemoTenantSeeder &s, const std::vector<std::int64_t> &dr
             card["active"] = false;
         cards.push_back(card);
     }
-    s.add("fuel-cards", cards);
-    s.add("transponders",
+    s.addAll("fuel-cards", cards);
+    s.addAll("transponders",
         nlohmann::json::array({ { { "transponderNumber", "EZ-000118" }, { "truckId", 101 } },
             { { "transponderNumber", "EZ-000119" }, { "truckId", 102 } },
             { { "transponderNumber", "EZ-000120" }, { "driverId", drivers[0] } },
             { { "transponderNumber", "EZ-000121" } } }));
     const std::int64_t admin = s.userId("admin@northwind.example.com");
     const std::string admins = "admin@northwind.example.com";
-    s.add("changes-logs",
+    s.addAll("changes-logs",
         nlohmann::json::array(
             { { { "TableName", "customers" }, { "RecordID", 1 }, { "Action", "I" }, { "UserID", admin },
                   { "Email", admins }, { "CreatedAt", s.day(-3) + "T14:05:00Z" }, { "stateBefore", "" },
-                  { "stateAfter", "name=O'Brien Hauling;city=Chicago;state=IL;zip=60606;paymentTerms=Net30" } },
+                  { "stateAfter",
+                      "name=O'Brien Hauling;city=Chicago;state=IL;zip=60606;paymentTerms=Net30" } },
                 // The notes' edit: a quote, a backslash and a Windows line end.
                 { { "TableName", "drivers" }, { "RecordID", drivers[1] }, { "Action", "U" },
                     { "UserID", admin }, { "Email", admins }, { "CreatedAt", s.day(-2) + "T09:12:00Z" },
-                    { "stateBefore", "firstName=James;lastName=O'Connor;licenseState=IL;notes=Prefers day runs" },
+                    { "stateBefore",
+                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Prefers day runs" },
                     { "stateAfter",
-                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Says \"no \\ nights\"\r\nPrefers "
+                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Says \"no \\ "
+                        "nights\"\r\nPrefers "
                         "day runs" } },
                 // A quote the customer turned down, deleted: what it held.
                 { { "TableName", "orders" }, { "RecordID", 998 }, { "Action", "D" }, { "UserID", admin },
                     { "Email", admins }, { "CreatedAt", s.day(-1) + "T16:40:00Z" },
-                    { "stateBefore", "orderNumber=NW-0998;status=Quote;customerName=Heartland Foods;rate=2100" },
+                    { "stateBefore",
+                        "orderNumber=NW-0998;status=Quote;customerName=Heartland Foods;rate=2100" },
                     { "stateAfter", "" } },
                 // A user whose account has no e-mail address any more gave
                 // Maria Lopez her fuel card.
                 { { "TableName", "fuel_cards" }, { "RecordID", 5 }, { "Action", "U" }, { "UserID", 42 },
                     { "Email", "" }, { "CreatedAt", s.day(-1) + "T17:02:00Z" },
                     { "stateBefore", "cardNumber=7083-0500-1005;driverId=;active=1" },
-                    { "stateAfter", "cardNumber=7083-0500-1005;driverId=" + std::to_string(drivers[0]) + ";active=1" } } }));
+                    { "stateAfter",
+                        "cardNumber=7083-0500-1005;driverId=" + std::to_string(drivers[0])
+                            + ";active=1" } } }));
 }
 
 } // namespace
 
 void DemoCompanySettings::writeNorthwind(DemoTenantSeeder &s, const std::vector<std::int64_t> &drivers)
 {
-    s.add("highlights",
+    s.addAll("highlights",
         nlohmann::json::array(
             { { { "name", "DriverLicenseExpirationDays" }, { "warnValue", "30" }, { "earlyWarnValue", "60" },
                   { "notification", true }, { "notifyUserTypes", "1,4" } },
@@ -97,17 +103,17 @@ void DemoCompanySettings::writeNorthwind(DemoTenantSeeder &s, const std::vector<
                     { "active", false } },
                 { { "name", "CustomerBalanceExpiration" }, { "warnValue", "45" },
                     { "warnColor", "#d32f2f" } } }));
-    s.add("widgets", widgets(true));
-    s.add("message-templates",
+    s.addAll("widgets", widgets(true));
+    s.addAll("message-templates",
         nlohmann::json::array({ { { "name", "order" },
             { "body",
                 "Northwind load {{orderNumber}} for {{customer.name}}: pick up {{pickupDate}} in "
                 "{{pickupCity}}, deliver {{deliveryDate}} in {{deliveryCity}}.{{#sendPayUnit}} Pay: "
                 "{{rate}}.{{/sendPayUnit}}" } } }));
-    s.add("table-fields",
+    s.addAll("table-fields",
         nlohmann::json::array(
             { { { "tableName", "trucks" }, { "fieldName", "Owner" }, { "required", true } } }));
-    s.add("table-tabs",
+    s.addAll("table-tabs",
         nlohmann::json::array(
             { { { "tableName", "trucks" }, { "tabName", "Inventory" }, { "hidden", true } } }));
     s.setSingleton("service-providers/maps",
@@ -118,10 +124,10 @@ void DemoCompanySettings::writeNorthwind(DemoTenantSeeder &s, const std::vector<
 
 void DemoCompanySettings::writeBlueCanyon(DemoTenantSeeder &s)
 {
-    s.add("widgets", widgets(false));
-    s.add("driver-groups", nlohmann::json::array({ { { "name", "Desert runs" } } }));
-    s.add("truck-groups", nlohmann::json::array({ { { "name", "Flatbeds" } } }));
-    s.add("order-groups", nlohmann::json::array({ { { "name", "Copper" }, { "color", "#b87333" } } }));
+    s.addAll("widgets", widgets(false));
+    s.addAll("driver-groups", nlohmann::json::array({ { { "name", "Desert runs" } } }));
+    s.addAll("truck-groups", nlohmann::json::array({ { { "name", "Flatbeds" } } }));
+    s.addAll("order-groups", nlohmann::json::array({ { { "name", "Copper" }, { "color", "#b87333" } } }));
     s.setSingleton("service-providers/maps",
         { { "provider", "trimble" }, { "password", DemoCompanySettings::mapKey }, { "routingType", "Shortest" } });
 }

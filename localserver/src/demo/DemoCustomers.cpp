@@ -1,54 +1,23 @@
 #include "demo/DemoCustomers.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 namespace localserver {
 namespace {
 
-class Customers
+class Customers : public DemoWriter
 {
 public:
-    Customers(RecordStore &store, CompanyContext &companies, const char *tenant)
-        : m_store(store)
-        , m_tenant(tenant)
-        , m_values(companies.of(tenant))
-    { }
+    using DemoWriter::DemoWriter;
 
-    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
     ListScope owned(const std::string &path, std::int64_t customerId) const
     {
-        return { m_store.kinds().findOwned(m_store.kinds().get("customers"), path), m_tenant, "customers",
-            customerId };
+        return scope(path, "customers", customerId);
     }
-    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
-    {
-        return m_store.create(scope, body, m_values.list());
-    }
-    void update(std::int64_t id, const nlohmann::json &body)
-    {
-        m_store.update(scope("customers"), id, body, m_values.list());
-    }
-    // The first record whose column holds the value; 0 when none.
-    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
-    {
-        auto statement = m_store.database().prepare("SELECT id FROM \"" + m_store.kinds().get(path).table()
-            + "\" WHERE tenant_id = ?1 AND \"" + column + "\" = ?2 ORDER BY id LIMIT 1");
-        statement.bind(1, m_tenant);
-        statement.bind(2, value);
-        return statement.step() ? statement.integer(0) : 0;
-    }
-    ListContext context() const { return m_values.list(); }
-    const std::string &today() const { return m_values.today; }
-
-private:
-    RecordStore &m_store;
-    std::string m_tenant;
-    CompanyContext::Values m_values;
 };
 
 // The customer the files go to; FileStore writes them in transactions of its own.
@@ -60,12 +29,12 @@ std::int64_t northwind(Customers &c)
     const std::int64_t key = group("Key accounts");
     const std::int64_t agriculture = group("Agriculture");
     const std::int64_t industrial = group("Industrial");
-    const std::int64_t cora = c.find("users", "name", "Cora Coordinator");
-    const std::int64_t mia = c.find("users", "name", "Mia Manager");
-    const auto customer = [&](const char *name) { return c.find("customers", "name", name); };
+    const std::int64_t cora = c.findText("users", "name", "Cora Coordinator");
+    const std::int64_t mia = c.findText("users", "name", "Mia Manager");
+    const auto customer = [&](const char *name) { return c.findText("customers", "name", name); };
 
     const std::int64_t obrien = customer("O'Brien Hauling");
-    c.update(obrien,
+    c.update("customers", obrien,
         { { "code", "OBH" }, { "faxNumber", "312-555-0102" }, { "billingActive", true },
             { "billingAddress", "PO Box 4410" }, { "billingCity", "Chicago" }, { "billingState", "IL" },
             { "billingZip", "60680" }, { "billingCountry", "USA" },
@@ -76,25 +45,26 @@ std::int64_t northwind(Customers &c)
             { "comments", "Calls ahead for every pickup." }, { "salesUserIds", { cora, mia } },
             { "groupIds", { key } }, { "groups", "Key accounts" } });
     const std::int64_t prairie = customer("Prairie Grain Co-op");
-    c.update(prairie,
+    c.update("customers", prairie,
         { { "billingActive", false }, { "billingAddress", "400 Elevator Rd" }, { "billingCity", "Peoria" },
             { "billingState", "IL" }, { "billingZip", "61602" },
             { "billingEmail", "loads@prairiegrain.example.com" }, { "billingMethod", "Collect" },
             { "paymentTerms", "Net15" }, { "salesUserIds", { cora } }, { "groupIds", { agriculture } },
             { "groups", "Agriculture" } });
-    c.update(customer("Lone Star Steel"),
+    c.update("customers", customer("Lone Star Steel"),
         { { "billingActive", true }, { "billingAddress", "1 Ledger Plaza" }, { "billingCity", "Dallas" },
             { "billingState", "TX" }, { "billingZip", "75201" }, { "billingCountry", "USA" },
             { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
             { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
             { "groups", "Industrial, Key accounts" } });
+    c.update("customers", customer("Great Lakes Paper"),
+        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
     c.update(
-        customer("Great Lakes Paper"), { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
-    c.update(customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
-    c.update(customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
-    c.update(customer("Gulf Coast Chemicals"),
+        "customers", customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
+    c.update("customers", customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
+    c.update("customers", customer("Gulf Coast Chemicals"),
         { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" } });
-    c.update(customer("Heartland Foods"),
+    c.update("customers", customer("Heartland Foods"),
         { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
 
     const ListScope contacts = c.owned("contacts", obrien);
@@ -116,8 +86,10 @@ std::int64_t northwind(Customers &c)
 
 void blueCanyon(Customers &c)
 {
-    c.update(c.find("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
-    c.update(c.find("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
+    c.update(
+        "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
+    c.update(
+        "customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
 }
 
 } // namespace

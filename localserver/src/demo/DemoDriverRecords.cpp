@@ -1,98 +1,36 @@
 #include "demo/DemoDriverRecords.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
 #include "files/FileStore.h"
-#include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
-#include "util/DateTimeText.h"
 
 #include <cctype>
 
 namespace localserver {
 namespace {
 
-class Records
+class Records : public DemoWriter
 {
 public:
-    Records(RecordStore &store, CompanyContext &companies, std::string tenantId)
-        : m_store(store)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
-    { }
+    using DemoWriter::DemoWriter;
 
-    ListScope scope(
-        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
-    {
-        const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
-        const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
-        return { kind, m_tenantId, ownerKind, ownerId };
-    }
-    std::int64_t add(const std::string &path, const nlohmann::json &record)
-    {
-        return m_store.create(scope(path), record, m_values.list());
-    }
     // The rules a highlighting preset carries of its own.
     void presetRules(std::int64_t set, const nlohmann::json &rules)
     {
-        Database &db = m_store.database();
+        Database &db = store().database();
         auto guard = db.lock();
         auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
-        read.bindAll(m_tenantId);
+        read.bindAll(tenant());
         if (!read.step())
             return;
         nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
         if (!settings.is_object())
             return;
         settings["highlightSetRules"][std::to_string(set)] = rules;
-        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
-            .bindAll(m_tenantId, settings.dump())
-            .run();
+        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(tenant(), settings.dump()).run();
     }
-    // The id of the first record whose `field` holds `value`, or 0.
-    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
-    {
-        ListRequest request;
-        request.fields = { "id" };
-        request.search = { { field, { { "$eq", value } } } };
-        request.sort = { { "id", false } };
-        request.limit = 1;
-        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
-        return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
-    }
-    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
-    {
-        if (id)
-            m_store.update(scope(path), id, fields, m_values.list());
-    }
-    std::string day(int days) const
-    {
-        const auto today = datetime::parseDateTime(m_values.today, 0);
-        return datetime::civilFromDays(*today / 86400000 + days);
-    }
-    std::vector<std::int64_t> all(const std::string &path)
-    {
-        ListRequest request;
-        request.fields = { "id" };
-        request.sort = { { "id", false } };
-        request.limit = 1000;
-        std::vector<std::int64_t> ids;
-        for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
-            ids.push_back(row["id"].get<std::int64_t>());
-        return ids;
-    }
-    nlohmann::json read(const std::string &path, std::int64_t id)
-    {
-        const auto record = m_store.read(scope(path), id, m_values.list());
-        return record ? *record : nlohmann::json::object();
-    }
-    ListContext context() const { return m_values.list(); }
-
-private:
-    RecordStore &m_store;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
 };
 
 bool isSsn(const std::string &text)
@@ -123,7 +61,7 @@ void saveableDrivers(Records &r)
         if (ssn.is_string() && !ssn.get<std::string>().empty() && !isSsn(ssn.get<std::string>()))
             fixes["ssn"] = "100-20-" + std::to_string(3000 + n).substr(0, 4);
         if (!fixes.empty())
-            r.update("drivers", id, fixes);
+            r.updateFound("drivers", id, fixes);
     }
 }
 
@@ -146,22 +84,22 @@ void records(Records &r)
                 { { "name", "TruckAiDays" }, { "warnValue", 20 }, { "earlyWarnValue", 40 },
                     { "warnColor", "#ad1457" }, { "earlyWarnColor", "#ffb300" }, { "failColor", "#880e4f" },
                     { "active", true }, { "notification", false }, { "notifyUserTypes", "" } } }));
-    r.update("truck-groups", r.find("truck-groups", "name", "Reefers"),
+    r.updateFound("truck-groups", r.find("truck-groups", "name", "Reefers"),
         { { "highlightSetId", std::to_string(nightWatch) } });
-    r.update("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
+    r.updateFound("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
 
     // Truck 101 reports through Samsara: Maria is driving.
     const std::int64_t truck = r.find("trucks", "unitNumber", "101");
-    r.update("trucks", truck,
+    r.updateFound("trucks", truck,
         { { "eldProviderName", "Samsara" }, { "eldId", "sam-101" },
             { "locationFullAddress", "I-80 W, Joliet, IL 60431" } });
-    r.update("drivers", maria, { { "eldId", "sam-maria-lopez" } });
+    r.updateFound("drivers", maria, { { "eldId", "sam-maria-lopez" } });
     r.add("eld-hos-clocks",
         { { "truckId", truck }, { "status", "Driving" }, { "driveTime", 4 * 3600 + 25 * 60 },
             { "shiftTime", 7 * 3600 + 10 * 60 }, { "cycleTime", 38 * 3600 + 45 * 60 },
             { "breakTime", 2 * 3600 + 5 * 60 } });
 
-    r.update("drivers", samuel, { { "advance", false } });
+    r.updateFound("drivers", samuel, { { "advance", false } });
 
     // Maria's express codes.
     for (int n = 1; n <= 2; ++n)
@@ -185,8 +123,8 @@ void records(Records &r)
     }
     if (hers.size() >= 2) {
         // The first made is the week just past.
-        r.update("settlements", hers.front(), { { "vendorId", std::to_string(vendor) } });
-        r.update("settlements", hers.back(), { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+        r.updateFound("settlements", hers.front(), { { "vendorId", std::to_string(vendor) } });
+        r.updateFound("settlements", hers.back(), { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
     }
 
     // Records no driver holds yet, for the driver page's pickers.

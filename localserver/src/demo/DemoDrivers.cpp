@@ -1,99 +1,41 @@
 #include "demo/DemoDrivers.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
-#include "util/DateTimeText.h"
 
 namespace localserver {
 namespace {
 
-class Drivers
+class Drivers : public DemoWriter
 {
 public:
-    Drivers(RecordStore &store, CompanyContext &companies, std::string tenantId)
-        : m_store(store)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
-    { }
+    using DemoWriter::DemoWriter;
 
+    // The scope of a kind, or with a driver's id that of the kind kept under the driver.
     ListScope scope(const std::string &path, std::int64_t driverId = 0) const
     {
-        if (!driverId)
-            return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
-        return { m_store.kinds().findOwned(m_store.kinds().get("drivers"), path), m_tenantId, "drivers",
-            driverId };
+        return driverId ? DemoWriter::scope(path, "drivers", driverId) : DemoWriter::scope(path);
     }
-
-    std::int64_t add(const ListScope &scope, const nlohmann::json &record)
-    {
-        return m_store.create(scope, record, m_values.list());
-    }
-
-    // The ids of the records whose `field` holds `value` (all with a null value), oldest first.
-    std::vector<std::int64_t> find(const std::string &path, const std::string &field,
-        const nlohmann::json &value, std::int64_t limit = 1)
-    {
-        ListRequest request;
-        request.fields = { "id" };
-        if (!field.empty())
-            request.search = { { field, { { "$eq", value } } } };
-        request.sort = { { "id", false } };
-        request.limit = limit;
-        std::vector<std::int64_t> ids;
-        for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
-            ids.push_back(row["id"].get<std::int64_t>());
-        return ids;
-    }
-    std::int64_t first(const std::string &path, const std::string &field, const nlohmann::json &value)
-    {
-        const auto ids = find(path, field, value);
-        return ids.empty() ? 0 : ids.front();
-    }
-
-    nlohmann::json value(const std::string &path, std::int64_t id, const std::string &field)
-    {
-        const auto record = m_store.read(scope(path), id, m_values.list());
-        return record ? record->value(field, nlohmann::json()) : nlohmann::json();
-    }
-    bool exists(const std::string &path, std::int64_t id) { return m_store.exists(scope(path), id); }
-
-    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
-    {
-        if (id)
-            m_store.update(scope(path), id, fields, m_values.list());
-    }
-
-    std::string day(int days) const
-    {
-        const auto today = datetime::parseDateTime(m_values.today, 0);
-        return datetime::civilFromDays(*today / 86400000 + days);
-    }
-
-private:
-    RecordStore &m_store;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
+    bool exists(const std::string &path, std::int64_t id) { return store().exists(scope(path), id); }
 };
 
 void northwind(Drivers &d)
 {
-    const std::int64_t maria = d.first("drivers", "lastName", "Lopez");
-    const std::int64_t james = d.first("drivers", "lastName", "O'Connor");
-    const std::int64_t aisha = d.first("drivers", "lastName", "Khan");
-    const std::int64_t tom = d.first("drivers", "lastName", "Becker");
-    const std::int64_t lena = d.first("drivers", "lastName", "Novak");
-    const std::int64_t samuel = d.first("drivers", "lastName", "Reed");
-    const std::int64_t cora = d.first("users", "name", "Cora Coordinator");
-    const std::int64_t grace = d.first("users", "name", "Grace Kim");
-    const std::int64_t regional = d.first("driver-groups", "name", "Regional");
-    const std::int64_t overTheRoad = d.first("driver-groups", "name", "Over the road");
+    const std::int64_t maria = d.find("drivers", "lastName", "Lopez");
+    const std::int64_t james = d.find("drivers", "lastName", "O'Connor");
+    const std::int64_t aisha = d.find("drivers", "lastName", "Khan");
+    const std::int64_t tom = d.find("drivers", "lastName", "Becker");
+    const std::int64_t lena = d.find("drivers", "lastName", "Novak");
+    const std::int64_t samuel = d.find("drivers", "lastName", "Reed");
+    const std::int64_t cora = d.find("users", "name", "Cora Coordinator");
+    const std::int64_t grace = d.find("users", "name", "Grace Kim");
+    const std::int64_t regional = d.find("driver-groups", "name", "Regional");
+    const std::int64_t overTheRoad = d.find("driver-groups", "name", "Over the road");
     const std::int64_t khanTrucking = d.add(d.scope("vendors"),
         { { "name", "Khan Trucking LLC" }, { "email", "billing@khantrucking.example.com" } });
 
-    d.update("drivers", maria,
+    d.updateFound("drivers", maria,
         { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },
             { "email", "maria.lopez@example.com" }, { "address", "1450 W Cermak Rd" }, { "city", "Chicago" },
             { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "birthDate", "1986-07-21" },
@@ -105,20 +47,20 @@ void northwind(Drivers &d)
             { "defaultGroupId", regional }, { "emergencyContact", "Luis Lopez (brother)" },
             { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) },
             { "lastCQDate", d.day(-80) }, { "lastDrugTestDate", d.day(-120) } });
-    d.update("drivers", james,
+    d.updateFound("drivers", james,
         { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
             { "terminationDate", d.day(-20) }, { "active", false }, { "eligibleForRehire", false },
             { "dispatcherId", cora } });
-    d.update("drivers", aisha,
+    d.updateFound("drivers", aisha,
         { { "type", "Owner" }, { "payMethod", "Percent" }, { "payValue", 25 },
             { "payToOwnerId", khanTrucking }, { "payValueOwner", 88 }, { "fuelCardDeducted", "Owner" },
             { "deductTolls", "Owner" }, { "taxForm", "F1099" }, { "fuelDiscountType", "TransactionAmount" },
             { "fuelDiscount", 3 } });
-    d.update("drivers", tom,
+    d.updateFound("drivers", tom,
         { { "type", "Lease" }, { "payMethod", "GuaranteedMiles" }, { "payValue", 0.55 },
             { "payValue2", 2000 }, { "dispatcherId", cora } });
-    d.update("drivers", lena, { { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.5 } });
-    d.update("drivers", samuel,
+    d.updateFound("drivers", lena, { { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.5 } });
+    d.updateFound("drivers", samuel,
         { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
     const std::int64_t dana = d.add(d.scope("drivers"),
         { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" }, { "phone", "773-555-0188" },
@@ -128,18 +70,18 @@ void northwind(Drivers &d)
 
     // Trucks seeded with drivers that were never made drive nobody; Dana
     // drives no truck.
-    for (const std::int64_t truck : d.find("trucks", "", nullptr, 1000)) {
-        const auto driver = d.value("trucks", truck, "driverId");
+    for (const std::int64_t truck : d.all("trucks")) {
+        const auto driver = d.read("trucks", truck).value("driverId", nlohmann::json());
         if (driver.is_number_integer()
             && (driver == dana || !d.exists("drivers", driver.get<std::int64_t>())))
-            d.update("trucks", truck, { { "driverId", nullptr } });
+            d.updateFound("trucks", truck, { { "driverId", nullptr } });
     }
     // Trucks: 101 is Maria's, 102 Tom's with a coordinator of its own.
-    d.update("trucks", d.first("trucks", "unitNumber", "101"),
-        { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
+    d.updateFound("trucks", d.find("trucks", "unitNumber", "101"),
+        { { "driverId", maria }, { "trailerId", d.find("trailers", "unitNumber", "5301") },
             { "dispatcherId", cora } });
-    d.update(
-        "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
+    d.updateFound(
+        "trucks", d.find("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
 
     // James's last toll before he left, on the transponder he kept.
     d.add(d.scope("tolls"),
@@ -182,9 +124,9 @@ void blueCanyon(Drivers &d)
     const nlohmann::json rosa = { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
         { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 },
         { "email", "rosa.vega@example.com" } };
-    std::int64_t id = d.first("drivers", "lastName", "Vega");
+    std::int64_t id = d.find("drivers", "lastName", "Vega");
     if (id)
-        d.update("drivers", id, rosa);
+        d.updateFound("drivers", id, rosa);
     else
         id = d.add(d.scope("drivers"), rosa);
     // Her weekly phone plan, taken from her pay.

@@ -1,68 +1,28 @@
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
-#include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
-#include "util/DateTimeText.h"
-
-#include <cstdlib>
 
 namespace localserver {
 namespace {
 
-class Fleet
+class Fleet : public DemoWriter
 {
 public:
-    Fleet(RecordStore &store, CompanyContext &companies, const char *tenant)
-        : m_store(store)
-        , m_tenant(tenant)
-        , m_values(companies.of(tenant))
-    { }
+    using DemoWriter::DemoWriter;
 
-    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
     ListScope owned(const std::string &path, const std::string &owner, std::int64_t ownerId) const
     {
-        return { m_store.kinds().findOwned(m_store.kinds().get(owner), path), m_tenant, owner, ownerId };
+        return scope(path, owner, ownerId);
     }
-    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
-    {
-        return m_store.create(scope, body, m_values.list());
-    }
-    void update(const std::string &path, std::int64_t id, const nlohmann::json &body)
-    {
-        m_store.update(scope(path), id, body, m_values.list());
-    }
-    nlohmann::json read(const std::string &path, std::int64_t id)
-    {
-        const auto record = m_store.read(scope(path), id, m_values.list());
-        return record ? *record : nlohmann::json();
-    }
-    // The first record whose column holds the value; 0 when none.
-    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
-    {
-        const RecordKind *kind = m_store.kinds().find(path);
-        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
-            + "\" WHERE tenant_id = ?1 AND CAST(\"" + column + "\" AS TEXT) = ?2 ORDER BY id LIMIT 1");
-        statement.bind(1, m_tenant);
-        statement.bind(2, value);
-        return statement.step() ? statement.integer(0) : 0;
-    }
-    std::string day(int offset) const
-    {
-        const std::string &t = m_values.today;
-        const std::int64_t today = datetime::daysFromCivil(std::atoi(t.substr(0, 4).c_str()),
-            unsigned(std::atoi(t.substr(5, 2).c_str())), unsigned(std::atoi(t.substr(8, 2).c_str())));
-        return datetime::civilFromDays(today + offset);
-    }
-    RecordStore &store() { return m_store; }
-    const std::string &tenant() const { return m_tenant; }
 
     // A trailer by unit number with its dimension record.
     std::int64_t trailer(const std::string &unit, nlohmann::json fields, const nlohmann::json &dimension)
     {
-        std::int64_t id = find("trailers", "unitNumber", unit);
+        std::int64_t id = findText("trailers", "unitNumber", unit);
         fields["unitNumber"] = unit;
         if (id)
             update("trailers", id, fields);
@@ -73,11 +33,6 @@ public:
         update("trailers", id, { { "dimensionId", add(scope("trailer-dimensions"), size) } });
         return id;
     }
-
-private:
-    RecordStore &m_store;
-    std::string m_tenant;
-    CompanyContext::Values m_values;
 };
 
 nlohmann::json reeferSize()
@@ -119,7 +74,7 @@ void parkAt(Fleet &f, std::int64_t yard)
 
 void northwind(Fleet &f)
 {
-    const std::int64_t maria = f.find("drivers", "lastName", "Lopez");
+    const std::int64_t maria = f.findText("drivers", "lastName", "Lopez");
     const std::int64_t t5301 = f.trailer("5301",
         { { "type", "R" }, { "year", 2021 }, { "plate", "P5301" }, { "plateState", "IL" },
             { "expirationDate", f.day(200) }, { "temperatureMin", "-10" }, { "temperatureMax", "40" },
@@ -139,7 +94,7 @@ void northwind(Fleet &f)
         { { "type", "DV" }, { "year", 2012 }, { "plate", "P5304" }, { "plateState", "WI" },
             { "expirationDate", f.day(5) }, { "weight", 14500 } },
         vanSize());
-    const std::int64_t yard = f.find("locations", "name", "Chicago Cross-Dock");
+    const std::int64_t yard = f.findText("locations", "name", "Chicago Cross-Dock");
     const std::int64_t t5305 = f.trailer("5305",
         { { "type", "R" }, { "year", 2023 }, { "plate", "P5305" }, { "plateState", "IL" },
             { "expirationDate", f.day(400) },
@@ -153,7 +108,7 @@ void northwind(Fleet &f)
     const char *units[] = { "101", "102", "103" };
     const std::int64_t pulled[] = { t5301, t5302, t5303 };
     for (int i = 0; i < 3; ++i)
-        if (const std::int64_t truck = f.find("trucks", "unitNumber", units[i])) {
+        if (const std::int64_t truck = f.findText("trucks", "unitNumber", units[i])) {
             nlohmann::json fields = { { "trailerId", pulled[i] } };
             if (i == 0 && maria && f.read("trucks", truck).value("driverId", nlohmann::json()).is_null())
                 fields["driverId"] = maria;
@@ -201,7 +156,7 @@ void northwind(Fleet &f)
             { { "date", f.day(-90) }, { "name", "Safety vest" }, { "quantity", 2 },
                 { "comments", "Size L" } });
     }
-    if (const std::int64_t truck = f.find("trucks", "unitNumber", "101")) {
+    if (const std::int64_t truck = f.findText("trucks", "unitNumber", "101")) {
         f.add(f.owned("inventory", "trucks", truck),
             { { "date", f.day(-45) }, { "name", "Fire extinguisher" }, { "quantity", 1 } });
         f.add(f.owned("inventory", "trucks", truck),
@@ -212,7 +167,7 @@ void northwind(Fleet &f)
     const std::pair<const char *, const char *> providers[] = { { "EZ-000118", "IPass" },
         { "EZ-000119", "PrePass" }, { "EZ-000120", "EZPass" }, { "EZ-000121", "IPass" } };
     for (const auto &[number, provider] : providers)
-        if (const std::int64_t id = f.find("transponders", "transponderNumber", number))
+        if (const std::int64_t id = f.findText("transponders", "transponderNumber", number))
             f.update("transponders", id, { { "provider", provider } });
     parkAt(f, yard);
 }

@@ -125,11 +125,6 @@ nlohmann::json milesOf(const std::vector<StateLeg> &legs, double &total)
     return states;
 }
 
-nlohmann::json keyOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
-
 void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, const StateLeg &where, double miles,
     const std::string &at, int serial)
 {
@@ -180,7 +175,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
             const std::int64_t customer = w.find("customers", "name", lane.customer);
             const std::int64_t order = w.add("orders",
                 { { "orderNumber", kept }, { "status", "Completed" }, { "type", "General" },
-                    { "customerId", keyOrNull(customer) }, { "rate", lane.rate }, { "pickupDate", w.day(pickup) },
+                    { "customerId", DemoWriter::keyOrNull(customer) }, { "rate", lane.rate }, { "pickupDate", w.day(pickup) },
                     { "deliveryDate", w.day(delivery) } });
 
             // The load as the order story tells one: picked up at the
@@ -221,22 +216,22 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
                 if (d)
                     rate += DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
             const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
-            const nlohmann::json crew = { { "truckId", truck }, { "trailerId", keyOrNull(trailer) },
-                { "driverId", keyOrNull(driver) }, { "coDriverId", keyOrNull(coDriver) },
+            const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
+                { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
                 { "settlementDriverSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
                 { "settlementCoDriverSkipped", coDriver ? nlohmann::json("Paid") : nlohmann::json() },
                 { "driverGroups", nlohmann::json::array() } };
             nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
-                { "destination", lane.destination }, { "locationId", keyOrNull(fromPlace) },
-                { "locationEndId", keyOrNull(toPlace) }, { "orderStopId", from["id"] },
+                { "destination", lane.destination }, { "locationId", DemoWriter::keyOrNull(fromPlace) },
+                { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },
                 { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
                 { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
                 { "milesPerState", outStates }, { "payUnit", pay(out) }, { "priority", 1 } };
             loaded.update(crew);
             // The truck heads home empty the day after the delivery.
             nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
-                { "destination", lane.origin }, { "locationId", keyOrNull(toPlace) },
-                { "locationEndId", keyOrNull(fromPlace) }, { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
+                { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(toPlace) },
+                { "locationEndId", DemoWriter::keyOrNull(fromPlace) }, { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
                 { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
                 { "milesPerState", backStates }, { "payUnit", pay(back) }, { "priority", 2 } };
             empty.update(crew);
@@ -260,7 +255,7 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
                 if (!plaza)
                     continue;
                 w.add("tolls",
-                    { { "truckId", truck }, { "driverId", keyOrNull(driver) }, { "transponder", transponders[k] },
+                    { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(driver) }, { "transponder", transponders[k] },
                         { "transactionDate", w.at(pickup, "17:15:00Z") }, { "postDate", w.at(pickup + 2, "00:00:00Z") },
                         { "plaza", plaza->plaza }, { "location", plaza->location },
                         { "facilityAgency", plaza->agency }, { "amount", plaza->amount } });

@@ -40,11 +40,6 @@ std::string fullAddress(const nlohmann::json &l)
     return zip.empty() ? text : text + " " + zip;
 }
 
-nlohmann::json keyOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
-
 nlohmann::json textOrNull(const std::string &text)
 {
     return text.empty() ? nlohmann::json() : nlohmann::json(text);
@@ -89,7 +84,7 @@ bool DemoOrders::seed(RecordStore &store, CompanyContext &companies)
                 const std::int64_t customer = w.find("customers", "name", plan.customer);
                 w.add("orders",
                     { { "orderNumber", plan.number }, { "status", plan.status }, { "type", "General" },
-                        { "customerId", keyOrNull(customer) }, { "rate", plan.rate },
+                        { "customerId", DemoWriter::keyOrNull(customer) }, { "rate", plan.rate },
                         { "pickupDate",
                             plan.stops.empty() ? nlohmann::json()
                                                : nlohmann::json(w.day(plan.stops.front().day)) },
@@ -145,8 +140,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     }
     f["pickupFullAddr"] = textOrNull(fullAddress(first));
     f["deliveryFullAddr"] = textOrNull(fullAddress(last));
-    f["pickupId"] = keyOrNull(DemoWriter::key(first, "id"));
-    f["deliveryLocationId"] = keyOrNull(DemoWriter::key(last, "id"));
+    f["pickupId"] = DemoWriter::keyOrNull(DemoWriter::key(first, "id"));
+    f["deliveryLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(last, "id"));
     for (const auto &[prefix, stop] :
         { std::pair { "shipper", &firstStop }, std::pair { "consignee", &lastStop } }) {
         const std::string p = prefix;
@@ -187,7 +182,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["mailOnly"] = false;
     const std::string number = plan.number;
     const std::int64_t company = w.find("companies", "name", invoicingCompanyOf(plan, w.tenant()));
-    f["invoicingCompanyId"] = keyOrNull(company);
+    f["invoicingCompanyId"] = DemoWriter::keyOrNull(company);
     f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";
     const std::string payer = plan.customer;
@@ -252,7 +247,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
             break;
         }
     for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
-        f[asset] = keyOrNull(DemoWriter::key(movement, asset));
+        f[asset] = DemoWriter::keyOrNull(DemoWriter::key(movement, asset));
     const std::int64_t truck = DemoWriter::key(movement, "truckId");
     const std::int64_t trailer = DemoWriter::key(movement, "trailerId");
     const std::int64_t coDriver = DemoWriter::key(movement, "coDriverId");
@@ -323,7 +318,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         }
         if (previous) {
             startPoint = w.read("locations", w.find("locations", "name", previous->location));
-            f["startPointLocationId"] = keyOrNull(DemoWriter::key(startPoint, "id"));
+            f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
             f["startPointDate"] = stopTime(w, previous->day, previous->to);
         }
     }
@@ -331,7 +326,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (!plan.legs.empty() && plan.legs.front().emptyFrom && !order.movements.empty()
         && DemoWriter::text(order.movements.front(), "status") == "Empty") {
         startPoint = w.read("locations", w.find("locations", "name", plan.legs.front().emptyFrom));
-        f["startPointLocationId"] = keyOrNull(DemoWriter::key(startPoint, "id"));
+        f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
         f["startPointDate"] = order.movements.front().value("dateFrom", nlohmann::json());
     }
     // The order's own miles as the service keeps them: its movements',
@@ -389,10 +384,10 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::int64_t creator = history.empty() ? 0 : history.front().userId;
     const std::int64_t coordinator
         = w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com");
-    f["createdBy"] = keyOrNull(creator);
+    f["createdBy"] = DemoWriter::keyOrNull(creator);
     f["createdByName"] = textOrNull(userName(w, creator));
     f["userName"] = f["createdByName"];
-    f["planningUserId"] = keyOrNull(coordinator);
+    f["planningUserId"] = DemoWriter::keyOrNull(coordinator);
     f["coordinatorName"] = textOrNull(userName(w, coordinator));
     f["coordinatorEmail"]
         = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
@@ -418,7 +413,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
             { "pickupId", f["pickupId"] }, { "deliveryId", f["deliveryLocationId"] },
             { "pickupDateFrom", f["shipperDateFrom"] }, { "pickupDateTo", f["shipperDateTo"] },
             { "deliveryDateFrom", f["consigneeDateFrom"] }, { "deliveryDateTo", f["consigneeDateTo"] },
-            { "billCustomerId", keyOrNull(DemoWriter::key(customer, "id")) },
+            { "billCustomerId", DemoWriter::keyOrNull(DemoWriter::key(customer, "id")) },
             { "invoicingCompanyId", f["invoicingCompanyId"] }, { "rate", plan.rate },
             { "loadedMiles", f["loadedMiles"] }, { "weight", plan.weight }, { "pieces", plan.pallets * 20 },
             { "pallets", plan.pallets }, { "equipmentType", plan.equipment }, { "trailerLength", 53 },
@@ -429,7 +424,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         for (std::size_t i = 0; i < order.stops.size() && i < order.locations.size(); ++i) {
             const nlohmann::json &place = order.locations[i];
             stops.push_back({ { "id", i + 1 }, { "type", i + 1 == order.stops.size() ? "Delivery" : "Pickup" },
-                { "locationId", keyOrNull(DemoWriter::key(place, "id")) },
+                { "locationId", DemoWriter::keyOrNull(DemoWriter::key(place, "id")) },
                 { "name", DemoWriter::text(place, "name") }, { "address", DemoWriter::text(place, "address") },
                 { "city", DemoWriter::text(place, "city") }, { "state", DemoWriter::text(place, "state") },
                 { "zip", DemoWriter::text(place, "zip") },

@@ -34,7 +34,7 @@ bool DemoPreferences::seed(RecordStore &store, CompanyContext &companies)
         DemoTenant north(store, companies, "northwind");
         const std::int64_t lines = north.find("companies", "name", "Northwind Freight Lines");
         const std::int64_t brokerage = north.find("companies", "name", "Northwind Brokerage");
-        const std::string tenant = north.tenantId();
+        const std::string tenant = north.tenant();
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, const char *>> {
                  { "RCCompanyName", "Northwind Freight Lines" },
                  { "RCCompanyAddress", "1200 W Fulton St" },

@@ -85,11 +85,6 @@ public:
     }
 };
 
-nlohmann::json idOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
-
 // Maria's first inspection and the ticket of truck 101 linked to it; the
 // ticket, or 0 when the demo has none.
 std::int64_t northwind(Safety &s)
@@ -104,7 +99,7 @@ std::int64_t northwind(Safety &s)
         = maria ? s.holding("inspections", "driverId", maria) : std::vector<std::int64_t>();
     while (maria && hers.size() < 2)
         hers.push_back(s.add("inspections",
-            { { "driverId", maria }, { "truckId", idOrNull(truck) }, { "trailerId", idOrNull(trailer) },
+            { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(truck) }, { "trailerId", DemoWriter::keyOrNull(trailer) },
                 { "source", "Manual" }, { "dataQStatus", "None" } }));
     s.completeInspections();
     if (hers.empty())
@@ -112,12 +107,12 @@ std::int64_t northwind(Safety &s)
     const std::int64_t first = hers.front();
     s.update("inspections", first,
         { { "reportNumber", "IL-RS-20417" }, { "date", s.day(-21) }, { "state", "IL" }, { "status", "Open" },
-            { "level", "Walkaround" }, { "courtResult", "Empty" }, { "truckId", idOrNull(truck) },
-            { "trailerId", idOrNull(trailer) }, { "source", "FmcaDownload" },
+            { "level", "Walkaround" }, { "courtResult", "Empty" }, { "truckId", DemoWriter::keyOrNull(truck) },
+            { "trailerId", DemoWriter::keyOrNull(trailer) }, { "source", "FmcaDownload" },
             { "dataQStatus", "OpenInReview" }, { "datePosted", s.day(-20) }, { "dateReceived", s.day(-18) },
             { "dateVerified", s.day(-15) }, { "dateSubmittedToDataQ", s.day(-14) },
-            { "replyDueDate", s.day(16) }, { "receivedBy", idOrNull(reviewer) },
-            { "verifiedBy", idOrNull(reviewer) } });
+            { "replyDueDate", s.day(16) }, { "receivedBy", DemoWriter::keyOrNull(reviewer) },
+            { "verifiedBy", DemoWriter::keyOrNull(reviewer) } });
     s.violation(first,
         { { "unit", "1" }, { "violationCode", "393.45PC" }, { "violationCategory", "Vehicle Maintenance" },
             { "violationDiscovered", "Air line chafed at the gladhand connection" }, { "oos", false } });
@@ -141,7 +136,7 @@ std::int64_t northwind(Safety &s)
         { { "ticketNumber", "TK-60417" }, { "status", "Close" },
             { "courtResult", "ConvincedOfDifferentCharge" }, { "state", "IL" }, { "paid", true },
             { "amount", 235.0 }, { "courtDate", s.day(-5) }, { "issuedDate", s.day(-21) },
-            { "defenderId", idOrNull(vendor) }, { "driverId", idOrNull(maria) }, { "member", false },
+            { "defenderId", DemoWriter::keyOrNull(vendor) }, { "driverId", DemoWriter::keyOrNull(maria) }, { "member", false },
             { "comments", "Reduced to a lesser charge in traffic court" } });
     s.link(first, ticket);
     s.add(s.scope("comments", "tickets", ticket),
@@ -156,14 +151,14 @@ void blueCanyon(Safety &s)
     const std::int64_t inspection = s.add("inspections",
         { { "reportNumber", "AZ-RS-3105" }, { "date", s.day(-9) }, { "state", "AZ" }, { "status", "Pending" },
             { "level", "DriverOnly" }, { "courtResult", "Empty" }, { "source", "Manual" },
-            { "dataQStatus", "None" }, { "driverId", idOrNull(driver) }, { "truckId", idOrNull(truck) } });
+            { "dataQStatus", "None" }, { "driverId", DemoWriter::keyOrNull(driver) }, { "truckId", DemoWriter::keyOrNull(truck) } });
     s.completeInspections();
     s.violation(inspection,
         { { "unit", "D" }, { "violationCode", "391.49JCOMPLY" }, { "violationCategory", "Driver Fitness" },
             { "violationDiscovered", "Skill performance evaluation not carried" } });
     const std::int64_t ticket = s.add("tickets",
         { { "ticketNumber", "AZ-T-1187" }, { "status", "Open" }, { "courtResult", "Empty" },
-            { "state", "AZ" }, { "driverId", idOrNull(driver) }, { "truckId", idOrNull(truck) },
+            { "state", "AZ" }, { "driverId", DemoWriter::keyOrNull(driver) }, { "truckId", DemoWriter::keyOrNull(truck) },
             { "issuedDate", s.day(-9) }, { "amount", 0.0 } });
     s.link(inspection, ticket);
 }

@@ -1,9 +1,9 @@
 #include "demo/DemoShop.h"
+#include "demo/DemoWriter.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 #include <string>
@@ -27,19 +27,10 @@ struct DemoPart
     int warranty = 0; // months
 };
 
-class Shop
+class Shop : public DemoWriter
 {
 public:
-    Shop(RecordStore &store, CompanyContext &companies, std::string tenantId)
-        : m_store(store)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
-    { }
-
-    std::int64_t add(const char *path, const nlohmann::json &record)
-    {
-        return m_store.create({ &m_store.kinds().get(path), m_tenantId, {}, 0 }, record, m_values.list());
-    }
+    using DemoWriter::DemoWriter;
 
     std::vector<std::int64_t> parts(
         const std::vector<DemoPart> &parts, std::int64_t first, std::int64_t second)
@@ -66,11 +57,6 @@ public:
         }
         return ids;
     }
-
-private:
-    RecordStore &m_store;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
 };
 
 std::int64_t userId(const AccountStore &accounts, const char *email)

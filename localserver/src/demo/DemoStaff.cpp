@@ -1,76 +1,49 @@
 #include "demo/DemoStaff.h"
+#include "demo/DemoWriter.h"
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
-#include "util/DateTimeText.h"
 
 namespace localserver {
 namespace {
 
-class Staff
+class Staff : public DemoWriter
 {
 public:
     Staff(RecordStore &store, CompanyContext &companies, AccountStore &accounts, std::string tenantId)
-        : m_store(store)
+        : DemoWriter(store, companies, std::move(tenantId))
         , m_accounts(accounts)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path, std::int64_t ownerId = 0) const
+    using DemoWriter::add;
+    // With a user's id, a record kept under that user.
+    std::int64_t add(const std::string &path, const nlohmann::json &record, std::int64_t userId)
     {
-        if (ownerId)
-            return { m_store.kinds().findOwned(m_store.kinds().get("users"), path), m_tenantId, "users",
-                ownerId };
-        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
-    }
-
-    std::int64_t add(const std::string &path, const nlohmann::json &record, std::int64_t ownerId = 0)
-    {
-        return m_store.create(scope(path, ownerId), record, m_values.list());
-    }
-
-    std::int64_t find(const std::string &path, const std::string &field, const std::string &value)
-    {
-        auto s = m_store.database().prepare("SELECT id FROM \"" + m_store.kinds().get(path).table()
-            + "\" WHERE tenant_id = ?1 AND \"" + field + "\" = ?2");
-        s.bindAll(m_tenantId, value);
-        return s.step() ? s.integer(0) : 0;
+        return userId ? add(scope(path, "users", userId), record) : add(path, record);
     }
 
     // Every member of the company as a system user.
     void members(const std::function<void(const User &, nlohmann::json &)> &extra)
     {
-        for (const Membership &member : m_accounts.membersOf(m_tenantId)) {
+        for (const Membership &member : m_accounts.membersOf(tenant())) {
             const auto user = m_accounts.userById(member.userId);
             nlohmann::json record = { { "name", user->firstName + " " + user->lastName },
                 { "systemUser", true }, { "title", "Staff" } };
             extra(*user, record);
             const std::int64_t id = add("users", record);
-            StaffAccounts::link(m_store.database(), m_tenantId, id, user->id);
+            StaffAccounts::link(store().database(), tenant(), id, user->id);
         }
     }
 
-    std::string day(int days) const
-    {
-        const auto today = datetime::parseDateTime(m_values.today, 0);
-        return datetime::civilFromDays(*today / 86400000 + days);
-    }
-
 private:
-    RecordStore &m_store;
     AccountStore &m_accounts;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
 };
 
 void northwind(Staff &s)
 {
-    const std::int64_t freightLines = s.find("companies", "name", "Northwind Freight Lines");
+    const std::int64_t freightLines = s.findText("companies", "name", "Northwind Freight Lines");
     s.members([&](const User &user, nlohmann::json &record) {
         if (user.email == "coordinator@northwind.example.com") {
             record["paymentMethod"] = "GrossPay";

@@ -1,74 +1,30 @@
 #include "demo/DemoTrucks.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoWriter.h"
 
 #include "database/Database.h"
-#include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
-
-#include <cstdlib>
 
 #include <vector>
 
 namespace localserver {
 namespace {
 
-class Trucks
+// Northwind's or Blue Canyon's trucks with the records kept under them.
+class Trucks : public DemoWriter
 {
 public:
-    Trucks(RecordStore &store, CompanyContext &companies, const char *tenant)
-        : m_store(store)
-        , m_tenant(tenant)
-        , m_values(companies.of(tenant))
-    { }
+    using DemoWriter::DemoWriter;
 
-    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
     ListScope owned(const std::string &path, std::int64_t truck) const
     {
-        return { m_store.kinds().findOwned(m_store.kinds().get("trucks"), path), m_tenant, "trucks", truck };
+        return scope(path, "trucks", truck);
     }
-    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
-    {
-        return m_store.create(scope, body, m_values.list());
-    }
-    void update(const std::string &path, std::int64_t id, const nlohmann::json &body)
-    {
-        if (id)
-            m_store.update(scope(path), id, body, m_values.list());
-    }
-    // The first record whose column holds the value (compared as text); 0 when none.
-    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
-    {
-        const RecordKind *kind = m_store.kinds().find(path);
-        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
-            + "\" WHERE tenant_id = ?1 AND CAST(\"" + column + "\" AS TEXT) = ?2 ORDER BY id LIMIT 1");
-        statement.bind(1, m_tenant);
-        statement.bind(2, value);
-        return statement.step() ? statement.integer(0) : 0;
-    }
-    std::int64_t driver(const std::string &lastName) { return find("drivers", "lastName", lastName); }
-    std::int64_t truck(const std::string &unit) { return find("trucks", "unitNumber", unit); }
-    std::string day(int offset) const
-    {
-        const std::string &t = m_values.today;
-        const std::int64_t today = datetime::daysFromCivil(std::atoi(t.substr(0, 4).c_str()),
-            unsigned(std::atoi(t.substr(5, 2).c_str())), unsigned(std::atoi(t.substr(8, 2).c_str())));
-        return datetime::civilFromDays(today + offset);
-    }
-    RecordStore &store() { return m_store; }
-    const std::string &tenant() const { return m_tenant; }
-
-private:
-    RecordStore &m_store;
-    std::string m_tenant;
-    CompanyContext::Values m_values;
+    std::int64_t driver(const std::string &lastName) { return findText("drivers", "lastName", lastName); }
+    std::int64_t truck(const std::string &unit) { return findText("trucks", "unitNumber", unit); }
 };
-
-nlohmann::json idOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
-}
 
 void tabsOf101(Trucks &t, std::int64_t truck)
 {
@@ -88,14 +44,14 @@ void tabsOf101(Trucks &t, std::int64_t truck)
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
     // Its charges are Northwind Freight Lines': the weekly insurance falls
     // on Mondays.
-    const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
+    const std::int64_t freightLines = t.findText("companies", "name", "Northwind Freight Lines");
     t.add(t.owned("recurring-charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
             { "recurring", "Weekly" }, { "recurringChargeDay", "Monday" }, { "description", "Truck insurance" },
-            { "companyId", idOrNull(freightLines) } });
+            { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.owned("charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
-            { "description", "Truck insurance" }, { "companyId", idOrNull(freightLines) } });
+            { "description", "Truck insurance" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.scope("maintenances"),
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
             { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },
@@ -104,7 +60,7 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     // the inbound after it; its ticket, claim and accident with the safety
     // records, its fuel with the fuel cards. Maria's toll on the Tollway.
     t.add(t.scope("tolls"),
-        { { "truckId", truck }, { "driverId", idOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
+        { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) }, { "transponder", "EZ-000118" },
             { "transactionDate", t.day(-3) + "T14:05:00Z" }, { "postDate", t.day(-2) + "T00:00:00Z" },
             { "plaza", "Hinsdale Plaza 35" }, { "location", "I-294 Tri-State Tollway" },
             { "facilityAgency", "Illinois Tollway" }, { "amount", 5.6 } });
@@ -114,35 +70,36 @@ void northwind(Trucks &t)
 {
     const std::int64_t t101 = t.truck("101"), t102 = t.truck("102"), t103 = t.truck("103"),
                        t104 = t.truck("104"), t105 = t.truck("105");
-    const std::int64_t cora = t.find("users", "name", "Cora Coordinator");
-    const std::int64_t grace = t.find("users", "name", "Grace Kim");
-    const std::int64_t reefers = t.find("truck-groups", "name", "Reefers");
-    const std::int64_t vans = t.find("truck-groups", "name", "Dry vans");
+    const std::int64_t cora = t.findText("users", "name", "Cora Coordinator");
+    const std::int64_t grace = t.findText("users", "name", "Grace Kim");
+    const std::int64_t reefers = t.findText("truck-groups", "name", "Reefers");
+    const std::int64_t vans = t.findText("truck-groups", "name", "Dry vans");
     const std::int64_t dat
         = t.add(t.scope("load-board-providers"), { { "provider", "DAT" }, { "name", "DAT One" } });
     (void)dat;
 
-    t.update("trucks", t101,
-        { { "driverId", idOrNull(t.driver("Lopez")) },
-            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5301")) },
-            { "dispatcherId", idOrNull(cora) }, { "groupIds", { reefers } },
-            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-200) },
+    t.updateFound("trucks", t101,
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Lopez")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5301")) },
+            { "dispatcherId", DemoWriter::keyOrNull(cora) }, { "groupIds", { reefers } },
+            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-200) },
             { "fuelType", "diesel" }, { "mpG", 6.4 } });
-    t.update("trucks", t102,
-        { { "driverId", idOrNull(t.driver("Khan")) }, { "coDriverId", idOrNull(t.driver("Reed")) },
-            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5302")) },
-            { "dispatcherId", idOrNull(grace) }, { "groupIds", { reefers, vans } },
-            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-90) } });
-    t.update("trucks", t103,
-        { { "driverId", idOrNull(t.driver("Becker")) },
-            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5303")) },
-            { "dispatcherId", idOrNull(grace) }, { "assignedDate", t.day(-30) } });
+    t.updateFound("trucks", t102,
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "coDriverId", DemoWriter::keyOrNull(t.driver("Reed")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5302")) },
+            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "groupIds", { reefers, vans } },
+            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-90) } });
+    t.updateFound("trucks", t103,
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Becker")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5303")) },
+            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "assignedDate", t.day(-30) } });
     // Dana Whitfield drives 104 on NW-1015, NW-1022 and NW-1024; it has no coordinator.
-    t.update("trucks", t104,
-        { { "driverId", idOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr }, { "dispatcherId", nullptr },
-            { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
+    t.updateFound("trucks", t104,
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr },
+            { "dispatcherId", nullptr }, { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
             { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
-    t.update("trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
+    t.updateFound(
+        "trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
 
     tabsOf101(t, t101);
     // Some rows on the others.
@@ -151,7 +108,7 @@ void northwind(Trucks &t)
         { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },
             { "amount", 220 }, { "description", "Tyre rotation" } });
     t.add(t.scope("tolls"),
-        { { "truckId", t102 }, { "driverId", idOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
+        { { "truckId", t102 }, { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "transponder", "EZ-000119" },
             { "transactionDate", t.day(-2) + "T09:40:00Z" }, { "postDate", t.day(-1) + "T00:00:00Z" },
             { "plaza", "Portage Plaza" }, { "location", "I-90 Indiana" }, { "facilityAgency", "Indiana Toll Road" },
             { "amount", 11.8 } });
@@ -159,9 +116,9 @@ void northwind(Trucks &t)
 
 void blueCanyon(Trucks &t)
 {
-    t.update("trucks", t.truck("701"),
-        { { "driverId", idOrNull(t.driver("Vega")) },
-            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "8801")) } });
+    t.updateFound("trucks", t.truck("701"),
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Vega")) },
+            { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "8801")) } });
 }
 
 } // namespace

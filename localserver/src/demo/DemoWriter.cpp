@@ -26,6 +26,14 @@ std::int64_t DemoWriter::add(const ListScope &scope, const nlohmann::json &recor
     return m_store.create(scope, record, m_values.list());
 }
 
+std::vector<std::int64_t> DemoWriter::addAll(const ListScope &scope, const nlohmann::json &records)
+{
+    std::vector<std::int64_t> ids;
+    for (const auto &record : records)
+        ids.push_back(add(scope, record));
+    return ids;
+}
+
 void DemoWriter::update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields)
 {
     m_store.update(scope, id, fields, m_values.list());
@@ -37,16 +45,61 @@ nlohmann::json DemoWriter::read(const std::string &path, std::int64_t id) const
     return record ? *record : nlohmann::json::object();
 }
 
-std::int64_t DemoWriter::find(
-    const std::string &path, const std::string &field, const nlohmann::json &value) const
+namespace {
+
+std::int64_t firstOf(RecordStore &store, const ListScope &scope, const ListContext &context,
+    const std::string &field, const nlohmann::json &value, bool oldest)
 {
     ListRequest request;
     request.fields = { "id" };
     request.search = { { field, { { "$eq", value } } } };
-    request.sort = { { "id", false } };
+    if (oldest)
+        request.sort = { { "id", false } };
     request.limit = 1;
-    const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+    const auto rows = queryRows(store, scope, request, context);
     return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+}
+
+} // namespace
+
+std::int64_t DemoWriter::find(
+    const std::string &path, const std::string &field, const nlohmann::json &value) const
+{
+    return firstOf(m_store, scope(path), m_values.list(), field, value, true);
+}
+
+std::int64_t DemoWriter::findListed(
+    const std::string &path, const std::string &field, const nlohmann::json &value) const
+{
+    return findListed(scope(path), field, value);
+}
+
+std::int64_t DemoWriter::findListed(
+    const ListScope &scope, const std::string &field, const nlohmann::json &value) const
+{
+    return firstOf(m_store, scope, m_values.list(), field, value, false);
+}
+
+std::int64_t DemoWriter::findText(
+    const std::string &path, const std::string &column, const std::string &value) const
+{
+    auto statement = m_store.database().prepare("SELECT id FROM \"" + m_store.kinds().get(path).table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"" + column + "\" AS TEXT) = ?2 ORDER BY id LIMIT 1");
+    statement.bind(1, m_tenantId);
+    statement.bind(2, value);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+std::vector<std::int64_t> DemoWriter::all(const std::string &path) const
+{
+    ListRequest request;
+    request.fields = { "id" };
+    request.sort = { { "id", false } };
+    request.limit = 1000;
+    std::vector<std::int64_t> ids;
+    for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
+        ids.push_back(row["id"].get<std::int64_t>());
+    return ids;
 }
 
 std::int64_t DemoWriter::userId(const std::string &email) const

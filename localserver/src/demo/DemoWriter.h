@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -33,15 +34,36 @@ public:
     {
         return add(scope(path), record);
     }
+    // Adds each record of the array `records`; their ids in the same order.
+    std::vector<std::int64_t> addAll(const ListScope &scope, const nlohmann::json &records);
+    std::vector<std::int64_t> addAll(const std::string &path, const nlohmann::json &records)
+    {
+        return addAll(scope(path), records);
+    }
     void update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields);
     void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
     {
         update(scope(path), id, fields);
     }
+    // The same for the id of a look-up: 0, nothing found, leaves everything as it is.
+    void updateFound(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        if (id)
+            update(path, id, fields);
+    }
     nlohmann::json read(const std::string &path, std::int64_t id) const;
 
     // The id of the first record whose `field` holds `value`, 0 when none does.
     std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value) const;
+    // The same, the first in the kind's own list order rather than the oldest.
+    std::int64_t findListed(
+        const std::string &path, const std::string &field, const nlohmann::json &value) const;
+    std::int64_t findListed(
+        const ListScope &scope, const std::string &field, const nlohmann::json &value) const;
+    // The id of the oldest record whose stored column, read as text, is `value`; 0 when none is.
+    std::int64_t findText(const std::string &path, const std::string &column, const std::string &value) const;
+    // The ids of the records of `path`, oldest first; a thousand at the most.
+    std::vector<std::int64_t> all(const std::string &path) const;
     // The id of the user account with this e-mail address, 0 when there is none.
     std::int64_t userId(const std::string &email) const;
 
@@ -53,6 +75,8 @@ public:
     static std::string text(const nlohmann::json &record, const char *member);
     static double number(const nlohmann::json &record, const char *member, double fallback = 0);
     static std::int64_t key(const nlohmann::json &record, const char *member);
+    // A record's id as a reference field holds it: null for 0.
+    static nlohmann::json keyOrNull(std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); }
 
 private:
     RecordStore &m_store;

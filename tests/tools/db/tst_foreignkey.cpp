@@ -1,7 +1,10 @@
 #include "tools/db/ForeignKey.h"
+#include "tools/db/KeyRules.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using DB::ForeignKey;
@@ -39,6 +42,75 @@ private Q_SLOTS:
         QCOMPARE(key.isValid(), valid);
         QCOMPARE(key.toString(), kept);
         QCOMPARE(key.toUInt(), number);
+    }
+
+    // A reply's id as the models read it; JSON numbers arrive as 64-bit
+    // integers or doubles, nulls as nullptr.
+    void keyTextOfAReplyValue_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        const QVariantMap reply = QJsonDocument::fromJson(R"({"id": 42, "zero": 0, "none": null,
+            "whole": 42.0, "text": "42", "word": "abc", "largest": 4294967295})")
+                                      .object()
+                                      .toVariantMap();
+        QTest::newRow("reply number") << reply.value(QStringLiteral("id")) << "42";
+        QTest::newRow("reply zero") << reply.value(QStringLiteral("zero")) << "";
+        QTest::newRow("reply null") << reply.value(QStringLiteral("none")) << "";
+        QTest::newRow("reply whole double") << reply.value(QStringLiteral("whole")) << "42";
+        QTest::newRow("reply text") << reply.value(QStringLiteral("text")) << "42";
+        QTest::newRow("reply word") << reply.value(QStringLiteral("word")) << "";
+        QTest::newRow("reply largest") << reply.value(QStringLiteral("largest")) << "4294967295";
+        QTest::newRow("missing") << QVariant() << "";
+        QTest::newRow("int") << QVariant(7) << "7";
+        QTest::newRow("text zero") << QVariant(QStringLiteral("0")) << "";
+        QTest::newRow("empty text") << QVariant(QString()) << "";
+        QTest::newRow("fraction text") << QVariant(QStringLiteral("12.0")) << "";
+    }
+
+    void keyTextOfAReplyValue()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(DB::keyText(value), text);
+    }
+
+    void assignKeyReportsAChange_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("isKey");
+        QTest::newRow("new key") << ""
+                                 << "5" << true << "5" << true;
+        QTest::newRow("other key") << "5"
+                                   << "6" << true << "6" << true;
+        QTest::newRow("same key") << "5"
+                                  << "5" << false << "5" << true;
+        QTest::newRow("emptied") << "5"
+                                 << "" << true << "" << false;
+        QTest::newRow("zero empties") << "5"
+                                      << "0" << true << "" << false;
+        QTest::newRow("zero on empty") << ""
+                                       << "0" << false << "" << false;
+        QTest::newRow("zeros on empty") << ""
+                                        << "000" << false << "" << false;
+        QTest::newRow("text kept") << ""
+                                   << "abc" << true << "abc" << true;
+    }
+
+    void assignKeyReportsAChange()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, text);
+        QFETCH(bool, changed);
+        QFETCH(QString, after);
+        QFETCH(bool, isKey);
+        ForeignKey key(before);
+        QCOMPARE(DB::assignKey(key, text), changed);
+        QCOMPARE(key.toString(), after);
+        QCOMPARE(DB::isKey(text), isKey);
     }
 
     void metaTypeNameAndDefault()
