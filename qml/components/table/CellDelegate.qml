@@ -283,8 +283,9 @@ Item {
             control.selection.select(cell.row, Qt.NoModifier);
             control.contextInput.text = cell.textOf(cell.displayValue);
             control.columnsDialog.initColumnState(cell.column);
-            control.contextMenu.checkFeature = cell.hasCheckBox;
-            control.contextMenu.popup();
+            const menu = control.makeContextMenu();
+            menu.checkFeature = cell.hasCheckBox;
+            menu.popup();
             control.clicked(cell.row);
             control.contentTable.forceActiveFocus();
         }
