@@ -202,6 +202,8 @@ Rectangle {
         shown: priv.tipWanted && !cell.control.toolTipTimer.running && (priv.truncated || cell.toolTip !== "")
         text: cell.toolTip !== "" ? cell.toolTip : cell.headerText
     }
+    // The menu reaches the cell by its id.
+    // qmllint disable unqualified
     Component {
         id: headerMenuComponent
         T.Menu {
@@ -228,4 +230,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

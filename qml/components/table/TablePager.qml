@@ -174,12 +174,13 @@ Item {
     QtObject {
         id: d
 
-        // The export menu and dialogs, once made.
-        property Item exports: null
+        // The export menu and dialogs, once made (an object of
+        // exportsComponent, whose type has no name to check against).
+        property var exports: null
 
-        function makeExports(): Item {
+        function makeExports() {
             if (!d.exports)
-                d.exports = exportsComponent.createObject(root) as Item;
+                d.exports = exportsComponent.createObject(root);
             return d.exports;
         }
     }
