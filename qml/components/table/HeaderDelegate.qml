@@ -207,6 +207,8 @@ Rectangle {
     Component {
         id: headerMenuComponent
         T.Menu {
+            objectName: "headerMenu"
+
             T.MenuItem {
                 height: visible ? implicitHeight : 0
                 text: qsTr("Visible Columns")
