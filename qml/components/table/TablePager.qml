@@ -432,6 +432,7 @@ Item {
 
                 property bool itemsAdded: false
 
+                objectName: "exportMenu"
                 title: qsTr("Export")
 
                 onAboutToShow: {
