@@ -9,7 +9,11 @@ import ferrow.utils
 // drop down after a pause, or from the list that the search button opens
 // above the field. The lookups are the helper's; this item owns the timing,
 // both pop-ups, keys and focus, the missing-value look, the binding of the
-// chosen id to the page's model and the filter line of search dialogs.
+// chosen id to the page's model and the filter line of search dialogs. The
+// pop-ups and the search button's tool tip are made on their first use (the
+// first typed text or suggestions, the first opening of the list, the
+// pointer first over the button): a form of many search fields carries none
+// it never shows.
 FocusScope {
     id: root
 
@@ -84,7 +88,7 @@ FocusScope {
             return;
         if (helper.isValidItemId) {
             if (d.searchAllowed)
-                tablePopup.open();
+                d.openTable();
             return;
         }
         helper.search(true, false, !d.searchAllowed);
@@ -119,6 +123,15 @@ FocusScope {
         property bool complete: false
         // Whether the user may open the list of the helper's table.
         property bool searchAllowed: true
+        // The suggestions, once they first came.
+        property SuggestionPopup suggestionPopup: null
+        // The list of the helper's table, once first opened.
+        property Popup tablePopup: null
+
+        function closeSuggestions() {
+            if (d.suggestionPopup)
+                d.suggestionPopup.close();
+        }
 
         // The factory singleton of the window documents, which this
         // module cannot import.
@@ -131,6 +144,11 @@ FocusScope {
         // The name of the id in the search button's tool tip.
         function idTitle() {
             return root.helper.idName === "id" ? qsTr("ID") : root.helper.idName;
+        }
+        function makeSuggestionPopup(): SuggestionPopup {
+            if (!d.suggestionPopup)
+                d.suggestionPopup = suggestionPopupComponent.createObject(root) as SuggestionPopup;
+            return d.suggestionPopup;
         }
         function makeTableModel() {
             if (!complete)
@@ -152,9 +170,20 @@ FocusScope {
             root.tableModel = model;
             searchAllowed = factory().canViewList(root.helper.table);
         }
+        function openTable() {
+            if (!d.tablePopup)
+                d.tablePopup = tablePopupComponent.createObject(root) as Popup;
+            d.tablePopup.open();
+        }
         function pick(row) {
             root.helper.setIdByIndex(row);
-            suggestionPopup.close();
+            closeSuggestions();
+        }
+        function suggestionsHaveFocus(): bool {
+            return d.suggestionPopup !== null && d.suggestionPopup.list.activeFocus;
+        }
+        function suggestionsVisible(): bool {
+            return d.suggestionPopup !== null && d.suggestionPopup.visible;
         }
         // A validated text (a complete ZIP code) is looked up at once.
         function searchValidated() {
@@ -178,7 +207,7 @@ FocusScope {
         function onIdChanged() {
             root.itemIdEdited();
             suggestionTimer.stop();
-            suggestionPopup.close();
+            d.closeSuggestions();
             root.setFilter();
         }
         function onNotFound() {
@@ -189,15 +218,18 @@ FocusScope {
         }
         function onOpenTableView() {
             if (d.searchAllowed)
-                tablePopup.open();
+                d.openTable();
         }
         function onPathChanged() {
             if (root.tableModel)
                 root.tableModel.path = root.helper.path;
         }
         function onSuggestionsModelChanged() {
-            if (suggestionPopup.list.count > 0 && textField.text !== "" && !root.helper.isValidItemId && !suggestionPopup.opened)
-                suggestionPopup.open();
+            if (textField.text === "" || root.helper.isValidItemId)
+                return;
+            const popup = d.makeSuggestionPopup();
+            if (popup.list.count > 0 && !popup.opened)
+                popup.open();
         }
         function onTableChanged() {
             d.makeTableModel();
@@ -256,17 +288,17 @@ FocusScope {
         rightPadding: searchButton.visible ? searchButton.width : 12
 
         Keys.onDownPressed: event => {
-            if (!suggestionPopup.visible) {
+            if (!d.suggestionsVisible()) {
                 event.accepted = false;
                 return;
             }
             downButtonPressed = true;
-            suggestionPopup.list.forceActiveFocus();
+            d.suggestionPopup.list.forceActiveFocus();
             downButtonPressed = false;
         }
         Keys.onEscapePressed: event => {
-            if (suggestionPopup.visible)
-                suggestionPopup.close();
+            if (d.suggestionsVisible())
+                d.suggestionPopup.close();
             else
                 event.accepted = false;
         }
@@ -281,9 +313,9 @@ FocusScope {
                 highlightMandatory = true;
         }
         onEditingFinished: {
-            if (!suggestionPopup.list.activeFocus && !downButtonPressed) {
+            if (!d.suggestionsHaveFocus() && !downButtonPressed) {
                 suggestionTimer.stop();
-                suggestionPopup.close();
+                d.closeSuggestions();
             }
             if (!root.helper.isValidItemId && !root.isPopupOpened) {
                 if (activeFocus)
@@ -304,10 +336,12 @@ FocusScope {
             root.helper.text = text;
             if (!readOnly) {
                 if (text !== "") {
+                    // Ready before its first suggestions come.
+                    d.makeSuggestionPopup();
                     suggestionTimer.restart();
                 } else {
                     suggestionTimer.stop();
-                    suggestionPopup.close();
+                    d.closeSuggestions();
                 }
             }
             textEditing = false;
@@ -328,6 +362,9 @@ FocusScope {
         visible: root.enabled && !root.readOnly
         width: height
 
+        // The tool tip, made when the pointer first comes over the button.
+        property ToolTip toolTip: null
+
         background: Item {
         }
 
@@ -339,85 +376,98 @@ FocusScope {
             else
                 root.openPopup();
         }
-
+        onHoveredChanged: {
+            if (hovered && !toolTip)
+                toolTip = buttonToolTipComponent.createObject(searchButton) as ToolTip;
+        }
+    }
+    // The components reach the ids of this file.
+    // qmllint disable unqualified
+    Component {
+        id: buttonToolTipComponent
         ToolTip {
-            id: buttonToolTip
             delay: d.searchAllowed ? 0 : Timing.ms(500)
             objectName: "searchToolTip"
             text: d.searchAllowed ? d.idTitle() + ": " + root.helper.itemId : qsTr("You don't have permissions to view this list. Please use search suggestions instead")
             visible: searchButton.hovered && (!d.searchAllowed || root.helper.isValidItemId)
         }
     }
-    SuggestionPopup {
-        id: suggestionPopup
-        field: root
-        model: root.helper.suggestionsModel
-        showIds: true
+    Component {
+        id: suggestionPopupComponent
+        SuggestionPopup {
+            field: root
+            model: root.helper.suggestionsModel
+            showIds: true
 
-        onClosed: root.popupOpened(false, 0, 0)
-        onOpened: root.popupOpened(true, width, height + root.height)
-        onPicked: row => d.pick(row)
-    }
-    Popup {
-        id: tablePopup
-        closeButtonVisible: true
-        height: 400
-        modal: true
-        objectName: "tablePopup"
-        padding: 0
-        width: 700
-        x: searchButton.x + searchButton.width - width
-        y: -height - 5
-
-        onAboutToHide: root.isPopupOpened = false
-        onAboutToShow: root.isPopupOpened = true
-        onClosed: {
-            root.popupOpened(false, 0, 0);
-            textField.forceActiveFocus();
+            onClosed: root.popupOpened(false, 0, 0)
+            onOpened: root.popupOpened(true, width, height + root.height)
+            onPicked: row => d.pick(row)
         }
-        onOpened: {
-            if (tableLoader.status === Loader.Null) {
-                tableLoader.setSource("qrc:/qml/TableViewPage.qml", {
-                        "tableModel": root.tableModel,
-                        "exportEnabled": false,
-                        "columnsEnabled": false,
-                        "importButtonVisible": false,
-                        "margins": 0,
-                        "initialSearchName": root.helper.field,
-                        "writeAnalytics": false
-                    });
+    }
+    Component {
+        id: tablePopupComponent
+        Popup {
+            id: tablePopup
+            closeButtonVisible: true
+            height: 400
+            modal: true
+            objectName: "tablePopup"
+            padding: 0
+            width: 700
+            x: searchButton.x + searchButton.width - width
+            y: -height - 5
+
+            onAboutToHide: root.isPopupOpened = false
+            onAboutToShow: root.isPopupOpened = true
+            onClosed: {
+                root.popupOpened(false, 0, 0);
+                textField.forceActiveFocus();
             }
-            const page = tableLoader.item;
-            if (!page) {
+            onOpened: {
+                if (tableLoader.status === Loader.Null) {
+                    tableLoader.setSource("qrc:/qml/TableViewPage.qml", {
+                            "tableModel": root.tableModel,
+                            "exportEnabled": false,
+                            "columnsEnabled": false,
+                            "importButtonVisible": false,
+                            "margins": 0,
+                            "initialSearchName": root.helper.field,
+                            "writeAnalytics": false
+                        });
+                }
+                const page = tableLoader.item;
+                if (!page) {
+                    root.popupOpened(true, width, height);
+                    return;
+                }
+                if (!root.addButtonVisible)
+                    page.addButtonVisible = false;
+                page.topPadding = page.topLayoutVisible ? 0 : 20;
+                page.searchName = root.helper.field;
+                page.searchText = textField.text;
+                const analytics = root.parentAnalyticName !== "" ? root.parentAnalyticName : (root.parent ? d.factory().getParentAnalyticsName(root.parent) : undefined);
+                if (analytics)
+                    page.parentAnalyticName = analytics;
+                page.show();
                 root.popupOpened(true, width, height);
-                return;
-            }
-            if (!root.addButtonVisible)
-                page.addButtonVisible = false;
-            page.topPadding = page.topLayoutVisible ? 0 : 20;
-            page.searchName = root.helper.field;
-            page.searchText = textField.text;
-            const analytics = root.parentAnalyticName !== "" ? root.parentAnalyticName : (root.parent ? d.factory().getParentAnalyticsName(root.parent) : undefined);
-            if (analytics)
-                page.parentAnalyticName = analytics;
-            page.show();
-            root.popupOpened(true, width, height);
-        }
-
-        // Under the frame's close button.
-        Loader {
-            id: tableLoader
-            anchors.fill: parent
-            objectName: "tableLoader"
-        }
-        Connections {
-            function onRowDoubleClicked(itemId) {
-                root.helper.pick(itemId);
-                tablePopup.close();
             }
 
-            ignoreUnknownSignals: true
-            target: tableLoader.item
+            // Under the frame's close button.
+            Loader {
+                id: tableLoader
+                anchors.fill: parent
+                objectName: "tableLoader"
+            }
+            Connections {
+                function onRowDoubleClicked(itemId) {
+                    root.helper.pick(itemId);
+                    tablePopup.close();
+                }
+
+                ignoreUnknownSignals: true
+                target: tableLoader.item
+            }
         }
     }
+    // qmllint enable unqualified
 }

@@ -204,35 +204,39 @@ Item {
 
             onTruncatedChanged: priv.elided = truncated
         }
-        Column {
+        // The lines of a cell that shows more than one, made only for such
+        // a cell.
+        Loader {
+            active: cell.lines.length > 1
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: cell.lines.length > 1
 
             // qmllint disable unqualified
-            Repeater {
-                model: cell.lines.length > 1 ? cell.lines : []
-                objectName: "lineRepeater"
+            sourceComponent: Column {
+                Repeater {
+                    model: cell.lines
+                    objectName: "lineRepeater"
 
-                Text {
-                    id: line
+                    Text {
+                        id: line
 
-                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
-                    required property int index
-                    required property string modelData
+                        readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
+                        required property int index
+                        required property string modelData
 
-                    color: cell.isUrl ? "#035EFC" : "black"
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    horizontalAlignment: single.horizontalAlignment
-                    renderType: Text.NativeRendering
-                    text: cut ? modelData + "..." : modelData
-                    textFormat: Text.PlainText
-                    visible: index * implicitHeight <= cell.height
-                    width: parent.width
+                        color: cell.isUrl ? "#035EFC" : "black"
+                        elide: Text.ElideRight
+                        font.pixelSize: 11
+                        horizontalAlignment: single.horizontalAlignment
+                        renderType: Text.NativeRendering
+                        text: cut ? modelData + "..." : modelData
+                        textFormat: Text.PlainText
+                        visible: index * implicitHeight <= cell.height
+                        width: parent.width
 
-                    onTruncatedChanged: priv.elided = truncated
+                        onTruncatedChanged: priv.elided = truncated
+                    }
                 }
             }
             // qmllint enable unqualified
@@ -283,8 +287,9 @@ Item {
             control.selection.select(cell.row, Qt.NoModifier);
             control.contextInput.text = cell.textOf(cell.displayValue);
             control.columnsDialog.initColumnState(cell.column);
-            control.contextMenu.checkFeature = cell.hasCheckBox;
-            control.contextMenu.popup();
+            const menu = control.makeContextMenu();
+            menu.checkFeature = cell.hasCheckBox;
+            menu.popup();
             control.clicked(cell.row);
             control.contentTable.forceActiveFocus();
         }

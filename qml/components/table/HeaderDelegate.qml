@@ -4,8 +4,9 @@ import ferrow.components
 
 // One column header of a TableViewControl: the title lines (with the
 // totals and averages the table adds), the sort arrow, the column filter
-// funnel, the separator with its resize handle, the header menu and the
-// tool tip. Every action is carried out by the control.
+// funnel, the separator with its resize handle, the header menu (made on
+// the first right click) and the tool tip. Every action is carried out by
+// the control.
 Rectangle {
     id: cell
 
@@ -41,6 +42,8 @@ Rectangle {
 
         property bool filterSet: false
         property string headerText: ""
+        // The header menu, once first asked for.
+        property T.Menu menu: null
         property int pressX: 0
         property bool tipWanted: false
         property bool truncated: false
@@ -129,7 +132,9 @@ Rectangle {
             const control = cell.control;
             if (mouse.button === Qt.RightButton && control.columnsEnabled) {
                 control.columnsDialog.initColumnState(cell.column);
-                headerMenu.popup();
+                if (!priv.menu)
+                    priv.menu = headerMenuComponent.createObject(cell) as T.Menu;
+                priv.menu.popup();
                 return;
             }
             if (control.sortIndicatorColumn === cell.column)
@@ -197,28 +202,35 @@ Rectangle {
         shown: priv.tipWanted && !cell.control.toolTipTimer.running && (priv.truncated || cell.toolTip !== "")
         text: cell.toolTip !== "" ? cell.toolTip : cell.headerText
     }
-    T.Menu {
-        id: headerMenu
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Visible Columns")
-            visible: cell.control.columnsEnabled
+    // The menu reaches the cell by its id.
+    // qmllint disable unqualified
+    Component {
+        id: headerMenuComponent
+        T.Menu {
+            objectName: "headerMenu"
 
-            onTriggered: cell.control.columnsDialog.open()
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Hide Column")
-            visible: cell.control.columnsEnabled && cell.control.columnsDialog.hideColumnEnabled
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Visible Columns")
+                visible: cell.control.columnsEnabled
 
-            onTriggered: cell.control.columnsDialog.hideCurrentColumn()
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Clear All Filters")
-            visible: cell.control.columnsFilterEnable && cell.control.d.isAnyHeaderFilters
+                onTriggered: cell.control.columnsDialog.open()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Hide Column")
+                visible: cell.control.columnsEnabled && cell.control.columnsDialog.hideColumnEnabled
 
-            onTriggered: cell.control.d.clearHeaderFilters()
+                onTriggered: cell.control.columnsDialog.hideCurrentColumn()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Clear All Filters")
+                visible: cell.control.columnsFilterEnable && cell.control.d.isAnyHeaderFilters
+
+                onTriggered: cell.control.d.clearHeaderFilters()
+            }
         }
     }
+    // qmllint enable unqualified
 }

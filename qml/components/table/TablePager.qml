@@ -9,21 +9,21 @@ import ferrow.validators
 
 // The bar below a table: search button, page size, page number and count,
 // first/previous/refresh/next/last, and on the right the "Active" box, the
-// columns button and the export button with its menu and dialogs. Paging
-// writes the model's page size, offset and page; nothing is kept in the
-// settings.
+// columns button and the export button with its menu and dialogs (made on
+// the first export: most tables are never exported). Paging writes the
+// model's page size, offset and page; nothing is kept in the settings.
 Item {
     id: root
 
     readonly property bool activeOnlyFilter: model && model.hasActiveOnlyFilter === true
     property bool columnsEnabled: true
     property int currentPage: 1
-    readonly property alias exportDialog: exportDialog
+    readonly property var exportDialog: d.exports ? d.exports.exportDialog : null
     property bool exportEnabled: true
-    readonly property alias exportErrorDialog: exportErrorDialog
+    readonly property var exportErrorDialog: d.exports ? d.exports.exportErrorDialog : null
     property string exportFileName: ""
     property list<T.MenuItem> exportMenuItems
-    readonly property alias exportedFileDialog: exportedFileDialog
+    readonly property var exportedFileDialog: d.exports ? d.exports.exportedFileDialog : null
     readonly property bool hasCountLimited: model && model.countLimited === true
     property bool isFilesTable: false
     property bool isHttpModel: false
@@ -32,9 +32,9 @@ Item {
     readonly property var model: table ? table.model : null
     readonly property int pageLimit: model && model.limitCount !== undefined && model.limitCount !== 0 ? model.limitCount : 50
     property var parentPage
-    readonly property alias progressDialog: progressDialog
+    readonly property var progressDialog: d.exports ? d.exports.progressDialog : null
     property bool refreshEnabled: true
-    readonly property alias saveDialog: saveDialog
+    readonly property var saveDialog: d.exports ? d.exports.saveDialog : null
     property bool searchEnabled: true
     property bool showExportMenu: false
     // The grid it serves (a TableViewControl, untyped: the control's
@@ -62,17 +62,18 @@ Item {
         const model = root.model;
         if (!model)
             return;
-        const suffix = useHttpExport ? exportDialog.typeToExport : filterSuffix(saveDialog.nameFilters);
+        const exports = d.makeExports();
+        const suffix = useHttpExport ? exports.exportDialog.typeToExport : filterSuffix(exports.saveDialog.nameFilters);
         const url = withSuffix(String(fileUrl), suffix);
         if (useHttpExport) {
             const path = withSuffix(filePath !== undefined && filePath !== "" ? String(filePath) : fileUrlPath(fileUrl), suffix);
-            model.httpExport(url, exportDialog.itemsToExport, exportDialog.pageToExport, exportDialog.typeToExport, path);
-            progressDialog.value = 0;
-            progressDialog.open();
+            model.httpExport(url, exports.exportDialog.itemsToExport, exports.exportDialog.pageToExport, exports.exportDialog.typeToExport, path);
+            exports.progressDialog.value = 0;
+            exports.progressDialog.open();
         } else {
             model.exportToFile(url);
         }
-        saveDialog.fileName = exportFileName;
+        exports.saveDialog.fileName = exportFileName;
     }
     function fileUrlPath(fileUrl) {
         const text = String(fileUrl);
@@ -114,15 +115,17 @@ Item {
         model.skipCount = false;
     }
     function openExportDialog() {
-        exportDialog.modelCount = model && model.count !== undefined ? model.count : 0;
-        exportDialog.itemsToExport = -1;
-        exportDialog.itemsToExport = pageLimit;
-        exportDialog.pageToExport = currentPage;
-        exportDialog.open();
+        const dialog = d.makeExports().exportDialog;
+        dialog.modelCount = model && model.count !== undefined ? model.count : 0;
+        dialog.itemsToExport = -1;
+        dialog.itemsToExport = pageLimit;
+        dialog.pageToExport = currentPage;
+        dialog.open();
     }
     function openSaveDialog(filter) {
-        saveDialog.nameFilters = [filter];
-        saveDialog.open();
+        const dialog = d.makeExports().saveDialog;
+        dialog.nameFilters = [filter];
+        dialog.open();
     }
     function setPageLimit(limit) {
         if (!model || limit === model.limitCount)
@@ -168,19 +171,35 @@ Item {
             sizeBox.selectLimit();
     }
 
+    QtObject {
+        id: d
+
+        // The export menu and dialogs, once made (an object of
+        // exportsComponent, whose type has no name to check against).
+        property var exports: null
+
+        function makeExports() {
+            if (!d.exports)
+                d.exports = exportsComponent.createObject(root);
+            return d.exports;
+        }
+    }
     Connections {
         function onExportError(error) {
-            progressDialog.close();
-            exportErrorDialog.detailedText = error;
-            exportErrorDialog.open();
+            const exports = d.makeExports();
+            exports.progressDialog.close();
+            exports.exportErrorDialog.detailedText = error;
+            exports.exportErrorDialog.open();
         }
         function onExportFinished(path) {
-            progressDialog.close();
-            exportedFileDialog.path = path;
-            exportedFileDialog.open();
+            const exports = d.makeExports();
+            exports.progressDialog.close();
+            exports.exportedFileDialog.path = path;
+            exports.exportedFileDialog.open();
         }
         function onExportProgressChanged(progress) {
-            progressDialog.value = progress;
+            if (d.exports)
+                d.exports.progressDialog.value = progress;
         }
         function onLimitCountChanged() {
             sizeBox.showLimit();
@@ -390,119 +409,137 @@ Item {
                     root.openExportDialog();
                     return;
                 }
-                exportMenu.popup(exportButton, 0, exportButton.height);
+                d.makeExports().exportMenu.popup(exportButton, 0, exportButton.height);
             }
         }
     }
-    T.Menu {
-        id: exportMenu
+    // The components reach the ids of this file.
+    // qmllint disable unqualified
+    Component {
+        id: exportsComponent
+        Item {
+            readonly property alias exportDialog: exportDialog
+            readonly property alias exportErrorDialog: exportErrorDialog
+            readonly property alias exportMenu: exportMenu
+            readonly property alias exportedFileDialog: exportedFileDialog
+            readonly property alias progressDialog: progressDialog
+            readonly property alias saveDialog: saveDialog
 
-        property bool itemsAdded: false
+            anchors.fill: parent
 
-        title: qsTr("Export")
+            T.Menu {
+                id: exportMenu
 
-        onAboutToShow: {
-            if (itemsAdded)
-                return;
-            itemsAdded = true;
-            for (let i = 0; i < root.exportMenuItems.length; ++i)
-                addItem(root.exportMenuItems[i]);
-        }
+                property bool itemsAdded: false
 
-        T.MenuItem {
-            enabled: root.useHttpExport
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export to File")
-            visible: enabled
+                objectName: "exportMenu"
+                title: qsTr("Export")
 
-            onTriggered: root.openExportDialog()
-        }
-        T.MenuItem {
-            enabled: !root.useHttpExport
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export to HTML")
-            visible: enabled
+                onAboutToShow: {
+                    if (itemsAdded)
+                        return;
+                    itemsAdded = true;
+                    for (let i = 0; i < root.exportMenuItems.length; ++i)
+                        addItem(root.exportMenuItems[i]);
+                }
 
-            onTriggered: root.openSaveDialog(qsTr("HTML Files (*.html)"))
-        }
-        T.MenuItem {
-            enabled: !root.useHttpExport
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export to CSV")
-            visible: enabled
+                T.MenuItem {
+                    enabled: root.useHttpExport
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export to File")
+                    visible: enabled
 
-            onTriggered: root.openSaveDialog(qsTr("CSV Files (*.csv)"))
-        }
-        T.MenuItem {
-            enabled: !root.useHttpExport
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export to PDF")
-            visible: enabled
+                    onTriggered: root.openExportDialog()
+                }
+                T.MenuItem {
+                    enabled: !root.useHttpExport
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export to HTML")
+                    visible: enabled
 
-            onTriggered: root.openSaveDialog(qsTr("PDF Files (*.pdf)"))
-        }
-        T.MenuItem {
-            enabled: !root.useHttpExport
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export to Excel")
-            visible: enabled
+                    onTriggered: root.openSaveDialog(qsTr("HTML Files (*.html)"))
+                }
+                T.MenuItem {
+                    enabled: !root.useHttpExport
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export to CSV")
+                    visible: enabled
 
-            onTriggered: root.openSaveDialog(qsTr("Excel Files (*.xlsx)"))
-        }
-        T.MenuItem {
-            enabled: root.isFilesTable
-            height: enabled ? implicitHeight : 0
-            text: qsTr("Export Files")
-            visible: enabled
+                    onTriggered: root.openSaveDialog(qsTr("CSV Files (*.csv)"))
+                }
+                T.MenuItem {
+                    enabled: !root.useHttpExport
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export to PDF")
+                    visible: enabled
 
-            onTriggered: folderDialog.open()
+                    onTriggered: root.openSaveDialog(qsTr("PDF Files (*.pdf)"))
+                }
+                T.MenuItem {
+                    enabled: !root.useHttpExport
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export to Excel")
+                    visible: enabled
+
+                    onTriggered: root.openSaveDialog(qsTr("Excel Files (*.xlsx)"))
+                }
+                T.MenuItem {
+                    enabled: root.isFilesTable
+                    height: enabled ? implicitHeight : 0
+                    text: qsTr("Export Files")
+                    visible: enabled
+
+                    onTriggered: folderDialog.open()
+                }
+            }
+            ExportDialog {
+                id: exportDialog
+                onExportAccepted: {
+                    const filters = {
+                        "pdf": qsTr("PDF Files (*.pdf)"),
+                        "xlsx": qsTr("Excel Files (*.xlsx)"),
+                        "csv": qsTr("CSV Files (*.csv)")
+                    };
+                    root.openSaveDialog(filters[typeToExport]);
+                }
+            }
+            FileSaveDialog {
+                id: saveDialog
+                fileName: root.exportFileName
+                folder: FileHelper.homeFolder()
+                title: qsTr("Export to file")
+
+                onAccepted: root.exportTo(fileUrl, fileName)
+            }
+            FileSaveDialog {
+                id: folderDialog
+                folder: FileHelper.downloadsFolder()
+                selectFolder: true
+
+                onAccepted: root.exportFiles(root.fileUrlPath(fileUrl))
+            }
+            ProgressDialog {
+                id: progressDialog
+                from: 0
+                messageText: qsTr("Exporting ") + Math.round(value) + qsTr(" out of 100%")
+                title: qsTr("Processing...")
+                to: 100
+
+                onRejected: {
+                    if (root.model)
+                        root.model.cancelExport();
+                }
+            }
+            ExportedFileDialog {
+                id: exportedFileDialog
+                onOpenFile: path => root.model.openFile(path)
+                onShowFolder: path => root.model.showFolder(path)
+            }
+            MessageDialog {
+                id: exportErrorDialog
+                title: qsTr("Finished with errors")
+            }
         }
     }
-    ExportDialog {
-        id: exportDialog
-        onExportAccepted: {
-            const filters = {
-                "pdf": qsTr("PDF Files (*.pdf)"),
-                "xlsx": qsTr("Excel Files (*.xlsx)"),
-                "csv": qsTr("CSV Files (*.csv)")
-            };
-            root.openSaveDialog(filters[typeToExport]);
-        }
-    }
-    FileSaveDialog {
-        id: saveDialog
-        fileName: root.exportFileName
-        folder: FileHelper.homeFolder()
-        title: qsTr("Export to file")
-
-        onAccepted: root.exportTo(fileUrl, fileName)
-    }
-    FileSaveDialog {
-        id: folderDialog
-        folder: FileHelper.downloadsFolder()
-        selectFolder: true
-
-        onAccepted: root.exportFiles(root.fileUrlPath(fileUrl))
-    }
-    ProgressDialog {
-        id: progressDialog
-        from: 0
-        messageText: qsTr("Exporting ") + Math.round(value) + qsTr(" out of 100%")
-        title: qsTr("Processing...")
-        to: 100
-
-        onRejected: {
-            if (root.model)
-                root.model.cancelExport();
-        }
-    }
-    ExportedFileDialog {
-        id: exportedFileDialog
-        onOpenFile: path => root.model.openFile(path)
-        onShowFolder: path => root.model.showFolder(path)
-    }
-    MessageDialog {
-        id: exportErrorDialog
-        title: qsTr("Finished with errors")
-    }
+    // qmllint enable unqualified
 }

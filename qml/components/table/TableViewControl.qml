@@ -21,7 +21,8 @@ Item {
     property alias columnsParent: pager.parentPage
     readonly property alias contentTable: body
     readonly property alias contextInput: contextInput
-    readonly property alias contextMenu: contextMenu
+    // The cell menu, made on its first right click (makeContextMenu()).
+    readonly property var contextMenu: menus.contextMenu
     // Menu items of the page, added to the cell menu when the control is made.
     property list<T.MenuItem> contextMenuItems
     readonly property int count: model && model.count !== undefined ? model.count : 0
@@ -61,7 +62,8 @@ Item {
     property bool sortIndicatorVisible: false
     property bool stopBusyIndicatorAfterLoad: true
     property bool stretchLastSection: false
-    readonly property alias tableContextMenu: tableContextMenu
+    // The menu of the empty area below the rows, made on its first use.
+    readonly property var tableContextMenu: menus.tableContextMenu
     property list<T.MenuItem> tableContextMenuItems
     property string toolTipText: ""
     readonly property alias toolTipTimer: toolTipTimer
@@ -118,6 +120,16 @@ Item {
         }
         return "";
     }
+    // The cell menu, with the table's own items, made the first time.
+    function makeContextMenu(): T.Menu {
+        if (!menus.contextMenu) {
+            const menu = contextMenuComponent.createObject(root) as T.Menu;
+            for (let i = 0; i < contextMenuItems.length; ++i)
+                menu.addItem(contextMenuItems[i]);
+            menus.contextMenu = menu;
+        }
+        return menus.contextMenu;
+    }
     function load() {
         if (!model) {
             d.selectOnModelChanged = true;
@@ -133,12 +145,6 @@ Item {
     implicitHeight: 150
     implicitWidth: 200
 
-    Component.onCompleted: {
-        for (let i = 0; i < contextMenuItems.length; ++i)
-            contextMenu.addItem(contextMenuItems[i]);
-        for (let j = 0; j < tableContextMenuItems.length; ++j)
-            tableContextMenu.addItem(tableContextMenuItems[j]);
-    }
     onClicked: {
         d.updateSelectedId();
         cellClicked(currentRow, currentColumn);
@@ -167,6 +173,22 @@ Item {
     }
     onWidthChanged: d.resizeTable(true, true)
 
+    QtObject {
+        id: menus
+
+        property T.Menu contextMenu: null
+        property T.Menu tableContextMenu: null
+
+        function makeTableContextMenu(): T.Menu {
+            if (!menus.tableContextMenu) {
+                const menu = tableContextMenuComponent.createObject(root) as T.Menu;
+                for (let j = 0; j < root.tableContextMenuItems.length; ++j)
+                    menu.addItem(root.tableContextMenuItems[j]);
+                menus.tableContextMenu = menu;
+            }
+            return menus.tableContextMenu;
+        }
+    }
     TableViewPrivate {
         id: d
         control: root
@@ -357,7 +379,7 @@ Item {
 
         onClicked: mouse => {
             if (root.tableContextMenuItems.length > 0)
-                tableContextMenu.popup();
+                menus.makeTableContextMenu().popup();
             else
                 mouse.accepted = false;
         }
@@ -468,73 +490,81 @@ Item {
         id: contextInput
         visible: false
     }
-    T.Menu {
-        id: contextMenu
+    // The menus reach the ids of this file.
+    // qmllint disable unqualified
+    Component {
+        id: contextMenuComponent
+        T.Menu {
+            id: contextMenu
 
-        property bool checkFeature: false
+            property bool checkFeature: false
 
-        T.MenuItem {
-            text: qsTr("Copy")
+            T.MenuItem {
+                text: qsTr("Copy")
 
-            onTriggered: {
-                contextInput.selectAll();
-                contextInput.copy();
-            }
-        }
-        T.MenuSeparator {
-            height: visible ? implicitHeight : 0
-            visible: root.columnsEnabled
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Visible Columns")
-            visible: root.columnsEnabled
-
-            onTriggered: columnsDialog.open()
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Hide Column")
-            visible: root.columnsEnabled && columnsDialog.hideColumnEnabled
-
-            onTriggered: columnsDialog.hideCurrentColumn()
-        }
-        T.MenuSeparator {
-            height: visible ? implicitHeight : 0
-            visible: contextMenu.checkFeature
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Check All")
-            visible: contextMenu.checkFeature
-
-            onTriggered: {
-                if (root.model && root.model.checkAll !== undefined)
-                    root.model.checkAll();
-            }
-        }
-        T.MenuItem {
-            height: visible ? implicitHeight : 0
-            text: qsTr("Uncheck All")
-            visible: contextMenu.checkFeature
-
-            onTriggered: {
-                if (root.model && root.model.uncheckAll !== undefined)
-                    root.model.uncheckAll();
-            }
-        }
-        T.MenuSeparator {
-            height: visible ? implicitHeight : 0
-            visible: {
-                for (let i = 0; i < root.contextMenuItems.length; ++i) {
-                    if (root.contextMenuItems[i].visible)
-                        return true;
+                onTriggered: {
+                    contextInput.selectAll();
+                    contextInput.copy();
                 }
-                return false;
+            }
+            T.MenuSeparator {
+                height: visible ? implicitHeight : 0
+                visible: root.columnsEnabled
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Visible Columns")
+                visible: root.columnsEnabled
+
+                onTriggered: columnsDialog.open()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Hide Column")
+                visible: root.columnsEnabled && columnsDialog.hideColumnEnabled
+
+                onTriggered: columnsDialog.hideCurrentColumn()
+            }
+            T.MenuSeparator {
+                height: visible ? implicitHeight : 0
+                visible: contextMenu.checkFeature
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Check All")
+                visible: contextMenu.checkFeature
+
+                onTriggered: {
+                    if (root.model && root.model.checkAll !== undefined)
+                        root.model.checkAll();
+                }
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Uncheck All")
+                visible: contextMenu.checkFeature
+
+                onTriggered: {
+                    if (root.model && root.model.uncheckAll !== undefined)
+                        root.model.uncheckAll();
+                }
+            }
+            T.MenuSeparator {
+                height: visible ? implicitHeight : 0
+                visible: {
+                    for (let i = 0; i < root.contextMenuItems.length; ++i) {
+                        if (root.contextMenuItems[i].visible)
+                            return true;
+                    }
+                    return false;
+                }
             }
         }
     }
-    T.Menu {
-        id: tableContextMenu
+    // qmllint enable unqualified
+    Component {
+        id: tableContextMenuComponent
+        T.Menu {
+        }
     }
 }

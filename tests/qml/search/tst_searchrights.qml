@@ -13,18 +13,24 @@ TestCase {
     function initTestCase() {
         verify(SearchFixture.signIn("custom@northwind.example.com"));
     }
+    // Whether the list of the field's table is made and showing.
+    function tableShown(field) {
+        const table = findChild(field, "tablePopup");
+        return table !== null && table.visible;
+    }
     function test_aGreyButtonAndSuggestionsStill() {
         const field = createTemporaryObject(customerComponent, testCase);
         const button = findChild(field, "searchButton");
-        const tip = findChild(field, "searchToolTip");
-        const table = findChild(field, "tablePopup");
         compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search-light-grey.png"));
-        compare(tip.text, "You don't have permissions to view this list. Please use search suggestions instead");
+        // The tool tip comes with the pointer over the button.
         mouseMove(button);
+        const tip = findChild(field, "searchToolTip");
+        verify(tip);
+        compare(tip.text, "You don't have permissions to view this list. Please use search suggestions instead");
         tryCompare(tip, "visible", true);
         // A click opens nothing, and neither does Return on several matches.
         mouseClick(button);
-        compare(table.visible, false);
+        verify(!tableShown(field));
         field.openPopup();
         field.forceActiveFocus();
         // O'Brien Hauling and 100% Organic Farms.
@@ -34,7 +40,7 @@ TestCase {
         keyClick(Qt.Key_Return);
         tryVerify(() => TestServer.requestCount("customers/list/search") >= 2, 5000);
         wait(100);
-        compare(table.visible, false);
+        verify(!tableShown(field));
         compare(field.itemId, "");
     }
 

@@ -52,6 +52,11 @@ TestCase {
         verify(found, name);
         return found;
     }
+    // Whether the pop-up of that name is made and showing.
+    function shown(field, name) {
+        const found = findChild(field, name);
+        return found !== null && found.visible;
+    }
     function suggestionRows(field) {
         const list = popupOf(field, "suggestionPopup").contentItem;
         const rows = [];
@@ -95,13 +100,13 @@ TestCase {
     function test_eachKeyRestartsTheWait() {
         const field = makeField();
         field.forceActiveFocus();
-        const popup = popupOf(field, "suggestionPopup");
         // Keys closer together than the wait: no request until the last one.
         for (const character of "MARIA") {
             keyClick(character);
             wait(20);
             compare(driverSearches(), 0);
         }
+        const popup = popupOf(field, "suggestionPopup");
         tryVerify(() => popup.opened, 5000);
         compare(driverSearches(), 1);
         const rows = suggestionRows(field);
@@ -170,7 +175,7 @@ TestCase {
             compare(field.itemId, "");
             compare(field.marked, true);
         }
-        compare(popupOf(field, "tablePopup").visible, false);
+        verify(!shown(field, "tablePopup"));
         if (data.text === "ZED")
             tryCompare(found, "count", 1);
     }
@@ -249,6 +254,8 @@ TestCase {
         field.forceActiveFocus();
         type("TANN");
         keyClick(Qt.Key_Return);
+        // Made when the search's answer asks for it.
+        tryVerify(() => findChild(field, "tablePopup") !== null, 5000);
         const popup = popupOf(field, "tablePopup");
         tryVerify(() => popup.opened, 5000);
         compare(popup.width, 700);
@@ -339,12 +346,17 @@ TestCase {
     }
     function test_theSearchButtonToolTip() {
         const field = makeField();
-        const tip = part(field, "searchToolTip");
         const button = part(field, "searchButton");
+        // The tool tip comes with the pointer over the button.
+        mouseMove(button);
+        const tip = part(field, "searchToolTip");
         field.itemId = "12";
         compare(tip.text, "ID: 12");
-        const zip = createTemporaryObject(zipComponent, testCase);
+        const zip = createTemporaryObject(zipComponent, testCase, {
+                "y": 100
+            });
         zip.itemId = "60606";
+        mouseMove(part(zip, "searchButton"));
         compare(part(zip, "searchToolTip").text, "zip: 60606");
         compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search.png"));
     }

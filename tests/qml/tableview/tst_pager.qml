@@ -60,6 +60,42 @@ TestCase {
         compare(findChild(pager, "lastButton").enabled, false);
         compare(pager.totalPages, 9999999);
     }
+    // The export button opens the export dialog of a list the service
+    // exports, else the menu of the formats.
+    function test_exportButton(data) {
+        const grid = loadGrid("export_" + data.tag.replace(/ /g, "_"));
+        grid.useHttpExport = data.http;
+        const pager = control.pager;
+        mouseClick(findChild(pager, "exportButton"));
+        if (data.http) {
+            verify(pager.exportDialog);
+            tryCompare(pager.exportDialog, "opened", true);
+            compare(pager.exportDialog.pageToExport, pager.currentPage);
+            pager.exportDialog.close();
+            tryCompare(pager.exportDialog, "visible", false);
+            return;
+        }
+        const menu = findChild(pager, "exportMenu");
+        verify(menu);
+        tryCompare(menu, "opened", true);
+        const shown = [];
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).visible)
+                shown.push(menu.itemAt(i).text);
+        }
+        compare(shown, ["Export to HTML", "Export to CSV", "Export to PDF", "Export to Excel"]);
+        menu.close();
+        tryCompare(menu, "visible", false);
+    }
+    function test_exportButton_data() {
+        return [{
+                "tag": "service export",
+                "http": true
+            }, {
+                "tag": "formats menu",
+                "http": false
+            }];
+    }
     function test_pageThreeAsksOffset100WithoutCounting() {
         loadGrid("page_three");
         TestServer.clearRequestLog();

@@ -85,6 +85,24 @@ TestCase {
         control.selection.select(0, Qt.NoModifier);
         compare(control.columnText(2), "O'Brien Hauling");
     }
+    function test_headerMenuOnARightClick() {
+        loadGrid("header_menu");
+        const cell = headerCell(1);
+        mouseClick(cell, 10, 10, Qt.RightButton);
+        const menu = findChild(cell, "headerMenu");
+        verify(menu);
+        tryCompare(menu, "opened", true);
+        compare(menu.itemAt(0).text, "Visible Columns");
+        compare(menu.itemAt(1).text, "Hide Column");
+        compare(menu.itemAt(2).text, "Clear All Filters");
+        menu.close();
+        tryCompare(menu, "visible", false);
+        // The second click shows the same menu again.
+        mouseClick(cell, 10, 10, Qt.RightButton);
+        compare(findChild(cell, "headerMenu"), menu);
+        tryCompare(menu, "opened", true);
+        menu.close();
+    }
     function test_keysAndSelection() {
         table = GridFixture.drivers(true, 10);
         control.model = table;
