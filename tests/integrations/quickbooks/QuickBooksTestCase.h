@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EditRecordTestCase.h"
+#include "integrations/quickbooks/IQBProcessor.h"
 #include "integrations/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonArray>
@@ -16,6 +17,14 @@
 class QuickBooksTestCase : public EditRecordTestCase
 {
 protected:
+    // Runs an export of `ids` of `company` and waits for its end.
+    static bool run(IQBProcessor &processor, qint64 company, const QList<QString> &ids, int ms = 30000)
+    {
+        QSignalSpy finished(&processor, &IQBProcessor::finished);
+        processor.process(uint(company), ids);
+        return !finished.isEmpty() || finished.wait(ms);
+    }
+
     struct Company
     {
         qint64 id = 0;

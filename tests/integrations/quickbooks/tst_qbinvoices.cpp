@@ -30,13 +30,6 @@ class TestQBInvoices : public QuickBooksTestCase
 {
     Q_OBJECT
 
-    static bool run(IQBProcessor &processor, qint64 company, const QList<QString> &ids)
-    {
-        QSignalSpy finished(&processor, &IQBProcessor::finished);
-        processor.process(uint(company), ids);
-        return !finished.isEmpty() || finished.wait(30000);
-    }
-
     static QString exportPath(qint64 company)
     {
         return QStringLiteral("quickbooks/invoices-export/%1").arg(company);

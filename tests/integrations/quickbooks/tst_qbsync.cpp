@@ -33,14 +33,6 @@ class TestQBSync : public QuickBooksTestCase
 {
     Q_OBJECT
 
-    // Runs an export and waits for its end.
-    static bool run(IQBProcessor &processor, qint64 company, const QList<QString> &ids)
-    {
-        QSignalSpy finished(&processor, &IQBProcessor::finished);
-        processor.process(uint(company), ids);
-        return !finished.isEmpty() || finished.wait(20000);
-    }
-
     QString exportPath(const char *kind, qint64 company)
     {
         return QStringLiteral("quickbooks/%1-export/%2").arg(QLatin1String(kind)).arg(company);
