@@ -55,9 +55,8 @@ constexpr std::size_t maximumIdle = 512;
 
 Database::~Database()
 {
-    for (auto &[sql, statements] : m_idle)
-        for (sqlite3_stmt *stmt : statements)
-            sqlite3_finalize(stmt);
+    for (const IdleStatement &idle : m_recent)
+        sqlite3_finalize(idle.stmt);
     sqlite3_close_v2(m_db);
 }
 
@@ -109,10 +108,13 @@ Statement Database::prepare(std::string_view sql)
     {
         std::lock_guard guard(m_cacheMutex);
         const auto it = m_idle.find(text);
-        if (it != m_idle.end() && !it->second.empty()) {
-            sqlite3_stmt *stmt = it->second.back();
+        if (it != m_idle.end()) {
+            const IdleList::iterator newest = it->second.back();
+            sqlite3_stmt *stmt = newest->stmt;
+            m_recent.erase(newest);
             it->second.pop_back();
-            --m_idleCount;
+            if (it->second.empty())
+                m_idle.erase(it);
             return Statement(this, m_db, stmt, std::move(text));
         }
     }
@@ -129,13 +131,23 @@ void Database::recycle(std::string sql, sqlite3_stmt *stmt)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    std::lock_guard guard(m_cacheMutex);
-    if (m_idleCount >= maximumIdle) {
-        sqlite3_finalize(stmt);
-        return;
+    sqlite3_stmt *evicted = nullptr;
+    {
+        std::lock_guard guard(m_cacheMutex);
+        if (m_recent.size() >= maximumIdle) {
+            const IdleList::iterator oldest = std::prev(m_recent.end());
+            const auto it = m_idle.find(oldest->sql);
+            it->second.erase(it->second.begin()); // the oldest of its text, too
+            if (it->second.empty())
+                m_idle.erase(it);
+            evicted = oldest->stmt;
+            m_recent.erase(oldest);
+        }
+        m_recent.push_front({ sql, stmt });
+        m_idle[std::move(sql)].push_back(m_recent.begin());
     }
-    m_idle[std::move(sql)].push_back(stmt);
-    ++m_idleCount;
+    if (evicted)
+        sqlite3_finalize(evicted);
 }
 
 void Database::exec(std::string_view sql)

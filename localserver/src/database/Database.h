@@ -3,6 +3,7 @@
 #include "database/Statement.h"
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,10 +71,18 @@ private:
     std::recursive_mutex m_mutex;
     // Statements prepared before and idle now, by their SQL text: the seeding
     // and the lists ask the same few hundred texts again and again, and
-    // SQLite's parsing is most of their cost.
+    // SQLite's parsing is most of their cost. When the cache is full, the
+    // statement idle the longest makes room: the texts of the seeding must
+    // not keep those of the requests after it out.
+    struct IdleStatement
+    {
+        std::string sql;
+        sqlite3_stmt *stmt = nullptr;
+    };
+    using IdleList = std::list<IdleStatement>; // the most recently used first
     std::mutex m_cacheMutex;
-    std::unordered_map<std::string, std::vector<sqlite3_stmt *>> m_idle;
-    std::size_t m_idleCount = 0;
+    IdleList m_recent;
+    std::unordered_map<std::string, std::vector<IdleList::iterator>> m_idle; // oldest first
 };
 
 } // namespace localserver

@@ -495,23 +495,38 @@ void OrderRoutes::read(
             plain.params.emplace("relations", named->dump());
         }
     }
-    nlohmann::json record = m_records.readRecord(target, id, plain);
-    double fees = 0;
+    RecordText record = m_records.readRecordText(target, id, plain);
+    // The customer charges' fees: only the three fields they are added from are read.
+    const RecordKind *chargesKind = m_store.kinds().findOwned(*target.scope.kind, "charges");
     ListRequest charges;
+    for (const std::string name : { "customerCharge", "rate", "quantity" }) {
+        const FieldSpec *field = chargesKind->field(name);
+        if ((field && !field->internal) || chargesKind->computedField(name))
+            charges.fields.push_back(name);
+    }
+    double fees = 0;
+    const ListScope chargesOfOrder { chargesKind, target.scope.tenantId, "orders", id };
+    const auto company = m_companies.of(target.scope.tenantId);
+    const auto context = company.list();
+    // Counted first, on the owner's index: the list in its order reads every
+    // charge of the company by date.
+    const bool charged = m_store.lists().count(chargesOfOrder, {}, context) > 0;
     for (const auto &charge :
-        queryRows(m_store,
-            { m_store.kinds().findOwned(*target.scope.kind, "charges"), target.scope.tenantId, "orders", id },
-            charges, m_companies.of(target.scope.tenantId).list())) {
+        charged ? queryRows(m_store, chargesOfOrder, charges, context) : std::vector<nlohmann::json>()) {
         if (charge.value("customerCharge", false))
             fees += charge.value("rate", 0.0) * double(charge.value("quantity", 0));
     }
     std::string customer;
-    if (record.contains("customer") && record["customer"].is_object())
-        customer = textOf(record["customer"], "name");
-    record["extraData"] = { { "customersFees", fees },
-        { "scheduledDate", record.value("factoringScheduledDate", nlohmann::json()) },
+    if (const RecordText *billed = record.object("customer"))
+        if (const std::string *name = billed->find("name"); name && name->front() == '"')
+            customer = nlohmann::json::parse(*name).get<std::string>();
+    const std::string *scheduled = record.find("factoringScheduledDate");
+    const nlohmann::json extraData = { { "customersFees", fees },
+        { "scheduledDate", scheduled ? nlohmann::json::parse(*scheduled, nullptr, false) : nlohmann::json() },
         { "billToCustomerName", customer } };
-    sendJson(res, 200, record);
+    record.set("extraData", extraData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    res.status = 200;
+    res.set_content(record.text(), "application/json");
 }
 
 void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohmann::json &o)
@@ -578,30 +593,38 @@ nlohmann::json OrderRoutes::counters(const ListScope &scope, std::int64_t id, co
             throw HttpError::badRequest("The query item \"tabs\" names no tab.");
     }
     const auto company = m_companies.of(scope.tenantId);
-    nlohmann::json answer = nlohmann::json::object();
+    // Every counter is a subquery of one statement: SELECT (COUNT ...), (COUNT ...), ...
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    SqlFragment all;
     for (const std::string &tab : tabs) {
         const CounterSpec *counter = kind.counter(tab);
         if (!counter)
             throw HttpError::badRequest("Unknown tab \"" + tab + "\" for " + kind.path + ".");
+        SqlFragment count;
         if (const RecordKind *owned = m_store.kinds().findOwned(kind, counter->kind)) {
-            answer[tab] = m_store.lists().count({ owned, scope.tenantId, kind.path, id }, {}, company.list());
+            count = m_store.lists().countSql({ owned, scope.tenantId, kind.path, id }, {}, company.list());
         } else if (counter->kind == kind.path) {
             // The order's LTL orders: counted on the index of the key alone.
-            Database &db = m_store.database();
-            auto guard = db.lock();
-            auto statement = db.prepare("SELECT COUNT(*) FROM \"" + kind.table()
-                + "\" WHERE tenant_id = ?1 AND \"" + counter->key + "\" = ?2");
-            statement.bind(1, scope.tenantId);
-            statement.bind(2, id);
-            statement.step();
-            answer[tab] = statement.integer(0);
+            count.append("SELECT COUNT(*) FROM \"" + kind.table() + "\" WHERE tenant_id = ")
+                .value(scope.tenantId)
+                .append(" AND \"" + counter->key + "\" = ")
+                .value(id);
         } else {
             ListRequest request;
             request.search = { { counter->key, { { "$eq", std::to_string(id) } } } };
-            answer[tab] = m_store.lists().count(
+            count = m_store.lists().countSql(
                 { m_store.kinds().find(counter->kind), scope.tenantId, {}, 0 }, request, company.list());
         }
+        all.append(all.sql.empty() ? "SELECT (" : ", (").append(count).append(")");
     }
+    nlohmann::json answer = nlohmann::json::object();
+    if (tabs.empty())
+        return answer;
+    auto statement = prepared(db, all);
+    statement.step();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        answer[tabs[i]] = statement.integer(int(i));
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace localserver::jsontext {
@@ -48,6 +49,63 @@ void appendNumber(std::string &out, double value)
         return;
     }
     out += nlohmann::json(value).dump();
+}
+
+void appendAsWritten(std::string &out, std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+bool isUtf8(std::string_view text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    const auto within = [](unsigned char c, unsigned char low, unsigned char high) {
+        return c >= low && c <= high;
+    };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        // The range of the second byte after each first byte; the bytes after it are 80-BF.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xbf;
+        if (within(c, 0xc2, 0xdf))
+            length = 2;
+        else if (c == 0xe0)
+            length = 3, low = 0xa0;
+        else if (within(c, 0xe1, 0xec) || within(c, 0xee, 0xef))
+            length = 3;
+        else if (c == 0xed)
+            length = 3, high = 0x9f;
+        else if (c == 0xf0)
+            length = 4, low = 0x90;
+        else if (within(c, 0xf1, 0xf3))
+            length = 4;
+        else if (c == 0xf4)
+            length = 4, high = 0x8f;
+        else
+            return false;
+        if (end - p < length || !within(p[1], low, high))
+            return false;
+        for (int i = 2; i < length; ++i)
+            if (!within(p[i], 0x80, 0xbf))
+                return false;
+        p += length;
+    }
+    return true;
 }
 
 std::string plainText(const nlohmann::json &value)

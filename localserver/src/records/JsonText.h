@@ -11,6 +11,12 @@ namespace localserver::jsontext {
 // through the JSON parser or the file-name cleaner); control characters are escaped.
 void appendQuoted(std::string &out, std::string_view text);
 void appendNumber(std::string &out, double value);
+// Appends `text` (UTF-8) as the service's JSON answers write a string: the
+// writer of the JSON library, invalid bytes replaced. Plain ASCII text is
+// quoted here; anything else goes through the writer itself.
+void appendAsWritten(std::string &out, std::string_view text);
+// Whether `text` is well-formed UTF-8, as the JSON parser takes it in a string.
+bool isUtf8(std::string_view text);
 
 // A JSON scalar as people read it: "" for null, texts as they are, whole
 // numbers without a fraction, others as JSON writes them.

@@ -118,6 +118,7 @@ struct ListEngine::Shape
     std::string selectList;
     OutputNode tree;
     std::vector<ListColumn> columns;
+    std::vector<int> byName; // the columns in the order of their names
 };
 
 struct ListEngine::Prepared
@@ -194,6 +195,11 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
     made->selectList = std::move(selectList);
     made->tree = std::move(tree);
     made->columns = std::move(columns);
+    made->byName.resize(made->columns.size());
+    for (std::size_t i = 0; i < made->byName.size(); ++i)
+        made->byName[i] = int(i);
+    std::sort(made->byName.begin(), made->byName.end(),
+        [&](int a, int b) { return made->columns[std::size_t(a)].name < made->columns[std::size_t(b)].name; });
     if (m_shapes.size() >= maximumShapes)
         m_shapes.clear();
     m_shapes.emplace(std::move(key), made);
@@ -201,8 +207,9 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
 }
 
 ListEngine::Prepared ListEngine::prepare(
-    const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints)
+    const ListScope &scope, const ListRequest &request, const ListContext &context, Wanted wanted)
 {
+    const bool withHints = wanted == Wanted::RowsWithHints;
     const RecordKind &kind = *scope.kind;
     Prepared p;
     p.shape = shape(kind, request);
@@ -290,13 +297,17 @@ ListEngine::Prepared ListEngine::prepare(
     const bool pageInIdOrder = computedCondition && idOrder && request.limit > 0 && group.empty();
     const std::string from = " FROM \"" + kind.table() + "\" AS t0" + (pageInIdOrder ? " NOT INDEXED" : scan)
         + resolver.joins();
-    p.select.append("SELECT " + selectList)
-        .append(hintColumns)
-        .append(from)
-        .append(where)
-        .append(group + order);
-    if (request.limit > 0)
-        p.select.append(" LIMIT ").value(request.limit).append(" OFFSET ").value(request.offset());
+    if (wanted != Wanted::Count) {
+        p.select.append("SELECT " + selectList)
+            .append(hintColumns)
+            .append(from)
+            .append(where)
+            .append(group + order);
+        if (request.limit > 0)
+            p.select.append(" LIMIT ").value(request.limit).append(" OFFSET ").value(request.offset());
+    }
+    if (wanted == Wanted::Rows)
+        return p; // no count asked of it
     const std::string counted = where.sql + distinctSql;
     p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
         .append(" FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joinsFor(counted))
@@ -353,7 +364,7 @@ void ListEngine::writeList(
     const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, true);
+    Prepared p = prepare(scope, request, context, Wanted::RowsWithHints);
     std::string toolTips = "[", colors = "[";
     out += "{\"items\":";
     const std::int64_t rows = writeRows(p, out, &toolTips, &colors);
@@ -375,17 +386,23 @@ void ListEngine::writeItems(
     const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, false);
+    Prepared p = prepare(scope, request, context, Wanted::Rows);
     writeRows(p, out, nullptr, nullptr);
 }
 
 std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &request, const ListContext &context)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, false);
+    Prepared p = prepare(scope, request, context, Wanted::Count);
     auto statement = prepared(m_db, p.count);
     statement.step();
     return statement.integer(0);
+}
+
+SqlFragment ListEngine::countSql(const ListScope &scope, const ListRequest &request, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    return prepare(scope, request, context, Wanted::Count).count;
 }
 
 void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
@@ -393,7 +410,7 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
     const std::function<bool(std::vector<nlohmann::json> &)> &row)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, false);
+    Prepared p = prepare(scope, request, context, Wanted::Rows);
     const std::vector<ListColumn> &shown = p.shape->columns;
     columns(shown);
     auto statement = prepared(m_db, p.select);
@@ -406,6 +423,33 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
         if (!row(values))
             return;
     }
+}
+
+std::vector<RecordText> ListEngine::records(
+    const ListScope &scope, const ListRequest &request, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    Prepared p = prepare(scope, request, context, Wanted::Rows);
+    const std::vector<ListColumn> &shown = p.shape->columns;
+    auto statement = prepared(m_db, p.select);
+    std::vector<RecordText> found;
+    while (statement.step()) {
+        RecordText record;
+        record.reserve(shown.size() + 4); // room for the relations a read adds
+        for (const int i : p.shape->byName) {
+            const ListColumn &column = shown[std::size_t(i)];
+            std::string text;
+            if (!column.credential)
+                ValueCodec::appendWritten(text, column.type, statement, i);
+            else if (statement.isNull(i) || statement.textView(i).empty())
+                text = "null";
+            else
+                jsontext::appendAsWritten(text, credentialMarker);
+            record.append(column.name, std::move(text));
+        }
+        found.push_back(std::move(record));
+    }
+    return found;
 }
 
 } // namespace localserver

@@ -2,6 +2,7 @@
 
 #include "records/ListRequest.h"
 #include "records/RecordKind.h"
+#include "records/RecordText.h"
 #include "records/SqlFragment.h"
 #include "records/ValueCodec.h"
 
@@ -72,15 +73,22 @@ public:
     void forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
         const std::function<void(const std::vector<ListColumn> &)> &columns,
         const std::function<bool(std::vector<nlohmann::json> &)> &row);
+    // The rows as records of JSON text (RecordText), each value written as
+    // forEachRow() reads it and a JSON answer writes it.
+    std::vector<RecordText> records(const ListScope &scope, const ListRequest &request, const ListContext &context);
     std::int64_t count(const ListScope &scope, const ListRequest &request, const ListContext &context);
+    // The statement count() runs, to be run as part of another.
+    SqlFragment countSql(const ListScope &scope, const ListRequest &request, const ListContext &context);
 
 private:
     struct Shape;
     struct Prepared;
     // The output columns of a kind and a choice of fields, resolved once.
     std::shared_ptr<const Shape> shape(const RecordKind &kind, const ListRequest &request);
+    // What a statement needs: the rows (with their hints, when asked) or only their count.
+    enum class Wanted { Rows, RowsWithHints, Count };
     Prepared prepare(
-        const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints);
+        const ListScope &scope, const ListRequest &request, const ListContext &context, Wanted wanted);
     std::int64_t writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
 
     Database &m_db;

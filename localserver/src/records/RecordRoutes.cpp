@@ -8,6 +8,7 @@
 #include "http/Responses.h"
 #include "jobs/ScheduledJobRoutes.h"
 #include "orders/OrderRules.h"
+#include "records/JsonText.h"
 #include "records/KindRegistry.h"
 
 #include <httplib.h>
@@ -218,9 +219,8 @@ void RecordRoutes::read(
     sendJson(res, 200, readRecord(target, id, req));
 }
 
-nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+std::vector<std::string> RecordRoutes::relationsOf(const RecordKind &kind, const httplib::Request &req)
 {
-    const RecordKind &kind = *target.scope.kind;
     std::vector<std::string> relations = kind.defaultRelations;
     if (req.has_param("relations")) {
         const auto named = JsonBody::parseValue(req.get_param_value("relations"));
@@ -240,14 +240,27 @@ nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t
                 throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + kind.path + ".");
         }
     }
-    auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
-    if (!record)
-        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+    return relations;
+}
+
+bool RecordRoutes::masksCredentials(const RecordTarget &target) const
+{
+    const RecordKind &kind = *target.scope.kind;
     // A view is a sign-in's own read (the ELD portal's login): it keeps its fields.
     const bool credentials = std::any_of(
         kind.fields.begin(), kind.fields.end(), [](const FieldSpec &field) { return field.isCredential(); });
-    if (!credentials || kind.isView() || kind.sharedCredentials
-        || (m_mayReadCredentials && m_mayReadCredentials(target.author.userId, target.scope.tenantId)))
+    return !(!credentials || kind.isView() || kind.sharedCredentials
+        || (m_mayReadCredentials && m_mayReadCredentials(target.author.userId, target.scope.tenantId)));
+}
+
+nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const std::vector<std::string> relations = relationsOf(kind, req);
+    auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
+    if (!record)
+        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+    if (!masksCredentials(target))
         return std::move(*record);
     nlohmann::json masked = std::move(*record);
     for (const FieldSpec &field : kind.fields) {
@@ -258,6 +271,29 @@ nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t
             *it = credentialMarker;
     }
     return masked;
+}
+
+RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const std::vector<std::string> relations = relationsOf(kind, req);
+    auto record = m_store.readText(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
+    if (!record)
+        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+    if (!masksCredentials(target))
+        return std::move(*record);
+    for (const FieldSpec &field : kind.fields) {
+        if (!field.isCredential())
+            continue;
+        // A text other than "" (a string's text starts with its quote).
+        const std::string *text = record->find(field.name);
+        if (text && text->size() > 2 && text->front() == '"') {
+            std::string marker;
+            jsontext::appendAsWritten(marker, credentialMarker);
+            record->set(field.name, std::move(marker));
+        }
+    }
+    return std::move(*record);
 }
 
 void RecordRoutes::update(

@@ -73,11 +73,17 @@ public:
     // One record as GET "<path>/<id>" answers it, with the relations the
     // query names; 404 when absent.
     nlohmann::json readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+    // The same record as its JSON text, which is what writing readRecord()'s record gives.
+    RecordText readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
     // The tab counters of one record as GET "<path>/<id>/counters" answers
     // them; 404 when absent, 400 for a tab the kind does not count.
     nlohmann::json countersOf(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
 
 private:
+    // The relations a read embeds: the kind's own and those the query names.
+    static std::vector<std::string> relationsOf(const RecordKind &kind, const httplib::Request &req);
+    // Whether a read answers the kind's stored credentials as a marker.
+    bool masksCredentials(const RecordTarget &target) const;
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
     RecordTarget resolve(const Session &session, const std::string &path);
     void list(const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain);

@@ -357,6 +357,61 @@ std::optional<nlohmann::json> RecordStore::read(const ListScope &scope, std::int
     return record;
 }
 
+std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int64_t id,
+    const ListContext &context, const std::vector<std::string> &relations)
+{
+    // Step for step what read() does, on texts.
+    auto guard = m_db.lock();
+    ListRequest request;
+    request.search = { { "id", { { "$eq", id } } } };
+    auto found = m_lists.records(scope, request, context);
+    if (found.empty())
+        return std::nullopt;
+    RecordText record = std::move(found.front());
+    for (const std::string &name : relations) {
+        const RelationSpec *relation = scope.kind->relation(name);
+        if (!relation)
+            throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + scope.kind->path + ".");
+        const RecordKind *other = relation->kind == "files" ? m_kinds.findOwned(*scope.kind, "files")
+                                                            : m_kinds.find(relation->kind);
+        if (relation->many) {
+            ListScope childScope { other, scope.tenantId, {}, 0 };
+            ListRequest children;
+            children.search = { { relation->key, { { "$eq", id } } } };
+            if (other->owned) {
+                childScope.ownerKind = scope.kind->path;
+                childScope.ownerId = id;
+                children.search = nlohmann::json::object();
+            }
+            std::string array = "[";
+            for (const RecordText &child : m_lists.records(childScope, children, context)) {
+                if (array.size() > 1)
+                    array += ',';
+                child.appendTo(array);
+            }
+            record.set(name, array + "]");
+        } else {
+            // A key the record lacks reads as null, and so it is answered;
+            // an embedded record is no id.
+            const std::string *text = record.find(relation->key);
+            const bool embedded = record.object(relation->key) != nullptr;
+            if (!text && !embedded) {
+                record.set(relation->key, "null");
+                text = record.find(relation->key);
+            }
+            const nlohmann::json key = embedded ? nlohmann::json::object() : nlohmann::json::parse(*text, nullptr, false);
+            auto related = key.is_number_integer()
+                ? readText({ other, scope.tenantId, {}, 0 }, key.get<std::int64_t>(), context)
+                : std::nullopt;
+            if (related)
+                record.set(name, std::make_shared<const RecordText>(std::move(*related)));
+            else
+                record.set(name, "null");
+        }
+    }
+    return record;
+}
+
 std::int64_t RecordStore::singletonId(const ListScope &scope, const ListContext &context)
 {
     auto guard = m_db.lock();

@@ -47,6 +47,9 @@ public:
     // to many: an array); nullopt when the tenant has no such record.
     std::optional<nlohmann::json> read(const ListScope &scope, std::int64_t id, const ListContext &context,
         const std::vector<std::string> &relations = {});
+    // The same record as read() gives, as the JSON text that writing it gives.
+    std::optional<RecordText> readText(const ListScope &scope, std::int64_t id, const ListContext &context,
+        const std::vector<std::string> &relations = {});
     // The id of the tenant's only record of a singleton kind, made from the defaults when absent.
     std::int64_t singletonId(const ListScope &scope, const ListContext &context);
 

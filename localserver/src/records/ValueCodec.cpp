@@ -124,9 +124,33 @@ SqlValue ValueCodec::toComparable(const std::string &name, FieldType type, const
 
 nlohmann::json ValueCodec::toJson(FieldType type, const Statement &row, int column)
 {
-    std::string text;
-    appendJson(text, type, row, column);
-    return nlohmann::json::parse(text, nullptr, false);
+    // The value that the text of appendJson() parses to, made without the text:
+    // whole numbers from zero up parse as unsigned, a text that is no UTF-8
+    // parses to nothing (discarded).
+    if (row.columnType(column) == SQLITE_NULL)
+        return nullptr;
+    switch (type) {
+    case FieldType::Integer: {
+        const std::int64_t value = row.integer(column);
+        return value < 0 ? nlohmann::json(value) : nlohmann::json(std::uint64_t(value));
+    }
+    case FieldType::Number: {
+        const double value = row.real(column);
+        return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json();
+    }
+    case FieldType::Bool:
+        return row.integer(column) != 0;
+    case FieldType::Json: {
+        const std::string_view text = row.textView(column);
+        return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    }
+    default: {
+        const std::string_view text = row.textView(column);
+        if (!jsontext::isUtf8(text))
+            return nlohmann::json(nlohmann::json::value_t::discarded);
+        return std::string(text);
+    }
+    }
 }
 
 void ValueCodec::appendJson(std::string &out, FieldType type, const Statement &row, int column)
@@ -151,6 +175,36 @@ void ValueCodec::appendJson(std::string &out, FieldType type, const Statement &r
         return;
     default:
         jsontext::appendQuoted(out, row.textView(column));
+    }
+}
+
+void ValueCodec::appendWritten(std::string &out, FieldType type, const Statement &row, int column)
+{
+    const int stored = row.columnType(column);
+    if (stored == SQLITE_NULL) {
+        out += "null";
+        return;
+    }
+    switch (type) {
+    case FieldType::Integer:
+        out += std::to_string(row.integer(column));
+        return;
+    case FieldType::Number:
+        jsontext::appendNumber(out, row.real(column));
+        return;
+    case FieldType::Bool:
+        out += row.integer(column) != 0 ? "true" : "false";
+        return;
+    case FieldType::Json:
+        out += toJson(type, row, column).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    default: {
+        const std::string_view text = row.textView(column);
+        if (!jsontext::isUtf8(text))
+            out += "<discarded>";
+        else
+            jsontext::appendAsWritten(out, text);
+    }
     }
 }
 

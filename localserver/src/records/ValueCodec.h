@@ -34,6 +34,9 @@ public:
 
     static nlohmann::json toJson(FieldType type, const Statement &row, int column);
     static void appendJson(std::string &out, FieldType type, const Statement &row, int column);
+    // The text that writing toJson()'s value into an answer gives (a value
+    // that is no JSON writes "<discarded>"), made without the value.
+    static void appendWritten(std::string &out, FieldType type, const Statement &row, int column);
 
     const std::string &zone() const { return m_zone; }
     // The instant of a date-time text, as toStored reads it.
