@@ -8,12 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
-# The two build folders and the compiler cache take about 8 GB on a fresh
+# The two build folders and the compiler cache take about 6 GB on a fresh
 # clone: say so before a full disk stops the build half-way.
 free_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
 echo "== free disk: $((free_kb / 1024 / 1024)) GB"
-if [ "$free_kb" -lt $((8 * 1024 * 1024)) ]; then
-  echo "warning: less than 8 GB free here; the build may stop on a full disk" >&2
+if [ "$free_kb" -lt $((7 * 1024 * 1024)) ]; then
+  echo "warning: less than 7 GB free here; a fresh clone's build may stop on a full disk" >&2
 fi
 bash scripts/build.sh
 echo "== build: $((SECONDS - started)) s"
