@@ -263,7 +263,8 @@ private Q_SLOTS:
         QSignalSpy errors(controller.get(), &Tenders::error);
         QSignalSpy warnings(controller.get(), &Tenders::warning);
 
-        // Id 0 sends nothing.
+        // Id 0 sends nothing (once the opening's reads are done).
+        QVERIFY(quiet(*controller->tenders()));
         server().clearRequestLog();
         controller->accept(0u);
         controller->reject(0u);

@@ -106,8 +106,13 @@ TestCase {
         starts.target = model;
         const loads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"rowsLoaded\" }", testCase);
         loads.target = model;
+        // A read of the opening may still be out: its answer is not the save's.
+        let loadsAtStart = -1;
+        const started = () => loadsAtStart = loads.count;
+        model.startLoading.connect(started);
         tenderWindows()[0].page.saved();
-        loads.wait(10000);
+        tryVerify(() => starts.count >= 1 && loads.count > loadsAtStart, 10000, "the save's read of the list");
+        model.startLoading.disconnect(started);
         // A read asked for meanwhile would start on the next turn.
         wait(0);
         compare(starts.count, 1);
