@@ -153,59 +153,54 @@ nlohmann::json ValueCodec::toJson(FieldType type, const Statement &row, int colu
     }
 }
 
-void ValueCodec::appendJson(std::string &out, FieldType type, const Statement &row, int column)
+namespace {
+// Null, whole numbers, numbers and flags, which both ways write alike; false
+// for a text or JSON value, which each writes its own way.
+bool appendScalar(std::string &out, FieldType type, const Statement &row, int column)
 {
-    const int stored = row.columnType(column);
-    if (stored == SQLITE_NULL) {
+    if (row.columnType(column) == SQLITE_NULL) {
         out += "null";
-        return;
+        return true;
     }
     switch (type) {
     case FieldType::Integer:
         out += std::to_string(row.integer(column));
-        return;
+        return true;
     case FieldType::Number:
         jsontext::appendNumber(out, row.real(column));
-        return;
+        return true;
     case FieldType::Bool:
         out += row.integer(column) != 0 ? "true" : "false";
-        return;
-    case FieldType::Json:
-        out += row.textView(column);
-        return;
+        return true;
     default:
-        jsontext::appendQuoted(out, row.textView(column));
+        return false;
     }
+}
+} // namespace
+
+void ValueCodec::appendJson(std::string &out, FieldType type, const Statement &row, int column)
+{
+    if (appendScalar(out, type, row, column))
+        return;
+    if (type == FieldType::Json)
+        out += row.textView(column);
+    else
+        jsontext::appendQuoted(out, row.textView(column));
 }
 
 void ValueCodec::appendWritten(std::string &out, FieldType type, const Statement &row, int column)
 {
-    const int stored = row.columnType(column);
-    if (stored == SQLITE_NULL) {
-        out += "null";
+    if (appendScalar(out, type, row, column))
         return;
-    }
-    switch (type) {
-    case FieldType::Integer:
-        out += std::to_string(row.integer(column));
-        return;
-    case FieldType::Number:
-        jsontext::appendNumber(out, row.real(column));
-        return;
-    case FieldType::Bool:
-        out += row.integer(column) != 0 ? "true" : "false";
-        return;
-    case FieldType::Json:
+    if (type == FieldType::Json) {
         out += toJson(type, row, column).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
-    default: {
-        const std::string_view text = row.textView(column);
-        if (!jsontext::isUtf8(text))
-            out += "<discarded>";
-        else
-            jsontext::appendAsWritten(out, text);
     }
-    }
+    const std::string_view text = row.textView(column);
+    if (!jsontext::isUtf8(text))
+        out += "<discarded>";
+    else
+        jsontext::appendAsWritten(out, text);
 }
 
 } // namespace localserver
