@@ -3,13 +3,13 @@
 // first frame after it, signed in to the local service as the demo
 // administrator.
 //
-// Goal: the page opens in at most 1.5 times the same page whose three tabs
-// made at start (Accounting, RC/BOL, Message Templates) are left to their
-// first click (withoutStartTabs, measured beside in the same run), so the
-// tabs that must exist before the values arrive cost the opening little.
-// The bare page is read from its text while the program's page comes
-// precompiled, which favours the latter a little; each figure starts after
-// one opening that does not count.
+// Goal: the page opens in at most 1.5 times the same page whose Accounting,
+// RC/BOL and Message Templates tabs are surely left to their first click
+// (withoutStartTabs, measured beside in the same run: any activation of
+// them at start is taken out of the page's text), so the tabs the user has
+// not opened cost the opening little. The bare page is read from its text
+// while the program's page comes precompiled, which favours the latter a
+// little; each figure starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
 #include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
@@ -53,7 +53,7 @@ QtObject {
 }
 )";
 
-// Hands out the page without its start tabs while `bare` is set.
+// Hands out the bare page while `bare` is set.
 class BarePageInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -79,23 +79,20 @@ struct Session
 };
 Session *session = nullptr;
 
-// The page's text with the three start activations left out; empty when
-// the page no longer reads as expected.
+// The page's text with any start activation of the three tabs left out;
+// empty when the page no longer has their loaders.
 QString barePageText()
 {
     QFile file(u':' + QLatin1String(pagePath));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
-    int removed = 0;
     for (const char *loader : { "accountingLoader", "rcBolLoader", "messagesTemplateLoader" }) {
-        const QString line = QStringLiteral("        %1.active = true;\n").arg(QLatin1String(loader));
-        if (text.contains(line)) {
-            text.remove(line);
-            ++removed;
-        }
+        if (!text.contains(QStringLiteral("id: %1\n").arg(QLatin1String(loader))))
+            return {};
+        text.remove(QStringLiteral("        %1.active = true;\n").arg(QLatin1String(loader)));
     }
-    return removed == 3 ? text : QString();
+    return text;
 }
 
 void setUp()
@@ -106,7 +103,7 @@ void setUp()
     const QString bare = barePageText();
     QFile bareFile(session->bareDir.filePath(QStringLiteral("PreferencesPage.qml")));
     if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
-        session->error = QStringLiteral("the preferences page's start tabs were not found");
+        session->error = QStringLiteral("the preferences page's tab loaders were not found");
         return;
     }
     bareFile.write(bare.toUtf8());

@@ -119,8 +119,10 @@ T.TextField {
         if (trim)
             text = text.trim();
     }
+    // Before the field is made its style's colour is not yet kept: the
+    // completion hides the hint of a field made disabled.
     onEnabledChanged: {
-        if (placeholderText !== "")
+        if (setup.complete && placeholderText !== "")
             placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
     }
     onTextChanged: {
