@@ -46,6 +46,9 @@ QtObject {
         WindowFactory.showWindow(window);
         return window;
     }
+    function click(window, row) {
+        window.page.tabPanel.activate(row);
+    }
     function close(window) {
         window.page.d.modified = false;
         window.destroy();
@@ -163,6 +166,41 @@ void run(benchmark::State &state, bool bare)
     session->interceptor.bare = false;
 }
 
+// The first clicks of the Accounting, RC/BOL and Message Templates tabs of
+// an opened page, each until the window has drawn the next frame: what the
+// user waits for once a tab is made on its first click. Not a goal; beside
+// the openings to show where their cost went.
+void firstClicksOfThreeTabs(benchmark::State &state)
+{
+    if (!session->error.isEmpty()) {
+        state.SkipWithError(session->error.toUtf8().constData());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QQuickWindow *window = openPreferences(state);
+        state.ResumeTiming();
+        if (!window)
+            break;
+        for (const int row : { 2, 5, 14 }) {
+            int frames = 0;
+            const QMetaObject::Connection counting
+                = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+            RecordWindowBench::call(
+                session->opener.get(), "click", QVariant::fromValue<QObject *>(window), row);
+            const bool drawn = RecordWindowBench::waitFor([&frames] { return frames > 0; });
+            QObject::disconnect(counting);
+            if (!drawn) {
+                state.SkipWithError("a tab did not show in time");
+                break;
+            }
+        }
+        state.PauseTiming();
+        RecordWindowBench::closeWindow(session->opener.get(), window);
+        state.ResumeTiming();
+    }
+}
+
 void withoutStartTabs(benchmark::State &state)
 {
     run(state, true);
@@ -173,6 +211,7 @@ void preferencesPage(benchmark::State &state)
 }
 BENCHMARK(withoutStartTabs)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 BENCHMARK(preferencesPage)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(firstClicksOfThreeTabs)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

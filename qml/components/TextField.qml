@@ -119,9 +119,9 @@ T.TextField {
         if (trim)
             text = text.trim();
     }
-    // Before the field is made its style's colour is not yet kept: the
-    // completion hides the hint of a field made disabled.
     onEnabledChanged: {
+        // Until the field is made, the style's colour is not kept yet: its
+        // completion hides the hint of a field made disabled.
         if (setup.complete && placeholderText !== "")
             placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
     }

@@ -123,17 +123,6 @@ TestCase {
         field.enabled = false;
         compare(field.placeholderTextColor, Qt.color("transparent"));
     }
-    // A form that disables itself for a moment while it is made (to refill
-    // its fields as no edit) leaves its fields' hints in the style's colour.
-    function test_formDisabledWhileMadeKeepsThePlaceholderColour() {
-        const plain = makeField({
-                "placeholderText": "Hint"
-            });
-        const form = createTemporaryObject(flickeringFormComponent, testCase);
-        verify(form);
-        compare(form.field.placeholderTextColor, plain.placeholderTextColor);
-        compare(form.field.defaultPlaceholderTextColor, plain.placeholderTextColor);
-    }
     function test_emptyNumberBecomesZeroWhenEditingFinishes(data) {
         const validator = Qt.createQmlObject("import QtQuick; " + data.validator, testCase);
         const field = makeField({
@@ -166,6 +155,17 @@ TestCase {
         verify(!field.highlightMandatory);
         field.modelValidationPassed = true;
         verify(!isMarked(field));
+    }
+    // A form that disables itself for a moment while it is made (to refill
+    // its fields as no edit) leaves its fields' hints in the style's colour.
+    function test_formDisabledWhileMadeKeepsThePlaceholderColour() {
+        const plain = makeField({
+                "placeholderText": "Hint"
+            });
+        const form = createTemporaryObject(flickeringFormComponent, testCase);
+        verify(form);
+        compare(form.field.placeholderTextColor, plain.placeholderTextColor);
+        compare(form.field.defaultPlaceholderTextColor, plain.placeholderTextColor);
     }
     function test_lineBreaksAreRemoved(data) {
         const field = makeField();

@@ -11,8 +11,8 @@ TestCase {
     id: testCase
 
     // ConfigurationName numbers the tests change.
-    readonly property int ediTendersEnabled: 138
     readonly property int companyName: 17
+    readonly property int ediTendersEnabled: 138
     readonly property int hideShop: 76
     readonly property int orderTargetCostPercent: 48
     property var restore: []
@@ -227,25 +227,6 @@ TestCase {
                 "error": "409"
             }];
     }
-    function test_tabsMadeLaterShowTheLoadedValues() {
-        setConfig(templateOrderPickup, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
-        const page = open();
-        const model = page.editModel;
-        activate(2);
-        const accounting = page.accountingLoader.item;
-        tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
-        activate(5);
-        const rcBol = page.rcBolLoader.item;
-        compare(rcBol.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
-        compare(rcBol.agreementArea.text, model.rcAgreement);
-        compare(rcBol.bol.cityField.text, "Chicago");
-        activate(14);
-        compare(page.messagesTemplateLoader.item.order.area.text, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
-        // The stored ZIP's own look-up leaves the stored city alone.
-        tryVerify(() => rcBol.rc.zipField.city === "Chicago", 10000);
-        compare(model.rcAgreement, rcBol.agreementArea.text);
-        verify(!window.page.modified, "a load and the first opening of a tab are no edit");
-    }
     function test_tabsInTheirOrder() {
         const page = open();
         const elements = page.tabPanelModel.data;
@@ -266,6 +247,25 @@ TestCase {
         activate(14);
         verify(page.messagesTemplateLoader.item !== null);
         verify(page.highlightLoader.item === null);
+    }
+    function test_tabsMadeLaterShowTheLoadedValues() {
+        setConfig(templateOrderPickup, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        const page = open();
+        const model = page.editModel;
+        activate(2);
+        const accounting = page.accountingLoader.item;
+        tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
+        activate(5);
+        const rcBol = page.rcBolLoader.item;
+        compare(rcBol.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
+        compare(rcBol.agreementArea.text, model.rcAgreement);
+        compare(rcBol.bol.cityField.text, "Chicago");
+        activate(14);
+        compare(page.messagesTemplateLoader.item.order.area.text, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        // The stored ZIP's own look-up leaves the stored city alone.
+        tryVerify(() => rcBol.rc.zipField.city === "Chicago", 10000);
+        compare(model.rcAgreement, rcBol.agreementArea.text);
+        verify(!window.page.modified, "a load and the first opening of a tab are no edit");
     }
     function test_targetPresetEqualToTheStoredOneSendsNothing() {
         setConfig(orderTargetCostPercent, "10");
