@@ -10,12 +10,13 @@ import ferrow.utils
 
 // The company's preferences: nineteen tabs over one preferences model. The
 // General tab is built with the page; every other tab is made on its first
-// click, and the list tabs read their lists again on every click. The
-// values live in the model, which loads and saves them whether or not
-// their tab was ever made; a tab made after the load shows what the model
-// holds. EDI and Shop are offered as the company's settings read when
-// the window opens, the administrator tab to the service's own staff only; a
-// hidden tab keeps its place.
+// click (Accounting, RC/BOL and Message Templates also by a save, whose
+// check covers their fields), and the list tabs read their lists again on
+// every click. The values live in the model, which loads and saves them
+// whether or not their tab was ever made; a tab made after the load shows
+// what the model holds. EDI and Shop are offered as the company's settings
+// read when the window opens, the administrator tab to the service's own
+// staff only; a hidden tab keeps its place.
 EditPage {
     id: page
 
@@ -52,6 +53,16 @@ EditPage {
             return;
         for (const list of lists)
             list.select();
+    }
+
+    // A save checks the required fields of every tab. Accounting, RC/BOL
+    // and Message Templates hold stored values of their own, so a save
+    // makes them if they were never opened, and their fields are checked
+    // like the others'.
+    function prepareMandatoryCheck() {
+        accountingLoader.active = true;
+        rcBolLoader.active = true;
+        messagesTemplateLoader.active = true;
     }
 
     analyticsName: "Preferences"

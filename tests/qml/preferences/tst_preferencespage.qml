@@ -15,6 +15,7 @@ TestCase {
     readonly property int ediTendersEnabled: 138
     readonly property int hideShop: 76
     readonly property int orderTargetCostPercent: 48
+    readonly property int rcEmail: 38
     property var restore: []
     readonly property int templateOrderPickup: 41
     property var window: null
@@ -164,7 +165,8 @@ TestCase {
         saved.wait(15000);
         compare(saved.signalArguments[0][0], true);
         compare(rows("preferences/bulk")[0].map(r => r.key.name), ["UseWireCodes"]);
-        verify(page.accountingLoader.item === null && page.rcBolLoader.item === null && page.messagesTemplateLoader.item === null, "no tab was made for the save");
+        // The save made the three tabs for its check, and that was no edit.
+        verify(page.accountingLoader.item !== null && page.rcBolLoader.item !== null && page.messagesTemplateLoader.item !== null);
         window.destroy();
         WindowFactory.windowsList = [];
         // The record as the service now holds it.
@@ -185,6 +187,19 @@ TestCase {
         const again = signalSpy(page.editModel, "saved");
         window.page.save();
         again.wait(15000);
+    }
+    // A stored value that a tab never opened would refuse stops the save as
+    // the fields the user sees do.
+    function test_saveChecksTabsNeverOpened() {
+        setConfig(rcEmail, "dispatch at northwind");
+        const page = open();
+        tryVerify(() => page.general.companyField.text !== "", 5000);
+        mouseClick(findChild(page.general, "useWireCodesBox"));
+        tryVerify(() => window.page.modified, 5000);
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("preferences/bulk", "POST"), 0);
+        verify(page.rcBolLoader.item.rc.emailField.highlightMandatory);
     }
     function test_startOrdersFrom(data) {
         verify(PreferencesFixture.signInWithSettings("operator@example.com"));
