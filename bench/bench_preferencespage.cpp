@@ -3,13 +3,13 @@
 // first frame after it, signed in to the local service as the demo
 // administrator.
 //
-// Goal: the page opens in at most 1.5 times the same page whose three tabs
-// made at start (Accounting, RC/BOL, Message Templates) are left to their
-// first click (withoutStartTabs, measured beside in the same run), so the
-// tabs that must exist before the values arrive cost the opening little.
-// The bare page is read from its text while the program's page comes
-// precompiled, which favours the latter a little; each figure starts after
-// one opening that does not count.
+// Goal: the page opens in at most 1.5 times the same page whose Accounting,
+// RC/BOL and Message Templates tabs are surely left to their first click
+// (withoutStartTabs, measured beside in the same run: any activation of
+// them at start is taken out of the page's text), so the tabs the user has
+// not opened cost the opening little. The bare page is read from its text
+// while the program's page comes precompiled, which favours the latter a
+// little; each figure starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
 #include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
@@ -46,6 +46,9 @@ QtObject {
         WindowFactory.showWindow(window);
         return window;
     }
+    function click(window, row) {
+        window.page.tabPanel.activate(row);
+    }
     function close(window) {
         window.page.d.modified = false;
         window.destroy();
@@ -53,7 +56,7 @@ QtObject {
 }
 )";
 
-// Hands out the page without its start tabs while `bare` is set.
+// Hands out the bare page while `bare` is set.
 class BarePageInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -79,23 +82,20 @@ struct Session
 };
 Session *session = nullptr;
 
-// The page's text with the three start activations left out; empty when
-// the page no longer reads as expected.
+// The page's text with any start activation of the three tabs left out;
+// empty when the page no longer has their loaders.
 QString barePageText()
 {
     QFile file(u':' + QLatin1String(pagePath));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
-    int removed = 0;
     for (const char *loader : { "accountingLoader", "rcBolLoader", "messagesTemplateLoader" }) {
-        const QString line = QStringLiteral("        %1.active = true;\n").arg(QLatin1String(loader));
-        if (text.contains(line)) {
-            text.remove(line);
-            ++removed;
-        }
+        if (!text.contains(QStringLiteral("id: %1\n").arg(QLatin1String(loader))))
+            return {};
+        text.remove(QStringLiteral("        %1.active = true;\n").arg(QLatin1String(loader)));
     }
-    return removed == 3 ? text : QString();
+    return text;
 }
 
 void setUp()
@@ -106,7 +106,7 @@ void setUp()
     const QString bare = barePageText();
     QFile bareFile(session->bareDir.filePath(QStringLiteral("PreferencesPage.qml")));
     if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
-        session->error = QStringLiteral("the preferences page's start tabs were not found");
+        session->error = QStringLiteral("the preferences page's tab loaders were not found");
         return;
     }
     bareFile.write(bare.toUtf8());
@@ -166,6 +166,41 @@ void run(benchmark::State &state, bool bare)
     session->interceptor.bare = false;
 }
 
+// The first clicks of the Accounting, RC/BOL and Message Templates tabs of
+// an opened page, each until the window has drawn the next frame: what the
+// user waits for once a tab is made on its first click. Not a goal; beside
+// the openings to show where their cost went.
+void firstClicksOfThreeTabs(benchmark::State &state)
+{
+    if (!session->error.isEmpty()) {
+        state.SkipWithError(session->error.toUtf8().constData());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QQuickWindow *window = openPreferences(state);
+        state.ResumeTiming();
+        if (!window)
+            break;
+        for (const int row : { 2, 5, 14 }) {
+            int frames = 0;
+            const QMetaObject::Connection counting
+                = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+            RecordWindowBench::call(
+                session->opener.get(), "click", QVariant::fromValue<QObject *>(window), row);
+            const bool drawn = RecordWindowBench::waitFor([&frames] { return frames > 0; });
+            QObject::disconnect(counting);
+            if (!drawn) {
+                state.SkipWithError("a tab did not show in time");
+                break;
+            }
+        }
+        state.PauseTiming();
+        RecordWindowBench::closeWindow(session->opener.get(), window);
+        state.ResumeTiming();
+    }
+}
+
 void withoutStartTabs(benchmark::State &state)
 {
     run(state, true);
@@ -176,6 +211,7 @@ void preferencesPage(benchmark::State &state)
 }
 BENCHMARK(withoutStartTabs)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 BENCHMARK(preferencesPage)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(firstClicksOfThreeTabs)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

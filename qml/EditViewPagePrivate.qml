@@ -48,7 +48,11 @@ QtObject {
 
     // The required-field check over the view's tabs: a single-page view on
     // its first tab, a multipage view on every tab from the current one.
+    // A view may make tabs not yet opened first (prepareMandatoryCheck), so
+    // that their fields are checked as well.
     function checkMandatoryEdits(obj) {
+        if (view !== null && typeof view["prepareMandatoryCheck"] === "function")
+            view["prepareMandatoryCheck"]();
         const bar = tabPanel;
         const tabs = bar ? bar.count : 0;
         const multipage = view !== null && view["multipage"] === true && tabs > 0;

@@ -120,7 +120,9 @@ T.TextField {
             text = text.trim();
     }
     onEnabledChanged: {
-        if (placeholderText !== "")
+        // Until the field is made, the style's colour is not kept yet: its
+        // completion hides the hint of a field made disabled.
+        if (setup.complete && placeholderText !== "")
             placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
     }
     onTextChanged: {

@@ -9,12 +9,14 @@ import ferrow.models
 import ferrow.utils
 
 // The company's preferences: nineteen tabs over one preferences model. The
-// General tab is built with the page; Accounting, RC/BOL and Message
-// Templates are made at start, so that their text areas exist before the
-// values arrive; every other tab is made on its first click, and the list
-// tabs read their lists again on every click. EDI and Shop are offered as
-// the company's settings read when the window opens, the administrator tab
-// to the service's own staff only; a hidden tab keeps its place.
+// General tab is built with the page; every other tab is made on its first
+// click (Accounting, RC/BOL and Message Templates also by a save, whose
+// check covers their fields), and the list tabs read their lists again on
+// every click. The values live in the model, which loads and saves them
+// whether or not their tab was ever made; a tab made after the load shows
+// what the model holds. EDI and Shop are offered as the company's settings
+// read when the window opens, the administrator tab to the service's own
+// staff only; a hidden tab keeps its place.
 EditPage {
     id: page
 
@@ -53,6 +55,16 @@ EditPage {
             list.select();
     }
 
+    // A save checks the required fields of every tab. Accounting, RC/BOL
+    // and Message Templates hold stored values of their own, so a save
+    // makes them if they were never opened, and their fields are checked
+    // like the others'.
+    function prepareMandatoryCheck() {
+        accountingLoader.active = true;
+        rcBolLoader.active = true;
+        messagesTemplateLoader.active = true;
+    }
+
     analyticsName: "Preferences"
     implicitWidth: {
         const current = stackLayout.children[stackLayout.currentIndex];
@@ -76,6 +88,8 @@ EditPage {
         TabPanelElement {
             iconName: "accounting"
             text: qsTr("Accounting")
+
+            onClicked: page.showTab(accountingLoader, [])
         }
         TabPanelElement {
             iconName: "accounting"
@@ -92,6 +106,8 @@ EditPage {
         TabPanelElement {
             iconName: "pmi"
             text: qsTr("RC/BOL")
+
+            onClicked: page.showTab(rcBolLoader, [])
         }
         TabPanelElement {
             iconName: "send_email"
@@ -145,6 +161,8 @@ EditPage {
         TabPanelElement {
             iconName: "tab_comments"
             text: qsTr("Message Templates")
+
+            onClicked: page.showTab(messagesTemplateLoader, [])
         }
         TabPanelElement {
             iconName: "widgets"
@@ -176,12 +194,7 @@ EditPage {
         }
     }
 
-    Component.onCompleted: {
-        accountingLoader.active = true;
-        rcBolLoader.active = true;
-        messagesTemplateLoader.active = true;
-        Tracker.screenTriggered(page, page.title);
-    }
+    Component.onCompleted: Tracker.screenTriggered(page, page.title)
 
     // The tabs' components reach the ids of this file.
     // qmllint disable unqualified

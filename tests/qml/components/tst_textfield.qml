@@ -156,6 +156,17 @@ TestCase {
         field.modelValidationPassed = true;
         verify(!isMarked(field));
     }
+    // A form that disables itself for a moment while it is made (to refill
+    // its fields as no edit) leaves its fields' hints in the style's colour.
+    function test_formDisabledWhileMadeKeepsThePlaceholderColour() {
+        const plain = makeField({
+                "placeholderText": "Hint"
+            });
+        const form = createTemporaryObject(flickeringFormComponent, testCase);
+        verify(form);
+        compare(form.field.placeholderTextColor, plain.placeholderTextColor);
+        compare(form.field.defaultPlaceholderTextColor, plain.placeholderTextColor);
+    }
     function test_lineBreaksAreRemoved(data) {
         const field = makeField();
         field.text = data.value;
@@ -344,6 +355,22 @@ TestCase {
         id: fieldComponent
         TextField {
             width: 200
+        }
+    }
+    Component {
+        id: flickeringFormComponent
+        Item {
+            property alias field: field
+
+            Component.onCompleted: {
+                enabled = false;
+                enabled = true;
+            }
+
+            TextField {
+                id: field
+                placeholderText: "Hint"
+            }
         }
     }
     Component {

@@ -5,16 +5,17 @@ import ferrow.utils
 
 // The preferences window as the demo administrator opens it: its tabs and
 // which of them the company's settings and the user offer, the tabs made
-// at start and on a click, the General tab's values, the required company
-// and the number orders start from.
+// on their first click, the values of tabs never opened, the General tab's
+// values, the required company and the number orders start from.
 TestCase {
     id: testCase
 
     // ConfigurationName numbers the tests change.
-    readonly property int ediTendersEnabled: 138
     readonly property int companyName: 17
+    readonly property int ediTendersEnabled: 138
     readonly property int hideShop: 76
     readonly property int orderTargetCostPercent: 48
+    readonly property int rcEmail: 38
     property var restore: []
     readonly property int templateOrderPickup: 41
     property var window: null
@@ -143,6 +144,63 @@ TestCase {
         tryVerify(() => TestServer.requestCount("load-board-providers/list", "GET") === 1, 10000);
         verify(page.loadBoardProvidersLoader.item !== null);
     }
+    // A save that changes one General switch, with the Accounting, RC/BOL
+    // and Message Templates tabs never opened, sends that switch alone; the
+    // service's record then shows those tabs as they were.
+    function test_saveWithoutOpeningTabsKeepsTheirValues() {
+        let page = open();
+        const model = page.editModel;
+        tryVerify(() => page.general.companyField.text !== "", 5000);
+        const names = ["invoiceNoticeForAssignment", "invoiceDirectNotice", "directBillingProviderSubject", "settlementsShowArpm", "settlementsHideTractor", "rcCompanyName", "rcCity", "rcZip", "rcPhoneNumber", "rcEmail", "rcInstructions", "rcAgreement", "bolCity", "bolPhoneNumber", "templateOrderGroup", "templateDriverGroup"];
+        const before = {};
+        for (const name of names)
+            before[name] = model[name];
+        verify(before.rcInstructions !== "" && before.invoiceNoticeForAssignment !== "", "the demo fills these tabs");
+        const box = findChild(page.general, "useWireCodesBox");
+        const wireCodes = box.checked;
+        mouseClick(box);
+        tryVerify(() => window.page.modified, 5000);
+        const saved = signalSpy(model, "saved");
+        window.page.save();
+        saved.wait(15000);
+        compare(saved.signalArguments[0][0], true);
+        compare(rows("preferences/bulk")[0].map(r => r.key.name), ["UseWireCodes"]);
+        // The save made the three tabs for its check, and that was no edit.
+        verify(page.accountingLoader.item !== null && page.rcBolLoader.item !== null && page.messagesTemplateLoader.item !== null);
+        window.destroy();
+        WindowFactory.windowsList = [];
+        // The record as the service now holds it.
+        verify(PreferencesFixture.signInWithSettings("admin@northwind.example.com"));
+        page = open();
+        compare(findChild(page.general, "useWireCodesBox").checked, !wireCodes);
+        for (const name of names)
+            compare(page.editModel[name], before[name], name);
+        activate(2);
+        tryCompare(page.accountingLoader.item.factoringNotice, "text", before.invoiceNoticeForAssignment, 5000);
+        activate(5);
+        compare(page.rcBolLoader.item.instructionsArea.text, before.rcInstructions);
+        compare(page.rcBolLoader.item.rc.cityField.text, before.rcCity);
+        activate(14);
+        compare(page.messagesTemplateLoader.item.order.area.text, before.templateOrderGroup);
+        // The switch goes back for the other tests.
+        mouseClick(findChild(page.general, "useWireCodesBox"));
+        const again = signalSpy(page.editModel, "saved");
+        window.page.save();
+        again.wait(15000);
+    }
+    // A stored value that a tab never opened would refuse stops the save as
+    // the fields the user sees do.
+    function test_saveChecksTabsNeverOpened() {
+        setConfig(rcEmail, "dispatch at northwind");
+        const page = open();
+        tryVerify(() => page.general.companyField.text !== "", 5000);
+        mouseClick(findChild(page.general, "useWireCodesBox"));
+        tryVerify(() => window.page.modified, 5000);
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("preferences/bulk", "POST"), 0);
+        verify(page.rcBolLoader.item.rc.emailField.highlightMandatory);
+    }
     function test_startOrdersFrom(data) {
         verify(PreferencesFixture.signInWithSettings("operator@example.com"));
         const page = open();
@@ -184,18 +242,6 @@ TestCase {
                 "error": "409"
             }];
     }
-    function test_startTabsShowTheLoadedValues() {
-        setConfig(templateOrderPickup, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
-        const page = open();
-        const model = page.editModel;
-        const accounting = page.accountingLoader.item;
-        tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
-        compare(page.rcBolLoader.item.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
-        compare(page.rcBolLoader.item.agreementArea.text, model.rcAgreement);
-        compare(page.rcBolLoader.item.bol.cityField.text, "Chicago");
-        compare(page.messagesTemplateLoader.item.order.area.text, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
-        verify(!window.page.modified, "a fresh load is no edit");
-    }
     function test_tabsInTheirOrder() {
         const page = open();
         const elements = page.tabPanelModel.data;
@@ -206,12 +252,35 @@ TestCase {
         verify(elements[12].visible, "Northwind tenders by EDI");
         verify(elements[16].visible, "Northwind has a shop");
         verify(!elements[18].visible, "only the service's staff see the administrator tab");
-        // The three tabs whose text areas must exist before the values.
+        // Only the General tab is made with the page; the others on their first click.
+        for (const loader of [page.accountingLoader, page.rcBolLoader, page.messagesTemplateLoader, page.highlightLoader, page.shopLoader])
+            verify(loader.item === null);
+        activate(2);
         verify(page.accountingLoader.item !== null);
+        activate(5);
         verify(page.rcBolLoader.item !== null);
+        activate(14);
         verify(page.messagesTemplateLoader.item !== null);
         verify(page.highlightLoader.item === null);
-        verify(page.shopLoader.item === null);
+    }
+    function test_tabsMadeLaterShowTheLoadedValues() {
+        setConfig(templateOrderPickup, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        const page = open();
+        const model = page.editModel;
+        activate(2);
+        const accounting = page.accountingLoader.item;
+        tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
+        activate(5);
+        const rcBol = page.rcBolLoader.item;
+        compare(rcBol.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
+        compare(rcBol.agreementArea.text, model.rcAgreement);
+        compare(rcBol.bol.cityField.text, "Chicago");
+        activate(14);
+        compare(page.messagesTemplateLoader.item.order.area.text, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        // The stored ZIP's own look-up leaves the stored city alone.
+        tryVerify(() => rcBol.rc.zipField.city === "Chicago", 10000);
+        compare(model.rcAgreement, rcBol.agreementArea.text);
+        verify(!window.page.modified, "a load and the first opening of a tab are no edit");
     }
     function test_targetPresetEqualToTheStoredOneSendsNothing() {
         setConfig(orderTargetCostPercent, "10");

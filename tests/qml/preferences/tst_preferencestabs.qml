@@ -394,6 +394,8 @@ TestCase {
         const box = findChild(page.general, "useChargesCodesBox");
         click(box);
         verify(window.page.modified);
+        activate(2);
+        verify(window.page.modified, "opening a tab keeps the edit");
         choose(page.accountingLoader.item.companyBox, "Northwind Brokerage");
         verify(window.page.modified, "the General edit still waits to be saved");
     }

@@ -5,10 +5,11 @@ import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run under Xvfb): the preferences window of the demo administrator
-// on its General tab, and beside it ("-accounting.png", "-highlighting.png",
-// "-tolls.png", "-widgets.png") the Accounting tab with Northwind Freight
-// Lines' logo, the Highlighting tab on the preset "Night watch", the Tolls
-// list and the Widgets tab.
+// on its General tab, and beside it ("-accounting.png", "-rcbol.png",
+// "-templates.png", "-highlighting.png", "-tolls.png", "-widgets.png") the
+// Accounting tab with Northwind Freight Lines' logo, the RC/BOL tab with the
+// rate confirmation sender, the Message Templates tab, the Highlighting tab
+// on the preset "Night watch", the Tolls list and the Widgets tab.
 TestCase {
     id: testCase
     function grab(item, path) {
@@ -37,6 +38,14 @@ TestCase {
         tryVerify(() => page.accountingLoader.item.companyLogo.imageSource !== "", 10000);
         wait(500);
         grab(window.contentItem, path.replace(/(\.png)?$/, "-accounting.png"));
+        show(window, 5);
+        tryVerify(() => page.rcBolLoader.item !== null && page.rcBolLoader.item.rc.cityField.text !== "", 10000);
+        wait(500);
+        grab(window.contentItem, path.replace(/(\.png)?$/, "-rcbol.png"));
+        show(window, 14);
+        tryVerify(() => page.messagesTemplateLoader.item !== null && page.messagesTemplateLoader.item.order.groupBox.count > 1, 10000);
+        wait(500);
+        grab(window.contentItem, path.replace(/(\.png)?$/, "-templates.png"));
         show(window, 1);
         const highlighting = page.highlightLoader.item;
         tryVerify(() => highlighting.list.count === 30 && !highlighting.loadingHighlights, 10000);

@@ -31,6 +31,10 @@ ColumnLayout {
 
     spacing: 10
 
+    // Made after the load (on the tab's first click), the group shows the
+    // stored values already.
+    Component.onCompleted: shown()
+
     T.GroupBox {
         Layout.fillWidth: true
         title: qsTr("Mailing Address")
