@@ -10,12 +10,13 @@ class QQmlApplicationEngine;
 // Takes the place of the file selector's URL interceptor on an application
 // engine and gives the same answers, but looks for the selector folders
 // ("+en_US", "+linux", ...) of a folder of the resources only once: the
-// selector looks for each of them in every resource root on every address,
-// the resources never change, and of their folders only the root has
-// selector folders (the style's configuration for other platforms). Other
-// addresses, and those of folders with selector folders, go to the file
-// selector as before. The engine calls it from its loader thread and from
-// the GUI thread.
+// selector looks for each of them in every resource root on every address.
+// The answer for a folder is kept: the program's resources have no selector
+// folders but the root's (the style's configuration for other platforms),
+// and the modules loaded on first use, whose resources register later, add
+// none to a folder. Addresses of folders with selector folders, and all
+// others, go to the file selector as before. The engine calls it from its
+// loader thread and from the GUI thread.
 class ResourceSelectorCache : public QQmlAbstractUrlInterceptor
 {
 public:
