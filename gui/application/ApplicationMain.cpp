@@ -4,6 +4,7 @@
 #include "ApplicationFonts.h"
 #include "BuildConfig.h"
 #include "ProgramStartup.h"
+#include "ResourceSelectorCache.h"
 #include "StartupPreload.h"
 #include "StartupProbe.h"
 #include "tools/crash/CrashHandler.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QStandardPaths>
@@ -62,6 +64,13 @@ QFont ApplicationMain::applicationFont()
 
 void ApplicationMain::setUpEngine(QQmlApplicationEngine &engine)
 {
+    prepareEngine(engine);
+    // Waits for the fonts when run() has them added on the preload's thread.
+    ApplicationFonts::add();
+}
+
+void ApplicationMain::prepareEngine(QQmlApplicationEngine &engine)
+{
     QQuickStyle::setStyle(QStringLiteral("Imagine"));
     QIcon::setThemeName(QStringLiteral("ferrow"));
     // The QML modules of the program live in the resources.
@@ -72,9 +81,6 @@ void ApplicationMain::setUpEngine(QQmlApplicationEngine &engine)
     // only the document singletons are registered here.
     Application::registerDocumentSingletons();
     Application::registerTypeConverters();
-
-    // Waits for the fonts when run() has them added on the preload's thread.
-    ApplicationFonts::add();
 }
 
 void ApplicationMain::setContextProperties(QQmlApplicationEngine &engine)
@@ -98,16 +104,27 @@ int ApplicationMain::run(int argc, char **argv)
     std::thread preload = StartupPreload::start();
     setUpApplication(*app);
 
+    auto selectorCache = std::make_unique<ResourceSelectorCache>();
     auto engine = std::make_unique<QQmlApplicationEngine>();
-    setUpEngine(*engine);
+    prepareEngine(*engine);
+    // Also sets the engine up as its first load would (its file selector),
+    // so that the documents may load before load() is called.
+    selectorCache->install(*engine);
+    CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QUrl root(QString::fromLatin1(rootDocument), QUrl::TolerantMode);
+    // The engine's loader thread reads the documents of the first page
+    // (which needs no font) while this thread waits for the fonts; load()
+    // below takes over the same documents, waits for the rest of them and
+    // makes the window.
+    auto documents = std::make_unique<QQmlComponent>(engine.get(), root, QQmlComponent::Asynchronous);
+    ApplicationFonts::add();
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
-    CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
-    // The fonts are in (setUpEngine waited for them); the first text and
-    // the first image of the page wait for the rest of the preload if it
-    // is not done.
-    engine->load(QUrl(QString::fromLatin1(rootDocument), QUrl::TolerantMode));
+    // The first text and the first image of the page wait for the rest of
+    // the preload if it is not done.
+    engine->load(root);
+    documents.reset();
     preload.join();
     int exitCode = -1;
     if (!engine->rootObjects().isEmpty()) {

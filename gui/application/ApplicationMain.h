@@ -25,6 +25,10 @@ public:
     // Style, icon theme, QML types and converters, fonts.
     static void setUpEngine(QQmlApplicationEngine &engine);
 
+    // setUpEngine() without the fonts: the documents may load meanwhile,
+    // but nothing may be made before ApplicationFonts::add() returns.
+    static void prepareEngine(QQmlApplicationEngine &engine);
+
     // The application font: Roboto-Regular at 11 px.
     static QFont applicationFont();
 

@@ -72,7 +72,10 @@ Page {
     ColumnLayout {
         id: form
         anchors.centerIn: parent
-        enabled: !model.processing
+        // Also while the update check is due: the check, which disables the
+        // form, starts before the first frame, and a form made disabled does
+        // not make the enabled look of its controls first.
+        enabled: !model.processing && !priv.checkDue
         objectName: "form"
         spacing: 0
         width: 300
@@ -161,6 +164,8 @@ Page {
     QtObject {
         id: priv
 
+        // Until the update check starts.
+        property bool checkDue: true
         // The dialogs, once made.
         property var dialogs: null
     }
@@ -168,6 +173,9 @@ Page {
         id: updateCheck
         interval: 0
 
-        onTriggered: model.checkForUpdates()
+        onTriggered: {
+            model.checkForUpdates();
+            priv.checkDue = false;
+        }
     }
 }
