@@ -20,6 +20,23 @@ function(ferrow_precompile_qt target)
     ferrow_precompile(${target} ${FERROW_PRECOMPILED_QT_HEADERS} ${ARGN})
 endfunction()
 
+# ferrow_unity_build(<target>): the target's sources compiled
+# FERROW_UNITY_BUILD_BATCH_SIZE to a file (CMake's unity build): the HTTP and
+# JSON templates every source of the service instantiates are compiled once
+# per batch instead of once per file. The sources of a batch share one
+# translation unit, so two file-local helpers (anonymous namespace or static)
+# of one name clash there: docs/testing.md says how to mend that.
+# -DFERROW_UNITY_BUILD=OFF compiles every file alone again.
+option(FERROW_UNITY_BUILD "Compile the local service and its tests several sources to a file" ON)
+set(FERROW_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per file of a unity build")
+
+function(ferrow_unity_build target)
+    if(FERROW_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${FERROW_UNITY_BUILD_BATCH_SIZE})
+    endif()
+endfunction()
+
 # QML bindings are compiled to C++. Byte code alone (FERROW_QML_TO_CPP=OFF)
 # would save the C++ that qmlcachegen writes, as long to compile as the rest
 # of the program, but Qt 6.4's byte code takes a binding that only calls a

@@ -68,7 +68,7 @@ TEST_P(Filters, ReturnTheRowsTheyDescribe)
     EXPECT_EQ(matching(nlohmann::json::parse(c.filter)), c.orders) << c.filter;
 }
 
-const FilterCase cases[] = {
+const FilterCase test_filtersCases[] = {
     { "EqualText", R"x({"status": {"$eq": "Delivered"}})x", { "F-1", "F-4" } },
     { "EqualTextIgnoresCase", R"x({"status": {"$eq": "DELIVERED"}})x", { "F-1", "F-4" } },
     { "EqualThroughRelationIgnoresCase", R"x({"customer.name": {"$eq": "o'brien hauling"}})x", { "F-1" } },
@@ -121,7 +121,7 @@ const FilterCase cases[] = {
     { "NoDataForm", R"x({"$or": [{"notes": {"$isnull": true}}, {"notes": {"$eq": ""}}]})x", { "F-3" } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Operators, Filters, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Operators, Filters, ::testing::ValuesIn(test_filtersCases),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusedCase

@@ -24,14 +24,14 @@ protected:
     }
 };
 
-std::string fixture(const std::string &name)
+std::string test_importfilesFixture(const std::string &name)
 {
     std::ifstream in(std::string(FERROW_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-httplib::MultipartFormDataItems upload(const std::string &bytes, const std::string &fileName,
-    const std::string &provider = {})
+httplib::MultipartFormDataItems test_importfilesUpload(
+    const std::string &bytes, const std::string &fileName, const std::string &provider = {})
 {
     httplib::MultipartFormDataItems items { { "file", bytes, fileName, "application/octet-stream" } };
     if (!provider.empty())
@@ -63,7 +63,8 @@ TEST(ImportReaders, SerialDaysCountFrom1900Or1904)
 
 TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
 {
-    const Reply drivers = sendForm("POST", "drivers/parse", upload(fixture("drivers.xlsx"), "drivers.xlsx"));
+    const Reply drivers = sendForm("POST", "drivers/parse",
+        test_importfilesUpload(test_importfilesFixture("drivers.xlsx"), "drivers.xlsx"));
     ASSERT_EQ(drivers.status, 200) << drivers.body;
     ASSERT_EQ(drivers.json.size(), 3u) << drivers.body;
     // Cells as the file holds them (the client cleans them); columns the
@@ -76,7 +77,8 @@ TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
     EXPECT_FALSE(drivers.json[0].contains("payToId"));
     EXPECT_EQ(drivers.json[2]["active"], false);
 
-    const Reply trucks = sendForm("POST", "trucks/parse", upload(fixture("trucks.xlsx"), "trucks.xlsx"));
+    const Reply trucks = sendForm("POST", "trucks/parse",
+        test_importfilesUpload(test_importfilesFixture("trucks.xlsx"), "trucks.xlsx"));
     ASSERT_EQ(trucks.status, 200) << trucks.body;
     EXPECT_EQ(trucks.json[0]["purchaseDate"], "2023-03-15");
     EXPECT_EQ(trucks.json[0]["locationDate"], "2023-03-15 18:00:00");
@@ -84,14 +86,16 @@ TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
     EXPECT_EQ(trucks.json[1]["mpG"], "6,5");
 
     // Inline strings, dates counted from 1904.
-    const Reply trailers = sendForm("POST", "trailers/parse", upload(fixture("trailers.xlsx"), "trailers.xlsx"));
+    const Reply trailers = sendForm("POST", "trailers/parse",
+        test_importfilesUpload(test_importfilesFixture("trailers.xlsx"), "trailers.xlsx"));
     ASSERT_EQ(trailers.status, 200) << trailers.body;
     EXPECT_EQ(trailers.json[0]["make"], "  utility   3000r ");
     EXPECT_EQ(trailers.json[0]["purchaseDate"], "2022-01-01");
     EXPECT_EQ(trailers.json[1]["expirationDate"], "soon");
 
     const Reply efs = sendForm("POST", "fuel-card-transactions/parse",
-        upload(fixture("efs-transactions.csv"), "efs-transactions.csv", "EfsIMAP"));
+        test_importfilesUpload(
+            test_importfilesFixture("efs-transactions.csv"), "efs-transactions.csv", "EfsIMAP"));
     ASSERT_EQ(efs.status, 200) << efs.body;
     ASSERT_EQ(efs.json.size(), 3u) << efs.body;
     EXPECT_EQ(efs.json[0]["cardNumber"], "7083-0500-1001");
@@ -101,18 +105,18 @@ TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
     EXPECT_EQ(efs.json[0]["amount"], 469.83);
 
     const Reply old = sendForm("POST", "fuel-card-transactions/parse",
-        upload(fixture("efs-transactions-cp1252.csv"), "old.csv", "EfsIMAP"));
+        test_importfilesUpload(test_importfilesFixture("efs-transactions-cp1252.csv"), "old.csv", "EfsIMAP"));
     ASSERT_EQ(old.status, 200) << old.body;
     EXPECT_EQ(old.json[0]["locationName"], "Caf\xc3\xa9 Fuel \xe2\x80\x93 Rt 9");
     EXPECT_EQ(old.json[0]["transactionDate"], "2026-12-02");
 
     // A provider without a file layout is refused; LOVEs' own file reads by its layout.
     EXPECT_EQ(sendForm("POST", "fuel-card-transactions/parse",
-                  upload(fixture("efs-transactions.csv"), "x.csv", "Relay"))
+                  test_importfilesUpload(test_importfilesFixture("efs-transactions.csv"), "x.csv", "Relay"))
                   .status,
         400);
     const Reply loves = sendForm("POST", "fuel-card-transactions/parse",
-        upload(fixture("loves-transactions.csv"), "loves.csv", "LOVEs"));
+        test_importfilesUpload(test_importfilesFixture("loves-transactions.csv"), "loves.csv", "LOVEs"));
     ASSERT_EQ(loves.status, 200) << loves.body;
     ASSERT_EQ(loves.json.size(), 5u) << loves.body;
     EXPECT_EQ(loves.json[0]["transactionDate"], "2026-12-02 06:40:00");
@@ -124,15 +128,17 @@ TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
 TEST_F(ImportFiles, FilesThatCannotBeReadSafelyAreRefused)
 {
     for (const char *name : { "zip-bomb.xlsx", "entity-bomb.xlsx", "renamed-pdf.xlsx" }) {
-        const Reply reply = sendForm("POST", "company-document-types/parse", upload(fixture(name), name));
+        const Reply reply = sendForm("POST", "company-document-types/parse",
+            test_importfilesUpload(test_importfilesFixture(name), name));
         EXPECT_EQ(reply.status, 422) << name << ' ' << reply.body;
         EXPECT_FALSE(reply.json.value("message", "").empty()) << name << ' ' << reply.body;
     }
-    const Reply large = sendForm(
-        "POST", "drivers/parse", upload(std::string(ImportRoutes::maxFileBytes + 1, 'a'), "large.csv"));
+    const Reply large = sendForm("POST", "drivers/parse",
+        test_importfilesUpload(std::string(ImportRoutes::maxFileBytes + 1, 'a'), "large.csv"));
     EXPECT_EQ(large.status, 413) << large.body;
     // A CSV whose headers are none of the layout's says so.
-    const Reply strange = sendForm("POST", "carriers/parse", upload("Foo,Bar\n1,2\n", "strange.csv"));
+    const Reply strange
+        = sendForm("POST", "carriers/parse", test_importfilesUpload("Foo,Bar\n1,2\n", "strange.csv"));
     EXPECT_EQ(strange.status, 422) << strange.body;
 }
 
@@ -142,13 +148,14 @@ TEST_F(ImportFiles, AFilledTemplateParsesBack)
              "driver-document-types" }) {
         const Reply sample = get(std::string(kind) + "/parse-template");
         ASSERT_EQ(sample.status, 200) << kind;
-        const Reply parsed
-            = sendForm("POST", std::string(kind) + "/parse", upload(sample.body, "template.xlsx"));
+        const Reply parsed = sendForm(
+            "POST", std::string(kind) + "/parse", test_importfilesUpload(sample.body, "template.xlsx"));
         ASSERT_EQ(parsed.status, 200) << kind << ' ' << parsed.body;
         ASSERT_EQ(parsed.json.size(), 1u) << kind << ' ' << parsed.body;
         EXPECT_FALSE(parsed.json[0].empty()) << kind;
     }
-    const Reply drivers = sendForm("POST", "drivers/parse", upload(get("drivers/parse-template").body, "t.xlsx"));
+    const Reply drivers = sendForm(
+        "POST", "drivers/parse", test_importfilesUpload(get("drivers/parse-template").body, "t.xlsx"));
     EXPECT_EQ(drivers.json[0]["firstName"], "Maria");
     EXPECT_EQ(drivers.json[0]["birthDate"], "1985-04-12");
 }

@@ -15,13 +15,14 @@ class RecordImports : public RecordTest
 {
 };
 
-std::string fixture(const std::string &name)
+std::string test_recordimportsFixture(const std::string &name)
 {
     std::ifstream in(std::string(FERROW_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
-httplib::MultipartFormDataItems upload(const std::string &bytes, const std::string &fileName)
+httplib::MultipartFormDataItems test_recordimportsUpload(
+    const std::string &bytes, const std::string &fileName)
 {
     return { { "file", bytes, fileName, "application/octet-stream" } };
 }
@@ -36,7 +37,8 @@ std::size_t countOf(const nlohmann::json &list, const std::string &field, const 
 
 TEST_F(RecordImports, WorkbooksParseToTheFieldsTheImportsRead)
 {
-    const Reply customers = sendForm("POST", "customers/parse", upload(fixture("customers.xlsx"), "c.xlsx"));
+    const Reply customers = sendForm("POST", "customers/parse",
+        test_recordimportsUpload(test_recordimportsFixture("customers.xlsx"), "c.xlsx"));
     ASSERT_EQ(customers.status, 200) << customers.body;
     ASSERT_EQ(customers.json.size(), 4u) << customers.body;
     // "Active" as the file words it; a zip that was a number as its text.
@@ -46,16 +48,19 @@ TEST_F(RecordImports, WorkbooksParseToTheFieldsTheImportsRead)
     EXPECT_EQ(customers.json[0]["wexCapitalRefNo"], "WX-1001");
     EXPECT_FALSE(customers.json[1].contains("mcNumber"));
 
-    const Reply locations = sendForm("POST", "locations/parse", upload(fixture("locations.xlsx"), "l.xlsx"));
+    const Reply locations = sendForm("POST", "locations/parse",
+        test_recordimportsUpload(test_recordimportsFixture("locations.xlsx"), "l.xlsx"));
     ASSERT_EQ(locations.status, 200) << locations.body;
     EXPECT_EQ(locations.json[3], (nlohmann::json { { "name", "Ames Cold Storage" } }));
 
-    const Reply vendors = sendForm("POST", "vendors/parse", upload(fixture("vendors.xlsx"), "v.xlsx"));
+    const Reply vendors = sendForm("POST", "vendors/parse",
+        test_recordimportsUpload(test_recordimportsFixture("vendors.xlsx"), "v.xlsx"));
     ASSERT_EQ(vendors.status, 200) << vendors.body;
     EXPECT_EQ(vendors.json[0]["vendorName"], "Midwest Tire Service LLC");
     EXPECT_EQ(vendors.json[0]["type"], "Driver");
     EXPECT_EQ(vendors.json[0]["usdot"], "123456789012");
-    const Reply plain = sendForm("POST", "vendors/parse", upload(fixture("vendors-no-type.xlsx"), "v.xlsx"));
+    const Reply plain = sendForm("POST", "vendors/parse",
+        test_recordimportsUpload(test_recordimportsFixture("vendors-no-type.xlsx"), "v.xlsx"));
     EXPECT_FALSE(plain.json[0].contains("type")) << plain.body;
 
     // JSON on the customers' path is still the registry's MC lookup.
@@ -66,7 +71,8 @@ TEST_F(RecordImports, WorkbooksParseToTheFieldsTheImportsRead)
     for (const char *kind : { "customers", "locations", "vendors" }) {
         const Reply sample = get(std::string(kind) + "/parse-template");
         ASSERT_EQ(sample.status, 200) << kind;
-        const Reply parsed = sendForm("POST", std::string(kind) + "/parse", upload(sample.body, "t.xlsx"));
+        const Reply parsed
+            = sendForm("POST", std::string(kind) + "/parse", test_recordimportsUpload(sample.body, "t.xlsx"));
         ASSERT_EQ(parsed.status, 200) << kind << ' ' << parsed.body;
         ASSERT_EQ(parsed.json.size(), 1u) << kind;
         EXPECT_TRUE(parsed.json[0].contains("name")) << kind << ' ' << parsed.body;

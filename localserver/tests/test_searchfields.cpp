@@ -22,7 +22,7 @@ TEST_P(SearchFields, AreFilteredOn)
     EXPECT_EQ(r.status, 200) << c.filter << ": " << r.body;
 }
 
-const SearchFieldCase cases[] = {
+const SearchFieldCase test_searchfieldsCases[] = {
     { "OrdersCreatedBy", "orders", R"x({"createdBy": {"$eq": "1"}})x" },
     { "OrdersPickupId", "orders", R"x({"pickupId": {"$eq": "1"}})x" },
     { "OrdersDeliveryId", "orders", R"x({"deliveryId": {"$eq": "1"}})x" },
@@ -53,7 +53,7 @@ const SearchFieldCase cases[] = {
     { "AccountingScheduled", "orders-accounting", R"x({"scheduledJobID": {"$isnull": true}})x" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, SearchFields, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Forms, SearchFields, ::testing::ValuesIn(test_searchfieldsCases),
     [](const auto &info) { return std::string(info.param.name); });
 
 class AccountingDemo : public RecordTest

@@ -9,7 +9,7 @@
 namespace localserver::test {
 namespace {
 
-constexpr const char *admin = "admin@northwind.example.com";
+constexpr const char *test_signinAdmin = "admin@northwind.example.com";
 constexpr const char *owner = "owner@example.com";
 constexpr const char *twoFactor = "twofactor@northwind.example.com";
 constexpr const char *newPassword = "newpassword@northwind.example.com";
@@ -27,10 +27,10 @@ using SignIn = ServerTest;
 
 TEST_F(SignIn, SingleTenantAccountSignsInAtOnceWithTheWholeReply)
 {
-    const Reply reply = client().login(admin, DemoData::password);
+    const Reply reply = client().login(test_signinAdmin, DemoData::password);
     ASSERT_EQ(reply.status, 200) << reply.body;
     const auto &j = reply.json;
-    EXPECT_EQ(j["user"]["email"], admin);
+    EXPECT_EQ(j["user"]["email"], test_signinAdmin);
     EXPECT_TRUE(j["user"]["id"].is_number_integer());
     EXPECT_EQ(j["user"]["ipAddress"], "127.0.0.1");
     EXPECT_EQ(j["tenant"], "northwind");
@@ -76,7 +76,7 @@ TEST_F(SignIn, AccessTokenCarriesTheClaimsTheClientReads)
 
 TEST_F(SignIn, AnalyticsSecretIsAPacketOfTheSharedKey)
 {
-    const Reply reply = client().login(admin, DemoData::password);
+    const Reply reply = client().login(test_signinAdmin, DemoData::password);
     const std::string packet64 = reply.json["googleAnalytics"]["apiSecret"];
     std::string packet(packet64.size(), '\0');
     size_t length = 0;
@@ -106,7 +106,7 @@ TEST_F(SignIn, AccountOfTwoTenantsChoosesOne)
     EXPECT_EQ(chosen.json["tenant"], "bluecanyon");
     EXPECT_EQ(claimsOf(chosen.json["token"]["accessToken"])["userType"], 7);
 
-    const Reply foreign = client().login(admin, DemoData::password, {}, "bluecanyon");
+    const Reply foreign = client().login(test_signinAdmin, DemoData::password, {}, "bluecanyon");
     EXPECT_EQ(foreign.status, 400);
     EXPECT_FALSE(foreign.message().empty());
 }
@@ -178,7 +178,7 @@ TEST_F(SignIn, ForcedNewPasswordThenSignInWithIt)
     // Only an account that must change its password may use this path.
     EXPECT_EQ(client()
                   .post("auth/create-new-password",
-                      { { "email", admin }, { "oldPassword", DemoData::password },
+                      { { "email", test_signinAdmin }, { "oldPassword", DemoData::password },
                           { "newPassword", "Other#2027" } })
                   .status,
         400);
@@ -200,7 +200,7 @@ TEST_F(SignIn, PoliciesConsentIsAskedUntilConfirmed)
 
 TEST_F(SignIn, WrongPasswordAndUnknownAccountAnswerAlike)
 {
-    const Reply wrong = client().login(admin, "Wrong#2026");
+    const Reply wrong = client().login(test_signinAdmin, "Wrong#2026");
     const Reply unknown = client().login("nobody@example.com", DemoData::password);
     EXPECT_EQ(wrong.status, 400);
     EXPECT_EQ(unknown.status, 400);

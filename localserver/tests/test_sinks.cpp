@@ -5,7 +5,7 @@
 namespace localserver::test {
 namespace {
 
-constexpr const char *admin = "admin@northwind.example.com";
+constexpr const char *test_sinksAdmin = "admin@northwind.example.com";
 
 using SinksTest = ServerTest;
 
@@ -72,7 +72,7 @@ TEST_F(SinksTest, AnalyticsActionsNeedASession)
     const nlohmann::json body = { { "actions", { "Driver List", "Driver/General" } } };
     EXPECT_EQ(client().post("main/analytics", body).status, 401);
 
-    const Credentials session = client().signIn(admin);
+    const Credentials session = client().signIn(test_sinksAdmin);
     ASSERT_FALSE(session.accessToken.empty());
     EXPECT_EQ(client().post("main/analytics", body, TestClient::bearer(session)).status, 200);
     EXPECT_EQ(

@@ -3,7 +3,7 @@
 namespace localserver::test {
 namespace {
 
-constexpr const char *admin = "admin@northwind.example.com";
+constexpr const char *test_tokensAdmin = "admin@northwind.example.com";
 
 class Tokens : public ServerTest
 {
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Tokens, RefreshRotatesThePair)
 {
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     const Reply reply = client().refresh(c.refreshToken, "5f0c6f6e-1f2a-4c3b-9d4e-0a1b2c3d4e5f");
     ASSERT_EQ(reply.status, 200) << reply.body;
     const auto &token = reply.json["token"];
@@ -34,7 +34,7 @@ TEST_F(Tokens, RefreshRotatesThePair)
 
 TEST_F(Tokens, SameIdempotencyKeyAnswersTheSamePair)
 {
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     const Reply first = client().refresh(c.refreshToken, "retry-key");
     const Reply again = client().refresh(c.refreshToken, "retry-key");
     ASSERT_EQ(first.status, 200);
@@ -57,7 +57,7 @@ TEST_F(Tokens, UsedRefreshTokenIsRefused)
     // without a key repeated: all refused.
     for (const Case &k :
         { Case { "key-a", "key-b" }, Case { "key-a", "" }, Case { "", "" }, Case { "", "key-a" } }) {
-        const Credentials c = client().signIn(admin);
+        const Credentials c = client().signIn(test_tokensAdmin);
         ASSERT_EQ(client().refresh(c.refreshToken, k.firstKey).status, 200);
         const Reply reused = client().refresh(c.refreshToken, k.secondKey);
         EXPECT_EQ(reused.status, 401) << k.firstKey << " / " << k.secondKey;
@@ -71,14 +71,14 @@ TEST_F(Tokens, UnknownOrMalformedRefreshToken)
     EXPECT_EQ(client().refresh("", "k").status, 401);
     EXPECT_EQ(client().post("auth/refresh-token", { { "refreshToken", 12 } }).status, 400);
     EXPECT_EQ(client().post("auth/refresh-token", nlohmann::json::object()).status, 400);
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     EXPECT_EQ(client().refresh(c.refreshToken, std::string(300, 'k')).status, 400);
 }
 
 TEST_F(Tokens, LogoutRevokesSessionAndRefreshToken)
 {
-    const Credentials c = client().signIn(admin);
-    const Credentials other = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
+    const Credentials other = client().signIn(test_tokensAdmin);
     EXPECT_EQ(client().post("auth/logout", { { "refreshToken", c.refreshToken } }).status, 401);
     ASSERT_EQ(
         client().post("auth/logout", { { "refreshToken", c.refreshToken } }, TestClient::bearer(c)).status,
@@ -90,7 +90,7 @@ TEST_F(Tokens, LogoutRevokesSessionAndRefreshToken)
 
 TEST_F(Tokens, ExpiredAccessTokenIsRefusedAndRefreshHelps)
 {
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     client().advanceClock(61);
     const Reply expired = client().get("server-events", TestClient::bearer(c));
     EXPECT_EQ(expired.status, 401);
@@ -102,14 +102,14 @@ TEST_F(Tokens, ExpiredAccessTokenIsRefusedAndRefreshHelps)
 
 TEST_F(Tokens, RefreshTokenExpires)
 {
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     client().advanceClock(31LL * 24 * 3600);
     EXPECT_EQ(client().refresh(c.refreshToken, "k").status, 401);
 }
 
 TEST_F(Tokens, BearerAndTenantRules)
 {
-    const Credentials c = client().signIn(admin);
+    const Credentials c = client().signIn(test_tokensAdmin);
     const std::string forged = c.accessToken.substr(0, c.accessToken.rfind('.') + 1) + "AAAA";
     struct Case
     {
@@ -156,13 +156,14 @@ TEST_F(Tokens, OpenPathsNeedNoToken)
 
 TEST_F(Tokens, NewPasswordEndsOtherSessions)
 {
-    const Credentials c = client().signIn(admin);
-    ASSERT_EQ(client().post("auth/reset-password", { { "email", admin } }).status, 200);
-    const std::string code = client().code(admin, "reset");
-    ASSERT_EQ(client()
-                  .post("auth/confirm-reset-password",
-                      { { "email", admin }, { "password", "Fresh#2027" }, { "verificationCode", code } })
-                  .status,
+    const Credentials c = client().signIn(test_tokensAdmin);
+    ASSERT_EQ(client().post("auth/reset-password", { { "email", test_tokensAdmin } }).status, 200);
+    const std::string code = client().code(test_tokensAdmin, "reset");
+    ASSERT_EQ(
+        client()
+            .post("auth/confirm-reset-password",
+                { { "email", test_tokensAdmin }, { "password", "Fresh#2027" }, { "verificationCode", code } })
+            .status,
         200);
     EXPECT_EQ(status(c), 401);
     EXPECT_EQ(client().refresh(c.refreshToken, "k").status, 401);

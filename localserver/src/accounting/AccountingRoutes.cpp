@@ -43,7 +43,7 @@ const std::map<std::string, std::vector<std::string>> &classTypes()
     return types;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t accountingIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -54,19 +54,19 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-std::int64_t member(const nlohmann::json &record, const char *key)
+std::int64_t accountingMember(const nlohmann::json &record, const char *key)
 {
     const auto it = record.find(key);
-    return it == record.end() ? 0 : idOf(*it);
+    return it == record.end() ? 0 : accountingIdOf(*it);
 }
 
-std::string textOf(const nlohmann::json &record, const char *key)
+std::string accountingTextOf(const nlohmann::json &record, const char *key)
 {
     const auto it = record.find(key);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json accountingBodyOf(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -75,7 +75,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
 }
 
 // Merges the body over the stored record: what a save leaves the record as.
-nlohmann::json merged(nlohmann::json stored, const nlohmann::json &body)
+nlohmann::json accountingMerged(nlohmann::json stored, const nlohmann::json &body)
 {
     for (const auto &[key, value] : body.items())
         stored[key] = value;
@@ -124,7 +124,7 @@ nlohmann::json AccountingRoutes::readWith(
 
 void AccountingRoutes::addOwnerFlag(nlohmann::json &record, const std::string &tenantId)
 {
-    const std::int64_t driverId = member(record, "driverId");
+    const std::int64_t driverId = accountingMember(record, "driverId");
     const auto driver = read("drivers", tenantId, driverId);
     if (!driver) {
         record["driver"] = nullptr;
@@ -132,7 +132,7 @@ void AccountingRoutes::addOwnerFlag(nlohmann::json &record, const std::string &t
     }
     if (!record.contains("driver") || !record["driver"].is_object())
         record["driver"] = *driver;
-    record["driver"]["extraData"] = { { "hasOwner", member(*driver, "payToOwnerId") != 0 } };
+    record["driver"]["extraData"] = { { "hasOwner", accountingMember(*driver, "payToOwnerId") != 0 } };
 }
 
 RecordRoutes::Extension AccountingRoutes::extension()
@@ -202,8 +202,8 @@ bool AccountingRoutes::expressCodes(
     const auto code = read("express-codes", tenant, id);
     if (!code)
         throw HttpError::notFound("No express code " + std::to_string(id) + ".");
-    const auto provider = read("express-code-providers", tenant, member(*code, "providerId"));
-    if (!provider || textOf(*provider, "type") != "EFS")
+    const auto provider = read("express-code-providers", tenant, accountingMember(*code, "providerId"));
+    if (!provider || accountingTextOf(*provider, "type") != "EFS")
         throw HttpError(
             409, "Only EFS codes can be " + std::string(rest[1] == "void" ? "voided." : "updated."));
     const auto context = m_companies.of(tenant).list();
@@ -213,12 +213,12 @@ bool AccountingRoutes::expressCodes(
             throw HttpError::forbidden("You have no right to void express codes.");
         if (code->value("void", false))
             throw HttpError(409, "The express code is void already.");
-        if (member(*code, "settlementId"))
+        if (accountingMember(*code, "settlementId"))
             throw HttpError(409, "The express code belongs to a settlement.");
         change = { { "void", true } };
     } else {
         change = { { "updatedAt", now() } };
-        if (textOf(*code, "code").empty())
+        if (accountingTextOf(*code, "code").empty())
             change["code"] = "EFS-" + std::to_string(900000 + id);
     }
     m_store.transaction([&] { m_store.update(target.scope, id, change, context, &target.author); });
@@ -286,15 +286,15 @@ void AccountingRoutes::createExpressCode(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    nlohmann::json body = bodyOf(req);
-    const auto provider = read("express-code-providers", tenant, member(body, "providerId"));
-    const std::string type = provider ? textOf(*provider, "type") : std::string();
-    if (member(body, "providerId") && !provider)
+    nlohmann::json body = accountingBodyOf(req);
+    const auto provider = read("express-code-providers", tenant, accountingMember(body, "providerId"));
+    const std::string type = provider ? accountingTextOf(*provider, "type") : std::string();
+    if (accountingMember(body, "providerId") && !provider)
         throw HttpError::badRequest("\"providerId\" names no express-code provider.");
     const auto context = m_companies.of(tenant).list();
     if (type == "Relay") {
-        const std::int64_t order = member(body, "orderId");
-        const std::int64_t stop = member(body, "stopId");
+        const std::int64_t order = accountingMember(body, "orderId");
+        const std::int64_t stop = accountingMember(body, "stopId");
         const RecordKind *orders = m_store.kinds().find("orders");
         const RecordKind *stops = m_store.kinds().findOwned(*orders, "stops");
         if (!order || !stop || !m_store.read({ stops, tenant, "orders", order }, stop, context))
@@ -322,13 +322,13 @@ bool AccountingRoutes::tolls(const RecordTarget &target, const httplib::Request 
     const auto &rest = target.rest;
     const bool one = rest.size() == 1 && RecordRoutes::parseId(rest[0]);
     if ((req.method == "POST" && rest.empty()) || (one && (req.method == "PUT" || req.method == "PATCH"))) {
-        const nlohmann::json body = bodyOf(req);
-        if (body.contains("transponder") && textOf(body, "transponder").size() > transponderLength)
+        const nlohmann::json body = accountingBodyOf(req);
+        if (body.contains("transponder") && accountingTextOf(body, "transponder").size() > transponderLength)
             throw HttpError::badRequest("\"transponder\" has at most 16 characters.");
         // A provider's toll keeps the provider's dates.
         if (one) {
             const auto stored = read("tolls", target.scope.tenantId, RecordRoutes::parseId(rest[0]));
-            if (stored && member(*stored, "providerId"))
+            if (stored && accountingMember(*stored, "providerId"))
                 for (const char *date : { "transactionDate", "postDate" })
                     if (body.contains(date) && body[date] != stored->value(date, nlohmann::json()))
                         throw HttpError(409, std::string("The ") + date + " of a provider's toll cannot change.");
@@ -352,23 +352,24 @@ void AccountingRoutes::checkAccount(const RecordTarget &target, const nlohmann::
         const auto stored = read("accounts", tenant, id);
         if (!stored)
             return; // the record routes answer 404
-        account = merged(*stored, body);
+        account = accountingMerged(*stored, body);
     }
     const std::string accountClass = account.value("accountClass", nlohmann::json()).is_null()
         ? std::string("None")
-        : textOf(account, "accountClass");
+        : accountingTextOf(account, "accountClass");
     const std::string accountType = account.value("accountType", nlohmann::json()).is_null()
         ? std::string("None")
-        : textOf(account, "accountType");
+        : accountingTextOf(account, "accountType");
     const auto types = classTypes().find(accountClass);
     if (types == classTypes().end())
         throw HttpError::badRequest("\"accountClass\" names no account class: \"" + accountClass + "\".");
     if (std::find(types->second.begin(), types->second.end(), accountType) == types->second.end())
         throw HttpError::badRequest(
             "\"accountType\" " + accountType + " is no type of the class " + accountClass + ".");
-    if (const std::int64_t parent = member(account, "parentId")) {
+    if (const std::int64_t parent = accountingMember(account, "parentId")) {
         const auto other = read("accounts", tenant, parent);
-        if (!other || parent == id || member(*other, "companyId") != member(account, "companyId"))
+        if (!other || parent == id
+            || accountingMember(*other, "companyId") != accountingMember(account, "companyId"))
             throw HttpError::badRequest("\"parentId\" names no other account of the company.");
     }
 }
@@ -379,11 +380,11 @@ bool AccountingRoutes::accounts(
     const auto &rest = target.rest;
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
     if (req.method == "POST" && rest.empty()) {
-        checkAccount(target, bodyOf(req), 0);
+        checkAccount(target, accountingBodyOf(req), 0);
         return false;
     }
     if (id && (req.method == "PUT" || req.method == "PATCH")) {
-        checkAccount(target, bodyOf(req), id);
+        checkAccount(target, accountingBodyOf(req), id);
         return false;
     }
     if (id && req.method == "GET" && req.get_param_value("extraData") == "true") {
@@ -459,13 +460,13 @@ void AccountingRoutes::checkDriverCharge(const RecordTarget &target, const httpl
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
         return; // the record routes refuse it themselves
-    const std::int64_t maintenance = member(*body, "maintenanceId");
+    const std::int64_t maintenance = accountingMember(*body, "maintenanceId");
     if (!maintenance)
         return;
     const auto record = read("maintenances", target.scope.tenantId, maintenance);
     if (!record)
         throw HttpError::badRequest("\"maintenanceId\" names no maintenance.");
-    const std::int64_t driver = member(*record, "driverId");
+    const std::int64_t driver = accountingMember(*record, "driverId");
     if (driver && driver != target.scope.ownerId)
         throw HttpError::badRequest("The maintenance belongs to another driver.");
 }

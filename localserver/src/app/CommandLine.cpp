@@ -6,7 +6,7 @@
 namespace localserver {
 namespace {
 
-std::optional<long long> number(const std::string &text, long long min, long long max)
+std::optional<long long> commandLineNumber(const std::string &text, long long min, long long max)
 {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -69,7 +69,7 @@ std::variant<ServerOptions, CommandLine::Message> CommandLine::parse(const std::
         };
         auto numeric = [&](long long min, long long max) -> std::optional<long long> {
             const auto text = value();
-            return text ? number(*text, min, max) : std::nullopt;
+            return text ? commandLineNumber(*text, min, max) : std::nullopt;
         };
         if (arg == "--help" || arg == "-h") {
             return Message { usage(), 0 };

@@ -20,7 +20,7 @@
 namespace localserver {
 namespace {
 
-constexpr const char *refused = "You do not have permission to perform the action";
+constexpr const char *carrierRefused = "You do not have permission to perform the action";
 
 // The records under a carrier, by their segment: the kind that keeps them.
 const std::map<std::string, std::string, std::less<>> &subKinds()
@@ -34,9 +34,11 @@ const std::map<std::string, std::string, std::less<>> &subKinds()
 constexpr std::array<std::string_view, 4> safetyRatings { "None", "Satisfactory", "Conditional",
     "Unsatisfactory" };
 constexpr std::array<std::string_view, 3> insuranceTypes { "Cargo", "Liability", "CompanyWorkers" };
-constexpr std::array<std::string_view, 4> chargeTypes { "None", "Deduction", "Reimbursement", "Earnings" };
+constexpr std::array<std::string_view, 4> carrierChargeTypes { "None", "Deduction", "Reimbursement",
+    "Earnings" };
 
-template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool carrierOneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     if (!value.is_string())
         return false;
@@ -46,7 +48,7 @@ template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &keys, 
     return false;
 }
 
-template<std::size_t N> std::string listed(const std::array<std::string_view, N> &keys)
+template<std::size_t N> std::string carrierListed(const std::array<std::string_view, N> &keys)
 {
     std::string text;
     for (std::size_t i = 0; i < N; ++i)
@@ -54,7 +56,7 @@ template<std::size_t N> std::string listed(const std::array<std::string_view, N>
     return text;
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json carrierBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -91,7 +93,7 @@ void checkDates(const nlohmann::json &body, std::initializer_list<const char *> 
     }
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t carrierIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -114,8 +116,8 @@ void CarrierRoutes::checkCarrier(const nlohmann::json &body, bool creating)
 {
     checkName(body, creating);
     if (const auto it = body.find("safetyRating");
-        it != body.end() && !it->is_null() && !oneOf(safetyRatings, *it))
-        throw HttpError::badRequest("\"safetyRating\" must be " + listed(safetyRatings) + ".");
+        it != body.end() && !it->is_null() && !carrierOneOf(safetyRatings, *it))
+        throw HttpError::badRequest("\"safetyRating\" must be " + carrierListed(safetyRatings) + ".");
     if (const auto it = body.find("daysToPay"); it != body.end() && !it->is_null()) {
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0)
             throw HttpError::badRequest("\"daysToPay\" must be a whole number of 0 or more.");
@@ -131,8 +133,8 @@ void CarrierRoutes::checkContact(const nlohmann::json &body, bool creating)
 void CarrierRoutes::checkInsurance(const nlohmann::json &body, bool creating)
 {
     const auto it = body.find("type");
-    if ((it == body.end() && creating) || (it != body.end() && !oneOf(insuranceTypes, *it)))
-        throw HttpError::badRequest("\"type\" must be " + listed(insuranceTypes) + ".");
+    if ((it == body.end() && creating) || (it != body.end() && !carrierOneOf(insuranceTypes, *it)))
+        throw HttpError::badRequest("\"type\" must be " + carrierListed(insuranceTypes) + ".");
     checkDates(body, { "date" });
     if (const auto amount = body.find("amount");
         amount != body.end() && !amount->is_null() && !amount->is_number())
@@ -145,11 +147,12 @@ void CarrierRoutes::normaliseChargeType(nlohmann::json &body)
     if (it == body.end())
         return;
     if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4) {
-        *it = std::string(chargeTypes[std::size_t(it->get<std::int64_t>())]);
+        *it = std::string(carrierChargeTypes[std::size_t(it->get<std::int64_t>())]);
         return;
     }
-    if (!oneOf(chargeTypes, *it))
-        throw HttpError::badRequest("\"type\" must be " + listed(chargeTypes) + ", or its number 0 to 3.");
+    if (!carrierOneOf(carrierChargeTypes, *it))
+        throw HttpError::badRequest(
+            "\"type\" must be " + carrierListed(carrierChargeTypes) + ", or its number 0 to 3.");
 }
 
 bool CarrierRoutes::hasRight(const Session &session, int right) const
@@ -199,8 +202,8 @@ bool CarrierRoutes::carrier(
         if (method != "POST")
             return false;
         if (!hasRight(session, carrierEditRight))
-            throw HttpError::forbidden(refused);
-        checkCarrier(bodyOf(req), true);
+            throw HttpError::forbidden(carrierRefused);
+        checkCarrier(carrierBodyOf(req), true);
         return false; // stored the generic way
     }
     const std::int64_t id = RecordRoutes::parseId(rest[0]);
@@ -210,9 +213,9 @@ bool CarrierRoutes::carrier(
         if (!writing)
             return false;
         if (!hasRight(session, carrierEditRight))
-            throw HttpError::forbidden(refused);
+            throw HttpError::forbidden(carrierRefused);
         if (method != "DELETE")
-            checkCarrier(bodyOf(req), false);
+            checkCarrier(carrierBodyOf(req), false);
         return false;
     }
     if (subKinds().find(rest[1]) == subKinds().end())
@@ -236,15 +239,15 @@ void CarrierRoutes::listOf(const RecordTarget &target, const std::string &kind, 
 
 void CarrierRoutes::checkAccount(const RecordTarget &target, const nlohmann::json &charge)
 {
-    const std::int64_t accountId = idOf(charge.value("accountId", nlohmann::json()));
+    const std::int64_t accountId = carrierIdOf(charge.value("accountId", nlohmann::json()));
     if (!accountId)
         return;
     const ListScope accounts { &m_store.kinds().get("accounts"), target.scope.tenantId, {}, 0 };
     const auto account = m_store.read(accounts, accountId, m_companies.of(target.scope.tenantId).list());
     if (!account)
         throw HttpError::badRequest("No accounts record " + std::to_string(accountId) + ".");
-    const std::int64_t companyId = idOf(charge.value("companyId", nlohmann::json()));
-    const std::int64_t owner = idOf(account->value("companyId", nlohmann::json()));
+    const std::int64_t companyId = carrierIdOf(charge.value("companyId", nlohmann::json()));
+    const std::int64_t owner = carrierIdOf(account->value("companyId", nlohmann::json()));
     if (companyId && owner && companyId != owner)
         throw HttpError::badRequest("The expense account belongs to another invoicing company.");
 }
@@ -274,7 +277,7 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     std::optional<nlohmann::json> stored;
     if (id) {
         stored = m_store.read(sub.scope, id, context);
-        if (!stored || idOf(stored->value("carrierId", nlohmann::json())) != carrierId)
+        if (!stored || carrierIdOf(stored->value("carrierId", nlohmann::json())) != carrierId)
             throw HttpError::notFound(
                 "No " + segment + " record " + rest[0] + " of carrier " + std::to_string(carrierId) + ".");
     }
@@ -286,15 +289,15 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     }
     const bool charges = segment == "charges";
     if (!(hasRight(session, carrierEditRight) || (charges && hasRight(session, settlementsRight))))
-        throw HttpError::forbidden(refused);
+        throw HttpError::forbidden(carrierRefused);
     const bool creating = rest.empty() && method == "POST";
     const bool updating = id && (method == "PUT" || method == "PATCH");
     const bool removing = id && method == "DELETE";
     if (!creating && !updating && !removing)
         return false;
     if (charges && stored
-        && (idOf(stored->value("settlementId", nlohmann::json()))
-            || idOf(stored->value("negativeSettlementId", nlohmann::json()))))
+        && (carrierIdOf(stored->value("settlementId", nlohmann::json()))
+            || carrierIdOf(stored->value("negativeSettlementId", nlohmann::json()))))
         throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
     if (removing) {
         m_store.transaction([&] { m_store.remove(sub.scope, id, &sub.author); });
@@ -303,7 +306,7 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
         return true;
     }
 
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = carrierBodyOf(req);
     body.erase("id");
     body["carrierId"] = carrierId;
     if (segment == "contacts") {

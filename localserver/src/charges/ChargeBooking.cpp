@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono;
 
-std::optional<year_month_day> dateOf(const std::string &text)
+std::optional<year_month_day> chargeBookingDateOf(const std::string &text)
 {
     int y = 0;
     unsigned m = 0, d = 0;
@@ -25,7 +25,7 @@ std::optional<year_month_day> dateOf(const std::string &text)
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
-std::string textOf(const year_month_day &date)
+std::string chargeBookingTextOf(const year_month_day &date)
 {
     char out[16];
     std::snprintf(
@@ -40,13 +40,13 @@ year_month_day clamped(year_month ym, unsigned dayOfMonth)
     return { ym.year(), ym.month(), day(std::min(dayOfMonth, last)) };
 }
 
-std::string text(const nlohmann::json &record, const char *name)
+std::string chargeBookingText(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-double number(const nlohmann::json &record, const char *name)
+double chargeBookingNumber(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
@@ -62,7 +62,7 @@ std::int64_t id(const nlohmann::json &record, const char *name)
     return 0;
 }
 
-bool flag(const nlohmann::json &record, const char *name, bool absent)
+bool chargeBookingFlag(const nlohmann::json &record, const char *name, bool absent)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_boolean() ? it->get<bool>() : absent;
@@ -89,10 +89,10 @@ std::vector<std::string> ChargeBooking::dueDates(
 std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, int weekDay,
     const std::string &from, const std::string &until, const std::string &after)
 {
-    const auto past = dateOf(after);
+    const auto past = chargeBookingDateOf(after);
     std::vector<std::string> dates;
-    const auto start = dateOf(from);
-    const auto end = dateOf(until);
+    const auto start = chargeBookingDateOf(from);
+    const auto end = chargeBookingDateOf(until);
     if (!start || !end || sys_days(*start) > sys_days(*end))
         return dates;
     if (recurring == "Weekly" || recurring == "Biweekly") {
@@ -105,7 +105,7 @@ std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, i
         if (past && sys_days(*past) >= first)
             first += step * ((sys_days(*past) - first) / step + 1);
         for (sys_days at = first; at <= sys_days(*end); at += step)
-            dates.push_back(textOf(year_month_day(at)));
+            dates.push_back(chargeBookingTextOf(year_month_day(at)));
     } else if (recurring == "Monthly" || recurring == "Quarterly") {
         const months step(recurring == "Monthly" ? 1 : 3);
         const unsigned dayOfMonth = unsigned(start->day());
@@ -120,7 +120,7 @@ std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, i
             const year_month_day at = clamped(ym, dayOfMonth);
             if (sys_days(at) > sys_days(*end))
                 break;
-            dates.push_back(textOf(at));
+            dates.push_back(chargeBookingTextOf(at));
         }
     }
     return dates;
@@ -130,7 +130,7 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
     std::int64_t ownerId, const nlohmann::json &recurring, const std::string &after, const std::string &upTo)
 {
     Database &db = m_store.database();
-    const std::string subtype = text(recurring, "subtype");
+    const std::string subtype = chargeBookingText(recurring, "subtype");
     if (subtype == "EquipmentLeasingMiles" && ownerKind == "drivers") {
         // The miles of the driver's orders delivered in the period.
         auto statement
@@ -281,28 +281,28 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
         }
         for (const nlohmann::json &recurring : charges) {
             const std::int64_t recurringId = recurring["id"].get<std::int64_t>();
-            if (!flag(recurring, "active", true))
+            if (!chargeBookingFlag(recurring, "active", true))
                 continue;
             const nlohmann::json &r = recurring;
             std::string until = context.today;
-            const std::string dateTo = text(r, "dateTo");
+            const std::string dateTo = chargeBookingText(r, "dateTo");
             if (!dateTo.empty() && dateTo < until)
                 until = dateTo;
-            const std::string dayName
-                = ownerKind == "drivers" ? text(r, "deductionDay") : text(r, "recurringChargeDay");
-            const std::vector<std::string> dates = dueDates(text(r, "recurring"), weekDayNumber(dayName),
-                text(r, "dateFrom"), until, booked[recurringId].last);
+            const std::string dayName = ownerKind == "drivers" ? chargeBookingText(r, "deductionDay")
+                                                               : chargeBookingText(r, "recurringChargeDay");
+            const std::vector<std::string> dates = dueDates(chargeBookingText(r, "recurring"),
+                weekDayNumber(dayName), chargeBookingText(r, "dateFrom"), until, booked[recurringId].last);
             Booked &b = booked[recurringId];
             const std::int64_t countLimit = id(r, "countLimit");
-            const double rateLimit = number(r, "rateLimit");
-            const std::string subtype = text(r, "subtype");
+            const double rateLimit = chargeBookingNumber(r, "rateLimit");
+            const std::string subtype = chargeBookingText(r, "subtype");
             const bool computed = subtype == "EquipmentLeasingMiles" || subtype == "EquipmentLeasingOdometer"
                 || subtype == "Reefer";
             std::string previous = b.last;
             if (previous.empty()) {
-                previous = text(r, "collectDataFrom");
+                previous = chargeBookingText(r, "collectDataFrom");
                 if (previous.empty())
-                    previous = text(r, "dateFrom");
+                    previous = chargeBookingText(r, "dateFrom");
             }
             std::int64_t count = b.count;
             for (const std::string &date : dates) {
@@ -312,7 +312,7 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
                     break;
                 if (rateLimit > 0 && b.sum >= rateLimit - 1e-9)
                     break;
-                if (flag(r, "pauseDuringPto", false)) {
+                if (chargeBookingFlag(r, "pauseDuringPto", false)) {
                     bool off = false;
                     for (const auto &[first, last] : pto)
                         off = off || (date >= first && date <= last);
@@ -327,11 +327,12 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
                     { "companyId", r.value("companyId", nlohmann::json()) },
                     { "chargesCodeId", r.value("chargesCodeId", nlohmann::json()) },
                     { "vendorId", r.value("vendorId", nlohmann::json()) },
-                    { "ownerCharge", flag(r, "ownerCharge", false) } };
-                double amount = number(r, "rate");
+                    { "ownerCharge", chargeBookingFlag(r, "ownerCharge", false) } };
+                double amount = chargeBookingNumber(r, "rate");
                 if (computed) {
                     const double units = quantity(tenantId, ownerKind, ownerId, r, previous, date);
-                    amount = number(r, "fixedCharge") + number(r, "ratePerMile") * units;
+                    amount = chargeBookingNumber(r, "fixedCharge")
+                        + chargeBookingNumber(r, "ratePerMile") * units;
                     if (subtype == "Reefer")
                         charge["engineHours"] = std::int64_t(units);
                     else

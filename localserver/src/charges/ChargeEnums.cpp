@@ -9,7 +9,8 @@
 namespace localserver::chargeenum {
 namespace {
 
-constexpr std::array<std::string_view, 4> types = { "None", "Deduction", "Reimbursement", "Earnings" };
+constexpr std::array<std::string_view, 4> chargeEnumsTypes
+    = { "None", "Deduction", "Reimbursement", "Earnings" };
 constexpr std::array<std::string_view, 7> subtypes = { "None", "EquipmentLeasingMiles", "Escrow",
     "EquipmentLeasingOdometer", "Reefer", "Advance", "PercentGrossPay" };
 constexpr std::array<std::string_view, 4> driverRecurring = { "None", "Weekly", "Biweekly", "Monthly" };
@@ -18,11 +19,11 @@ constexpr std::array<std::string_view, 5> assetRecurring
 constexpr std::array<std::string_view, 8> weekDays
     = { "None", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
 
-std::span<const std::string_view> keys(Field field)
+std::span<const std::string_view> chargeEnumsKeys(Field field)
 {
     switch (field) {
     case Field::Type:
-        return types;
+        return chargeEnumsTypes;
     case Field::Subtype:
         return subtypes;
     case Field::DriverRecurring:
@@ -42,7 +43,7 @@ void normalise(nlohmann::json &body, const char *name, Field field)
     const auto it = body.find(name);
     if (it == body.end() || it->is_null())
         return;
-    const std::span<const std::string_view> names = keys(field);
+    const std::span<const std::string_view> names = chargeEnumsKeys(field);
     if (it->is_number_integer()) {
         const std::int64_t value = it->get<std::int64_t>();
         if (value >= 0 && value < std::int64_t(names.size())) {

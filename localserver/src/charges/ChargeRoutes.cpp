@@ -16,11 +16,11 @@
 namespace localserver {
 namespace {
 
-namespace right {
+namespace chargeRight {
 constexpr int driverEdit = 3;
 constexpr int orderEdit = 31;
-constexpr int claimEdit = 45;
-constexpr int settlements = 111;
+constexpr int chargeClaimEdit = 45;
+constexpr int chargeSettlements = 111;
 constexpr int maintenanceEdit = 123;
 constexpr int recurringForAll = 177;
 constexpr int orderEditFinalData = 200;
@@ -32,16 +32,16 @@ constexpr int trailerChargesEdit = 224;
 constexpr int trailerChargesDelete = 225;
 constexpr int driverChargesEdit = 247;
 constexpr int driverChargesDelete = 248;
-} // namespace right
+} // namespace chargeRight
 
 using chargeenum::Field;
 
-HttpError conflict(std::string message)
+HttpError chargeConflict(std::string message)
 {
     return { 409, std::move(message) };
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json chargeBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -49,7 +49,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t chargeIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -58,10 +58,10 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-std::int64_t member(const nlohmann::json &record, const char *name)
+std::int64_t chargeMember(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
-    return it == record.end() ? 0 : idOf(*it);
+    return it == record.end() ? 0 : chargeIdOf(*it);
 }
 
 std::string textMember(const nlohmann::json &record, const char *name)
@@ -71,7 +71,7 @@ std::string textMember(const nlohmann::json &record, const char *name)
 }
 
 // Characters, not bytes.
-std::size_t length(const std::string &text)
+std::size_t chargeLength(const std::string &text)
 {
     std::size_t n = 0;
     for (unsigned char c : text)
@@ -97,7 +97,7 @@ std::string dateMember(const nlohmann::json &body, const char *name, bool requir
 void checkOwnAsset(nlohmann::json &body, const char *key, std::int64_t owner, const char *what)
 {
     const auto it = body.find(key);
-    if (it != body.end() && !it->is_null() && idOf(*it) != owner)
+    if (it != body.end() && !it->is_null() && chargeIdOf(*it) != owner)
         throw HttpError::badRequest(std::string("The body names another ") + what + ".");
     body.erase(key);
 }
@@ -175,37 +175,38 @@ void ChargeRoutes::store(
 void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTarget &target,
     const nlohmann::json *stored, const nlohmann::json &body)
 {
-    const auto linked
-        = [&](const char *key) { return member(body, key) != 0 || (stored && member(*stored, key) != 0); };
-    std::vector<int> rights { right::driverChargesEdit, right::settlements };
+    const auto linked = [&](const char *key) {
+        return chargeMember(body, key) != 0 || (stored && chargeMember(*stored, key) != 0);
+    };
+    std::vector<int> rights { chargeRight::driverChargesEdit, chargeRight::chargeSettlements };
     if (linked("claimId"))
-        rights.push_back(right::claimEdit);
+        rights.push_back(chargeRight::chargeClaimEdit);
     if (linked("orderId"))
-        rights.push_back(right::orderEdit);
+        rights.push_back(chargeRight::orderEdit);
     if (linked("maintenanceId"))
-        rights.push_back(right::maintenanceEdit);
+        rights.push_back(chargeRight::maintenanceEdit);
     bool allowed = false;
     for (int r : rights)
         allowed = allowed || holds(session, r);
     if (!allowed)
         throw HttpError::forbidden("You have no right to edit this driver's charges.");
-    if (member(body, "orderId") && !holds(session, right::orderExtraPay))
+    if (chargeMember(body, "orderId") && !holds(session, chargeRight::orderExtraPay))
         throw HttpError::forbidden("You have no right to add extra pay to orders.");
     if (!stored)
         return;
-    if (member(*stored, "negativeSettlementId"))
-        throw conflict("The charge belongs to a negative settlement.");
-    if (const std::int64_t order = member(*stored, "orderId")) {
+    if (chargeMember(*stored, "negativeSettlementId"))
+        throw chargeConflict("The charge belongs to a negative settlement.");
+    if (const std::int64_t order = chargeMember(*stored, "orderId")) {
         const auto context = m_companies.of(target.scope.tenantId).list();
         const auto record
             = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
         const std::string status = record ? textMember(*record, "status") : std::string();
         if (status == "Completed")
-            throw conflict("The charge's order is completed.");
-        if (status == "Invoiced" && !holds(session, right::orderEditFinalData))
+            throw chargeConflict("The charge's order is completed.");
+        if (status == "Invoiced" && !holds(session, chargeRight::orderEditFinalData))
             throw HttpError::forbidden("The charge's order is invoiced.");
     }
-    if (member(*stored, "settlementId")) {
+    if (chargeMember(*stored, "settlementId")) {
         const auto extra = stored->find("extraData");
         const bool listed = extra != stored->end() && extra->is_object() && extra->contains("QBListID")
             && !(*extra)["QBListID"].is_null();
@@ -216,7 +217,7 @@ void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTa
             const nlohmann::json before = was == stored->end() ? nlohmann::json() : *was;
             if (before != value
                 && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
-                throw conflict("The charge is in a settlement: only its groups"
+                throw chargeConflict("The charge is in a settlement: only its groups"
                     + std::string(listed ? "" : " and its account") + " can change.");
         }
     }
@@ -238,11 +239,11 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
         // The order's status, the account's company and the driver's owner,
         // which decide how the charge may change.
         const std::string tenant = target.scope.tenantId;
-        if (const std::int64_t order = member(charge, "orderId"))
+        if (const std::int64_t order = chargeMember(charge, "orderId"))
             if (const auto o
                 = m_store.read({ &m_store.kinds().get("orders"), tenant, {}, 0 }, order, context))
                 charge["order"] = { { "id", order }, { "status", o->value("status", nlohmann::json()) } };
-        if (const std::int64_t account = member(charge, "accountId"))
+        if (const std::int64_t account = chargeMember(charge, "accountId"))
             if (const RecordKind *accounts = m_store.kinds().find("accounts"))
                 if (const auto a = m_store.read({ accounts, tenant, {}, 0 }, account, context))
                     charge["account"]
@@ -256,13 +257,13 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
         return true;
     }
     if (rest.size() == 1 && id && method == "DELETE") {
-        require(session, { right::driverChargesDelete }, "delete drivers' charges");
+        require(session, { chargeRight::driverChargesDelete }, "delete drivers' charges");
         return false;
     }
     const bool creating = rest.empty() && method == "POST";
     if (!creating && !(rest.size() == 1 && id && (method == "PUT" || method == "PATCH")))
         return false;
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = chargeBodyOf(req);
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     body["driverId"] = target.scope.ownerId;
@@ -285,15 +286,15 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     if (!charge)
         throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
     checkDriverChargeWrite(session, target, nullptr, *charge);
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = chargeBodyOf(req);
     const auto split = body.find("splitRate");
     const auto rateIt = charge->find("rate");
     const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
     if (split == body.end() || !split->is_number() || !std::isfinite(split->get<double>())
         || split->get<double>() <= 0 || split->get<double>() >= rate)
         throw HttpError::badRequest("\"splitRate\" must be above 0 and below the charge's rate.");
-    if (member(*charge, "settlementId") || member(*charge, "negativeSettlementId"))
-        throw conflict("A settled charge cannot be split.");
+    if (chargeMember(*charge, "settlementId") || chargeMember(*charge, "negativeSettlementId"))
+        throw chargeConflict("A settled charge cannot be split.");
     const double part = split->get<double>();
     const double kept = std::round((rate - part) * 100) / 100;
     nlohmann::json copy = *charge;
@@ -320,16 +321,16 @@ bool ChargeRoutes::assetCharges(
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
     const bool truck = target.scope.ownerKind == "trucks";
     if (id && method == "DELETE") {
-        require(session, { truck ? right::truckChargesDelete : right::trailerChargesDelete },
+        require(session, { truck ? chargeRight::truckChargesDelete : chargeRight::trailerChargesDelete },
             truck ? "delete trucks' charges" : "delete trailers' charges");
         return false;
     }
     const bool creating = rest.empty() && method == "POST";
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
-    require(session, { truck ? right::truckChargesEdit : right::trailerChargesEdit },
+    require(session, { truck ? chargeRight::truckChargesEdit : chargeRight::trailerChargesEdit },
         truck ? "edit trucks' charges" : "edit trailers' charges");
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = chargeBodyOf(req);
     checkOwnAsset(body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
     if (truck)
         body["truckId"] = target.scope.ownerId;
@@ -349,9 +350,9 @@ bool ChargeRoutes::recurringCharges(
     const auto &rest = target.rest;
     const std::string &owner = target.scope.ownerKind;
     const std::initializer_list<int> editRights = owner == "drivers"
-        ? std::initializer_list<int> { right::driverEdit, right::settlements }
-        : owner == "trucks" ? std::initializer_list<int> { right::truckChargesEdit }
-                            : std::initializer_list<int> { right::trailerChargesEdit };
+        ? std::initializer_list<int> { chargeRight::driverEdit, chargeRight::chargeSettlements }
+        : owner == "trucks" ? std::initializer_list<int> { chargeRight::truckChargesEdit }
+                            : std::initializer_list<int> { chargeRight::trailerChargesEdit };
     if (rest.size() == 1 && rest[0] == "create-charges" && method == "POST") {
         require(session, editRights, "book recurring charges");
         const auto context = m_companies.of(target.scope.tenantId).list();
@@ -366,9 +367,10 @@ bool ChargeRoutes::recurringCharges(
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
     if (id && method == "DELETE") {
         if (owner == "drivers")
-            require(session, { right::recurringDelete }, "delete recurring charges");
+            require(session, { chargeRight::recurringDelete }, "delete recurring charges");
         else
-            require(session, { owner == "trucks" ? right::truckChargesDelete : right::trailerChargesDelete },
+            require(session,
+                { owner == "trucks" ? chargeRight::truckChargesDelete : chargeRight::trailerChargesDelete },
                 "delete recurring charges");
         return false;
     }
@@ -376,7 +378,7 @@ bool ChargeRoutes::recurringCharges(
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
     require(session, editRights, "edit recurring charges");
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = chargeBodyOf(req);
     chargeenum::normalise(body, "type", Field::Type);
     chargeenum::normalise(body, "subtype", Field::Subtype);
     if (owner == "drivers") {
@@ -386,7 +388,7 @@ bool ChargeRoutes::recurringCharges(
         body["driverId"] = target.scope.ownerId;
         // A reefer charge names the trailer whose hours it counts.
         if (const auto it = body.find("trailerId"); it != body.end()) {
-            body["reeferTrailerId"] = idOf(*it) ? nlohmann::json(idOf(*it)) : nlohmann::json();
+            body["reeferTrailerId"] = chargeIdOf(*it) ? nlohmann::json(chargeIdOf(*it)) : nlohmann::json();
             body.erase("trailerId");
         }
     } else {
@@ -442,7 +444,7 @@ bool ChargeRoutes::driverRecurringCharges(const Session &session, const RecordTa
         charge["driver"] = { { "id", driver }, { "firstName", d->value("firstName", nlohmann::json()) },
             { "lastName", d->value("lastName", nlohmann::json()) },
             { "payToOwnerId", d->value("payToOwnerId", nlohmann::json()) } };
-    if (const std::int64_t account = member(charge, "accountId"))
+    if (const std::int64_t account = chargeMember(charge, "accountId"))
         if (const RecordKind *accounts = m_store.kinds().find("accounts"))
             if (const auto a = m_store.read({ accounts, target.scope.tenantId, {}, 0 }, account, context))
                 charge["account"]
@@ -453,9 +455,9 @@ bool ChargeRoutes::driverRecurringCharges(const Session &session, const RecordTa
 
 void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
-    require(session, { right::recurringForAll }, "add recurring charges for all drivers");
-    nlohmann::json body = bodyOf(req);
-    const std::int64_t selection = member(body, "selection");
+    require(session, { chargeRight::recurringForAll }, "add recurring charges for all drivers");
+    nlohmann::json body = chargeBodyOf(req);
+    const std::int64_t selection = chargeMember(body, "selection");
     if (selection < 2 || selection > 5)
         throw HttpError::badRequest("\"selection\" must be 2 (all drivers) to 5 (lease-purchase drivers).");
     chargeenum::normalise(body, "type", Field::Type);
@@ -512,8 +514,8 @@ bool ChargeRoutes::paidTimeOff(
     const bool creating = rest.empty() && method == "POST";
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false;
-    require(session, { right::driverEdit }, "edit drivers");
-    nlohmann::json body = bodyOf(req);
+    require(session, { chargeRight::driverEdit }, "edit drivers");
+    nlohmann::json body = chargeBodyOf(req);
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::optional<nlohmann::json> stored;
     if (id) {
@@ -533,7 +535,7 @@ bool ChargeRoutes::paidTimeOff(
     if (const auto it = body.find("comments"); it != body.end() && !it->is_null()) {
         if (!it->is_string())
             throw HttpError::badRequest("\"comments\" must be text.");
-        if (length(it->get<std::string>()) > 255)
+        if (chargeLength(it->get<std::string>()) > 255)
             throw HttpError::badRequest("\"comments\" may hold at most 255 characters.");
     }
     body.erase("driverId");

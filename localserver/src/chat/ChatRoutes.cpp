@@ -36,7 +36,7 @@ std::int64_t idIn(const nlohmann::json &body, const char *key)
     throw HttpError::badRequest("\"" + std::string(key) + "\" must be a record id.");
 }
 
-nlohmann::json jsonBody(const httplib::Request &req)
+nlohmann::json chatJsonBody(const httplib::Request &req)
 {
     const auto body = nlohmann::json::parse(req.body.empty() ? std::string("{}") : req.body, nullptr, false);
     if (!body.is_object())
@@ -353,7 +353,7 @@ void ChatRoutes::registerHooksOn(httplib::Server &http)
     http.Post("/test/chat/channels/(\\d+)/messages", [this](const httplib::Request &req, httplib::Response &res) {
         Api::guard(res, [&] {
             const std::int64_t channelId = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json body = jsonBody(req);
+            const nlohmann::json body = chatJsonBody(req);
             const std::int64_t userId = idIn(body, "userId");
             const std::int64_t driverId = idIn(body, "driverId");
             const std::int64_t member = channelId ? memberOf(channelId, userId, driverId) : 0;
@@ -393,7 +393,7 @@ void ChatRoutes::list(const Session &session, httplib::Response &res)
 
 void ChatRoutes::create(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = jsonBody(req);
+    const nlohmann::json body = chatJsonBody(req);
     const std::string type = textIn(body, "type");
     if (type != "DM" && type != "Channel")
         throw HttpError::badRequest("The type of a chat channel is \"DM\" or \"Channel\".");
@@ -435,7 +435,7 @@ void ChatRoutes::rename(
     const Session &session, const std::string &channel, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = requireMember(session, channel);
-    const std::string name = textIn(jsonBody(req), "name");
+    const std::string name = textIn(chatJsonBody(req), "name");
     {
         auto guard = m_db.lock();
         auto statement = m_db.prepare("SELECT type FROM chat_channels WHERE id = ?1");
@@ -468,7 +468,7 @@ void ChatRoutes::addMember(
     const Session &session, const std::string &channel, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = requireMember(session, channel);
-    const nlohmann::json body = jsonBody(req);
+    const nlohmann::json body = chatJsonBody(req);
     const NewMember member { idIn(body, "userId"), idIn(body, "driverId") };
     if (!known(session.tenantId, member))
         throw HttpError::badRequest("The member is no user or driver of the company.");
@@ -558,7 +558,7 @@ void ChatRoutes::send(
         if (req.has_file("body"))
             body = req.get_file_value("body").content;
     } else {
-        body = textIn(jsonBody(req), "body");
+        body = textIn(chatJsonBody(req), "body");
     }
     if (isBlank(body) && files.empty())
         throw HttpError::badRequest("There is nothing to send.");
@@ -573,7 +573,7 @@ void ChatRoutes::edit(const Session &session, const std::string &channel, const 
 {
     const std::int64_t id = requireMember(session, channel);
     const std::int64_t messageId = RecordRoutes::parseId(message);
-    const std::string body = textIn(jsonBody(req), "body");
+    const std::string body = textIn(chatJsonBody(req), "body");
     {
         auto guard = m_db.lock();
         auto statement = m_db.prepare("SELECT b.userId FROM chat_messages m JOIN chat_members b ON b.id = m.member "

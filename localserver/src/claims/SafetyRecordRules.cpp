@@ -23,7 +23,7 @@ namespace {
 constexpr int accidentAdd = 163;
 constexpr int accidentEdit = 164;
 constexpr int claimAdd = 44;
-constexpr int claimEdit = 45;
+constexpr int safetyRecordRulesClaimEdit = 45;
 
 void requireKey(const nlohmann::json &body, const char *member, std::initializer_list<std::string_view> keys,
     const char *message)
@@ -69,8 +69,8 @@ RecordRoutes::Extension SafetyRecordRules::extension()
             fleetright::require(m_accounts, session, create ? accidentAdd : accidentEdit,
                 create ? "add accidents" : "edit accidents");
         else
-            fleetright::require(
-                m_accounts, session, create ? claimAdd : claimEdit, create ? "add claims" : "edit claims");
+            fleetright::require(m_accounts, session, create ? claimAdd : safetyRecordRulesClaimEdit,
+                create ? "add claims" : "edit claims");
         const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         if (!parsed || !parsed->is_object())
             return false; // the record routes answer a body that is no object
@@ -233,7 +233,7 @@ bool SafetyRecordRules::links(
     if (fromAccident)
         fleetright::require(m_accounts, session, accidentEdit, "edit accidents");
     else
-        fleetright::require(m_accounts, session, claimEdit, "edit claims");
+        fleetright::require(m_accounts, session, safetyRecordRulesClaimEdit, "edit claims");
     const std::int64_t otherId = RecordRoutes::parseId(target.rest[2]);
     if (!otherId || !m_store.read(otherScope, otherId, context))
         throw HttpError::notFound("No " + other + " record " + target.rest[2] + ".");

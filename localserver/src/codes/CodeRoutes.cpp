@@ -15,14 +15,15 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 4> chargeTypes { "None", "Deduction", "Reimbursement", "Earnings" };
+constexpr std::array<std::string_view, 4> codeChargeTypes { "None", "Deduction", "Reimbursement",
+    "Earnings" };
 
 bool isCodeKind(const std::string &path)
 {
     return path == "charges-codes" || path == "wire-codes";
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t codeIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -58,14 +59,14 @@ void CodeRoutes::check(const RecordTarget &target, const nlohmann::json &body, b
             throw HttpError::badRequest("\"name\" is required.");
     }
     if (const auto it = body.find("accountId"); it != body.end() && !it->is_null()) {
-        if (!exists("accounts", tenant, idOf(*it), " AND \"active\" = 1"))
+        if (!exists("accounts", tenant, codeIdOf(*it), " AND \"active\" = 1"))
             throw HttpError::badRequest("\"accountId\" names no active account.");
     }
     if (const auto it = body.find("users"); it != body.end() && !it->is_null()) {
         if (!it->is_array())
             throw HttpError::badRequest("\"users\" must be a list of {\"id\"}.");
         for (const auto &user : *it) {
-            const std::int64_t id = user.is_object() ? idOf(user.value("id", nlohmann::json())) : 0;
+            const std::int64_t id = user.is_object() ? codeIdOf(user.value("id", nlohmann::json())) : 0;
             if (!exists("users", tenant, id, " AND \"systemUser\" = 1"))
                 throw HttpError::badRequest(
                     "\"users\" names a user who is no system user: " + user.dump() + ".");
@@ -82,8 +83,8 @@ void CodeRoutes::check(const RecordTarget &target, const nlohmann::json &body, b
     if (target.scope.kind->path == "charges-codes") {
         if (const auto it = body.find("type"); it != body.end()) {
             const bool known = it->is_string()
-                && std::find(chargeTypes.begin(), chargeTypes.end(), it->get<std::string>())
-                    != chargeTypes.end();
+                && std::find(codeChargeTypes.begin(), codeChargeTypes.end(), it->get<std::string>())
+                    != codeChargeTypes.end();
             if (!known)
                 throw HttpError::badRequest("\"type\" must be None, Deduction, Reimbursement or Earnings.");
         }
@@ -112,7 +113,7 @@ void CodeRoutes::read(
         Database &db = m_store.database();
         auto guard = db.lock();
         for (const auto &user : record.value("users", nlohmann::json::array())) {
-            const std::int64_t userId = user.is_object() ? idOf(user.value("id", nlohmann::json())) : 0;
+            const std::int64_t userId = user.is_object() ? codeIdOf(user.value("id", nlohmann::json())) : 0;
             auto statement = db.prepare(
                 "SELECT \"name\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
             statement.bindAll(target.scope.tenantId, userId);

@@ -17,12 +17,12 @@ namespace {
 const char *const mainCompanyMessage
     = "Cannot deactivate main Company! Please change it on the Preferences and then deactivate!";
 
-bool changes(const httplib::Request &req)
+bool companyChanges(const httplib::Request &req)
 {
     return req.method == "PUT" || req.method == "PATCH";
 }
 
-std::optional<nlohmann::json> jsonBody(const httplib::Request &req)
+std::optional<nlohmann::json> companyJsonBody(const httplib::Request &req)
 {
     return JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
 }
@@ -47,8 +47,8 @@ void CompanyRoutes::checkCompany(const RecordTarget &target, const httplib::Requ
     const bool creating = req.method == "POST" && target.rest.empty();
     const bool one = target.rest.size() == 1;
     const std::int64_t id = one ? RecordRoutes::parseId(target.rest[0]) : 0;
-    if (creating || (changes(req) && one)) {
-        const auto body = jsonBody(req);
+    if (creating || (companyChanges(req) && one)) {
+        const auto body = companyJsonBody(req);
         if (!body)
             return; // the record routes refuse it themselves
         VendorRoutes::checkBusiness(*body);

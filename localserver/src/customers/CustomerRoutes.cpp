@@ -17,18 +17,19 @@
 namespace localserver {
 namespace {
 
-constexpr const char *refused = "You do not have permission to perform the action";
+constexpr const char *customerRefused = "You do not have permission to perform the action";
 
 constexpr std::array<std::string_view, 4> billingMethods { "None", "Prepaid", "Collect", "COD" };
 constexpr std::array<std::string_view, 3> billingTypes { "None", "Factoring", "Direct" };
-constexpr std::array<std::string_view, 5> paymentTerms { "None", "Net15", "Net30", "Net60", "DueOnReceipt" };
+constexpr std::array<std::string_view, 5> customerPaymentTerms { "None", "Net15", "Net30", "Net60",
+    "DueOnReceipt" };
 constexpr std::array<std::string_view, 8> creditRatings { "", "A", "B", "C", "D", "N", "F", "I" };
 
 // The members of the document that are no stored field of the customer.
-constexpr const char *documentKeys[] = { "id", "users", "customerGroups", "extraData", "balance",
+constexpr const char *customerDocumentKeys[] = { "id", "users", "customerGroups", "extraData", "balance",
     "totalBalance", "groups", "salesUserIds", "groupIds" };
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json customerBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -36,19 +37,19 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t customerIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_object() && value.contains("id"))
-        return idOf(value["id"]);
+        return customerIdOf(value["id"]);
     if (value.is_string())
         return RecordRoutes::parseId(value.get<std::string>());
     return 0;
 }
 
 template<std::size_t N>
-void checkKey(const nlohmann::json &body, const nlohmann::json &stored, const char *member,
+void customerCheckKey(const nlohmann::json &body, const nlohmann::json &stored, const char *member,
     const std::array<std::string_view, N> &keys, const char *what)
 {
     if (!body.contains(member) || body[member].is_null())
@@ -88,7 +89,7 @@ bool CustomerRoutes::hasRight(const Session &session, int right) const
 void CustomerRoutes::require(const Session &session, int right) const
 {
     if (!hasRight(session, right))
-        throw HttpError::forbidden(refused);
+        throw HttpError::forbidden(customerRefused);
 }
 
 ListScope CustomerRoutes::scopeOf(const std::string &tenantId, const std::string &path) const
@@ -105,10 +106,11 @@ void CustomerRoutes::check(const nlohmann::json &body, const nlohmann::json &sto
         if (text.find_first_not_of(" \t\r\n") == std::string::npos)
             throw HttpError::badRequest("The customer's name is required.");
     }
-    checkKey(body, stored, "billingMethod", billingMethods, "None, Prepaid, Collect or COD");
-    checkKey(body, stored, "billingType", billingTypes, "None, Factoring or Direct");
-    checkKey(body, stored, "paymentTerms", paymentTerms, "None, Net15, Net30, Net60 or DueOnReceipt");
-    checkKey(body, stored, "creditRating", creditRatings, "one of A, B, C, D, N, F, I or empty");
+    customerCheckKey(body, stored, "billingMethod", billingMethods, "None, Prepaid, Collect or COD");
+    customerCheckKey(body, stored, "billingType", billingTypes, "None, Factoring or Direct");
+    customerCheckKey(
+        body, stored, "paymentTerms", customerPaymentTerms, "None, Net15, Net30, Net60 or DueOnReceipt");
+    customerCheckKey(body, stored, "creditRating", creditRatings, "one of A, B, C, D, N, F, I or empty");
 }
 
 bool CustomerRoutes::customers(
@@ -191,8 +193,9 @@ nlohmann::json CustomerRoutes::withChoices(const ListScope &scope, nlohmann::jso
         const nlohmann::json ids = record->value(member, nlohmann::json::array());
         const ListScope other = scopeOf(scope.tenantId, path);
         for (const auto &value : ids.is_array() ? ids : nlohmann::json::array())
-            if (const auto found = m_store.read(other, idOf(value), context))
-                out.push_back({ { "id", idOf(value) }, { "name", found->value("name", nlohmann::json()) } });
+            if (const auto found = m_store.read(other, customerIdOf(value), context))
+                out.push_back(
+                    { { "id", customerIdOf(value) }, { "name", found->value("name", nlohmann::json()) } });
         return out;
     };
     document["users"] = named("users", "salesUserIds");
@@ -210,7 +213,7 @@ nlohmann::json CustomerRoutes::idsOf(
         throw HttpError::badRequest("\"" + member + "\" must be a list of records.");
     nlohmann::json ids = nlohmann::json::array();
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array()) {
-        const std::int64_t id = idOf(item);
+        const std::int64_t id = customerIdOf(item);
         if (!id || !m_store.exists(scope, id))
             throw HttpError::badRequest(
                 "\"" + member + "\" names " + item.dump() + ", none of this company's.");
@@ -223,12 +226,12 @@ nlohmann::json CustomerRoutes::idsOf(
 void CustomerRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = customerBodyOf(req);
     if ((body.contains("blacklisted") && !hasRight(session, blacklistRight))
         || (body.contains("creditLimit") && !hasRight(session, creditLimitRight)))
-        throw HttpError::forbidden(refused);
+        throw HttpError::forbidden(customerRefused);
     nlohmann::json fields = body;
-    for (const char *key : documentKeys)
+    for (const char *key : customerDocumentKeys)
         fields.erase(key);
     const std::string &tenantId = target.scope.tenantId;
     const auto context = m_companies.of(tenantId).list();
@@ -282,10 +285,10 @@ bool CustomerRoutes::contacts(
     if (!creating && !updating)
         return false;
     require(session, editRight);
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = customerBodyOf(req);
     const std::int64_t customerId = target.scope.ownerId;
     if (body.contains("customerId") && !body["customerId"].is_null()
-        && idOf(body["customerId"]) != customerId)
+        && customerIdOf(body["customerId"]) != customerId)
         throw HttpError::badRequest("\"customerId\" must be the customer of the path.");
     body["customerId"] = customerId;
     body.erase("id");

@@ -12,7 +12,7 @@ namespace localserver {
 namespace {
 
 // The ids of a scope's records, oldest first.
-std::vector<std::int64_t> idsOf(DemoWriter &w, const ListScope &scope)
+std::vector<std::int64_t> demoAccountingIdsOf(DemoWriter &w, const ListScope &scope)
 {
     ListRequest request;
     request.skipCount = true;
@@ -92,7 +92,7 @@ void expressCodes(DemoWriter &w)
     // A lumper paid at the delivery of NW-1001.
     const std::int64_t order = w.find("orders", "orderNumber", "NW-1001");
     const std::vector<std::int64_t> stops
-        = order ? idsOf(w, w.scope("stops", "orders", order)) : std::vector<std::int64_t>();
+        = order ? demoAccountingIdsOf(w, w.scope("stops", "orders", order)) : std::vector<std::int64_t>();
     if (!stops.empty())
         w.add("express-codes",
             { { "driverId", maria }, { "orderId", order }, { "providerId", relay },

@@ -87,7 +87,7 @@ nlohmann::json zipCodes()
     return list;
 }
 
-void northwind(DemoWriter &a)
+void demoAssetsNorthwind(DemoWriter &a)
 {
     const std::int64_t owner
         = lessor(a, "Lakeshore Equipment Leasing", "2900 S Ashland Ave", "Chicago", "IL", "60608", "36-5519034");
@@ -154,7 +154,7 @@ void northwind(DemoWriter &a)
         nlohmann::json::array({ { { "name", "W-9" } }, { { "name", "Insurance certificate" } } }));
 }
 
-void blueCanyon(DemoWriter &a)
+void demoAssetsBlueCanyon(DemoWriter &a)
 {
     const std::int64_t owner
         = lessor(a, "Desert Fleet Leasing", "4100 W Van Buren St", "Phoenix", "AZ", "85009", "86-4471290");
@@ -195,9 +195,9 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         return false;
     DemoWriter north(store, companies, "northwind");
     store.transaction([&] {
-        northwind(north);
+        demoAssetsNorthwind(north);
         DemoWriter blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoAssetsBlueCanyon(blue);
     });
     // The file keeps its bytes in the blob store, outside the transaction above.
     const std::int64_t maria = north.findListed("drivers", "lastName", "Lopez");

@@ -24,7 +24,7 @@ namespace {
 // A PDF of `pages` pages, each saying which it is (an inspection report
 // with its invoice number, for the viewer's find), with an outline of one
 // entry per page and a valid cross-reference table.
-std::string pdf(int pages)
+std::string demoAttachmentsPdf(int pages)
 {
     std::vector<std::string> objects;
     std::string kids;
@@ -132,12 +132,12 @@ std::string tiff()
     return out;
 }
 
-const std::string gif(
+const std::string demoAttachmentsGif(
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
     "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
     43);
 
-std::int64_t userId(Database &db, const char *email)
+std::int64_t demoAttachmentsUserId(Database &db, const char *email)
 {
     auto s = db.prepare("SELECT id FROM users WHERE email = ?1");
     s.bind(1, std::string(email));
@@ -154,8 +154,8 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
     const auto context = values.list();
     const auto today = datetime::parseDateTime(values.today, 0);
     auto day = [&](int days) { return datetime::civilFromDays(*today / 86400000 + days); };
-    const std::int64_t adam = userId(store.database(), "admin@northwind.example.com");
-    const std::int64_t sam = userId(store.database(), "safety@northwind.example.com");
+    const std::int64_t adam = demoAttachmentsUserId(store.database(), "admin@northwind.example.com");
+    const std::int64_t sam = demoAttachmentsUserId(store.database(), "safety@northwind.example.com");
 
     // Truck 101's outbound vehicle inspection, with an inbound one after it.
     const RecordKind &inspections = store.kinds().get("vehicle-inspections");
@@ -186,18 +186,18 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
             nlohmann::json fields;
         };
         const Demo demo[] = {
-            { "Annual inspection.pdf", "application/pdf", pdf(3),
+            { "Annual inspection.pdf", "application/pdf", demoAttachmentsPdf(3),
                 { { "comments", "Three pages" }, { "issued", day(-40) }, { "expiration", day(325) } } },
             { "Registration.png", "image/png", image(320, 200, false, 90), { { "comments", "Cab card" } } },
             { "Damage photo.jpg", "image/jpeg", image(640, 480, true, 160), nlohmann::json::object() },
-            { "Logo.gif", "image/gif", gif, nlohmann::json::object() },
+            { "Logo.gif", "image/gif", demoAttachmentsGif, nlohmann::json::object() },
             { "Fax.tiff", "image/tiff", tiff(), { { "comments", "Received by fax" } } },
             { "Lease agreement.docx",
                 "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
                 std::string("PK\x03\x04", 4) + "word/document.xml", nlohmann::json::object() },
             { "Scan.pdf", "application/pdf", image(200, 120, false, 30),
                 { { "comments", "Named .pdf, holds a PNG" } } },
-            { "Insurance card.pdf", "application/pdf", pdf(1),
+            { "Insurance card.pdf", "application/pdf", demoAttachmentsPdf(1),
                 { { "comments", "Expired" }, { "issued", day(-400) }, { "expiration", day(-35) } } },
         };
         for (const Demo &d : demo)

@@ -51,7 +51,7 @@ private:
     FileStore &m_files;
 };
 
-void northwind(Carriers &c)
+void demoCarriersNorthwind(Carriers &c)
 {
     const std::int64_t redRiver = c.add("carriers",
         { { "name", "Red River Carriers" }, { "legalName", "Red River Carriers LLC" }, { "scac", "RRCX" },
@@ -142,7 +142,7 @@ void northwind(Carriers &c)
     c.addFile("carriers", redRiver, "W-9.pdf", { { "comments", "Signed" }, { "expiration", c.day(300) } });
 }
 
-void blueCanyon(Carriers &c)
+void demoCarriersBlueCanyon(Carriers &c)
 {
     c.add("carriers",
         { { "name", "Mesa Haulers" }, { "address", "2850 W Buckeye Rd" }, { "city", "Phoenix" },
@@ -159,9 +159,9 @@ bool DemoCarriers::seed(RecordStore &store, CompanyContext &companies, FileStore
         return false;
     // Not one transaction: storing a file opens its own.
     Carriers north(store, companies, files, "northwind");
-    northwind(north);
+    demoCarriersNorthwind(north);
     Carriers blue(store, companies, files, "bluecanyon");
-    blueCanyon(blue);
+    demoCarriersBlueCanyon(blue);
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-carriers', '1')");
     return true;
 }

@@ -11,13 +11,13 @@
 namespace localserver {
 namespace {
 
-constexpr const char *tenant = "northwind";
+constexpr const char *demoChargesTenant = "northwind";
 
-std::int64_t firstId(RecordStore &store, const std::string &path, const std::string &where)
+std::int64_t demoChargesFirstId(RecordStore &store, const std::string &path, const std::string &where)
 {
     auto s = store.database().prepare("SELECT id FROM \"" + store.kinds().get(path).table()
         + "\" WHERE tenant_id = ?1 AND " + where + " ORDER BY id LIMIT 1");
-    s.bind(1, tenant);
+    s.bind(1, demoChargesTenant);
     return s.step() ? s.integer(0) : 0;
 }
 
@@ -25,24 +25,25 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
 
 bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
 {
-    const auto values = companies.of(tenant);
+    const auto values = companies.of(demoChargesTenant);
     const ListContext context = values.list();
     const auto day = [&](int days) {
         const auto today = datetime::parseDateTime(values.today, 0);
         return datetime::civilFromDays(*today / 86400000 + days);
     };
-    const std::int64_t samuel = firstId(store, "drivers", "\"lastName\" = 'Reed'");
-    const std::int64_t tom = firstId(store, "drivers", "\"lastName\" = 'Becker'");
-    const std::int64_t james = firstId(store, "drivers", "\"lastName\" = 'O''Connor'");
-    const std::int64_t aisha = firstId(store, "drivers", "\"firstName\" = 'Aisha'");
-    const std::int64_t truck = firstId(store, "trucks", "\"unitNumber\" = '101'");
-    const std::int64_t trailer = firstId(store, "trailers", "\"unitNumber\" = '5301'");
-    const std::int64_t freightLines = firstId(store, "companies", "\"name\" = 'Northwind Freight Lines'");
+    const std::int64_t samuel = demoChargesFirstId(store, "drivers", "\"lastName\" = 'Reed'");
+    const std::int64_t tom = demoChargesFirstId(store, "drivers", "\"lastName\" = 'Becker'");
+    const std::int64_t james = demoChargesFirstId(store, "drivers", "\"lastName\" = 'O''Connor'");
+    const std::int64_t aisha = demoChargesFirstId(store, "drivers", "\"firstName\" = 'Aisha'");
+    const std::int64_t truck = demoChargesFirstId(store, "trucks", "\"unitNumber\" = '101'");
+    const std::int64_t trailer = demoChargesFirstId(store, "trailers", "\"unitNumber\" = '5301'");
+    const std::int64_t freightLines
+        = demoChargesFirstId(store, "companies", "\"name\" = 'Northwind Freight Lines'");
     if (!samuel || !tom || !james || !aisha || !truck || !trailer)
         return false;
     const RecordKind &drivers = store.kinds().get("drivers");
     const auto owned = [&](const RecordKind &owner, const char *path, std::int64_t id) {
-        return ListScope { store.kinds().findOwned(owner, path), tenant, owner.path, id };
+        return ListScope { store.kinds().findOwned(owner, path), demoChargesTenant, owner.path, id };
     };
     const auto recurring = [&](const RecordKind &owner, std::int64_t id, nlohmann::json charge) {
         // The service names the charge's owner as a write under it does.
@@ -78,16 +79,17 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             { { "type", "Deduction" }, { "subtype", "None" }, { "date", day(-5) }, { "rate", 120 },
                 { "ownerCharge", true }, { "description", "Trailer wash (owner)" } });
         const std::int64_t settlement
-            = firstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
+            = demoChargesFirstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
         charge(aisha,
             { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
                 { "settlementID", DemoWriter::keyOrNull(settlement) }, { "description", "Permit fee" } });
-        const std::int64_t order = firstId(store, "orders", "1 = 1");
+        const std::int64_t order = demoChargesFirstId(store, "orders", "1 = 1");
         charge(aisha,
             { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", DemoWriter::keyOrNull(order) },
                 { "description", "Extra stop" } });
         // James: his share of a claim.
-        const std::int64_t claim = firstId(store, "claims", "\"driverId\" = " + std::to_string(james));
+        const std::int64_t claim
+            = demoChargesFirstId(store, "claims", "\"driverId\" = " + std::to_string(james));
         charge(james,
             { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", DemoWriter::keyOrNull(claim) },
                 { "description", "Cargo claim share" } });
@@ -113,7 +115,7 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
     ChargeBooking booking(store);
     for (const auto &[kind, id] : std::vector<std::pair<std::string, std::int64_t>> {
              { "drivers", samuel }, { "drivers", tom }, { "trucks", truck }, { "trailers", trailer } })
-        booking.bookDue(tenant, kind, id, context);
+        booking.bookDue(demoChargesTenant, kind, id, context);
     return true;
 }
 

@@ -10,19 +10,20 @@ namespace localserver {
 namespace {
 
 constexpr std::int64_t admin = 2; // users
-constexpr std::int64_t cora = 4;
+constexpr std::int64_t demoChatCora = 4;
 constexpr std::int64_t maria = 1; // drivers
 constexpr std::int64_t tom = 4;
 constexpr std::int64_t minute = 60 * 1000;
 
 // A 1x1 GIF.
-const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,"
-                                    "\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
-    43);
-const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
-                        "trailer<</Root 1 0 R>>\n%%EOF\n";
+const std::string demoChatGif
+    = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,"
+                  "\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+        43);
+const std::string demoChatPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                                "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
+                                "trailer<</Root 1 0 R>>\n%%EOF\n";
 
 } // namespace
 
@@ -49,7 +50,7 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 21) {
             body = "Signed BOL attached";
-            files.push_back({ "bol-NW-1001.pdf", pdf });
+            files.push_back({ "bol-NW-1001.pdf", demoChatPdf });
         }
         const std::int64_t id = chat.addMessage(mariaDm, fromHer ? hers : own, body, files, at);
         if (n == 30)
@@ -61,23 +62,24 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     chat.setLastRead(own, lastRead);
     chat.addMessage(mariaDm, hers, "Arrived at the receiver, waiting for a door.", {}, nowMs - 30 * minute);
 
-    const std::int64_t coraDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { cora, 0 } }, start);
-    chat.addMessage(coraDm, chat.memberOf(coraDm, cora, 0), "Can you cover the Joliet load tomorrow?", {},
-        nowMs - 26 * 60 * minute);
+    const std::int64_t coraDm
+        = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { demoChatCora, 0 } }, start);
+    chat.addMessage(coraDm, chat.memberOf(coraDm, demoChatCora, 0), "Can you cover the Joliet load tomorrow?",
+        {}, nowMs - 26 * 60 * minute);
     chat.addMessage(coraDm, chat.memberOf(coraDm, admin, 0), "Yes, I will plan it tonight.", {},
         nowMs - 25 * 60 * minute);
 
     const std::int64_t dispatch = chat.addChannel(tenant, "Channel", "Dispatch Chicago",
-        { { admin, 0 }, { cora, 0 }, { 0, maria }, { 0, tom } }, start);
+        { { admin, 0 }, { demoChatCora, 0 }, { 0, maria }, { 0, tom } }, start);
     const std::int64_t ownThere = chat.memberOf(dispatch, admin, 0);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, cora, 0), "Morning all, yard check at 7.", {},
+    chat.addMessage(dispatch, chat.memberOf(dispatch, demoChatCora, 0), "Morning all, yard check at 7.", {},
         nowMs - 5 * 60 * minute);
     const std::int64_t read = chat.addMessage(dispatch, ownThere, "On my way.", {}, nowMs - 4 * 60 * minute);
     chat.setLastRead(ownThere, read);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard", { { "yard.gif", gif } },
-        nowMs - 3 * 60 * minute);
+    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard",
+        { { "yard.gif", demoChatGif } }, nowMs - 3 * 60 * minute);
 
-    chat.addChannel(tenant, "Channel", "", { { admin, 0 }, { cora, 0 }, { 5, 0 } }, start);
+    chat.addChannel(tenant, "Channel", "", { { admin, 0 }, { demoChatCora, 0 }, { 5, 0 } }, start);
 
     const std::int64_t tomDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { 0, tom } }, start);
     const std::int64_t tomMember = chat.memberOf(tomDm, 0, tom);

@@ -65,7 +65,7 @@ struct Seeded
     std::int64_t cargoClaim = 0;
 };
 
-Seeded northwind(Claims &c)
+Seeded demoClaimsNorthwind(Claims &c)
 {
     Seeded seeded;
     c.tidy();
@@ -135,7 +135,7 @@ Seeded northwind(Claims &c)
     return seeded;
 }
 
-void blueCanyon(Claims &c)
+void demoClaimsBlueCanyon(Claims &c)
 {
     c.tidy();
     // Rosa Vega tore trailer 8801's side panel at the fuel island.
@@ -164,9 +164,9 @@ bool DemoClaims::seed(RecordStore &store, CompanyContext &companies, FileStore &
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-claims'").step())
             return;
         Claims northwindClaims(store, companies, "northwind");
-        north = northwind(northwindClaims);
+        north = demoClaimsNorthwind(northwindClaims);
         Claims blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoClaimsBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-claims', '1')");
         seeded = true;
     });

@@ -35,7 +35,7 @@ nlohmann::json systemUsers(DemoTenant &t, int count)
     return users;
 }
 
-void northwind(DemoTenant &t)
+void demoCodesNorthwind(DemoTenant &t)
 {
     const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
     const std::int64_t brokerage = t.find("companies", "name", "Northwind Brokerage");
@@ -86,7 +86,7 @@ void northwind(DemoTenant &t)
         "wire-codes", { { "name", "EFS Check" }, { "accountId", moneyCodes }, { "addToSettlement", false }, { "users", everyone } });
 }
 
-void blueCanyon(DemoTenant &t)
+void demoCodesBlueCanyon(DemoTenant &t)
 {
     const std::int64_t logistics = t.find("companies", "name", "Blue Canyon Logistics");
     const std::int64_t account
@@ -110,9 +110,9 @@ bool DemoCodes::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-codes'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north);
+        demoCodesNorthwind(north);
         DemoTenant blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoCodesBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-codes', '1')");
         seeded = true;
     });

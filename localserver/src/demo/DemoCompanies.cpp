@@ -27,7 +27,7 @@ void complete(DemoTenant &tenant, FileStore *files, const Company &company)
             { { "documentTypeId", w9 }, { "issued", "2026-01-15" } }, 0, tenant.context());
 }
 
-void northwind(DemoTenant &t, FileStore &files)
+void demoCompaniesNorthwind(DemoTenant &t, FileStore &files)
 {
     const nlohmann::json bank = { { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
         { "routing", "071000013" } };
@@ -60,7 +60,7 @@ void northwind(DemoTenant &t, FileStore &files)
     }
 }
 
-void blueCanyon(DemoTenant &t)
+void demoCompaniesBlueCanyon(DemoTenant &t)
 {
     const Company list[] = {
         { "Blue Canyon Logistics",
@@ -87,9 +87,9 @@ bool DemoCompanies::seed(RecordStore &store, CompanyContext &companies, FileStor
         return false;
     // The files keep their bytes in the blob store: no transaction around them.
     DemoTenant north(store, companies, "northwind");
-    northwind(north, files);
+    demoCompaniesNorthwind(north, files);
     DemoTenant blue(store, companies, "bluecanyon");
-    blueCanyon(blue);
+    demoCompaniesBlueCanyon(blue);
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-companies', '1')");
     return true;
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Northwind's companies with their settings and logo, its customers and its
 // drivers (their ids, in the order written).
-std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
+std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
 {
     const auto companies = s.addAll("companies",
         nlohmann::json::array(
@@ -82,7 +82,7 @@ std::vector<std::int64_t> northwind(DemoTenantSeeder &s)
     return drivers;
 }
 
-void blueCanyon(DemoTenantSeeder &s)
+void demoCompanyDirectoryBlueCanyon(DemoTenantSeeder &s)
 {
     const auto companies = s.addAll("companies",
         nlohmann::json::array(
@@ -109,9 +109,9 @@ bool DemoCompanyDirectory::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-records'").step())
             return;
         DemoTenantSeeder north(store, companies, "northwind");
-        const auto drivers = northwind(north);
+        const auto drivers = demoCompanyDirectoryNorthwind(north);
         DemoTenantSeeder blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoCompanyDirectoryBlueCanyon(blue);
         DemoCompanySettings::writeNorthwind(north, drivers);
         DemoCompanySettings::writeBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-records', '1')");

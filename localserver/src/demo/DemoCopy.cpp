@@ -75,7 +75,7 @@ void removeStale(const std::filesystem::path &dir)
     }
 }
 
-void write(Database &db, const BlobStore &blobs, const std::filesystem::path &file)
+void demoCopyWrite(Database &db, const BlobStore &blobs, const std::filesystem::path &file)
 {
     const auto partial = file.parent_path() / (file.filename().string() + ".part-" + std::to_string(::getpid()));
     auto guard = db.lock();
@@ -159,7 +159,7 @@ void DemoCopy::seedAndWrite(const DemoSeed::Services &services, BlobStore &blobs
         std::error_code error;
         if (std::filesystem::create_directories(dir, error))
             ::chmod(dir.c_str(), 0700);
-        write(services.db, blobs, dir / fileName(variant));
+        demoCopyWrite(services.db, blobs, dir / fileName(variant));
     } catch (const std::exception &e) {
         log::warning(std::string("the demo's copy could not be written: ") + e.what());
     }

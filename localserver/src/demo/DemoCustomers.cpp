@@ -21,7 +21,7 @@ public:
 };
 
 // The customer the files go to; FileStore writes them in transactions of its own.
-std::int64_t northwind(Customers &c)
+std::int64_t demoCustomersNorthwind(Customers &c)
 {
     const auto group = [&](const char *name) {
         return c.add(c.scope("customer-groups"), { { "name", name } });
@@ -84,7 +84,7 @@ std::int64_t northwind(Customers &c)
     return obrien;
 }
 
-void blueCanyon(Customers &c)
+void demoCustomersBlueCanyon(Customers &c)
 {
     c.update(
         "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
@@ -103,9 +103,9 @@ bool DemoCustomers::seed(RecordStore &store, CompanyContext &companies, FileStor
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-customers'").step())
             return;
         Customers north(store, companies, "northwind");
-        obrien = northwind(north);
+        obrien = demoCustomersNorthwind(north);
         Customers blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoCustomersBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-customers', '1')");
         seeded = true;
     });

@@ -18,7 +18,7 @@ nlohmann::json config(std::initializer_list<std::pair<const char *, const char *
     return list;
 }
 
-Tenant northwind()
+Tenant demoDataNorthwind()
 {
     Tenant t { "northwind", "Northwind Freight Lines", "MC100101", "2000101", {} };
     t.settings = {
@@ -42,7 +42,7 @@ Tenant northwind()
     return t;
 }
 
-Tenant blueCanyon()
+Tenant demoDataBlueCanyon()
 {
     Tenant t { "bluecanyon", "Blue Canyon Logistics", "MC200202", "3000202", {} };
     t.settings = {
@@ -89,8 +89,8 @@ bool DemoData::seed(Database &db, AccountStore &accounts, const PasswordHasher &
         auto seeded = db.prepare("SELECT 1 FROM meta WHERE key = 'demo'");
         if (seeded.step())
             return false;
-        accounts.addTenant(northwind());
-        accounts.addTenant(blueCanyon());
+        accounts.addTenant(demoDataNorthwind());
+        accounts.addTenant(demoDataBlueCanyon());
 
         const DemoUser users[] = {
             { "owner@example.com", "Olivia", "Owner", { { "northwind", 4 }, { "bluecanyon", 7 } } },

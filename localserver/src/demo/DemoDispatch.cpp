@@ -19,7 +19,7 @@
 namespace localserver::demoorders {
 namespace {
 
-double rounded(double miles)
+double demoDispatchRounded(double miles)
 {
     return std::round(miles * 10) / 10;
 }
@@ -32,14 +32,14 @@ std::optional<geo::LatLon> pointOf(const nlohmann::json &location)
     return geo::LatLon { location["latitude"].get<double>(), location["longitude"].get<double>() };
 }
 
-std::string placeOf(const nlohmann::json &location)
+std::string demoDispatchPlaceOf(const nlohmann::json &location)
 {
     const std::string city = DemoWriter::text(location, "city");
     const std::string state = DemoWriter::text(location, "state");
     return city.empty() ? state : city + ", " + state;
 }
 
-nlohmann::json keyOrNull(std::int64_t id)
+nlohmann::json demoDispatchKeyOrNull(std::int64_t id)
 {
     return id ? nlohmann::json(id) : nlohmann::json();
 }
@@ -88,7 +88,7 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, const RoadMiles &road
         const RoutePlanner::Leg &leg = legs[i];
         nlohmann::json states = nlohmann::json::object();
         for (const auto &[state, miles] : leg.milesPerState) {
-            states[state] = rounded(miles);
+            states[state] = demoDispatchRounded(miles);
             perState[state] += miles;
         }
         const double miles = RoadMiles::thousandths(road.reported(leg.miles));
@@ -106,13 +106,14 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, const RoadMiles &road
         waypoints.push_back({ { "lat", p.lat }, { "lng", p.lon }, { "waypoint", true } });
     nlohmann::json states = nlohmann::json::array();
     for (const auto &[state, miles] : perState)
-        states.push_back({ { "state", state }, { "distance", rounded(miles) } });
+        states.push_back({ { "state", state }, { "distance", demoDispatchRounded(miles) } });
     planned.miles = RoadMiles::thousandths(planned.miles);
     planned.fields = { { "miles", planned.miles }, { "distance", planned.miles },
-        { "pointDistance", rounded(straight) }, { "tollDistance", rounded(tollMiles) },
-        { "tollCost", std::round(tollCost * 100) / 100 }, { "waypoints", waypoints },
-        { "pointsDistance", pointsDistance }, { "legs", legRows }, { "milesPerState", states },
-        { "polyline", geo::encodePolyline(line) }, { "calculatedBy", calculatedBy } };
+        { "pointDistance", demoDispatchRounded(straight) },
+        { "tollDistance", demoDispatchRounded(tollMiles) }, { "tollCost", std::round(tollCost * 100) / 100 },
+        { "waypoints", waypoints }, { "pointsDistance", pointsDistance }, { "legs", legRows },
+        { "milesPerState", states }, { "polyline", geo::encodePolyline(line) },
+        { "calculatedBy", calculatedBy } };
     return planned;
 }
 
@@ -177,17 +178,17 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         if (carrier)
             pay = plan.rate * 0.8;
         pay = std::round(pay * 100) / 100;
-        fields.update({ { "truckId", keyOrNull(truck) }, { "trailerId", keyOrNull(trailer) },
-            { "driverId", keyOrNull(driver) }, { "coDriverId", keyOrNull(coDriver) },
-            { "carrierId", keyOrNull(carrier) }, { "origin", placeOf(start) },
-            { "destination", placeOf(order.locations[std::size_t(leg.to)]) }, { "dateFrom", dateFrom },
-            { "dateTo", arrivedAt(end) }, { "payUnit", pay }, { "priority", priority++ },
-            { "splitDrop", DemoWriter::text(end, "type") == "SplitDrop" },
+        fields.update({ { "truckId", demoDispatchKeyOrNull(truck) },
+            { "trailerId", demoDispatchKeyOrNull(trailer) }, { "driverId", demoDispatchKeyOrNull(driver) },
+            { "coDriverId", demoDispatchKeyOrNull(coDriver) },
+            { "carrierId", demoDispatchKeyOrNull(carrier) }, { "origin", demoDispatchPlaceOf(start) },
+            { "destination", demoDispatchPlaceOf(order.locations[std::size_t(leg.to)]) },
+            { "dateFrom", dateFrom }, { "dateTo", arrivedAt(end) }, { "payUnit", pay },
+            { "priority", priority++ }, { "splitDrop", DemoWriter::text(end, "type") == "SplitDrop" },
             // A dispatched movement is locked: the dispatch window draws it as
             // it was sent. An assigned load's movements are its plan, which
             // its dispatch replaces.
-            { "locked", order.dispatched },
-            { "driverGroups", nlohmann::json::array() } });
+            { "locked", order.dispatched }, { "driverGroups", nlohmann::json::array() } });
         const std::int64_t id = w.add(movements, fields);
         order.movements.push_back(*w.store().read(movements, id, w.context()));
         // A split stop carries the gross pay of the leg that ends at its drop

@@ -19,7 +19,7 @@ std::int64_t legOf(DemoWriter &w, std::int64_t order, std::int64_t driver)
     return found.step() ? found.integer(0) : 0;
 }
 
-void northwind(DemoWriter &w)
+void demoDriverPayNorthwind(DemoWriter &w)
 {
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
@@ -99,7 +99,7 @@ bool DemoDriverPay::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-pay'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        northwind(north);
+        demoDriverPayNorthwind(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-pay', '1')");
         seeded = true;
     });

@@ -20,7 +20,7 @@ public:
     bool exists(const std::string &path, std::int64_t id) { return store().exists(scope(path), id); }
 };
 
-void northwind(Drivers &d)
+void demoDriversNorthwind(Drivers &d)
 {
     const std::int64_t maria = d.find("drivers", "lastName", "Lopez");
     const std::int64_t james = d.find("drivers", "lastName", "O'Connor");
@@ -117,7 +117,7 @@ void northwind(Drivers &d)
                 { "companyName", "Northwind Freight Lines" } });
 }
 
-void blueCanyon(Drivers &d)
+void demoDriversBlueCanyon(Drivers &d)
 {
     // Rosa Vega is made with the company's first records: she gets her
     // license and pay here, once.
@@ -147,9 +147,9 @@ bool DemoDrivers::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-drivers'").step())
             return;
         Drivers north(store, companies, "northwind");
-        northwind(north);
+        demoDriversNorthwind(north);
         Drivers blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoDriversBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-drivers', '1')");
         seeded = true;
     });

@@ -72,7 +72,7 @@ void parkAt(Fleet &f, std::int64_t yard)
     }
 }
 
-void northwind(Fleet &f)
+void demoFleetRecordsNorthwind(Fleet &f)
 {
     const std::int64_t maria = f.findText("drivers", "lastName", "Lopez");
     const std::int64_t t5301 = f.trailer("5301",
@@ -172,7 +172,7 @@ void northwind(Fleet &f)
     parkAt(f, yard);
 }
 
-void blueCanyon(Fleet &f)
+void demoFleetRecordsBlueCanyon(Fleet &f)
 {
     f.trailer("8801", { { "type", "DV" }, { "year", 2020 }, { "expirationDate", f.day(250) } }, vanSize());
     std::int64_t yard = 0;
@@ -196,9 +196,9 @@ bool DemoFleetRecords::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fleet-records'").step())
             return;
         Fleet north(store, companies, "northwind");
-        northwind(north);
+        demoFleetRecordsNorthwind(north);
         Fleet blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoFleetRecordsBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-fleet-records', '1')");
         seeded = true;
     });

@@ -11,7 +11,8 @@ namespace localserver {
 namespace {
 
 // The ids of a kind's records in creation order.
-std::vector<std::int64_t> ids(RecordStore &store, const ListScope &scope, const ListContext &context)
+std::vector<std::int64_t> demoImportSourcesIds(
+    RecordStore &store, const ListScope &scope, const ListContext &context)
 {
     ListRequest request;
     request.fields = { "id" };
@@ -31,10 +32,10 @@ void assign(RecordStore &store, CompanyContext &companies, const std::string &me
     const auto context = company.list();
     const ListScope groupScope { &store.kinds().get(groups), "northwind", {}, 0 };
     const ListScope memberScope { &store.kinds().get(members), "northwind", {}, 0 };
-    const auto groupIds = ids(store, groupScope, context);
+    const auto groupIds = demoImportSourcesIds(store, groupScope, context);
     if (groupIds.empty())
         return;
-    const auto memberIds = ids(store, memberScope, context);
+    const auto memberIds = demoImportSourcesIds(store, memberScope, context);
     for (std::size_t i = 0; i < memberIds.size() && i < count; ++i) {
         nlohmann::json values = { { "groupIds", nlohmann::json::array({ groupIds.front() }) } };
         if (i < defaults)

@@ -18,7 +18,7 @@ nlohmann::json maps(const char *provider, bool avoidTolls, int routingType)
                 { "mapsProvider", provider } } } };
 }
 
-void northwind(DemoTenant &t)
+void demoIntegrationsNorthwind(DemoTenant &t)
 {
     const std::int64_t company = t.find("companies", "name", "Northwind Freight Lines");
     const std::int64_t hub = t.add("edi-providers",
@@ -69,7 +69,7 @@ void northwind(DemoTenant &t)
             { "apiKey", "1f3e5d7c9b0a2f4e6d8c0b1a3f5e7d9c2b4a6f8e0d1c3b5a7f9e1d3c5b7a9f0e" } });
 }
 
-void blueCanyon(DemoTenant &t)
+void demoIntegrationsBlueCanyon(DemoTenant &t)
 {
     // Kept for when the company takes EDI tenders again.
     t.add("edi-providers",
@@ -92,9 +92,9 @@ bool DemoIntegrations::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-integrations'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north);
+        demoIntegrationsNorthwind(north);
         DemoTenant blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoIntegrationsBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-integrations', '1')");
         seeded = true;
     });

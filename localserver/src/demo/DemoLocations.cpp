@@ -22,7 +22,7 @@ void replaceHours(DemoTenant &t, std::int64_t location, const nlohmann::json &da
                 { "closeTime", day[2] } });
 }
 
-void northwind(DemoTenant &t)
+void demoLocationsNorthwind(DemoTenant &t)
 {
     const std::int64_t chicago = t.find("locations", "name", "Chicago Cross-Dock");
     if (chicago) {
@@ -57,7 +57,7 @@ bool DemoLocations::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-locations'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north);
+        demoLocationsNorthwind(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-locations', '1')");
         seeded = true;
     });

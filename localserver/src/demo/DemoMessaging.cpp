@@ -10,7 +10,7 @@
 namespace localserver {
 namespace {
 
-std::int64_t firstId(DemoWriter &w, const std::string &path, const std::string &condition)
+std::int64_t demoMessagingFirstId(DemoWriter &w, const std::string &path, const std::string &condition)
 {
     auto statement = w.store().database().prepare("SELECT id FROM \"" + w.store().kinds().get(path).table()
         + "\" WHERE tenant_id = ?1 AND " + condition + " ORDER BY id LIMIT 1");
@@ -24,10 +24,10 @@ void notifications(DemoWriter &w)
     if (!admin)
         return;
     const std::string order = std::to_string(w.find("orders", "orderNumber", "NW-1003"));
-    const std::string charge
-        = std::to_string(firstId(w, "driver-recurring-charges",
-            "\"ownerKind\" = 'drivers' AND \"ownerId\" = (SELECT d.id FROM \"rec_drivers\" d WHERE d.tenant_id = ?1 "
-            "AND d.\"firstName\" = 'Aisha' AND d.\"lastName\" = 'Khan')"));
+    const std::string charge = std::to_string(demoMessagingFirstId(w, "driver-recurring-charges",
+        "\"ownerKind\" = 'drivers' AND \"ownerId\" = (SELECT d.id FROM \"rec_drivers\" d WHERE d.tenant_id = "
+        "?1 "
+        "AND d.\"firstName\" = 'Aisha' AND d.\"lastName\" = 'Khan')"));
     struct Note
     {
         int day;

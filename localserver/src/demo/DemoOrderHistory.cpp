@@ -11,14 +11,14 @@
 namespace localserver::demoorders {
 namespace {
 
-std::string money(double amount)
+std::string demoOrderHistoryMoney(double amount)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", amount);
     return text;
 }
 
-std::string names(DemoWriter &w, const DemoLegPlan &leg)
+std::string demoOrderHistoryNames(DemoWriter &w, const DemoLegPlan &leg)
 {
     if (leg.carrier)
         return leg.carrier;
@@ -58,7 +58,7 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
         std::string(plan.fromTender
                 ? "Order created from load tender " + std::string(plan.loadNumber) + " with rate "
                 : "Order created with rate ")
-            + money(plan.rate),
+            + demoOrderHistoryMoney(plan.rate),
         true);
     if (status == "Quote" || status == "Unassigned")
         return entries;
@@ -69,7 +69,8 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     }
     for (const DemoLegPlan &leg : plan.legs)
         if (!leg.emptyFrom) {
-            add(stopTime(w, first - 2, "14:20"), dispatcher, "PreAssign", names(w, leg) + " assigned", true);
+            add(stopTime(w, first - 2, "14:20"), dispatcher, "PreAssign",
+                demoOrderHistoryNames(w, leg) + " assigned", true);
             break;
         }
     if (order.dispatched)
@@ -110,10 +111,10 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     add(stopTime(w, invoiced, "10:30"), accounting, "OrderInvoiced", "Invoiced on " + w.day(invoiced), true);
     if (status == "PartiallyPaid")
         add(stopTime(w, invoiced + 14, "09:10"), accounting, "Invoice",
-            "Payment of " + money(plan.paid) + " received", true);
+            "Payment of " + demoOrderHistoryMoney(plan.paid) + " received", true);
     if (status == "Paid")
         add(stopTime(w, invoiced + 21, "09:10"), accounting, "Invoice",
-            "Payment of " + money(plan.paid) + " received; paid in full", true);
+            "Payment of " + demoOrderHistoryMoney(plan.paid) + " received; paid in full", true);
     // Closed ten days after the invoice, or yesterday for a load invoiced since.
     if (status == "Completed")
         add(stopTime(w, std::min(invoiced + 10, -1), "15:00"), accounting, "OrderCompleted", "Completed", true);

@@ -7,17 +7,17 @@ namespace localserver {
 namespace {
 
 constexpr const char *chicago = "Chicago Cross-Dock";
-constexpr const char *peoria = "Peoria Grain Terminal";
-constexpr const char *houston = "Houston Steel Yard";
+constexpr const char *demoOrderPlanPeoria = "Peoria Grain Terminal";
+constexpr const char *demoOrderPlanHouston = "Houston Steel Yard";
 constexpr const char *omaha = "Omaha Cold Storage";
 constexpr const char *dallas = "ACME Distribution";
-constexpr const char *indianapolis = "Indianapolis Hub";
-constexpr const char *stLouis = "St. Louis River Dock";
-constexpr const char *madison = "Madison Co-op Warehouse";
+constexpr const char *demoOrderPlanIndianapolis = "Indianapolis Hub";
+constexpr const char *demoOrderPlanStLouis = "St. Louis River Dock";
+constexpr const char *demoOrderPlanMadison = "Madison Co-op Warehouse";
 constexpr const char *greenBay = "Green Bay Mill";
 constexpr const char *denver = "Denver Lumber Yard";
 
-constexpr const char *cora = "coordinator@northwind.example.com";
+constexpr const char *demoOrderPlanCora = "coordinator@northwind.example.com";
 constexpr const char *mia = "manager@northwind.example.com";
 
 DemoStopPlan pickup(const char *at, int day, const char *from, const char *to, bool done = false)
@@ -47,7 +47,7 @@ DemoLegPlan leg(int from, int to, const char *truck, const char *driver, const c
     return l;
 }
 
-std::vector<DemoOrderPlan> northwind()
+std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
 {
     std::vector<DemoOrderPlan> plans;
     auto add = [&plans](DemoOrderPlan plan) -> DemoOrderPlan & {
@@ -59,10 +59,10 @@ std::vector<DemoOrderPlan> northwind()
     // tomorrow; the load waits for its dispatch.
     {
         auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "V",
-            { pickup(chicago, 1, "07:00", "09:00"), delivery(stLouis, 2, "08:00", "12:00") },
+            { pickup(chicago, 1, "07:00", "09:00"), delivery(demoOrderPlanStLouis, 2, "08:00", "12:00") },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, {} });
         o.group = "Retail";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "OB-44120";
         o.notes = "Call 30 min before arrival; dock #1";
         o.driverNotes = "Gate 3; check in with security";
@@ -83,9 +83,10 @@ std::vector<DemoOrderPlan> northwind()
     // trailer 5302, paper picked up yesterday in Green Bay.
     {
         auto &o = add({ "NW-1003", "InProgress", "Great Lakes Paper", 2150, "Paper rolls", 42000, 0, "V",
-            { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
+            { pickup(greenBay, -1, "07:00", "09:00", true),
+                delivery(demoOrderPlanIndianapolis, 1, "08:00", "12:00") },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-20931";
         o.driverNotes = "Team load: Samuel drives the night shift";
         o.lastSeen = "I-94, Kenosha, WI 53144, US";
@@ -101,8 +102,10 @@ std::vector<DemoOrderPlan> northwind()
         empty.truck = "101";
         empty.driver = "Maria Lopez";
         auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
-            { pickup(houston, -30, "07:00", "09:00", true), delivery(dallas, -29, "08:00", "12:00", true) },
-            { empty, leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
+            { pickup(demoOrderPlanHouston, -30, "07:00", "09:00", true),
+                delivery(dallas, -29, "08:00", "12:00", true) },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5301") },
+            { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
         o.salesRep = mia;
         o.loadNumber = "LSS-5501";
         o.paid = 1770;
@@ -110,16 +113,18 @@ std::vector<DemoOrderPlan> northwind()
     // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
     {
         auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "HB",
-            { pickup(peoria, -14, "06:00", "08:00", true), delivery(stLouis, -13, "09:00", "13:00", true) },
+            { pickup(demoOrderPlanPeoria, -14, "06:00", "08:00", true),
+                delivery(demoOrderPlanStLouis, -13, "09:00", "13:00", true) },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.group = "Grain";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "PG-3105";
     }
     // Void: the customer called the load off before it was picked up.
     {
         auto &o = add({ "NW-1006", "Void", "100% Organic Farms", 950, "Organic produce", 18000, 12, "V",
-            { pickup(madison, -2, "08:00", "10:00"), delivery(chicago, -1, "08:00", "12:00") }, {}, {} });
+            { pickup(demoOrderPlanMadison, -2, "08:00", "10:00"), delivery(chicago, -1, "08:00", "12:00") },
+            {}, {} });
         o.voidReason = "Customer canceled the load";
         o.salesRep = mia;
     }
@@ -127,7 +132,8 @@ std::vector<DemoOrderPlan> northwind()
     {
         auto &o = add(
             { "NW-1007", "Unassigned", "Gulf Coast Chemicals", 1350, "Industrial solvents", 40000, 20, "VZ",
-                { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {}, {} });
+                { pickup(demoOrderPlanHouston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") },
+                {}, {} });
         o.loadNumber = "EDI-77007";
         o.fromTender = true;
         o.hazMat = "Flammable";
@@ -138,8 +144,8 @@ std::vector<DemoOrderPlan> northwind()
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
         auto &o = add({ "NW-1008", "Assigned", "Lone Star Steel", 3100, "Steel beams", 46000, 0, "F",
-            { pickup(houston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") }, { carried },
-            {} });
+            { pickup(demoOrderPlanHouston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") },
+            { carried }, {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5544";
         o.fromTender = true;
@@ -148,13 +154,13 @@ std::vector<DemoOrderPlan> northwind()
     // after its window (road works on I-55). A late reason belongs to a stop
     // between the shipper and the consignee: theirs are the order's own.
     {
-        DemoStopPlan late = call("Pickup", peoria, -1, "12:00", "14:00", true);
+        DemoStopPlan late = call("Pickup", demoOrderPlanPeoria, -1, "12:00", "14:00", true);
         late.lateReason = "BE";
         auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "V",
             { pickup(chicago, -1, "06:00", "08:00", true), late, delivery(omaha, 1, "08:00", "12:00") },
             { leg(0, 2, "103", "Tom Becker", "5303") }, {} });
         o.group = "Retail";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "OB-44133";
         o.lastSeen = "I-80, Iowa City, IA 52240, US";
         o.lastLatitude = 41.6611;
@@ -164,11 +170,12 @@ std::vector<DemoOrderPlan> northwind()
     // two hours at the receiver.
     {
         auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "HB",
-            { pickup(peoria, -6, "06:00", "08:00", true), delivery(chicago, -5, "09:00", "11:00", true) },
+            { pickup(demoOrderPlanPeoria, -6, "06:00", "08:00", true),
+                delivery(chicago, -5, "09:00", "11:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },
             { { "Detention", 75, 2, "Detention at receiver", 50 } } });
         o.group = "Grain";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "PG-3188";
         o.notes = "Scale ticket needed at the receiver";
     }
@@ -178,14 +185,16 @@ std::vector<DemoOrderPlan> northwind()
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },
             { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-20850";
         o.paid = 1000;
     }
     // Quotes.
     {
         auto &o = add({ "NW-1012", "Quote", "Lone Star Steel", 2900, "Steel coils", 44000, 0, "F",
-            { pickup(houston, 6, "07:00", "09:00"), delivery(indianapolis, 8, "08:00", "12:00") }, {}, {} });
+            { pickup(demoOrderPlanHouston, 6, "07:00", "09:00"),
+                delivery(demoOrderPlanIndianapolis, 8, "08:00", "12:00") },
+            {}, {} });
         o.salesRep = mia;
     }
     {
@@ -194,12 +203,12 @@ std::vector<DemoOrderPlan> northwind()
         o.loadNumber = "EDI-77013";
         o.fromTender = true;
         o.group = "Retail";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
     }
     // Assigned, less than a truckload: six pallets from Madison.
     {
         auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
-            { pickup(madison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
+            { pickup(demoOrderPlanMadison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
             { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
         o.ltl = true;
         o.group = "Retail";
@@ -209,13 +218,14 @@ std::vector<DemoOrderPlan> northwind()
     // load, dropped ten pallets in Indianapolis last night and goes on to
     // St. Louis for tomorrow's window.
     {
-        auto &o = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26,
-            "V",
-            { pickup(chicago, -1, "13:00", "15:00", true),
-                call("Delivery", indianapolis, -1, "18:00", "20:00", true), delivery(stLouis, 1, "08:00", "12:00") },
-            { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
+        auto &o
+            = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26, "V",
+                { pickup(chicago, -1, "13:00", "15:00", true),
+                    call("Delivery", demoOrderPlanIndianapolis, -1, "18:00", "20:00", true),
+                    delivery(demoOrderPlanStLouis, 1, "08:00", "12:00") },
+                { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
         o.group = "Retail";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "OB-44140";
         o.notes = "Ten pallets come off in Indianapolis";
         o.driverNotes = "Drop the first ten pallets at door 4 in Indianapolis";
@@ -226,7 +236,8 @@ std::vector<DemoOrderPlan> northwind()
     // Delivered but on hold: the lumper receipt is missing.
     {
         auto &o = add({ "NW-1016", "Delivered", "Lone Star Steel", 1300, "Steel pipe", 42000, 0, "F",
-            { pickup(houston, -5, "07:00", "09:00", true), delivery(dallas, -4, "08:00", "12:00", true) },
+            { pickup(demoOrderPlanHouston, -5, "07:00", "09:00", true),
+                delivery(dallas, -4, "08:00", "12:00", true) },
             { leg(0, 1, "103", "Tom Becker", "5303") }, { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
         o.holdReason = "Waiting for the signed lumper receipt";
         o.notes = "Lumper receipt must be signed by the receiver";
@@ -239,49 +250,56 @@ std::vector<DemoOrderPlan> northwind()
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
         auto &o = add({ "NW-1017", "Invoiced", "Heartland Foods", 1650, "Grocery pallets", 38000, 22, "V",
-            { pickup(omaha, -12, "06:00", "08:00", true), delivery(stLouis, -11, "10:00", "14:00", true) },
+            { pickup(omaha, -12, "06:00", "08:00", true),
+                delivery(demoOrderPlanStLouis, -11, "10:00", "14:00", true) },
             { carried }, {} });
         o.group = "Retail";
         o.salesRep = mia;
         o.loadNumber = "HF-9012";
     }
     {
-        auto &o = add({ "NW-1018", "Quote", "Gulf Coast Chemicals", 3400, "Industrial solvents", 40000, 20,
-            "VZ", { pickup(houston, 9, "07:00", "09:00"), delivery(denver, 11, "08:00", "12:00") }, {}, {} });
+        auto &o
+            = add({ "NW-1018", "Quote", "Gulf Coast Chemicals", 3400, "Industrial solvents", 40000, 20, "VZ",
+                { pickup(demoOrderPlanHouston, 9, "07:00", "09:00"), delivery(denver, 11, "08:00", "12:00") },
+                {}, {} });
         o.hazMat = "Flammable";
         o.salesRep = mia;
     }
     {
         auto &o = add({ "NW-1019", "Unassigned", "Prairie Grain Co-op", 980, "Wheat", 45000, 0, "HB",
-            { pickup(peoria, 5, "06:00", "08:00"), delivery(indianapolis, 6, "08:00", "12:00") }, {}, {} });
+            { pickup(demoOrderPlanPeoria, 5, "06:00", "08:00"),
+                delivery(demoOrderPlanIndianapolis, 6, "08:00", "12:00") },
+            {}, {} });
         o.loadNumber = "EDI-77019";
         o.fromTender = true;
         o.group = "Grain";
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
     }
     // Assigned and split: truck 101 comes up empty from St. Louis, drops the
     // trailer in Chicago, and truck 104 takes it on to St. Louis.
     {
         DemoLegPlan empty { -1, 0 };
-        empty.emptyFrom = stLouis;
+        empty.emptyFrom = demoOrderPlanStLouis;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
         auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
-                call("SplitPickup", chicago, 5, "06:00", "08:00"), delivery(stLouis, 5, "14:00", "16:00") },
+                call("SplitPickup", chicago, 5, "06:00", "08:00"),
+                delivery(demoOrderPlanStLouis, 5, "14:00", "16:00") },
             { empty, leg(0, 1, "101", "Maria Lopez", "5301"), leg(2, 3, "104", "Dana Whitfield", "5301") },
             {} });
-        o.salesRep = cora;
+        o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-21002";
     }
     // Ready to bill: a carrier took the small load from Madison.
     {
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Prairie Wind Transport";
-        auto &o = add({ "NW-1021", "ReadyToBill", "100% Organic Farms", 780, "Organic produce", 12000, 10,
-            "V",
-            { pickup(madison, -9, "07:00", "09:00", true), delivery(chicago, -8, "08:00", "12:00", true) },
-            { carried }, {} });
+        auto &o
+            = add({ "NW-1021", "ReadyToBill", "100% Organic Farms", 780, "Organic produce", 12000, 10, "V",
+                { pickup(demoOrderPlanMadison, -9, "07:00", "09:00", true),
+                    delivery(chicago, -8, "08:00", "12:00", true) },
+                { carried }, {} });
         o.group = "Retail";
         o.salesRep = mia;
     }
@@ -289,7 +307,8 @@ std::vector<DemoOrderPlan> northwind()
     // the truck order not used and Dana her time.
     {
         auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
-            "VZ", { pickup(houston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
+            "VZ",
+            { pickup(demoOrderPlanHouston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
             { leg(0, 1, "104", "Dana Whitfield", "5304") },
             { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
         o.hazMat = "Flammable";
@@ -300,9 +319,9 @@ std::vector<DemoOrderPlan> northwind()
     {
         auto &o = add({ "NW-1023", "Completed", "Heartland Foods", 3250, "Grocery pallets", 40000, 26, "V",
             { pickup(omaha, -20, "06:00", "08:00", true),
-                call("Pickup", madison, -19, "07:00", "09:00", true),
+                call("Pickup", demoOrderPlanMadison, -19, "07:00", "09:00", true),
                 call("Delivery", chicago, -19, "15:00", "17:00", true),
-                delivery(indianapolis, -18, "09:00", "11:00", true) },
+                delivery(demoOrderPlanIndianapolis, -18, "09:00", "11:00", true) },
             { leg(0, 3, "102", "Aisha Khan", "5302", "Samuel Reed") },
             { { "AdditionalStops", 100, 2, "Two extra stops", 40 } } });
         o.group = "Retail";
@@ -326,7 +345,8 @@ std::vector<DemoOrderPlan> northwind()
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
         auto &o = add({ "NW-1025", "Delivered", "Lone Star Steel", 1450, "Steel pipe", 41000, 0, "F",
-            { pickup(houston, -7, "07:00", "09:00", true), delivery(dallas, -6, "08:00", "12:00", true) },
+            { pickup(demoOrderPlanHouston, -7, "07:00", "09:00", true),
+                delivery(dallas, -6, "08:00", "12:00", true) },
             { carried }, {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5588";
@@ -334,7 +354,7 @@ std::vector<DemoOrderPlan> northwind()
     return plans;
 }
 
-std::vector<DemoOrderPlan> blueCanyon()
+std::vector<DemoOrderPlan> demoOrderPlanBlueCanyon()
 {
     std::vector<DemoOrderPlan> plans;
     const char *blake = "dispatch@bluecanyon.example.com";
@@ -368,8 +388,8 @@ std::vector<DemoOrderPlan> blueCanyon()
 
 const std::vector<DemoOrderPlan> &demoOrderPlans(const std::string &tenant)
 {
-    static const std::vector<DemoOrderPlan> north = northwind();
-    static const std::vector<DemoOrderPlan> blue = blueCanyon();
+    static const std::vector<DemoOrderPlan> north = demoOrderPlanNorthwind();
+    static const std::vector<DemoOrderPlan> blue = demoOrderPlanBlueCanyon();
     static const std::vector<DemoOrderPlan> none;
     return tenant == "northwind" ? north : tenant == "bluecanyon" ? blue : none;
 }
@@ -378,13 +398,13 @@ const std::vector<DemoPlacePlan> &demoPlacePlans(const std::string &tenant)
 {
     static const std::vector<DemoPlacePlan> north = {
         { chicago, "60608", 41.8492, -87.6698, "06:00", "22:00", true, "312-555-0160" },
-        { peoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "309-555-0121" },
-        { houston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "713-555-0190" },
+        { demoOrderPlanPeoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "309-555-0121" },
+        { demoOrderPlanHouston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "713-555-0190" },
         { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "402-555-0134" },
         { dallas, "75201", 32.7876, -96.7994, "07:00", "19:00", false, "214-555-0101" },
-        { indianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "317-555-0177" },
-        { stLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "314-555-0152" },
-        { madison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119" },
+        { demoOrderPlanIndianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "317-555-0177" },
+        { demoOrderPlanStLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "314-555-0152" },
+        { demoOrderPlanMadison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119" },
         { greenBay, "54301", 44.4931, -88.0148, "06:00", "18:00", true, "920-555-0146" },
         { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "303-555-0188" },
     };

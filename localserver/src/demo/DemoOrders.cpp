@@ -20,7 +20,7 @@
 namespace localserver {
 namespace {
 
-std::string userName(DemoWriter &w, std::int64_t id)
+std::string demoOrdersUserName(DemoWriter &w, std::int64_t id)
 {
     auto statement = w.store().database().prepare(
         "SELECT trim(first_name || ' ' || last_name), email FROM users WHERE id = ?1");
@@ -40,12 +40,12 @@ std::string fullAddress(const nlohmann::json &l)
     return zip.empty() ? text : text + " " + zip;
 }
 
-nlohmann::json textOrNull(const std::string &text)
+nlohmann::json demoOrdersTextOrNull(const std::string &text)
 {
     return text.empty() ? nlohmann::json() : nlohmann::json(text);
 }
 
-double cents(double amount)
+double demoOrdersCents(double amount)
 {
     return std::round(amount * 100) / 100;
 }
@@ -132,14 +132,14 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     for (const auto &[prefix, place] : { std::pair { "pickup", &first }, std::pair { "shipper", &first },
              std::pair { "delivery", &last } }) {
         const std::string p = prefix;
-        f[p + "Name"] = textOrNull(DemoWriter::text(*place, "name"));
-        f[p + "City"] = textOrNull(DemoWriter::text(*place, "city"));
-        f[p + "State"] = textOrNull(DemoWriter::text(*place, "state"));
-        f[p + "Zip"] = textOrNull(DemoWriter::text(*place, "zip"));
-        f[p + "Country"] = textOrNull(DemoWriter::text(*place, "country"));
+        f[p + "Name"] = demoOrdersTextOrNull(DemoWriter::text(*place, "name"));
+        f[p + "City"] = demoOrdersTextOrNull(DemoWriter::text(*place, "city"));
+        f[p + "State"] = demoOrdersTextOrNull(DemoWriter::text(*place, "state"));
+        f[p + "Zip"] = demoOrdersTextOrNull(DemoWriter::text(*place, "zip"));
+        f[p + "Country"] = demoOrdersTextOrNull(DemoWriter::text(*place, "country"));
     }
-    f["pickupFullAddr"] = textOrNull(fullAddress(first));
-    f["deliveryFullAddr"] = textOrNull(fullAddress(last));
+    f["pickupFullAddr"] = demoOrdersTextOrNull(fullAddress(first));
+    f["deliveryFullAddr"] = demoOrdersTextOrNull(fullAddress(last));
     f["pickupId"] = DemoWriter::keyOrNull(DemoWriter::key(first, "id"));
     f["deliveryLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(last, "id"));
     for (const auto &[prefix, stop] :
@@ -164,26 +164,26 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["delivery"] = f["deliveryName"];
 
     // Who pays.
-    f["customerName"] = textOrNull(DemoWriter::text(customer, "name"));
+    f["customerName"] = demoOrdersTextOrNull(DemoWriter::text(customer, "name"));
     f["billCustomerName"] = f["customerName"];
     f["billTo"] = f["customerName"];
     f["customer"] = f["customerName"];
-    f["customerAddress"] = textOrNull(DemoWriter::text(customer, "address"));
-    f["customerCity"] = textOrNull(DemoWriter::text(customer, "city"));
-    f["customerState"] = textOrNull(DemoWriter::text(customer, "state"));
-    f["customerZip"] = textOrNull(DemoWriter::text(customer, "zip"));
+    f["customerAddress"] = demoOrdersTextOrNull(DemoWriter::text(customer, "address"));
+    f["customerCity"] = demoOrdersTextOrNull(DemoWriter::text(customer, "city"));
+    f["customerState"] = demoOrdersTextOrNull(DemoWriter::text(customer, "state"));
+    f["customerZip"] = demoOrdersTextOrNull(DemoWriter::text(customer, "zip"));
     // A demo customer with a state and no country is in the USA.
     const std::string country = DemoWriter::text(customer, "country");
     f["customerCountry"] = !country.empty()           ? nlohmann::json(country)
         : DemoWriter::text(customer, "state").empty() ? nlohmann::json()
                                                       : nlohmann::json("USA");
-    f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
-    f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
+    f["billingEmail"] = demoOrdersTextOrNull(DemoWriter::text(customer, "email"));
+    f["mcNumber"] = demoOrdersTextOrNull(DemoWriter::text(customer, "mcNumber"));
     f["mailOnly"] = false;
     const std::string number = plan.number;
     const std::int64_t company = w.find("companies", "name", invoicingCompanyOf(plan, w.tenant()));
     f["invoicingCompanyId"] = DemoWriter::keyOrNull(company);
-    f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
+    f["invoicingCompanyName"] = demoOrdersTextOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";
     const std::string payer = plan.customer;
     // A TONU order is billed by no one until it is settled with the customer.
@@ -223,7 +223,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["externalNotes"] = plan.driverNotes ? nlohmann::json(plan.driverNotes) : nlohmann::json();
     f["externalNotesShort"] = f["externalNotes"];
     f["externalComments"] = f["externalNotes"];
-    f["customerComments"] = textOrNull(DemoWriter::text(customer, "comments"));
+    f["customerComments"] = demoOrdersTextOrNull(DemoWriter::text(customer, "comments"));
     f["late"] = std::any_of(
         plan.stops.begin(), plan.stops.end(), [](const DemoStopPlan &s) { return s.lateReason; });
     if (plan.group) {
@@ -254,8 +254,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::int64_t carrier = DemoWriter::key(movement, "carrierId");
     const std::string trailerUnit
         = trailer ? DemoWriter::text(w.read("trailers", trailer), "unitNumber") : "";
-    f["orderTrailer"] = textOrNull(trailerUnit);
-    f["loadedTrailer"] = textOrNull(trailerUnit);
+    f["orderTrailer"] = demoOrdersTextOrNull(trailerUnit);
+    f["loadedTrailer"] = demoOrdersTextOrNull(trailerUnit);
     f["loadedTrailerReleased"] = false;
     f["emptyTrailerReleased"] = false;
     f["truckUnitNumber"]
@@ -269,9 +269,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (carrier) {
         const nlohmann::json c = w.read("carriers", carrier);
         const std::string name = DemoWriter::text(c, "name");
-        f["carrierName"] = textOrNull(name);
+        f["carrierName"] = demoOrdersTextOrNull(name);
         f["vendorName"] = f["carrierName"];
-        f["carrierPhone"] = textOrNull(DemoWriter::text(c, "phoneNumber"));
+        f["carrierPhone"] = demoOrdersTextOrNull(DemoWriter::text(c, "phoneNumber"));
         for (const CarrierCrew &crew : crews)
             if (name == crew.carrier) {
                 f["carrierDriver"] = crew.driver;
@@ -294,7 +294,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (order.dispatched)
         for (std::size_t i = order.stops.size(); i-- > 0;)
             if (DemoWriter::text(order.stops[i], "status") != "Available") {
-                f["lastDispatchedStop"] = textOrNull(DemoWriter::text(order.locations[i], "name"));
+                f["lastDispatchedStop"] = demoOrdersTextOrNull(DemoWriter::text(order.locations[i], "name"));
                 break;
             }
     f["splitDrop"] = std::any_of(plan.stops.begin(), plan.stops.end(),
@@ -337,10 +337,10 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["emptyMiles"] = miles.empty;
     f["orderTotalMiles"] = RoadMiles::thousandths(road);
     f["miles"] = road > 0 ? nlohmann::json(std::lround(road)) : nlohmann::json();
-    f["ratePerMile"] = road > 0 ? nlohmann::json(cents(plan.rate / road)) : nlohmann::json();
+    f["ratePerMile"] = road > 0 ? nlohmann::json(demoOrdersCents(plan.rate / road)) : nlohmann::json();
     f["ratePerLoadedMile"]
-        = miles.loaded > 0 ? nlohmann::json(cents(plan.rate / miles.loaded)) : nlohmann::json();
-    f["payUnit"] = cents(order.grossPay);
+        = miles.loaded > 0 ? nlohmann::json(demoOrdersCents(plan.rate / miles.loaded)) : nlohmann::json();
+    f["payUnit"] = demoOrdersCents(order.grossPay);
     f["accessorialsTotal"] = order.accessorials;
     f["orderTotal"] = plan.rate + order.accessorials;
     f["totalRate"] = f["orderTotal"];
@@ -358,7 +358,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["emailSentDate"] = stopTime(w, invoiced, "10:30");
         f["dueDate"] = w.day(invoiced + 30);
         f["invoiceAge"] = std::to_string(-invoiced);
-        f["issuedBy"] = textOrNull(userName(w,
+        f["issuedBy"] = demoOrdersTextOrNull(demoOrdersUserName(w,
             w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com")));
         // A factored invoice waits for the factoring job of the next morning.
         if (f["billingType"] == "Factoring" && status == "Invoiced") {
@@ -385,14 +385,15 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::int64_t coordinator
         = w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com");
     f["createdBy"] = DemoWriter::keyOrNull(creator);
-    f["createdByName"] = textOrNull(userName(w, creator));
+    f["createdByName"] = demoOrdersTextOrNull(demoOrdersUserName(w, creator));
     f["userName"] = f["createdByName"];
     f["planningUserId"] = DemoWriter::keyOrNull(coordinator);
-    f["coordinatorName"] = textOrNull(userName(w, coordinator));
+    f["coordinatorName"] = demoOrdersTextOrNull(demoOrdersUserName(w, coordinator));
     f["coordinatorEmail"]
         = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
     f["coordinatorPhone"] = blueCanyon ? "602-555-0100" : "312-555-0110";
-    f["salesNames"] = plan.salesRep ? textOrNull(userName(w, w.userId(plan.salesRep))) : nlohmann::json();
+    f["salesNames"] = plan.salesRep ? demoOrdersTextOrNull(demoOrdersUserName(w, w.userId(plan.salesRep)))
+                                    : nlohmann::json();
     f["bookedAt"] = history.empty() ? nlohmann::json() : nlohmann::json(history.front().date);
     for (auto it = history.rbegin(); it != history.rend(); ++it)
         if (it->statusChange) {

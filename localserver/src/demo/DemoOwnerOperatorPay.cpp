@@ -10,7 +10,7 @@ namespace {
 
 // Aisha Khan's four settlements, the last one an owner settlement paired
 // with her third, each paying two movements.
-void settlements(
+void demoOwnerOperatorPaySettlements(
     RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t aisha)
 {
     const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
@@ -74,7 +74,7 @@ void writeOwnerOperatorPay(RecordStore &store, const ListContext &context, const
                 { "deductionDay", "Friday" }, { "description", "Fuel reimbursement" },
                 { "accountId", fuel ? nlohmann::json(fuel) : nlohmann::json() } },
             context);
-        settlements(store, context, tenant, aisha);
+        demoOwnerOperatorPaySettlements(store, context, tenant, aisha);
     }
 }
 

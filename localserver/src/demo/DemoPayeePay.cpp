@@ -13,7 +13,7 @@
 namespace localserver {
 namespace {
 
-void northwind(DemoWriter &w)
+void demoPayeePayNorthwind(DemoWriter &w)
 {
     if (const std::int64_t prairieWind = w.find("carriers", "name", "Prairie Wind Transport"))
         w.update("carriers", prairieWind, { { "settlementApproved", true } });
@@ -63,7 +63,7 @@ bool DemoPayeePay::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-payee-pay'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        northwind(north);
+        demoPayeePayNorthwind(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-payee-pay', '1')");
         seeded = true;
     });

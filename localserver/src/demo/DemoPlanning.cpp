@@ -9,7 +9,7 @@
 namespace localserver {
 namespace {
 
-constexpr const char *tenant = "northwind";
+constexpr const char *demoPlanningTenant = "northwind";
 
 std::int64_t first(RecordStore &store, const CompanyContext::Values &values, const char *path,
     const char *field, const std::string &value)
@@ -19,7 +19,8 @@ std::int64_t first(RecordStore &store, const CompanyContext::Values &values, con
     request.search = { { field, { { "$eq", value } } } };
     request.sort = { { "id", false } };
     request.limit = 1;
-    const auto rows = queryRows(store, { &store.kinds().get(path), tenant, {}, 0 }, request, values.list());
+    const auto rows
+        = queryRows(store, { &store.kinds().get(path), demoPlanningTenant, {}, 0 }, request, values.list());
     return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
 }
 
@@ -30,12 +31,12 @@ bool DemoPlanning::seed(RecordStore &store, CompanyContext &companies)
     Database &db = store.database();
     if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-planning'").step())
         return false;
-    const auto values = companies.of(tenant);
+    const auto values = companies.of(demoPlanningTenant);
     const auto context = values.list();
     store.transaction([&] {
         const auto update = [&](const char *path, std::int64_t id, const nlohmann::json &fields) {
             if (id)
-                store.update({ &store.kinds().get(path), tenant, {}, 0 }, id, fields, context);
+                store.update({ &store.kinds().get(path), demoPlanningTenant, {}, 0 }, id, fields, context);
         };
         update("companies", first(store, values, "companies", "name", "Northwind Freight Lines"),
             { { "loadBoardProviders", { "DAT" } } });

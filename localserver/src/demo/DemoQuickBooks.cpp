@@ -15,10 +15,10 @@ constexpr const char *redRiverId = "23";
 constexpr const char *mariaId = "24";
 
 // Item types of the links.
-constexpr int customerItem = 2;
+constexpr int demoQuickBooksCustomerItem = 2;
 constexpr int driverItem = 3;
-constexpr int carrierItem = 7;
-constexpr int vendorItem = 13;
+constexpr int demoQuickBooksCarrierItem = 7;
+constexpr int demoQuickBooksVendorItem = 13;
 
 nlohmann::json terms()
 {
@@ -28,7 +28,7 @@ nlohmann::json terms()
         { { "Id", "4" }, { "Name", "Net 60" }, { "DueDays", 60 } } });
 }
 
-void northwind(DemoTenant &t)
+void demoQuickBooksNorthwind(DemoTenant &t)
 {
     const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
     const std::int64_t brokerage = t.find("companies", "name", "Northwind Brokerage");
@@ -49,9 +49,9 @@ void northwind(DemoTenant &t)
         int itemType;
         std::int64_t itemId;
         const char *qbListId;
-    } links[] = { { customerItem, t.find("customers", "name", "Lone Star Steel"), loneStarId },
-        { vendorItem, t.find("vendors", "name", "Kim Payroll Services"), kimPayrollId },
-        { carrierItem, t.find("carriers", "name", "Red River Carriers"), redRiverId },
+    } links[] = { { demoQuickBooksCustomerItem, t.find("customers", "name", "Lone Star Steel"), loneStarId },
+        { demoQuickBooksVendorItem, t.find("vendors", "name", "Kim Payroll Services"), kimPayrollId },
+        { demoQuickBooksCarrierItem, t.find("carriers", "name", "Red River Carriers"), redRiverId },
         { driverItem, t.find("drivers", "lastName", "Lopez"), mariaId } };
     for (const auto &link : links)
         if (link.itemId)
@@ -60,7 +60,7 @@ void northwind(DemoTenant &t)
                     { "qbListId", link.qbListId } });
 }
 
-void blueCanyon(DemoTenant &t)
+void demoQuickBooksBlueCanyon(DemoTenant &t)
 {
     const std::int64_t logistics = t.find("companies", "name", "Blue Canyon Logistics");
     t.add("quickbooks-providers",
@@ -79,9 +79,9 @@ bool DemoQuickBooks::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-quickbooks-online'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north);
+        demoQuickBooksNorthwind(north);
         DemoTenant blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoQuickBooksBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-online', '1')");
         seeded = true;
     });

@@ -10,7 +10,7 @@ namespace localserver {
 
 namespace {
 
-constexpr int accountItem = 5;
+constexpr int demoQuickBooksDocumentsAccountItem = 5;
 
 // The pay accounts of Freight Lines' settlements, each linked to its
 // account in QuickBooks but the lease drivers' tolls; the operating bank
@@ -39,8 +39,8 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
     for (const auto &link : links)
         if (link.account)
             w.add("quickbooks",
-                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
-                    { "qbListId", link.qbListId } });
+                { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
+                    { "companyId", freightLines }, { "qbListId", link.qbListId } });
     w.update("quickbooks-providers", provider,
         { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
             { "tollsLeaseAccountId", leaseTolls } });
@@ -86,8 +86,8 @@ void shopSettings(DemoWriter &w, std::int64_t freightLines)
     for (const auto &link : links)
         if (link.account)
             w.add("quickbooks",
-                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
-                    { "qbListId", link.qbListId } });
+                { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
+                    { "companyId", freightLines }, { "qbListId", link.qbListId } });
     Database &db = w.store().database();
     auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
     read.bindAll(w.tenant());

@@ -10,8 +10,8 @@
 namespace localserver {
 namespace {
 
-std::int64_t firstId(RecordStore &store, const ListScope &scope, const ListContext &context,
-    const std::string &field, const std::string &value)
+std::int64_t demoQuickBooksLinksFirstId(RecordStore &store, const ListScope &scope,
+    const ListContext &context, const std::string &field, const std::string &value)
 {
     ListRequest request;
     request.fields = { "id" };
@@ -36,9 +36,11 @@ bool DemoQuickBooksLinks::seed(RecordStore &store, CompanyContext &companies)
     const ListScope orders { store.kinds().find("orders"), tenant, {}, 0 };
     const ListScope companyScope { store.kinds().find("companies"), tenant, {}, 0 };
     const ListScope links { store.kinds().find("quickbooks"), tenant, {}, 0 };
-    const std::int64_t order = firstId(store, orders, context, "status", "Invoiced");
-    const std::int64_t invoicing = firstId(store, companyScope, context, "name", "Northwind Freight Lines");
-    const std::int64_t brokerage = firstId(store, companyScope, context, "name", "Northwind Brokerage");
+    const std::int64_t order = demoQuickBooksLinksFirstId(store, orders, context, "status", "Invoiced");
+    const std::int64_t invoicing
+        = demoQuickBooksLinksFirstId(store, companyScope, context, "name", "Northwind Freight Lines");
+    const std::int64_t brokerage
+        = demoQuickBooksLinksFirstId(store, companyScope, context, "name", "Northwind Brokerage");
     if (!order || !invoicing || !brokerage)
         return false;
     store.transaction([&] {

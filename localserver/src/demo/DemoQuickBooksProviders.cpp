@@ -7,9 +7,9 @@
 namespace localserver {
 namespace {
 
-constexpr int serviceItem = 9;
+constexpr int demoQuickBooksProvidersServiceItem = 9;
 
-void northwind(DemoWriter &w)
+void demoQuickBooksProvidersNorthwind(DemoWriter &w)
 {
     const std::int64_t freightLines = w.find("companies", "name", "Northwind Freight Lines");
     const std::int64_t brokerage = w.find("companies", "name", "Northwind Brokerage");
@@ -24,11 +24,11 @@ void northwind(DemoWriter &w)
                 { "paycheckAccountId", w.find("accounts", "name", "Dedicated driver pay") } });
     if (const std::int64_t oilChange = w.find("services", "name", "Oil change"))
         w.add("quickbooks",
-            { { "itemType", serviceItem }, { "itemId", oilChange }, { "companyId", freightLines },
-                { "qbListId", DemoQuickBooksProviders::oilChangeListId } });
+            { { "itemType", demoQuickBooksProvidersServiceItem }, { "itemId", oilChange },
+                { "companyId", freightLines }, { "qbListId", DemoQuickBooksProviders::oilChangeListId } });
 }
 
-void blueCanyon(DemoWriter &w)
+void demoQuickBooksProvidersBlueCanyon(DemoWriter &w)
 {
     const std::int64_t logistics = w.find("companies", "name", "Blue Canyon Logistics");
     if (const std::int64_t provider = w.find("quickbooks-providers", "companyId", logistics))
@@ -45,9 +45,9 @@ bool DemoQuickBooksProviders::seed(RecordStore &store, CompanyContext &companies
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-quickbooks-providers'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        northwind(north);
+        demoQuickBooksProvidersNorthwind(north);
         DemoWriter blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoQuickBooksProvidersBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-providers', '1')");
         seeded = true;
     });

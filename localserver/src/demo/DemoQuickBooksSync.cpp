@@ -10,11 +10,11 @@ namespace localserver {
 namespace {
 
 constexpr int invoiceItem = 4;
-constexpr int accountItem = 5;
+constexpr int demoQuickBooksSyncAccountItem = 5;
 constexpr const char *moneyCodesAccountId = "13";
 
 // The QuickBooks types of the accounts the charges codes book on.
-void accountTypes(DemoTenant &t)
+void demoQuickBooksSyncAccountTypes(DemoTenant &t)
 {
     const struct
     {
@@ -32,14 +32,14 @@ void accountTypes(DemoTenant &t)
                 { { "accountClass", account.accountClass }, { "accountType", account.type } });
 }
 
-void northwind(DemoTenant &t)
+void demoQuickBooksSyncNorthwind(DemoTenant &t)
 {
-    accountTypes(t);
+    demoQuickBooksSyncAccountTypes(t);
     const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
     if (const std::int64_t moneyCodes = t.find("accounts", "name", "Money codes clearing"))
         t.add("quickbooks",
-            { { "itemType", accountItem }, { "itemId", moneyCodes }, { "companyId", freightLines },
-                { "qbListId", moneyCodesAccountId } });
+            { { "itemType", demoQuickBooksSyncAccountItem }, { "itemId", moneyCodes },
+                { "companyId", freightLines }, { "qbListId", moneyCodesAccountId } });
     if (const std::int64_t order = t.find("orders", "orderNumber", "NW-1005"))
         t.add("quickbooks",
             { { "itemType", invoiceItem }, { "itemId", order }, { "companyId", freightLines },
@@ -49,7 +49,7 @@ void northwind(DemoTenant &t)
         t.update("customers", loneStar, { { "phoneNumber", "+1 713 555 0140" } });
 }
 
-void blueCanyon(DemoTenant &t)
+void demoQuickBooksSyncBlueCanyon(DemoTenant &t)
 {
     if (const std::int64_t id = t.find("accounts", "name", "Canyon deductions"))
         t.update(
@@ -74,9 +74,9 @@ bool DemoQuickBooksSync::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-quickbooks-sync'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north);
+        demoQuickBooksSyncNorthwind(north);
         DemoTenant blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoQuickBooksSyncBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-sync', '1')");
         seeded = true;
     });

@@ -18,7 +18,7 @@ std::int64_t demohistory::firstId(
 
 namespace {
 
-void northwind(RecordStore &store, CompanyContext &companies)
+void demoRecordHistoryNorthwind(RecordStore &store, CompanyContext &companies)
 {
     const std::string tenant = "northwind";
     // The context names the codec of these values: they live as long as it.
@@ -37,7 +37,7 @@ bool DemoRecordHistory::seed(RecordStore &store, CompanyContext &companies)
     if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-record-tables'").step())
         return false;
     store.transaction([&] {
-        northwind(store, companies);
+        demoRecordHistoryNorthwind(store, companies);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-record-tables', '1')");
     });
     return true;

@@ -61,7 +61,7 @@ constexpr int unassigned[] = { 13, 14, 15, 16, 33, 59, 62, 67, 68, 69, 70, 71, 7
     95, 116, 117, 118, 119, 121, 219, 223, 263 };
 constexpr int managerExcluded[] = { 42, 217, 218, 237, 238, 239 };
 
-template<std::size_t N> bool contains(const int (&list)[N], int value)
+template<std::size_t N> bool demoRightsContains(const int (&list)[N], int value)
 {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
@@ -93,7 +93,7 @@ std::vector<int> dataEntryRights()
 {
     std::vector<int> rights;
     for (int right : coordinator) {
-        if (!contains(dataEntryDropped, right))
+        if (!demoRightsContains(dataEntryDropped, right))
             rights.push_back(right);
     }
     rights.push_back(dataEntryAdded);
@@ -104,7 +104,7 @@ std::vector<int> managerRights()
 {
     std::vector<int> rights;
     for (int right = 0; right <= highestRight; ++right) {
-        if (!contains(unassigned, right) && !contains(managerExcluded, right))
+        if (!demoRightsContains(unassigned, right) && !demoRightsContains(managerExcluded, right))
             rights.push_back(right);
     }
     return rights;

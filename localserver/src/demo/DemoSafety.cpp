@@ -87,7 +87,7 @@ public:
 
 // Maria's first inspection and the ticket of truck 101 linked to it; the
 // ticket, or 0 when the demo has none.
-std::int64_t northwind(Safety &s)
+std::int64_t demoSafetyNorthwind(Safety &s)
 {
     const std::int64_t maria = s.find("drivers", "lastName", "Lopez");
     const std::int64_t truck = s.find("trucks", "unitNumber", "101");
@@ -144,7 +144,7 @@ std::int64_t northwind(Safety &s)
     return ticket;
 }
 
-void blueCanyon(Safety &s)
+void demoSafetyBlueCanyon(Safety &s)
 {
     const std::int64_t driver = s.find("drivers", "lastName", "Vega");
     const std::int64_t truck = s.find("trucks", "unitNumber", "701");
@@ -174,9 +174,9 @@ bool DemoSafety::seed(RecordStore &store, CompanyContext &companies, FileStore &
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-safety'").step())
             return;
         Safety north(store, companies, "northwind");
-        ticket = northwind(north);
+        ticket = demoSafetyNorthwind(north);
         Safety blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoSafetyBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-safety', '1')");
         seeded = true;
     });

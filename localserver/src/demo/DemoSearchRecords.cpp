@@ -11,9 +11,10 @@
 namespace localserver {
 namespace {
 
-const char *const tenant = "northwind";
+const char *const demoSearchRecordsTenant = "northwind";
 
-std::vector<std::int64_t> ids(RecordStore &store, const std::string &path, const std::string &where = {})
+std::vector<std::int64_t> demoSearchRecordsIds(
+    RecordStore &store, const std::string &path, const std::string &where = {})
 {
     const RecordKind *kind = store.kinds().find(path);
     std::vector<std::int64_t> out;
@@ -21,7 +22,7 @@ std::vector<std::int64_t> ids(RecordStore &store, const std::string &path, const
         return out;
     auto statement = store.database().prepare("SELECT id FROM \"" + kind->table() + "\" WHERE tenant_id = ?1"
         + (where.empty() ? "" : " AND " + where) + " ORDER BY id");
-    statement.bind(1, tenant);
+    statement.bind(1, demoSearchRecordsTenant);
     while (statement.step())
         out.push_back(statement.integer(0));
     return out;
@@ -36,9 +37,10 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-search-records'").step())
             return;
-        const CompanyContext::Values values = companies.of(tenant);
+        const CompanyContext::Values values = companies.of(demoSearchRecordsTenant);
         const auto update = [&](const std::string &path, std::int64_t id, const nlohmann::json &body) {
-            store.update({ store.kinds().find(path), tenant, {}, 0 }, id, body, values.list());
+            store.update(
+                { store.kinds().find(path), demoSearchRecordsTenant, {}, 0 }, id, body, values.list());
         };
         const std::int64_t today = std::time(nullptr) / 86400;
 
@@ -46,12 +48,12 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };
         constexpr const char *claimTypes[]
             = { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" };
-        const auto claims = ids(store, "claims");
+        const auto claims = demoSearchRecordsIds(store, "claims");
         for (std::size_t n = 0; n < claims.size(); ++n)
             update("claims", claims[n],
                 { { "status", claimStatuses[n % 3] }, { "type", claimTypes[n % 5] },
                     { "amount", 250.0 * double(n) } });
-        const auto trucks = ids(store, "trucks");
+        const auto trucks = demoSearchRecordsIds(store, "trucks");
         const double places[][2] = { { 41.8827, -87.6379 }, { 32.7876, -96.7994 }, { 42.0086, -87.9969 } };
         for (std::size_t t = 0; t < trucks.size() && t < 3; ++t)
             update("trucks", trucks[t], { { "latitude", places[t][0] }, { "longitude", places[t][1] } });

@@ -59,7 +59,7 @@ public:
     }
 };
 
-std::int64_t userId(const AccountStore &accounts, const char *email)
+std::int64_t demoShopUserId(const AccountStore &accounts, const char *email)
 {
     const auto user = accounts.userByEmail(email);
     return user ? user->id : 0;
@@ -76,9 +76,11 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
             return;
         Shop north(store, companies, "northwind");
         const std::int64_t main = north.add("warehouses",
-            { { "name", "Main Warehouse" }, { "userId", userId(accounts, "admin@northwind.example.com") } });
+            { { "name", "Main Warehouse" },
+                { "userId", demoShopUserId(accounts, "admin@northwind.example.com") } });
         const std::int64_t shop = north.add("warehouses",
-            { { "name", "Shop Warehouse" }, { "userId", userId(accounts, "shop@northwind.example.com") } });
+            { { "name", "Shop Warehouse" },
+                { "userId", demoShopUserId(accounts, "shop@northwind.example.com") } });
         const std::vector<std::int64_t> parts = north.parts(
             {
                 // Two of the first warehouse's air filters went to the second
@@ -135,7 +137,7 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
                 { "serialNumber", "TC-5003" } });
 
         Shop blue(store, companies, "bluecanyon");
-        const std::int64_t canyon = userId(accounts, "dispatch@bluecanyon.example.com");
+        const std::int64_t canyon = demoShopUserId(accounts, "dispatch@bluecanyon.example.com");
         const std::int64_t canyonMain
             = blue.add("warehouses", { { "name", "Canyon Main Warehouse" }, { "userId", canyon } });
         const std::int64_t canyonYard

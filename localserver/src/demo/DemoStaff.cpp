@@ -41,7 +41,7 @@ private:
     AccountStore &m_accounts;
 };
 
-void northwind(Staff &s)
+void demoStaffNorthwind(Staff &s)
 {
     const std::int64_t freightLines = s.findText("companies", "name", "Northwind Freight Lines");
     s.members([&](const User &user, nlohmann::json &record) {
@@ -114,7 +114,7 @@ bool DemoStaff::seed(RecordStore &store, CompanyContext &companies, AccountStore
         return false;
     store.transaction([&] {
         Staff north(store, companies, accounts, "northwind");
-        northwind(north);
+        demoStaffNorthwind(north);
         const std::int64_t freightLines = north.find("companies", "name", "Northwind Freight Lines");
         store.update(north.scope("companies"), freightLines, { { "defaultChargesSet", true } },
             companies.of("northwind").list());

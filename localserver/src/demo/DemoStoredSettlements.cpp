@@ -176,7 +176,7 @@ void sumUp(DemoWriter &w, std::int64_t settlement)
             { "tolls", 0.0 }, { "total", round2(paycheck + earnings - deductions) } });
 }
 
-void northwind(DemoWriter &w, FileStore &files)
+void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
 {
     directDeposits(w);
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
@@ -273,7 +273,7 @@ bool DemoStoredSettlements::seed(RecordStore &store, CompanyContext &companies, 
         return false;
     // The files are stored in transactions of their own.
     DemoWriter north(store, companies, "northwind");
-    northwind(north, files);
+    demoStoredSettlementsNorthwind(north, files);
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-stored-settlements', '1')");
     return true;
 }

@@ -21,14 +21,14 @@ struct TenderPlan
     int pickupDay; // days from today
 };
 
-std::string at(const DemoTenant &t, int days, const char *time)
+std::string demoTendersAt(const DemoTenant &t, int days, const char *time)
 {
     const auto today = datetime::parseDateTime(t.context().today, 0);
     return datetime::civilFromDays(*today / 86400000 + days) + "T" + time;
 }
 
-nlohmann::json stop(DemoTenant &t, int index, const char *type, const char *place, const std::string &from,
-    const std::string &to)
+nlohmann::json demoTendersStop(DemoTenant &t, int index, const char *type, const char *place,
+    const std::string &from, const std::string &to)
 {
     const std::int64_t id = t.find("locations", "name", place);
     const auto location = id ? t.store().read(t.scope("locations"), id, t.context()) : std::nullopt;
@@ -42,18 +42,19 @@ nlohmann::json stop(DemoTenant &t, int index, const char *type, const char *plac
 
 nlohmann::json tender(DemoTenant &t, const TenderPlan &plan)
 {
-    const std::string pickupFrom = at(t, plan.pickupDay, "07:00:00");
-    const std::string pickupTo = at(t, plan.pickupDay, "10:00:00");
-    const std::string deliveryFrom = at(t, plan.pickupDay + 1, "09:00:00");
-    const std::string deliveryTo = at(t, plan.pickupDay + 1, "15:00:00");
+    const std::string pickupFrom = demoTendersAt(t, plan.pickupDay, "07:00:00");
+    const std::string pickupTo = demoTendersAt(t, plan.pickupDay, "10:00:00");
+    const std::string deliveryFrom = demoTendersAt(t, plan.pickupDay + 1, "09:00:00");
+    const std::string deliveryTo = demoTendersAt(t, plan.pickupDay + 1, "15:00:00");
     const std::int64_t shipper = t.find("locations", "name", plan.shipper);
     const std::int64_t consignee = t.find("locations", "name", plan.consignee);
     const std::string digits = std::string(plan.loadNumber).substr(4);
     return { { "status", 0 }, { "loadNumber", plan.loadNumber },
         { "partnershipId", t.find("edi-partnerships", "partnershipId", plan.partnership) },
-        { "offerDate", at(t, -1, "09:30:00") }, { "offerExpiration", at(t, 2, "17:00:00") },
-        { "pickupId", shipper }, { "deliveryId", consignee }, { "pickupDateFrom", pickupFrom },
-        { "pickupDateTo", pickupTo }, { "deliveryDateFrom", deliveryFrom }, { "deliveryDateTo", deliveryTo },
+        { "offerDate", demoTendersAt(t, -1, "09:30:00") },
+        { "offerExpiration", demoTendersAt(t, 2, "17:00:00") }, { "pickupId", shipper },
+        { "deliveryId", consignee }, { "pickupDateFrom", pickupFrom }, { "pickupDateTo", pickupTo },
+        { "deliveryDateFrom", deliveryFrom }, { "deliveryDateTo", deliveryTo },
         { "billCustomerId", t.find("customers", "name", plan.customer) },
         { "invoicingCompanyId", t.find("companies", "name", "Northwind Freight Lines") },
         { "rate", plan.rate }, { "loadedMiles", plan.miles }, { "weight", 38000 }, { "pieces", 240 },
@@ -63,11 +64,11 @@ nlohmann::json tender(DemoTenant &t, const TenderPlan &plan)
         { "deliveryNumber", "DL-" + digits }, { "seal", "SL-" + digits },
         { "comments", "Tendered through EDI" },
         { "stops",
-            { stop(t, 1, "Pickup", plan.shipper, pickupFrom, pickupTo),
-                stop(t, 2, "Delivery", plan.consignee, deliveryFrom, deliveryTo) } } };
+            { demoTendersStop(t, 1, "Pickup", plan.shipper, pickupFrom, pickupTo),
+                demoTendersStop(t, 2, "Delivery", plan.consignee, deliveryFrom, deliveryTo) } } };
 }
 
-void northwind(DemoTenant &t, const Clock &clock)
+void demoTendersNorthwind(DemoTenant &t, const Clock &clock)
 {
     constexpr const char *obrien = "O'Brien Hauling";
     constexpr const char *prairie = "Prairie Grain Co-op";
@@ -100,8 +101,8 @@ void northwind(DemoTenant &t, const Clock &clock)
 
     nlohmann::json expired = tender(t,
         { "EDI-88105", obrien, "OBRIEN-EDI-204", "Omaha Cold Storage", "Chicago Cross-Dock", 2050, 470, 1 });
-    expired["offerDate"] = at(t, -4, "08:00:00");
-    expired["offerExpiration"] = at(t, -2, "12:00:00");
+    expired["offerDate"] = demoTendersAt(t, -4, "08:00:00");
+    expired["offerExpiration"] = demoTendersAt(t, -2, "12:00:00");
     t.add("edi-tenders", expired);
 
     // What the partners hold until the service retrieves it.
@@ -127,7 +128,7 @@ bool DemoTenders::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-tenders'").step())
             return;
         DemoTenant north(store, companies, "northwind");
-        northwind(north, companies.clock());
+        demoTendersNorthwind(north, companies.clock());
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-tenders', '1')");
         seeded = true;
     });

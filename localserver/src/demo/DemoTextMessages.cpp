@@ -33,8 +33,8 @@ std::string clock(int minutes)
     return text;
 }
 
-void text(DemoWriter &w, std::int64_t driver, const std::string &phone, bool inbound, std::int64_t user,
-    const std::string &body, const std::string &when, bool read)
+void demoTextMessagesText(DemoWriter &w, std::int64_t driver, const std::string &phone, bool inbound,
+    std::int64_t user, const std::string &body, const std::string &when, bool read)
 {
     nlohmann::json record
         = { { "sender", inbound ? phone : company }, { "receiver", inbound ? company : phone },
@@ -50,7 +50,7 @@ void text(DemoWriter &w, std::int64_t driver, const std::string &phone, bool inb
     w.add("text-messages", record);
 }
 
-void northwind(DemoWriter &w)
+void demoTextMessagesNorthwind(DemoWriter &w)
 {
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t tom = w.find("drivers", "lastName", "Becker");
@@ -75,11 +75,12 @@ void northwind(DemoWriter &w)
         const int day = -7 + i / 5;
         const std::string when = w.at(day, clock(8 * 60 + (i % 5) * 97));
         const std::string body = inbound ? driver[(i / 2) % 5] : dispatch[(i / 2) % 5];
-        text(w, maria, "+17735550142", inbound, admin, body, when, !(inbound && i >= 27));
+        demoTextMessagesText(w, maria, "+17735550142", inbound, admin, body, when, !(inbound && i >= 27));
     }
     const std::string tomPhone = DemoWriter::text(w.read("drivers", tom), "phone");
     if (!tomPhone.empty())
-        text(w, tom, tomPhone, true, 0, "Running 20 minutes late to Peoria.", w.at(-1, "15:10:00Z"), false);
+        demoTextMessagesText(
+            w, tom, tomPhone, true, 0, "Running 20 minutes late to Peoria.", w.at(-1, "15:10:00Z"), false);
 
     // A delivered text of the history sent by a user who has left: the
     // account is gone, so the history knows the user by id alone.
@@ -107,7 +108,7 @@ bool DemoTextMessages::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-text-messages'").step())
             return;
         DemoWriter north(store, companies, "northwind");
-        northwind(north);
+        demoTextMessagesNorthwind(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-text-messages', '1')");
         seeded = true;
     });

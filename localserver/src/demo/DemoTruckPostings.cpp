@@ -9,7 +9,7 @@
 namespace localserver {
 namespace {
 
-std::string dayOf(const std::string &today, int offset)
+std::string demoTruckPostingsDayOf(const std::string &today, int offset)
 {
     const std::int64_t days = datetime::daysFromCivil(std::atoi(today.substr(0, 4).c_str()),
         unsigned(std::atoi(today.substr(5, 2).c_str())), unsigned(std::atoi(today.substr(8, 2).c_str())));
@@ -49,11 +49,11 @@ bool DemoTruckPostings::seed(RecordStore &store, CompanyContext &companies)
                         { "contactType", "Cell" },
                         { "exposure",
                             { { "earliestAvailability", today.substr(0, 10) },
-                                { "latestAvailability", dayOf(today, 3) } } },
+                                { "latestAvailability", demoTruckPostingsDayOf(today, 3) } } },
                         { "origin", { { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" } } },
                         { "destination",
                             { { "type", "Area" }, { "areaInfo", { { "states", { "TX", "OK" } } } } } },
-                        { "createdDate", dayOf(today, -1) + "T14:00:00.000Z" },
+                        { "createdDate", demoTruckPostingsDayOf(today, -1) + "T14:00:00.000Z" },
                         { "updatedDate", today.substr(0, 10) + "T08:00:00.000Z" },
                         { "isExposed", true },
                     } }) } });

@@ -66,7 +66,7 @@ void tabsOf101(Trucks &t, std::int64_t truck)
             { "facilityAgency", "Illinois Tollway" }, { "amount", 5.6 } });
 }
 
-void northwind(Trucks &t)
+void demoTrucksNorthwind(Trucks &t)
 {
     const std::int64_t t101 = t.truck("101"), t102 = t.truck("102"), t103 = t.truck("103"),
                        t104 = t.truck("104"), t105 = t.truck("105");
@@ -114,7 +114,7 @@ void northwind(Trucks &t)
             { "amount", 11.8 } });
 }
 
-void blueCanyon(Trucks &t)
+void demoTrucksBlueCanyon(Trucks &t)
 {
     t.updateFound("trucks", t.truck("701"),
         { { "driverId", DemoWriter::keyOrNull(t.driver("Vega")) },
@@ -131,9 +131,9 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-trucks'").step())
             return;
         Trucks north(store, companies, "northwind");
-        northwind(north);
+        demoTrucksNorthwind(north);
         Trucks blue(store, companies, "bluecanyon");
-        blueCanyon(blue);
+        demoTrucksBlueCanyon(blue);
         // What the truck page needs of every truck: its fuel (the demo's run
         // on diesel), plate, plate state and date, and the company it runs for.
         for (const char *tenant : { "northwind", "bluecanyon" }) {

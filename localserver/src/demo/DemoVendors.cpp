@@ -25,7 +25,7 @@ private:
     DemoTenant m_tenant;
 };
 
-void northwind(Vendors &v)
+void demoVendorsNorthwind(Vendors &v)
 {
     v.complete("Kim Payroll Services",
         { { "vendorName", "Kim Payroll" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
@@ -55,7 +55,7 @@ void northwind(Vendors &v)
         { "comments", "Contract ended" } });
 }
 
-void blueCanyon(Vendors &v)
+void demoVendorsBlueCanyon(Vendors &v)
 {
     v.add({ { "name", "Mesa Fuel Supply" }, { "type", "NA" }, { "businessType", "LLC" },
         { "taxId", "86-1102934" }, { "address", "3300 W Lower Buckeye Rd" }, { "city", "Phoenix" }, { "state", "AZ" }, { "zip", "85009" },
@@ -72,9 +72,9 @@ bool DemoVendors::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-vendors'").step())
             return;
         Vendors north(DemoTenant(store, companies, "northwind"));
-        northwind(north);
+        demoVendorsNorthwind(north);
         Vendors blue(DemoTenant(store, companies, "bluecanyon"));
-        blueCanyon(blue);
+        demoVendorsBlueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-vendors', '1')");
         seeded = true;
     });

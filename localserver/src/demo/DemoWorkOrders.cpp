@@ -9,7 +9,7 @@
 namespace localserver {
 namespace {
 
-double money(double value)
+double demoWorkOrdersMoney(double value)
 {
     return std::round(value * 100) / 100;
 }
@@ -30,8 +30,8 @@ public:
     void part(std::int64_t order, double margin, std::int64_t part, double quantity, double price,
         const char *serial, Totals &totals)
     {
-        const double salePrice = money(price * (margin / 100 + 1));
-        const double amount = money(salePrice * quantity);
+        const double salePrice = demoWorkOrdersMoney(price * (margin / 100 + 1));
+        const double amount = demoWorkOrdersMoney(salePrice * quantity);
         m_north.add("work-order-parts",
             { { "workOrderId", order }, { "partId", part }, { "quantity", quantity }, { "price", price },
                 { "salePrice", salePrice }, { "amount", amount }, { "serialNumber", serial } });
@@ -53,8 +53,8 @@ public:
     void close(std::int64_t order, const Totals &totals, double tax)
     {
         m_north.update("work-orders", order,
-            { { "subtotal", money(totals.parts + totals.services) },
-                { "taxTotal", money(totals.parts * tax / 100) } });
+            { { "subtotal", demoWorkOrdersMoney(totals.parts + totals.services) },
+                { "taxTotal", demoWorkOrdersMoney(totals.parts * tax / 100) } });
     }
 
 private:

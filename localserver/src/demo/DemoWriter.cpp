@@ -47,7 +47,7 @@ nlohmann::json DemoWriter::read(const std::string &path, std::int64_t id) const
 
 namespace {
 
-std::int64_t firstOf(RecordStore &store, const ListScope &scope, const ListContext &context,
+std::int64_t demoWriterFirstOf(RecordStore &store, const ListScope &scope, const ListContext &context,
     const std::string &field, const nlohmann::json &value, bool oldest)
 {
     ListRequest request;
@@ -65,7 +65,7 @@ std::int64_t firstOf(RecordStore &store, const ListScope &scope, const ListConte
 std::int64_t DemoWriter::find(
     const std::string &path, const std::string &field, const nlohmann::json &value) const
 {
-    return firstOf(m_store, scope(path), m_values.list(), field, value, true);
+    return demoWriterFirstOf(m_store, scope(path), m_values.list(), field, value, true);
 }
 
 std::int64_t DemoWriter::findListed(
@@ -77,7 +77,7 @@ std::int64_t DemoWriter::findListed(
 std::int64_t DemoWriter::findListed(
     const ListScope &scope, const std::string &field, const nlohmann::json &value) const
 {
-    return firstOf(m_store, scope, m_values.list(), field, value, false);
+    return demoWriterFirstOf(m_store, scope, m_values.list(), field, value, false);
 }
 
 std::int64_t DemoWriter::findText(

@@ -17,7 +17,7 @@
 namespace localserver {
 namespace {
 
-std::int64_t keyOf(const nlohmann::json &record, const char *name)
+std::int64_t dispatchKeyOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     if (it == record.end() || it->is_null())
@@ -35,31 +35,31 @@ std::int64_t keyOf(const nlohmann::json &record, const char *name)
     return -1;
 }
 
-std::string textOf(const nlohmann::json &record, const char *name)
+std::string dispatchTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-double numberOf(const nlohmann::json &record, const char *name, double fallback = 0)
+double dispatchNumberOf(const nlohmann::json &record, const char *name, double fallback = 0)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
-bool flagOf(const nlohmann::json &record, const char *name, bool fallback = false)
+bool dispatchFlagOf(const nlohmann::json &record, const char *name, bool fallback = false)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-nlohmann::json valueOf(const nlohmann::json &record, const char *name)
+nlohmann::json dispatchValueOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it == record.end() ? nlohmann::json() : *it;
 }
 
-nlohmann::json keyValue(std::int64_t id)
+nlohmann::json dispatchKeyValue(std::int64_t id)
 {
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
@@ -116,29 +116,32 @@ std::optional<nlohmann::json> DispatchRoutes::record(
 nlohmann::json DispatchRoutes::stopObject(
     const std::string &tenantId, const nlohmann::json &stop, double maxGrossPay)
 {
-    const auto location = record(tenantId, "locations", keyOf(stop, "locationId"));
+    const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
     const nlohmann::json place = location ? *location : nlohmann::json::object();
-    nlohmann::json out = { { "stopId", keyOf(stop, "id") }, { "type", textOf(stop, "type") },
-        { "status", textOf(stop, "status") }, { "name", textOf(place, "name") },
-        { "address", textOf(place, "address") }, { "city", textOf(place, "city") },
-        { "state", textOf(place, "state") }, { "zip", textOf(place, "zip") },
-        { "country", textOf(place, "country") }, { "latitude", valueOf(place, "latitude") },
-        { "longitude", valueOf(place, "longitude") }, { "locationId", keyValue(keyOf(stop, "locationId")) },
-        { "tenderStopId", keyValue(keyOf(stop, "tenderStopId")) },
-        { "ltlOrderId", keyValue(keyOf(stop, "ltlOrderId")) },
-        { "dateFrom", valueOf(stop, "scheduledDateFrom") }, { "dateTo", valueOf(stop, "scheduledDateTo") },
-        { "realDateFrom", valueOf(stop, "actualDateFrom") }, { "realDateTo", valueOf(stop, "actualDateTo") },
-        { "locationPointId", keyValue(keyOf(stop, "locationPointId")) },
-        { "locationPointDate", valueOf(stop, "locationPointDate") },
-        { "dropTrailerId", keyValue(keyOf(stop, "dropTrailerId")) },
-        { "pickupTrailerId", keyValue(keyOf(stop, "pickupTrailerId")) },
-        { "grossPay", numberOf(stop, "dropPayUnit") }, { "maxGrossPay", maxGrossPay },
-        { "milesToNextStop", numberOf(stop, "milesToNextStop") },
-        { "lateReason", textOf(stop, "lateReason") },
-        { "additionalDetails", textOf(stop, "additionalDetails") }, { "locked", flagOf(stop, "locked") },
-        { "ediUpdated", flagOf(stop, "ediUpdated") },
-        { "enableLocationUpdate", flagOf(stop, "enableLocationUpdate", true) },
-        { "dropAndHook", flagOf(place, "dropAndHook") } };
+    nlohmann::json out = { { "stopId", dispatchKeyOf(stop, "id") }, { "type", dispatchTextOf(stop, "type") },
+        { "status", dispatchTextOf(stop, "status") }, { "name", dispatchTextOf(place, "name") },
+        { "address", dispatchTextOf(place, "address") }, { "city", dispatchTextOf(place, "city") },
+        { "state", dispatchTextOf(place, "state") }, { "zip", dispatchTextOf(place, "zip") },
+        { "country", dispatchTextOf(place, "country") }, { "latitude", dispatchValueOf(place, "latitude") },
+        { "longitude", dispatchValueOf(place, "longitude") },
+        { "locationId", dispatchKeyValue(dispatchKeyOf(stop, "locationId")) },
+        { "tenderStopId", dispatchKeyValue(dispatchKeyOf(stop, "tenderStopId")) },
+        { "ltlOrderId", dispatchKeyValue(dispatchKeyOf(stop, "ltlOrderId")) },
+        { "dateFrom", dispatchValueOf(stop, "scheduledDateFrom") },
+        { "dateTo", dispatchValueOf(stop, "scheduledDateTo") },
+        { "realDateFrom", dispatchValueOf(stop, "actualDateFrom") },
+        { "realDateTo", dispatchValueOf(stop, "actualDateTo") },
+        { "locationPointId", dispatchKeyValue(dispatchKeyOf(stop, "locationPointId")) },
+        { "locationPointDate", dispatchValueOf(stop, "locationPointDate") },
+        { "dropTrailerId", dispatchKeyValue(dispatchKeyOf(stop, "dropTrailerId")) },
+        { "pickupTrailerId", dispatchKeyValue(dispatchKeyOf(stop, "pickupTrailerId")) },
+        { "grossPay", dispatchNumberOf(stop, "dropPayUnit") }, { "maxGrossPay", maxGrossPay },
+        { "milesToNextStop", dispatchNumberOf(stop, "milesToNextStop") },
+        { "lateReason", dispatchTextOf(stop, "lateReason") },
+        { "additionalDetails", dispatchTextOf(stop, "additionalDetails") },
+        { "locked", dispatchFlagOf(stop, "locked") }, { "ediUpdated", dispatchFlagOf(stop, "ediUpdated") },
+        { "enableLocationUpdate", dispatchFlagOf(stop, "enableLocationUpdate", true) },
+        { "dropAndHook", dispatchFlagOf(place, "dropAndHook") } };
     return out;
 }
 
@@ -150,7 +153,7 @@ nlohmann::json DispatchRoutes::storedPoints(const std::string &tenantId, const n
 {
     std::vector<std::pair<nlohmann::json, nlohmann::json>> places; // stop, location
     for (const auto &stop : stops) {
-        const auto location = record(tenantId, "locations", keyOf(stop, "locationId"));
+        const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
         places.emplace_back(stop, location ? *location : nlohmann::json::object());
     }
     nlohmann::json points = nlohmann::json::array();
@@ -176,18 +179,19 @@ nlohmann::json DispatchRoutes::storedPoints(const std::string &tenantId, const n
                 ? legs[i - 1]
                 : nlohmann::json::object();
             nlohmann::json point = { { "latitude", lat }, { "longitude", lng },
-                { "waypoint", c.value("waypoint", true) }, { "distance", numberOf(leg, "distance") },
-                { "polyline", textOf(leg, "polyline") }, { "tollDistance", numberOf(leg, "tollDistance") },
-                { "tollCost", numberOf(leg, "tollCost") }, { "metadata", leg } };
+                { "waypoint", c.value("waypoint", true) }, { "distance", dispatchNumberOf(leg, "distance") },
+                { "polyline", dispatchTextOf(leg, "polyline") },
+                { "tollDistance", dispatchNumberOf(leg, "tollDistance") },
+                { "tollCost", dispatchNumberOf(leg, "tollCost") }, { "metadata", leg } };
             if (point["waypoint"].get<bool>()) {
                 for (const auto &[stop, place] : places)
                     if (place.value("latitude", nlohmann::json()).is_number()
                         && place.value("longitude", nlohmann::json()).is_number()
                         && samePlace(
                             place["latitude"].get<double>(), place["longitude"].get<double>(), lat, lng)) {
-                        point["orderStopId"] = keyOf(stop, "id");
+                        point["orderStopId"] = dispatchKeyOf(stop, "id");
                         for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-                            point[key] = textOf(place, key);
+                            point[key] = dispatchTextOf(place, key);
                         break;
                     }
             }
@@ -201,7 +205,7 @@ nlohmann::json DispatchRoutes::storedPoints(const std::string &tenantId, const n
         point["locationPointType"] = type;
         if (const auto location = record(tenantId, "locations", locationId))
             for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-                point[key] = textOf(*location, key);
+                point[key] = dispatchTextOf(*location, key);
     };
     if (!points.empty()) {
         markPoint(points.front(), "start", startLocation);
@@ -216,45 +220,47 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
     const nlohmann::json order = *m_legs.order(tenantId, orderId);
     const auto stops = m_legs.children(tenantId, "stops", orderId);
     const auto movements = m_legs.children(tenantId, "movements", orderId);
-    const auto driver = record(tenantId, "drivers", keyOf(order, "driverId"));
-    const auto truck = record(tenantId, "trucks", keyOf(order, "truckId"));
-    const auto carrier = record(tenantId, "carriers", keyOf(order, "carrierId"));
-    const auto orderTrailer = record(tenantId, "trailers", keyOf(order, "trailerId"));
-    const std::int64_t truckTrailerId = truck ? keyOf(*truck, "trailerId") : 0;
+    const auto driver = record(tenantId, "drivers", dispatchKeyOf(order, "driverId"));
+    const auto truck = record(tenantId, "trucks", dispatchKeyOf(order, "truckId"));
+    const auto carrier = record(tenantId, "carriers", dispatchKeyOf(order, "carrierId"));
+    const auto orderTrailer = record(tenantId, "trailers", dispatchKeyOf(order, "trailerId"));
+    const std::int64_t truckTrailerId = truck ? dispatchKeyOf(*truck, "trailerId") : 0;
     const auto truckTrailer = record(tenantId, "trailers", truckTrailerId);
 
-    nlohmann::json answer = { { "id", orderId }, { "status", textOf(order, "status") },
-        { "powerOnly", flagOf(order, "powerOnly") }, { "generalOrderId", keyOf(order, "generalOrderId") },
-        { "driverId", keyOf(order, "driverId") }, { "coDriverId", keyOf(order, "coDriverId") },
-        { "truckId", keyOf(order, "truckId") }, { "carrierId", keyOf(order, "carrierId") },
-        { "truckTrailer", truckTrailerId },
+    nlohmann::json answer = { { "id", orderId }, { "status", dispatchTextOf(order, "status") },
+        { "powerOnly", dispatchFlagOf(order, "powerOnly") },
+        { "generalOrderId", dispatchKeyOf(order, "generalOrderId") },
+        { "driverId", dispatchKeyOf(order, "driverId") },
+        { "coDriverId", dispatchKeyOf(order, "coDriverId") }, { "truckId", dispatchKeyOf(order, "truckId") },
+        { "carrierId", dispatchKeyOf(order, "carrierId") }, { "truckTrailer", truckTrailerId },
         { "driver",
-            driver ? textOf(*driver, "firstName") + (textOf(*driver, "lastName").empty() ? "" : " ")
-                    + textOf(*driver, "lastName")
+            driver ? dispatchTextOf(*driver, "firstName")
+                    + (dispatchTextOf(*driver, "lastName").empty() ? "" : " ")
+                    + dispatchTextOf(*driver, "lastName")
                    : std::string() },
-        { "truck", truck ? textOf(*truck, "unitNumber") : std::string() },
+        { "truck", truck ? dispatchTextOf(*truck, "unitNumber") : std::string() },
         { "trailer",
-            orderTrailer ? textOf(*orderTrailer, "unitNumber")
-                         : (truckTrailer ? textOf(*truckTrailer, "unitNumber") : std::string()) },
-        { "carrier", carrier ? textOf(*carrier, "name") : std::string() } };
+            orderTrailer ? dispatchTextOf(*orderTrailer, "unitNumber")
+                         : (truckTrailer ? dispatchTextOf(*truckTrailer, "unitNumber") : std::string()) },
+        { "carrier", carrier ? dispatchTextOf(*carrier, "name") : std::string() } };
     if (truck)
-        answer["mpG"] = numberOf(*truck, "mpG", 5.5);
+        answer["mpG"] = dispatchNumberOf(*truck, "mpG", 5.5);
 
-    const double maxGrossPay = numberOf(order, "payUnit", numberOf(order, "rate"));
+    const double maxGrossPay = dispatchNumberOf(order, "payUnit", dispatchNumberOf(order, "rate"));
     nlohmann::json stopList = nlohmann::json::array();
     const bool anyDispatched = std::any_of(stops.begin(), stops.end(),
-        [](const nlohmann::json &s) { return textOf(s, "status") == "Dispatched"; });
+        [](const nlohmann::json &s) { return dispatchTextOf(s, "status") == "Dispatched"; });
     for (std::size_t i = 0; i < stops.size(); ++i) {
         nlohmann::json stop = stopObject(tenantId, stops[i], maxGrossPay);
         // Before its first dispatch the order starts where its start point
         // is, else where the truck stands.
         if (i == 0 && stop["locationPointId"].is_null() && !anyDispatched) {
-            if (keyOf(order, "startPointLocationId") > 0) {
-                stop["locationPointId"] = keyOf(order, "startPointLocationId");
-                stop["locationPointDate"] = valueOf(order, "startPointDate");
-            } else if (truck && keyOf(*truck, "locationId") > 0) {
-                stop["locationPointId"] = keyOf(*truck, "locationId");
-                stop["locationPointDate"] = valueOf(*truck, "locationDate");
+            if (dispatchKeyOf(order, "startPointLocationId") > 0) {
+                stop["locationPointId"] = dispatchKeyOf(order, "startPointLocationId");
+                stop["locationPointDate"] = dispatchValueOf(order, "startPointDate");
+            } else if (truck && dispatchKeyOf(*truck, "locationId") > 0) {
+                stop["locationPointId"] = dispatchKeyOf(*truck, "locationId");
+                stop["locationPointDate"] = dispatchValueOf(*truck, "locationDate");
             }
         }
         stopList.push_back(std::move(stop));
@@ -262,15 +268,15 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
     answer["stops"] = stopList;
 
     nlohmann::json payUnits = nlohmann::json::array();
-    if (!stops.empty() && textOf(stops.back(), "type") == "SplitDrop") {
+    if (!stops.empty() && dispatchTextOf(stops.back(), "type") == "SplitDrop") {
         ListRequest request;
         request.fields = { "id", "payUnit", "rate" };
         request.search = { { "generalOrderId", { { "$eq", orderId } } } };
         request.sort = { { "id", false } };
         for (const auto &ltl :
             queryRows(m_legs.store(), m_legs.orders(tenantId), request, m_legs.context(tenantId)))
-            payUnits.push_back({ { "id", keyOf(ltl, "id") },
-                { "maxPayUnit", numberOf(ltl, "payUnit", numberOf(ltl, "rate")) } });
+            payUnits.push_back({ { "id", dispatchKeyOf(ltl, "id") },
+                { "maxPayUnit", dispatchNumberOf(ltl, "payUnit", dispatchNumberOf(ltl, "rate")) } });
     }
     answer["ltlPayUnits"] = payUnits;
 
@@ -280,40 +286,40 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
     double lockedTollDistance = 0, lockedTollCost = 0;
     std::int64_t endLocation = 0;
     for (const auto &movement : movements) {
-        if (!flagOf(movement, "locked"))
+        if (!dispatchFlagOf(movement, "locked"))
             continue;
-        nlohmann::json waypoints = valueOf(movement, "waypoints");
+        nlohmann::json waypoints = dispatchValueOf(movement, "waypoints");
         lockedRoutes.push_back(
             { { "coordinates", waypoints.is_array() ? waypoints : nlohmann::json::array() },
                 { "legs",
-                    valueOf(movement, "legs").is_array() ? valueOf(movement, "legs")
-                                                         : nlohmann::json::array() } });
-        lockedTollDistance += numberOf(movement, "tollDistance");
-        lockedTollCost += numberOf(movement, "tollCost");
-        if (keyOf(movement, "locationEndId") > 0)
-            endLocation = keyOf(movement, "locationEndId");
+                    dispatchValueOf(movement, "legs").is_array() ? dispatchValueOf(movement, "legs")
+                                                                 : nlohmann::json::array() } });
+        lockedTollDistance += dispatchNumberOf(movement, "tollDistance");
+        lockedTollCost += dispatchNumberOf(movement, "tollCost");
+        if (dispatchKeyOf(movement, "locationEndId") > 0)
+            endLocation = dispatchKeyOf(movement, "locationEndId");
     }
-    const std::int64_t startLocation = keyOf(order, "startPointLocationId");
+    const std::int64_t startLocation = dispatchKeyOf(order, "startPointLocationId");
     answer["lockedWaypoints"] = storedPoints(tenantId, lockedRoutes, stops, startLocation, endLocation);
     answer["lockedTollDistance"] = lockedTollDistance;
     answer["lockedTollCost"] = lockedTollCost;
 
-    const nlohmann::json planned = valueOf(order, "preplanningRoutes");
+    const nlohmann::json planned = dispatchValueOf(order, "preplanningRoutes");
     double plannedTollDistance = 0, plannedTollCost = 0;
     nlohmann::json editable;
     if (planned.is_array() && !planned.empty()) {
         for (const auto &route : planned)
             if (route.is_object()) {
-                plannedTollDistance += numberOf(route, "tollDistance");
-                plannedTollCost += numberOf(route, "tollCost");
+                plannedTollDistance += dispatchNumberOf(route, "tollDistance");
+                plannedTollCost += dispatchNumberOf(route, "tollCost");
             }
         editable = storedPoints(tenantId, planned, stops, startLocation, endLocation);
     } else {
         editable = nlohmann::json::array();
         auto add = [&](std::int64_t locationId, std::int64_t stopId, const char *type) {
             const auto location = record(tenantId, "locations", locationId);
-            if (!location || !valueOf(*location, "latitude").is_number()
-                || !valueOf(*location, "longitude").is_number())
+            if (!location || !dispatchValueOf(*location, "latitude").is_number()
+                || !dispatchValueOf(*location, "longitude").is_number())
                 return;
             nlohmann::json point = { { "latitude", (*location)["latitude"] },
                 { "longitude", (*location)["longitude"] }, { "waypoint", true }, { "distance", 0 } };
@@ -322,15 +328,15 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
             if (type)
                 point["locationPointType"] = type;
             for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-                point[key] = textOf(*location, key);
+                point[key] = dispatchTextOf(*location, key);
             editable.push_back(std::move(point));
         };
-        if (!anyDispatched && !stopList.empty() && keyOf(stopList[0], "locationPointId") > 0
-            && keyOf(stopList[0], "locationPointId") != keyOf(stopList[0], "locationId"))
-            add(keyOf(stopList[0], "locationPointId"), 0, "start");
+        if (!anyDispatched && !stopList.empty() && dispatchKeyOf(stopList[0], "locationPointId") > 0
+            && dispatchKeyOf(stopList[0], "locationPointId") != dispatchKeyOf(stopList[0], "locationId"))
+            add(dispatchKeyOf(stopList[0], "locationPointId"), 0, "start");
         for (const auto &stop : stops)
-            if (textOf(stop, "status") != "Dispatched")
-                add(keyOf(stop, "locationId"), keyOf(stop, "id"), nullptr);
+            if (dispatchTextOf(stop, "status") != "Dispatched")
+                add(dispatchKeyOf(stop, "locationId"), dispatchKeyOf(stop, "id"), nullptr);
     }
     answer["editableWaypoints"] = editable;
     answer["editableTollDistance"] = plannedTollDistance;
@@ -356,31 +362,32 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     const auto stops = m_legs.children(tenantId, "stops", orderId);
     std::map<std::int64_t, nlohmann::json> byId;
     for (const auto &stop : stops)
-        byId[keyOf(stop, "id")] = stop;
+        byId[dispatchKeyOf(stop, "id")] = stop;
     const ListContext context = m_legs.context(tenantId);
     std::vector<std::pair<std::int64_t, nlohmann::json>> writes;
     for (const auto &entry : sent) {
         if (!entry.is_object())
             throw HttpError::badRequest("Each of \"stops\" must be an object.");
-        const std::int64_t id = keyOf(entry, "id");
+        const std::int64_t id = dispatchKeyOf(entry, "id");
         const auto found = byId.find(id);
         if (id <= 0 || found == byId.end())
             throw HttpError::badRequest(
                 "Stop " + entry.value("id", nlohmann::json()).dump() + " is not a stop of this order.");
-        if (textOf(found->second, "status") == "Dispatched")
+        if (dispatchTextOf(found->second, "status") == "Dispatched")
             throw HttpError(409, "Stop " + std::to_string(id) + " is dispatched already.");
-        const nlohmann::json from = valueOf(entry, "dateFrom");
-        const nlohmann::json to = valueOf(entry, "dateTo");
+        const nlohmann::json from = dispatchValueOf(entry, "dateFrom");
+        const nlohmann::json to = dispatchValueOf(entry, "dateTo");
         if (from.is_string() && to.is_string()) {
             const auto arrival = datetime::parseDateTime(from.get<std::string>(), 0);
             const auto departure = datetime::parseDateTime(to.get<std::string>(), 0);
             if (arrival && departure && *departure < *arrival)
                 throw HttpError::badRequest(departureError);
         }
-        nlohmann::json fields = { { "status", "Dispatched" }, { "dropPayUnit", numberOf(entry, "grossPay") },
-            { "dropTrailer", flagOf(entry, "dropTrailer") },
-            { "newTrailerId", keyValue(keyOf(entry, "newTrailerId")) },
-            { "sendLocationUpdate", flagOf(entry, "sendLocationUpdate") } };
+        nlohmann::json fields
+            = { { "status", "Dispatched" }, { "dropPayUnit", dispatchNumberOf(entry, "grossPay") },
+                  { "dropTrailer", dispatchFlagOf(entry, "dropTrailer") },
+                  { "newTrailerId", dispatchKeyValue(dispatchKeyOf(entry, "newTrailerId")) },
+                  { "sendLocationUpdate", dispatchFlagOf(entry, "sendLocationUpdate") } };
         if (from.is_string())
             fields["actualDateFrom"] = from;
         if (to.is_string())
@@ -388,12 +395,12 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         for (const char *key : { "lateReason", "additionalDetails" })
             if (entry.contains(key) && entry[key].is_string())
                 fields[key] = entry[key];
-        if (keyOf(entry, "locationStartId") > 0) {
-            fields["locationPointId"] = keyOf(entry, "locationStartId");
-            fields["locationPointDate"] = valueOf(entry, "startPointDate");
-        } else if (keyOf(entry, "locationEndId") > 0) {
-            fields["locationPointId"] = keyOf(entry, "locationEndId");
-            fields["locationPointDate"] = valueOf(entry, "emptyMoveToDate");
+        if (dispatchKeyOf(entry, "locationStartId") > 0) {
+            fields["locationPointId"] = dispatchKeyOf(entry, "locationStartId");
+            fields["locationPointDate"] = dispatchValueOf(entry, "startPointDate");
+        } else if (dispatchKeyOf(entry, "locationEndId") > 0) {
+            fields["locationPointId"] = dispatchKeyOf(entry, "locationEndId");
+            fields["locationPointDate"] = dispatchValueOf(entry, "emptyMoveToDate");
         }
         writes.emplace_back(id, std::move(fields));
     }
@@ -406,53 +413,56 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             m_legs.store().update(stopScope, writes[i].first, writes[i].second, context, &target.author);
             answer["stops"].push_back({ { "id", writes[i].first } });
             const nlohmann::json &stop = byId[writes[i].first];
-            if (keyOf(stop, "tenderStopId") > 0 && keyOf(*order, "tenderId") <= 0 && ediError.empty())
+            if (dispatchKeyOf(stop, "tenderStopId") > 0 && dispatchKeyOf(*order, "tenderId") <= 0
+                && ediError.empty())
                 ediError = "The EDI status of stop " + std::to_string(writes[i].first)
                     + " could not be sent: the order has no tender.";
             for (const auto &ltl : sent[i].value("ltlStopSplitDropData", nlohmann::json::array()))
-                if (ltl.is_object() && keyOf(ltl, "ltlOrderId") > 0
-                    && m_legs.store().exists(m_legs.orders(tenantId), keyOf(ltl, "ltlOrderId")))
-                    m_legs.store().update(m_legs.orders(tenantId), keyOf(ltl, "ltlOrderId"),
-                        { { "payUnit", numberOf(ltl, "dropPayUnit") } }, context, &target.author);
+                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0
+                    && m_legs.store().exists(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId")))
+                    m_legs.store().update(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId"),
+                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
         // The routes become the order's movements, locked from now on. The
         // movements planned for the dispatched stops (not locked, as an
         // assignment plans them) give way to them.
         const ListScope movementScope = m_legs.owned(tenantId, "movements", orderId);
         for (const auto &planned : m_legs.children(tenantId, "movements", orderId)) {
-            if (flagOf(planned, "locked"))
+            if (dispatchFlagOf(planned, "locked"))
                 continue;
-            const std::int64_t endStop = keyOf(planned, "orderStopEndId");
+            const std::int64_t endStop = dispatchKeyOf(planned, "orderStopEndId");
             if (std::any_of(writes.begin(), writes.end(), [endStop](const auto &w) { return w.first == endStop; }))
-                m_legs.store().remove(movementScope, keyOf(planned, "id"), &target.author);
+                m_legs.store().remove(movementScope, dispatchKeyOf(planned, "id"), &target.author);
         }
         std::int64_t priority = std::int64_t(m_legs.children(tenantId, "movements", orderId).size());
         std::int64_t firstLocation = 0, lastLocation = 0;
         for (const auto &entry : sent) {
-            if (keyOf(entry, "locationStartId") > 0)
-                firstLocation = keyOf(entry, "locationStartId");
-            if (keyOf(entry, "locationEndId") > 0)
-                lastLocation = keyOf(entry, "locationEndId");
+            if (dispatchKeyOf(entry, "locationStartId") > 0)
+                firstLocation = dispatchKeyOf(entry, "locationStartId");
+            if (dispatchKeyOf(entry, "locationEndId") > 0)
+                lastLocation = dispatchKeyOf(entry, "locationEndId");
         }
         for (const auto &route : routes) {
             if (!route.is_object())
                 throw HttpError::badRequest("Each of \"routes\" must be an object.");
-            const std::int64_t phase = keyOf(route, "routeId");
+            const std::int64_t phase = dispatchKeyOf(route, "routeId");
             if (phase < 0 || phase > 2)
                 throw HttpError::badRequest("\"routeId\" must be 0, 1 or 2.");
             nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
-                { "miles", numberOf(route, "distance") }, { "distance", numberOf(route, "distance") },
-                { "tollDistance", numberOf(route, "tollDistance") },
-                { "tollCost", numberOf(route, "tollCost") },
+                { "miles", dispatchNumberOf(route, "distance") },
+                { "distance", dispatchNumberOf(route, "distance") },
+                { "tollDistance", dispatchNumberOf(route, "tollDistance") },
+                { "tollCost", dispatchNumberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },
                 { "calculatedBy", route.value("calculatedBy", nlohmann::json()) },
-                { "truckId", keyValue(keyOf(*order, "truckId")) },
-                { "trailerId", keyValue(keyOf(*order, "trailerId")) },
-                { "driverId", keyValue(keyOf(*order, "driverId")) },
-                { "coDriverId", keyValue(keyOf(*order, "coDriverId")) },
-                { "carrierId", keyValue(keyOf(*order, "carrierId")) }, { "priority", priority++ } };
+                { "truckId", dispatchKeyValue(dispatchKeyOf(*order, "truckId")) },
+                { "trailerId", dispatchKeyValue(dispatchKeyOf(*order, "trailerId")) },
+                { "driverId", dispatchKeyValue(dispatchKeyOf(*order, "driverId")) },
+                { "coDriverId", dispatchKeyValue(dispatchKeyOf(*order, "coDriverId")) },
+                { "carrierId", dispatchKeyValue(dispatchKeyOf(*order, "carrierId")) },
+                { "priority", priority++ } };
             if (phase == 0 && firstLocation)
                 movement["locationId"] = firstLocation;
             if (phase == 2 && lastLocation)
@@ -461,9 +471,9 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         }
         nlohmann::json orderFields = { { "status", "InProgress" }, { "preplanningRoutes", nullptr } };
         for (const auto &entry : sent)
-            if (keyOf(entry, "locationStartId") > 0) {
-                orderFields["startPointLocationId"] = keyOf(entry, "locationStartId");
-                orderFields["startPointDate"] = valueOf(entry, "startPointDate");
+            if (dispatchKeyOf(entry, "locationStartId") > 0) {
+                orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
+                orderFields["startPointDate"] = dispatchValueOf(entry, "startPointDate");
             }
         m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context, &target.author);
         // The order's miles are now its movements'.
@@ -486,17 +496,17 @@ void DispatchRoutes::prepareRollback(const RecordTarget &target, httplib::Respon
     std::reverse(stops.begin(), stops.end());
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &stop : stops) {
-        const std::string status = textOf(stop, "status");
+        const std::string status = dispatchTextOf(stop, "status");
         if (status == "Available")
             continue;
-        const auto location = record(tenantId, "locations", keyOf(stop, "locationId"));
+        const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
         nlohmann::json place = nlohmann::json::object();
         for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-            place[key] = location ? textOf(*location, key) : std::string();
-        answer.push_back({ { "id", keyOf(stop, "id") }, { "type", textOf(stop, "type") },
-            { "status", status }, { "realDateFrom", valueOf(stop, "actualDateFrom") },
-            { "realDateTo", valueOf(stop, "actualDateTo") },
-            { "ltlOrderId", keyValue(keyOf(stop, "ltlOrderId")) }, { "location", place } });
+            place[key] = location ? dispatchTextOf(*location, key) : std::string();
+        answer.push_back({ { "id", dispatchKeyOf(stop, "id") }, { "type", dispatchTextOf(stop, "type") },
+            { "status", status }, { "realDateFrom", dispatchValueOf(stop, "actualDateFrom") },
+            { "realDateTo", dispatchValueOf(stop, "actualDateTo") },
+            { "ltlOrderId", dispatchKeyValue(dispatchKeyOf(stop, "ltlOrderId")) }, { "location", place } });
     }
     sendJson(res, 200, answer);
 }

@@ -34,7 +34,7 @@ std::vector<std::string> commaList(const std::string &text)
     return parts;
 }
 
-int intOf(const std::string &text, int fallback)
+int planningIntOf(const std::string &text, int fallback)
 {
     try {
         std::size_t used = 0;
@@ -45,13 +45,13 @@ int intOf(const std::string &text, int fallback)
     }
 }
 
-std::int64_t idOf(const nlohmann::json &row, const char *key)
+std::int64_t planningIdOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-std::size_t characters(const std::string &utf8)
+std::size_t planningCharacters(const std::string &utf8)
 {
     std::size_t count = 0;
     for (const char c : utf8)
@@ -157,7 +157,7 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     if (!groups.empty()) {
         std::set<std::int64_t> wanted;
         for (const std::string &group : groups)
-            wanted.insert(intOf(group, 0));
+            wanted.insert(planningIntOf(group, 0));
         ListRequest drivers;
         drivers.fields = { "id", "groupIds" };
         std::set<std::int64_t> inGroups;
@@ -168,16 +168,16 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
                 continue;
             for (const auto &id : *ids)
                 if ((id.is_number_integer() && wanted.count(id.get<std::int64_t>()))
-                    || (id.is_object() && wanted.count(idOf(id, "id"))))
-                    inGroups.insert(idOf(driver, "id"));
+                    || (id.is_object() && wanted.count(planningIdOf(id, "id"))))
+                    inGroups.insert(planningIdOf(driver, "id"));
         }
         ListRequest trucks;
         trucks.fields = { "id", "driverId" };
         std::set<std::int64_t> ids;
         for (const auto &truck :
             queryRows(m_store, { m_store.kinds().find("trucks"), tenantId, {}, 0 }, trucks, company.list()))
-            if (inGroups.count(idOf(truck, "driverId")))
-                ids.insert(idOf(truck, "id"));
+            if (inGroups.count(planningIdOf(truck, "driverId")))
+                ids.insert(planningIdOf(truck, "id"));
         narrow(ids);
     }
     if (allowed) {
@@ -192,12 +192,12 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     nlohmann::json page = nlohmann::json::parse(body);
     // The Monday's midnight with the offset of that Monday.
     const std::int64_t mondayDay
-        = planning::mondayOf(company.today, intOf(req.get_param_value("weekNumber"), 0), 0);
+        = planning::mondayOf(company.today, planningIntOf(req.get_param_value("weekNumber"), 0), 0);
     const std::int64_t monday
         = TimeZone::parseDateTime(datetime::formatUtc(mondayDay).substr(0, 10), zone).value_or(mondayDay);
     const bool calendar = req.get_param_value("calendarEnabled") == "1";
     for (auto &item : page["items"]) {
-        const std::int64_t truck = idOf(item, "id");
+        const std::int64_t truck = planningIdOf(item, "id");
         std::vector<planning::PlannedOrder> mine;
         for (const auto &order : planned)
             if (truck && order.truckId == truck)
@@ -247,7 +247,7 @@ void PlanningRoutes::providers(const RecordTarget &target, httplib::Response &re
             continue;
         for (const auto &provider : *providers)
             if (provider.is_string())
-                rows.push_back({ { "companyId", idOf(row, "id") }, { "provider", provider } });
+                rows.push_back({ { "companyId", planningIdOf(row, "id") }, { "provider", provider } });
     }
     sendJson(res, 200, rows);
 }
@@ -275,7 +275,7 @@ void PlanningRoutes::saveNotes(
         throw HttpError::badRequest("The body must be {\"planningNotes\": text}.");
     const std::string notes
         = (*body)["planningNotes"].is_string() ? (*body)["planningNotes"].get<std::string>() : "";
-    if (characters(notes) > maxNotes)
+    if (planningCharacters(notes) > maxNotes)
         throw HttpError::badRequest("Planning notes may have at most 1024 characters.");
     const auto company = m_companies.of(target.scope.tenantId);
     if (!m_store.read(target.scope, truckId, company.list()))

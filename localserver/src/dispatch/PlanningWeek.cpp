@@ -18,13 +18,13 @@ std::int64_t timeOf(const nlohmann::json &row, const char *key, const std::strin
     return TimeZone::parseDateTime(it->get_ref<const std::string &>(), zone).value_or(0);
 }
 
-std::string textOf(const nlohmann::json &row, const char *key)
+std::string planningWeekTextOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t idOf(const nlohmann::json &row, const char *key)
+std::int64_t planningWeekIdOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
@@ -71,12 +71,12 @@ std::string wallClock(std::int64_t ms)
 
 bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrder &order)
 {
-    order.id = idOf(row, "id");
-    order.truckId = idOf(row, "truckId");
-    order.number = textOf(row, "orderNumber");
-    order.status = textOf(row, "status");
-    order.from = textOf(row, "pickupCity");
-    order.to = textOf(row, "deliveryCity");
+    order.id = planningWeekIdOf(row, "id");
+    order.truckId = planningWeekIdOf(row, "truckId");
+    order.number = planningWeekTextOf(row, "orderNumber");
+    order.status = planningWeekTextOf(row, "status");
+    order.from = planningWeekTextOf(row, "pickupCity");
+    order.to = planningWeekTextOf(row, "deliveryCity");
     order.start = timeOf(row, "shipperDateFrom", zone);
     if (!order.start)
         order.start = timeOf(row, "pickupDate", zone);

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 7> weekdays = { "Sun", "Mon", "Tue", "Wed
 constexpr std::array<std::string_view, 12> months
     = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
 
-bool number(std::string_view text, int &value, std::size_t minDigits, std::size_t maxDigits)
+bool startPointNumber(std::string_view text, int &value, std::size_t minDigits, std::size_t maxDigits)
 {
     if (text.size() < minDigits || text.size() > maxDigits)
         return false;
@@ -48,10 +48,11 @@ std::optional<std::int64_t> StartPointRoutes::parseTextDate(std::string_view tex
     const auto weekday = std::find(weekdays.begin(), weekdays.end(), parts[0]);
     int day = 0, year = 0, hour = 0, minute = 0, second = 0;
     const std::string_view time = parts[3];
-    if (month == months.end() || weekday == weekdays.end() || !number(parts[2], day, 1, 2)
-        || !number(parts[4], year, 4, 4) || time.size() != 8 || time[2] != ':' || time[5] != ':'
-        || !number(time.substr(0, 2), hour, 2, 2) || !number(time.substr(3, 2), minute, 2, 2)
-        || !number(time.substr(6, 2), second, 2, 2) || hour > 23 || minute > 59 || second > 59)
+    if (month == months.end() || weekday == weekdays.end() || !startPointNumber(parts[2], day, 1, 2)
+        || !startPointNumber(parts[4], year, 4, 4) || time.size() != 8 || time[2] != ':' || time[5] != ':'
+        || !startPointNumber(time.substr(0, 2), hour, 2, 2)
+        || !startPointNumber(time.substr(3, 2), minute, 2, 2)
+        || !startPointNumber(time.substr(6, 2), second, 2, 2) || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const unsigned monthNumber = unsigned(month - months.begin()) + 1;
     char iso[11];

@@ -53,7 +53,7 @@ void checkFuelType(const nlohmann::json &body)
         throw HttpError::badRequest("\"fuelType\" is not a known fuel type.");
 }
 
-std::string text(const nlohmann::json &row, const char *key)
+std::string truckAssignmentText(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -97,7 +97,8 @@ std::vector<TruckAssignmentRoutes::Holder> TruckAssignmentRoutes::holders(const 
             continue;
         for (const std::string &field : fields) {
             if (row[field] == assetId)
-                found.push_back({ row["id"].get<std::int64_t>(), text(row, "unitNumber"), field });
+                found.push_back(
+                    { row["id"].get<std::int64_t>(), truckAssignmentText(row, "unitNumber"), field });
         }
     }
     return found;
@@ -114,7 +115,7 @@ nlohmann::json TruckAssignmentRoutes::driverGroup(const std::string &tenantId, s
     std::string name = "Driver " + std::to_string(driverId);
     if (const auto driver
         = m_store.read({ m_store.kinds().find("drivers"), tenantId, {}, 0 }, driverId, company.list()))
-        name = text(*driver, "firstName") + " " + text(*driver, "lastName");
+        name = truckAssignmentText(*driver, "firstName") + " " + truckAssignmentText(*driver, "lastName");
     const bool asDriver = kind == Driver;
     nlohmann::json checkmarks = nlohmann::json::array(
         { { { "title", std::string(asDriver ? "Move " : "Move co-driver ") + name + " to this truck" },
@@ -132,7 +133,8 @@ nlohmann::json TruckAssignmentRoutes::driverGroup(const std::string &tenantId, s
         for (const auto &row :
             queryRows(m_store, { m_store.kinds().find(path), tenantId, {}, 0 }, request, company.list())) {
             if (!sent.count(row["id"].get<std::int64_t>()))
-                missing.push_back({ { "id", row["id"] }, { numberKey, text(row, numberKey) } });
+                missing.push_back(
+                    { { "id", row["id"] }, { numberKey, truckAssignmentText(row, numberKey) } });
         }
         if (missing.empty())
             return;

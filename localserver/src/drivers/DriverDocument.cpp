@@ -17,18 +17,18 @@
 namespace localserver {
 namespace {
 
-std::string lower(std::string text)
+std::string driverDocumentLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t driverDocumentIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_object() && value.contains("id"))
-        return idOf(value["id"]);
+        return driverDocumentIdOf(value["id"]);
     if (value.is_string())
         return RecordRoutes::parseId(value.get<std::string>());
     return 0;
@@ -90,7 +90,7 @@ nlohmann::json DriverRoutes::document(
     record["truck"] = nullptr;
     if (!trucks.empty()) {
         nlohmann::json truck = trucks.front();
-        const std::int64_t trailerId = idOf(truck.value("trailerId", nlohmann::json()));
+        const std::int64_t trailerId = driverDocumentIdOf(truck.value("trailerId", nlohmann::json()));
         truck["trailer"] = nullptr;
         if (trailerId) {
             const auto trailer = m_store.read(scopeOf(target, "trailers"), trailerId, context);
@@ -102,7 +102,7 @@ nlohmann::json DriverRoutes::document(
     }
 
     record["coordinator"] = nullptr;
-    if (const std::int64_t coordinator = idOf(record.value("dispatcherId", nlohmann::json()))) {
+    if (const std::int64_t coordinator = driverDocumentIdOf(record.value("dispatcherId", nlohmann::json()))) {
         const auto user = m_store.read(scopeOf(target, "users"), coordinator, context);
         if (user)
             record["coordinator"] = { { "id", coordinator }, { "name", user->value("name", "") } };
@@ -112,7 +112,7 @@ nlohmann::json DriverRoutes::document(
     const nlohmann::json ids = record.value("groupIds", nlohmann::json::array());
     if (ids.is_array()) {
         for (const auto &value : ids) {
-            const std::int64_t group = idOf(value);
+            const std::int64_t group = driverDocumentIdOf(value);
             const auto stored
                 = group ? m_store.read(scopeOf(target, "driver-groups"), group, context) : std::nullopt;
             if (stored)
@@ -134,18 +134,18 @@ void DriverRoutes::addExtraData(const RecordTarget &target, std::int64_t id, nlo
 {
     const auto context = m_companies.of(target.scope.tenantId).list();
     nlohmann::json extra = nlohmann::json::object();
-    extra["hasOwner"] = idOf(record.value("payToOwnerId", nlohmann::json())) != 0;
+    extra["hasOwner"] = driverDocumentIdOf(record.value("payToOwnerId", nlohmann::json())) != 0;
 
     std::map<std::int64_t, std::string> typeNames;
     ListRequest types;
     types.fields = { "id", "name" };
     for (const auto &row : queryRows(m_store, scopeOf(target, "driver-document-types"), types, context))
-        typeNames[row["id"].get<std::int64_t>()] = lower(row.value("name", ""));
+        typeNames[row["id"].get<std::int64_t>()] = driverDocumentLower(row.value("name", ""));
 
     ListRequest files;
     files.fields = { "documentTypeId", "issued", "expiration" };
     for (const auto &file : queryRows(m_store, ownedScope(target, "files", id), files, context)) {
-        const auto type = typeNames.find(idOf(file.value("documentTypeId", nlohmann::json())));
+        const auto type = typeNames.find(driverDocumentIdOf(file.value("documentTypeId", nlohmann::json())));
         if (type == typeNames.end())
             continue;
         for (const DocumentDate &date : documentDates()) {

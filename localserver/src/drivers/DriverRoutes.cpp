@@ -19,10 +19,10 @@
 namespace localserver {
 namespace {
 
-constexpr const char *refused = "You do not have permission to perform the action";
+constexpr const char *driverRefused = "You do not have permission to perform the action";
 
 // The tabs listing records of other kinds, by the tab's path.
-const std::map<std::string, std::string> &listedTabs()
+const std::map<std::string, std::string> &driverListedTabs()
 {
     static const std::map<std::string, std::string> tabs = { { "money-codes", "express-codes" },
         { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" },
@@ -32,7 +32,7 @@ const std::map<std::string, std::string> &listedTabs()
 }
 
 // The tabs whose records are linked to and unlinked from a driver.
-const std::set<std::string> &linkedTabs()
+const std::set<std::string> &driverLinkedTabs()
 {
     static const std::set<std::string> tabs
         = { "tolls", "tickets", "claims", "accidents", "inspections", "fuel-card-transactions" };
@@ -68,24 +68,24 @@ nlohmann::json withoutDriverCondition(const nlohmann::json &search)
     return out;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t driverIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_object() && value.contains("id"))
-        return idOf(value["id"]);
+        return driverIdOf(value["id"]);
     if (value.is_string())
         return RecordRoutes::parseId(value.get<std::string>());
     return 0;
 }
 
-std::string textOf(const nlohmann::json &row, const char *key)
+std::string driverTextOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-double money(double amount)
+double driverMoney(double amount)
 {
     return std::round(amount * 100) / 100;
 }
@@ -153,7 +153,7 @@ bool DriverRoutes::hasRight(const Session &session, int right) const
 void DriverRoutes::require(const Session &session, int right) const
 {
     if (!hasRight(session, right))
-        throw HttpError::forbidden(refused);
+        throw HttpError::forbidden(driverRefused);
 }
 
 void DriverRoutes::checkDriver(const RecordTarget &target, std::int64_t id)
@@ -225,8 +225,8 @@ bool DriverRoutes::handleTab(const Session &session, const RecordTarget &target,
         sendJson(res, 200, { { "count", ended } });
         return true;
     }
-    const auto listed = listedTabs().find(rest[1]);
-    if (listed == listedTabs().end())
+    const auto listed = driverListedTabs().find(rest[1]);
+    if (listed == driverListedTabs().end())
         return false;
     if (rest.size() == 3 && rest[2] == "list" && method == "GET") {
         checkDriver(target, id);
@@ -242,7 +242,7 @@ bool DriverRoutes::handleTab(const Session &session, const RecordTarget &target,
         res.set_header("Content-Type", "application/json");
         return true;
     }
-    if (rest.size() == 3 && linkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
+    if (rest.size() == 3 && driverLinkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
         require(session, DriverRules::editRight);
         link(target, listed->second, id, RecordRoutes::parseId(rest[2]), method == "POST", res);
         return true;
@@ -258,7 +258,7 @@ void DriverRoutes::link(const RecordTarget &target, const std::string &kind, std
     m_store.transaction([&] {
         checkDriver(target, id);
         const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
-        const std::int64_t holder = record ? idOf(record->value("driverId", nlohmann::json())) : 0;
+        const std::int64_t holder = record ? driverIdOf(record->value("driverId", nlohmann::json())) : 0;
         // Another driver's record is not this driver's to take or give up.
         if (!record || (holder && holder != id) || (!on && holder != id))
             throw HttpError::notFound(
@@ -296,8 +296,8 @@ void DriverRoutes::sendTotals(const RecordTarget &target, std::int64_t id, httpl
     double advance = 0;
     for (const auto &charge : queryRows(m_store, ownedScope(target, "charges", id), request,
              m_companies.of(target.scope.tenantId).list())) {
-        const std::string type = textOf(charge, "type");
-        const std::string subtype = textOf(charge, "subtype");
+        const std::string type = driverTextOf(charge, "type");
+        const std::string subtype = driverTextOf(charge, "subtype");
         const double rate
             = charge.value("rate", nlohmann::json()).is_number() ? charge["rate"].get<double>() : 0;
         if (subtype == "Escrow")
@@ -305,7 +305,7 @@ void DriverRoutes::sendTotals(const RecordTarget &target, std::int64_t id, httpl
         else if (subtype == "Advance")
             advance += type == "Earnings" ? rate : type == "Deduction" ? -rate : 0;
     }
-    sendJson(res, 200, { { "totalEscrow", money(escrow) }, { "totalAdvance", money(advance) } });
+    sendJson(res, 200, { { "totalEscrow", driverMoney(escrow) }, { "totalAdvance", driverMoney(advance) } });
 }
 
 std::vector<nlohmann::json> DriverRoutes::activeRecurringCharges(const RecordTarget &target, std::int64_t id)
@@ -334,7 +334,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     if (DriverRules::carriesFinancialKeys(body)
         && !(hasRight(session, DriverRules::financialViewRight)
             && hasRight(session, DriverRules::financialEditRight)))
-        throw HttpError::forbidden(refused);
+        throw HttpError::forbidden(driverRefused);
 
     nlohmann::json fields = body;
     for (const char *key : documentKeys)
@@ -344,7 +344,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
             throw HttpError::badRequest("The field \"driverGroups\" must be a list of groups.");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("driverGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = idOf(group))
+            if (const std::int64_t groupId = driverIdOf(group))
                 ids.push_back(groupId);
         fields["groupIds"] = ids;
     }
@@ -352,7 +352,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
 
-    const std::int64_t wantedId = id ? 0 : idOf(body.value("id", nlohmann::json()));
+    const std::int64_t wantedId = id ? 0 : driverIdOf(body.value("id", nlohmann::json()));
     const auto context = m_companies.of(target.scope.tenantId).list();
     Database &db = m_store.database();
     m_store.transaction([&] {
@@ -364,8 +364,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
             stored = *record;
         }
         DriverRules::check(fields, stored);
-        if (fields.contains("dispatcherId") && idOf(fields["dispatcherId"])
-            && !m_store.exists(scopeOf(target, "users"), idOf(fields["dispatcherId"])))
+        if (fields.contains("dispatcherId") && driverIdOf(fields["dispatcherId"])
+            && !m_store.exists(scopeOf(target, "users"), driverIdOf(fields["dispatcherId"])))
             throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
         if (wantedId) {
             auto used = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table() + "\" WHERE id = ?");
@@ -393,7 +393,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         // repeats the driver's own leaves the trucks' as they are.
         if (fields.contains("dispatcherId")
             && (!stored.is_object()
-                || idOf(fields["dispatcherId"]) != idOf(stored.value("dispatcherId", nlohmann::json())))) {
+                || driverIdOf(fields["dispatcherId"])
+                    != driverIdOf(stored.value("dispatcherId", nlohmann::json())))) {
             ListRequest byDriver;
             byDriver.fields = { "id" };
             byDriver.search = { { "driverId", { { "$eq", id } } } };
@@ -415,7 +416,7 @@ void DriverRoutes::assign(
     const ListScope scope = scopeOf(target, path);
     std::set<std::int64_t> wanted;
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array())
-        if (const std::int64_t itemId = idOf(item)) {
+        if (const std::int64_t itemId = driverIdOf(item)) {
             if (!m_store.exists(scope, itemId))
                 throw HttpError::badRequest("No " + path + " record " + std::to_string(itemId) + ".");
             wanted.insert(itemId);

@@ -46,7 +46,7 @@ constexpr const char *financialKeys[] = { "taxForm", "payMethod", "payToOwnerId"
 
 constexpr int stopTypes[] = { 1, 2, 3, 4, 6, 7, 9 };
 
-bool unchanged(const nlohmann::json &body, const nlohmann::json &stored, const char *field)
+bool driverRulesUnchanged(const nlohmann::json &body, const nlohmann::json &stored, const char *field)
 {
     return stored.is_object() && stored.contains(field) && stored[field] == body[field];
 }
@@ -56,7 +56,7 @@ bool unchanged(const nlohmann::json &body, const nlohmann::json &stored, const c
 void check(const nlohmann::json &body, const nlohmann::json &stored)
 {
     for (const KeySet &set : enumerations()) {
-        if (!body.contains(set.field) || unchanged(body, stored, set.field))
+        if (!body.contains(set.field) || driverRulesUnchanged(body, stored, set.field))
             continue;
         const nlohmann::json &value = body[set.field];
         if (!value.is_string()
@@ -65,7 +65,8 @@ void check(const nlohmann::json &body, const nlohmann::json &stored)
                 "The field \"" + std::string(set.field) + "\" names no value: " + value.dump() + ".");
     }
     for (const KeySet &set : codeLists()) {
-        if (!body.contains(set.field) || body[set.field].is_null() || unchanged(body, stored, set.field))
+        if (!body.contains(set.field) || body[set.field].is_null()
+            || driverRulesUnchanged(body, stored, set.field))
             continue;
         const nlohmann::json &value = body[set.field];
         if (!value.is_array())
@@ -78,7 +79,7 @@ void check(const nlohmann::json &body, const nlohmann::json &stored)
                     + "\" holds an unknown code: " + code.dump() + ".");
     }
     if (body.contains("stopFeeTypes") && !body["stopFeeTypes"].is_null()
-        && !unchanged(body, stored, "stopFeeTypes")) {
+        && !driverRulesUnchanged(body, stored, "stopFeeTypes")) {
         const nlohmann::json &value = body["stopFeeTypes"];
         if (!value.is_array())
             throw HttpError::badRequest("The field \"stopFeeTypes\" must be a list of stop types.");

@@ -19,16 +19,17 @@
 namespace localserver {
 namespace {
 
-constexpr const char *path = "eld-providers";
+constexpr const char *eldAccountPath = "eld-providers";
 constexpr int eldProvidersChanged = 1006;
 
-constexpr std::array<std::string_view, 6> providers { "ELD", "Motive", "Samsara", "TrackEnsure", "AlfaELD",
-    "SwiftELD" };
+constexpr std::array<std::string_view, 6> eldAccountProviders { "ELD", "Motive", "Samsara", "TrackEnsure",
+    "AlfaELD", "SwiftELD" };
 constexpr std::array<std::string_view, 2> documentMatches { "LoadNumber", "OrderID" };
 constexpr std::array<std::string_view, 2> driverMatches { "PhoneNumber", "DriverLicense" };
 constexpr std::array<std::string_view, 2> truckMatches { "UnitNumber", "PlateAndState" };
 
-template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool eldAccountIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
 }
@@ -36,8 +37,8 @@ template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, 
 // A value the record already holds passes whatever it is: a client that
 // could not read it sends it back as it came.
 template<std::size_t N>
-void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body, const nlohmann::json &stored,
-    const char *name, bool required)
+void eldAccountCheckKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
+    const nlohmann::json &stored, const char *name, bool required)
 {
     const auto it = body.find(name);
     if (it == body.end()) {
@@ -45,12 +46,12 @@ void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json 
             throw HttpError::badRequest(std::string("\"") + name + "\" is required.");
         return;
     }
-    if (isKey(keys, *it) || (stored.contains(name) && stored[name] == *it))
+    if (eldAccountIsKey(keys, *it) || (stored.contains(name) && stored[name] == *it))
         return;
     throw HttpError::badRequest(std::string("\"") + name + "\" must be one of its key names.");
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t eldAccountIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -65,7 +66,7 @@ bool active(const nlohmann::json &record)
     return it == record.end() || !it->is_boolean() || it->get<bool>();
 }
 
-std::string textOf(const nlohmann::json &record, const char *member)
+std::string eldAccountTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -77,7 +78,7 @@ std::int64_t EldAccountRoutes::activeCount(RecordStore &store, const std::string
 {
     Database &db = store.database();
     auto guard = db.lock();
-    auto statement = db.prepare("SELECT COUNT(*) FROM \"" + store.kinds().get(path).table()
+    auto statement = db.prepare("SELECT COUNT(*) FROM \"" + store.kinds().get(eldAccountPath).table()
         + "\" WHERE tenant_id = ?1 AND \"active\" = 1");
     statement.bindAll(tenantId);
     return statement.step() ? statement.integer(0) : 0;
@@ -89,10 +90,11 @@ nlohmann::json EldAccountRoutes::portalAccounts(
     ListRequest request;
     request.sort = { { "id", false } };
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &account :
-        queryRows(store, { &store.kinds().get(path), tenantId, {}, 0 }, request, companies.of(tenantId).list()))
-        if (textOf(account, "provider") == "ELD" && active(account))
-            rows.push_back({ { "id", idOf(account["id"]) }, { "name", textOf(account, "name") } });
+    for (const auto &account : queryRows(store, { &store.kinds().get(eldAccountPath), tenantId, {}, 0 },
+             request, companies.of(tenantId).list()))
+        if (eldAccountTextOf(account, "provider") == "ELD" && active(account))
+            rows.push_back(
+                { { "id", eldAccountIdOf(account["id"]) }, { "name", eldAccountTextOf(account, "name") } });
     return rows;
 }
 
@@ -100,17 +102,18 @@ nlohmann::json EldAccountRoutes::checked(const RecordTarget &target, nlohmann::j
 {
     body.erase("loggedIn");
     body.erase("id");
-    checkKey(providers, body, stored, "provider", true);
-    checkKey(documentMatches, body, stored, "matchDocumentBy", false);
-    checkKey(driverMatches, body, stored, "matchDriverBy", false);
-    checkKey(truckMatches, body, stored, "matchTruckBy", false);
+    eldAccountCheckKey(eldAccountProviders, body, stored, "provider", true);
+    eldAccountCheckKey(documentMatches, body, stored, "matchDocumentBy", false);
+    eldAccountCheckKey(driverMatches, body, stored, "matchDriverBy", false);
+    eldAccountCheckKey(truckMatches, body, stored, "matchTruckBy", false);
     if (const auto it = body.find("companyId"); it != body.end() && !it->is_null()) {
         const auto company = m_store.read({ &m_store.kinds().get("companies"), target.scope.tenantId, {}, 0 },
-            idOf(*it), m_companies.of(target.scope.tenantId).list());
+            eldAccountIdOf(*it), m_companies.of(target.scope.tenantId).list());
         if (!company)
             throw HttpError::badRequest("\"companyId\" must name a company.");
     }
-    const std::string provider = body.contains("provider") ? textOf(body, "provider") : textOf(stored, "provider");
+    const std::string provider = body.contains("provider") ? eldAccountTextOf(body, "provider")
+                                                           : eldAccountTextOf(stored, "provider");
     if (provider != "Motive")
         body["loggedIn"] = false;
     return body;
@@ -119,9 +122,10 @@ nlohmann::json EldAccountRoutes::checked(const RecordTarget &target, nlohmann::j
 void EldAccountRoutes::publish(const std::string &tenantId, const char *action, const nlohmann::json &record)
 {
     m_events.publish(tenantId, eldProvidersChanged,
-        { { "activeCount", activeCount(m_store, tenantId) }, { "provider", textOf(record, "provider") },
-            { "action", action }, { "id", idOf(record.value("id", nlohmann::json())) },
-            { "name", textOf(record, "name") }, { "active", active(record) } });
+        { { "activeCount", activeCount(m_store, tenantId) },
+            { "provider", eldAccountTextOf(record, "provider") }, { "action", action },
+            { "id", eldAccountIdOf(record.value("id", nlohmann::json())) },
+            { "name", eldAccountTextOf(record, "name") }, { "active", active(record) } });
 }
 
 void EldAccountRoutes::save(
@@ -165,7 +169,7 @@ RecordRoutes::Extension EldAccountRoutes::extension()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
-        if (target.scope.kind->path != path || !target.ownerPath.empty() || target.rest.size() > 1)
+        if (target.scope.kind->path != eldAccountPath || !target.ownerPath.empty() || target.rest.size() > 1)
             return false;
         if (target.rest.empty()) {
             if (req.method != "POST")

@@ -38,7 +38,7 @@ document.querySelector('.login-btn').addEventListener('click', function () {
 </body></html>
 )";
 
-std::string escapeHtml(const std::string &text)
+std::string eldPortalEscapeHtml(const std::string &text)
 {
     std::string out;
     for (char c : text) {
@@ -184,7 +184,9 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
     const nlohmann::json fleet = m_fleet ? m_fleet(*tenant) : nlohmann::json::array();
     const auto cell = [](const nlohmann::json &truck, const char *key) {
         const auto it = truck.find(key);
-        return "<td>" + (it != truck.end() && it->is_string() ? escapeHtml(it->get<std::string>()) : std::string())
+        return "<td>"
+            + (it != truck.end() && it->is_string() ? eldPortalEscapeHtml(it->get<std::string>())
+                                                    : std::string())
             + "</td>";
     };
     std::string rows;
@@ -194,11 +196,12 @@ void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response 
             : std::string();
         if (!unit.empty() && number != unit)
             continue;
-        rows += "<tr><td><a href=\"" + std::string(portalPath) + "/client/trucks/" + escapeHtml(number) + "\">"
-            + escapeHtml(number) + "</a></td>" + cell(truck, "driverName") + cell(truck, "locationFullAddress")
-            + cell(truck, "locationDate") + "</tr>";
+        rows += "<tr><td><a href=\"" + std::string(portalPath) + "/client/trucks/"
+            + eldPortalEscapeHtml(number) + "\">" + eldPortalEscapeHtml(number) + "</a></td>"
+            + cell(truck, "driverName") + cell(truck, "locationFullAddress") + cell(truck, "locationDate")
+            + "</tr>";
     }
-    const std::string title = unit.empty() ? "Trucks" : "Truck " + escapeHtml(unit);
+    const std::string title = unit.empty() ? "Trucks" : "Truck " + eldPortalEscapeHtml(unit);
     const std::string body = rows.empty()
         ? std::string("<p id=\"empty\">") + (unit.empty() ? "No trucks report to this account." : "No report from this truck yet.")
             + "</p>"

@@ -13,13 +13,13 @@
 namespace localserver {
 namespace {
 
-std::string textOf(const nlohmann::json &row, const char *key)
+std::string hosStatusTextOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t idOf(const nlohmann::json &row, const char *key)
+std::int64_t hosStatusIdOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
@@ -51,28 +51,28 @@ RecordRoutes::Extension HosStatusRoutes::extension()
             = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 }, truckId, company.list());
         if (!truck)
             throw HttpError::notFound("No trucks record " + std::to_string(truckId) + ".");
-        const std::string provider = textOf(*truck, "eldProviderName");
+        const std::string provider = hosStatusTextOf(*truck, "eldProviderName");
         nlohmann::json answer = { { "eldProvider", provider.empty() ? "None" : provider },
-            { "providerId", 0 }, { "truckEld", textOf(*truck, "eldId") }, { "driverEld", "" },
-            { "unitId", textOf(*truck, "unitNumber") },
-            { "location", textOf(*truck, "locationFullAddress") } };
+            { "providerId", 0 }, { "truckEld", hosStatusTextOf(*truck, "eldId") }, { "driverEld", "" },
+            { "unitId", hosStatusTextOf(*truck, "unitNumber") },
+            { "location", hosStatusTextOf(*truck, "locationFullAddress") } };
         if (!provider.empty()) {
             ListRequest accounts;
             accounts.sort = { { "id", false } };
             for (const auto &account : queryRows(m_store,
                      { m_store.kinds().find("eld-providers"), tenantId, {}, 0 }, accounts, company.list())) {
                 const auto active = account.find("active");
-                if (textOf(account, "provider") == provider
+                if (hosStatusTextOf(account, "provider") == provider
                     && !(active != account.end() && active->is_boolean() && !active->get<bool>())) {
-                    answer["providerId"] = idOf(account, "id");
+                    answer["providerId"] = hosStatusIdOf(account, "id");
                     break;
                 }
             }
         }
-        if (const std::int64_t driverId = idOf(*truck, "driverId"))
+        if (const std::int64_t driverId = hosStatusIdOf(*truck, "driverId"))
             if (const auto driver = m_store.read(
                     { m_store.kinds().find("drivers"), tenantId, {}, 0 }, driverId, company.list()))
-                answer["driverEld"] = textOf(*driver, "eldId");
+                answer["driverEld"] = hosStatusTextOf(*driver, "eldId");
         if (!provider.empty())
             addHosClocks(m_store, tenantId, company.list(), truckId, answer);
         sendJson(res, 200, answer);

@@ -5,10 +5,10 @@
 namespace localserver {
 namespace {
 
-constexpr double pageWidth = 792, pageHeight = 612, margin = 36, fontSize = 8, lineHeight = 12;
+constexpr double pdfExportPageWidth = 792, pageHeight = 612, margin = 36, fontSize = 8, lineHeight = 12;
 
 // PDF string text in WinAnsi: Latin-1 characters kept, others as '?'.
-std::string pdfText(const std::string &utf8, std::size_t maxChars)
+std::string pdfExportPdfText(const std::string &utf8, std::size_t maxChars)
 {
     std::string out;
     std::size_t count = 0;
@@ -38,7 +38,7 @@ std::string pdfText(const std::string &utf8, std::size_t maxChars)
 std::string PdfExport::write(const ExportTable &table, const std::string &comment)
 {
     const std::size_t columns = std::max<std::size_t>(1, table.headers.size());
-    const double columnWidth = (pageWidth - 2 * margin) / double(columns);
+    const double columnWidth = (pdfExportPageWidth - 2 * margin) / double(columns);
     const auto maxChars = std::size_t(std::max(1.0, columnWidth / (fontSize * 0.5) - 1));
     const auto rowsPerPage = std::size_t((pageHeight - 2 * margin - 2 * lineHeight) / lineHeight);
 
@@ -54,7 +54,7 @@ std::string PdfExport::write(const ExportTable &table, const std::string &commen
                 std::snprintf(
                     position, sizeof position, "1 0 0 1 %.2f %.2f Tm ", margin + double(c) * columnWidth, y);
                 content += position;
-                content += "(" + pdfText(cells[c], maxChars) + ") Tj\n";
+                content += "(" + pdfExportPdfText(cells[c], maxChars) + ") Tj\n";
             }
             y -= lineHeight;
         };

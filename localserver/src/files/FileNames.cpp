@@ -9,7 +9,7 @@ namespace localserver {
 namespace {
 
 // Length of the valid UTF-8 sequence at `pos`, 0 when invalid.
-std::size_t utf8Length(std::string_view text, std::size_t pos)
+std::size_t fileNamesUtf8Length(std::string_view text, std::size_t pos)
 {
     const auto c = static_cast<unsigned char>(text[pos]);
     std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
@@ -30,7 +30,7 @@ std::string FileNames::clean(std::string_view name, std::string_view fallback)
         name.remove_prefix(slash + 1);
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
-        const std::size_t length = utf8Length(name, i);
+        const std::size_t length = fileNamesUtf8Length(name, i);
         if (length == 0) {
             ++i;
             continue;

@@ -13,7 +13,7 @@
 namespace localserver {
 namespace {
 
-std::string nowUtc()
+std::string fileStoreNowUtc()
 {
     using namespace std::chrono;
     return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -85,7 +85,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
         = upload.contentType.empty() ? FileNames::contentTypeFor(upload.name) : upload.contentType;
     body["size"] = upload.bytes.size();
     body["uploadedBy"] = userId;
-    body["uploadedAt"] = nowUtc();
+    body["uploadedAt"] = fileStoreNowUtc();
     const std::string key = m_blobs.put(upload.bytes);
     try {
         std::int64_t id = 0;
@@ -113,7 +113,7 @@ nlohmann::json FileStore::replace(
                 { "contentType",
                     upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
                                                : upload.contentType },
-                { "size", upload.bytes.size() }, { "uploadedAt", nowUtc() } },
+                { "size", upload.bytes.size() }, { "uploadedAt", fileStoreNowUtc() } },
             context);
         setKeys(files, id, { key, {} });
     });
@@ -194,7 +194,7 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
             nlohmann::json body = fields;
             body.update({ { "name", FileNames::clean(upload.name, "photo") },
                 { "contentType", imageType(upload.bytes) }, { "size", upload.bytes.size() },
-                { "uploadedAt", nowUtc() } });
+                { "uploadedAt", fileStoreNowUtc() } });
             if (existing) {
                 id = *existing;
                 old = keys(photos, id);

@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, 12> transactionProviders { "None", "Comda
 constexpr std::array<std::string_view, 11> cardProviders { "None", "Comdata", "Compass", "EFS", "FleetOne",
     "TCS", "QuikQ", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
 
-template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool fuelCardIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
 }
@@ -39,11 +40,11 @@ template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, 
 // A key the record already holds passes whatever it is: a client that does
 // not know it sends it back as it came.
 template<std::size_t N>
-void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
+void fuelCardCheckKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
     const nlohmann::json &stored, const char *name, const char *message)
 {
     const auto it = body.find(name);
-    if (it == body.end() || isKey(keys, *it))
+    if (it == body.end() || fuelCardIsKey(keys, *it))
         return;
     const auto held = stored.find(name);
     if (held != stored.end() && *held == *it)
@@ -51,7 +52,7 @@ void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json 
     throw HttpError::badRequest(message);
 }
 
-double number(const nlohmann::json &record, const char *name)
+double fuelCardNumber(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
@@ -65,7 +66,7 @@ double queryNumber(const httplib::Request &req, const char *name)
     return end && *end == '\0' && std::isfinite(value) ? value : 0.0;
 }
 
-double cents(double value)
+double fuelCardCents(double value)
 {
     return std::round(value * 100.0) / 100.0;
 }
@@ -109,8 +110,8 @@ bool FuelCardRoutes::cards(const RecordTarget &target, const httplib::Request &r
     const bool update = id && (req.method == "PUT" || req.method == "PATCH");
     if (!create && !update)
         return false;
-    checkKey(cardProviders, bodyOf(req), update ? stored(target, id) : nlohmann::json::object(), "provider",
-        "\"provider\" must be the key of a fuel-card provider.");
+    fuelCardCheckKey(cardProviders, bodyOf(req), update ? stored(target, id) : nlohmann::json::object(),
+        "provider", "\"provider\" must be the key of a fuel-card provider.");
     return false; // the generic path stores it
 }
 
@@ -185,8 +186,9 @@ void FuelCardRoutes::saveTransaction(
     const auto context = m_companies.of(target.scope.tenantId).list();
     nlohmann::json body = bodyOf(req);
     const nlohmann::json held = id ? stored(target, id) : nlohmann::json::object();
-    checkKey(transactionTypes, body, held, "type", "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
-    checkKey(transactionProviders, body, held, "provider",
+    fuelCardCheckKey(
+        transactionTypes, body, held, "type", "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
+    fuelCardCheckKey(transactionProviders, body, held, "provider",
         "\"provider\" must be the key of a fuel-card provider.");
     body.erase("id");
     if (const auto it = body.find("driverGroups"); it != body.end() && !it->is_null()) {
@@ -215,7 +217,8 @@ void FuelCardRoutes::saveTransaction(
     nlohmann::json merged = held;
     for (const auto &[key, value] : body.items())
         merged[key] = value;
-    body["total"] = cents(number(merged, "fees") + number(merged, "amount") - number(merged, "discount"));
+    body["total"] = fuelCardCents(fuelCardNumber(merged, "fees") + fuelCardNumber(merged, "amount")
+        - fuelCardNumber(merged, "discount"));
     m_store.transaction([&] {
         if (id)
             m_store.update(target.scope, id, body, context, &target.author);
@@ -236,7 +239,7 @@ void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request
         throw HttpError::notFound("No drivers record " + req.get_param_value("driverId") + ".");
     const auto kindIt = driver->find("fuelDiscountType");
     const std::string kind = kindIt != driver->end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
-    const double rate = number(*driver, "fuelDiscount");
+    const double rate = fuelCardNumber(*driver, "fuelDiscount");
     double value = 0;
     if (kind == "PerGallon")
         value = queryNumber(req, "originalQuantity") * rate;
@@ -244,7 +247,7 @@ void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request
         value = queryNumber(req, "originalAmount") * rate / 100.0;
     else if (kind == "FuelProviderDiscount")
         value = queryNumber(req, "originalDiscount");
-    sendJson(res, 200, { { "discount", cents(value) } });
+    sendJson(res, 200, { { "discount", fuelCardCents(value) } });
 }
 
 } // namespace localserver

@@ -8,7 +8,7 @@
 namespace localserver {
 namespace {
 
-std::string trimmed(const std::string &text)
+std::string answerEncodingTrimmed(const std::string &text)
 {
     const auto begin = text.find_first_not_of(" \t");
     if (begin == std::string::npos)
@@ -23,8 +23,8 @@ std::string withoutBrotli(const std::string &accepted)
     std::size_t start = 0;
     while (start <= accepted.size()) {
         const std::size_t comma = std::min(accepted.find(',', start), accepted.size());
-        const std::string entry = trimmed(accepted.substr(start, comma - start));
-        std::string coding = trimmed(entry.substr(0, entry.find(';')));
+        const std::string entry = answerEncodingTrimmed(accepted.substr(start, comma - start));
+        std::string coding = answerEncodingTrimmed(entry.substr(0, entry.find(';')));
         std::transform(coding.begin(), coding.end(), coding.begin(),
             [](unsigned char c) { return char(std::tolower(c)); });
         if (!entry.empty() && coding != "br")

@@ -17,7 +17,7 @@
 namespace localserver {
 namespace {
 
-std::string folded(const nlohmann::json &value)
+std::string importBulkFolded(const nlohmann::json &value)
 {
     std::string text;
     if (value.is_string())
@@ -33,13 +33,13 @@ std::string folded(const nlohmann::json &value)
     return text;
 }
 
-std::string text(const nlohmann::json &record, const char *name)
+std::string importBulkText(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it == record.end() || !it->is_string() ? std::string() : it->get<std::string>();
 }
 
-std::optional<double> numberOf(const nlohmann::json &value)
+std::optional<double> importBulkNumberOf(const nlohmann::json &value)
 {
     if (value.is_number())
         return value.get<double>();
@@ -60,11 +60,11 @@ nlohmann::json coerce(FieldType type, const nlohmann::json &value)
         return nullptr;
     switch (type) {
     case FieldType::Integer:
-        if (const auto n = numberOf(value))
+        if (const auto n = importBulkNumberOf(value))
             return std::int64_t(*n);
         return nullptr;
     case FieldType::Number:
-        if (const auto n = numberOf(value))
+        if (const auto n = importBulkNumberOf(value))
             return *n;
         return nullptr;
     case FieldType::Bool:
@@ -73,7 +73,7 @@ nlohmann::json coerce(FieldType type, const nlohmann::json &value)
         if (value.is_number())
             return value.get<double>() != 0;
         if (value.is_string()) {
-            const std::string word = folded(value);
+            const std::string word = importBulkFolded(value);
             return !(word.empty() || word == "0" || word == "false" || word == "no" || word == "n");
         }
         return nullptr;
@@ -117,14 +117,14 @@ const char *deductName(const std::string &number)
 // names its zone or is the company's time.
 std::string storedDay(const nlohmann::json &record, const char *name, const std::string &zone)
 {
-    const std::string written = text(record, name);
+    const std::string written = importBulkText(record, name);
     const auto ms = TimeZone::parseDateTime(written, zone);
     return ms ? datetime::formatUtc(*ms).substr(0, 10) : written.substr(0, 10);
 }
 
-std::string cents(const nlohmann::json &record, const char *name)
+std::string importBulkCents(const nlohmann::json &record, const char *name)
 {
-    const auto amount = numberOf(record.value(name, nlohmann::json()));
+    const auto amount = importBulkNumberOf(record.value(name, nlohmann::json()));
     return amount ? std::to_string(std::llround(*amount * 100)) : std::string();
 }
 
@@ -133,40 +133,43 @@ std::string cents(const nlohmann::json &record, const char *name)
 std::string matchKey(const std::string &kind, const nlohmann::json &record, const std::string &zone)
 {
     if (kind == "drivers") {
-        const std::string first = folded(record.value("firstName", nlohmann::json()));
-        const std::string last = folded(record.value("lastName", nlohmann::json()));
-        return first + '\n' + last + '\n' + folded(record.value("licenseNumber", nlohmann::json()));
+        const std::string first = importBulkFolded(record.value("firstName", nlohmann::json()));
+        const std::string last = importBulkFolded(record.value("lastName", nlohmann::json()));
+        return first + '\n' + last + '\n' + importBulkFolded(record.value("licenseNumber", nlohmann::json()));
     }
     if (kind == "trucks" || kind == "trailers")
-        return folded(record.value("unitNumber", nlohmann::json()));
+        return importBulkFolded(record.value("unitNumber", nlohmann::json()));
     if (kind == "carriers")
-        return folded(record.value("mcNumber", nlohmann::json()));
+        return importBulkFolded(record.value("mcNumber", nlohmann::json()));
     if (kind == "customers" || kind == "vendors")
-        return folded(record.value("name", nlohmann::json()));
+        return importBulkFolded(record.value("name", nlohmann::json()));
     if (kind == "locations") {
-        const std::string name = folded(record.value("name", nlohmann::json()));
-        return name.empty() ? name : name + '\n' + folded(record.value("address", nlohmann::json()));
+        const std::string name = importBulkFolded(record.value("name", nlohmann::json()));
+        return name.empty() ? name
+                            : name + '\n' + importBulkFolded(record.value("address", nlohmann::json()));
     }
     if (kind == "company-document-types" || kind == "driver-document-types")
-        return folded(record.value("name", nlohmann::json()));
+        return importBulkFolded(record.value("name", nlohmann::json()));
     if (kind == "fuel-card-transactions") {
-        return folded(record.value("cardNumber", nlohmann::json())) + '\n'
+        return importBulkFolded(record.value("cardNumber", nlohmann::json())) + '\n'
             + storedDay(record, "transactionDate", zone) + '\n'
-            + folded(record.value("invoice", nlohmann::json())) + '\n' + cents(record, "amount");
+            + importBulkFolded(record.value("invoice", nlohmann::json())) + '\n'
+            + importBulkCents(record, "amount");
     }
     if (kind == "tolls")
-        return folded(record.value("transponder", nlohmann::json())) + '\n'
+        return importBulkFolded(record.value("transponder", nlohmann::json())) + '\n'
             + storedDay(record, "transactionDate", zone) + '\n'
-            + folded(record.value("plaza", nlohmann::json())) + '\n' + cents(record, "amount");
+            + importBulkFolded(record.value("plaza", nlohmann::json())) + '\n'
+            + importBulkCents(record, "amount");
     if (kind == "express-codes")
-        return folded(record.value("code", nlohmann::json()));
+        return importBulkFolded(record.value("code", nlohmann::json()));
     return {};
 }
 
 std::string eldKey(const nlohmann::json &record)
 {
     const auto provider = record.value("eldLinkProviderId", nlohmann::json());
-    const std::string id = folded(record.value("eldLinkId", nlohmann::json()));
+    const std::string id = importBulkFolded(record.value("eldLinkId", nlohmann::json()));
     if (!provider.is_number_integer() || id.empty())
         return {};
     return std::to_string(provider.get<std::int64_t>()) + '\n' + id;
@@ -175,34 +178,36 @@ std::string eldKey(const nlohmann::json &record)
 std::string describe(const std::string &kind, const nlohmann::json &record)
 {
     if (kind == "drivers")
-        return "The driver " + text(record, "firstName") + " " + text(record, "lastName") + " with license \""
-            + text(record, "licenseNumber") + "\" exists already.";
+        return "The driver " + importBulkText(record, "firstName") + " " + importBulkText(record, "lastName")
+            + " with license \"" + importBulkText(record, "licenseNumber") + "\" exists already.";
     if (kind == "carriers")
-        return "The carrier " + text(record, "name") + " with MC number " + text(record, "mcNumber")
-            + " exists already.";
+        return "The carrier " + importBulkText(record, "name") + " with MC number "
+            + importBulkText(record, "mcNumber") + " exists already.";
     if (kind == "customers")
-        return "The customer " + text(record, "name") + " exists already.";
+        return "The customer " + importBulkText(record, "name") + " exists already.";
     if (kind == "vendors")
-        return "The vendor " + text(record, "name") + " exists already.";
+        return "The vendor " + importBulkText(record, "name") + " exists already.";
     if (kind == "locations")
-        return "The location " + text(record, "name") + " at \"" + text(record, "address")
+        return "The location " + importBulkText(record, "name") + " at \"" + importBulkText(record, "address")
             + "\" exists already.";
     if (kind == "fuel-card-transactions")
-        return "The transaction of card " + text(record, "cardNumber") + " on "
-            + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
-            + ", is imported already.";
+        return "The transaction of card " + importBulkText(record, "cardNumber") + " on "
+            + importBulkText(record, "transactionDate").substr(0, 10) + ", invoice "
+            + importBulkText(record, "invoice") + ", is imported already.";
     if (kind == "tolls")
-        return "The toll of transponder " + text(record, "transponder") + " at " + text(record, "plaza")
-            + " on " + text(record, "transactionDate").substr(0, 10) + " is imported already.";
+        return "The toll of transponder " + importBulkText(record, "transponder") + " at "
+            + importBulkText(record, "plaza") + " on "
+            + importBulkText(record, "transactionDate").substr(0, 10) + " is imported already.";
     if (kind == "express-codes")
-        return "The money code " + text(record, "code") + " is imported already.";
-    return "The document type \"" + text(record, "name") + "\" exists already.";
+        return "The money code " + importBulkText(record, "code") + " is imported already.";
+    return "The document type \"" + importBulkText(record, "name") + "\" exists already.";
 }
 
 // The rule of the kind a record breaks, or empty.
-std::string refusal(const std::string &kind, const nlohmann::json &record)
+std::string importBulkRefusal(const std::string &kind, const nlohmann::json &record)
 {
-    auto empty = [&](const char *name) { return folded(record.value(name, nlohmann::json())).empty(); };
+    auto empty
+        = [&](const char *name) { return importBulkFolded(record.value(name, nlohmann::json())).empty(); };
     if (kind == "drivers" && (empty("firstName") || empty("lastName")))
         return "A driver needs a first and a last name.";
     if ((kind == "trucks" || kind == "trailers") && empty("unitNumber"))
@@ -251,11 +256,11 @@ public:
         }
         for (const auto &row : queryRows(store, { holders, scope.tenantId, {}, 0 }, request, context)) {
             if (kind == "express-codes") {
-                const std::string name = folded(row.value("firstName", nlohmann::json())) + " "
-                    + folded(row.value("lastName", nlohmann::json()));
+                const std::string name = importBulkFolded(row.value("firstName", nlohmann::json())) + " "
+                    + importBulkFolded(row.value("lastName", nlohmann::json()));
                 m_holders.emplace(name, nlohmann::json { { "driverId", row.value("id", nlohmann::json()) } });
             } else {
-                m_holders.emplace(folded(row.value(request.fields[0], nlohmann::json())),
+                m_holders.emplace(importBulkFolded(row.value(request.fields[0], nlohmann::json())),
                     nlohmann::json { { "truckId", row.value("truckId", nlohmann::json()) },
                         { "driverId", row.value("driverId", nlohmann::json()) } });
             }
@@ -267,8 +272,8 @@ public:
     {
         if (m_holders.empty())
             return;
-        const std::string key = m_number ? folded(record.value(m_number, nlohmann::json()))
-                                         : folded(given.value("issuedTo", nlohmann::json()));
+        const std::string key = m_number ? importBulkFolded(record.value(m_number, nlohmann::json()))
+                                         : importBulkFolded(given.value("issuedTo", nlohmann::json()));
         const auto found = m_holders.find(key);
         if (key.empty() || found == m_holders.end())
             return;
@@ -399,7 +404,7 @@ nlohmann::json ImportBulk::save(
         nlohmann::json record = stored(kind, records[i], options);
         if (records[i].is_object())
             holders.link(kind, record, records[i]);
-        if (const std::string rule = refusal(kind.path, record); !rule.empty()) {
+        if (const std::string rule = importBulkRefusal(kind.path, record); !rule.empty()) {
             ++errors;
             errorMessages.push_back(row + rule);
             continue;

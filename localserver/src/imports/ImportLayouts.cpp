@@ -169,7 +169,7 @@ void appendString(std::string &json, std::string_view text)
     json.push_back('"');
 }
 
-std::string_view trimmed(std::string_view text)
+std::string_view importLayoutsTrimmed(std::string_view text)
 {
     const auto from = text.find_first_not_of(" \t\r\n");
     if (from == std::string_view::npos)
@@ -218,7 +218,7 @@ std::string usDate(std::string_view text, std::string &time)
     if (std::sscanf(copy.c_str(), "%u/%u/%u%n", &month, &day, &year, &used) != 3 || month < 1 || month > 12
         || day < 1 || day > 31 || year < 1900 || year > 9999)
         return {};
-    time = std::string(trimmed(text.substr(std::size_t(used))));
+    time = std::string(importLayoutsTrimmed(text.substr(std::size_t(used))));
     char out[16];
     std::snprintf(out, sizeof out, "%04u-%02u-%02u", year, month, day);
     return out;
@@ -250,7 +250,7 @@ bool ImportLayouts::isImportKind(std::string_view kind)
 
 void ImportLayouts::appendValue(std::string &json, ImportColumn::Type type, std::string_view text)
 {
-    const std::string_view value = trimmed(text);
+    const std::string_view value = importLayoutsTrimmed(text);
     switch (type) {
     case T::Number:
         if (isNumber(value)) {
@@ -276,7 +276,8 @@ void ImportLayouts::appendValue(std::string &json, ImportColumn::Type type, std:
         std::string date;
         if (isIsoDate(value)) {
             date = std::string(value.substr(0, 10));
-            time = std::string(trimmed(value.substr(10).starts_with('T') ? value.substr(11) : value.substr(10)));
+            time = std::string(importLayoutsTrimmed(
+                value.substr(10).starts_with('T') ? value.substr(11) : value.substr(10)));
         } else {
             date = usDate(value, time);
         }
@@ -334,7 +335,7 @@ void ImportRecordWriter::record(std::span<const std::string_view> cells)
     bool firstField = true;
     for (std::size_t c = 0; c < cells.size() && c < m_columns.size(); ++c) {
         const ImportColumn *column = m_columns[c];
-        if (!column || trimmed(cells[c]).empty())
+        if (!column || importLayoutsTrimmed(cells[c]).empty())
             continue;
         if (!firstField)
             m_json.push_back(',');

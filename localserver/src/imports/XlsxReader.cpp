@@ -461,7 +461,7 @@ struct SheetPart : Reader
 };
 
 // Days since 1970-01-01 as a civil date.
-void civil(long long days, int &year, unsigned &month, unsigned &day)
+void xlsxReaderCivil(long long days, int &year, unsigned &month, unsigned &day)
 {
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
@@ -502,7 +502,7 @@ std::string XlsxReader::serialDate(double serial, bool from1904)
     int year = 0;
     unsigned month = 0;
     unsigned day = 0;
-    civil(days, year, month, day);
+    xlsxReaderCivil(days, year, month, day);
     char text[64];
     if (seconds == 0)
         std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, month, day);

@@ -13,11 +13,11 @@
 namespace localserver {
 namespace {
 
-constexpr double pageWidth = 612, pageHeight = 792, margin = 48;
+constexpr double signedInspectionPdfPageWidth = 612, pageHeight = 792, margin = 48;
 constexpr int signatureEdge = 300; // pixels kept of the drawing's longer side
 
 // PDF string text: printable ASCII kept, others as '?'.
-std::string pdfText(const std::string &text)
+std::string signedInspectionPdfText(const std::string &text)
 {
     std::string out;
     for (const char c : text) {
@@ -103,7 +103,7 @@ std::optional<std::string> SignedInspectionPdf::write(const nlohmann::json &insp
         char position[96];
         std::snprintf(position, sizeof position, "/%s %.0f Tf 1 0 0 1 %.2f %.2f Tm ", bold ? "F2" : "F1", size, x, y);
         content += position;
-        content += "(" + pdfText(text) + ") Tj\n";
+        content += "(" + signedInspectionPdfText(text) + ") Tj\n";
     };
     const std::string id = valueText(inspection, "id");
     line("Signed inspection " + id, true, 16);

@@ -29,18 +29,19 @@ constexpr int multipointAdd = 201;
 constexpr int multipointEdit = 202;
 constexpr int fileReadyEvent = 1140;
 
-constexpr std::array<std::string_view, 3> types { "None", "Outbound", "Inbound" };
+constexpr std::array<std::string_view, 3> vehicleInspectionTypes { "None", "Outbound", "Inbound" };
 constexpr std::array<std::string_view, 9> gauges { "None", "OneEighth", "Quarter", "ThreeEighths", "Half",
     "FiveEighths", "ThreeQuarters", "SevenEighths", "Full" };
 
-template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool vehicleInspectionIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
 }
 
 // A value the record already holds passes whatever it is: a client that
 // does not know a key sends it back as it came.
-bool unchanged(const nlohmann::json &stored, const char *name, const nlohmann::json &value)
+bool vehicleInspectionUnchanged(const nlohmann::json &stored, const char *name, const nlohmann::json &value)
 {
     const auto it = stored.find(name);
     return it != stored.end() && *it == value;
@@ -158,14 +159,14 @@ void VehicleInspectionRoutes::check(const RecordTarget &target, std::int64_t id,
     }
     auto present = [&](const char *name) -> const nlohmann::json * {
         const auto it = body.find(name);
-        if (it == body.end() || it->is_null() || unchanged(stored, name, *it))
+        if (it == body.end() || it->is_null() || vehicleInspectionUnchanged(stored, name, *it))
             return nullptr;
         return &*it;
     };
-    if (const auto *type = present("type"); type && !isKey(types, *type))
+    if (const auto *type = present("type"); type && !vehicleInspectionIsKey(vehicleInspectionTypes, *type))
         throw HttpError::badRequest("\"type\" must be None, Outbound or Inbound.");
     for (const char *gauge : { "fuelGauge", "defGauge" })
-        if (const auto *value = present(gauge); value && !isKey(gauges, *value))
+        if (const auto *value = present(gauge); value && !vehicleInspectionIsKey(gauges, *value))
             throw HttpError::badRequest(std::string("\"") + gauge
                 + "\" must be None, OneEighth, Quarter, ThreeEighths, Half, FiveEighths, ThreeQuarters, "
                   "SevenEighths or Full.");

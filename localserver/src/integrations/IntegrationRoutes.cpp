@@ -23,7 +23,8 @@ constexpr std::array<std::string_view, 3> routingTypes { "Practical", "Shortest"
 constexpr std::array<std::string_view, 8> updateIntervals { "None", "FifteenMinutes", "ThirtyMinutes",
     "OneHour", "TwoHours", "ThreeHours", "FourHours", "OneDay" };
 
-template<std::size_t N> int indexOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+int integrationIndexOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     if (!value.is_string())
         return -1;
@@ -31,7 +32,7 @@ template<std::size_t N> int indexOf(const std::array<std::string_view, N> &keys,
     return it == keys.end() ? -1 : int(it - keys.begin());
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t integrationIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -40,7 +41,7 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-nlohmann::json bodyObject(const httplib::Request &req)
+nlohmann::json integrationBodyObject(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -64,13 +65,13 @@ void checkFlag(const nlohmann::json &body, const char *member)
         throw HttpError::badRequest(std::string("\"") + member + "\" must be true or false.");
 }
 
-std::string textOf(const nlohmann::json &body, const char *member)
+std::string integrationTextOf(const nlohmann::json &body, const char *member)
 {
     const auto it = body.find(member);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool flagOf(const nlohmann::json &body, const char *member, bool otherwise = false)
+bool integrationFlagOf(const nlohmann::json &body, const char *member, bool otherwise = false)
 {
     const auto it = body.find(member);
     return it != body.end() && it->is_boolean() ? it->get<bool>() : otherwise;
@@ -99,7 +100,7 @@ void IntegrationRoutes::checkEdiProvider(
     for (const char *member : { "name", "url", "apiKey" })
         requireText(body, member, creating);
     if (const auto it = body.find("companyId"); it != body.end() || creating) {
-        if (it == body.end() || !exists("companies", target.scope.tenantId, idOf(*it), ""))
+        if (it == body.end() || !exists("companies", target.scope.tenantId, integrationIdOf(*it), ""))
             throw HttpError::badRequest("\"companyId\" must name a company.");
     }
     checkFlag(body, "active");
@@ -110,11 +111,11 @@ void IntegrationRoutes::checkEdiPartnership(
 {
     const std::string &tenant = target.scope.tenantId;
     if (const auto it = body.find("providerId"); it != body.end() || creating) {
-        if (it == body.end() || !exists("edi-providers", tenant, idOf(*it), " AND \"active\" = 1"))
+        if (it == body.end() || !exists("edi-providers", tenant, integrationIdOf(*it), " AND \"active\" = 1"))
             throw HttpError::badRequest("\"providerId\" must name an active EDI provider.");
     }
     if (const auto it = body.find("customerId"); it != body.end() || creating) {
-        if (it == body.end() || !exists("customers", tenant, idOf(*it), ""))
+        if (it == body.end() || !exists("customers", tenant, integrationIdOf(*it), ""))
             throw HttpError::badRequest("\"customerId\" must name a customer.");
     }
     if (const auto it = body.find("partnershipId"); it != body.end() || creating) {
@@ -123,7 +124,8 @@ void IntegrationRoutes::checkEdiPartnership(
         if (id.empty() || id.size() > 25 || blank)
             throw HttpError::badRequest("\"partnershipId\" must be 1 to 25 characters without blanks.");
     }
-    if (const auto it = body.find("updateInterval"); it != body.end() && indexOf(updateIntervals, *it) < 0)
+    if (const auto it = body.find("updateInterval");
+        it != body.end() && integrationIndexOf(updateIntervals, *it) < 0)
         throw HttpError::badRequest("\"updateInterval\" must be the key of an update interval.");
     checkFlag(body, "sendUpdatesOnDispatch");
 }
@@ -141,7 +143,7 @@ void IntegrationRoutes::saveServiceProvider(
     }
     const nlohmann::json typeValue
         = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
-    const int type = indexOf(serviceTypes, typeValue);
+    const int type = integrationIndexOf(serviceTypes, typeValue);
     if (type < 0)
         throw HttpError::badRequest("\"type\" must be the key of a service provider type.");
     for (const char *flag :
@@ -155,10 +157,10 @@ void IntegrationRoutes::saveServiceProvider(
     const nlohmann::json before = stored.value("additionalData", nlohmann::json::object());
     const nlohmann::json kept = before.is_object() ? before : nlohmann::json::object();
     const auto text = [&](const char *member, const char *answered) {
-        return body.contains(member) ? textOf(body, member) : kept.value(answered, std::string());
+        return body.contains(member) ? integrationTextOf(body, member) : kept.value(answered, std::string());
     };
     const auto flag = [&](const char *member, const char *answered) {
-        return body.contains(member) ? flagOf(body, member) : kept.value(answered, false);
+        return body.contains(member) ? integrationFlagOf(body, member) : kept.value(answered, false);
     };
     nlohmann::json extra = nlohmann::json::object();
     const std::string_view typeKey = serviceTypes[std::size_t(type)];
@@ -168,7 +170,7 @@ void IntegrationRoutes::saveServiceProvider(
     } else if (typeKey == "Maps") {
         int routing = kept.value("mapsRoutingType", 0);
         if (body.contains("routingType")) {
-            routing = indexOf(routingTypes, body["routingType"]);
+            routing = integrationIndexOf(routingTypes, body["routingType"]);
             if (routing < 0)
                 throw HttpError::badRequest("\"routingType\" must be Practical, Shortest or Fastest.");
         }
@@ -188,11 +190,16 @@ void IntegrationRoutes::saveServiceProvider(
         extra = { { "partnerMacropointId", text("partnerMacropointId", "partnerMacropointId") } };
     }
     const nlohmann::json record = { { "type", std::string(typeKey) },
-        { "login", body.contains("login") ? textOf(body, "login") : stored.value("login", std::string()) },
+        { "login",
+            body.contains("login") ? integrationTextOf(body, "login")
+                                   : stored.value("login", std::string()) },
         { "password",
-            body.contains("password") ? textOf(body, "password") : stored.value("password", std::string()) },
-        { "sandbox", body.contains("sandbox") ? flagOf(body, "sandbox") : stored.value("sandbox", false) },
-        { "active", body.contains("active") ? flagOf(body, "active") : stored.value("active", true) },
+            body.contains("password") ? integrationTextOf(body, "password")
+                                      : stored.value("password", std::string()) },
+        { "sandbox",
+            body.contains("sandbox") ? integrationFlagOf(body, "sandbox") : stored.value("sandbox", false) },
+        { "active",
+            body.contains("active") ? integrationFlagOf(body, "active") : stored.value("active", true) },
         { "additionalData", extra } };
     nlohmann::json saved;
     m_store.transaction([&] {
@@ -209,8 +216,8 @@ void IntegrationRoutes::saveServiceProvider(
 void IntegrationRoutes::applyServiceProvider(
     const RecordTarget &target, const nlohmann::json &account, bool created)
 {
-    const std::string type = textOf(account, "type");
-    const bool active = flagOf(account, "active");
+    const std::string type = integrationTextOf(account, "type");
+    const bool active = integrationFlagOf(account, "active");
     const std::string action = created ? "create" : "update";
     const std::string &tenant = target.scope.tenantId;
     if (type == "Maps" && active) {
@@ -226,7 +233,7 @@ void IntegrationRoutes::applyServiceProvider(
                 { "highwayOnly", extra.value("mapsHighwayOnly", false) },
                 { "closeBorders", extra.value("mapsCloseBorders", false) },
                 { "routingType", std::string(routingTypes[std::size_t(std::clamp(routing, 0, 2))]) },
-                { "password", textOf(account, "password") } },
+                { "password", integrationTextOf(account, "password") } },
             company.list(), &target.author);
         nlohmann::json changed = *m_store.read(maps, mapsId, company.list());
         m_events.publish(tenant, 1004,
@@ -323,7 +330,7 @@ RecordRoutes::Extension IntegrationRoutes::extension()
         const bool updating = id && (req.method == "PUT" || req.method == "PATCH");
         if (!creating && !updating)
             return false;
-        nlohmann::json body = bodyObject(req);
+        nlohmann::json body = integrationBodyObject(req);
         if (path == "service-providers") {
             saveServiceProvider(target, id, body, res);
             return true;

@@ -56,7 +56,8 @@ bool hasSignIn(const std::string &path)
     return isAccountKind(path) || path == "eld-providers";
 }
 
-template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool providerAccountIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
 }
@@ -64,11 +65,11 @@ template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, 
 // A key the record already holds passes whatever it is: a client that does
 // not know it sends it back as it came.
 template<std::size_t N>
-void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
+void providerAccountCheckKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
     const nlohmann::json &stored, const char *name, const std::string &message)
 {
     const auto it = body.find(name);
-    if (it == body.end() || isKey(keys, *it))
+    if (it == body.end() || providerAccountIsKey(keys, *it))
         return;
     if (stored.is_object() && stored.contains(name) && stored[name] == *it)
         return;
@@ -80,7 +81,7 @@ void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json 
 bool serviceMailbox(const nlohmann::json &record)
 {
     const auto type = record.find("type");
-    return isKey(serviceMailboxes, record.value("provider", nlohmann::json()))
+    return providerAccountIsKey(serviceMailboxes, record.value("provider", nlohmann::json()))
         && (type == record.end() || !type->is_string() || type->get<std::string>() != "Custom");
 }
 
@@ -89,13 +90,13 @@ std::string mailboxLogin(const std::string &tenant, std::int64_t id)
     return tenant + "-" + std::to_string(id) + "@fuelcards.example.com";
 }
 
-std::string textOf(const nlohmann::json &body, const char *member)
+std::string providerAccountTextOf(const nlohmann::json &body, const char *member)
 {
     const auto it = body.find(member);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t providerAccountIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -104,7 +105,7 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-nlohmann::json bodyObject(const httplib::Request &req)
+nlohmann::json providerAccountBodyObject(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -112,7 +113,7 @@ nlohmann::json bodyObject(const httplib::Request &req)
     return *value;
 }
 
-std::string escapeHtml(const std::string &text)
+std::string providerAccountEscapeHtml(const std::string &text)
 {
     std::string out;
     for (const char c : text) {
@@ -139,8 +140,8 @@ std::string escapeHtml(const std::string &text)
 void sendPage(httplib::Response &res, int status, const std::string &title, const std::string &body)
 {
     res.status = status;
-    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + escapeHtml(title)
-            + "</title></head><body>" + body + "</body></html>",
+    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
+            + providerAccountEscapeHtml(title) + "</title></head><body>" + body + "</body></html>",
         "text/html");
 }
 
@@ -159,9 +160,9 @@ std::string providerTitle(const std::string &word)
 std::string ProviderAccountRoutes::signInWord(const std::string &path, const nlohmann::json &record)
 {
     if (path == "factoring-providers")
-        return textOf(record, "provider") == "Apex" ? "apex" : "";
+        return providerAccountTextOf(record, "provider") == "Apex" ? "apex" : "";
     if (path == "email-smtp-providers") {
-        const std::string type = textOf(record, "authType");
+        const std::string type = providerAccountTextOf(record, "authType");
         if (type == "Gmail")
             return "google";
         if (type == "Outlook")
@@ -173,11 +174,11 @@ std::string ProviderAccountRoutes::signInWord(const std::string &path, const nlo
         return "";
     }
     if (path == "load-board-providers")
-        return textOf(record, "provider") == "UberFreight" ? "uberfreight" : "";
+        return providerAccountTextOf(record, "provider") == "UberFreight" ? "uberfreight" : "";
     if (path == "eld-providers" || path == "fuel-card-providers")
-        return textOf(record, "provider") == "Motive" ? "motive" : "";
+        return providerAccountTextOf(record, "provider") == "Motive" ? "motive" : "";
     if (path == "quickbooks-providers")
-        return textOf(record, "type") == "Online" ? "quickbooks" : "";
+        return providerAccountTextOf(record, "type") == "Online" ? "quickbooks" : "";
     return "";
 }
 
@@ -225,34 +226,34 @@ nlohmann::json ProviderAccountRoutes::checked(
     body.erase("id");
     const auto companyOk = [&](const char *member) {
         const auto it = body.find(member);
-        if (it != body.end() && !it->is_null() && !exists("companies", tenant, idOf(*it), ""))
+        if (it != body.end() && !it->is_null() && !exists("companies", tenant, providerAccountIdOf(*it), ""))
             throw HttpError::badRequest(std::string("\"") + member + "\" must name a company.");
     };
     if (path == "factoring-providers") {
         const nlohmann::json provider
             = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
-        if (!isKey(factoringProviders, provider))
+        if (!providerAccountIsKey(factoringProviders, provider))
             throw HttpError::badRequest("\"provider\" must be the key of a factoring provider.");
         const nlohmann::json company
             = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
-        if (!exists("companies", tenant, idOf(company), ""))
+        if (!exists("companies", tenant, providerAccountIdOf(company), ""))
             throw HttpError::badRequest("\"companyId\" must name a company.");
         Database &db = m_store.database();
         auto guard = db.lock();
         auto other = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table()
             + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND id <> ?3 LIMIT 1");
-        other.bindAll(tenant, idOf(company), id);
+        other.bindAll(tenant, providerAccountIdOf(company), id);
         if (other.step())
             throw HttpError(409, "The invoicing company already has a factoring provider.");
     } else if (path == "quickbooks-providers") {
         checkQuickBooks(target, id, body, stored);
     } else if (path == "fuel-card-providers") {
         // The old EFS mailbox connection is kept only to be shown.
-        if (id && textOf(stored, "provider") == "EfsIMAP")
+        if (id && providerAccountTextOf(stored, "provider") == "EfsIMAP")
             throw HttpError(409, "An EFS (IMAP) connection is read-only.");
-        checkKey(fuelCardProviders, body, stored, "provider",
+        providerAccountCheckKey(fuelCardProviders, body, stored, "provider",
             "\"provider\" must be the key of a fuel-card provider.");
-        checkKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
+        providerAccountCheckKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
         companyOk("companyId");
         nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
         for (const auto &[key, value] : body.items())
@@ -270,28 +271,30 @@ nlohmann::json ProviderAccountRoutes::checked(
         const nlohmann::json type = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
         const nlohmann::json company
             = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
-        if (type == "Relay" && idOf(company) <= 0)
+        if (type == "Relay" && providerAccountIdOf(company) <= 0)
             throw HttpError::badRequest("A Relay account needs \"companyId\".");
     } else if (path == "email-smtp-providers") {
         if (const auto it = body.find("type"); it != body.end()) {
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)
                 *it = std::string(smtpTypes[std::size_t(it->get<std::int64_t>())]);
-            else if (!isKey(smtpTypes, *it))
+            else if (!providerAccountIsKey(smtpTypes, *it))
                 throw HttpError::badRequest("\"type\" must be 0 to 3 or the key of a type.");
         }
-        if (const auto it = body.find("authType"); it != body.end() && !isKey(smtpProviders, *it))
+        if (const auto it = body.find("authType");
+            it != body.end() && !providerAccountIsKey(smtpProviders, *it))
             throw HttpError::badRequest("\"authType\" must be the key of an e-mail provider.");
         if (const auto it = body.find("userId"); it != body.end() && !it->is_null()
-            && !exists("users", tenant, idOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
+            && !exists(
+                "users", tenant, providerAccountIdOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
             throw HttpError::badRequest("\"userId\" must name an active system user.");
         companyOk("companyId");
     } else {
         const nlohmann::json provider
             = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
-        if (!isKey(loadBoards, provider))
+        if (!providerAccountIsKey(loadBoards, provider))
             throw HttpError::badRequest("\"provider\" must be the key of a load board.");
         if (const auto it = body.find("customerId");
-            it != body.end() && !it->is_null() && !exists("customers", tenant, idOf(*it), ""))
+            it != body.end() && !it->is_null() && !exists("customers", tenant, providerAccountIdOf(*it), ""))
             throw HttpError::badRequest("\"customerId\" must name a customer.");
         companyOk("companyId");
         nlohmann::json extra = stored.value("additionalData", nlohmann::json::object());
@@ -324,12 +327,12 @@ void ProviderAccountRoutes::checkQuickBooks(
     const std::string &tenant = target.scope.tenantId;
     // The QuickBooks Online company is the service's, made at sign-in.
     body.erase("realmId");
-    checkKey(quickBooksTypes, body, stored, "type", "\"type\" must be Desktop or Online.");
+    providerAccountCheckKey(quickBooksTypes, body, stored, "type", "\"type\" must be Desktop or Online.");
     const auto current = [&](const char *member) {
         const auto it = body.find(member);
         return it != body.end() ? *it : stored.value(member, nlohmann::json());
     };
-    const std::int64_t company = idOf(current("companyId"));
+    const std::int64_t company = providerAccountIdOf(current("companyId"));
     if (!exists("companies", tenant, company, ""))
         throw HttpError::badRequest("\"companyId\" must name a company.");
     {
@@ -342,12 +345,12 @@ void ProviderAccountRoutes::checkQuickBooks(
             throw HttpError(409, "The invoicing company already has a QuickBooks provider.");
     }
     // An account of another company's chart would book into the wrong books.
-    const bool companyChanged
-        = body.contains("companyId") && idOf(stored.value("companyId", nlohmann::json())) != company;
+    const bool companyChanged = body.contains("companyId")
+        && providerAccountIdOf(stored.value("companyId", nlohmann::json())) != company;
     for (const char *member : quickBooksAccounts) {
         if (!body.contains(member) && !companyChanged)
             continue;
-        const std::int64_t account = idOf(current(member));
+        const std::int64_t account = providerAccountIdOf(current(member));
         if (account
             && !exists("accounts", tenant, account, " AND \"companyId\" = " + std::to_string(company)))
             throw HttpError::badRequest(
@@ -372,7 +375,7 @@ void ProviderAccountRoutes::save(
     }
     nlohmann::json answer;
     m_store.transaction([&] {
-        const nlohmann::json body = checked(target, id, bodyObject(req), stored);
+        const nlohmann::json body = checked(target, id, providerAccountBodyObject(req), stored);
         if (id) {
             m_store.update(target.scope, id, body, company.list(), &target.author);
         } else {
@@ -446,7 +449,7 @@ RecordRoutes::Extension ProviderAccountRoutes::extension()
             if (action == "public-key" && req.method == "GET" && path == "factoring-providers") {
                 const auto record
                     = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
-                if (!record || textOf(*record, "provider") != "Triumph")
+                if (!record || providerAccountTextOf(*record, "provider") != "Triumph")
                     throw HttpError::notFound("This provider has no public key.");
                 const std::string name = "triumph-" + std::to_string(id) + ".pub";
                 res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
@@ -492,9 +495,10 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
             return sendPage(res, 400, "Sign-in", "<h1>This sign-in link is no longer valid.</h1>");
         const std::string title = providerTitle(word);
         sendPage(res, 200, title + " - Sign in",
-            "<h1 id=\"title\">" + escapeHtml(title) + "</h1><p>Ferrow One asks to reach your "
-                + escapeHtml(title) + " account.</p><p><a id=\"allow\" href=\"/" + word + "/callback?state="
-                + state + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
+            "<h1 id=\"title\">" + providerAccountEscapeHtml(title) + "</h1><p>Ferrow One asks to reach your "
+                + providerAccountEscapeHtml(title) + " account.</p><p><a id=\"allow\" href=\"/" + word
+                + "/callback?state=" + state
+                + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
     });
     for (const std::string_view word : callbackWords) {
         const std::string name(word);

@@ -16,11 +16,11 @@
 namespace localserver {
 namespace {
 
-constexpr const char *path = "toll-providers";
-constexpr std::array<std::string_view, 6> providers { "EZPass", "IPass", "Bestpass", "Ktag", "Expresstoll",
-    "PrePass" };
+constexpr const char *tollProviderPath = "toll-providers";
+constexpr std::array<std::string_view, 6> tollProviderProviders { "EZPass", "IPass", "Bestpass", "Ktag",
+    "Expresstoll", "PrePass" };
 
-std::string textOf(const nlohmann::json &record, const char *member)
+std::string tollProviderTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -36,7 +36,8 @@ bool isDate(const std::string &text)
 }
 
 // The value the save leaves: the body's when it sends one, else the stored one.
-nlohmann::json merged(const nlohmann::json &body, const nlohmann::json &stored, const char *member)
+nlohmann::json tollProviderMerged(
+    const nlohmann::json &body, const nlohmann::json &stored, const char *member)
 {
     if (const auto it = body.find(member); it != body.end())
         return *it;
@@ -82,19 +83,20 @@ nlohmann::json TollProviderRoutes::checked(const std::string &today, nlohmann::j
                 throw HttpError(409, std::string("The ") + member + " of a saved toll account cannot change.");
         }
     }
-    const nlohmann::json provider = merged(body, stored, "provider");
+    const nlohmann::json provider = tollProviderMerged(body, stored, "provider");
     if (!provider.is_string()
-        || std::find(providers.begin(), providers.end(), provider.get<std::string>()) == providers.end())
+        || std::find(tollProviderProviders.begin(), tollProviderProviders.end(), provider.get<std::string>())
+            == tollProviderProviders.end())
         throw HttpError::badRequest("\"provider\" must be the key of a toll provider.");
-    if (textOf(body, "name").empty() && (!saved || body.contains("name")))
+    if (tollProviderTextOf(body, "name").empty() && (!saved || body.contains("name")))
         throw HttpError::badRequest("\"name\" is required.");
     const std::string key = provider.get<std::string>();
-    const std::string account
-        = body.contains("accountNumber") ? textOf(body, "accountNumber") : textOf(stored, "accountNumber");
+    const std::string account = body.contains("accountNumber") ? tollProviderTextOf(body, "accountNumber")
+                                                               : tollProviderTextOf(stored, "accountNumber");
     if ((key == "PrePass" || key == "Bestpass") && account.empty())
         throw HttpError::badRequest("\"accountNumber\" is required for " + key + ".");
     if (!saved) {
-        const std::string start = textOf(body, "startDate");
+        const std::string start = tollProviderTextOf(body, "startDate");
         if (!isDate(start.substr(0, 10)))
             throw HttpError::badRequest("\"startDate\" is required.");
         const std::string earliest = earliestStartDate(today);
@@ -134,7 +136,8 @@ RecordRoutes::Extension TollProviderRoutes::extension()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
-        if (target.scope.kind->path != path || !target.ownerPath.empty() || target.rest.size() > 1)
+        if (target.scope.kind->path != tollProviderPath || !target.ownerPath.empty()
+            || target.rest.size() > 1)
             return false;
         if (target.rest.empty()) {
             if (req.method != "POST")

@@ -17,11 +17,11 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 3> types { "None", "Settlements", "Invoicing" };
-constexpr std::array<std::string_view, 5> actions { "None", "SettlementsExport", "InvoicingExport",
-    "SettlementsSending", "InvoicingFactoring" };
+constexpr std::array<std::string_view, 3> scheduledJobTypes { "None", "Settlements", "Invoicing" };
+constexpr std::array<std::string_view, 5> scheduledJobActions { "None", "SettlementsExport",
+    "InvoicingExport", "SettlementsSending", "InvoicingFactoring" };
 
-std::vector<std::int64_t> idsOf(const nlohmann::json &list)
+std::vector<std::int64_t> scheduledJobIdsOf(const nlohmann::json &list)
 {
     std::vector<std::int64_t> ids;
     if (!list.is_array())
@@ -35,7 +35,7 @@ std::vector<std::int64_t> idsOf(const nlohmann::json &list)
     return ids;
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json scheduledJobBodyOf(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -43,7 +43,8 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *body;
 }
 
-constexpr std::array<std::string_view, 5> statuses { "None", "Scheduled", "Successful", "Error", "Canceled" };
+constexpr std::array<std::string_view, 5> scheduledJobStatuses { "None", "Scheduled", "Successful", "Error",
+    "Canceled" };
 
 // The key name of a job's type, action or status given as its number or
 // its name; empty for neither.
@@ -59,16 +60,16 @@ std::string keyName(const nlohmann::json &value, const std::string_view *keys, s
 const std::string_view *keysOf(const std::string &member, std::size_t &count)
 {
     if (member == "type") {
-        count = types.size();
-        return types.data();
+        count = scheduledJobTypes.size();
+        return scheduledJobTypes.data();
     }
     if (member == "action") {
-        count = actions.size();
-        return actions.data();
+        count = scheduledJobActions.size();
+        return scheduledJobActions.data();
     }
     if (member == "status") {
-        count = statuses.size();
-        return statuses.data();
+        count = scheduledJobStatuses.size();
+        return scheduledJobStatuses.data();
     }
     return nullptr;
 }
@@ -120,7 +121,7 @@ void ScheduledJobRoutes::keyNamesInFilter(const RecordKind &kind, nlohmann::json
 
 void ScheduledJobRoutes::create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = scheduledJobBodyOf(req);
     for (const char *key : { "type", "action" }) {
         std::size_t count = 0;
         const std::string_view *keys = keysOf(key, count);
@@ -160,7 +161,7 @@ std::vector<std::int64_t> ScheduledJobRoutes::addable(
     std::vector<std::int64_t> added;
     Database &db = m_store.database();
     auto guard = db.lock();
-    for (const std::int64_t item : idsOf(ids)) {
+    for (const std::int64_t item : scheduledJobIdsOf(ids)) {
         auto found = db.prepare(
             "SELECT \"invoicingCompanyId\" FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
         found.bindAll(target.scope.tenantId, item);
@@ -224,10 +225,13 @@ bool ScheduledJobRoutes::handle(
         throw HttpError(409, "Only a scheduled job can be changed.");
 
     if (put) {
-        nlohmann::json body = bodyOf(req);
+        nlohmann::json body = scheduledJobBodyOf(req);
         for (const auto &[key, keys] :
-            { std::pair { "type", std::vector<std::string_view>(types.begin(), types.end()) },
-                std::pair { "action", std::vector<std::string_view>(actions.begin(), actions.end()) } }) {
+            { std::pair {
+                  "type", std::vector<std::string_view>(scheduledJobTypes.begin(), scheduledJobTypes.end()) },
+                std::pair { "action",
+                    std::vector<std::string_view>(
+                        scheduledJobActions.begin(), scheduledJobActions.end()) } }) {
             if (!body.contains(key))
                 continue;
             const nlohmann::json &value = body[key];
@@ -258,14 +262,15 @@ bool ScheduledJobRoutes::handle(
     nlohmann::json params = stored->value("jobParams", nlohmann::json::object());
     if (!params.is_object())
         params = nlohmann::json::object();
-    std::vector<std::int64_t> ids = idsOf(params.value("ids", nlohmann::json::array()));
+    std::vector<std::int64_t> ids = scheduledJobIdsOf(params.value("ids", nlohmann::json::array()));
     if (rest[1] == "add-items") {
         for (const std::int64_t item :
-            addable(target, id, *stored, bodyOf(req).value("ids", nlohmann::json::array())))
+            addable(target, id, *stored, scheduledJobBodyOf(req).value("ids", nlohmann::json::array())))
             if (std::find(ids.begin(), ids.end(), item) == ids.end())
                 ids.push_back(item);
     } else if (rest[1] == "remove-items") {
-        const std::vector<std::int64_t> gone = idsOf(bodyOf(req).value("ids", nlohmann::json::array()));
+        const std::vector<std::int64_t> gone
+            = scheduledJobIdsOf(scheduledJobBodyOf(req).value("ids", nlohmann::json::array()));
         std::erase_if(
             ids, [&](std::int64_t item) { return std::find(gone.begin(), gone.end(), item) != gone.end(); });
     } else {
@@ -275,7 +280,7 @@ bool ScheduledJobRoutes::handle(
             throw HttpError::notFound("The item " + rest[2] + " is not in the job.");
         ids.erase(it);
     }
-    const std::vector<std::int64_t> before = idsOf(params.value("ids", nlohmann::json::array()));
+    const std::vector<std::int64_t> before = scheduledJobIdsOf(params.value("ids", nlohmann::json::array()));
     params["ids"] = ids;
     // The orders of an invoicing job know it: the lists offer only free ones.
     if (stored->value("type", std::string()) == "Invoicing") {

@@ -18,15 +18,17 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 3> types { "None", "Settlements", "Invoicing" };
-constexpr std::array<std::string_view, 5> actions { "None", "SettlementsExport", "InvoicingExport",
-    "SettlementsSending", "InvoicingFactoring" };
-constexpr std::array<std::string_view, 5> statuses { "None", "Scheduled", "Successful", "Error", "Canceled" };
+constexpr std::array<std::string_view, 3> scheduledShortListTypes { "None", "Settlements", "Invoicing" };
+constexpr std::array<std::string_view, 5> scheduledShortListActions { "None", "SettlementsExport",
+    "InvoicingExport", "SettlementsSending", "InvoicingFactoring" };
+constexpr std::array<std::string_view, 5> scheduledShortListStatuses { "None", "Scheduled", "Successful",
+    "Error", "Canceled" };
 constexpr std::array<std::string_view, 5> actionTitles { "Job", "Settlements export", "Invoicing export",
     "Settlements sending", "Invoicing factoring" };
 
-template<std::size_t N> std::string_view keyOf(const httplib::Request &req, const char *name,
-    const std::array<std::string_view, N> &keys)
+template<std::size_t N>
+std::string_view scheduledShortListKeyOf(
+    const httplib::Request &req, const char *name, const std::array<std::string_view, N> &keys)
 {
     const std::string text = req.get_param_value(name);
     std::size_t value = N;
@@ -38,7 +40,8 @@ template<std::size_t N> std::string_view keyOf(const httplib::Request &req, cons
     return keys[value];
 }
 
-template<std::size_t N> int indexOf(const std::string &key, const std::array<std::string_view, N> &keys)
+template<std::size_t N>
+int scheduledShortListIndexOf(const std::string &key, const std::array<std::string_view, N> &keys)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (keys[i] == key)
@@ -47,7 +50,7 @@ template<std::size_t N> int indexOf(const std::string &key, const std::array<std
 }
 
 // A text member; empty when missing, null or no text.
-std::string textOf(const nlohmann::json &record, const char *member)
+std::string scheduledShortListTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -72,10 +75,11 @@ std::string escaped(const std::string &text)
 
 std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
 {
-    const std::string type = textOf(job, "type");
-    const std::string action = textOf(job, "action");
+    const std::string type = scheduledShortListTextOf(job, "type");
+    const std::string action = scheduledShortListTextOf(job, "action");
     const std::string items = type == "Settlements" ? "settlements" : type == "Invoicing" ? "orders" : "";
-    std::string html = "<b>" + std::string(actionTitles[indexOf(action, actions)]) + "</b>";
+    std::string html = "<b>"
+        + std::string(actionTitles[scheduledShortListIndexOf(action, scheduledShortListActions)]) + "</b>";
     const auto params = job.find("jobParams");
     nlohmann::json ids;
     if (params != job.end() && params->is_object() && params->contains("ids"))
@@ -87,7 +91,7 @@ std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
             html += " <a href=\"/" + items + "/" + escaped(text) + "\">#" + escaped(text) + "</a>";
         }
     }
-    const std::string result = textOf(job, "resultMessage");
+    const std::string result = scheduledShortListTextOf(job, "resultMessage");
     if (!result.empty())
         html += "<br>" + escaped(result);
     return html;
@@ -97,8 +101,8 @@ void ScheduledShortListRoutes::registerOn(Api &api)
 {
     api.get("scheduled-jobs/short-list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const std::string_view type = keyOf(req, "type", types);
-            const std::string_view action = keyOf(req, "action", actions);
+            const std::string_view type = scheduledShortListKeyOf(req, "type", scheduledShortListTypes);
+            const std::string_view action = scheduledShortListKeyOf(req, "action", scheduledShortListActions);
             const ListScope scope { &m_store.kinds().get("scheduled-jobs"), session.tenantId, {}, 0 };
             const auto context = m_companies.of(session.tenantId).list();
             ListRequest request;
@@ -108,16 +112,18 @@ void ScheduledShortListRoutes::registerOn(Api &api)
             const auto jobs = queryRows(m_store, scope, request, context);
             std::vector<const nlohmann::json *> shown;
             for (const auto &job : jobs)
-                if (textOf(job, "status") == "Scheduled" && shown.size() < limit)
+                if (scheduledShortListTextOf(job, "status") == "Scheduled" && shown.size() < limit)
                     shown.push_back(&job);
             for (auto it = jobs.rbegin(); it != jobs.rend(); ++it)
-                if (textOf(*it, "status") != "Scheduled" && shown.size() < limit)
+                if (scheduledShortListTextOf(*it, "status") != "Scheduled" && shown.size() < limit)
                     shown.push_back(&*it);
             nlohmann::json list = nlohmann::json::array();
             for (const nlohmann::json *job : shown)
                 list.push_back({ { "id", job->value("id", nlohmann::json()) }, { "message", message(*job) },
                     { "scheduledDate", job->value("scheduledDate", nlohmann::json()) },
-                    { "status", indexOf(textOf(*job, "status"), statuses) } });
+                    { "status",
+                        scheduledShortListIndexOf(
+                            scheduledShortListTextOf(*job, "status"), scheduledShortListStatuses) } });
             sendJson(res, 200, list);
         });
 }

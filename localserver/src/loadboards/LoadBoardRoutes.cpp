@@ -32,7 +32,7 @@ using members::textOf;
 
 const char *accountsPath = "load-board-providers";
 
-nlohmann::json objectBody(const httplib::Request &req)
+nlohmann::json loadBoardObjectBody(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -40,7 +40,7 @@ nlohmann::json objectBody(const httplib::Request &req)
     return *body;
 }
 
-std::int64_t positiveId(const nlohmann::json &value)
+std::int64_t loadBoardPositiveId(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return std::max<std::int64_t>(0, value.get<std::int64_t>());
@@ -116,7 +116,7 @@ bool fits(const std::string &searched, const std::string &offered)
 }
 
 // The stand-in boards' verdict on an account's credentials: empty when they are accepted.
-std::string refusal(const nlohmann::json &account)
+std::string loadBoardRefusal(const nlohmann::json &account)
 {
     const std::string secret = textOf(account, "clientSecret");
     if (secret.rfind("expired", 0) == 0)
@@ -172,21 +172,21 @@ void LoadBoardRoutes::registerOn(Api &api)
         });
     api.post("load-boards/search", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
         requireRight(s, viewRight, "search the load boards");
-        sendJson(res, 200, search(s.tenantId, objectBody(req)));
+        sendJson(res, 200, search(s.tenantId, loadBoardObjectBody(req)));
     });
     api.post("load-boards/validate-order",
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
             requireRight(s, bookRight, "book loads");
-            validateOrder(s.tenantId, objectBody(req));
+            validateOrder(s.tenantId, loadBoardObjectBody(req));
             sendJson(res, 200, nlohmann::json::object());
         });
     api.post("load-boards/book", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
         requireRight(s, bookRight, "book loads");
-        sendJson(res, 202, book(s, objectBody(req)));
+        sendJson(res, 202, book(s, loadBoardObjectBody(req)));
     });
     api.post("load-boards/cancel", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
         requireRight(s, bookRight, "book loads");
-        cancel(s, objectBody(req));
+        cancel(s, loadBoardObjectBody(req));
         sendJson(res, 200, nlohmann::json::object());
     });
 }
@@ -263,7 +263,7 @@ bool LoadBoardRoutes::isBooked(const std::string &key)
 
 nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohmann::json &body)
 {
-    const std::int64_t companyId = positiveId(body.value("companyId", nlohmann::json()));
+    const std::int64_t companyId = loadBoardPositiveId(body.value("companyId", nlohmann::json()));
     if (companyId <= 0 || !companyExists(tenantId, companyId))
         throw HttpError::badRequest("Unknown company.");
     const auto ids = body.find("providerIds");
@@ -271,7 +271,8 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
         throw HttpError::badRequest("Choose at least one load board account.");
     std::vector<nlohmann::json> chosen;
     for (const auto &value : *ids) {
-        const auto found = positiveId(value) > 0 ? account(tenantId, positiveId(value)) : std::nullopt;
+        const auto found
+            = loadBoardPositiveId(value) > 0 ? account(tenantId, loadBoardPositiveId(value)) : std::nullopt;
         if (!found || idOf(*found, "companyId") != companyId)
             throw HttpError::badRequest("Unknown load board account " + value.dump() + ".");
         chosen.push_back(*found);
@@ -290,7 +291,7 @@ nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohma
     const auto offered = loadboards::demoLoads(todayOf(company.today));
     for (const auto &account : chosen) {
         const std::string provider = textOf(account, "provider");
-        if (const std::string refused = refusal(account); !refused.empty()) {
+        if (const std::string refused = loadBoardRefusal(account); !refused.empty()) {
             errors.push_back({ { "provider", provider }, { "message", refused } });
             continue;
         }
@@ -342,10 +343,10 @@ void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json 
         if (!orders.field(key) && !orders.alias(key))
             throw HttpError::badRequest("Unknown field \"" + key + "\" for orders.");
     }
-    const std::int64_t invoicing = positiveId(body.value("invoicingCompanyId", nlohmann::json()));
+    const std::int64_t invoicing = loadBoardPositiveId(body.value("invoicingCompanyId", nlohmann::json()));
     if (invoicing <= 0 || !companyExists(tenantId, invoicing))
         throw HttpError::badRequest("The order needs an invoicing company of yours.");
-    const std::int64_t billTo = positiveId(body.value("billCustomerId", nlohmann::json()));
+    const std::int64_t billTo = loadBoardPositiveId(body.value("billCustomerId", nlohmann::json()));
     if (billTo > 0 && !m_store.exists({ &m_store.kinds().get("customers"), tenantId, {}, 0 }, billTo))
         throw HttpError::badRequest("No customers record " + std::to_string(billTo) + ".");
     if (textOf(body, "loadNumber").empty())
@@ -356,12 +357,13 @@ void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json 
 nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::json &body)
 {
     const std::string &tenantId = session.tenantId;
-    const std::int64_t companyId = positiveId(body.value("companyId", nlohmann::json()));
+    const std::int64_t companyId = loadBoardPositiveId(body.value("companyId", nlohmann::json()));
     if (companyId <= 0 || !companyExists(tenantId, companyId))
         throw HttpError::badRequest("Unknown company.");
     const std::string provider = textOf(body, "provider");
     const nlohmann::json details = body.value("details", nlohmann::json::object());
-    const std::int64_t accountId = details.is_object() ? positiveId(details.value("accountId", nlohmann::json())) : 0;
+    const std::int64_t accountId
+        = details.is_object() ? loadBoardPositiveId(details.value("accountId", nlohmann::json())) : 0;
     const std::string loadNumber = details.is_object() ? textOf(details, "loadNumber") : std::string();
     const auto found = accountId > 0 ? account(tenantId, accountId) : std::nullopt;
     if (!found || idOf(*found, "companyId") != companyId || textOf(*found, "provider") != provider)

@@ -26,7 +26,7 @@ using members::textOf;
 
 constexpr const char *provider = "dat";
 
-nlohmann::json objectBody(const httplib::Request &req)
+nlohmann::json truckPostingObjectBody(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -34,7 +34,7 @@ nlohmann::json objectBody(const httplib::Request &req)
     return *body;
 }
 
-std::int64_t positiveId(const nlohmann::json &body, const char *key)
+std::int64_t truckPostingPositiveId(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
     if (it == body.end())
@@ -46,7 +46,7 @@ std::int64_t positiveId(const nlohmann::json &body, const char *key)
     return 0;
 }
 
-std::string lower(std::string text)
+std::string truckPostingLower(std::string text)
 {
     std::transform(
         text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -54,12 +54,12 @@ std::string lower(std::string text)
 }
 
 // Characters, not bytes, of a UTF-8 text.
-std::size_t characters(const std::string &text)
+std::size_t truckPostingCharacters(const std::string &text)
 {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::int64_t numberOf(const nlohmann::json &values, const char *key, std::int64_t fallback)
+std::int64_t truckPostingNumberOf(const nlohmann::json &values, const char *key, std::int64_t fallback)
 {
     const auto it = values.find(key);
     if (it == values.end() || !it->is_number())
@@ -119,12 +119,12 @@ void TruckPostingRoutes::registerOn(Api &api)
         });
     api.post("load-boards/truck/post",
         [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-            sendJson(res, 200, post(s.tenantId, objectBody(req)));
+            sendJson(res, 200, post(s.tenantId, truckPostingObjectBody(req)));
         });
     for (const char *operation : { "get", "refresh", "update", "delete" })
         api.post(std::string("load-boards/truck/") + operation,
             [this, operation](const Session &s, const httplib::Request &req, httplib::Response &res) {
-                sendJson(res, 200, onPosting(s.tenantId, operation, objectBody(req)));
+                sendJson(res, 200, onPosting(s.tenantId, operation, truckPostingObjectBody(req)));
             });
 }
 
@@ -157,8 +157,9 @@ nlohmann::json TruckPostingRoutes::postingInfo(const std::string &tenantId, std:
                                   : std::nullopt;
     if (size) {
         // Inches inside the trailer, posted as whole feet.
-        info["length"] = std::int64_t(std::llround(double(numberOf(*size, "insideCargoLength", 0)) / 12.0));
-        info["weight"] = numberOf(*size, "weightCapacity", 0);
+        info["length"]
+            = std::int64_t(std::llround(double(truckPostingNumberOf(*size, "insideCargoLength", 0)) / 12.0));
+        info["weight"] = truckPostingNumberOf(*size, "weightCapacity", 0);
     }
     return info;
 }
@@ -169,7 +170,7 @@ bool TruckPostingRoutes::hasDatAccount(const std::string &tenantId, std::int64_t
     request.fields = { "id", "provider", "companyId", "active" };
     for (const auto &row :
         queryRows(m_store, scope(tenantId, "load-board-providers"), request, m_companies.of(tenantId).list()))
-        if (lower(textOf(row, "provider")) == provider && row.value("active", true)
+        if (truckPostingLower(textOf(row, "provider")) == provider && row.value("active", true)
             && idOf(row, "companyId") == companyId)
             return true;
     return false;
@@ -193,12 +194,12 @@ nlohmann::json TruckPostingRoutes::refusals(
     const auto refuse = [&errors](const std::string &message) {
         errors.push_back({ { "provider", provider }, { "message", message } });
     };
-    const std::int64_t length = numberOf(values, "length", 0);
+    const std::int64_t length = truckPostingNumberOf(values, "length", 0);
     if (length < 1 || length > maximumLength)
         refuse("The length must be from 1 to " + std::to_string(maximumLength) + " feet.");
-    if (numberOf(values, "weight", 0) < 1)
+    if (truckPostingNumberOf(values, "weight", 0) < 1)
         refuse("The weight must be at least 1 pound.");
-    if (characters(textOf(values, "comments")) > std::size_t(maximumComments))
+    if (truckPostingCharacters(textOf(values, "comments")) > std::size_t(maximumComments))
         refuse("The comments must not be longer than " + std::to_string(maximumComments) + " characters.");
     const nlohmann::json exposure = values.value("exposure", nlohmann::json::object());
     if (exposure.is_object()) {
@@ -240,10 +241,10 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
     nlohmann::json reply;
     m_store.transaction([&] {
         const auto context = m_companies.of(tenantId).list();
-        const std::int64_t companyId = positiveId(body, "companyId");
+        const std::int64_t companyId = truckPostingPositiveId(body, "companyId");
         if (!companyId || !m_store.exists(scope(tenantId, "companies"), companyId))
             throw HttpError::badRequest("Unknown company.");
-        const std::int64_t truckId = positiveId(body, "truckId");
+        const std::int64_t truckId = truckPostingPositiveId(body, "truckId");
         const auto truck = truckId ? m_store.read(scope(tenantId, "trucks"), truckId, context) : std::nullopt;
         if (!truck)
             throw HttpError::badRequest("Unknown truck.");
@@ -261,7 +262,7 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
         // One posting per board: a new one replaces the truck's earlier one.
         postings.erase(std::remove_if(postings.begin(), postings.end(),
                            [](const nlohmann::json &p) {
-                               return p.is_object() && lower(textOf(p, "provider")) == provider;
+                               return p.is_object() && truckPostingLower(textOf(p, "provider")) == provider;
                            }),
             postings.end());
         const std::string id = "DAT-" + textOf(*truck, "unitNumber") + "-" + std::to_string(m_next++);
@@ -280,7 +281,7 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
 std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
     const std::string &tenantId, const nlohmann::json &ids)
 {
-    if (!ids.is_object() || lower(textOf(ids, "provider")) != provider)
+    if (!ids.is_object() || truckPostingLower(textOf(ids, "provider")) != provider)
         return std::nullopt;
     const std::string postingId = textOf(ids, "postingId");
     if (postingId.empty())
@@ -293,7 +294,7 @@ std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
         if (!postings.is_array())
             continue;
         for (std::size_t i = 0; i < postings.size(); ++i)
-            if (postings[i].is_object() && lower(textOf(postings[i], "provider")) == provider
+            if (postings[i].is_object() && truckPostingLower(textOf(postings[i], "provider")) == provider
                 && textOf(postings[i], "postingId") == postingId)
                 return Found { idOf(row, "id"), postings, i };
     }

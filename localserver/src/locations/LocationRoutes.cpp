@@ -22,7 +22,7 @@ constexpr std::array<const char *, 7> weekDays { "Sunday", "Monday", "Tuesday", 
     "Friday", "Saturday" };
 constexpr const char *openHoursKind = "location-open-hours";
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json locationBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -30,13 +30,13 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::string textOf(const nlohmann::json &body, const char *key)
+std::string locationTextOf(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t locationIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -58,7 +58,7 @@ void LocationRoutes::checkOpenHours(const nlohmann::json &days)
     for (const auto &day : days) {
         if (!day.is_object())
             throw HttpError::badRequest("Each day of \"openHours\" must be an object.");
-        const std::string name = textOf(day, "weekDay");
+        const std::string name = locationTextOf(day, "weekDay");
         std::size_t index = weekDays.size();
         for (std::size_t i = 0; i < weekDays.size(); ++i)
             if (name == weekDays[i])
@@ -68,8 +68,8 @@ void LocationRoutes::checkOpenHours(const nlohmann::json &days)
         if (seen[index])
             throw HttpError::badRequest("\"" + name + "\" is given twice.");
         seen[index] = true;
-        const std::string opens = textOf(day, "openTime");
-        const std::string closes = textOf(day, "closeTime");
+        const std::string opens = locationTextOf(day, "openTime");
+        const std::string closes = locationTextOf(day, "closeTime");
         if (!std::regex_match(opens, time) || !std::regex_match(closes, time))
             throw HttpError::badRequest("The times of " + name + " must be given as HH:mm.");
     }
@@ -89,8 +89,8 @@ nlohmann::json LocationRoutes::geocode(const std::string &tenantId, const nlohma
 {
     nlohmann::json answer = nlohmann::json::object();
     for (const char *key : { "address", "city", "state", "zip", "country" })
-        answer[key] = textOf(body, key);
-    const std::string zip = textOf(body, "zip");
+        answer[key] = locationTextOf(body, key);
+    const std::string zip = locationTextOf(body, "zip");
     if (zip.empty())
         return answer;
     const RecordKind *zips = m_store.kinds().find("zips");
@@ -116,7 +116,7 @@ void LocationRoutes::registerOn(Api &api)
 {
     api.post(
         "maps/geocode", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            sendJson(res, 200, geocode(session.tenantId, bodyOf(req)));
+            sendJson(res, 200, geocode(session.tenantId, locationBodyOf(req)));
         });
 }
 
@@ -126,7 +126,7 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
     if (!hasRight(session, id ? editRight : addRight))
         throw HttpError::forbidden(
             id ? "You have no right to edit locations." : "You have no right to add locations.");
-    nlohmann::json fields = bodyOf(req);
+    nlohmann::json fields = locationBodyOf(req);
     const bool hoursGiven = fields.contains("openHours");
     const nlohmann::json hours = hoursGiven ? fields["openHours"] : nlohmann::json();
     checkOpenHours(hours);
@@ -183,7 +183,7 @@ void LocationRoutes::checkWarehouse(const RecordTarget &target, const nlohmann::
             throw HttpError::badRequest("\"margin\" must be a number from 0 to 100.");
     }
     if (body.contains("locationId") && !body["locationId"].is_null()) {
-        const std::int64_t location = idOf(body["locationId"]);
+        const std::int64_t location = locationIdOf(body["locationId"]);
         const ListScope locations { m_store.kinds().find("locations"), target.scope.tenantId, {}, 0 };
         const auto found = location
             ? m_store.read(locations, location, m_companies.of(target.scope.tenantId).list())
@@ -213,7 +213,7 @@ RecordRoutes::Extension LocationRoutes::extension()
         if (path == openHoursKind)
             throw HttpError(405, "The open hours are saved with their location.");
         if (path == "warehouses") {
-            checkWarehouse(target, bodyOf(req));
+            checkWarehouse(target, locationBodyOf(req));
             return false; // the record routes store it
         }
         return false;

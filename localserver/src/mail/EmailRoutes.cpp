@@ -22,7 +22,7 @@
 namespace localserver {
 namespace {
 
-constexpr const char *types[] = { "General", "User", "Settlements", "Invoicing" };
+constexpr const char *emailTypes[] = { "General", "User", "Settlements", "Invoicing" };
 
 std::mutex idMutex;
 
@@ -48,7 +48,7 @@ bool isAddress(const std::string &text)
     });
 }
 
-std::string field(const httplib::Request &req, const std::string &name)
+std::string emailField(const httplib::Request &req, const std::string &name)
 {
     const auto it = req.files.find(name);
     return it == req.files.end() ? std::string() : it->second.content;
@@ -58,7 +58,7 @@ std::string field(const httplib::Request &req, const std::string &name)
 nlohmann::json addresses(const httplib::Request &req, const std::string &name)
 {
     nlohmann::json list = nlohmann::json::array();
-    const std::string text = field(req, name);
+    const std::string text = emailField(req, name);
     if (text.empty())
         return list;
     if (hasLineBreak(text))
@@ -83,7 +83,7 @@ nlohmann::json links(const httplib::Request &req)
 {
     if (!req.has_file("urls"))
         return nlohmann::json::array();
-    const auto value = JsonBody::parseValue(field(req, "urls"));
+    const auto value = JsonBody::parseValue(emailField(req, "urls"));
     const bool valid
         = value && value->is_array() && std::all_of(value->begin(), value->end(), [](const auto &link) {
               return link.is_object() && link.size() == 2 && link.contains("url") && link["url"].is_string()
@@ -112,19 +112,19 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
     if (attached > attachmentLimit)
         throw HttpError(413, "The attachments are larger than 25 MB.");
 
-    const std::string type = field(req, "type");
-    if (std::find(std::begin(types), std::end(types), type) == std::end(types))
+    const std::string type = emailField(req, "type");
+    if (std::find(std::begin(emailTypes), std::end(emailTypes), type) == std::end(emailTypes))
         throw HttpError::badRequest("\"" + type + "\" is not an e-mail configuration type.");
     nlohmann::json message = { { "tenantId", session.tenantId }, { "userId", session.userId },
         { "type", type }, { "to", addresses(req, "to") }, { "cc", addresses(req, "cc") },
         { "bcc", addresses(req, "bcc") } };
     if (message["to"].empty() && message["cc"].empty() && message["bcc"].empty())
         throw HttpError::badRequest("The message has no recipient.");
-    const std::string subject = field(req, "subject");
+    const std::string subject = emailField(req, "subject");
     if (hasLineBreak(subject))
         throw HttpError::badRequest("The subject may not hold a line break.");
     if (req.has_file("companyId")) {
-        const std::string text = field(req, "companyId");
+        const std::string text = emailField(req, "companyId");
         const std::int64_t id = RecordRoutes::parseId(text);
         const RecordKind *companies = m_store.kinds().find("companies");
         if (!id || !companies || !m_store.exists({ companies, session.tenantId, {}, 0 }, id))
@@ -132,7 +132,7 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
         message["companyId"] = id;
     }
     message["subject"] = subject;
-    message["body"] = field(req, "body");
+    message["body"] = emailField(req, "body");
     message["urls"] = links(req);
     message["files"] = files;
     // The names of the form fields sent, in name order.

@@ -16,15 +16,15 @@
 namespace localserver {
 namespace {
 
-nlohmann::json valueOf(const nlohmann::json &row, const char *name)
+nlohmann::json recipientListValueOf(const nlohmann::json &row, const char *name)
 {
     const auto it = row.find(name);
     return it == row.end() ? nlohmann::json() : *it;
 }
 
-std::string textOf(const nlohmann::json &row, const char *name)
+std::string recipientListTextOf(const nlohmann::json &row, const char *name)
 {
-    const nlohmann::json value = valueOf(row, name);
+    const nlohmann::json value = recipientListValueOf(row, name);
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
@@ -41,9 +41,9 @@ nlohmann::json RecipientListRoutes::activeDrivers(
     trucks.fields = { "driverId", "unitNumber" };
     for (const auto &truck : queryRows(store, { &store.kinds().get("trucks"), drivers.tenantId, {}, 0 }, trucks,
              context)) {
-        const nlohmann::json driver = valueOf(truck, "driverId");
+        const nlohmann::json driver = recipientListValueOf(truck, "driverId");
         if (driver.is_number_integer() && !units.count(driver.get<std::int64_t>()))
-            units[driver.get<std::int64_t>()] = valueOf(truck, "unitNumber");
+            units[driver.get<std::int64_t>()] = recipientListValueOf(truck, "unitNumber");
     }
     ListRequest request;
     request.fields = { "id", "firstName", "lastName", "phone", "email", "sendPayUnit" };
@@ -53,13 +53,18 @@ nlohmann::json RecipientListRoutes::activeDrivers(
     request.sort = { { "firstName", false }, { "lastName", false }, { "id", false } };
     nlohmann::json list = nlohmann::json::array();
     for (const auto &row : queryRows(store, drivers, request, context)) {
-        const std::int64_t id = valueOf(row, "id").is_number_integer() ? valueOf(row, "id").get<std::int64_t>() : 0;
+        const std::int64_t id = recipientListValueOf(row, "id").is_number_integer()
+            ? recipientListValueOf(row, "id").get<std::int64_t>()
+            : 0;
         const auto unit = units.find(id);
         list.push_back({ { "id", id },
-            { "name", textOf(row, "firstName") + " " + textOf(row, "lastName") },
+            { "name", recipientListTextOf(row, "firstName") + " " + recipientListTextOf(row, "lastName") },
             { "truckUnitNumber", unit == units.end() ? nlohmann::json() : unit->second },
-            { "phoneNumber", valueOf(row, "phone") }, { "email", valueOf(row, "email") },
-            { "sendPayUnit", valueOf(row, "sendPayUnit").is_boolean() && valueOf(row, "sendPayUnit").get<bool>() } });
+            { "phoneNumber", recipientListValueOf(row, "phone") },
+            { "email", recipientListValueOf(row, "email") },
+            { "sendPayUnit",
+                recipientListValueOf(row, "sendPayUnit").is_boolean()
+                    && recipientListValueOf(row, "sendPayUnit").get<bool>() } });
     }
     return list;
 }
@@ -80,8 +85,9 @@ void RecipientListRoutes::registerOn(Api &api)
                 nlohmann::json list = nlohmann::json::array();
                 for (const auto &row : queryRows(m_store, { &kind, session.tenantId, {}, 0 }, request,
                          m_companies.of(session.tenantId).list()))
-                    list.push_back({ { "id", valueOf(row, "id") }, { "name", valueOf(row, "name") },
-                        { "email", valueOf(row, address.c_str()) } });
+                    list.push_back({ { "id", recipientListValueOf(row, "id") },
+                        { "name", recipientListValueOf(row, "name") },
+                        { "email", recipientListValueOf(row, address.c_str()) } });
                 sendJson(res, 200, list);
             });
     }

@@ -14,7 +14,7 @@
 namespace localserver {
 namespace {
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t distanceIdOf(const nlohmann::json &value)
 {
     std::int64_t id = 0;
     if (value.is_number_integer())
@@ -30,7 +30,7 @@ std::int64_t idOf(const nlohmann::json &value)
     return id;
 }
 
-double rounded(double value, int decimals = 3)
+double distanceRounded(double value, int decimals = 3)
 {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
@@ -46,8 +46,8 @@ void DistanceRoutes::registerOn(Api &api)
             const auto ids = body.json().find("ids");
             if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)
                 throw HttpError::badRequest("\"ids\" must hold two location ids.");
-            const std::int64_t from = idOf((*ids)[0]);
-            const std::int64_t to = idOf((*ids)[1]);
+            const std::int64_t from = distanceIdOf((*ids)[0]);
+            const std::int64_t to = distanceIdOf((*ids)[1]);
             if (from == to)
                 throw HttpError::badRequest("The two locations are the same.");
             sendJson(res, 200, distance(session.tenantId, from, to));
@@ -76,9 +76,9 @@ nlohmann::json DistanceRoutes::distance(const std::string &tenantId, std::int64_
     const RoutePlanner::Leg &leg = legs.front();
     nlohmann::json states = nlohmann::json::array();
     for (const auto &[code, miles] : leg.milesPerState)
-        states.push_back({ { "state", code }, { "distance", rounded(miles) } });
-    return { { "distance", rounded(leg.miles) },
-        { "pointDistance", rounded(geo::miles(points[0], points[1])) }, { "tollDistance", 0.0 },
+        states.push_back({ { "state", code }, { "distance", distanceRounded(miles) } });
+    return { { "distance", distanceRounded(leg.miles) },
+        { "pointDistance", distanceRounded(geo::miles(points[0], points[1])) }, { "tollDistance", 0.0 },
         { "tollCost", 0.0 }, { "polyline", geo::encodePolyline(leg.points) },
         { "calculatedBy", calculatedBy }, { "milesPerState", states } };
 }

@@ -14,7 +14,7 @@
 namespace localserver {
 namespace {
 
-std::string folded(std::string text)
+std::string mapAccountsFolded(std::string text)
 {
     std::string out;
     for (char c : text)
@@ -27,7 +27,7 @@ std::string folded(std::string text)
     return out;
 }
 
-std::string field(const nlohmann::json &row, const char *name)
+std::string mapAccountsField(const nlohmann::json &row, const char *name)
 {
     const auto it = row.find(name);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -80,7 +80,7 @@ std::vector<std::string> MapAccounts::tenantsWithKey(const std::string &key)
             = queryRows(m_store, { maps, tenant, {}, 0 }, request, m_companies.of(tenant).list());
         if (found.empty())
             continue;
-        std::string packet = field(found.front(), "password");
+        std::string packet = mapAccountsField(found.front(), "password");
         std::replace(packet.begin(), packet.end(), '+', '-');
         std::replace(packet.begin(), packet.end(), '/', '_');
         const auto bytes = encoding::fromBase64Url(packet);
@@ -94,7 +94,7 @@ std::vector<std::string> MapAccounts::tenantsWithKey(const std::string &key)
 std::optional<geo::LatLon> MapAccounts::geocode(
     const std::vector<std::string> &tenants, const std::string &text)
 {
-    const std::string wanted = folded(text);
+    const std::string wanted = mapAccountsFolded(text);
     if (wanted.empty())
         return std::nullopt;
     // "..., City, ST 12345" or "City, ST": the trailing ZIP, then the city and state.
@@ -112,28 +112,32 @@ std::optional<geo::LatLon> MapAccounts::geocode(
         const auto zips = rows(tenant, "zips");
         // A saved place by name: its own position, else that of its ZIP or city.
         for (const auto &row : rows(tenant, "locations")) {
-            if (folded(field(row, "name")) != wanted)
+            if (mapAccountsFolded(mapAccountsField(row, "name")) != wanted)
                 continue;
             if (const auto at = position(row))
                 return at;
             for (const auto &z : zips)
-                if (!field(row, "zip").empty() && field(z, "zip") == field(row, "zip"))
+                if (!mapAccountsField(row, "zip").empty()
+                    && mapAccountsField(z, "zip") == mapAccountsField(row, "zip"))
                     if (const auto at = position(z))
                         return at;
             for (const auto &z : zips)
-                if (!field(row, "city").empty() && folded(field(z, "city")) == folded(field(row, "city"))
-                    && folded(field(z, "state")) == folded(field(row, "state")))
+                if (!mapAccountsField(row, "city").empty()
+                    && mapAccountsFolded(mapAccountsField(z, "city"))
+                        == mapAccountsFolded(mapAccountsField(row, "city"))
+                    && mapAccountsFolded(mapAccountsField(z, "state"))
+                        == mapAccountsFolded(mapAccountsField(row, "state")))
                     if (const auto at = position(z))
                         return at;
         }
         if (!zip.empty())
             for (const auto &row : zips)
-                if (field(row, "zip") == zip)
+                if (mapAccountsField(row, "zip") == zip)
                     if (const auto at = position(row))
                         return at;
         const auto sameCity = [&](const nlohmann::json &row) {
-            return !city.empty() && folded(field(row, "city")) == city
-                && folded(field(row, "state")) == state;
+            return !city.empty() && mapAccountsFolded(mapAccountsField(row, "city")) == city
+                && mapAccountsFolded(mapAccountsField(row, "state")) == state;
         };
         for (const auto &row : rows(tenant, "locations"))
             if (const auto at = position(row); at && sameCity(row))
@@ -154,10 +158,10 @@ std::optional<geo::LatLon> MapAccounts::geocode(
         return geocode(tenants, address["searchString"].get<std::string>());
     std::string text;
     for (const char *part : { "addr", "city" })
-        if (const std::string value = field(address, part); !value.empty())
+        if (const std::string value = mapAccountsField(address, part); !value.empty())
             text += (text.empty() ? "" : ", ") + value;
-    std::string stateZip = field(address, "state");
-    if (const std::string zip = field(address, "zip"); !zip.empty())
+    std::string stateZip = mapAccountsField(address, "state");
+    if (const std::string zip = mapAccountsField(address, "zip"); !zip.empty())
         stateZip += (stateZip.empty() ? "" : " ") + zip;
     if (!stateZip.empty())
         text += (text.empty() ? "" : ", ") + stateZip;

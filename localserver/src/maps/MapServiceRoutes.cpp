@@ -13,7 +13,7 @@
 namespace localserver {
 namespace {
 
-constexpr double milesPerKilometre = 0.62137119224;
+constexpr double mapServiceMilesPerKilometre = 0.62137119224;
 
 void allowCors(httplib::Response &res)
 {
@@ -29,7 +29,7 @@ void googleError(httplib::Response &res, int code, const char *status, const std
     sendJson(res, code, { { "error", { { "code", code }, { "message", message }, { "status", status } } } });
 }
 
-void plainText(httplib::Response &res, int status, const std::string &text)
+void mapServicePlainText(httplib::Response &res, int status, const std::string &text)
 {
     res.status = status;
     res.set_content(text, "text/plain; charset=utf-8");
@@ -42,7 +42,7 @@ std::string decimal(double value, int digits = 3)
     return text;
 }
 
-double number(const nlohmann::json &value)
+double mapServiceNumber(const nlohmann::json &value)
 {
     if (value.is_number())
         return value.get<double>();
@@ -59,7 +59,7 @@ RoutePlanner::Options plannerOptions(const nlohmann::json &options)
     RoutePlanner::Options result;
     if (!options.is_object())
         return result;
-    const int type = int(number(options.value("routingType", nlohmann::json(0))));
+    const int type = int(mapServiceNumber(options.value("routingType", nlohmann::json(0))));
     if (type == 1 || type == 2)
         result.routingType = RoutePlanner::RoutingType(type);
     result.highwayOnly = options.value("highwayOnly", false) == true;
@@ -92,7 +92,7 @@ void MapServiceRoutes::registerOn(httplib::Server &server)
                 handler(req, res);
             } catch (const std::exception &e) {
                 log::error(std::string("map service failed: ") + e.what());
-                plainText(res, 500, "The map service failed.");
+                mapServicePlainText(res, 500, "The map service failed.");
             }
         };
     };
@@ -185,8 +185,8 @@ void MapServiceRoutes::computeRoutes(const httplib::Request &req, httplib::Respo
             = w.is_object() ? w.value("location", nlohmann::json::object()) : nlohmann::json();
         if (place.is_object() && place.contains("latLng")) {
             const auto &ll = place["latLng"];
-            const double lat = number(ll.value("latitude", nlohmann::json()));
-            const double lon = number(ll.value("longitude", nlohmann::json()));
+            const double lat = mapServiceNumber(ll.value("latitude", nlohmann::json()));
+            const double lon = mapServiceNumber(ll.value("longitude", nlohmann::json()));
             if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180) {
                 googleError(res, 400, "INVALID_ARGUMENT", "A waypoint has an invalid location.");
                 return;
@@ -218,7 +218,8 @@ void MapServiceRoutes::computeRoutes(const httplib::Request &req, httplib::Respo
         nlohmann::json leg = { { "duration", std::to_string(std::llround(legs[i].miles / 55 * 3600)) + "s" },
             { "polyline", { { "encodedPolyline", geo::encodePolyline(legs[i].points) } } },
             { "startLocation", latLng(points[i]) }, { "endLocation", latLng(points[i + 1]) } };
-        if (const long long metres = std::llround(legs[i].miles / milesPerKilometre * 1000); metres > 0)
+        if (const long long metres = std::llround(legs[i].miles / mapServiceMilesPerKilometre * 1000);
+            metres > 0)
             leg["distanceMeters"] = metres;
         legList.push_back(std::move(leg));
     }
@@ -230,7 +231,7 @@ std::vector<std::string> MapServiceRoutes::keyHolders(const httplib::Request &re
 {
     auto tenants = m_accounts.tenantsWithKey(req.get_header_value("X-Map-Key"));
     if (tenants.empty())
-        plainText(res, 401, "The map key is missing or not valid.");
+        mapServicePlainText(res, 401, "The map key is missing or not valid.");
     return tenants;
 }
 
@@ -241,15 +242,15 @@ void MapServiceRoutes::route(const httplib::Request &req, httplib::Response &res
     const auto body = JsonBody::parseValue(req.body);
     if (!body || !body->is_object() || !body->contains("stops") || !(*body)["stops"].is_array()
         || (*body)["stops"].size() < 2) {
-        plainText(res, 400, "A route needs at least two stops.");
+        mapServicePlainText(res, 400, "A route needs at least two stops.");
         return;
     }
     std::vector<geo::LatLon> points;
     for (const auto &stop : (*body)["stops"]) {
-        const double lat = number(stop.value("lat", nlohmann::json()));
-        const double lon = number(stop.value("lon", nlohmann::json()));
+        const double lat = mapServiceNumber(stop.value("lat", nlohmann::json()));
+        const double lon = mapServiceNumber(stop.value("lon", nlohmann::json()));
         if (!std::isfinite(lat) || !std::isfinite(lon)) {
-            plainText(res, 400, "Every stop needs \"lat\" and \"lon\".");
+            mapServicePlainText(res, 400, "Every stop needs \"lat\" and \"lon\".");
             return;
         }
         points.push_back({ lat, lon });
@@ -310,7 +311,7 @@ void MapServiceRoutes::report(const httplib::Request &req, httplib::Response &re
     const auto body = JsonBody::parseValue(req.body);
     if (!body || !body->is_object() || !body->contains("ReportRoutes")
         || !(*body)["ReportRoutes"].is_array()) {
-        plainText(res, 400, "\"ReportRoutes\" is missing.");
+        mapServicePlainText(res, 400, "\"ReportRoutes\" is missing.");
         return;
     }
     nlohmann::json reports = nlohmann::json::array();
@@ -321,25 +322,25 @@ void MapServiceRoutes::report(const httplib::Request &req, httplib::Response &re
         std::vector<geo::LatLon> points;
         for (const auto &stop : routeRequest.value("Stops", nlohmann::json::array())) {
             const auto coords = stop.value("Coords", nlohmann::json::object());
-            const double lat = number(coords.value("Lat", nlohmann::json()));
-            const double lon = number(coords.value("Lon", nlohmann::json()));
+            const double lat = mapServiceNumber(coords.value("Lat", nlohmann::json()));
+            const double lon = mapServiceNumber(coords.value("Lon", nlohmann::json()));
             if (!std::isfinite(lat) || !std::isfinite(lon)) {
-                plainText(res, 400, "Every stop needs \"Coords\" with \"Lat\" and \"Lon\".");
+                mapServicePlainText(res, 400, "Every stop needs \"Coords\" with \"Lat\" and \"Lon\".");
                 return;
             }
             points.push_back({ lat, lon });
         }
         if (points.size() < 2) {
-            plainText(res, 400, "A report route needs at least two stops.");
+            mapServicePlainText(res, 400, "A report route needs at least two stops.");
             return;
         }
         const auto o = routeRequest.value("Options", nlohmann::json::object());
         RoutePlanner::Options options;
-        const int type = int(number(o.value("RoutingType", nlohmann::json(0))));
+        const int type = int(mapServiceNumber(o.value("RoutingType", nlohmann::json(0))));
         if (type == 1 || type == 2)
             options.routingType = RoutePlanner::RoutingType(type);
         options.highwayOnly = o.value("HighwayOnly", false) == true;
-        options.avoidTolls = int(number(o.value("TollRoads", nlohmann::json(3)))) == 1;
+        options.avoidTolls = int(mapServiceNumber(o.value("TollRoads", nlohmann::json(3)))) == 1;
         options.pointSpacingMiles = 1e9; // the line is not part of a report
         reports.push_back({ { "__type", "StateReport" },
             { "StateReportLines", stateReport(m_planner.plan(points, options, true)) } });
@@ -363,7 +364,7 @@ void MapServiceRoutes::geocode(const httplib::Request &req, httplib::Response &r
         = body && body->is_object() ? body->value("address", nlohmann::json()) : nlohmann::json();
     const auto found = m_accounts.geocode(tenants, address);
     if (!found) {
-        plainText(res, 404, "No place matches the address.");
+        mapServicePlainText(res, 404, "No place matches the address.");
         return;
     }
     sendJson(res, 200, { { "lat", found->lat }, { "lon", found->lon } });

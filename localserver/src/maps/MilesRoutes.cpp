@@ -32,7 +32,7 @@ std::int64_t routeIdOf(const nlohmann::json &route)
     return it->get<std::int64_t>();
 }
 
-double numberOf(const nlohmann::json &route, const char *name)
+double milesNumberOf(const nlohmann::json &route, const char *name)
 {
     const auto it = route.find(name);
     if (it == route.end() || it->is_null())
@@ -78,10 +78,10 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             const std::int64_t id = routeIdOf(route);
             if (!m_store.exists(target.scope, id))
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
-            nlohmann::json fields = { { "miles", numberOf(route, "distance") },
-                { "distance", numberOf(route, "distance") },
-                { "tollDistance", numberOf(route, "tollDistance") },
-                { "tollCost", numberOf(route, "tollCost") },
+            nlohmann::json fields = { { "miles", milesNumberOf(route, "distance") },
+                { "distance", milesNumberOf(route, "distance") },
+                { "tollDistance", milesNumberOf(route, "tollDistance") },
+                { "tollCost", milesNumberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },

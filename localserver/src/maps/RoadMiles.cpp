@@ -7,9 +7,9 @@
 namespace localserver {
 namespace {
 
-constexpr double milesPerKilometre = 0.62137119224;
+constexpr double roadMilesPerKilometre = 0.62137119224;
 
-std::string textOf(const nlohmann::json &settings, const char *name)
+std::string roadMilesTextOf(const nlohmann::json &settings, const char *name)
 {
     const auto it = settings.is_object() ? settings.find(name) : settings.end();
     return settings.is_object() && it != settings.end() && it->is_string() ? it->get<std::string>()
@@ -20,11 +20,11 @@ std::string textOf(const nlohmann::json &settings, const char *name)
 
 RoadMiles::RoadMiles(const nlohmann::json &mapSettings)
 {
-    m_trimble = textOf(mapSettings, "provider") == "trimble";
+    m_trimble = roadMilesTextOf(mapSettings, "provider") == "trimble";
     // The Routes API stand-in routes every request the practical way; the
     // Trimble page asks for the company's routing type and highway rule.
     if (m_trimble) {
-        const std::string type = textOf(mapSettings, "routingType");
+        const std::string type = roadMilesTextOf(mapSettings, "routingType");
         if (type == "Shortest")
             m_options.routingType = RoutePlanner::RoutingType::Shortest;
         else if (type == "Fastest")
@@ -43,8 +43,8 @@ double RoadMiles::reported(double miles) const
 {
     if (m_trimble)
         return thousandths(miles);
-    const double metres = double(std::llround(miles / milesPerKilometre * 1000));
-    return metres / 1000 * milesPerKilometre;
+    const double metres = double(std::llround(miles / roadMilesPerKilometre * 1000));
+    return metres / 1000 * roadMilesPerKilometre;
 }
 
 std::vector<double> RoadMiles::legs(const std::vector<geo::LatLon> &points) const

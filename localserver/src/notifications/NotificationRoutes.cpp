@@ -28,7 +28,7 @@ std::int64_t positive(const httplib::Request &req, const char *name, std::int64_
 }
 
 // An integer member; 0 when missing, null or no integer.
-std::int64_t integerOf(const nlohmann::json &record, const char *member)
+std::int64_t notificationIntegerOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
@@ -46,7 +46,7 @@ nlohmann::json NotificationRoutes::wire(const nlohmann::json &record)
 
 void NotificationRoutes::stored(const std::string &tenantId, const nlohmann::json &record)
 {
-    const std::int64_t user = integerOf(record, "userId");
+    const std::int64_t user = notificationIntegerOf(record, "userId");
     // A notification for nobody in particular would reach every session.
     if (user <= 0)
         return;
@@ -93,7 +93,7 @@ void NotificationRoutes::registerOn(Api &api)
             std::size_t marked = 0;
             m_store.transaction([&] {
                 for (const auto &row : mine(session, request, true)) {
-                    markRead(session, integerOf(row, "id"));
+                    markRead(session, notificationIntegerOf(row, "id"));
                     ++marked;
                 }
             });
@@ -105,7 +105,7 @@ void NotificationRoutes::registerOn(Api &api)
             const ListScope scope { &m_store.kinds().get("notifications"), session.tenantId, {}, 0 };
             const auto record = id ? m_store.read(scope, id, m_companies.of(session.tenantId).list())
                                    : std::nullopt;
-            if (!record || integerOf(*record, "userId") != session.userId)
+            if (!record || notificationIntegerOf(*record, "userId") != session.userId)
                 throw HttpError::notFound("No notification " + req.matches[1].str() + ".");
             m_store.transaction([&] { markRead(session, id); });
             sendJson(res, 200, { { "id", id } });

@@ -31,12 +31,13 @@ constexpr std::array<std::string_view, 4> billableStatuses { "Delivered", "TONU"
 // What TAFS answers for a bill-to it cannot match; the order id is the second word.
 constexpr const char *defaultDebtorLine = "Skipped order. Default debtor provided.";
 
-template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &list, const std::string &value)
+template<std::size_t N>
+bool invoiceSubmissionOneOf(const std::array<std::string_view, N> &list, const std::string &value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json invoiceSubmissionBodyOf(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -45,7 +46,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
 }
 
 // Ids as numbers or decimal texts; anything else makes the list invalid.
-std::optional<std::vector<std::int64_t>> idsOf(const nlohmann::json &list)
+std::optional<std::vector<std::int64_t>> invoiceSubmissionIdsOf(const nlohmann::json &list)
 {
     if (!list.is_array() || list.empty())
         return std::nullopt;
@@ -63,7 +64,7 @@ std::optional<std::vector<std::int64_t>> idsOf(const nlohmann::json &list)
     return ids;
 }
 
-std::string joined(const std::vector<std::string> &lines)
+std::string invoiceSubmissionJoined(const std::vector<std::string> &lines)
 {
     std::string text;
     for (const std::string &line : lines)
@@ -109,8 +110,8 @@ RecordRoutes::Extension InvoiceSubmissionRoutes::extension()
 void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordTarget &target,
     const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
-    const auto ids = idsOf(body.value("ids", nlohmann::json()));
+    const nlohmann::json body = invoiceSubmissionBodyOf(req);
+    const auto ids = invoiceSubmissionIdsOf(body.value("ids", nlohmann::json()));
     if (!ids)
         throw HttpError::badRequest("\"ids\" names the orders to change.");
     const bool deliveryDate = body.value("deliveryDateAsInvoiceDate", nlohmann::json()) == true;
@@ -202,22 +203,22 @@ void InvoiceSubmissionRoutes::submit(
 {
     const std::string &tenantId = target.scope.tenantId;
     const auto company = m_companies.of(tenantId);
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = invoiceSubmissionBodyOf(req);
     Submission submission;
     submission.companyId = idOf(body, "companyId");
     if (!submission.companyId
         || !m_store.read(scope("companies", tenantId), submission.companyId, company.list()))
         throw HttpError::badRequest("\"companyId\" names no invoicing company of yours.");
-    const auto ids = idsOf(body.value("orderIds", nlohmann::json()));
+    const auto ids = invoiceSubmissionIdsOf(body.value("orderIds", nlohmann::json()));
     if (!ids)
         throw HttpError::badRequest("\"orderIds\" names the orders to submit.");
     submission.orderIds = *ids;
     submission.billingType = textOf(body, "billingType");
     if (submission.billingType != "Factoring" && submission.billingType != "Direct")
         throw HttpError::badRequest("\"billingType\" is Factoring or Direct.");
-    if (body.contains("paymentType") && !oneOf(paymentTypes, textOf(body, "paymentType")))
+    if (body.contains("paymentType") && !invoiceSubmissionOneOf(paymentTypes, textOf(body, "paymentType")))
         throw HttpError::badRequest("Unknown \"paymentType\".");
-    if (body.contains("deliveryType") && !oneOf(deliveryTypes, textOf(body, "deliveryType")))
+    if (body.contains("deliveryType") && !invoiceSubmissionOneOf(deliveryTypes, textOf(body, "deliveryType")))
         throw HttpError::badRequest("Unknown \"deliveryType\".");
     if (body.contains("paymentDate")) {
         const std::string text = textOf(body, "paymentDate");
@@ -255,7 +256,7 @@ void InvoiceSubmissionRoutes::submit(
         JobResult result;
         if (!refused.empty()) {
             result.status = 422;
-            result.body = nlohmann::json { { "message", joined(refused) } }.dump();
+            result.body = nlohmann::json { { "message", invoiceSubmissionJoined(refused) } }.dump();
         } else {
             result.body = nlohmann::json { { "sent", submission.orderIds.size() } }.dump();
         }
@@ -298,7 +299,7 @@ std::string InvoiceSubmissionRoutes::refusal(
     const std::int64_t id = idOf(order, "id");
     if (idOf(order, "invoicingCompanyId") != submission.companyId)
         return number + ": The order belongs to another invoicing company.";
-    if (!oneOf(billableStatuses, textOf(order, "status")))
+    if (!invoiceSubmissionOneOf(billableStatuses, textOf(order, "status")))
         return number + ": The order is " + textOf(order, "status") + " and cannot be billed.";
     if (textOf(order, "billingType") != submission.billingType)
         return number + ": The order is not billed as " + submission.billingType + ".";
@@ -409,8 +410,8 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
         const nlohmann::json params = job.value("jobParams", nlohmann::json::object());
         Submission submission;
         submission.companyId = idOf(params, "companyId");
-        submission.orderIds
-            = idsOf(params.value("ids", nlohmann::json())).value_or(std::vector<std::int64_t>());
+        submission.orderIds = invoiceSubmissionIdsOf(params.value("ids", nlohmann::json()))
+                                  .value_or(std::vector<std::int64_t>());
         submission.billingType = textOf(params, "billingType");
         submission.params = params.value("params", nlohmann::json::object());
         if (const auto provider = providerOf(tenantId, submission.companyId)) {
@@ -427,7 +428,7 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
                 { { "status", refused.empty() ? "Successful" : "Error" },
                     { "resultMessage",
                         refused.empty() ? std::to_string(submission.orderIds.size()) + " orders sent"
-                                        : joined(refused) } },
+                                        : invoiceSubmissionJoined(refused) } },
                 company.list(), nullptr);
         });
     }

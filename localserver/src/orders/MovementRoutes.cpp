@@ -13,7 +13,7 @@
 namespace localserver {
 namespace {
 
-std::int64_t keyOf(const nlohmann::json &record, const char *name)
+std::int64_t movementKeyOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     if (it == record.end() || it->is_null())
@@ -29,7 +29,7 @@ std::int64_t keyOf(const nlohmann::json &record, const char *name)
     return -1;
 }
 
-std::string textOf(const nlohmann::json &record, const char *name)
+std::string movementTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -37,21 +37,21 @@ std::string textOf(const nlohmann::json &record, const char *name)
 
 bool settled(const nlohmann::json &movement, const char *settlement, const char *mark)
 {
-    return keyOf(movement, settlement) != 0 && textOf(movement, mark) != "NoSkip";
+    return movementKeyOf(movement, settlement) != 0 && movementTextOf(movement, mark) != "NoSkip";
 }
 
-nlohmann::json keyValue(std::int64_t id)
+nlohmann::json movementKeyValue(std::int64_t id)
 {
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
-double numberOf(const nlohmann::json &record, const char *name)
+double movementNumberOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
-constexpr int settlementsRight = 111;
+constexpr int movementSettlementsRight = 111;
 constexpr int orderEditRight = 31;
 
 const char *const routeKeys[]
@@ -102,7 +102,7 @@ nlohmann::json MovementRoutes::groupsOf(const std::string &tenantId, const nlohm
         return groups;
     const RecordKind *kind = m_legs.store().kinds().find("driver-groups");
     for (const auto &entry : stored) {
-        const std::int64_t id = entry.is_object() ? keyOf(entry, "id")
+        const std::int64_t id = entry.is_object() ? movementKeyOf(entry, "id")
             : entry.is_number_integer()           ? entry.get<std::int64_t>()
                                                   : 0;
         if (id <= 0)
@@ -117,27 +117,27 @@ nlohmann::json MovementRoutes::groupsOf(const std::string &tenantId, const nlohm
 
 bool MovementRoutes::originEditable(const RecordTarget &target, const nlohmann::json &movement)
 {
-    if (textOf(movement, "status") == "Loaded")
+    if (movementTextOf(movement, "status") == "Loaded")
         return false;
     const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
-    return !all.empty() && keyOf(all.front(), "id") == keyOf(movement, "id");
+    return !all.empty() && movementKeyOf(all.front(), "id") == movementKeyOf(movement, "id");
 }
 
 void MovementRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json answer = movement(target, id);
-    answer["loaded"] = textOf(answer, "status") == "Loaded";
+    answer["loaded"] = movementTextOf(answer, "status") == "Loaded";
     answer["driverGroups"] = groupsOf(target.scope.tenantId, answer.value("driverGroups", nlohmann::json()));
     addDriverPay(target.scope.tenantId, answer);
     answer["orderId"] = target.scope.ownerId;
     if (req.get_param_value("extraData") == "true") {
         const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
-        std::int64_t first = all.empty() ? 0 : keyOf(all.front(), "id");
+        std::int64_t first = all.empty() ? 0 : movementKeyOf(all.front(), "id");
         std::int64_t lastLoaded = 0;
         for (const auto &m : all)
-            if (textOf(m, "status") == "Loaded")
-                lastLoaded = keyOf(m, "id");
+            if (movementTextOf(m, "status") == "Loaded")
+                lastLoaded = movementKeyOf(m, "id");
         const auto order = m_legs.order(target.scope.tenantId, target.scope.ownerId);
         answer["extraData"] = { { "firstMovementId", first == id ? 0 : first },
             { "lastLoadedId", lastLoaded }, { "newOrder", true },
@@ -157,34 +157,34 @@ void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &m
         const std::string method = std::string(prefix) + "PayMethod";
         const std::string value = std::string(prefix) + "PayValue";
         const std::string value2 = value + "2";
-        const std::int64_t own = keyOf(movement, method.c_str());
+        const std::int64_t own = movementKeyOf(movement, method.c_str());
         if (own > 0) {
-            movement[value] = numberOf(movement, value.c_str());
-            movement[value2] = numberOf(movement, value2.c_str());
+            movement[value] = movementNumberOf(movement, value.c_str());
+            movement[value2] = movementNumberOf(movement, value2.c_str());
             continue;
         }
         std::optional<nlohmann::json> driver;
-        if (const std::int64_t id = keyOf(movement, driverKey); id > 0)
+        if (const std::int64_t id = movementKeyOf(movement, driverKey); id > 0)
             driver = m_legs.store().read(
                 { &m_legs.store().kinds().get("drivers"), tenantId, {}, 0 }, id, m_legs.context(tenantId));
         const nlohmann::json facts = driver.value_or(nlohmann::json::object());
-        movement[method] = driverpay::payMethodNumber(textOf(facts, "payMethod"));
-        movement[value] = numberOf(facts, "payValue");
-        movement[value2] = numberOf(facts, "payValue2");
+        movement[method] = driverpay::payMethodNumber(movementTextOf(facts, "payMethod"));
+        movement[value] = movementNumberOf(facts, "payValue");
+        movement[value2] = movementNumberOf(facts, "payValue2");
     }
 }
 
 void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    if (!m_legs.hasRight(session, settlementsRight) && !m_legs.hasRight(session, orderEditRight))
+    if (!m_legs.hasRight(session, movementSettlementsRight) && !m_legs.hasRight(session, orderEditRight))
         throw HttpError::forbidden("You have no right to change a driver's pay.");
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id);
-    const std::int64_t driver = keyOf(in, "driverId");
-    const bool asDriver = driver > 0 && driver == keyOf(stored, "driverId");
-    const bool asCoDriver = driver > 0 && driver == keyOf(stored, "coDriverId");
+    const std::int64_t driver = movementKeyOf(in, "driverId");
+    const bool asDriver = driver > 0 && driver == movementKeyOf(stored, "driverId");
+    const bool asCoDriver = driver > 0 && driver == movementKeyOf(stored, "coDriverId");
     if (!asDriver && !asCoDriver)
         throw HttpError::badRequest("\"driverId\" must name the driver or the co-driver of this movement.");
     const auto method = in.find("payMethod");
@@ -229,10 +229,10 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     for (const char *key :
         { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
         if (in.contains(key)) {
-            const std::int64_t value = keyOf(in, key);
+            const std::int64_t value = movementKeyOf(in, key);
             if (value < 0)
                 throw HttpError::badRequest(std::string("\"") + key + "\" must be a record id.");
-            fields[key] = keyValue(value);
+            fields[key] = movementKeyValue(value);
         }
     for (const char *key : { "payUnit", "distance" })
         if (in.contains(key)) {
@@ -248,13 +248,14 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
             throw HttpError::badRequest("\"driverGroups\" must be an array.");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : in["driverGroups"])
-            if (const std::int64_t groupId = group.is_object() ? keyOf(group, "id") : 0; groupId > 0)
+            if (const std::int64_t groupId = group.is_object() ? movementKeyOf(group, "id") : 0; groupId > 0)
                 ids.push_back({ { "id", groupId } });
         fields["driverGroups"] = ids;
     }
 
-    const auto changes
-        = [&](const char *key) { return fields.contains(key) && keyOf(fields, key) != keyOf(stored, key); };
+    const auto changes = [&](const char *key) {
+        return fields.contains(key) && movementKeyOf(fields, key) != movementKeyOf(stored, key);
+    };
     if (changes("locationId") && !originEditable(target, stored))
         throw HttpError(409, "The origin of this movement cannot be changed.");
     const bool driverSettled = settled(stored, "driverSettlementId", "settlementDriverSkipped");
@@ -289,24 +290,25 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
 void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res)
 {
     const nlohmann::json loaded = movement(target, id);
-    if (textOf(loaded, "status") != "Loaded")
+    if (movementTextOf(loaded, "status") != "Loaded")
         throw HttpError(409, "An empty move follows a loaded movement only.");
     const std::string &tenantId = target.scope.tenantId;
-    const std::int64_t truck = keyOf(loaded, "truckId");
+    const std::int64_t truck = movementKeyOf(loaded, "truckId");
     std::string unitNumber;
     if (truck > 0)
         if (const auto record = m_legs.store().read(
                 { &m_legs.store().kinds().get("trucks"), tenantId, {}, 0 }, truck, m_legs.context(tenantId)))
-            unitNumber = textOf(*record, "unitNumber");
+            unitNumber = movementTextOf(*record, "unitNumber");
     // Where the movement ends: its end point, else the place of its last stop.
-    std::int64_t end = keyOf(loaded, "locationEndId");
-    if (end <= 0 && keyOf(loaded, "orderStopEndId") > 0)
+    std::int64_t end = movementKeyOf(loaded, "locationEndId");
+    if (end <= 0 && movementKeyOf(loaded, "orderStopEndId") > 0)
         for (const auto &stop : m_legs.children(tenantId, "stops", target.scope.ownerId))
-            if (keyOf(stop, "id") == keyOf(loaded, "orderStopEndId"))
-                end = keyOf(stop, "locationId");
+            if (movementKeyOf(stop, "id") == movementKeyOf(loaded, "orderStopEndId"))
+                end = movementKeyOf(stop, "locationId");
     sendJson(res, 200,
-        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber }, { "locationEndId", keyValue(end) },
-            { "trailerId", keyValue(keyOf(loaded, "trailerId")) },
+        { { "truckId", movementKeyValue(truck) }, { "unitNumber", unitNumber },
+            { "locationEndId", movementKeyValue(end) },
+            { "trailerId", movementKeyValue(movementKeyOf(loaded, "trailerId")) },
             { "dateTo", loaded.value("dateTo", nlohmann::json()) },
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
 }
@@ -318,11 +320,11 @@ void MovementRoutes::addEmptyMove(
     const nlohmann::json &in = body.json();
     const nlohmann::json loaded = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
-    if (textOf(loaded, "status") != "Loaded")
+    if (movementTextOf(loaded, "status") != "Loaded")
         throw HttpError(409, "An empty move follows a loaded movement only.");
     if (!in.contains("endDate") || !in["endDate"].is_string() || in["endDate"].get<std::string>().empty())
         throw HttpError::badRequest("The empty move needs its \"endDate\".");
-    const std::int64_t destination = keyOf(in, "locationId");
+    const std::int64_t destination = movementKeyOf(in, "locationId");
     const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
     const auto place = destination > 0 ? m_legs.store().read(locations, destination, m_legs.context(tenantId))
                                        : std::nullopt;
@@ -330,31 +332,33 @@ void MovementRoutes::addEmptyMove(
         throw HttpError::badRequest("The empty move needs a stored destination (\"locationId\").");
     const bool dropAndHook = in.value("dropAndHookTrailer", nlohmann::json(false)).is_boolean()
         && in.value("dropAndHookTrailer", false);
-    std::int64_t trailer = keyOf(loaded, "trailerId");
+    std::int64_t trailer = movementKeyOf(loaded, "trailerId");
     if (dropAndHook && trailer > 0
         && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
         && !place->value("dropAndHook", false))
         throw HttpError(409, "Trailers can be dropped only at drop and hook locations.");
     if (dropAndHook && trailer <= 0) {
-        trailer = keyOf(in, "newTrailerId");
+        trailer = movementKeyOf(in, "newTrailerId");
         if (trailer <= 0)
             throw HttpError::badRequest("A trailer pickup needs the trailer (\"newTrailerId\").");
     }
     if (in.contains("emptyDistance") && !in["emptyDistance"].is_number())
         throw HttpError::badRequest("\"emptyDistance\" must be a number.");
 
-    nlohmann::json fields = { { "status", "Empty" }, { "truckId", keyValue(keyOf(loaded, "truckId")) },
-        { "trailerId", keyValue(trailer) }, { "driverId", keyValue(keyOf(loaded, "driverId")) },
-        { "coDriverId", keyValue(keyOf(loaded, "coDriverId")) },
-        { "locationId", keyValue(keyOf(loaded, "locationEndId")) }, { "locationEndId", destination },
-        { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
-        { "distance", in.value("emptyDistance", nlohmann::json(0)) } };
+    nlohmann::json fields
+        = { { "status", "Empty" }, { "truckId", movementKeyValue(movementKeyOf(loaded, "truckId")) },
+              { "trailerId", movementKeyValue(trailer) },
+              { "driverId", movementKeyValue(movementKeyOf(loaded, "driverId")) },
+              { "coDriverId", movementKeyValue(movementKeyOf(loaded, "coDriverId")) },
+              { "locationId", movementKeyValue(movementKeyOf(loaded, "locationEndId")) },
+              { "locationEndId", destination }, { "dateFrom", loaded.value("dateTo", nlohmann::json()) },
+              { "dateTo", in["endDate"] }, { "distance", in.value("emptyDistance", nlohmann::json(0)) } };
     for (const char *key : routeKeys)
         if (in.contains(key) && std::string(key) != "milesPerState")
             fields[key] = in[key];
     nlohmann::json groups = nlohmann::json::array();
     for (const auto &group : in.value("driverGroups", nlohmann::json::array()))
-        if (const std::int64_t groupId = group.is_object() ? keyOf(group, "id") : 0; groupId > 0)
+        if (const std::int64_t groupId = group.is_object() ? movementKeyOf(group, "id") : 0; groupId > 0)
             groups.push_back({ { "id", groupId } });
     fields["driverGroups"] = groups;
 
@@ -368,7 +372,7 @@ void MovementRoutes::addEmptyMove(
         for (const auto &m : m_legs.children(tenantId, "movements", target.scope.ownerId))
             if (m.value("priority", nlohmann::json(0)).is_number_integer()
                 && m.value("priority", std::int64_t(0)) > after)
-                m_legs.store().update(target.scope, keyOf(m, "id"),
+                m_legs.store().update(target.scope, movementKeyOf(m, "id"),
                     { { "priority", m.value("priority", std::int64_t(0)) + 1 } }, context);
         fields["priority"] = after + 1;
         const std::int64_t newId = m_legs.store().create(target.scope, fields, context, &target.author);

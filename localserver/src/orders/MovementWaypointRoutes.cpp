@@ -13,19 +13,20 @@
 namespace localserver {
 namespace {
 
-std::int64_t keyOf(const nlohmann::json &record, const char *name)
+std::int64_t movementWaypointKeyOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-double numberOf(const nlohmann::json &record, const char *name)
+double movementWaypointNumberOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
-nlohmann::json valueOr(const nlohmann::json &record, const char *name, const nlohmann::json &fallback)
+nlohmann::json movementWaypointValueOr(
+    const nlohmann::json &record, const char *name, const nlohmann::json &fallback)
 {
     const auto it = record.find(name);
     return it != record.end() && !it->is_null() ? *it : fallback;
@@ -41,13 +42,15 @@ nlohmann::json arrayOf(const nlohmann::json &record, const char *name)
 // them, else those of the stored leg.
 nlohmann::json point(const nlohmann::json &stored, const nlohmann::json &leg, std::int64_t id)
 {
-    nlohmann::json p = { { "id", valueOr(stored, "id", id) },
-        { "latitude", valueOr(stored, "latitude", valueOr(stored, "lat", nullptr)) },
-        { "longitude", valueOr(stored, "longitude", valueOr(stored, "lng", nullptr)) },
-        { "waypoint", valueOr(stored, "waypoint", false) } };
+    nlohmann::json p = { { "id", movementWaypointValueOr(stored, "id", id) },
+        { "latitude",
+            movementWaypointValueOr(stored, "latitude", movementWaypointValueOr(stored, "lat", nullptr)) },
+        { "longitude",
+            movementWaypointValueOr(stored, "longitude", movementWaypointValueOr(stored, "lng", nullptr)) },
+        { "waypoint", movementWaypointValueOr(stored, "waypoint", false) } };
     for (const char *name : { "distance", "tollDistance", "tollCost" })
-        p[name] = valueOr(stored, name, valueOr(leg, name, 0.0));
-    p["polyline"] = valueOr(stored, "polyline", valueOr(leg, "polyline", ""));
+        p[name] = movementWaypointValueOr(stored, name, movementWaypointValueOr(leg, name, 0.0));
+    p["polyline"] = movementWaypointValueOr(stored, "polyline", movementWaypointValueOr(leg, "polyline", ""));
     p["legs"] = leg.is_object() ? nlohmann::json::array({ leg }) : nlohmann::json::array();
     return p;
 }
@@ -65,11 +68,11 @@ nlohmann::json routeOf(const nlohmann::json &stored, const nlohmann::json &legs,
     return points;
 }
 
-double sum(const nlohmann::json &points, const char *name)
+double movementWaypointSum(const nlohmann::json &points, const char *name)
 {
     double total = 0;
     for (const auto &p : points)
-        total += numberOf(p, name);
+        total += movementWaypointNumberOf(p, name);
     return total;
 }
 
@@ -142,7 +145,7 @@ nlohmann::json MovementWaypointRoutes::withRelations(
         const RelationSpec *relation = target.scope.kind->relation(name);
         if (!relation)
             continue; // read by the movement's own form, not here
-        const std::int64_t related = keyOf(answer, relation->key.c_str());
+        const std::int64_t related = movementWaypointKeyOf(answer, relation->key.c_str());
         const RecordKind *kind = m_legs.store().kinds().find(relation->kind);
         const auto record = related && kind
             ? m_legs.store().read({ kind, tenantId, {}, 0 }, related, m_legs.context(tenantId))
@@ -162,16 +165,17 @@ nlohmann::json MovementWaypointRoutes::waypoints(const RecordTarget &target, std
     nlohmann::json locked = routeOf(arrayOf(stored, "routeLocked"), nlohmann::json::array(), nextId);
     nlohmann::json editable = routeOf(arrayOf(stored, "waypoints"), arrayOf(stored, "legs"), nextId);
     if (!editable.empty()) {
-        const std::int64_t start = keyOf(stored, "startWaypointId");
+        const std::int64_t start = movementWaypointKeyOf(stored, "startWaypointId");
         if (start)
             editable[0]["id"] = start;
     }
-    if (locked.empty() && valueOr(stored, "locked", false) == true)
+    if (locked.empty() && movementWaypointValueOr(stored, "locked", false) == true)
         std::swap(locked, editable);
     return { { "lockedWaypoints", locked }, { "editableWaypoints", editable },
-        { "lockedTollDistance", sum(locked, "tollDistance") }, { "lockedTollCost", sum(locked, "tollCost") },
-        { "editableTollDistance", sum(editable, "tollDistance") },
-        { "editableTollCost", sum(editable, "tollCost") } };
+        { "lockedTollDistance", movementWaypointSum(locked, "tollDistance") },
+        { "lockedTollCost", movementWaypointSum(locked, "tollCost") },
+        { "editableTollDistance", movementWaypointSum(editable, "tollDistance") },
+        { "editableTollCost", movementWaypointSum(editable, "tollCost") } };
 }
 
 nlohmann::json MovementWaypointRoutes::addressList(
@@ -180,31 +184,34 @@ nlohmann::json MovementWaypointRoutes::addressList(
     const nlohmann::json stored = movement(target, id);
     const std::string &tenantId = target.scope.tenantId;
     const auto stops = m_legs.children(tenantId, "stops", target.scope.ownerId);
-    const std::int64_t first = keyOf(stored, "orderStopId");
-    const std::int64_t last = keyOf(stored, "orderStopEndId");
+    const std::int64_t first = movementWaypointKeyOf(stored, "orderStopId");
+    const std::int64_t last = movementWaypointKeyOf(stored, "orderStopEndId");
     bool inside = first == 0;
     const RecordKind *locations = m_legs.store().kinds().find("locations");
     nlohmann::json list = nlohmann::json::array();
     for (const auto &stop : stops) {
-        const std::int64_t stopId = keyOf(stop, "id");
+        const std::int64_t stopId = movementWaypointKeyOf(stop, "id");
         if (stopId == first)
             inside = true;
         if (!inside)
             continue;
-        const bool dispatched = valueOr(stop, "status", "Available") != "Available";
+        const bool dispatched = movementWaypointValueOr(stop, "status", "Available") != "Available";
         if (!onlyDispatched || dispatched) {
-            const std::int64_t locationId = keyOf(stop, "locationId");
+            const std::int64_t locationId = movementWaypointKeyOf(stop, "locationId");
             const auto location = locationId && locations
                 ? m_legs.store().read({ locations, tenantId, {}, 0 }, locationId, m_legs.context(tenantId))
                 : std::nullopt;
             const nlohmann::json place = location ? *location : nlohmann::json::object();
             list.push_back({ { "id", stopId }, { "locationId", locationId },
-                { "name", valueOr(place, "name", "") }, { "address", valueOr(place, "address", "") },
-                { "city", valueOr(place, "city", "") }, { "state", valueOr(place, "state", "") },
-                { "zip", valueOr(place, "zip", "") }, { "country", valueOr(place, "country", "") },
-                { "fullAddress", valueOr(place, "fullAddress", "") },
-                { "latitude", valueOr(place, "latitude", nullptr) },
-                { "longitude", valueOr(place, "longitude", nullptr) } });
+                { "name", movementWaypointValueOr(place, "name", "") },
+                { "address", movementWaypointValueOr(place, "address", "") },
+                { "city", movementWaypointValueOr(place, "city", "") },
+                { "state", movementWaypointValueOr(place, "state", "") },
+                { "zip", movementWaypointValueOr(place, "zip", "") },
+                { "country", movementWaypointValueOr(place, "country", "") },
+                { "fullAddress", movementWaypointValueOr(place, "fullAddress", "") },
+                { "latitude", movementWaypointValueOr(place, "latitude", nullptr) },
+                { "longitude", movementWaypointValueOr(place, "longitude", nullptr) } });
         }
         if (last && stopId == last)
             break;

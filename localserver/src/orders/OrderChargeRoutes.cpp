@@ -22,16 +22,15 @@ namespace {
 using orderjson::bodyOf;
 using orderjson::idOf;
 using orderjson::keyOrNull;
-using orderjson::textOf;
 
-constexpr std::array<const char *, 31> typeKeys { "Other", "Detention", "Lumper", "ReDelivery", "TONU",
-    "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
+constexpr std::array<const char *, 31> orderChargeTypeKeys { "Other", "Detention", "Lumper", "ReDelivery",
+    "TONU", "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
     "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
     "LimitedAccess", "BOLCorrection", "ReclassReweigh", "Tolls", "SortSegregate", "OversizeOverweight",
     "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
     "DiversionMiles", "Deadhead" };
 
-double numberOf(const nlohmann::json &object, const char *member)
+double orderChargeNumberOf(const nlohmann::json &object, const char *member)
 {
     const auto it = object.find(member);
     return it != object.end() && it->is_number() ? it->get<double>() : 0.0;
@@ -78,8 +77,9 @@ void OrderChargeRoutes::loadNew(const RecordTarget &target, httplib::Response &r
 {
     const nlohmann::json order = orderOf(target);
     sendJson(res, 200,
-        { { "payUnit", numberOf(order, "payUnit") },
-            { "totalMiles", numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles") },
+        { { "payUnit", orderChargeNumberOf(order, "payUnit") },
+            { "totalMiles",
+                orderChargeNumberOf(order, "loadedMiles") + orderChargeNumberOf(order, "emptyMiles") },
             { "driverId", keyOrNull(idOf(order.value("driverId", nlohmann::json()))) },
             { "coDriverId", keyOrNull(idOf(order.value("coDriverId", nlohmann::json()))) },
             { "invoicingCompanyId", keyOrNull(idOf(order.value("invoicingCompanyId", nlohmann::json()))) } });
@@ -108,8 +108,8 @@ void OrderChargeRoutes::read(const RecordTarget &target, std::int64_t id, httpli
         (*charge)[relation] = *part;
     }
     (*charge)["order"] = order;
-    (*charge)["extraData"]
-        = { { "totalMiles", numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles") } };
+    (*charge)["extraData"] = { { "totalMiles",
+        orderChargeNumberOf(order, "loadedMiles") + orderChargeNumberOf(order, "emptyMiles") } };
     sendJson(res, 200, *charge);
 }
 
@@ -117,7 +117,7 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json order = orderOf(target);
-    const std::string status = textOf(order, "status");
+    const std::string status = orderjson::textOf(order, "status");
     if (status == "Completed" || OrderRules::isClosed(status))
         throw HttpError(409, "The charges of a " + status + " order cannot change.");
     if (status == "Invoiced") {
@@ -136,13 +136,13 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
             throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
     }
     nlohmann::json body = bodyOf(req);
-    const std::string type = body.contains("type") ? textOf(body, "type")
-        : stored                                   ? textOf(*stored, "type")
+    const std::string type = body.contains("type") ? orderjson::textOf(body, "type")
+        : stored                                   ? orderjson::textOf(*stored, "type")
                                                    : "";
-    if (std::find(typeKeys.begin(), typeKeys.end(), type) == typeKeys.end())
+    if (std::find(orderChargeTypeKeys.begin(), orderChargeTypeKeys.end(), type) == orderChargeTypeKeys.end())
         throw HttpError::badRequest("\"" + type + "\" is no type of accessorial charge.");
-    const double rate = body.contains("rate") ? numberOf(body, "rate")
-        : stored                              ? numberOf(*stored, "rate")
+    const double rate = body.contains("rate") ? orderChargeNumberOf(body, "rate")
+        : stored                              ? orderChargeNumberOf(*stored, "rate")
                                               : 0;
     if ((type == "Detention" || type == "Lumper") && rate <= 0)
         throw HttpError::badRequest("The rate of " + type + " must be above 0.");
@@ -154,8 +154,9 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
 
     const nlohmann::json driverPart = body.value("driverCharge", nlohmann::json::object());
     const nlohmann::json coDriverPart = body.value("coDriverCharge", nlohmann::json::object());
-    const double amounts[] = { numberOf(body, "driverEarnings"), numberOf(body, "driverDeduction"),
-        numberOf(body, "coDriverEarnings"), numberOf(body, "coDriverDeduction") };
+    const double amounts[]
+        = { orderChargeNumberOf(body, "driverEarnings"), orderChargeNumberOf(body, "driverDeduction"),
+              orderChargeNumberOf(body, "coDriverEarnings"), orderChargeNumberOf(body, "coDriverDeduction") };
     for (const char *member : { "driverCharge", "coDriverCharge", "driverChargeId", "coDriverChargeId" })
         body.erase(member);
     if (!id) {
@@ -209,7 +210,7 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
         { "driverId", driver }, { "orderId", std::to_string(target.scope.ownerId) },
         { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
         { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
-        { "date", company.today }, { "description", textOf(charge, "type") } };
+        { "date", company.today }, { "description", orderjson::textOf(charge, "type") } };
     if (existing && m_store.exists(parts, existing)) {
         m_store.update(parts, existing, values, company.list(), &target.author);
     } else {

@@ -21,12 +21,12 @@ using members::textOf;
 
 constexpr int connectRight = 54;
 
-nlohmann::json keyOrNull(std::int64_t id)
+nlohmann::json orderConnectKeyOrNull(std::int64_t id)
 {
     return id ? nlohmann::json(id) : nlohmann::json();
 }
 
-nlohmann::json bodyObject(const httplib::Request &req)
+nlohmann::json orderConnectBodyObject(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -83,7 +83,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         throw HttpError(409, "Only a general order can be connected.");
     if (flagOf(stored, "hold"))
         throw HttpError(409, "The order is on hold.");
-    const nlohmann::json body = bodyObject(req);
+    const nlohmann::json body = orderConnectBodyObject(req);
     const std::int64_t truckId = idOf(body, "truckId");
     const std::int64_t carrierId = idOf(body, "carrierId");
     if (!truckId && !carrierId)
@@ -100,10 +100,11 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         std::int64_t start = idOf(body, "startPointLocationId");
         if (!start)
             start = idOf(*truck, "locationId");
-        changes = { { "truckId", truckId }, { "driverId", keyOrNull(driver) },
-            { "coDriverId", keyOrNull(idOf(*truck, "coDriverId")) }, { "trailerId", keyOrNull(trailer) },
-            { "carrierId", nullptr }, { "dispatched", flagOf(body, "dispatched") },
-            { "startPointLocationId", keyOrNull(start) },
+        changes = { { "truckId", truckId }, { "driverId", orderConnectKeyOrNull(driver) },
+            { "coDriverId", orderConnectKeyOrNull(idOf(*truck, "coDriverId")) },
+            { "trailerId", orderConnectKeyOrNull(trailer) }, { "carrierId", nullptr },
+            { "dispatched", flagOf(body, "dispatched") },
+            { "startPointLocationId", orderConnectKeyOrNull(start) },
             { "startPointDate", body.value("startPointDate", nlohmann::json()) } };
         if (trailer)
             changes["powerOnly"] = false;

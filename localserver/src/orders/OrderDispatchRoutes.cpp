@@ -19,16 +19,16 @@ namespace {
 using members::idOf;
 using members::textOf;
 
-constexpr int rollBackRight = 171;
+constexpr int orderDispatchRollBackRight = 171;
 
-nlohmann::json idOrNull(const nlohmann::json &record, const char *member)
+nlohmann::json orderDispatchIdOrNull(const nlohmann::json &record, const char *member)
 {
     const std::int64_t id = idOf(record, member);
     return id ? nlohmann::json(id) : nlohmann::json();
 }
 
 // Where an order stands in its truck's sequence: by pickup, then by id.
-std::tuple<std::string, std::int64_t> placeOf(const nlohmann::json &order)
+std::tuple<std::string, std::int64_t> orderDispatchPlaceOf(const nlohmann::json &order)
 {
     return { textOf(order, "pickupFrom"), idOf(order, "id") };
 }
@@ -56,19 +56,23 @@ bool OrderRoutes::dispatchInfo(
     if (const std::int64_t truck = idOf(stored, "truckId")) {
         ListRequest request;
         request.search = { { "truckId", { { "$eq", std::to_string(truck) } } } };
-        const auto place = placeOf(stored);
+        const auto place = orderDispatchPlaceOf(stored);
         for (const auto &other : queryRows(m_store, orders, request, m_companies.of(tenantId).list())) {
             const std::string status = textOf(other, "status");
-            if (idOf(other, "id") == id || status == "Void" || status == "Quote" || !(placeOf(other) < place))
+            if (idOf(other, "id") == id || status == "Void" || status == "Quote"
+                || !(orderDispatchPlaceOf(other) < place))
                 continue;
-            if (previous.is_null() || placeOf(previous) < placeOf(other))
+            if (previous.is_null() || orderDispatchPlaceOf(previous) < orderDispatchPlaceOf(other))
                 previous = other;
         }
     }
     nlohmann::json info = { { "orderId", id }, { "hazMatType", textOf(stored, "hazMatType") },
-        { "driverId", idOrNull(stored, "driverId") }, { "coDriverId", idOrNull(stored, "coDriverId") },
-        { "truckId", idOrNull(stored, "truckId") }, { "trailerId", idOrNull(stored, "trailerId") },
-        { "carrierId", idOrNull(stored, "carrierId") }, { "carrierDriver", textOf(stored, "carrierDriver") },
+        { "driverId", orderDispatchIdOrNull(stored, "driverId") },
+        { "coDriverId", orderDispatchIdOrNull(stored, "coDriverId") },
+        { "truckId", orderDispatchIdOrNull(stored, "truckId") },
+        { "trailerId", orderDispatchIdOrNull(stored, "trailerId") },
+        { "carrierId", orderDispatchIdOrNull(stored, "carrierId") },
+        { "carrierDriver", textOf(stored, "carrierDriver") },
         { "carrierDriverPhone", textOf(stored, "carrierDriverPhone") }, { "previousOrderId", 0 },
         { "previousOrderCarrierId", 0 }, { "previousHazMatType", "" } };
     if (!previous.is_null()) {
@@ -85,7 +89,7 @@ bool OrderRoutes::dispatchInfo(
 void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &target, std::int64_t id,
     std::int64_t stopId, httplib::Response &res)
 {
-    requireRight(session, rollBackRight, "You may not roll back orders.");
+    requireRight(session, orderDispatchRollBackRight, "You may not roll back orders.");
     const ListScope &scope = target.scope;
     const nlohmann::json stored = order(scope, id);
     const std::string status = textOf(stored, "status");

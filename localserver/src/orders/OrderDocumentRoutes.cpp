@@ -23,7 +23,6 @@ namespace {
 using orderjson::bodyOf;
 using orderjson::idOf;
 using orderjson::keyOrNull;
-using orderjson::textOf;
 
 struct Generated
 {
@@ -86,8 +85,8 @@ bool OrderDocumentRoutes::files(
             const auto created = nlohmann::json::parse(res.body, nullptr, false);
             if (created.is_array())
                 for (const auto &file : created)
-                    writeHistory(
-                        target, target.scope.ownerId, session.userId, "DocumentUpload", textOf(file, "name"));
+                    writeHistory(target, target.scope.ownerId, session.userId, "DocumentUpload",
+                        orderjson::textOf(file, "name"));
         }
         return true;
     }
@@ -136,7 +135,7 @@ void OrderDocumentRoutes::merge(
     const auto ids = body.find("ids");
     if (ids == body.end() || !ids->is_array() || ids->empty())
         throw HttpError::badRequest("\"ids\" names the files to merge.");
-    std::string base = textOf(body, "fileName");
+    std::string base = orderjson::textOf(body, "fileName");
     if (base.empty())
         base = "Order " + std::to_string(target.scope.ownerId);
     // The files are read now, so the job works on what was asked for.
@@ -184,7 +183,7 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
     if (!found)
         throw HttpError::notFound("No orders record " + target.rest[0] + ".");
     nlohmann::json order = *found;
-    const std::string status = textOf(order, "status");
+    const std::string status = orderjson::textOf(order, "status");
     const bool carrier = idOf(order.value("carrierId", nlohmann::json())) != 0;
     const bool truck = idOf(order.value("truckId", nlohmann::json())) != 0;
     if (what == "rc-generate" && !carrier)
@@ -198,14 +197,15 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
     // order's own before the file is written.
     if (what == "invoice-generate" && !req.body.empty()) {
         const nlohmann::json body = bodyOf(req);
-        const std::string number = body.is_object() ? textOf(body, "invoiceNumber") : std::string();
-        if (!number.empty() && number != textOf(order, "invoiceNumber")) {
+        const std::string number
+            = body.is_object() ? orderjson::textOf(body, "invoiceNumber") : std::string();
+        if (!number.empty() && number != orderjson::textOf(order, "invoiceNumber")) {
             m_store.update(
                 target.scope, orderId, { { "invoiceNumber", number } }, company.list(), &target.author);
             order["invoiceNumber"] = number;
         }
     }
-    std::string bol = textOf(order, "bol");
+    std::string bol = orderjson::textOf(order, "bol");
     if (what == "bol-generate" && bol.empty()) {
         bol = std::to_string(orderId);
         m_store.update(target.scope, orderId, { { "bol", bol } }, company.list(), &target.author);

@@ -10,19 +10,19 @@
 namespace localserver {
 namespace {
 
-std::int64_t keyOf(const nlohmann::json &record, const char *name)
+std::int64_t orderMilesKeyOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-double numberOf(const nlohmann::json &record, const char *name)
+double orderMilesNumberOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0;
 }
 
-std::string textOf(const nlohmann::json &record, const char *name)
+std::string orderMilesTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -67,9 +67,9 @@ OrderMiles::Miles OrderMiles::of(
     if (!movements.empty()) {
         for (const auto &movement : movements) {
             const double distance = movement.contains("distance") && movement["distance"].is_number()
-                ? numberOf(movement, "distance")
-                : numberOf(movement, "miles");
-            (textOf(movement, "status") == "Empty" ? miles.empty : miles.loaded) += distance;
+                ? orderMilesNumberOf(movement, "distance")
+                : orderMilesNumberOf(movement, "miles");
+            (orderMilesTextOf(movement, "status") == "Empty" ? miles.empty : miles.loaded) += distance;
         }
         miles.loaded = RoadMiles::thousandths(miles.loaded);
         miles.empty = RoadMiles::thousandths(miles.empty);
@@ -81,7 +81,8 @@ OrderMiles::Miles OrderMiles::of(
     if (planned != order->end() && planned->is_array() && !planned->empty()) {
         for (const auto &route : *planned)
             if (route.is_object())
-                (keyOf(route, "routeId") == 1 ? miles.loaded : miles.empty) += numberOf(route, "distance");
+                (orderMilesKeyOf(route, "routeId") == 1 ? miles.loaded : miles.empty)
+                    += orderMilesNumberOf(route, "distance");
         miles.loaded = RoadMiles::thousandths(miles.loaded);
         miles.empty = RoadMiles::thousandths(miles.empty);
         return miles;
@@ -99,11 +100,11 @@ OrderMiles::Miles OrderMiles::of(
     };
     std::vector<geo::LatLon> points;
     for (const auto &stop : owned("stops"))
-        if (const auto p = pointOf(keyOf(stop, "locationId")))
+        if (const auto p = pointOf(orderMilesKeyOf(stop, "locationId")))
             points.push_back(*p);
     const RoadMiles road(mapSettings(store, orders.tenantId, context));
     miles.loaded = road.total(points);
-    if (const auto start = pointOf(keyOf(*order, "startPointLocationId")); start && !points.empty())
+    if (const auto start = pointOf(orderMilesKeyOf(*order, "startPointLocationId")); start && !points.empty())
         miles.empty = road.total({ *start, points.front() });
     return miles;
 }

@@ -20,7 +20,7 @@
 namespace localserver {
 namespace {
 
-constexpr double pageWidth = 612;
+constexpr double orderPdfMergePageWidth = 612;
 constexpr double pageHeight = 792;
 constexpr double margin = 36;
 
@@ -46,12 +46,14 @@ void addImagePage(QPDF &pdf, QPDFPageDocumentHelper &pages, const OrderDocumentR
     imageDict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
     imageDict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
 
-    const double scale = std::min((pageWidth - 2 * margin) / width, (pageHeight - 2 * margin) / height);
+    const double scale
+        = std::min((orderPdfMergePageWidth - 2 * margin) / width, (pageHeight - 2 * margin) / height);
     const double shownWidth = width * scale;
     const double shownHeight = height * scale;
     std::ostringstream content;
-    content << "q " << shownWidth << " 0 0 " << shownHeight << " " << (pageWidth - shownWidth) / 2 << " "
-            << (pageHeight - shownHeight) / 2 << " cm /Im1 Do Q\n";
+    content << "q " << shownWidth << " 0 0 " << shownHeight << " "
+            << (orderPdfMergePageWidth - shownWidth) / 2 << " " << (pageHeight - shownHeight) / 2
+            << " cm /Im1 Do Q\n";
 
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();

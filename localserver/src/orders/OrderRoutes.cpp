@@ -28,7 +28,7 @@
 namespace localserver {
 namespace {
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json orderBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -36,12 +36,12 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t orderIdOf(const nlohmann::json &value)
 {
     return value.is_number_integer() ? value.get<std::int64_t>() : 0;
 }
 
-std::string textOf(const nlohmann::json &record, const char *member)
+std::string orderTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -72,7 +72,7 @@ RecordRoutes::Extension OrderRoutes::extension()
         if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             // An accessorial of the order: dated today, billed to the customer unless it says otherwise.
-            nlohmann::json body = bodyOf(req);
+            nlohmann::json body = orderBodyOf(req);
             if (!body.contains("date"))
                 body["date"] = m_companies.of(target.scope.tenantId).today;
             if (!body.contains("customerCharge"))
@@ -125,7 +125,7 @@ bool OrderRoutes::orders(
         const nlohmann::json &l = *record;
         std::string address;
         for (const char *part : { "address", "city", "state", "zip" }) {
-            const std::string text = textOf(l, part);
+            const std::string text = orderTextOf(l, part);
             if (!text.empty())
                 address += ", " + text;
         }
@@ -148,9 +148,10 @@ bool OrderRoutes::orders(
         const nlohmann::json ids = record->value("salesUserIds", nlohmann::json::array());
         for (const auto &id : ids.is_array() ? ids : nlohmann::json::array()) {
             const auto user = m_store.read({ m_store.kinds().find("users"), target.scope.tenantId, {}, 0 },
-                idOf(id), m_companies.of(target.scope.tenantId).list());
+                orderIdOf(id), m_companies.of(target.scope.tenantId).list());
             if (user)
-                users.push_back({ { "id", idOf(id) }, { "name", user->value("name", nlohmann::json()) } });
+                users.push_back(
+                    { { "id", orderIdOf(id) }, { "name", user->value("name", nlohmann::json()) } });
         }
         sendJson(res, 200, users);
         return true;
@@ -206,17 +207,17 @@ bool OrderRoutes::orders(
         nlohmann::json stored = order(scope, id);
         nlohmann::json settings = stored.value("macropoint", nlohmann::json());
         if (method == "PUT") {
-            const nlohmann::json body = bodyOf(req);
+            const nlohmann::json body = orderBodyOf(req);
             const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
             if (request.is_object()) {
                 nlohmann::json emailTo = nlohmann::json::array();
                 for (const auto &customerId : request.value("emailToIds", nlohmann::json::array())) {
                     const auto customer
                         = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
-                            idOf(customerId), m_companies.of(scope.tenantId).list());
+                            orderIdOf(customerId), m_companies.of(scope.tenantId).list());
                     if (customer)
-                        emailTo.push_back(
-                            { { "id", idOf(customerId) }, { "companyName", customer->value("name", "") } });
+                        emailTo.push_back({ { "id", orderIdOf(customerId) },
+                            { "companyName", customer->value("name", "") } });
                 }
                 settings = { { "startTracking", request.value("startTracking", nlohmann::json()) },
                     { "trackingDuration", request.value("trackingDuration", 0) },
@@ -243,10 +244,10 @@ bool OrderRoutes::orders(
     if (what == "tracking-info" && method == "GET") {
         const nlohmann::json o = order(scope, id);
         std::string eld;
-        if (idOf(o.value("truckId", nlohmann::json())))
+        if (orderIdOf(o.value("truckId", nlohmann::json())))
             if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), scope.tenantId, {}, 0 },
-                    idOf(o["truckId"]), m_companies.of(scope.tenantId).list()))
-                eld = textOf(*truck, "eldId");
+                    orderIdOf(o["truckId"]), m_companies.of(scope.tenantId).list()))
+                eld = orderTextOf(*truck, "eldId");
         sendJson(res, 200,
             { { "startTracking", o.value("startTracking", nlohmann::json()) },
                 { "endTracking", o.value("endTracking", nlohmann::json()) },
@@ -256,7 +257,7 @@ bool OrderRoutes::orders(
     }
     if (what == "start-tracking" && method == "POST") {
         order(scope, id);
-        const nlohmann::json body = bodyOf(req);
+        const nlohmann::json body = orderBodyOf(req);
         const auto start = body.value("startTracking", nlohmann::json()).is_string()
             ? datetime::parseDateTime(body["startTracking"].get<std::string>(), 0)
             : std::nullopt;
@@ -285,7 +286,7 @@ bool OrderRoutes::orders(
     if ((what == "stop-tracking" && method == "POST")
         || (what == "tracking-email-preview" && method == "GET")) {
         const nlohmann::json o = order(scope, id);
-        if (textOf(o, "trackingId").empty())
+        if (orderTextOf(o, "trackingId").empty())
             throw HttpError { 409, "The order is not being tracked." };
         if (what == "stop-tracking") {
             m_store.transaction([&] {
@@ -299,11 +300,13 @@ bool OrderRoutes::orders(
             nlohmann::json recipients = nlohmann::json::array();
             if (const auto customer
                 = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
-                    idOf(o.value("customerId", nlohmann::json())), m_companies.of(scope.tenantId).list()))
-                recipients.push_back({ { "email", textOf(*customer, "email") }, { "name", textOf(*customer, "name") } });
+                    orderIdOf(o.value("customerId", nlohmann::json())),
+                    m_companies.of(scope.tenantId).list()))
+                recipients.push_back({ { "email", orderTextOf(*customer, "email") },
+                    { "name", orderTextOf(*customer, "name") } });
             sendJson(res, 200,
-                { { "subject", "Tracking of order " + textOf(o, "orderNumber") },
-                    { "body", "Follow your load: " + textOf(o, "trackingLink") },
+                { { "subject", "Tracking of order " + orderTextOf(o, "orderNumber") },
+                    { "body", "Follow your load: " + orderTextOf(o, "trackingLink") },
                     { "recipients", recipients } });
         }
         return true;
@@ -338,19 +341,19 @@ bool OrderRoutes::others(
             const auto driver = id ? m_store.read(target.scope, id, company.list()) : std::nullopt;
             if (!driver)
                 throw HttpError::notFound("No drivers record " + req.get_param_value("ids", i) + ".");
-            drivers.push_back(
-                { { "id", id }, { "name", textOf(*driver, "firstName") + " " + textOf(*driver, "lastName") },
-                    { "phoneNumber", driver->value("phone", nlohmann::json()) },
-                    { "email", driver->value("email", nlohmann::json()) },
-                    { "sendPayUnit", driver->value("sendPayUnit", false) } });
+            drivers.push_back({ { "id", id },
+                { "name", orderTextOf(*driver, "firstName") + " " + orderTextOf(*driver, "lastName") },
+                { "phoneNumber", driver->value("phone", nlohmann::json()) },
+                { "email", driver->value("email", nlohmann::json()) },
+                { "sendPayUnit", driver->value("sendPayUnit", false) } });
         }
         sendJson(res, 200, drivers);
         return true;
     }
     if (kind.path == "locations" && !kind.owned && rest.size() == 1 && rest[0] == "create-by-zip"
         && req.method == "POST") {
-        const nlohmann::json body = bodyOf(req);
-        const std::string zip = textOf(body, "zip");
+        const nlohmann::json body = orderBodyOf(req);
+        const std::string zip = orderTextOf(body, "zip");
         if (zip.empty())
             throw HttpError::badRequest("\"zip\" is required.");
         // Only a whole ZIP or Canadian postal code names a place.
@@ -364,7 +367,8 @@ bool OrderRoutes::others(
         if (zips.empty())
             throw HttpError::notFound("Unknown ZIP code " + zip + ".");
         const nlohmann::json &z = zips.front();
-        nlohmann::json location = { { "name", textOf(z, "city") + ", " + textOf(z, "state") + " " + zip },
+        nlohmann::json location = { { "name",
+                                        orderTextOf(z, "city") + ", " + orderTextOf(z, "state") + " " + zip },
             { "city", z.value("city", nlohmann::json()) }, { "state", z.value("state", nlohmann::json()) },
             { "zip", zip }, { "country", z.value("country", nlohmann::json()) },
             { "latitude", z.value("latitude", nlohmann::json()) },
@@ -387,7 +391,7 @@ void OrderRoutes::nameGroups(const std::string &tenantId, nlohmann::json &body)
             continue;
         nlohmann::json named = nlohmann::json::array();
         for (const auto &group : body[member].is_array() ? body[member] : nlohmann::json::array()) {
-            const std::int64_t id = group.is_object() ? idOf(group.value("id", nlohmann::json())) : 0;
+            const std::int64_t id = group.is_object() ? orderIdOf(group.value("id", nlohmann::json())) : 0;
             const auto record = id
                 ? m_store.read({ m_store.kinds().find(kind), tenantId, {}, 0 }, id, company.list())
                 : std::nullopt;
@@ -402,7 +406,7 @@ void OrderRoutes::nameGroups(const std::string &tenantId, nlohmann::json &body)
 void OrderRoutes::create(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = orderBodyOf(req);
     // The stops the order comes with are records of their own, made after it.
     nlohmann::json stops;
     if (const auto it = body.find("stops"); it != body.end()) {
@@ -447,7 +451,7 @@ void OrderRoutes::update(const Session &session, const RecordTarget &target, std
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json stored = order(target.scope, id);
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = orderBodyOf(req);
     normalize(body);
     body.erase("createdBy");
     body.erase("type");
@@ -540,17 +544,17 @@ void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohm
         ListRequest request;
         request.search = { { "type", { { "$eq", type } } } };
         const auto rows = queryRows(m_store, stops, request, company.list());
-        nlohmann::json values = { { "locationId", idOf(locationId) ? locationId : nlohmann::json() },
+        nlohmann::json values = { { "locationId", orderIdOf(locationId) ? locationId : nlohmann::json() },
             { "scheduledDateFrom", o.value(from, nlohmann::json()) },
             { "scheduledDateTo", o.value(to, nlohmann::json()) } };
         if (rows.empty()) {
-            if (!idOf(locationId))
+            if (!orderIdOf(locationId))
                 return;
             values["type"] = type;
             values["priority"] = priority;
             m_store.create(stops, values, company.list());
         } else {
-            m_store.update(stops, idOf(rows.front()["id"]), values, company.list());
+            m_store.update(stops, orderIdOf(rows.front()["id"]), values, company.list());
         }
     };
     follow("OrderPickup", "pickupId", "shipperDateFrom", "shipperDateTo", 0);
@@ -653,8 +657,8 @@ nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t 
     const auto company = m_companies.of(tenantId);
     std::string unit;
     if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 },
-            idOf(o.value("truckId", nlohmann::json())), company.list()))
-        unit = textOf(*truck, "unitNumber");
+            orderIdOf(o.value("truckId", nlohmann::json())), company.list()))
+        unit = orderTextOf(*truck, "unitNumber");
     ListRequest request;
     request.sort = { { "priority", false }, { "id", false } };
     std::vector<nlohmann::json> places;
@@ -662,7 +666,7 @@ nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t 
         queryRows(m_store, { m_store.kinds().findOwned(*orders.kind, "stops"), tenantId, "orders", id },
             request, company.list())) {
         if (const auto l = m_store.read({ m_store.kinds().find("locations"), tenantId, {}, 0 },
-                idOf(stop.value("locationId", nlohmann::json())), company.list()))
+                orderIdOf(stop.value("locationId", nlohmann::json())), company.list()))
             if ((*l)["latitude"].is_number() && (*l)["longitude"].is_number())
                 places.push_back(*l);
     }
@@ -672,7 +676,7 @@ nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t 
         const geo::LatLon a { places[i - 1]["latitude"].get<double>(),
             places[i - 1]["longitude"].get<double>() };
         const geo::LatLon b { places[i]["latitude"].get<double>(), places[i]["longitude"].get<double>() };
-        byState[textOf(places[i - 1], "state")] += geo::miles(a, b);
+        byState[orderTextOf(places[i - 1], "state")] += geo::miles(a, b);
     }
     nlohmann::json rows = nlohmann::json::array();
     for (const auto &[state, miles] : byState)

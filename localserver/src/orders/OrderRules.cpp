@@ -15,9 +15,9 @@ namespace {
 
 using Keys = std::vector<std::string_view>;
 
-const Keys statusKeys { "Unassigned", "Assigned", "InProgress", "Delivered", "Invoiced", "Completed", "Void",
-    "Quote", "TONU", "ReadyToBill", "PartiallyPaid", "Paid" };
-const Keys typeKeys { "None", "General", "Suborder" };
+const Keys orderRulesStatusKeys { "Unassigned", "Assigned", "InProgress", "Delivered", "Invoiced",
+    "Completed", "Void", "Quote", "TONU", "ReadyToBill", "PartiallyPaid", "Paid" };
+const Keys orderRulesTypeKeys { "None", "General", "Suborder" };
 const Keys billingMethodKeys { "None", "Prepaid", "Collect", "COD" };
 const Keys billingTypeKeys { "None", "Factoring", "Direct" };
 const Keys tarpKeys { "None", "NoTarp", "Tarp4", "Tarp6", "Tarp8" };
@@ -26,8 +26,8 @@ const Keys hazMatKeys { "None", "General", "Caustic", "Explosives", "Flammable",
     "HarmfulToWater", "Tunnel" };
 
 const std::array<std::pair<std::string_view, const Keys *>, 7> keyMembers { {
-    { "status", &statusKeys },
-    { "type", &typeKeys },
+    { "status", &orderRulesStatusKeys },
+    { "type", &orderRulesTypeKeys },
     { "billingMethod", &billingMethodKeys },
     { "billingType", &billingTypeKeys },
     { "tarp", &tarpKeys },
@@ -35,14 +35,14 @@ const std::array<std::pair<std::string_view, const Keys *>, 7> keyMembers { {
     { "hazMatType", &hazMatKeys },
 } };
 
-std::string textOf(const nlohmann::json &record, const char *member)
+std::string orderRulesTextOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // True when the body names the member with another value than the record.
-bool changes(const nlohmann::json &stored, const nlohmann::json &body, const char *member)
+bool orderRulesChanges(const nlohmann::json &stored, const nlohmann::json &body, const char *member)
 {
     const auto it = body.find(member);
     if (it == body.end())
@@ -202,7 +202,7 @@ void OrderRules::checkNewStatus(nlohmann::json &body)
 
 void OrderRules::checkUpdate(const nlohmann::json &stored, nlohmann::json &body, const std::string &now)
 {
-    const std::string current = textOf(stored, "status");
+    const std::string current = orderRulesTextOf(stored, "status");
     if (isClosed(current))
         throw HttpError { 409, "The order is " + current + " and can no longer be changed." };
     if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
@@ -235,14 +235,15 @@ void OrderRules::checkRights(
 {
     if (administrator)
         return;
-    if (changes(stored, body, "payUnit") && !StaffAccounts::hasRight(rightsHex, editGrossPayRight))
+    if (orderRulesChanges(stored, body, "payUnit") && !StaffAccounts::hasRight(rightsHex, editGrossPayRight))
         throw HttpError::forbidden("You may not change the gross pay of this order.");
-    const std::string status = textOf(stored, "status");
+    const std::string status = orderRulesTextOf(stored, "status");
     if (status != "Invoiced" && status != "Completed")
         return;
     for (const char *member :
         { "rate", "billingMethod", "billingType", "billCustomerId", "customerId", "invoicingCompanyId" }) {
-        if (changes(stored, body, member) && !StaffAccounts::hasRight(rightsHex, editFinalDataRight))
+        if (orderRulesChanges(stored, body, member)
+            && !StaffAccounts::hasRight(rightsHex, editFinalDataRight))
             throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
     }
 }
@@ -266,20 +267,21 @@ std::vector<OrderRules::HistoryEntry> OrderRules::historyOf(
             { "Rate", "Order created with rate " + amount(body.value("rate", nlohmann::json())) });
         return entries;
     }
-    if (changes(stored, body, "status"))
-        entries.push_back({ "OrderRollBack", textOf(stored, "status") + " to " + textOf(body, "status") });
-    if (changes(stored, body, "rate"))
+    if (orderRulesChanges(stored, body, "status"))
+        entries.push_back({ "OrderRollBack",
+            orderRulesTextOf(stored, "status") + " to " + orderRulesTextOf(body, "status") });
+    if (orderRulesChanges(stored, body, "rate"))
         entries.push_back({ "Rate",
             "Rate " + amount(stored.value("rate", nlohmann::json())) + " to "
                 + amount(body.value("rate", nlohmann::json())) });
-    if (changes(stored, body, "payUnit"))
+    if (orderRulesChanges(stored, body, "payUnit"))
         entries.push_back({ "GrossPay",
             "Gross pay " + amount(stored.value("payUnit", nlohmann::json())) + " to "
                 + amount(body.value("payUnit", nlohmann::json())) });
-    if (changes(stored, body, "billingMethod") || changes(stored, body, "billingType")
-        || changes(stored, body, "billCustomerId"))
+    if (orderRulesChanges(stored, body, "billingMethod") || orderRulesChanges(stored, body, "billingType")
+        || orderRulesChanges(stored, body, "billCustomerId"))
         entries.push_back({ "Billing", "Billing changed" });
-    if (changes(stored, body, "orderGroups") || changes(stored, body, "orderGroupId"))
+    if (orderRulesChanges(stored, body, "orderGroups") || orderRulesChanges(stored, body, "orderGroupId"))
         entries.push_back({ "OrderGroup", "Groups changed" });
     if (entries.empty())
         entries.push_back({ "InfoSent", "Order saved" });

@@ -31,11 +31,11 @@ constexpr int invoiceRight = 34;
 constexpr int completeRight = 35;
 constexpr int clearRight = 37;
 constexpr int voidRight = 38;
-constexpr int rollBackRight = 171;
+constexpr int orderStatusRollBackRight = 171;
 constexpr int rollBackFinalRight = 210; // roll back an invoiced or completed order
 constexpr int clearFinalRight = 212;    // clear an invoiced or completed order
 
-HttpError conflict(std::string message)
+HttpError orderStatusConflict(std::string message)
 {
     return { 409, std::move(message) };
 }
@@ -81,15 +81,16 @@ void OrderRoutes::checkStatusUpdate(
     const std::string status = textOf(stored, "status");
     if (flagOf(body, "dispatched") && !flagOf(stored, "dispatched")) {
         if (status == "Unassigned")
-            throw conflict("An Unassigned order cannot be dispatched.");
+            throw orderStatusConflict("An Unassigned order cannot be dispatched.");
         if (!idOf(stored, "driverId") && !idOf(stored, "coDriverId"))
-            throw conflict("The order has no driver to dispatch.");
+            throw orderStatusConflict("The order has no driver to dispatch.");
     }
     const auto wanted = body.find("status");
     if (status == "TONU" && wanted != body.end() && wanted->is_string() && *wanted != status) {
         if (*wanted != "Unassigned" && *wanted != "Assigned" && *wanted != "InProgress")
-            throw conflict("A TONU order is rolled back to Unassigned, Assigned or In Progress only.");
-        requireRight(session, rollBackRight, "You may not roll back orders.");
+            throw orderStatusConflict(
+                "A TONU order is rolled back to Unassigned, Assigned or In Progress only.");
+        requireRight(session, orderStatusRollBackRight, "You may not roll back orders.");
     }
 }
 
@@ -124,9 +125,10 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     if (what == "invoice") {
         requireRight(session, invoiceRight, "You may not invoice orders.");
         if (status != "Delivered" && status != "TONU")
-            throw conflict("Only a Delivered or TONU order can be invoiced; this one is " + status + ".");
+            throw orderStatusConflict(
+                "Only a Delivered or TONU order can be invoiced; this one is " + status + ".");
         if (onHold)
-            throw conflict("The order is on hold.");
+            throw orderStatusConflict("The order is on hold.");
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
         const std::optional<std::string> date = body.value("date", nlohmann::json()).is_string()
@@ -142,15 +144,15 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     } else if (what == "complete") {
         requireRight(session, completeRight, "You may not complete orders.");
         if (status != "Invoiced")
-            throw conflict("Only an Invoiced order can be completed; this one is " + status + ".");
+            throw orderStatusConflict("Only an Invoiced order can be completed; this one is " + status + ".");
         if (onHold)
-            throw conflict("The order is on hold.");
+            throw orderStatusConflict("The order is on hold.");
         changes = { { "status", "Completed" } };
         action = "OrderCompleted";
         comment = "Completed";
     } else if (what == "hold") {
         if (isFinal(status) || status == "Void")
-            throw conflict("An order that is " + status + " cannot be put on hold.");
+            throw orderStatusConflict("An order that is " + status + " cannot be put on hold.");
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         const std::string reason = value && value->is_object() ? textOf(*value, "reason") : std::string();
         changes = { { "hold", true }, { "holdReason", reason } };
@@ -158,7 +160,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         comment = reason.empty() ? "On hold" : "On hold: " + reason;
     } else if (what == "unhold") {
         if (!onHold)
-            throw conflict("The order is not on hold.");
+            throw orderStatusConflict("The order is not on hold.");
         changes = { { "hold", false }, { "holdReason", nullptr } };
         action = "OrderHold";
         comment = "Hold released";
@@ -170,7 +172,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             requireRight(
                 session, isFinal(status) ? clearFinalRight : clearRight, "You may not clear this order.");
         if (status == "Void" || status == "Quote")
-            throw conflict("An order that is " + status + " cannot be " + (voiding ? "voided." : "cleared."));
+            throw orderStatusConflict(
+                "An order that is " + status + " cannot be " + (voiding ? "voided." : "cleared."));
         changes = { { "status", voiding ? "Void" : "Unassigned" }, { "dispatched", false } };
         action = voiding ? "OrderVoid" : "OrderClear";
         comment = voiding ? "Order voided" : "Order cleared";
@@ -186,14 +189,15 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         return true;
     } else if (what == "mark-tonu") {
         if (status != "Unassigned" && status != "Assigned" && status != "InProgress")
-            throw conflict("Only an Unassigned, Assigned or In Progress order can be marked TONU.");
+            throw orderStatusConflict(
+                "Only an Unassigned, Assigned or In Progress order can be marked TONU.");
         // The truck was not used: nothing may have been checked in after the first pickup.
         bool pickedUp = false;
         for (const auto &stop : stopsOf(scope.tenantId, id)) {
             const std::string type = textOf(stop, "type");
             const bool pickup = type == "OrderPickup" || type == "Pickup" || type == "LTLPickup";
             if (pickedUp && textOf(stop, "status") == "CheckedIn")
-                throw conflict("A stop after the first pickup has been checked in.");
+                throw orderStatusConflict("A stop after the first pickup has been checked in.");
             pickedUp = pickedUp || pickup;
         }
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
@@ -263,12 +267,12 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             rollBackStop(session, target, id, stopId, res);
             return true;
         }
-        requireRight(session, isFinal(status) ? rollBackFinalRight : rollBackRight,
+        requireRight(session, isFinal(status) ? rollBackFinalRight : orderStatusRollBackRight,
             isFinal(status) ? "You may not roll back an " + status + " order."
                             : std::string("You may not roll back orders."));
         const std::string previous = rolledBack(status, flagOf(stored, "tonu"));
         if (previous.empty())
-            throw conflict("An order that is " + status + " cannot be rolled back.");
+            throw orderStatusConflict("An order that is " + status + " cannot be rolled back.");
         changes = { { "status", previous } };
         action = "OrderRollBack";
         comment = status + " to " + previous;

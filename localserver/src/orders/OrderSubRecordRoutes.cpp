@@ -22,7 +22,7 @@ namespace {
 using members::idOf;
 using members::textOf;
 
-HttpError conflict(std::string message)
+HttpError orderSubRecordConflict(std::string message)
 {
     return { 409, std::move(message) };
 }
@@ -72,17 +72,18 @@ bool OrderRoutes::subRecordOperation(
         const std::string status = textOf(ltl, "status");
         if (add) {
             if (ltlId == id)
-                throw conflict("An order cannot carry itself.");
+                throw orderSubRecordConflict("An order cannot carry itself.");
             if (!ltl.contains("ltl") || ltl["ltl"] != true)
-                throw conflict("Order " + textOf(ltl, "orderNumber") + " is no LTL order.");
+                throw orderSubRecordConflict("Order " + textOf(ltl, "orderNumber") + " is no LTL order.");
             if (status != "Unassigned" && status != "Assigned")
-                throw conflict("Only an Unassigned or Assigned LTL order can be added.");
+                throw orderSubRecordConflict("Only an Unassigned or Assigned LTL order can be added.");
             if (idOf(ltl, "generalOrderId"))
-                throw conflict("Order " + textOf(ltl, "orderNumber") + " is already on a general order.");
+                throw orderSubRecordConflict(
+                    "Order " + textOf(ltl, "orderNumber") + " is already on a general order.");
             if (idOf(ltl, "carrierId"))
-                throw conflict("Order " + textOf(ltl, "orderNumber") + " has a carrier.");
+                throw orderSubRecordConflict("Order " + textOf(ltl, "orderNumber") + " has a carrier.");
         } else if (idOf(ltl, "generalOrderId") != id) {
-            throw conflict("Order " + textOf(ltl, "orderNumber") + " is not on this order.");
+            throw orderSubRecordConflict("Order " + textOf(ltl, "orderNumber") + " is not on this order.");
         }
         const ListScope stops { m_store.kinds().findOwned(*orders.kind, "stops"), tenantId, "orders", id };
         m_store.transaction([&] {
@@ -131,7 +132,8 @@ bool OrderRoutes::subRecordOperation(
             || (method == "POST" && rest.size() == 2 && (rest[1] == "move-up" || rest[1] == "move-down")))) {
         const nlohmann::json stored = order(orders, orderId);
         if (OrderRules::isClosed(textOf(stored, "status")))
-            throw conflict("The order is " + textOf(stored, "status") + " and can no longer be changed.");
+            throw orderSubRecordConflict(
+                "The order is " + textOf(stored, "status") + " and can no longer be changed.");
         const std::vector<nlohmann::json> stops = stopsOf(tenantId, orderId);
         const auto at = std::find_if(
             stops.begin(), stops.end(), [id](const nlohmann::json &stop) { return idOf(stop, "id") == id; });
@@ -141,9 +143,9 @@ bool OrderRoutes::subRecordOperation(
         const std::string type = textOf(stop, "type");
         if (method == "DELETE") {
             if (type == "OrderPickup" || type == "OrderDelivery")
-                throw conflict("The order's own pickup and delivery stay on it.");
+                throw orderSubRecordConflict("The order's own pickup and delivery stay on it.");
             if (isDispatchedOrCheckedIn(stop))
-                throw conflict("A dispatched or checked in stop cannot be deleted.");
+                throw orderSubRecordConflict("A dispatched or checked in stop cannot be deleted.");
             m_store.transaction([&] {
                 m_store.remove(target.scope, id, &target.author);
                 computeMiles(orders, orderId);
@@ -157,10 +159,11 @@ bool OrderRoutes::subRecordOperation(
         const std::ptrdiff_t position = at - stops.begin();
         const std::ptrdiff_t other = up ? position - 1 : position + 1;
         if (other < 0 || other >= std::ptrdiff_t(stops.size()))
-            throw conflict(up ? "The first stop cannot move up." : "The last stop cannot move down.");
+            throw orderSubRecordConflict(
+                up ? "The first stop cannot move up." : "The last stop cannot move down.");
         const nlohmann::json &neighbour = stops[std::size_t(other)];
         if (isDispatchedOrCheckedIn(stop) || isDispatchedOrCheckedIn(neighbour))
-            throw conflict("A dispatched or checked in stop keeps its place.");
+            throw orderSubRecordConflict("A dispatched or checked in stop keeps its place.");
         // Priorities are made distinct along the list, then the two swap.
         m_store.transaction([&] {
             for (std::size_t i = 0; i < stops.size(); ++i) {
@@ -204,7 +207,7 @@ bool OrderRoutes::subRecordOperation(
         nlohmann::json changes = nlohmann::json::object();
         if (approve) {
             if (textOf(stored, "status") != "Unassigned")
-                throw conflict("A bid is approved on an Unassigned order only.");
+                throw orderSubRecordConflict("A bid is approved on an Unassigned order only.");
             changes = { { "carrierId", bid->value("carrierId", nlohmann::json()) },
                 { "payUnit", bid->value("price", nlohmann::json()) }, { "status", "Assigned" } };
         } else if (textOf(*bid, "status") == "Approved") {
@@ -234,9 +237,9 @@ bool OrderRoutes::subRecordOperation(
         if (!movement)
             throw HttpError::notFound("No movements record " + rest[0] + ".");
         if (textOf(*movement, "status") != "Empty")
-            throw conflict("Only an empty move can be deleted.");
+            throw orderSubRecordConflict("Only an empty move can be deleted.");
         if (movement->contains("locked") && (*movement)["locked"] == true)
-            throw conflict("The empty move has been dispatched.");
+            throw orderSubRecordConflict("The empty move has been dispatched.");
         m_store.transaction([&] {
             m_store.remove(target.scope, id, &target.author);
             computeMiles(orders, orderId);

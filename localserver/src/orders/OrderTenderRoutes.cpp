@@ -25,17 +25,17 @@ using members::textOf;
 
 constexpr int tendersViewRight = 232;
 constexpr int tendersAnswerRight = 233;
-constexpr const char *statusKeys[] = { "Available", "Canceled", "", "", "Updated" };
+constexpr const char *orderTenderStatusKeys[] = { "Available", "Canceled", "", "", "Updated" };
 
 // The key name of a tender's stored status number; empty for another number.
 std::string statusKey(const nlohmann::json &tender)
 {
     const auto it = tender.find("status");
     const std::int64_t value = it != tender.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
-    return value >= 0 && value < 5 ? std::string(statusKeys[value]) : std::string();
+    return value >= 0 && value < 5 ? std::string(orderTenderStatusKeys[value]) : std::string();
 }
 
-nlohmann::json bodyObject(const httplib::Request &req)
+nlohmann::json orderTenderBodyObject(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -43,7 +43,7 @@ nlohmann::json bodyObject(const httplib::Request &req)
     return *value;
 }
 
-nlohmann::json valueOr(const nlohmann::json &record, const char *member)
+nlohmann::json orderTenderValueOr(const nlohmann::json &record, const char *member)
 {
     return record.value(member, nlohmann::json());
 }
@@ -71,7 +71,7 @@ nlohmann::json OrderRoutes::tenderDocument(const ListScope &scope, std::int64_t 
     // The partner's parties carry their phone as "phoneNumber".
     for (const char *party : { "shipper", "consignee" })
         if (auto it = document.find(party); it != document.end() && it->is_object())
-            (*it)["phoneNumber"] = valueOr(*it, "phone");
+            (*it)["phoneNumber"] = orderTenderValueOr(*it, "phone");
     const std::int64_t orderId = tenderOrderId(scope.tenantId, id);
     document["order"] = orderId ? nlohmann::json { { "id", orderId } } : nlohmann::json();
     document.erase("warnings");
@@ -100,14 +100,16 @@ std::int64_t OrderRoutes::orderFromTender(
 {
     const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
     const auto company = m_companies.of(target.scope.tenantId);
-    const nlohmann::json body = { { "customerId", valueOr(tender, "billCustomerId") },
-        { "invoicingCompanyId", valueOr(tender, "invoicingCompanyId") }, { "rate", valueOr(tender, "rate") },
-        { "loadNumber", valueOr(tender, "loadNumber") }, { "pickupId", valueOr(tender, "pickupId") },
-        { "deliveryLocationId", valueOr(tender, "deliveryId") },
-        { "shipperDateFrom", valueOr(tender, "pickupDateFrom") },
-        { "shipperDateTo", valueOr(tender, "pickupDateTo") },
-        { "consigneeDateFrom", valueOr(tender, "deliveryDateFrom") },
-        { "consigneeDateTo", valueOr(tender, "deliveryDateTo") }, { "status", "Unassigned" },
+    const nlohmann::json body = { { "customerId", orderTenderValueOr(tender, "billCustomerId") },
+        { "invoicingCompanyId", orderTenderValueOr(tender, "invoicingCompanyId") },
+        { "rate", orderTenderValueOr(tender, "rate") },
+        { "loadNumber", orderTenderValueOr(tender, "loadNumber") },
+        { "pickupId", orderTenderValueOr(tender, "pickupId") },
+        { "deliveryLocationId", orderTenderValueOr(tender, "deliveryId") },
+        { "shipperDateFrom", orderTenderValueOr(tender, "pickupDateFrom") },
+        { "shipperDateTo", orderTenderValueOr(tender, "pickupDateTo") },
+        { "consigneeDateFrom", orderTenderValueOr(tender, "deliveryDateFrom") },
+        { "consigneeDateTo", orderTenderValueOr(tender, "deliveryDateTo") }, { "status", "Unassigned" },
         { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", session.userId },
         { "orderNumber", "new" } };
     const std::int64_t id = m_store.create(orders, body, company.list(), &target.author);
@@ -163,8 +165,8 @@ bool OrderRoutes::tenderOperation(
             nlohmann::json place = nlohmann::json::object();
             for (const char *key : { "name", "address", "city", "state", "zip", "country" })
                 place[key] = textOf(source, key);
-            place["latitude"] = valueOr(source, "latitude");
-            place["longitude"] = valueOr(source, "longitude");
+            place["latitude"] = orderTenderValueOr(source, "latitude");
+            place["longitude"] = orderTenderValueOr(source, "longitude");
             stop["location"] = std::move(place);
         }
         sendJson(res, 200, stops);
@@ -198,7 +200,7 @@ bool OrderRoutes::tenderOperation(
     const bool accept = rest[1] == "accept";
     std::string reason;
     if (!accept) {
-        const nlohmann::json body = bodyObject(req);
+        const nlohmann::json body = orderTenderBodyObject(req);
         reason = textOf(body, "reason");
         if (reason.empty())
             throw HttpError::badRequest("\"reason\" must name a reject reason.");

@@ -17,20 +17,20 @@
 namespace localserver {
 namespace {
 
-std::string lower(std::string text)
+std::string rateConfLower(std::string text)
 {
     std::transform(
         text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
-std::string textOf(const nlohmann::json &object, const char *key)
+std::string rateConfTextOf(const nlohmann::json &object, const char *key)
 {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-nlohmann::json numberOf(const nlohmann::json &object, const char *key)
+nlohmann::json rateConfNumberOf(const nlohmann::json &object, const char *key)
 {
     const auto it = object.find(key);
     return it != object.end() && it->is_number() ? *it : nlohmann::json(0);
@@ -105,7 +105,7 @@ std::string RateConfRoutes::usedLoadNumber(const std::string &tenantId)
     request.limit = 1;
     const auto rows
         = queryRows(m_store, { orders, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
-    return rows.empty() ? std::string("RC-7004") : textOf(rows.front(), field);
+    return rows.empty() ? std::string("RC-7004") : rateConfTextOf(rows.front(), field);
 }
 
 nlohmann::json RateConfRoutes::parsed(const std::string &tenantId, const nlohmann::json &block)
@@ -114,7 +114,7 @@ nlohmann::json RateConfRoutes::parsed(const std::string &tenantId, const nlohman
     nlohmann::json customer = { { "id", 0 } };
     for (const char *key :
         { "name", "mcNumber", "dotNumber", "email", "phone", "address", "city", "state", "zip", "country" })
-        customer[key] = textOf(billTo, key);
+        customer[key] = rateConfTextOf(billTo, key);
     nlohmann::json alternatives = nlohmann::json::array();
     if (!customer["mcNumber"].get<std::string>().empty())
         alternatives.push_back({ { "mcNumber", { { "$eq", customer["mcNumber"] } } } });
@@ -136,22 +136,23 @@ nlohmann::json RateConfRoutes::parsed(const std::string &tenantId, const nlohman
     for (const auto &s : block["stops"]) {
         if (!s.is_object())
             continue;
-        stops.push_back({ { "name", textOf(s, "name") }, { "address1", textOf(s, "address") },
-            { "city", textOf(s, "city") }, { "state", textOf(s, "state") }, { "zip", textOf(s, "zip") },
-            { "country", textOf(s, "country") }, { "phone", textOf(s, "phone") },
-            { "dateFrom", s.value("dateFrom", nlohmann::json()) },
-            { "dateTo", s.value("dateTo", nlohmann::json()) }, { "type", textOf(s, "type") },
-            { "stopNumber", textOf(s, "stopNumber") } });
+        stops.push_back({ { "name", rateConfTextOf(s, "name") }, { "address1", rateConfTextOf(s, "address") },
+            { "city", rateConfTextOf(s, "city") }, { "state", rateConfTextOf(s, "state") },
+            { "zip", rateConfTextOf(s, "zip") }, { "country", rateConfTextOf(s, "country") },
+            { "phone", rateConfTextOf(s, "phone") }, { "dateFrom", s.value("dateFrom", nlohmann::json()) },
+            { "dateTo", s.value("dateTo", nlohmann::json()) }, { "type", rateConfTextOf(s, "type") },
+            { "stopNumber", rateConfTextOf(s, "stopNumber") } });
     }
-    nlohmann::json answer = { { "loadNumber", textOf(block, "loadNumber") },
-        { "puNumber", textOf(block, "puNumber") }, { "invoicingCompanyId", 0 },
-        { "billToCustomer", customer }, { "commodity", textOf(block, "commodity") },
-        { "equipmentType", textOf(block, "equipmentType") }, { "pieces", textOf(block, "pieces") },
-        { "pallets", numberOf(block, "pallets") }, { "weight", numberOf(block, "weight") },
-        { "rate", numberOf(block, "rate") }, { "cargoValue", numberOf(block, "cargoValue") },
-        { "loadedMiles", numberOf(block, "loadedMiles") },
-        { "temperatureMin", textOf(block, "temperatureMin") },
-        { "temperatureMax", textOf(block, "temperatureMax") }, { "stops", stops } };
+    nlohmann::json answer = { { "loadNumber", rateConfTextOf(block, "loadNumber") },
+        { "puNumber", rateConfTextOf(block, "puNumber") }, { "invoicingCompanyId", 0 },
+        { "billToCustomer", customer }, { "commodity", rateConfTextOf(block, "commodity") },
+        { "equipmentType", rateConfTextOf(block, "equipmentType") },
+        { "pieces", rateConfTextOf(block, "pieces") }, { "pallets", rateConfNumberOf(block, "pallets") },
+        { "weight", rateConfNumberOf(block, "weight") }, { "rate", rateConfNumberOf(block, "rate") },
+        { "cargoValue", rateConfNumberOf(block, "cargoValue") },
+        { "loadedMiles", rateConfNumberOf(block, "loadedMiles") },
+        { "temperatureMin", rateConfTextOf(block, "temperatureMin") },
+        { "temperatureMax", rateConfTextOf(block, "temperatureMax") }, { "stops", stops } };
     if (block.contains("grossPay") && block["grossPay"].is_number())
         answer["grossPay"] = block["grossPay"];
     return answer;
@@ -166,14 +167,14 @@ nlohmann::json RateConfRoutes::matches(const std::string &tenantId, const nlohma
         if (!s.is_object() || !s.contains("itemId") || !s["itemId"].is_number_integer())
             throw HttpError::badRequest("Every stop needs a numeric \"itemId\".");
         nlohmann::json candidates = nlohmann::json::array();
-        const std::string zip = textOf(s, "zip"), city = lower(textOf(s, "city"));
+        const std::string zip = rateConfTextOf(s, "zip"), city = rateConfLower(rateConfTextOf(s, "city"));
         if (!zip.empty() && !city.empty()) {
             ListRequest request;
             request.fields = { "id", "name", "address", "city", "state", "zip", "country" };
             request.search = { { "zip", { { "$eq", zip } } } };
             request.sort = { { "id", false } };
             for (const auto &row : queryRows(m_store, scope, request, company.list())) {
-                if (lower(textOf(row, "city")) != city)
+                if (rateConfLower(rateConfTextOf(row, "city")) != city)
                     continue;
                 candidates.push_back(row);
                 if (candidates.size() == std::size_t(candidateLimit))

@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-nlohmann::json stop(const char *type, const char *name, const char *address, const char *city,
+nlohmann::json rateConfirmationStop(const char *type, const char *name, const char *address, const char *city,
     const char *state, const char *zip, const char *dateFrom, const char *dateTo, const char *number)
 {
     return { { "type", type }, { "name", name }, { "address", address }, { "city", city }, { "state", state },
@@ -13,7 +13,8 @@ nlohmann::json stop(const char *type, const char *name, const char *address, con
         { "stopNumber", number } };
 }
 
-nlohmann::json load(const std::string &loadNumber, const nlohmann::json &billTo, nlohmann::json stops)
+nlohmann::json rateConfirmationLoad(
+    const std::string &loadNumber, const nlohmann::json &billTo, nlohmann::json stops)
 {
     return { { "loadNumber", loadNumber }, { "puNumber", "PU-" + loadNumber }, { "rate", 2450.0 },
         { "cargoValue", 48000.0 }, { "loadedMiles", 162.0 }, { "commodity", "Steel coils" },
@@ -29,12 +30,13 @@ const nlohmann::json obrien = { { "name", "O'Brien Hauling" }, { "mcNumber", "12
 
 nlohmann::json knownStops()
 {
-    return nlohmann::json::array({ stop("Pickup", "Chicago Cross-Dock", "2200 S Halsted St", "Chicago", "IL",
-                                       "60608", "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z", "A1"),
-        stop("Pickup", "Peoria Grain Terminal", "1 Riverfront Dr", "Peoria", "IL", "61602",
-            "2026-03-02T14:00:00Z", "2026-03-02T15:00:00Z", "B2"),
-        stop("Delivery", "Houston Steel Yard", "9 Foundry Way", "Houston", "TX", "77002",
-            "2026-03-04T09:00:00Z", "2026-03-04T12:00:00Z", "D7") });
+    return nlohmann::json::array(
+        { rateConfirmationStop("Pickup", "Chicago Cross-Dock", "2200 S Halsted St", "Chicago", "IL", "60608",
+              "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z", "A1"),
+            rateConfirmationStop("Pickup", "Peoria Grain Terminal", "1 Riverfront Dr", "Peoria", "IL",
+                "61602", "2026-03-02T14:00:00Z", "2026-03-02T15:00:00Z", "B2"),
+            rateConfirmationStop("Delivery", "Houston Steel Yard", "9 Foundry Way", "Houston", "TX", "77002",
+                "2026-03-04T09:00:00Z", "2026-03-04T12:00:00Z", "D7") });
 }
 
 } // namespace
@@ -83,24 +85,24 @@ std::vector<RateConfirmation::Sample> RateConfirmation::samples(const std::strin
 {
     std::vector<Sample> list;
     list.push_back({ "rc-known-locations.pdf", "every stop at a stored location",
-        load("RC-7001", obrien, knownStops()) });
+        rateConfirmationLoad("RC-7001", obrien, knownStops()) });
 
     nlohmann::json nearStops = knownStops();
     nearStops[0]["address"] = "2200 South Halsted Street"; // stored as "2200 S Halsted St"
     list.push_back({ "rc-near-address.pdf", "one address that nearly matches a stored location",
-        load("RC-7002", obrien, nearStops) });
+        rateConfirmationLoad("RC-7002", obrien, nearStops) });
 
     const nlohmann::json newCustomer = { { "name", "Lakeshore Freight Brokers" }, { "mcNumber", "987650" },
         { "dotNumber", "3100200" }, { "email", "loads@lakeshore.example.com" }, { "phone", "414-555-0150" },
         { "address", "77 Harbor Dr" }, { "city", "Milwaukee" }, { "state", "WI" }, { "zip", "53202" },
         { "country", "USA" } };
-    nlohmann::json newCustomerLoad = load("RC-7003", newCustomer, knownStops());
+    nlohmann::json newCustomerLoad = rateConfirmationLoad("RC-7003", newCustomer, knownStops());
     newCustomerLoad["grossPay"] = 1900.0;
     list.push_back(
         { "rc-new-customer.pdf", "a bill-to customer the company does not have", newCustomerLoad });
 
     list.push_back({ "rc-used-load-number.pdf", "a load number another order has",
-        load(usedLoadNumber, obrien, knownStops()) });
+        rateConfirmationLoad(usedLoadNumber, obrien, knownStops()) });
     return list;
 }
 

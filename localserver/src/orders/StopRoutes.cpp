@@ -17,9 +17,10 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 11> typeKeys = { "None", "Pickup", "Delivery", "SplitPickup", "SplitDrop",
-    "LTLPickup", "LTLDelivery", "Stop", "OrderPickup", "OrderDelivery", "EmptyMove" };
-constexpr std::array<const char *, 4> statusKeys = { "InProgress", "Dispatched", "Available", "CheckedIn" };
+constexpr std::array<const char *, 11> stopTypeKeys = { "None", "Pickup", "Delivery", "SplitPickup",
+    "SplitDrop", "LTLPickup", "LTLDelivery", "Stop", "OrderPickup", "OrderDelivery", "EmptyMove" };
+constexpr std::array<const char *, 4> stopStatusKeys
+    = { "InProgress", "Dispatched", "Available", "CheckedIn" };
 constexpr std::array<const char *, 6> closedStatuses
     = { "Invoiced", "Completed", "ReadyToBill", "PartiallyPaid", "Paid", "Void" };
 
@@ -28,7 +29,7 @@ constexpr std::array<const char *, 13> writable
     = { "lateReason", "additionalDetails", "comments", "status", "scheduledDateFrom", "scheduledDateTo",
           "trailer", "stopNumber", "dropPayUnit", "type", "locationId", "actualDateFrom", "actualDateTo" };
 
-std::string textOf(const nlohmann::json &record, const char *name)
+std::string stopTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -43,12 +44,12 @@ bool isLtl(const std::string &type)
 
 bool StopRoutes::isTypeKey(const std::string &key)
 {
-    return std::find(typeKeys.begin(), typeKeys.end(), key) != typeKeys.end();
+    return std::find(stopTypeKeys.begin(), stopTypeKeys.end(), key) != stopTypeKeys.end();
 }
 
 bool StopRoutes::isStatusKey(const std::string &key)
 {
-    return std::find(statusKeys.begin(), statusKeys.end(), key) != statusKeys.end();
+    return std::find(stopStatusKeys.begin(), stopStatusKeys.end(), key) != stopStatusKeys.end();
 }
 
 RecordRoutes::Extension StopRoutes::extension()
@@ -104,7 +105,7 @@ double StopRoutes::maxPayUnit(const std::string &tenantId, std::int64_t orderId)
 bool StopRoutes::stopEditable(const std::string &tenantId, std::int64_t orderId)
 {
     const auto order = m_legs.order(tenantId, orderId);
-    const std::string status = order ? textOf(*order, "status") : std::string();
+    const std::string status = order ? stopTextOf(*order, "status") : std::string();
     return std::find(closedStatuses.begin(), closedStatuses.end(), status) == closedStatuses.end();
 }
 
@@ -136,7 +137,7 @@ void StopRoutes::write(
     const auto order = m_legs.order(tenantId, target.scope.ownerId);
     if (!order)
         throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
-    if (const std::string status = textOf(*order, "status"); OrderRules::isClosed(status))
+    if (const std::string status = stopTextOf(*order, "status"); OrderRules::isClosed(status))
         throw HttpError(409, "The order is " + status + " and can no longer be changed.");
     const auto context = m_legs.context(tenantId);
     nlohmann::json saved;
@@ -157,13 +158,13 @@ void StopRoutes::write(
             stopId = m_legs.store().create(target.scope, fields, context, &target.author);
         } else {
             const nlohmann::json stored = stop(target.scope, id);
-            const std::string type = textOf(stored, "type");
+            const std::string type = stopTextOf(stored, "type");
             if (isLtl(type))
                 throw HttpError(409, "This stop belongs to an LTL order: change it there.");
             const auto changes = [&](const char *key) {
                 return fields.contains(key) && fields[key] != stored.value(key, nlohmann::json());
             };
-            if (textOf(stored, "status") == "Dispatched" && (changes("type") || changes("locationId")))
+            if (stopTextOf(stored, "status") == "Dispatched" && (changes("type") || changes("locationId")))
                 throw HttpError(409, "The stop is dispatched: its type and location cannot be changed.");
             actualDatesChanged = changes("actualDateFrom") || changes("actualDateTo");
             m_legs.store().update(target.scope, id, fields, context, &target.author);
@@ -182,7 +183,7 @@ void StopRoutes::write(
 
 void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &stop)
 {
-    const std::string type = textOf(stop, "type");
+    const std::string type = stopTextOf(stop, "type");
     if (type != "OrderPickup" && type != "OrderDelivery")
         return;
     const bool pickup = type == "OrderPickup";
@@ -254,10 +255,11 @@ void StopRoutes::registerOn(Api &api)
                 saved = stop(scope, stopId);
             });
             nlohmann::json warnings = nlohmann::json::array();
-            const std::string arrived = textOf(saved, "actualDateFrom");
-            const std::string until = textOf(saved, "scheduledDateTo");
+            const std::string arrived = stopTextOf(saved, "actualDateFrom");
+            const std::string until = stopTextOf(saved, "scheduledDateTo");
             // Stored date-times share one UTC form, so their texts compare in time order.
-            if (!arrived.empty() && !until.empty() && arrived > until && textOf(saved, "lateReason").empty())
+            if (!arrived.empty() && !until.empty() && arrived > until
+                && stopTextOf(saved, "lateReason").empty())
                 warnings.push_back("The truck arrived after the appointment: the stop needs a late reason.");
             m_legs.legsChanged(session.tenantId, orderId);
             sendJson(res, 200, { { "id", stopId }, { "warnings", warnings } });
@@ -284,7 +286,7 @@ std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::
         return 0;
     nlohmann::json fields = nlohmann::json::object();
     for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-        fields[key] = textOf(*location, key);
+        fields[key] = stopTextOf(*location, key);
     if (fields["name"].get<std::string>().empty())
         fields["name"] = fields["address"].get<std::string>().empty() ? std::string("Unnamed location")
                                                                       : fields["address"].get<std::string>();
@@ -310,7 +312,7 @@ void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const
             const auto at = std::find(std::begin(values), std::end(values), value);
             if (at == std::end(values))
                 throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
-            type = typeKeys[std::size_t(at - std::begin(values))];
+            type = stopTypeKeys[std::size_t(at - std::begin(values))];
         } else if (t != s.end() && t->is_string()) {
             if (!isTypeKey(*t))
                 throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");

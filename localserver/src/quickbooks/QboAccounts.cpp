@@ -19,7 +19,7 @@ struct AccountType
     std::vector<std::string_view> subTypes;
 };
 
-const std::vector<AccountType> &types()
+const std::vector<AccountType> &qboAccountsTypes()
 {
     static const std::vector<AccountType> table {
         { "Bank", "Asset", { "CashOnHand", "Checking", "MoneyMarket", "Savings", "TrustAccounts" } },
@@ -59,7 +59,7 @@ const std::vector<AccountType> &types()
     return table;
 }
 
-std::string textOf(const nlohmann::json &account, const char *key)
+std::string qboAccountsTextOf(const nlohmann::json &account, const char *key)
 {
     const auto it = account.find(key);
     return it != account.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -67,7 +67,7 @@ std::string textOf(const nlohmann::json &account, const char *key)
 
 const AccountType *typeNamed(const std::string &name)
 {
-    const auto &table = types();
+    const auto &table = qboAccountsTypes();
     const auto found = std::find_if(
         table.begin(), table.end(), [&](const AccountType &type) { return type.name == name; });
     return found == table.end() ? nullptr : &*found;
@@ -77,7 +77,7 @@ const AccountType *typeNamed(const std::string &name)
 
 void check(nlohmann::json &account, const nlohmann::json &previous)
 {
-    const std::string typeName = textOf(account, "AccountType");
+    const std::string typeName = qboAccountsTextOf(account, "AccountType");
     if (typeName.empty() && !previous.is_object())
         throw QboFault { "2020", "Required param missing, need to supply the required value for the API",
             "Required parameter AccountType is missing in the request" };
@@ -85,10 +85,11 @@ void check(nlohmann::json &account, const nlohmann::json &previous)
     if (!type)
         throw QboFault { "2170", "Invalid Enumeration",
             "Invalid Enumeration : " + typeName + " is not a valid AccountType" };
-    const std::string subType = textOf(account, "AccountSubType");
+    const std::string subType = qboAccountsTextOf(account, "AccountSubType");
     if (subType.empty()) {
-        const std::string held = previous.is_object() && textOf(previous, "AccountType") == typeName
-            ? textOf(previous, "AccountSubType")
+        const std::string held
+            = previous.is_object() && qboAccountsTextOf(previous, "AccountType") == typeName
+            ? qboAccountsTextOf(previous, "AccountSubType")
             : std::string();
         account["AccountSubType"] = held.empty() ? std::string(type->subTypes.front()) : held;
     } else if (std::find(type->subTypes.begin(), type->subTypes.end(), subType) == type->subTypes.end()) {
@@ -101,12 +102,12 @@ void check(nlohmann::json &account, const nlohmann::json &previous)
 
 void complete(nlohmann::json &account)
 {
-    const AccountType *type = typeNamed(textOf(account, "AccountType"));
+    const AccountType *type = typeNamed(qboAccountsTextOf(account, "AccountType"));
     if (!type)
         return;
-    if (textOf(account, "AccountSubType").empty())
+    if (qboAccountsTextOf(account, "AccountSubType").empty())
         account["AccountSubType"] = std::string(type->subTypes.front());
-    if (textOf(account, "Classification").empty())
+    if (qboAccountsTextOf(account, "Classification").empty())
         account["Classification"] = std::string(type->classification);
 }
 

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 3> documents { "Invoice", "Bill", "Purcha
 // The first number a realm gives a document that comes without one.
 constexpr std::int64_t firstNumber = 1001;
 
-std::string textOf(const nlohmann::json &value)
+std::string qboDocumentsTextOf(const nlohmann::json &value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -24,7 +24,7 @@ std::string textOf(const nlohmann::json &value)
     return {};
 }
 
-std::int64_t idOf(const std::string &text)
+std::int64_t qboDocumentsIdOf(const std::string &text)
 {
     if (text.empty() || text.size() > 18
         || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
@@ -32,7 +32,7 @@ std::int64_t idOf(const std::string &text)
     return std::stoll(text);
 }
 
-const nlohmann::json *find(const nlohmann::json &object, const char *key)
+const nlohmann::json *qboDocumentsFind(const nlohmann::json &object, const char *key)
 {
     if (!object.is_object())
         return nullptr;
@@ -53,9 +53,10 @@ const nlohmann::json *recordOf(const Entities &entities, const std::string &enti
 const nlohmann::json &referenced(
     const Entities &entities, const nlohmann::json &reference, const char *entity)
 {
-    const std::string value
-        = reference.is_object() ? textOf(reference.value("value", nlohmann::json())) : std::string();
-    if (const nlohmann::json *record = recordOf(entities, entity, idOf(value)))
+    const std::string value = reference.is_object()
+        ? qboDocumentsTextOf(reference.value("value", nlohmann::json()))
+        : std::string();
+    if (const nlohmann::json *record = recordOf(entities, entity, qboDocumentsIdOf(value)))
         return *record;
     throw QboFault { "2500", "Invalid Reference Id",
         "Invalid Reference Id : " + std::string(entity) + " assigned is not valid: " + value };
@@ -63,19 +64,19 @@ const nlohmann::json &referenced(
 
 void checkIf(const Entities &entities, const nlohmann::json &object, const char *key, const char *entity)
 {
-    if (const nlohmann::json *reference = find(object, key))
+    if (const nlohmann::json *reference = qboDocumentsFind(object, key))
         referenced(entities, *reference, entity);
 }
 
 bool isBalanceSheetOnly(const nlohmann::json &account)
 {
-    const std::string type = textOf(account.value("AccountType", nlohmann::json()));
+    const std::string type = qboDocumentsTextOf(account.value("AccountType", nlohmann::json()));
     return type == "Bank" || type == "Accounts Receivable" || type == "Accounts Payable";
 }
 
 double amountOf(const nlohmann::json &line)
 {
-    const nlohmann::json *amount = find(line, "Amount");
+    const nlohmann::json *amount = qboDocumentsFind(line, "Amount");
     if (!amount)
         return 0;
     if (amount->is_number())
@@ -101,8 +102,8 @@ void number(const Entities &entities, const std::string &entity, nlohmann::json 
 {
     if (!isDocument(entity))
         return;
-    const std::string own = textOf(record.value("Id", nlohmann::json()));
-    std::string docNumber = textOf(record.value("DocNumber", nlohmann::json()));
+    const std::string own = qboDocumentsTextOf(record.value("Id", nlohmann::json()));
+    std::string docNumber = qboDocumentsTextOf(record.value("DocNumber", nlohmann::json()));
     const auto list = entities.find(entity);
     if (docNumber.empty()) {
         if (entity == "Bill")
@@ -110,14 +111,16 @@ void number(const Entities &entities, const std::string &entity, nlohmann::json 
         std::int64_t next = firstNumber;
         if (list != entities.end())
             for (const auto &[id, other] : list->second)
-                next = std::max(next, idOf(textOf(other.value("DocNumber", nlohmann::json()))) + 1);
+                next = std::max(next,
+                    qboDocumentsIdOf(qboDocumentsTextOf(other.value("DocNumber", nlohmann::json()))) + 1);
         record["DocNumber"] = std::to_string(next);
         return;
     }
     if (list == entities.end())
         return;
     for (const auto &[id, other] : list->second)
-        if (std::to_string(id) != own && textOf(other.value("DocNumber", nlohmann::json())) == docNumber)
+        if (std::to_string(id) != own
+            && qboDocumentsTextOf(other.value("DocNumber", nlohmann::json())) == docNumber)
             throw QboFault { "6140", "Duplicate Document Number Error",
                 "Duplicate Document Number Error : You must specify a different number. This number has "
                 "already been used. DocNumber="
@@ -139,17 +142,17 @@ void checkReferences(const Entities &entities, const std::string &entity, const 
         referenced(entities, record.value("CustomerRef", nlohmann::json()), "Customer");
     else
         referenced(entities, record.value("VendorRef", nlohmann::json()), "Vendor");
-    if (const nlohmann::json *tax = find(record, "TxnTaxDetail"))
+    if (const nlohmann::json *tax = qboDocumentsFind(record, "TxnTaxDetail"))
         checkIf(entities, *tax, "TxnTaxCodeRef", "TaxCode");
-    const nlohmann::json *lines = find(record, "Line");
+    const nlohmann::json *lines = qboDocumentsFind(record, "Line");
     if (!lines || !lines->is_array())
         return;
     for (const nlohmann::json &line : *lines) {
         for (const char *detail : { "SalesItemLineDetail", "ItemBasedExpenseLineDetail" })
-            if (const nlohmann::json *item = find(line, detail))
+            if (const nlohmann::json *item = qboDocumentsFind(line, detail))
                 checkIf(entities, *item, "ItemRef", "Item");
-        const nlohmann::json *expense = find(line, "AccountBasedExpenseLineDetail");
-        const nlohmann::json *reference = expense ? find(*expense, "AccountRef") : nullptr;
+        const nlohmann::json *expense = qboDocumentsFind(line, "AccountBasedExpenseLineDetail");
+        const nlohmann::json *reference = expense ? qboDocumentsFind(*expense, "AccountRef") : nullptr;
         if (!reference)
             continue;
         const nlohmann::json &account = referenced(entities, *reference, "Account");
@@ -157,7 +160,7 @@ void checkReferences(const Entities &entities, const std::string &entity, const 
             throw QboFault { "2090", "Invalid account type",
                 "Invalid account type used: You need to select a different type of account for this "
                 "transaction. Account Id "
-                    + textOf(account.value("Id", nlohmann::json())) };
+                    + qboDocumentsTextOf(account.value("Id", nlohmann::json())) };
     }
 }
 
@@ -166,7 +169,7 @@ void total(const std::string &entity, nlohmann::json &record, const nlohmann::js
     if (entity != "Invoice")
         return;
     double sum = 0;
-    if (const nlohmann::json *lines = find(record, "Line"); lines && lines->is_array())
+    if (const nlohmann::json *lines = qboDocumentsFind(record, "Line"); lines && lines->is_array())
         for (const nlohmann::json &line : *lines)
             sum += amountOf(line);
     sum = std::round(sum * 100) / 100;

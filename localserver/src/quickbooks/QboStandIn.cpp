@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 10> entityNames { "Customer", "Vendor", "
     "Invoice", "Bill", "Item", "PurchaseOrder", "TaxCode" };
 constexpr std::array<std::string_view, 3> nameLists { "Customer", "Vendor", "Employee" };
 
-std::string lower(std::string text)
+std::string qboStandInLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -35,7 +35,7 @@ std::string lower(std::string text)
 std::string entityOf(const std::string &path)
 {
     for (const std::string_view name : entityNames)
-        if (lower(std::string(name)) == path)
+        if (qboStandInLower(std::string(name)) == path)
             return std::string(name);
     return {};
 }
@@ -45,7 +45,7 @@ bool isNameList(const std::string &entity)
     return std::find(nameLists.begin(), nameLists.end(), entity) != nameLists.end();
 }
 
-std::string textOf(const nlohmann::json &value)
+std::string qboStandInTextOf(const nlohmann::json &value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -58,10 +58,10 @@ std::string textOf(const nlohmann::json &value)
     return {};
 }
 
-std::string member(const nlohmann::json &object, const char *key)
+std::string qboStandInMember(const nlohmann::json &object, const char *key)
 {
     const auto it = object.find(key);
-    return it == object.end() ? std::string() : textOf(*it);
+    return it == object.end() ? std::string() : qboStandInTextOf(*it);
 }
 
 // "Active" as QuickBooks reads it: a boolean or the text "true"; true when absent.
@@ -72,10 +72,10 @@ bool activeOf(const nlohmann::json &record)
         return true;
     if (it->is_boolean())
         return it->get<bool>();
-    return it->is_string() && lower(it->get<std::string>()) == "true";
+    return it->is_string() && qboStandInLower(it->get<std::string>()) == "true";
 }
 
-std::int64_t idOf(const std::string &text)
+std::int64_t qboStandInIdOf(const std::string &text)
 {
     if (text.empty() || text.size() > 18
         || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
@@ -88,17 +88,17 @@ std::int64_t idOf(const std::string &text)
 std::string displayName(const std::string &entity, const nlohmann::json &record)
 {
     if (!isNameList(entity))
-        return member(record, "Name");
-    std::string name = member(record, "DisplayName");
+        return qboStandInMember(record, "Name");
+    std::string name = qboStandInMember(record, "DisplayName");
     if (name.empty() && entity == "Employee") {
-        const std::string given = member(record, "GivenName");
-        const std::string family = member(record, "FamilyName");
+        const std::string given = qboStandInMember(record, "GivenName");
+        const std::string family = qboStandInMember(record, "FamilyName");
         name = given.empty() ? family : family.empty() ? given : given + " " + family;
     }
     return name;
 }
 
-std::optional<double> numberOf(const std::string &text)
+std::optional<double> qboStandInNumberOf(const std::string &text)
 {
     if (text.empty() || text.size() > 30)
         return std::nullopt;
@@ -122,7 +122,7 @@ bool isTimeProperty(const std::string &property)
 // numbers, dates and times as instants, texts without regard to case.
 int compare(const std::string &property, const nlohmann::json &value, const std::string &wanted)
 {
-    const std::string text = textOf(value);
+    const std::string text = qboStandInTextOf(value);
     if (isTimeProperty(property)) {
         const auto a = datetime::parseDateTime(text, 0);
         const auto b = datetime::parseDateTime(wanted, 0);
@@ -130,21 +130,21 @@ int compare(const std::string &property, const nlohmann::json &value, const std:
             return *a < *b ? -1 : *a > *b ? 1 : 0;
     }
     if (!value.is_boolean()) {
-        const auto a = numberOf(text);
-        const auto b = numberOf(wanted);
+        const auto a = qboStandInNumberOf(text);
+        const auto b = qboStandInNumberOf(wanted);
         if (a && b)
             return *a < *b ? -1 : *a > *b ? 1 : 0;
     }
-    const std::string a = lower(text);
-    const std::string b = lower(wanted);
+    const std::string a = qboStandInLower(text);
+    const std::string b = qboStandInLower(wanted);
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
 // LIKE: '%' stands for any text, the rest matches without regard to case.
 bool like(const std::string &text, const std::string &pattern)
 {
-    const std::string value = lower(text);
-    const std::string wanted = lower(pattern);
+    const std::string value = qboStandInLower(text);
+    const std::string wanted = qboStandInLower(pattern);
     std::size_t v = 0;
     std::size_t p = 0;
     std::size_t star = std::string::npos;
@@ -187,7 +187,7 @@ bool matches(const nlohmann::json &record, const QboStatement::Condition &condit
     case Op::GreaterOrEqual:
         return compare(condition.field, value, wanted) >= 0;
     case Op::Like:
-        return like(textOf(value), wanted);
+        return like(qboStandInTextOf(value), wanted);
     case Op::In:
         return std::any_of(condition.values.begin(), condition.values.end(),
             [&](const std::string &one) { return compare(condition.field, value, one) == 0; });
@@ -205,7 +205,7 @@ bool before(const nlohmann::json &a, const nlohmann::json &b, const std::vector<
         if (x.is_null() || y.is_null())
             sign = x.is_null() == y.is_null() ? 0 : x.is_null() ? -1 : 1;
         else
-            sign = compare(order.field, x, textOf(y));
+            sign = compare(order.field, x, qboStandInTextOf(y));
         if (sign != 0)
             return order.descending ? sign > 0 : sign < 0;
     }
@@ -266,7 +266,7 @@ void QboStandIn::seed(const std::string &realmId, bool sandbox, const nlohmann::
             || !list.is_array())
             continue;
         for (nlohmann::json record : list) {
-            std::int64_t id = idOf(member(record, "Id"));
+            std::int64_t id = qboStandInIdOf(qboStandInMember(record, "Id"));
             if (!id)
                 id = realm.nextId;
             realm.nextId = std::max(realm.nextId, id + 1);
@@ -295,16 +295,17 @@ bool QboStandIn::authorised(const httplib::Request &req, const Realm *realm, boo
 
 void QboStandIn::checkName(const Realm &realm, const std::string &entity, const nlohmann::json &record) const
 {
-    const std::string name = lower(displayName(entity, record));
+    const std::string name = qboStandInLower(displayName(entity, record));
     if (name.empty())
         return;
-    const std::string id = member(record, "Id");
+    const std::string id = qboStandInMember(record, "Id");
     const auto holds = [&](const std::string &list) {
         const auto found = realm.entities.find(list);
         if (found == realm.entities.end())
             return false;
         return std::any_of(found->second.begin(), found->second.end(), [&](const auto &entry) {
-            return member(entry.second, "Id") != id && lower(displayName(list, entry.second)) == name;
+            return qboStandInMember(entry.second, "Id") != id
+                && qboStandInLower(displayName(list, entry.second)) == name;
         });
     };
     const bool taken = isNameList(entity) ? std::any_of(nameLists.begin(), nameLists.end(),
@@ -330,9 +331,9 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
     if (!body.is_object())
         throw QboFault { "2010", "Request has invalid or unsupported property",
             "The body must be a JSON object of the entity." };
-    const std::string idText = member(body, "Id");
+    const std::string idText = qboStandInMember(body, "Id");
     if (update || !idText.empty()) {
-        const std::int64_t id = idOf(idText);
+        const std::int64_t id = qboStandInIdOf(idText);
         auto &list = realm.entities[entity];
         const auto found = list.find(id);
         if (!id || found == list.end())
@@ -340,7 +341,7 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
                 "Object Not Found : Something you're trying to use has been "
                 "made inactive. Check the fields with accounts, "
                 "customers, items, vendors or employees." };
-        if (member(body, "SyncToken") != member(found->second, "SyncToken"))
+        if (qboStandInMember(body, "SyncToken") != qboStandInMember(found->second, "SyncToken"))
             throw QboFault { "5010", "Stale Object Error",
                 "Stale Object Error : You and another user were working on the same thing. Refresh the page "
                 "to "
@@ -349,10 +350,14 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
         for (const auto &[key, value] : body.items())
             record[key] = value;
         record["Id"] = std::to_string(id);
-        record["SyncToken"] = std::to_string(idOf(member(found->second, "SyncToken")) + 1);
+        record["SyncToken"]
+            = std::to_string(qboStandInIdOf(qboStandInMember(found->second, "SyncToken")) + 1);
         record["Active"] = activeOf(record);
-        record["MetaData"] = { { "CreateTime", member(found->second.value("MetaData", nlohmann::json::object()), "CreateTime") },
-            { "LastUpdatedTime", now() } };
+        record["MetaData"] = {
+            { "CreateTime",
+                qboStandInMember(found->second.value("MetaData", nlohmann::json::object()), "CreateTime") },
+            { "LastUpdatedTime", now() }
+        };
         if (entity == "Employee" && !body.contains("DisplayName")) {
             record.erase("DisplayName");
             record["DisplayName"] = displayName(entity, record);
@@ -384,7 +389,7 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
 nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) const
 {
     auto statement = QboStatement::parse(text);
-    const std::string entity = statement ? entityOf(lower(statement->entity)) : std::string();
+    const std::string entity = statement ? entityOf(qboStandInLower(statement->entity)) : std::string();
     if (!statement || entity.empty())
         throw QboFault { "4000", "Error parsing query",
             "QueryParserError: Encountered an unknown statement in \"" + text + "\"", "ValidationFault" };
@@ -485,7 +490,7 @@ void QboStandIn::registerHooksOn(httplib::Server &server)
 {
     server.Post("/test/qbo/realms", [this](const httplib::Request &req, httplib::Response &res) {
         const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-        const std::string realmId = body.is_object() ? member(body, "realmId") : std::string();
+        const std::string realmId = body.is_object() ? qboStandInMember(body, "realmId") : std::string();
         if (realmId.empty())
             return sendMessage(res, 400, "\"realmId\" names the realm.");
         seed(realmId, body.value("sandbox", false), body.value("records", nlohmann::json::object()));
@@ -513,7 +518,7 @@ void QboStandIn::registerHooksOn(httplib::Server &server)
             if (found == m_realms.end())
                 return sendMessage(res, 404, "No such realm.");
             auto &invoices = found->second.entities["Invoice"];
-            const auto invoice = invoices.find(idOf(req.matches[2]));
+            const auto invoice = invoices.find(qboStandInIdOf(req.matches[2]));
             if (invoice == invoices.end())
                 return sendMessage(res, 404, "No such invoice.");
             invoice->second["Balance"] = 0;

@@ -12,7 +12,7 @@ struct Token
     bool quoted = false;
 };
 
-std::string lower(std::string text)
+std::string qboStatementLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -72,10 +72,10 @@ std::optional<std::vector<Token>> tokens(const std::string &text)
 
 bool isWord(const Token &token, const char *word)
 {
-    return !token.quoted && lower(token.text) == word;
+    return !token.quoted && qboStatementLower(token.text) == word;
 }
 
-std::optional<long> number(const Token &token)
+std::optional<long> qboStatementNumber(const Token &token)
 {
     if (token.quoted || token.text.empty() || token.text.size() > 9
         || !std::all_of(
@@ -104,9 +104,9 @@ std::optional<QboStatement::Op> comparison(const Token &token)
         return Op::LessOrEqual;
     if (token.text == ">=")
         return Op::GreaterOrEqual;
-    if (lower(token.text) == "like")
+    if (qboStatementLower(token.text) == "like")
         return Op::Like;
-    if (lower(token.text) == "in")
+    if (qboStatementLower(token.text) == "in")
         return Op::In;
     return std::nullopt;
 }
@@ -209,10 +209,10 @@ std::optional<QboStatement> QboStatement::parse(const std::string &text)
         }
     }
     while (at(i)) {
-        if (isWord(t[i], "startposition") && at(i + 1) && number(t[i + 1])) {
-            statement.startPosition = std::max(1L, *number(t[i + 1]));
-        } else if (isWord(t[i], "maxresults") && at(i + 1) && number(t[i + 1])) {
-            statement.maxResults = std::clamp(*number(t[i + 1]), 1L, 1000L);
+        if (isWord(t[i], "startposition") && at(i + 1) && qboStatementNumber(t[i + 1])) {
+            statement.startPosition = std::max(1L, *qboStatementNumber(t[i + 1]));
+        } else if (isWord(t[i], "maxresults") && at(i + 1) && qboStatementNumber(t[i + 1])) {
+            statement.maxResults = std::clamp(*qboStatementNumber(t[i + 1]), 1L, 1000L);
         } else {
             return std::nullopt;
         }

@@ -11,12 +11,12 @@
 namespace localserver {
 namespace {
 
-constexpr std::int64_t customerItem = 2;
-constexpr std::int64_t accountItem = 5;
-constexpr std::int64_t carrierItem = 7;
+constexpr std::int64_t quickBooksDocumentRowsCustomerItem = 2;
+constexpr std::int64_t quickBooksDocumentRowsAccountItem = 5;
+constexpr std::int64_t quickBooksDocumentRowsCarrierItem = 7;
 constexpr std::int64_t partItem = 8;
-constexpr std::int64_t serviceItem = 9;
-constexpr std::int64_t vendorItem = 13;
+constexpr std::int64_t quickBooksDocumentRowsServiceItem = 9;
+constexpr std::int64_t quickBooksDocumentRowsVendorItem = 13;
 
 // The driver types by number, as the client numbers them.
 int typeNumber(const std::string &key)
@@ -24,7 +24,7 @@ int typeNumber(const std::string &key)
     return key == "Company" ? 1 : key == "Owner" ? 2 : key == "Lease" ? 3 : 0;
 }
 
-std::string text(const nlohmann::json &record, const char *key)
+std::string quickBooksDocumentRowsText(const nlohmann::json &record, const char *key)
 {
     const auto it = record.find(key);
     if (it == record.end() || it->is_null())
@@ -34,7 +34,7 @@ std::string text(const nlohmann::json &record, const char *key)
     return it->dump();
 }
 
-std::int64_t key(const nlohmann::json &record, const char *name)
+std::int64_t quickBooksDocumentRowsKey(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     if (it == record.end())
@@ -46,7 +46,7 @@ std::int64_t key(const nlohmann::json &record, const char *name)
     return 0;
 }
 
-double number(const nlohmann::json &record, const char *name)
+double quickBooksDocumentRowsNumber(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     if (it == record.end() || !it->is_number())
@@ -55,10 +55,11 @@ double number(const nlohmann::json &record, const char *name)
 }
 
 // The date part of the first of the keys that is set.
-std::string dateOf(const nlohmann::json &record, std::initializer_list<const char *> keys)
+std::string quickBooksDocumentRowsDateOf(
+    const nlohmann::json &record, std::initializer_list<const char *> keys)
 {
     for (const char *name : keys) {
-        const std::string value = text(record, name);
+        const std::string value = quickBooksDocumentRowsText(record, name);
         if (!value.empty())
             return value.substr(0, 10);
     }
@@ -81,11 +82,11 @@ std::string QuickBooksDocumentRows::place(std::int64_t locationId) const
     const nlohmann::json location = record("locations", locationId);
     std::string out;
     for (const char *part : { "name", "address", "city", "state" }) {
-        const std::string value = text(location, part);
+        const std::string value = quickBooksDocumentRowsText(location, part);
         if (!value.empty())
             out += (out.empty() ? "" : ", ") + value;
     }
-    const std::string zip = text(location, "zip");
+    const std::string zip = quickBooksDocumentRowsText(location, "zip");
     return zip.empty() ? out : out + " " + zip;
 }
 
@@ -106,39 +107,43 @@ nlohmann::json QuickBooksDocumentRows::charges(std::int64_t orderId) const
         // A charge the driver alone is paid for is no part of the invoice.
         if (row.value("customerCharge", nlohmann::json(true)) == nlohmann::json(false))
             continue;
-        const std::int64_t quantity = key(row, "quantity");
-        const double rate = number(row, "rate");
-        std::string comments = text(row, "comments");
+        const std::int64_t quantity = quickBooksDocumentRowsKey(row, "quantity");
+        const double rate = quickBooksDocumentRowsNumber(row, "rate");
+        std::string comments = quickBooksDocumentRowsText(row, "comments");
         if (comments.empty())
-            comments = text(row, "description");
-        list.push_back({ { "id", key(row, "id") }, { "quantity", quantity }, { "rate", rate },
-            { "total", std::round(rate * double(quantity) * 100) / 100 }, { "comments", comments } });
+            comments = quickBooksDocumentRowsText(row, "description");
+        list.push_back(
+            { { "id", quickBooksDocumentRowsKey(row, "id") }, { "quantity", quantity }, { "rate", rate },
+                { "total", std::round(rate * double(quantity) * 100) / 100 }, { "comments", comments } });
     }
     return list;
 }
 
 nlohmann::json QuickBooksDocumentRows::invoice(std::int64_t id, const nlohmann::json &order) const
 {
-    const std::int64_t customerId = key(order, "customerId");
+    const std::int64_t customerId = quickBooksDocumentRowsKey(order, "customerId");
     const nlohmann::json customer = record("customers", customerId);
-    const nlohmann::json driver = record("drivers", key(order, "driverId"));
-    std::string driverType = text(driver, "type");
+    const nlohmann::json driver = record("drivers", quickBooksDocumentRowsKey(order, "driverId"));
+    std::string driverType = quickBooksDocumentRowsText(driver, "type");
     if (driverType.empty())
         driverType = "None";
-    const std::int64_t billingPickup = key(order, "billingPickupId");
-    const std::int64_t billingDelivery = key(order, "billingDeliveryId");
+    const std::int64_t billingPickup = quickBooksDocumentRowsKey(order, "billingPickupId");
+    const std::int64_t billingDelivery = quickBooksDocumentRowsKey(order, "billingDeliveryId");
     return { { "id", id }, { "billCustomerId", customerId },
-        { "customerQbListId", customerId ? m_linkOf(customerItem, customerId) : std::string() },
-        { "driverType", driverType }, { "qBInvoiceRefNumber", text(order, "invoiceNumber") },
-        { "paymentTerms", text(customer, "paymentTerms") },
-        { "invoiceDate", dateOf(order, { "invoiceDate", "qBInvoiceRefDate" }) },
+        { "customerQbListId",
+            customerId ? m_linkOf(quickBooksDocumentRowsCustomerItem, customerId) : std::string() },
+        { "driverType", driverType },
+        { "qBInvoiceRefNumber", quickBooksDocumentRowsText(order, "invoiceNumber") },
+        { "paymentTerms", quickBooksDocumentRowsText(customer, "paymentTerms") },
+        { "invoiceDate", quickBooksDocumentRowsDateOf(order, { "invoiceDate", "qBInvoiceRefDate" }) },
         { "realDeliveryDateTo",
-            dateOf(order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }) },
-        { "rate", number(order, "rate") }, { "billingPickupId", billingPickup },
-        { "pickupAddress", place(key(order, "pickupId")) },
+            quickBooksDocumentRowsDateOf(
+                order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }) },
+        { "rate", quickBooksDocumentRowsNumber(order, "rate") }, { "billingPickupId", billingPickup },
+        { "pickupAddress", place(quickBooksDocumentRowsKey(order, "pickupId")) },
         { "pickupAddressBilling", billingPickup ? place(billingPickup) : std::string() },
         { "billingDeliveryId", billingDelivery },
-        { "deliveryAddress", place(key(order, "deliveryLocationId")) },
+        { "deliveryAddress", place(quickBooksDocumentRowsKey(order, "deliveryLocationId")) },
         { "deliveryAddressBilling", billingDelivery ? place(billingDelivery) : std::string() },
         { "charges", charges(id) } };
 }
@@ -162,7 +167,7 @@ std::string QuickBooksDocumentRows::accountLink(const nlohmann::json &accountId)
     const std::int64_t id = accountId.is_number_integer() ? accountId.get<std::int64_t>()
         : accountId.is_string() ? RecordRoutes::parseId(accountId.get<std::string>())
                                 : 0;
-    return id ? m_linkOf(accountItem, id) : std::string();
+    return id ? m_linkOf(quickBooksDocumentRowsAccountItem, id) : std::string();
 }
 
 nlohmann::json QuickBooksDocumentRows::chargeRows(
@@ -173,13 +178,16 @@ nlohmann::json QuickBooksDocumentRows::chargeRows(
     if (scope.kind && scope.kind->field("chargesCodeId"))
         fields.push_back("chargesCodeId");
     for (const nlohmann::json &row : rows(scope, fields, settlementField, settlementId)) {
-        std::int64_t account = key(row, "accountId");
+        std::int64_t account = quickBooksDocumentRowsKey(row, "accountId");
         if (!account)
-            account = key(record("charges-codes", key(row, "chargesCodeId")), "accountId");
-        list.push_back({ { "id", std::to_string(key(row, "id")) }, { "rate", number(row, "rate") },
-            { "type", text(row, "type") == "Deduction" ? 1 : 0 },
+            account = quickBooksDocumentRowsKey(
+                record("charges-codes", quickBooksDocumentRowsKey(row, "chargesCodeId")), "accountId");
+        list.push_back({ { "id", std::to_string(quickBooksDocumentRowsKey(row, "id")) },
+            { "rate", quickBooksDocumentRowsNumber(row, "rate") },
+            { "type", quickBooksDocumentRowsText(row, "type") == "Deduction" ? 1 : 0 },
             { "accountId", account ? std::to_string(account) : std::string() },
-            { "accountQbListId", account ? m_linkOf(accountItem, account) : std::string() } });
+            { "accountQbListId",
+                account ? m_linkOf(quickBooksDocumentRowsAccountItem, account) : std::string() } });
     }
     return list;
 }
@@ -199,11 +207,11 @@ std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_
     for (const nlohmann::json &entry : config) {
         if (!entry.is_object() || entry.value("name", std::string()) != name)
             continue;
-        const std::int64_t of = key(entry, "companyId");
+        const std::int64_t of = quickBooksDocumentRowsKey(entry, "companyId");
         if (of == 0)
-            shared = text(entry, "value");
+            shared = quickBooksDocumentRowsText(entry, "value");
         else if (of == company)
-            own = text(entry, "value");
+            own = quickBooksDocumentRowsText(entry, "value");
     }
     return own.empty() ? shared : own;
 }
@@ -211,7 +219,7 @@ std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_
 nlohmann::json QuickBooksDocumentRows::part(
     std::int64_t id, const nlohmann::json &part, std::int64_t company) const
 {
-    return { { "id", id }, { "name", text(part, "name") },
+    return { { "id", id }, { "name", quickBooksDocumentRowsText(part, "name") },
         { "incomeAccountQBListId", accountLink(setting("ShopPartsIncomeAccount", company)) },
         { "expenseAccountQBListId", accountLink(setting("ShopPartsExpenseAccount", company)) },
         { "assetAccountQBListId", accountLink(setting("ShopPartsAssetAccount", company)) } };
@@ -220,83 +228,93 @@ nlohmann::json QuickBooksDocumentRows::part(
 nlohmann::json QuickBooksDocumentRows::service(
     std::int64_t id, const nlohmann::json &service, std::int64_t company) const
 {
-    return { { "id", id }, { "name", text(service, "name") },
+    return { { "id", id }, { "name", quickBooksDocumentRowsText(service, "name") },
         { "incomeAccountQBListId", accountLink(setting("ShopServicesIncomeAccount", company)) } };
 }
 
 nlohmann::json QuickBooksDocumentRows::stockOrder(std::int64_t id, const nlohmann::json &order) const
 {
-    const std::int64_t vendorId = key(order, "vendorId");
+    const std::int64_t vendorId = quickBooksDocumentRowsKey(order, "vendorId");
     nlohmann::json parts = nlohmann::json::array();
     const ListScope lines { m_store.kinds().find("stock-order-parts"), m_tenant, {}, 0 };
     for (const nlohmann::json &line :
         rows(lines, { "id", "partId", "quantity", "price" }, "stockOrderId", id)) {
-        const std::int64_t partId = key(line, "partId");
-        const double price = number(line, "price");
-        const double quantity = number(line, "quantity");
+        const std::int64_t partId = quickBooksDocumentRowsKey(line, "partId");
+        const double price = quickBooksDocumentRowsNumber(line, "price");
+        const double quantity = quickBooksDocumentRowsNumber(line, "quantity");
         parts.push_back(
             { { "partId", partId }, { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() },
                 { "price", price }, { "quantity", quantity },
                 { "amount", std::round(std::round(price * 100) / 100 * quantity * 100) / 100 } });
     }
     return { { "id", id }, { "vendorId", vendorId },
-        { "companyQbListId", vendorId ? m_linkOf(vendorItem, vendorId) : std::string() },
+        { "companyQbListId",
+            vendorId ? m_linkOf(quickBooksDocumentRowsVendorItem, vendorId) : std::string() },
         { "parts", parts } };
 }
 
 nlohmann::json QuickBooksDocumentRows::workOrder(std::int64_t id, const nlohmann::json &order) const
 {
-    const std::int64_t customerId = key(order, "customerId");
+    const std::int64_t customerId = quickBooksDocumentRowsKey(order, "customerId");
     nlohmann::json items = nlohmann::json::array();
     const ListScope parts { m_store.kinds().find("work-order-parts"), m_tenant, {}, 0 };
     for (const nlohmann::json &line :
         rows(parts, { "id", "partId", "quantity", "salePrice", "amount" }, "workOrderId", id)) {
-        const std::int64_t partId = key(line, "partId");
+        const std::int64_t partId = quickBooksDocumentRowsKey(line, "partId");
         // Parts are sold taxed, the work itself untaxed.
         items.push_back({ { "itemType", "Part" }, { "itemId", partId },
             { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() }, { "taxable", true },
-            { "salePrice", number(line, "salePrice") }, { "quantity", number(line, "quantity") },
-            { "amount", number(line, "amount") }, { "description", text(record("parts", partId), "name") } });
+            { "salePrice", quickBooksDocumentRowsNumber(line, "salePrice") },
+            { "quantity", quickBooksDocumentRowsNumber(line, "quantity") },
+            { "amount", quickBooksDocumentRowsNumber(line, "amount") },
+            { "description", quickBooksDocumentRowsText(record("parts", partId), "name") } });
     }
     std::string technician;
     const ListScope services { m_store.kinds().find("work-order-services"), m_tenant, {}, 0 };
     const ListScope mechanics { m_store.kinds().find("work-order-service-mechanics"), m_tenant, {}, 0 };
     for (const nlohmann::json &line : rows(services,
              { "id", "serviceId", "quantity", "salePrice", "amount", "description" }, "workOrderId", id)) {
-        const std::int64_t serviceId = key(line, "serviceId");
-        std::string description = text(line, "description");
+        const std::int64_t serviceId = quickBooksDocumentRowsKey(line, "serviceId");
+        std::string description = quickBooksDocumentRowsText(line, "description");
         if (description.empty())
-            description = text(record("services", serviceId), "name");
+            description = quickBooksDocumentRowsText(record("services", serviceId), "name");
         items.push_back({ { "itemType", "Service" }, { "itemId", serviceId },
-            { "qbListId", serviceId ? m_linkOf(serviceItem, serviceId) : std::string() },
-            { "taxable", false }, { "salePrice", number(line, "salePrice") },
-            { "quantity", number(line, "quantity") }, { "amount", number(line, "amount") },
-            { "description", description } });
+            { "qbListId",
+                serviceId ? m_linkOf(quickBooksDocumentRowsServiceItem, serviceId) : std::string() },
+            { "taxable", false }, { "salePrice", quickBooksDocumentRowsNumber(line, "salePrice") },
+            { "quantity", quickBooksDocumentRowsNumber(line, "quantity") },
+            { "amount", quickBooksDocumentRowsNumber(line, "amount") }, { "description", description } });
         if (technician.empty())
-            for (const nlohmann::json &mechanic :
-                rows(mechanics, { "id", "mechanicId" }, "workOrderServiceId", key(line, "id"))) {
-                technician = text(record("users", key(mechanic, "mechanicId")), "name");
+            for (const nlohmann::json &mechanic : rows(mechanics, { "id", "mechanicId" },
+                     "workOrderServiceId", quickBooksDocumentRowsKey(line, "id"))) {
+                technician = quickBooksDocumentRowsText(
+                    record("users", quickBooksDocumentRowsKey(mechanic, "mechanicId")), "name");
                 if (!technician.empty())
                     break;
             }
     }
     return { { "id", id }, { "customerId", customerId },
-        { "customerQbListId", customerId ? m_linkOf(customerItem, customerId) : std::string() },
-        { "truckUnitNumber", text(record("trucks", key(order, "truckId")), "unitNumber") },
-        { "trailerUnitNumber", text(record("trailers", key(order, "trailerId")), "unitNumber") },
-        { "technician", technician }, { "comments", text(order, "comments") },
+        { "customerQbListId",
+            customerId ? m_linkOf(quickBooksDocumentRowsCustomerItem, customerId) : std::string() },
+        { "truckUnitNumber",
+            quickBooksDocumentRowsText(
+                record("trucks", quickBooksDocumentRowsKey(order, "truckId")), "unitNumber") },
+        { "trailerUnitNumber",
+            quickBooksDocumentRowsText(
+                record("trailers", quickBooksDocumentRowsKey(order, "trailerId")), "unitNumber") },
+        { "technician", technician }, { "comments", quickBooksDocumentRowsText(order, "comments") },
         { "taxable", order.value("taxable", nlohmann::json(false)) == nlohmann::json(true) },
-        { "invoiceNumber", text(order, "invoiceNumber") }, { "items", items } };
+        { "invoiceNumber", quickBooksDocumentRowsText(order, "invoiceNumber") }, { "items", items } };
 }
 
 nlohmann::json QuickBooksDocumentRows::settlement(
     std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const
 {
-    const std::int64_t carrierId = key(settlement, "carrierId");
-    const std::int64_t userId = key(settlement, "UserID");
-    const std::int64_t driverId = key(settlement, "driverId");
+    const std::int64_t carrierId = quickBooksDocumentRowsKey(settlement, "carrierId");
+    const std::int64_t userId = quickBooksDocumentRowsKey(settlement, "UserID");
+    const std::int64_t driverId = quickBooksDocumentRowsKey(settlement, "driverId");
     const nlohmann::json driver = record("drivers", driverId);
-    const std::string driverType = text(driver, "type");
+    const std::string driverType = quickBooksDocumentRowsText(driver, "type");
     const int type = typeNumber(driverType);
     // The provider's account of a kind of money, by the driver's type.
     const auto account = [&](const std::string &kind) {
@@ -310,25 +328,26 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     };
     // A pay run written before pay checks were kept pays its total.
     const auto stored = settlement.find("paycheck");
-    const double paycheck = stored != settlement.end() && stored->is_number() ? stored->get<double>()
-                                                                              : number(settlement, "total");
-    nlohmann::json row { { "id", id }, { "date", dateOf(settlement, { "date" }) }, { "carrierId", carrierId },
-        { "userId", userId }, { "paycheck", paycheck } };
+    const double paycheck = stored != settlement.end() && stored->is_number()
+        ? stored->get<double>()
+        : quickBooksDocumentRowsNumber(settlement, "total");
+    nlohmann::json row { { "id", id }, { "date", quickBooksDocumentRowsDateOf(settlement, { "date" }) },
+        { "carrierId", carrierId }, { "userId", userId }, { "paycheck", paycheck } };
     const RecordKind *drivers = m_store.kinds().find("drivers");
     if (carrierId) {
-        row["carrierQbListId"] = m_linkOf(carrierItem, carrierId);
+        row["carrierQbListId"] = m_linkOf(quickBooksDocumentRowsCarrierItem, carrierId);
         row["paycheckAccountQbListId"] = accountLink(provider.value("paycheckAccountId", nlohmann::json()));
         const ListScope charges { m_store.kinds().find("carrier-charges"), m_tenant, {}, 0 };
         row["carrierCharges"] = chargeRows(charges, "settlementId", id);
         return row;
     }
-    std::int64_t vendorId = key(settlement, "vendorId");
+    std::int64_t vendorId = quickBooksDocumentRowsKey(settlement, "vendorId");
     if (!vendorId && !userId)
-        vendorId = key(driver, "payToOwnerId");
+        vendorId = quickBooksDocumentRowsKey(driver, "payToOwnerId");
     if (!vendorId && userId)
-        vendorId = key(record("users", userId), "vendorId");
+        vendorId = quickBooksDocumentRowsKey(record("users", userId), "vendorId");
     row["vendorId"] = vendorId;
-    row["vendorQbListId"] = vendorId ? m_linkOf(vendorItem, vendorId) : std::string();
+    row["vendorQbListId"] = vendorId ? m_linkOf(quickBooksDocumentRowsVendorItem, vendorId) : std::string();
     if (userId) {
         row["paycheckAccountQbListId"]
             = accountLink(provider.value("paycheckAccountIdStaff", nlohmann::json()));
@@ -338,17 +357,19 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     row["driverType"] = driverType.empty() ? "None" : driverType;
     row["Type"] = type;
     row["paycheckAccountQbListId"] = accountLink(account("paycheck"));
-    row["fuelCards"] = number(settlement, "fuelCards");
+    row["fuelCards"] = quickBooksDocumentRowsNumber(settlement, "fuelCards");
     row["fuelCardsAccountQbListId"] = accountLink(account("fuelCards"));
-    row["tolls"] = number(settlement, "tolls");
+    row["tolls"] = quickBooksDocumentRowsNumber(settlement, "tolls");
     row["tollsAccountQbListId"] = accountLink(account("tolls"));
     row["moneyCodesAccountQbListId"] = accountLink(account("moneyCodes"));
     nlohmann::json codes = nlohmann::json::array();
     const ListScope expressCodes { m_store.kinds().find("express-codes"), m_tenant, {}, 0 };
     for (const nlohmann::json &code : rows(expressCodes, { "id", "amountUsed", "fee" }, "settlementId", id))
-        codes.push_back({ { "id", std::to_string(key(code, "id")) },
-            { "rate", number(code, "amountUsed") + number(code, "fee") }, { "accountId", "" },
-            { "accountQbListId", "" } });
+        codes.push_back({ { "id", std::to_string(quickBooksDocumentRowsKey(code, "id")) },
+            { "rate",
+                quickBooksDocumentRowsNumber(code, "amountUsed")
+                    + quickBooksDocumentRowsNumber(code, "fee") },
+            { "accountId", "" }, { "accountQbListId", "" } });
     row["expressCodes"] = codes;
     const ListScope charges { drivers ? m_store.kinds().findOwned(*drivers, "charges") : nullptr, m_tenant,
         "drivers", driverId };

@@ -20,20 +20,22 @@
 namespace localserver {
 namespace {
 
-constexpr std::int64_t customerItem = 2;
-constexpr std::int64_t accountItem = 5;
-constexpr std::int64_t vendorItem = 13;
+constexpr std::int64_t quickBooksImportCustomerItem = 2;
+constexpr std::int64_t quickBooksImportAccountItem = 5;
+constexpr std::int64_t quickBooksImportVendorItem = 13;
 
 constexpr std::array<std::string_view, 6> accountClasses { "None", "Asset", "Equity", "Expense", "Liability",
     "Revenue" };
 // The account types by key name, each with its class.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> accountTypes { { { "None", "None" },
-    { "Expense", "Expense" }, { "OtherExpense", "Expense" }, { "Income", "Revenue" },
-    { "OtherIncome", "Revenue" }, { "CostOfGoodsSold", "Expense" }, { "FixedAsset", "Asset" },
-    { "OtherAsset", "Asset" }, { "OtherCurrentAsset", "Asset" }, { "LongTermLiability", "Liability" },
-    { "OtherCurrentLiability", "Liability" }, { "Bank", "Asset" }, { "AccountsReceivable", "Asset" },
-    { "Equity", "Equity" }, { "AccountsPayable", "Liability" }, { "CreditCard", "Liability" } } };
-constexpr std::array<std::string_view, 5> paymentTerms { "None", "Net15", "Net30", "Net60", "DueOnReceipt" };
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> quickBooksImportAccountTypes {
+    { { "None", "None" }, { "Expense", "Expense" }, { "OtherExpense", "Expense" }, { "Income", "Revenue" },
+        { "OtherIncome", "Revenue" }, { "CostOfGoodsSold", "Expense" }, { "FixedAsset", "Asset" },
+        { "OtherAsset", "Asset" }, { "OtherCurrentAsset", "Asset" }, { "LongTermLiability", "Liability" },
+        { "OtherCurrentLiability", "Liability" }, { "Bank", "Asset" }, { "AccountsReceivable", "Asset" },
+        { "Equity", "Equity" }, { "AccountsPayable", "Liability" }, { "CreditCard", "Liability" } }
+};
+constexpr std::array<std::string_view, 5> quickBooksImportPaymentTerms { "None", "Net15", "Net30", "Net60",
+    "DueOnReceipt" };
 constexpr std::array<std::string_view, 5> importTypes { "None", "New", "Existing", "All", "CompleteOrder" };
 
 // The import kinds: the record path, the item type of their links and the
@@ -44,10 +46,11 @@ struct ImportKind
     std::int64_t itemType;
     std::string_view word;
 };
-constexpr std::array<ImportKind, 3> importKinds { { { "vendors", vendorItem, "Vendor" },
-    { "customers", customerItem, "Customer" }, { "accounts", accountItem, "Account" } } };
+constexpr std::array<ImportKind, 3> importKinds { { { "vendors", quickBooksImportVendorItem, "Vendor" },
+    { "customers", quickBooksImportCustomerItem, "Customer" },
+    { "accounts", quickBooksImportAccountItem, "Account" } } };
 
-std::string text(const nlohmann::json &record, const char *key)
+std::string quickBooksImportText(const nlohmann::json &record, const char *key)
 {
     const auto it = record.find(key);
     if (it == record.end() || it->is_null())
@@ -57,7 +60,7 @@ std::string text(const nlohmann::json &record, const char *key)
     return it->dump();
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t quickBooksImportIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -90,8 +93,8 @@ public:
                 if (values.size() < 3)
                     return true;
                 const std::string listId = values[2].is_string() ? values[2].get<std::string>() : "";
-                m_byItem[idOf(values[1])] = { idOf(values[0]), listId };
-                m_byListId.try_emplace(listId, idOf(values[1]));
+                m_byItem[quickBooksImportIdOf(values[1])] = { quickBooksImportIdOf(values[0]), listId };
+                m_byListId.try_emplace(listId, quickBooksImportIdOf(values[1]));
                 return true;
             });
     }
@@ -150,7 +153,8 @@ bool truthy(const nlohmann::json &value)
 
 // The stored fields of one imported row; throws HttpError 400 for a value
 // the record cannot hold.
-nlohmann::json fieldsOf(std::string_view kind, const nlohmann::json &row, std::int64_t company)
+nlohmann::json quickBooksImportFieldsOf(
+    std::string_view kind, const nlohmann::json &row, std::int64_t company)
 {
     nlohmann::json fields = nlohmann::json::object();
     if (kind == "vendors") {
@@ -177,20 +181,20 @@ nlohmann::json fieldsOf(std::string_view kind, const nlohmann::json &row, std::i
         }
         if (const auto it = row.find("paymentTerms"); it != row.end()) {
             const std::int64_t terms = it->is_number_integer() ? it->get<std::int64_t>() : -1;
-            if (terms < 0 || terms >= std::int64_t(paymentTerms.size()))
+            if (terms < 0 || terms >= std::int64_t(quickBooksImportPaymentTerms.size()))
                 throw HttpError::badRequest("\"paymentTerms\" must be a number from 0 to 4.");
-            fields["paymentTerms"] = std::string(paymentTerms[std::size_t(terms)]);
+            fields["paymentTerms"] = std::string(quickBooksImportPaymentTerms[std::size_t(terms)]);
         }
         return fields;
     }
     copy(fields, row, { "name", "accountNumber", "active" });
-    if (const auto it = row.find("companyId"); it != row.end() && idOf(*it) != company)
+    if (const auto it = row.find("companyId"); it != row.end() && quickBooksImportIdOf(*it) != company)
         throw HttpError::badRequest("The account belongs to another company.");
     fields["companyId"] = company;
-    const std::string type = text(row, "accountType");
-    const auto knownType = std::find_if(
-        accountTypes.begin(), accountTypes.end(), [&](const auto &entry) { return entry.first == type; });
-    if (knownType == accountTypes.end())
+    const std::string type = quickBooksImportText(row, "accountType");
+    const auto knownType = std::find_if(quickBooksImportAccountTypes.begin(),
+        quickBooksImportAccountTypes.end(), [&](const auto &entry) { return entry.first == type; });
+    if (knownType == quickBooksImportAccountTypes.end())
         throw HttpError::badRequest("\"accountType\" names no account type: " + type + ".");
     fields["accountType"] = type;
     // A class that is none or unknown is the type's.
@@ -255,7 +259,7 @@ void QuickBooksImportRoutes::accountRows(
         if (!body || !body->is_object() || list == body->end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the accounts to export.");
         for (const auto &value : *list)
-            ids.push_back(idOf(value));
+            ids.push_back(quickBooksImportIdOf(value));
     } else {
         const std::size_t count = req.get_param_value_count("ids");
         for (std::size_t i = 0; i < count; ++i)
@@ -263,7 +267,7 @@ void QuickBooksImportRoutes::accountRows(
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope accounts { m_store.kinds().find("accounts"), tenant, {}, 0 };
-    const Links links(m_store, target.scope, context, accountItem, company);
+    const Links links(m_store, target.scope, context, quickBooksImportAccountItem, company);
     nlohmann::json rows = nlohmann::json::array();
     std::set<std::int64_t> seen;
     for (const std::int64_t id : ids) {
@@ -272,12 +276,12 @@ void QuickBooksImportRoutes::accountRows(
         const auto record = m_store.read(accounts, id, context);
         if (!record)
             continue;
-        const std::int64_t parent = idOf(record->value("parentId", nlohmann::json()));
-        const std::string accountClass = text(*record, "accountClass");
+        const std::int64_t parent = quickBooksImportIdOf(record->value("parentId", nlohmann::json()));
+        const std::string accountClass = quickBooksImportText(*record, "accountClass");
         const auto classIt = std::find(accountClasses.begin(), accountClasses.end(), accountClass);
-        rows.push_back({ { "id", id }, { "name", text(*record, "name") },
-            { "accountNumber", text(*record, "accountNumber") },
-            { "accountType", text(*record, "accountType") },
+        rows.push_back({ { "id", id }, { "name", quickBooksImportText(*record, "name") },
+            { "accountNumber", quickBooksImportText(*record, "accountNumber") },
+            { "accountType", quickBooksImportText(*record, "accountType") },
             { "accountClass", classIt == accountClasses.end() ? 0 : classIt - accountClasses.begin() },
             { "subaccount", parent != 0 },
             { "parentListId", parent ? links.listIdOf(parent) : std::string() },
@@ -312,25 +316,25 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
     // Accounts whose parent is named by its link, placed once every row is in.
     std::vector<std::pair<std::int64_t, std::string>> parents;
     for (const nlohmann::json &row : *parsed) {
-        const std::string name = text(row, "name");
+        const std::string name = quickBooksImportText(row, "name");
         try {
             m_store.transaction([&] {
-                const nlohmann::json fields = fieldsOf(kind->name, row, company);
+                const nlohmann::json fields = quickBooksImportFieldsOf(kind->name, row, company);
                 std::int64_t id = 0;
                 if (const auto it = row.find("id"); it != row.end() && !it->is_null()) {
-                    id = idOf(*it);
+                    id = quickBooksImportIdOf(*it);
                     if (id <= 0 || !m_store.exists(records, id))
-                        throw HttpError::notFound(
-                            "No " + std::string(kind->name) + " record " + text(row, "id") + ".");
+                        throw HttpError::notFound("No " + std::string(kind->name) + " record "
+                            + quickBooksImportText(row, "id") + ".");
                     m_store.update(records, id, fields, context, &target.author);
                 } else {
                     id = m_store.create(records, fields, context, &target.author);
                 }
-                const std::string listId = text(row, "qbListId");
+                const std::string listId = quickBooksImportText(row, "qbListId");
                 if (!listId.empty())
                     links.store(id, listId, target.author);
-                if (kind->itemType == accountItem)
-                    parents.emplace_back(id, text(row, "parentListId"));
+                if (kind->itemType == quickBooksImportAccountItem)
+                    parents.emplace_back(id, quickBooksImportText(row, "parentListId"));
             });
         } catch (const HttpError &error) {
             errors.push_back(std::string(kind->word) + " \"" + name + "\": " + error.what());

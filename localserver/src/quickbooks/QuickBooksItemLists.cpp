@@ -35,7 +35,7 @@ const ListKind *kindNamed(const std::string &name)
     return nullptr;
 }
 
-std::string text(const nlohmann::json &row, const char *key)
+std::string quickBooksItemListsText(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     if (it == row.end() || it->is_null())
@@ -45,7 +45,7 @@ std::string text(const nlohmann::json &row, const char *key)
     return it->dump();
 }
 
-std::int64_t number(const nlohmann::json &row, const char *key)
+std::int64_t quickBooksItemListsNumber(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     if (it == row.end())
@@ -58,7 +58,7 @@ std::int64_t number(const nlohmann::json &row, const char *key)
 }
 
 // The texts joined by one blank, leaving out the empty ones.
-std::string joined(std::initializer_list<std::string> parts)
+std::string quickBooksItemListsJoined(std::initializer_list<std::string> parts)
 {
     std::string out;
     for (const std::string &part : parts)
@@ -68,7 +68,7 @@ std::string joined(std::initializer_list<std::string> parts)
 }
 
 // The fields a kind's list reads and the row name made of them.
-std::vector<std::string> fieldsOf(std::string_view kind)
+std::vector<std::string> quickBooksItemListsFieldsOf(std::string_view kind)
 {
     if (kind == "drivers")
         return { "id", "firstName", "lastName" };
@@ -86,18 +86,21 @@ std::vector<std::string> fieldsOf(std::string_view kind)
 std::string nameOf(std::string_view kind, const nlohmann::json &row)
 {
     if (kind == "drivers")
-        return joined({ text(row, "firstName"), text(row, "lastName") });
+        return quickBooksItemListsJoined(
+            { quickBooksItemListsText(row, "firstName"), quickBooksItemListsText(row, "lastName") });
     if (kind == "invoices")
-        return text(row, "orderNumber");
+        return quickBooksItemListsText(row, "orderNumber");
     if (kind == "settlements")
-        return joined({ text(row, "date").substr(0, 10), text(row, "name") });
+        return quickBooksItemListsJoined(
+            { quickBooksItemListsText(row, "date").substr(0, 10), quickBooksItemListsText(row, "name") });
     if (kind == "stock-orders" || kind == "work-orders") {
-        std::string number = text(row, "invoiceNumber");
+        std::string number = quickBooksItemListsText(row, "invoiceNumber");
         if (number.empty())
-            number = "#" + text(row, "id");
-        return joined({ number, text(row, kind == "stock-orders" ? "vendorName" : "customerName") });
+            number = "#" + quickBooksItemListsText(row, "id");
+        return quickBooksItemListsJoined(
+            { number, quickBooksItemListsText(row, kind == "stock-orders" ? "vendorName" : "customerName") });
     }
-    return text(row, "name");
+    return quickBooksItemListsText(row, "name");
 }
 
 } // namespace
@@ -129,11 +132,11 @@ nlohmann::json QuickBooksItemLists::list(
         request.search["itemType"] = { { "$eq", kind->itemType } };
         request.search["companyId"] = { { "$eq", company } };
         for (const nlohmann::json &row : queryRows(m_store, target.scope, request, context))
-            links[number(row, "itemId")] = text(row, "qbListId");
+            links[quickBooksItemListsNumber(row, "itemId")] = quickBooksItemListsText(row, "qbListId");
     }
 
     ListRequest request;
-    request.fields = fieldsOf(kind->name);
+    request.fields = quickBooksItemListsFieldsOf(kind->name);
     request.skipCount = true;
     request.sort = { SortTerm { "id", false } };
     if (kind->name == "accounts") {
@@ -149,7 +152,7 @@ nlohmann::json QuickBooksItemLists::list(
     const auto payee = [&](const nlohmann::json &row) {
         for (const auto &[key, path, nameKey] : { std::tuple { "driverId", "drivers", "" },
                  std::tuple { "carrierId", "carriers", "name" }, std::tuple { "UserID", "users", "name" } }) {
-            const std::int64_t payeeId = number(row, key);
+            const std::int64_t payeeId = quickBooksItemListsNumber(row, key);
             if (!payeeId)
                 continue;
             const auto known = payees.find({ path, payeeId });
@@ -159,8 +162,9 @@ nlohmann::json QuickBooksItemLists::list(
             const auto record = m_store.read(scope, payeeId, context);
             std::string name;
             if (record)
-                name = *nameKey ? text(*record, nameKey)
-                                : joined({ text(*record, "firstName"), text(*record, "lastName") });
+                name = *nameKey ? quickBooksItemListsText(*record, nameKey)
+                                : quickBooksItemListsJoined({ quickBooksItemListsText(*record, "firstName"),
+                                    quickBooksItemListsText(*record, "lastName") });
             payees[{ path, payeeId }] = name;
             return name;
         }
@@ -169,9 +173,9 @@ nlohmann::json QuickBooksItemLists::list(
     const ListScope records { m_store.kinds().find(std::string(kind->path)), tenant, {}, 0 };
     nlohmann::json rows = nlohmann::json::array();
     for (nlohmann::json &row : queryRows(m_store, records, request, context)) {
-        const std::int64_t id = number(row, "id");
+        const std::int64_t id = quickBooksItemListsNumber(row, "id");
         const auto link = links.find(id);
-        if (kind->name == "settlements" && text(row, "name").empty())
+        if (kind->name == "settlements" && quickBooksItemListsText(row, "name").empty())
             row["name"] = payee(row);
         rows.push_back({ { "id", id }, { "name", nameOf(kind->name, row) },
             { "qbListId", link == links.end() ? std::string() : link->second } });

@@ -39,7 +39,7 @@ constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers",
     { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
     { "work-orders", "work-orders", 12 } } };
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t quickBooksIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -48,7 +48,7 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json quickBooksBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -56,7 +56,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::string text(const nlohmann::json &record, const char *key)
+std::string quickBooksText(const nlohmann::json &record, const char *key)
 {
     const auto it = record.find(key);
     if (it == record.end() || it->is_null())
@@ -66,7 +66,7 @@ std::string text(const nlohmann::json &record, const char *key)
     return it->dump();
 }
 
-bool flag(const nlohmann::json &record, const char *key, bool absent = false)
+bool quickBooksFlag(const nlohmann::json &record, const char *key, bool absent = false)
 {
     const auto it = record.find(key);
     if (it == record.end() || it->is_null())
@@ -80,48 +80,58 @@ bool flag(const nlohmann::json &record, const char *key, bool absent = false)
 nlohmann::json rowOf(std::string_view kind, std::int64_t id, const nlohmann::json &r)
 {
     if (kind == "customers")
-        return { { "id", id }, { "name", text(r, "name") }, { "companyName", text(r, "companyName") },
-            { "phoneNumber", text(r, "phoneNumber") }, { "billingEmail", text(r, "billingEmail") },
-            { "billingAddress", text(r, "billingAddress") }, { "billingCity", text(r, "billingCity") },
-            { "billingState", text(r, "billingState") }, { "billingZip", text(r, "billingZip") },
-            { "billingCountry", text(r, "billingCountry") }, { "paymentTerms", text(r, "paymentTerms") },
-            { "active", flag(r, "active", true) } };
+        return { { "id", id }, { "name", quickBooksText(r, "name") },
+            { "companyName", quickBooksText(r, "companyName") },
+            { "phoneNumber", quickBooksText(r, "phoneNumber") },
+            { "billingEmail", quickBooksText(r, "billingEmail") },
+            { "billingAddress", quickBooksText(r, "billingAddress") },
+            { "billingCity", quickBooksText(r, "billingCity") },
+            { "billingState", quickBooksText(r, "billingState") },
+            { "billingZip", quickBooksText(r, "billingZip") },
+            { "billingCountry", quickBooksText(r, "billingCountry") },
+            { "paymentTerms", quickBooksText(r, "paymentTerms") },
+            { "active", quickBooksFlag(r, "active", true) } };
     // Vendors send their flags as numbers, the other kinds as booleans.
     if (kind == "vendors")
-        return { { "id", id }, { "name", text(r, "name") }, { "vendorName", text(r, "vendorName") },
-            { "firstName", text(r, "firstName") }, { "lastName", text(r, "lastName") },
-            { "address", text(r, "address") }, { "city", text(r, "city") }, { "state", text(r, "state") },
-            { "zip", text(r, "zip") }, { "country", text(r, "country") },
-            { "phoneNumber", text(r, "phoneNumber") }, { "email", text(r, "email") },
-            { "accountNumber", text(r, "accountNumber") }, { "comments", text(r, "comments") },
-            { "taxId", text(r, "taxId") }, { "active", flag(r, "active", true) ? 1 : 0 },
-            { "f1099", flag(r, "f1099") ? 1 : 0 } };
+        return { { "id", id }, { "name", quickBooksText(r, "name") },
+            { "vendorName", quickBooksText(r, "vendorName") },
+            { "firstName", quickBooksText(r, "firstName") }, { "lastName", quickBooksText(r, "lastName") },
+            { "address", quickBooksText(r, "address") }, { "city", quickBooksText(r, "city") },
+            { "state", quickBooksText(r, "state") }, { "zip", quickBooksText(r, "zip") },
+            { "country", quickBooksText(r, "country") }, { "phoneNumber", quickBooksText(r, "phoneNumber") },
+            { "email", quickBooksText(r, "email") }, { "accountNumber", quickBooksText(r, "accountNumber") },
+            { "comments", quickBooksText(r, "comments") }, { "taxId", quickBooksText(r, "taxId") },
+            { "active", quickBooksFlag(r, "active", true) ? 1 : 0 },
+            { "f1099", quickBooksFlag(r, "f1099") ? 1 : 0 } };
     if (kind == "carriers")
-        return { { "id", id }, { "name", text(r, "name") }, { "address", text(r, "address") },
-            { "city", text(r, "city") }, { "state", text(r, "state") }, { "zip", text(r, "zip") },
-            { "country", text(r, "country") }, { "phoneNumber", text(r, "phoneNumber") },
-            { "email", text(r, "email") }, { "taxId", text(r, "taxId") }, { "f1099", flag(r, "f1099") } };
-    nlohmann::json row { { "id", id }, { "address", text(r, "address") }, { "city", text(r, "city") },
-        { "state", text(r, "state") }, { "zip", text(r, "zip") }, { "country", text(r, "country") },
-        { "gender", text(r, "gender") }, { "hireDate", text(r, "hireDate") },
-        { "birthDate", text(r, "birthDate") }, { "active", flag(r, "active", true) } };
+        return { { "id", id }, { "name", quickBooksText(r, "name") },
+            { "address", quickBooksText(r, "address") }, { "city", quickBooksText(r, "city") },
+            { "state", quickBooksText(r, "state") }, { "zip", quickBooksText(r, "zip") },
+            { "country", quickBooksText(r, "country") }, { "phoneNumber", quickBooksText(r, "phoneNumber") },
+            { "email", quickBooksText(r, "email") }, { "taxId", quickBooksText(r, "taxId") },
+            { "f1099", quickBooksFlag(r, "f1099") } };
+    nlohmann::json row { { "id", id }, { "address", quickBooksText(r, "address") },
+        { "city", quickBooksText(r, "city") }, { "state", quickBooksText(r, "state") },
+        { "zip", quickBooksText(r, "zip") }, { "country", quickBooksText(r, "country") },
+        { "gender", quickBooksText(r, "gender") }, { "hireDate", quickBooksText(r, "hireDate") },
+        { "birthDate", quickBooksText(r, "birthDate") }, { "active", quickBooksFlag(r, "active", true) } };
     if (kind == "drivers") {
-        row["firstName"] = text(r, "firstName");
-        row["lastName"] = text(r, "lastName");
-        row["phoneNumber"] = text(r, "phone");
-        row["email"] = text(r, "email");
-        row["emergencyContact"] = text(r, "emergencyContact");
-        row["emergencyPhoneNumber"] = text(r, "emergencyPhoneNumber");
+        row["firstName"] = quickBooksText(r, "firstName");
+        row["lastName"] = quickBooksText(r, "lastName");
+        row["phoneNumber"] = quickBooksText(r, "phone");
+        row["email"] = quickBooksText(r, "email");
+        row["emergencyContact"] = quickBooksText(r, "emergencyContact");
+        row["emergencyPhoneNumber"] = quickBooksText(r, "emergencyPhoneNumber");
         return row;
     }
     // A user's one name splits at its first blank.
-    const std::string name = text(r, "name");
+    const std::string name = quickBooksText(r, "name");
     const auto blank = name.find(' ');
     row["firstName"] = blank == std::string::npos ? name : name.substr(0, blank);
     row["lastName"] = blank == std::string::npos ? std::string() : name.substr(blank + 1);
-    row["phoneNumber"] = text(r, "phoneNumber");
-    std::string email = text(r, "email");
-    row["email"] = email.empty() ? text(r, "personalEmail") : email;
+    row["phoneNumber"] = quickBooksText(r, "phoneNumber");
+    std::string email = quickBooksText(r, "email");
+    row["email"] = email.empty() ? quickBooksText(r, "personalEmail") : email;
     return row;
 }
 
@@ -149,7 +159,7 @@ std::optional<std::int64_t> QuickBooksRoutes::itemTypeOf(const nlohmann::json &v
 
 std::string QuickBooksRoutes::realmOf(const nlohmann::json &provider, std::int64_t id)
 {
-    const std::string own = text(provider, "realmId");
+    const std::string own = quickBooksText(provider, "realmId");
     return own.empty() ? "9130" + std::to_string(1000000 + id) : own;
 }
 
@@ -227,14 +237,15 @@ void QuickBooksRoutes::token(
     const auto provider = m_store.read(target.scope, id, context);
     if (!provider)
         throw HttpError::notFound("No QuickBooks provider " + std::to_string(id) + ".");
-    if (!flag(*provider, "loggedIn"))
+    if (!quickBooksFlag(*provider, "loggedIn"))
         throw HttpError(409, "QuickBooks is not connected for this company.");
     const std::string realm = realmOf(*provider, id);
-    if (text(*provider, "realmId").empty())
+    if (quickBooksText(*provider, "realmId").empty())
         m_store.transaction([&] { m_store.update(target.scope, id, { { "realmId", realm } }, context); });
     const bool refresh = req.get_param_value("refresh") == "true";
     sendJson(res, 200,
-        { { "token", m_qbo.token(realm, flag(*provider, "sandbox"), refresh) }, { "realmId", realm } });
+        { { "token", m_qbo.token(realm, quickBooksFlag(*provider, "sandbox"), refresh) },
+            { "realmId", realm } });
 }
 
 std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
@@ -253,8 +264,8 @@ std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
         [&](const std::vector<nlohmann::json> &values) {
             if (values.size() < 2)
                 return true;
-            found
-                = std::make_pair(idOf(values[0]), values[1].is_string() ? values[1].get<std::string>() : "");
+            found = std::make_pair(
+                quickBooksIdOf(values[0]), values[1].is_string() ? values[1].get<std::string>() : "");
             return false;
         });
     return found;
@@ -263,11 +274,11 @@ std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
 void QuickBooksRoutes::storeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = quickBooksBodyOf(req);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
-    const std::int64_t item = idOf(body.value("itemId", nlohmann::json()));
-    const std::int64_t company = idOf(body.value("companyId", nlohmann::json()));
-    const std::string listId = text(body, "qbListId");
+    const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
+    const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));
+    const std::string listId = quickBooksText(body, "qbListId");
     if (!type || !item || !company || listId.empty())
         throw HttpError::badRequest(
             "A link names its \"itemType\", \"itemId\", \"companyId\" and a \"qbListId\".");
@@ -306,7 +317,7 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     const ListScope orders { m_store.kinds().find("work-orders"), target.scope.tenantId, {}, 0 };
     if (!workOrderId || !m_store.exists(orders, workOrderId))
         throw HttpError::notFound("No work order " + std::to_string(workOrderId) + ".");
-    const std::string number = text(bodyOf(req), "invoiceNumber");
+    const std::string number = quickBooksText(quickBooksBodyOf(req), "invoiceNumber");
     if (number.empty())
         throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
     const auto context = m_companies.of(target.scope.tenantId).list();
@@ -319,10 +330,10 @@ void QuickBooksRoutes::updateWorkOrderNumber(
 void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = quickBooksBodyOf(req);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
-    const std::int64_t item = idOf(body.value("itemId", nlohmann::json()));
-    const std::int64_t company = idOf(body.value("companyId", nlohmann::json()));
+    const std::int64_t item = quickBooksIdOf(body.value("itemId", nlohmann::json()));
+    const std::int64_t company = quickBooksIdOf(body.value("companyId", nlohmann::json()));
     const auto existing = type ? link(target.scope, *type, item, company) : std::nullopt;
     if (!existing)
         throw HttpError::notFound("No such QuickBooks link.");
@@ -345,12 +356,12 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     std::vector<std::int64_t> ids;
     if (req.method == "POST") {
-        const nlohmann::json body = bodyOf(req);
+        const nlohmann::json body = quickBooksBodyOf(req);
         const auto list = body.find("ids");
         if (list == body.end() || !list->is_array())
             throw HttpError::badRequest("\"ids\" lists the records to export.");
         for (const auto &value : *list)
-            ids.push_back(idOf(value));
+            ids.push_back(quickBooksIdOf(value));
     } else {
         const std::size_t count = req.get_param_value_count("ids");
         for (std::size_t i = 0; i < count; ++i)
@@ -374,8 +385,9 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         m_store.lists().forEachRow(
             providers, request, context, [](const std::vector<ListColumn> &) {},
             [&](const std::vector<nlohmann::json> &values) {
-                if (const auto found
-                    = values.empty() ? std::nullopt : m_store.read(providers, idOf(values[0]), context))
+                if (const auto found = values.empty()
+                        ? std::nullopt
+                        : m_store.read(providers, quickBooksIdOf(values[0]), context))
                     provider = *found;
                 return false;
             });

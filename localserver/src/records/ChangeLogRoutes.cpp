@@ -13,7 +13,7 @@ namespace localserver {
 namespace {
 
 // The first of the members that holds a value; null when none does.
-nlohmann::json firstOf(const nlohmann::json &entry, std::initializer_list<const char *> members)
+nlohmann::json changeLogFirstOf(const nlohmann::json &entry, std::initializer_list<const char *> members)
 {
     for (const char *member : members) {
         const auto it = entry.find(member);
@@ -51,20 +51,20 @@ RecordRoutes::Extension ChangeLogRoutes::extension()
         if (!stored)
             throw HttpError::notFound("No change-log entry " + target.rest[0] + ".");
         const nlohmann::json &entry = *stored;
-        const nlohmann::json itemId = firstOf(entry, { "RecordID", "itemId" });
+        const nlohmann::json itemId = changeLogFirstOf(entry, { "RecordID", "itemId" });
         nlohmann::json answer = {
             { "id", id },
-            { "timeStamp", firstOf(entry, { "CreatedAt", "timeStamp" }) },
-            { "tableName", firstOf(entry, { "TableName", "tableName" }) },
+            { "timeStamp", changeLogFirstOf(entry, { "CreatedAt", "timeStamp" }) },
+            { "tableName", changeLogFirstOf(entry, { "TableName", "tableName" }) },
             { "itemId", itemId },
-            { "actionId", firstOf(entry, { "Action", "actionId" }) },
-            { "email", firstOf(entry, { "Email", "userEmail" }) },
+            { "actionId", changeLogFirstOf(entry, { "Action", "actionId" }) },
+            { "email", changeLogFirstOf(entry, { "Email", "userEmail" }) },
             { "stateBefore", entry.value("stateBefore", nlohmann::json("")) },
             { "stateAfter", entry.value("stateAfter", nlohmann::json("")) },
         };
         if (wantsUser(req)) {
             nlohmann::json user = nullptr;
-            const nlohmann::json userId = firstOf(entry, { "UserID", "userId" });
+            const nlohmann::json userId = changeLogFirstOf(entry, { "UserID", "userId" });
             if (userId.is_number_integer()) {
                 const ListScope users { &m_store.kinds().get("users"), target.scope.tenantId, {}, 0 };
                 if (const auto found = m_store.read(users, userId.get<std::int64_t>(), context))

@@ -24,14 +24,14 @@ const std::map<std::string, std::string> &comparisons()
     return ops;
 }
 
-std::string upper(std::string text)
+std::string filterCompilerUpper(std::string text)
 {
     for (char &c : text)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string trimmed(const std::string &text)
+std::string filterCompilerTrimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -136,8 +136,8 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
     // A column written DATE(name) compares dates only, as the client's date casts mean.
     std::string field = name;
     bool dateCast = false;
-    if (upper(name).rfind("DATE(", 0) == 0 && name.back() == ')') {
-        field = trimmed(name.substr(5, name.size() - 6));
+    if (filterCompilerUpper(name).rfind("DATE(", 0) == 0 && name.back() == ')') {
+        field = filterCompilerTrimmed(name.substr(5, name.size() - 6));
         dateCast = true;
     }
     if (const auto viaRelation = throughRelation(name, operators))
@@ -428,7 +428,7 @@ std::vector<nlohmann::json> FilterCompiler::listItems(const std::string &op, con
     // Whatever the form, every item ends up a bound value, never SQL.
     std::vector<nlohmann::json> items;
     auto addText = [&](const std::string &raw) {
-        const std::string text = trimmed(raw);
+        const std::string text = filterCompilerTrimmed(raw);
         std::size_t start = 0;
         while (start <= text.size()) {
             std::size_t pos = start;
@@ -438,8 +438,8 @@ std::vector<nlohmann::json> FilterCompiler::listItems(const std::string &op, con
                     quoted = !quoted;
                 ++pos;
             }
-            const std::string part = trimmed(text.substr(start, pos - start));
-            const std::string up = upper(part);
+            const std::string part = filterCompilerTrimmed(text.substr(start, pos - start));
+            const std::string up = filterCompilerUpper(part);
             if (up == "NULL" || up == "IS NULL") {
                 items.push_back(nullptr);
             } else if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'') {

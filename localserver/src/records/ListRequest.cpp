@@ -11,7 +11,7 @@
 namespace localserver {
 namespace {
 
-std::string trimmed(const std::string &text)
+std::string listRequestTrimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -25,7 +25,8 @@ std::vector<std::string> split(const std::string &text, char separator)
     std::size_t start = 0;
     for (;;) {
         const std::size_t pos = text.find(separator, start);
-        const std::string part = trimmed(text.substr(start, pos == std::string::npos ? pos : pos - start));
+        const std::string part
+            = listRequestTrimmed(text.substr(start, pos == std::string::npos ? pos : pos - start));
         if (!part.empty())
             parts.push_back(part);
         if (pos == std::string::npos)
@@ -34,11 +35,11 @@ std::vector<std::string> split(const std::string &text, char separator)
     }
 }
 
-std::int64_t number(const httplib::Request &req, const char *name, std::int64_t fallback)
+std::int64_t listRequestNumber(const httplib::Request &req, const char *name, std::int64_t fallback)
 {
     if (!req.has_param(name))
         return fallback;
-    const std::string text = trimmed(req.get_param_value(name));
+    const std::string text = listRequestTrimmed(req.get_param_value(name));
     if (text.empty())
         return fallback;
     std::int64_t value = 0;
@@ -48,7 +49,7 @@ std::int64_t number(const httplib::Request &req, const char *name, std::int64_t 
     return value;
 }
 
-bool flag(const httplib::Request &req, const char *name)
+bool listRequestFlag(const httplib::Request &req, const char *name)
 {
     const std::string value = req.get_param_value(name);
     return value == "true" || value == "1";
@@ -71,18 +72,18 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req)
     r.maskCredentials = true;
     for (const auto &[name, value] : req.params)
         r.items.emplace(name, value);
-    r.limit = std::max<std::int64_t>(0, number(req, "limit", 0));
-    r.page = std::max<std::int64_t>(1, number(req, "page", 1));
-    r.skipCount = flag(req, "skipCount");
-    r.hints = flag(req, "showToolTipsAndColors");
-    r.distinct = flag(req, "distinct");
+    r.limit = std::max<std::int64_t>(0, listRequestNumber(req, "limit", 0));
+    r.page = std::max<std::int64_t>(1, listRequestNumber(req, "page", 1));
+    r.skipCount = listRequestFlag(req, "skipCount");
+    r.hints = listRequestFlag(req, "showToolTipsAndColors");
+    r.distinct = listRequestFlag(req, "distinct");
     if (req.has_param("idName"))
-        r.idName = trimmed(req.get_param_value("idName"));
+        r.idName = listRequestTrimmed(req.get_param_value("idName"));
     if (r.idName.empty())
         r.idName = "id";
     for (const std::string &field : split(req.get_param_value("fields"), ',')) {
         if (field.size() > 10 && field.compare(0, 9, "DISTINCT(") == 0 && field.back() == ')')
-            r.distinctField = trimmed(field.substr(9, field.size() - 10));
+            r.distinctField = listRequestTrimmed(field.substr(9, field.size() - 10));
         else
             r.fields.push_back(field);
     }
@@ -90,9 +91,9 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req)
         r.distinctField = r.idName;
     for (const std::string &term : split(req.get_param_value("sort"), ',')) {
         const auto bars = term.find("||");
-        SortTerm sort { trimmed(term.substr(0, bars)), false };
+        SortTerm sort { listRequestTrimmed(term.substr(0, bars)), false };
         if (bars != std::string::npos) {
-            std::string direction = trimmed(term.substr(bars + 2));
+            std::string direction = listRequestTrimmed(term.substr(bars + 2));
             for (char &c : direction)
                 c = char(std::toupper(static_cast<unsigned char>(c)));
             if (direction == "DESC")
@@ -102,7 +103,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req)
         }
         r.sort.push_back(std::move(sort));
     }
-    const std::string search = trimmed(req.get_param_value("search"));
+    const std::string search = listRequestTrimmed(req.get_param_value("search"));
     if (!search.empty()) {
         auto parsed = JsonBody::parseValue(search);
         if (!parsed || !parsed->is_object())

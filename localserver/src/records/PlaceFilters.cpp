@@ -19,7 +19,7 @@ std::string item(const ListRequest &request, const std::string &name)
     return it == request.items.end() ? std::string() : it->second;
 }
 
-std::int64_t number(const std::string &text, const std::string &name)
+std::int64_t placeFiltersNumber(const std::string &text, const std::string &name)
 {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -70,11 +70,11 @@ SqlFragment nearby(Database &db, const KindRegistry &kinds, const NearbyFilterSp
 {
     SqlFragment out;
     const std::string radiusText = item(request, spec.radiusItem);
-    const std::int64_t radius = radiusText.empty() ? 0 : number(radiusText, spec.radiusItem);
+    const std::int64_t radius = radiusText.empty() ? 0 : placeFiltersNumber(radiusText, spec.radiusItem);
     if (radius == 0)
         return out;
     const std::string location = item(request, spec.locationItem);
-    const std::int64_t locationId = location.empty() ? 0 : number(location, spec.locationItem);
+    const std::int64_t locationId = location.empty() ? 0 : placeFiltersNumber(location, spec.locationItem);
     std::optional<Point> centre;
     if (locationId > 0)
         centre = locationPoint(db, kinds, tenantId, locationId);
@@ -110,7 +110,7 @@ SqlFragment nearby(Database &db, const KindRegistry &kinds, const NearbyFilterSp
         .append("))");
 }
 
-SqlFragment idList(const IdListFilterSpec &spec, const ListRequest &request)
+SqlFragment placeFiltersIdList(const IdListFilterSpec &spec, const ListRequest &request)
 {
     SqlFragment out;
     const std::string text = item(request, spec.item);
@@ -122,7 +122,7 @@ SqlFragment idList(const IdListFilterSpec &spec, const ListRequest &request)
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string part = text.substr(start, comma - start);
         if (!part.empty())
-            ids.append(ids.values.empty() ? "" : ", ").value(number(part, spec.item));
+            ids.append(ids.values.empty() ? "" : ", ").value(placeFiltersNumber(part, spec.item));
         start = comma + 1;
     }
     if (ids.values.empty())
@@ -143,7 +143,7 @@ SqlFragment placeConditions(Database &db, const KindRegistry &kinds, const Recor
     for (const NearbyFilterSpec &spec : kind.nearbyFilters)
         out.append(nearby(db, kinds, spec, request, tenantId));
     for (const IdListFilterSpec &spec : kind.idListFilters)
-        out.append(idList(spec, request));
+        out.append(placeFiltersIdList(spec, request));
     return out;
 }
 

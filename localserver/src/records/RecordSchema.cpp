@@ -22,7 +22,7 @@ const char *sqlType(FieldType type)
     }
 }
 
-std::string quoted(const std::string &name)
+std::string recordSchemaQuoted(const std::string &name)
 {
     return "\"" + name + "\"";
 }
@@ -50,7 +50,7 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
         auto existing = existingColumns(db);
         std::string script;
         for (const auto &kind : kinds.kinds()) {
-            const std::string table = quoted(kind->table());
+            const std::string table = recordSchemaQuoted(kind->table());
             const auto found = existing.find(kind->table());
             if (found == existing.end()) {
                 auto &columns = existing[kind->table()];
@@ -59,25 +59,25 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
                     + " (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, created_at TEXT, updated_at TEXT";
                 for (const FieldSpec &f : kind->fields) {
                     if (columns.insert(f.name).second)
-                        script += ", " + quoted(f.name) + " " + sqlType(f.type);
+                        script += ", " + recordSchemaQuoted(f.name) + " " + sqlType(f.type);
                 }
                 script += ");\n";
             } else {
                 auto &columns = found->second;
                 for (const FieldSpec &f : kind->fields) {
                     if (columns.insert(f.name).second)
-                        script += "ALTER TABLE " + table + " ADD COLUMN " + quoted(f.name) + " " + sqlType(f.type)
-                            + ";\n";
+                        script += "ALTER TABLE " + table + " ADD COLUMN " + recordSchemaQuoted(f.name) + " "
+                            + sqlType(f.type) + ";\n";
                 }
             }
-            script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + "_tenant") + " ON " + table
-                + " (tenant_id, id);\n";
+            script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + "_tenant") + " ON "
+                + table + " (tenant_id, id);\n";
             for (const FieldSpec &f : kind->fields) {
                 if (!f.indexed)
                     continue;
                 const char *collation = f.type == FieldType::Text ? " COLLATE NOCASE" : "";
-                script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + "_" + f.name) + " ON " + table
-                    + " (tenant_id, " + quoted(f.name) + collation + ");\n";
+                script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + "_" + f.name)
+                    + " ON " + table + " (tenant_id, " + recordSchemaQuoted(f.name) + collation + ");\n";
             }
             for (const auto &fields : kind->indexes) {
                 std::string suffix, columns = "tenant_id";
@@ -85,10 +85,10 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
                     const FieldSpec *f = kind->field(field);
                     suffix += "_" + field;
                     const bool text = f && f->type == FieldType::Text;
-                    columns += ", " + quoted(field) + (text ? " COLLATE NOCASE" : "");
+                    columns += ", " + recordSchemaQuoted(field) + (text ? " COLLATE NOCASE" : "");
                 }
-                script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + suffix) + " ON " + table + " ("
-                    + columns + ");\n";
+                script += "CREATE INDEX IF NOT EXISTS " + recordSchemaQuoted(kind->table() + suffix) + " ON "
+                    + table + " (" + columns + ");\n";
             }
         }
         db.exec(script);

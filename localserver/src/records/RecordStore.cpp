@@ -15,7 +15,7 @@
 namespace localserver {
 namespace {
 
-std::string quoted(const std::string &name)
+std::string recordStoreQuoted(const std::string &name)
 {
     return "\"" + name + "\"";
 }
@@ -25,8 +25,9 @@ SqlFragment scopeCondition(const ListScope &scope)
     SqlFragment where;
     where.append(" WHERE tenant_id = ").value(scope.tenantId);
     if (!scope.ownerKind.empty()) {
-        where.append(" AND " + quoted(KindRegistry::ownerKindField) + " = ").value(scope.ownerKind);
-        where.append(" AND " + quoted(KindRegistry::ownerIdField) + " = ").value(scope.ownerId);
+        where.append(" AND " + recordStoreQuoted(KindRegistry::ownerKindField) + " = ")
+            .value(scope.ownerKind);
+        where.append(" AND " + recordStoreQuoted(KindRegistry::ownerIdField) + " = ").value(scope.ownerId);
     }
     return where;
 }
@@ -35,14 +36,14 @@ SqlFragment scopeCondition(const ListScope &scope)
 SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std::int64_t id)
 {
     SqlFragment sql;
-    sql.append(verb + quoted(scope.kind->table()))
+    sql.append(verb + recordStoreQuoted(scope.kind->table()))
         .append(scopeCondition(scope))
         .append(" AND id = ")
         .value(id);
     return sql;
 }
 
-std::string nowUtc()
+std::string recordStoreNowUtc()
 {
     using namespace std::chrono;
     return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -80,7 +81,7 @@ std::string stateOf(Database &db, const ListScope &scope, std::int64_t id)
         return {};
     std::string list;
     for (const std::string &column : columns)
-        list += (list.empty() ? "" : ", ") + quoted(column);
+        list += (list.empty() ? "" : ", ") + recordStoreQuoted(column);
     auto row = prepared(db, recordCondition("SELECT " + list + " FROM ", scope, id));
     if (!row.step())
         return {};
@@ -107,9 +108,9 @@ void writeChange(Database &db, const KindRegistry &kinds, const ListScope &scope
     std::string table;
     for (char c : scope.kind->path)
         table += (c == '-' || c == '/') ? '_' : c;
-    const std::string now = nowUtc();
+    const std::string now = recordStoreNowUtc();
     SqlFragment sql;
-    sql.append("INSERT INTO " + quoted(log->table())
+    sql.append("INSERT INTO " + recordStoreQuoted(log->table())
         + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "
           "\"Email\", \"CreatedAt\", \"stateBefore\", \"stateAfter\") VALUES (");
     sql.value(scope.tenantId).append(", datetime('now'), datetime('now'), ");
@@ -194,13 +195,13 @@ std::optional<std::int64_t> RecordStore::naturalMatch(
     if (kind.naturalKey.empty())
         return std::nullopt;
     SqlFragment sql;
-    sql.append("SELECT id FROM " + quoted(kind.table())).append(scopeCondition(scope));
+    sql.append("SELECT id FROM " + recordStoreQuoted(kind.table())).append(scopeCondition(scope));
     for (const std::string &name : kind.naturalKey) {
         const auto it
             = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == name; });
         if (it == values.end())
             return std::nullopt;
-        sql.append(" AND " + quoted(name) + " IS ").value(it->second);
+        sql.append(" AND " + recordStoreQuoted(name) + " IS ").value(it->second);
     }
     auto statement = prepared(m_db, sql);
     if (statement.step())
@@ -214,7 +215,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
     auto guard = m_db.lock();
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
-        stamp(v, { { "createdById", author->userId }, { "date", nowUtc() } },
+        stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
             { "modifiedById", "modifiedDate" });
     checkReferences(scope, v);
     if (const auto existing = naturalMatch(scope, v)) {
@@ -226,9 +227,10 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
         v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
     }
     SqlFragment sql;
-    sql.append("INSERT INTO " + quoted(scope.kind->table()) + " (tenant_id, created_at, updated_at");
+    sql.append(
+        "INSERT INTO " + recordStoreQuoted(scope.kind->table()) + " (tenant_id, created_at, updated_at");
     for (const auto &[name, value] : v)
-        sql.append(", " + quoted(name));
+        sql.append(", " + recordStoreQuoted(name));
     sql.append(") VALUES (").value(scope.tenantId).append(", datetime('now'), datetime('now')");
     for (const auto &[name, value] : v)
         sql.append(", ").value(value);
@@ -249,14 +251,14 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
-        stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", nowUtc() } },
+        stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
             { "createdById", "date" });
     checkReferences(scope, v);
     const std::string before = logged(m_kinds, scope, author) ? stateOf(m_db, scope, id) : std::string();
     SqlFragment sql;
-    sql.append("UPDATE " + quoted(scope.kind->table()) + " SET updated_at = datetime('now')");
+    sql.append("UPDATE " + recordStoreQuoted(scope.kind->table()) + " SET updated_at = datetime('now')");
     for (const auto &[name, value] : v)
-        sql.append(", " + quoted(name) + " = ").value(value);
+        sql.append(", " + recordStoreQuoted(name) + " = ").value(value);
     sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
     auto statement = prepared(m_db, sql);
     statement.run();
@@ -270,8 +272,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAu
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     for (const auto &[kind, relation] : m_kinds.referencesTo(scope.kind->path)) {
-        auto used = m_db.prepare("SELECT 1 FROM " + quoted(kind->table()) + " WHERE tenant_id = ?1 AND "
-            + quoted(relation->key) + " = ?2 LIMIT 1");
+        auto used = m_db.prepare("SELECT 1 FROM " + recordStoreQuoted(kind->table())
+            + " WHERE tenant_id = ?1 AND " + recordStoreQuoted(relation->key) + " = ?2 LIMIT 1");
         used.bindAll(scope.tenantId, id);
         if (used.step())
             throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
@@ -280,9 +282,9 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAu
         hook(scope, id);
     for (const std::string &child : scope.kind->children) {
         const RecordKind *owned = m_kinds.findOwned(*scope.kind, child);
-        m_db.prepare("DELETE FROM " + quoted(owned->table()) + " WHERE tenant_id = ?1 AND "
-                + quoted(KindRegistry::ownerKindField) + " = ?2 AND " + quoted(KindRegistry::ownerIdField)
-                + " = ?3")
+        m_db.prepare("DELETE FROM " + recordStoreQuoted(owned->table()) + " WHERE tenant_id = ?1 AND "
+                + recordStoreQuoted(KindRegistry::ownerKindField) + " = ?2 AND "
+                + recordStoreQuoted(KindRegistry::ownerIdField) + " = ?3")
             .bindAll(scope.tenantId, scope.kind->path, id)
             .run();
     }
@@ -415,8 +417,8 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
 std::int64_t RecordStore::singletonId(const ListScope &scope, const ListContext &context)
 {
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(
-        "SELECT id FROM " + quoted(scope.kind->table()) + " WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+    auto statement = m_db.prepare("SELECT id FROM " + recordStoreQuoted(scope.kind->table())
+        + " WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
     statement.bind(1, scope.tenantId);
     if (statement.step())
         return statement.integer(0);

@@ -19,7 +19,7 @@ namespace {
     throw HttpError::badRequest("The field \"" + name + "\" must be " + what + ".");
 }
 
-std::string plainText(const nlohmann::json &value)
+std::string valueCodecPlainText(const nlohmann::json &value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -47,7 +47,7 @@ SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlo
     case FieldType::Text:
         if (value.is_object() || value.is_array())
             wrongType(name, "a text");
-        return plainText(value);
+        return valueCodecPlainText(value);
     case FieldType::Integer: {
         if (value.is_number_integer()) {
             if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
@@ -118,7 +118,7 @@ SqlValue ValueCodec::toComparable(const std::string &name, FieldType type, const
     if (type == FieldType::Secret || type == FieldType::Json)
         throw HttpError::badRequest("The field \"" + name + "\" cannot be filtered on.");
     if (type == FieldType::Text && !value.is_null())
-        return plainText(value);
+        return valueCodecPlainText(value);
     return toStored(name, type, value);
 }
 

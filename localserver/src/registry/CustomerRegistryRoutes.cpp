@@ -24,7 +24,7 @@ const nlohmann::json &registry()
     return entries;
 }
 
-std::optional<nlohmann::json> find(const char *key, const std::string &digits)
+std::optional<nlohmann::json> customerRegistryFind(const char *key, const std::string &digits)
 {
     for (const auto &entry : registry())
         if (entry.value(key, std::string()) == digits)
@@ -53,12 +53,12 @@ std::optional<std::string> CustomerRegistryRoutes::digits(const std::string &num
 
 std::optional<nlohmann::json> CustomerRegistryRoutes::findByMc(const std::string &digits)
 {
-    return find("mcNumber", digits);
+    return customerRegistryFind("mcNumber", digits);
 }
 
 std::optional<nlohmann::json> CustomerRegistryRoutes::findByDot(const std::string &digits)
 {
-    return find("dotNumber", digits);
+    return customerRegistryFind("dotNumber", digits);
 }
 
 void CustomerRegistryRoutes::registerOn(Api &api)

@@ -12,7 +12,7 @@
 namespace localserver::reports {
 namespace {
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json dispatchReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
@@ -57,7 +57,7 @@ struct Sums
     }
 };
 
-std::string money(double value)
+std::string dispatchReportMoney(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
@@ -171,9 +171,12 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
                 const std::string type = s.isNull(1) ? std::string("None") : s.text(1);
                 top.push_back({ { "orderId", s.integer(0) },
                     { "orderType", type == "General" || type == "Suborder" ? type : std::string("None") },
-                    { "coordinatorName", textOrNull(s, 2) }, { "truckUnitNumber", textOrNull(s, 3) },
-                    { "driverName", textOrNull(s, 4) }, { "coDriverName", textOrNull(s, 5) },
-                    { "originAddress", textOrNull(s, 6) }, { "destinationAddress", textOrNull(s, 7) },
+                    { "coordinatorName", dispatchReportTextOrNull(s, 2) },
+                    { "truckUnitNumber", dispatchReportTextOrNull(s, 3) },
+                    { "driverName", dispatchReportTextOrNull(s, 4) },
+                    { "coDriverName", dispatchReportTextOrNull(s, 5) },
+                    { "originAddress", dispatchReportTextOrNull(s, 6) },
+                    { "destinationAddress", dispatchReportTextOrNull(s, 7) },
                     { "dateFrom", dayStart(s, 8, zone) }, { "dateTo", dayStart(s, 9, zone) },
                     { "rate", rate }, { "total", total }, { "grossPay", pay }, { "distance", miles },
                     { "arpm", miles > 0 ? total / miles : 0.0 }, { "margin", total - pay } });
@@ -213,8 +216,9 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
             shortRows.push_back(std::move(row));
         }
         outcome.rowCount = top.size();
-        outcome.totals = { { "Orders total", money(all.total) }, { "Gross pay", money(all.grossPay) },
-            { "Margin", money(all.total - all.grossPay) } };
+        outcome.totals = { { "Orders total", dispatchReportMoney(all.total) },
+            { "Gross pay", dispatchReportMoney(all.grossPay) },
+            { "Margin", dispatchReportMoney(all.total - all.grossPay) } };
         outcome.rows = { { "topReports", std::move(top) }, { "bottomFullReports", std::move(full) },
             { "bottomShortReports", std::move(shortRows) }, { "totalReport", all.figures() } };
         return outcome;

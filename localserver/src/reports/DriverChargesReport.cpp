@@ -10,12 +10,12 @@
 namespace localserver::reports {
 namespace {
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json driverChargesReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
 
-nlohmann::json keyOrNull(const Statement &s, int column)
+nlohmann::json driverChargesReportKeyOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.integer(column));
 }
@@ -38,7 +38,7 @@ constexpr SubtypeKey subtypeKeys[] = {
     { "EarningsAdvance", "Earnings", "Advance" },
 };
 
-std::vector<std::string> chargeTypes(const ReportInput &input, const std::string &name)
+std::vector<std::string> driverChargesReportChargeTypes(const ReportInput &input, const std::string &name)
 {
     std::vector<std::string> types = input.all(name);
     for (const std::string &type : types)
@@ -109,7 +109,7 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
     const auto from = input.date("dateFrom");
     const auto to = input.date("dateTo");
     const std::int64_t code = input.id("chargesCode");
-    const std::vector<std::string> types = chargeTypes(input, "types");
+    const std::vector<std::string> types = driverChargesReportChargeTypes(input, "types");
     const std::vector<const SubtypeKey *> subtypes = chargeSubtypes(input, "subtypes");
     const std::vector<std::string> groups = recordIds(input, "driverGroupsIds");
     const std::vector<std::string> ids = recordIds(input, "ids");
@@ -180,8 +180,8 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
                 const double rate = s.real(12);
                 auto [entry, added] = byDriver.try_emplace(driver);
                 if (added) {
-                    entry->second.name = textOrNull(s, 1);
-                    entry->second.groups = textOrNull(s, 2);
+                    entry->second.name = driverChargesReportTextOrNull(s, 1);
+                    entry->second.groups = driverChargesReportTextOrNull(s, 2);
                     order.push_back(driver);
                 }
                 for (Sums *sums : { &entry->second, &all })
@@ -189,12 +189,16 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
                             : type == "Reimbursement" ? sums->reimbursement
                                                       : sums->deduction)
                         += rate;
-                full.push_back({ { "driverName", textOrNull(s, 1) }, { "driverGroups", textOrNull(s, 2) },
-                    { "chargeId", s.integer(3) }, { "chargesCode", textOrNull(s, 4) },
-                    { "recurringChargeId", keyOrNull(s, 5) }, { "settlementId", keyOrNull(s, 6) },
-                    { "date", textOrNull(s, 7) }, { "type", type }, { "subtype", s.text(9) },
-                    { "invoicingCompanyName", textOrNull(s, 10) }, { "expenceAccount", textOrNull(s, 11) },
-                    { "rate", rate }, { "description", textOrNull(s, 13) } });
+                full.push_back({ { "driverName", driverChargesReportTextOrNull(s, 1) },
+                    { "driverGroups", driverChargesReportTextOrNull(s, 2) }, { "chargeId", s.integer(3) },
+                    { "chargesCode", driverChargesReportTextOrNull(s, 4) },
+                    { "recurringChargeId", driverChargesReportKeyOrNull(s, 5) },
+                    { "settlementId", driverChargesReportKeyOrNull(s, 6) },
+                    { "date", driverChargesReportTextOrNull(s, 7) }, { "type", type },
+                    { "subtype", s.text(9) },
+                    { "invoicingCompanyName", driverChargesReportTextOrNull(s, 10) },
+                    { "expenceAccount", driverChargesReportTextOrNull(s, 11) }, { "rate", rate },
+                    { "description", driverChargesReportTextOrNull(s, 13) } });
             }
         }
         job.progress(70);
@@ -240,7 +244,7 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
         sql += " AND d.type = ?2";
     if (report == "charges") {
         const std::int64_t code = input.id("chargesCode");
-        const auto types = chargeTypes(input, "chargesTypes");
+        const auto types = driverChargesReportChargeTypes(input, "chargesTypes");
         const auto subtypes = chargeSubtypes(input, "chargesSubtypes");
         sql += " AND EXISTS (SELECT 1 FROM rec_charges c WHERE c.tenant_id = d.tenant_id "
                "AND c.\"ownerKind\" = 'drivers' AND c.\"ownerId\" = d.id";
@@ -297,8 +301,8 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
     for (std::size_t i = 0; i < binds.size(); ++i)
         s.bind(int(10 + i), binds[i]);
     while (s.step())
-        list.push_back(
-            { { "id", s.integer(0) }, { "name", textOrNull(s, 1) }, { "payTo", textOrNull(s, 2) } });
+        list.push_back({ { "id", s.integer(0) }, { "name", driverChargesReportTextOrNull(s, 1) },
+            { "payTo", driverChargesReportTextOrNull(s, 2) } });
     return list;
 }
 

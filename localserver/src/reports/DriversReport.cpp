@@ -10,7 +10,7 @@
 namespace localserver::reports {
 namespace {
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json driversReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
@@ -105,21 +105,24 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
                         Line &line = lines[at->second];
                         line.pay += pay;
                         line.miles += miles;
-                        line.row["dateTo"] = textOrNull(s, 11);
-                        line.row["locationToName"] = textOrNull(s, 9);
+                        line.row["dateTo"] = driversReportTextOrNull(s, 11);
+                        line.row["locationToName"] = driversReportTextOrNull(s, 9);
                         continue;
                     }
                 }
                 Line line;
                 line.pay = pay;
                 line.miles = miles;
-                line.row = { { "driverId", driver }, { "driverName", textOrNull(s, 1) },
-                    { "coDriverName", textOrNull(s, 2) }, { "truckUnitNumber", textOrNull(s, 3) },
-                    { "driverGroups", textOrNull(s, 4) }, { "orderId", order },
+                line.row = { { "driverId", driver }, { "driverName", driversReportTextOrNull(s, 1) },
+                    { "coDriverName", driversReportTextOrNull(s, 2) },
+                    { "truckUnitNumber", driversReportTextOrNull(s, 3) },
+                    { "driverGroups", driversReportTextOrNull(s, 4) }, { "orderId", order },
                     { "movementId", byOrder ? nlohmann::json() : nlohmann::json(s.integer(6)) },
                     { "type", orderTypeNumber(s.isNull(7) ? std::string() : s.text(7)) },
-                    { "locationFromName", textOrNull(s, 8) }, { "locationToName", textOrNull(s, 9) },
-                    { "dateFrom", textOrNull(s, 10) }, { "dateTo", textOrNull(s, 11) } };
+                    { "locationFromName", driversReportTextOrNull(s, 8) },
+                    { "locationToName", driversReportTextOrNull(s, 9) },
+                    { "dateFrom", driversReportTextOrNull(s, 10) },
+                    { "dateTo", driversReportTextOrNull(s, 11) } };
                 lines.push_back(std::move(line));
             }
         }

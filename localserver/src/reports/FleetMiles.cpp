@@ -38,7 +38,7 @@ double round(double value, int decimals)
 
 namespace {
 
-std::string upper(std::string text)
+std::string fleetMilesUpper(std::string text)
 {
     for (char &c : text)
         c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -154,7 +154,7 @@ std::vector<TruckFigures> fleetFigures(
     while (fuel.step()) {
         const auto it = byUnit.find(fuel.text(0));
         if (it != byUnit.end())
-            trucks[it->second].states[upper(fuel.text(1))].gallons += fuel.real(2);
+            trucks[it->second].states[fleetMilesUpper(fuel.text(1))].gallons += fuel.real(2);
     }
     return trucks;
 }

@@ -28,7 +28,7 @@ constexpr StateRate rates[] = { { "AL", 0.29, 0 }, { "AR", 0.285, 0 }, { "GA", 0
     { "WI", 0.329, 0 } };
 constexpr double defaultRate = 0.25;
 
-StateRate rateOf(const std::string &state, const std::optional<std::string> &day)
+StateRate iftaReportRateOf(const std::string &state, const std::optional<std::string> &day)
 {
     StateRate found { "", defaultRate, 0 };
     for (const StateRate &r : rates)
@@ -49,7 +49,7 @@ struct FileRow
     bool unidentified = false;
 };
 
-std::string trimmed(const std::string &text)
+std::string iftaReportTrimmed(const std::string &text)
 {
     std::size_t a = 0, b = text.size();
     while (a < b && std::isspace(static_cast<unsigned char>(text[a])))
@@ -74,13 +74,13 @@ std::optional<std::vector<FileRow>> readMileageFile(const std::string &bytes)
     std::string line;
     bool any = false;
     while (std::getline(in, line)) {
-        if (trimmed(line).empty())
+        if (iftaReportTrimmed(line).empty())
             continue;
         std::vector<std::string> cells;
         std::string cell;
         std::istringstream parts(line);
         while (std::getline(parts, cell, ','))
-            cells.push_back(trimmed(cell));
+            cells.push_back(iftaReportTrimmed(cell));
         if (cells.size() < 3)
             continue;
         char *end = nullptr;
@@ -169,7 +169,7 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
             for (const auto &[state, f] : truck.states) {
                 const double taxable = round(f.miles() / mpg, 3);
                 const double net = round(taxable - f.gallons, 3);
-                const StateRate r = rateOf(state, period.from);
+                const StateRate r = iftaReportRateOf(state, period.from);
                 const double tax = round(net * (r.rate + r.surcharge), 2);
                 taxTotal += tax;
                 rows.push_back({ { "state", state }, { "distanceDriven", round(f.miles(), 3) },

@@ -25,7 +25,7 @@ std::set<std::string> statesOf(const ReportInput &input)
     return states;
 }
 
-std::optional<double> rateOf(const ReportInput &input)
+std::optional<double> mileageReportRateOf(const ReportInput &input)
 {
     const std::string text = input.text("taxRate");
     if (text.empty())
@@ -50,7 +50,7 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
     period.byPickupDate = input.flag("byPickupDate", false);
     const std::vector<std::int64_t> ids = input.ids();
     const std::set<std::string> states = statesOf(input);
-    const std::optional<double> rate = rateOf(input);
+    const std::optional<double> rate = mileageReportRateOf(input);
     const bool taxed = rate && states.size() == 1;
     const std::string tenant = scope.tenantId;
 

@@ -11,12 +11,12 @@ namespace {
 // The legs of orders not yet under way: shown only with "showPreassigned".
 constexpr const char *plannedStatuses = "'Booked', 'Available', 'Assigned', 'Planned', 'Preassigned'";
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json movementsHistoryReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
 
-nlohmann::json keyOrNull(const Statement &s, int column)
+nlohmann::json movementsHistoryReportKeyOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.integer(column));
 }
@@ -114,15 +114,20 @@ ReportWork movementsHistory(const ReportScope &scope, const ReportInput &input)
             while (s.step()) {
                 const double distance = s.real(8);
                 miles += distance;
-                outcome.rows.push_back({ { "id", s.integer(0) }, { "orderId", keyOrNull(s, 1) },
-                    { "loadNumber", textOrNull(s, 2) }, { "truckNumber", textOrNull(s, 3) },
-                    { "trailerNumber", textOrNull(s, 4) }, { "driverName", textOrNull(s, 5) },
-                    { "coordinatorName", textOrNull(s, 6) },
+                outcome.rows.push_back({ { "id", s.integer(0) },
+                    { "orderId", movementsHistoryReportKeyOrNull(s, 1) },
+                    { "loadNumber", movementsHistoryReportTextOrNull(s, 2) },
+                    { "truckNumber", movementsHistoryReportTextOrNull(s, 3) },
+                    { "trailerNumber", movementsHistoryReportTextOrNull(s, 4) },
+                    { "driverName", movementsHistoryReportTextOrNull(s, 5) },
+                    { "coordinatorName", movementsHistoryReportTextOrNull(s, 6) },
                     { "loaded", s.text(7) == "Empty" ? "Empty" : "Loaded" }, { "distance", distance },
-                    { "drop", s.integer(9) != 0 }, { "startDate", textOrNull(s, 10) },
-                    { "originAddress", textOrNull(s, 11) }, { "endDate", textOrNull(s, 12) },
-                    { "destinationAddress", textOrNull(s, 13) }, { "type", textOrNull(s, 14) },
-                    { "settlementId", keyOrNull(s, 15) } });
+                    { "drop", s.integer(9) != 0 }, { "startDate", movementsHistoryReportTextOrNull(s, 10) },
+                    { "originAddress", movementsHistoryReportTextOrNull(s, 11) },
+                    { "endDate", movementsHistoryReportTextOrNull(s, 12) },
+                    { "destinationAddress", movementsHistoryReportTextOrNull(s, 13) },
+                    { "type", movementsHistoryReportTextOrNull(s, 14) },
+                    { "settlementId", movementsHistoryReportKeyOrNull(s, 15) } });
             }
         }
         job.progress(80);

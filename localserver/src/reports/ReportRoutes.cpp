@@ -63,7 +63,7 @@ void readIdsText(const std::string &text, std::vector<std::string> &ids)
     }
 }
 
-ReportInput inputOf(const httplib::Request &req)
+ReportInput reportInputOf(const httplib::Request &req)
 {
     ReportInput input;
     for (const auto &[name, value] : req.params)
@@ -123,7 +123,7 @@ void ReportRoutes::registerOn(Api &api)
         summary(session, req, res);
     });
     auto run = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        start(session, req.matches[1], inputOf(req), res);
+        start(session, req.matches[1], reportInputOf(req), res);
     };
     api.get("reports/(.+)", run);
     api.post("reports/(.+)", run);

@@ -24,7 +24,7 @@ struct Query
     std::int64_t companyId = 0;
 };
 
-ReportInput inputOf(const httplib::Request &req)
+ReportInput reportShortListsInputOf(const httplib::Request &req)
 {
     ReportInput input;
     for (const auto &[name, value] : req.params)
@@ -41,7 +41,7 @@ bool milesReport(const httplib::Request &req)
 
 Query queryOf(const httplib::Request &req)
 {
-    const ReportInput input = inputOf(req);
+    const ReportInput input = reportShortListsInputOf(req);
     Query q;
     q.report = input.text("report");
     if (q.report != "ifta" && q.report != "mileage" && q.report != "tolls")
@@ -121,7 +121,7 @@ nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenant
 {
     // The drivers and charges reports name theirs.
     if (const std::string report = req.get_param_value("report"); report == "charges" || report == "drivers")
-        return reports::reportDrivers(db, tenantId, inputOf(req));
+        return reports::reportDrivers(db, tenantId, reportShortListsInputOf(req));
     const Query q = queryOf(req);
     std::string sql = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "
                       "FROM rec_drivers d WHERE d.tenant_id = ?1";
@@ -142,16 +142,18 @@ nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenant
 
 void ReportShortLists::registerOn(Api &api)
 {
-    api.get("trucks/short-list", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        sendJson(res, 200,
-            milesReport(req) ? trucks(m_db, session.tenantId, queryOf(req))
-                             : reports::truckList(m_db, session.tenantId, inputOf(req)));
-    });
+    api.get("trucks/short-list",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200,
+                milesReport(req) ? trucks(m_db, session.tenantId, queryOf(req))
+                                 : reports::truckList(m_db, session.tenantId, reportShortListsInputOf(req)));
+        });
     api.get("users/coordinators/short-list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200,
-                milesReport(req) ? coordinators(m_db, session.tenantId, queryOf(req))
-                                 : reports::coordinators(m_db, session.tenantId, inputOf(req)));
+                milesReport(req)
+                    ? coordinators(m_db, session.tenantId, queryOf(req))
+                    : reports::coordinators(m_db, session.tenantId, reportShortListsInputOf(req)));
         });
 }
 

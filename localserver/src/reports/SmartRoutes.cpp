@@ -25,7 +25,7 @@ constexpr int smartReportRight = 258;
 const char *const suggestions[] = { "Show last week's deliveries by customer", "What are this month's top lanes?",
     "What is Maria Lopez's gross this month?" };
 
-std::string lower(std::string text)
+std::string smartLower(std::string text)
 {
     for (char &c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -44,14 +44,14 @@ std::string cell(const std::string &text)
     return out;
 }
 
-std::string money(double amount)
+std::string smartMoney(double amount)
 {
     char text[40];
     std::snprintf(text, sizeof text, "$%.2f", amount);
     return text;
 }
 
-std::size_t utf8Length(const std::string &text)
+std::size_t smartUtf8Length(const std::string &text)
 {
     return std::size_t(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -82,7 +82,7 @@ void SmartRoutes::registerOn(Api &api)
         const std::string request = body["request"].get<std::string>();
         if (request.find_first_not_of(" \t\r\n") == std::string::npos)
             throw HttpError::badRequest("The request is empty.");
-        if (utf8Length(request) > maxRequestCharacters)
+        if (smartUtf8Length(request) > maxRequestCharacters)
             throw HttpError::badRequest("The request is longer than 3,000 characters.");
         std::string conversation = body.value("conversationId", std::string());
         {
@@ -105,7 +105,7 @@ void SmartRoutes::registerOn(Api &api)
 
 std::string SmartRoutes::answer(const Session &session, const std::string &request)
 {
-    const std::string asked = lower(request);
+    const std::string asked = smartLower(request);
     const std::string zone = m_companies.timeZone(session.tenantId);
     const std::int64_t now = m_clock.nowSeconds();
     const std::string today = TimeZone::localDate(zone, now);
@@ -123,7 +123,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         std::string text = "### Deliveries " + from + " - " + today + "\n\n| Customer | Orders | Revenue |\n| --- | ---: | ---: |\n";
         int rows = 0;
         while (s.step()) {
-            text += "| " + cell(s.text(0)) + " | " + std::to_string(s.integer(1)) + " | " + money(s.real(2)) + " |\n";
+            text += "| " + cell(s.text(0)) + " | " + std::to_string(s.integer(1)) + " | "
+                + smartMoney(s.real(2)) + " |\n";
             ++rows;
         }
         return rows ? text : "No orders were delivered between " + from + " and " + today + ".";
@@ -139,7 +140,7 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         int rows = 0;
         while (s.step()) {
             text += "| " + cell(s.text(0)) + " | " + cell(s.text(1)) + " | " + std::to_string(s.integer(2))
-                + " | " + money(s.real(3)) + " |\n";
+                + " | " + smartMoney(s.real(3)) + " |\n";
             ++rows;
         }
         return rows ? text : "No orders were picked up in " + month + ".";
@@ -151,7 +152,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         std::int64_t driver = 0;
         std::string name;
         while (drivers.step())
-            if (const std::string full = drivers.text(1); full.size() > 1 && asked.find(lower(full)) != std::string::npos) {
+            if (const std::string full = drivers.text(1);
+                full.size() > 1 && asked.find(smartLower(full)) != std::string::npos) {
                 driver = drivers.integer(0);
                 name = full;
                 break;
@@ -164,7 +166,7 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         s.bindAll(session.tenantId, driver, month);
         s.step();
         return "### " + cell(name) + ", " + month + "\n\n| Orders | Gross |\n| ---: | ---: |\n| "
-            + std::to_string(s.integer(0)) + " | " + money(s.real(1)) + " |\n";
+            + std::to_string(s.integer(0)) + " | " + smartMoney(s.real(1)) + " |\n";
     }
     return helpText();
 }

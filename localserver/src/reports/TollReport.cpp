@@ -20,7 +20,7 @@ struct Toll
     double amount = 0;
 };
 
-std::string joined(const std::vector<std::string> &names)
+std::string tollReportJoined(const std::vector<std::string> &names)
 {
     std::string out;
     for (const std::string &name : names)
@@ -143,7 +143,7 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
             if (!groups.empty()
                 && std::none_of(t.groupIds.begin(), t.groupIds.end(), [&](std::int64_t g) { return groups.count(g); }))
                 continue;
-            const std::string groupText = joined(t.groupNames);
+            const std::string groupText = tollReportJoined(t.groupNames);
             full.push_back({ { "date", t.date }, { "transponder", t.transponder }, { "truckUnitNumber", t.truck },
                 { "driverName", t.driver }, { "driverGroups", groupText }, { "coordinatorName", t.coordinator },
                 { "location", t.location }, { "plaza", t.plaza }, { "agency", t.agency }, { "amount", t.amount } });

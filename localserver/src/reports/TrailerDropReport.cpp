@@ -9,12 +9,12 @@
 namespace localserver::reports {
 namespace {
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json trailerDropReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
 
-nlohmann::json keyOrNull(const Statement &s, int column)
+nlohmann::json trailerDropReportKeyOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.integer(column));
 }
@@ -101,12 +101,18 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
             while (s.step()) {
                 const std::int64_t days = s.isNull(2) ? 0 : s.integer(2);
                 idle += days;
-                outcome.rows.push_back({ { "ID", keyOrNull(s, 0) }, { "trailerUnitNumber", textOrNull(s, 1) },
-                    { "daysIdle", days }, { "dropDate", textOrNull(s, 3) }, { "locationName", textOrNull(s, 4) },
-                    { "city", textOrNull(s, 5) }, { "state", textOrNull(s, 6) },
-                    { "trailerType", textOrNull(s, 7) }, { "truckUnitNumber", textOrNull(s, 8) },
-                    { "driverName", textOrNull(s, 9) }, { "coordinatorName", textOrNull(s, 10) },
-                    { "orderId", keyOrNull(s, 11) }, { "userName", textOrNull(s, 12) } });
+                outcome.rows.push_back({ { "ID", trailerDropReportKeyOrNull(s, 0) },
+                    { "trailerUnitNumber", trailerDropReportTextOrNull(s, 1) }, { "daysIdle", days },
+                    { "dropDate", trailerDropReportTextOrNull(s, 3) },
+                    { "locationName", trailerDropReportTextOrNull(s, 4) },
+                    { "city", trailerDropReportTextOrNull(s, 5) },
+                    { "state", trailerDropReportTextOrNull(s, 6) },
+                    { "trailerType", trailerDropReportTextOrNull(s, 7) },
+                    { "truckUnitNumber", trailerDropReportTextOrNull(s, 8) },
+                    { "driverName", trailerDropReportTextOrNull(s, 9) },
+                    { "coordinatorName", trailerDropReportTextOrNull(s, 10) },
+                    { "orderId", trailerDropReportKeyOrNull(s, 11) },
+                    { "userName", trailerDropReportTextOrNull(s, 12) } });
             }
         }
         job.progress(80);
@@ -193,14 +199,17 @@ ReportWork trailerReleases(const ReportScope &scope, const ReportInput &input, b
             if (!search.empty())
                 s.bind(5, search);
             while (s.step()) {
-                nlohmann::json row = { { "driverName", textOrNull(s, 0) }, { "coDriverName", textOrNull(s, 1) },
-                    { "truckUnitNumber", textOrNull(s, 2) }, { "trailerUnitNumber", textOrNull(s, 3) },
-                    { "type", s.integer(4) != 0 }, { "locationName", textOrNull(s, 5) },
-                    { "locationAddress", textOrNull(s, 6) }, { "pickupDate", textOrNull(s, 7) },
-                    { "deliveryDate", textOrNull(s, 8) } };
+                nlohmann::json row = { { "driverName", trailerDropReportTextOrNull(s, 0) },
+                    { "coDriverName", trailerDropReportTextOrNull(s, 1) },
+                    { "truckUnitNumber", trailerDropReportTextOrNull(s, 2) },
+                    { "trailerUnitNumber", trailerDropReportTextOrNull(s, 3) }, { "type", s.integer(4) != 0 },
+                    { "locationName", trailerDropReportTextOrNull(s, 5) },
+                    { "locationAddress", trailerDropReportTextOrNull(s, 6) },
+                    { "pickupDate", trailerDropReportTextOrNull(s, 7) },
+                    { "deliveryDate", trailerDropReportTextOrNull(s, 8) } };
                 if (released) {
-                    row["dateReleased"] = textOrNull(s, 9);
-                    row["userReleased"] = textOrNull(s, 10);
+                    row["dateReleased"] = trailerDropReportTextOrNull(s, 9);
+                    row["userReleased"] = trailerDropReportTextOrNull(s, 10);
                 }
                 outcome.rows.push_back(std::move(row));
             }

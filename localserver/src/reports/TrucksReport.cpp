@@ -10,7 +10,7 @@
 namespace localserver::reports {
 namespace {
 
-nlohmann::json textOrNull(const Statement &s, int column)
+nlohmann::json trucksReportTextOrNull(const Statement &s, int column)
 {
     return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
 }
@@ -57,11 +57,11 @@ struct Truck
     double miles = 0, loaded = 0, empty = 0;
 };
 
-const char *keys[] = { "rate", "grossPay", "margin", "accessorials", "orderTotal", "miles", "loadedMiles",
-    "emptyMiles", "tollsAll", "tollsDriver", "tollsNet", "expressCodesAll", "expressCodesDriver",
-    "expressCodesNet", "fuelCardsAll", "fuelCardsDriver", "fuelCardsNet", "fuelGallons", "paycheck",
-    "ownerPaycheck", "totalPaycheck", "driverCharges", "ownerCharges", "totalCharges", "truckCharges",
-    "maintenance", "cost", "profit" };
+const char *trucksReportKeys[] = { "rate", "grossPay", "margin", "accessorials", "orderTotal", "miles",
+    "loadedMiles", "emptyMiles", "tollsAll", "tollsDriver", "tollsNet", "expressCodesAll",
+    "expressCodesDriver", "expressCodesNet", "fuelCardsAll", "fuelCardsDriver", "fuelCardsNet", "fuelGallons",
+    "paycheck", "ownerPaycheck", "totalPaycheck", "driverCharges", "ownerCharges", "totalCharges",
+    "truckCharges", "maintenance", "cost", "profit" };
 
 } // namespace
 
@@ -157,10 +157,10 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 Truck &t = entry->second;
                 if (added) {
                     t.id = truckId;
-                    t.unit = textOrNull(s, 1);
+                    t.unit = trucksReportTextOrNull(s, 1);
                     t.active = s.integer(2) != 0;
-                    t.color = textOrNull(s, 3);
-                    t.driverGroups = textOrNull(s, 6);
+                    t.color = trucksReportTextOrNull(s, 3);
+                    t.driverGroups = trucksReportTextOrNull(s, 6);
                     t.driver = s.isNull(22) ? 0 : s.integer(22);
                     order.push_back(truckId);
                 }
@@ -171,17 +171,18 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 (toOwner ? t.ownerPaycheck : t.paycheck) += pay;
                 t.miles += miles;
                 (loaded ? t.loaded : t.empty) += miles;
-                full.push_back({ { "driverName", textOrNull(s, 4) }, { "coDriverName", textOrNull(s, 5) },
-                    { "truckUnitNumber", t.unit }, { "driverGroups", textOrNull(s, 6) },
-                    { "isTruckActive", t.active }, { "orderId", s.integer(7) },
-                    { "movementId", s.integer(8) }, { "loaded", loaded },
+                full.push_back({ { "driverName", trucksReportTextOrNull(s, 4) },
+                    { "coDriverName", trucksReportTextOrNull(s, 5) }, { "truckUnitNumber", t.unit },
+                    { "driverGroups", trucksReportTextOrNull(s, 6) }, { "isTruckActive", t.active },
+                    { "orderId", s.integer(7) }, { "movementId", s.integer(8) }, { "loaded", loaded },
                     { "orderType",
                         type == "General"        ? 1
                             : type == "Suborder" ? 2
                                                  : 0 },
-                    { "splitDrop", s.integer(11) != 0 }, { "origin", textOrNull(s, 12) },
-                    { "destination", textOrNull(s, 13) }, { "dateFrom", textOrNull(s, 14) },
-                    { "dateTo", textOrNull(s, 15) }, { "orderRate", rate }, { "grossPay", pay },
+                    { "splitDrop", s.integer(11) != 0 }, { "origin", trucksReportTextOrNull(s, 12) },
+                    { "destination", trucksReportTextOrNull(s, 13) },
+                    { "dateFrom", trucksReportTextOrNull(s, 14) },
+                    { "dateTo", trucksReportTextOrNull(s, 15) }, { "orderRate", rate }, { "grossPay", pay },
                     { "margin", rate + accessorials - pay }, { "orderAccessorials", accessorials },
                     { "orderTotal", rate + accessorials }, { "arpm", ratio(rate + accessorials, miles) },
                     { "distance", miles }, { "paycheck", toOwner ? 0.0 : pay },
@@ -279,7 +280,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
         if (!job.proceed())
             return std::nullopt;
         nlohmann::json total = { { "numOfTrucks", order.size() } };
-        for (const char *key : keys)
+        for (const char *key : trucksReportKeys)
             total[key] = all[key];
         total["arpm"] = ratio(all["orderTotal"], all["miles"]);
         total["milePerGallon"] = ratio(all["miles"], all["fuelGallons"]);

@@ -49,7 +49,7 @@ const std::array<Enumeration, 2> ticketEnums { {
         { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
 } };
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json safetyBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -57,7 +57,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::string joined(std::initializer_list<std::string_view> keys)
+std::string safetyJoined(std::initializer_list<std::string_view> keys)
 {
     std::string out;
     for (const std::string_view key : keys)
@@ -74,7 +74,7 @@ template<std::size_t N> void checkEnums(const nlohmann::json &body, const std::a
         if (!it->is_string()
             || std::find(e.keys.begin(), e.keys.end(), it->get<std::string>()) == e.keys.end())
             throw HttpError::badRequest(
-                "\"" + std::string(e.field) + "\" must be one of " + joined(e.keys) + ".");
+                "\"" + std::string(e.field) + "\" must be one of " + safetyJoined(e.keys) + ".");
     }
 }
 
@@ -101,7 +101,7 @@ void checkAmount(const nlohmann::json &body)
         throw HttpError::badRequest("\"amount\" must be a number of 0 or more.");
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t safetyIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -150,7 +150,7 @@ void SafetyRoutes::checkReference(
     const auto it = body.find(name);
     if (it == body.end() || it->is_null())
         return;
-    const std::int64_t id = idOf(*it);
+    const std::int64_t id = safetyIdOf(*it);
     const auto record
         = id ? m_store.read(scopeOf(tenantId, path), id, m_companies.of(tenantId).list()) : std::nullopt;
     const bool users = std::string_view(path) == "users";
@@ -181,7 +181,7 @@ bool SafetyRoutes::inspections(
         return false;
     fleetright::require(m_accounts, session, create ? inspectionsAdd : inspectionsEdit,
         create ? "add inspections" : "edit inspections");
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = safetyBodyOf(req);
     checkEnums(body, inspectionEnums);
     checkState(body);
     checkAmount(body);
@@ -201,7 +201,7 @@ bool SafetyRoutes::violations(const Session &session, const httplib::Request &re
     fleetright::require(m_accounts, session, inspectionsEdit, "edit inspections");
     if (method == "DELETE")
         return false;
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = safetyBodyOf(req);
     if (const auto it = body.find("unit");
         it != body.end() && (!it->is_string() || (*it != "1" && *it != "2" && *it != "D")))
         throw HttpError::badRequest("\"unit\" must be 1 (truck), 2 (trailer) or D (driver).");
@@ -225,7 +225,7 @@ bool SafetyRoutes::tickets(const Session &session, const RecordTarget &target, c
         return false;
     fleetright::require(
         m_accounts, session, create ? ticketsAdd : ticketsEdit, create ? "add tickets" : "edit tickets");
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = safetyBodyOf(req);
     checkEnums(body, ticketEnums);
     checkState(body);
     checkAmount(body);

@@ -23,7 +23,7 @@ using namespace driverpay;
 
 namespace {
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json driverPayPostingBodyOf(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -31,7 +31,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *body;
 }
 
-std::vector<std::int64_t> idsOf(const nlohmann::json &list, const char *what)
+std::vector<std::int64_t> driverPayPostingIdsOf(const nlohmann::json &list, const char *what)
 {
     std::vector<std::int64_t> out;
     if (list.is_null())
@@ -62,7 +62,7 @@ const char *itemPath(const std::string &type)
     return nullptr;
 }
 
-std::string pdfOf(const std::string &title, const nlohmann::json &s)
+std::string driverPayPostingPdfOf(const std::string &title, const nlohmann::json &s)
 {
     ExportTable table;
     table.title = title;
@@ -83,13 +83,13 @@ std::string pdfOf(const std::string &title, const nlohmann::json &s)
 void DriverPayRoutes::mark(
     const RecordTarget &target, const httplib::Request &req, bool paid, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayPostingBodyOf(req);
     const char *flagName = paid ? "paid" : "include";
     if (!body.contains(flagName) || !body[flagName].is_boolean())
         throw HttpError::badRequest(std::string("\"") + flagName + "\" must be true or false.");
     const bool on = body[flagName].get<bool>();
     const std::string type = text(body, "type");
-    const std::vector<std::int64_t> items = idsOf(body.value("ids", nlohmann::json()), "ids");
+    const std::vector<std::int64_t> items = driverPayPostingIdsOf(body.value("ids", nlohmann::json()), "ids");
     const std::string &tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
     const nlohmann::json skipValue = on ? "Paid" : "NoSkip";
@@ -176,7 +176,7 @@ void DriverPayRoutes::updatePayUnit(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayPostingBodyOf(req);
     if (!body.contains("payUnit") || !body["payUnit"].is_number())
         throw HttpError::badRequest("\"payUnit\" must be a number.");
     const auto leg = id ? read(target.scope, id) : std::nullopt;
@@ -194,7 +194,7 @@ void DriverPayRoutes::updatePayUnit(
 void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayPostingBodyOf(req);
     const std::int64_t driverId = number(body, "driverId");
     const ListScope drivers = scope("drivers", tenant);
     const auto driver = driverId ? read(drivers, driverId) : std::nullopt;
@@ -223,7 +223,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     };
     std::vector<Leg> legs;
     const auto checkLegs = [&](const nlohmann::json &list, bool coDriver) {
-        for (const std::int64_t id : idsOf(list, coDriver ? "movementsForCoDriver" : "movementsForDriver")) {
+        for (const std::int64_t id :
+            driverPayPostingIdsOf(list, coDriver ? "movementsForCoDriver" : "movementsForDriver")) {
             std::int64_t order = 0;
             {
                 Database &db = m_store.database();
@@ -257,7 +258,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const ListScope charges = owned("drivers", "charges", tenant, driverId);
     const auto checkItems = [&](const nlohmann::json &object, bool owner) {
         for (const std::int64_t id :
-            idsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
+            driverPayPostingIdsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
             const auto charge = read(charges, id);
             if (!charge)
                 throw HttpError(409, "Charge " + std::to_string(id) + " is not the driver's.");
@@ -269,7 +270,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             { std::pair { "tollEntities", "tolls" }, std::pair { "moneyCodeEntities", "express-codes" },
                 std::pair { "fuelCardEntities", "fuel-card-transactions" } }) {
             const ListScope records = scope(path, tenant);
-            for (const std::int64_t id : idsOf(object.value(key, nlohmann::json()), key)) {
+            for (const std::int64_t id : driverPayPostingIdsOf(object.value(key, nlohmann::json()), key)) {
                 const auto item = read(records, id);
                 if (!item || number(*item, "driverId") != driverId)
                     throw HttpError(
@@ -372,7 +373,7 @@ void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t s
         if (const auto driver = read(scope("drivers", tenantId), number(*settlement, "driverId")))
             to = text(*driver, "email");
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const std::string pdf = pdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    const std::string pdf = driverPayPostingPdfOf("Settlement " + std::to_string(settlementId), *settlement);
     if (m_mail)
         m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
@@ -395,7 +396,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
 {
     if (req.get_param_value("type") != "0")
         throw HttpError::badRequest("Only drivers' settlements are previewed here (\"type\" 0).");
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayPostingBodyOf(req);
     const std::int64_t driverId = number(body, "driverId");
     const auto driver = driverId ? read(scope("drivers", target.scope.tenantId), driverId) : std::nullopt;
     if (!driver)
@@ -423,8 +424,8 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
     res.status = 200;
-    res.body
-        = pdfOf("Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
+    res.body = driverPayPostingPdfOf(
+        "Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
     res.set_header("Content-Type", "application/pdf");
     res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
 }

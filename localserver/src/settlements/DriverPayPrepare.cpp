@@ -18,7 +18,7 @@ using namespace driverpay;
 
 namespace {
 
-bool afterCutoff(const std::string &date, const std::string &cutoff)
+bool driverPayPrepareAfterCutoff(const std::string &date, const std::string &cutoff)
 {
     return !date.empty() && date.substr(0, 10) > cutoff;
 }
@@ -90,7 +90,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         std::string end = text(*leg, "dateTo");
         if (end.empty())
             end = text(*order, "deliveryDate");
-        if (afterCutoff(end, run.cutoff))
+        if (driverPayPrepareAfterCutoff(end, run.cutoff))
             continue;
         const bool asDriver = number(*leg, "driverId") == run.driverId;
         if (settled(*leg, asDriver ? "driverSettlementId" : "coDriverSettlementId"))
@@ -185,7 +185,8 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
     Totals driverTotals, ownerTotals;
     for (const std::int64_t id : ids(charges, ofDriver, driverId)) {
         const auto charge = read(charges, id);
-        if (!charge || afterCutoff(text(*charge, "date"), run.cutoff) || settled(*charge, "settlementID"))
+        if (!charge || driverPayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
+            || settled(*charge, "settlementID"))
             continue;
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)
@@ -246,7 +247,8 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             const auto item = read(records, id);
             if (!item || settled(*item, "settlementId") || (codes && flag(*item, "void", false)))
                 continue;
-            if (afterCutoff(text(*item, codes ? "issuedDate" : "transactionDate"), run.cutoff))
+            if (driverPayPrepareAfterCutoff(
+                    text(*item, codes ? "issuedDate" : "transactionDate"), run.cutoff))
                 continue;
             const int skip = skipMark(text(*item, "settlementSkipped"));
             if (skip && !run.showHidden)

@@ -23,10 +23,10 @@ using namespace driverpay;
 
 namespace {
 
-constexpr int settlementsRight = 111;
+constexpr int driverPaySettlementsRight = 111;
 constexpr int payUnitRight = 215;
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json driverPayBodyOf(const httplib::Request &req)
 {
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -34,7 +34,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *body;
 }
 
-std::vector<std::int64_t> idList(const nlohmann::json &ids)
+std::vector<std::int64_t> driverPayIdList(const nlohmann::json &ids)
 {
     if (!ids.is_array())
         throw HttpError::badRequest("\"ids\" must be a list.");
@@ -120,36 +120,36 @@ bool DriverPayRoutes::handle(
         const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         if (!body || !body->is_object() || !body->contains("driverId"))
             return false;
-        requireRight(session, settlementsRight);
+        requireRight(session, driverPaySettlementsRight);
         post(target, req, res);
         return true;
     }
     if (rest.size() == 1) {
         const std::string &what = rest[0];
         if (what == "driver-list" && method == "GET") {
-            requireRight(session, settlementsRight);
+            requireRight(session, driverPaySettlementsRight);
             driverList(target, req, res);
             return true;
         }
         if (method != "POST")
             return false;
         if (what == "approve" || what == "unapprove") {
-            requireRight(session, settlementsRight);
+            requireRight(session, driverPaySettlementsRight);
             approve(target, req, what == "approve", res);
             return true;
         }
         if (what == "mark-include" || what == "mark-paid") {
-            requireRight(session, settlementsRight);
+            requireRight(session, driverPaySettlementsRight);
             mark(target, req, what == "mark-paid", res);
             return true;
         }
         if (what == "totals") {
-            requireRight(session, settlementsRight);
+            requireRight(session, driverPaySettlementsRight);
             totals(target, req, res);
             return true;
         }
         if (what == "preview") {
-            requireRight(session, settlementsRight);
+            requireRight(session, driverPaySettlementsRight);
             preview(target, req, res);
             return true;
         }
@@ -159,10 +159,10 @@ bool DriverPayRoutes::handle(
         const std::int64_t driver = RecordRoutes::parseId(rest[0]);
         if (!driver)
             return false;
-        requireRight(session, settlementsRight);
+        requireRight(session, driverPaySettlementsRight);
         if (!read(scope("drivers", target.scope.tenantId), driver))
             throw HttpError::notFound("No drivers record " + rest[0] + ".");
-        const nlohmann::json body = bodyOf(req);
+        const nlohmann::json body = driverPayBodyOf(req);
         Run run;
         run.tenantId = target.scope.tenantId;
         run.driverId = driver;
@@ -251,10 +251,10 @@ void DriverPayRoutes::driverList(
 void DriverPayRoutes::approve(
     const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayBodyOf(req);
     if (number(body, "settlementType") != 0)
         throw HttpError::badRequest("Only drivers are approved here.");
-    const std::vector<std::int64_t> drivers = idList(body.value("ids", nlohmann::json()));
+    const std::vector<std::int64_t> drivers = driverPayIdList(body.value("ids", nlohmann::json()));
     const ListScope scoped = scope("drivers", target.scope.tenantId);
     const auto context = m_companies.of(target.scope.tenantId).list();
     m_store.transaction([&] {
@@ -267,7 +267,7 @@ void DriverPayRoutes::approve(
 
 void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = driverPayBodyOf(req);
     const std::string cutoff = text(body, "cutoffDate");
     if (!datetime::parseDate(cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
@@ -276,7 +276,7 @@ void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request 
         if (paycheck.is_object())
             manual[number(paycheck, "id")] = real(paycheck, "value", 0);
     double total = 0;
-    for (const std::int64_t driver : idList(body.value("ids", nlohmann::json::array()))) {
+    for (const std::int64_t driver : driverPayIdList(body.value("ids", nlohmann::json::array()))) {
         Run run { target.scope.tenantId, driver, number(body, "invoicingCompanyId"), cutoff, false, -1, -1 };
         const auto found = manual.find(driver);
         if (found != manual.end()) {

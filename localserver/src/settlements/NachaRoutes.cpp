@@ -30,7 +30,7 @@ std::string left(std::string text, std::size_t width)
 }
 
 // A number right-aligned, padded with zeros.
-std::string right(const std::string &digits, std::size_t width)
+std::string nachaRight(const std::string &digits, std::size_t width)
 {
     const std::string text = digits.substr(0, width);
     return std::string(width - text.size(), '0') + text;
@@ -60,22 +60,23 @@ std::string NachaRoutes::fileOf(
     std::int64_t hash = 0, totalCents = 0;
     int sequence = 0;
     for (const auto &entry : entries) {
-        const std::string routing = right(onlyDigits(text(entry, "routing")), 9);
+        const std::string routing = nachaRight(onlyDigits(text(entry, "routing")), 9);
         const std::int64_t cents = std::llround(real(entry, "amount", 0) * 100);
         hash += std::stoll(routing.substr(0, 8));
         totalCents += cents;
         records.push_back("622" + routing + left(text(entry, "account"), 17)
-            + right(std::to_string(cents), 10) + left(std::to_string(number(entry, "settlementId")), 15)
-            + left(text(entry, "name"), 22) + "  " + "0" + "00000000" + right(std::to_string(++sequence), 7));
+            + nachaRight(std::to_string(cents), 10) + left(std::to_string(number(entry, "settlementId")), 15)
+            + left(text(entry, "name"), 22) + "  " + "0" + "00000000"
+            + nachaRight(std::to_string(++sequence), 7));
     }
     const std::string count = std::to_string(entries.size());
-    const std::string hashText = right(std::to_string(hash % 10000000000LL), 10);
-    records.push_back("8220" + right(count, 6) + hashText + right("0", 12)
-        + right(std::to_string(totalCents), 12) + left("0000000000", 10) + left("", 19) + left("", 6)
+    const std::string hashText = nachaRight(std::to_string(hash % 10000000000LL), 10);
+    records.push_back("8220" + nachaRight(count, 6) + hashText + nachaRight("0", 12)
+        + nachaRight(std::to_string(totalCents), 12) + left("0000000000", 10) + left("", 19) + left("", 6)
         + "00000000" + "0000001");
     const std::size_t blocks = (records.size() + 1 + 9) / 10;
-    records.push_back("9" + right("1", 6) + right(std::to_string(blocks), 6) + right(count, 8) + hashText
-        + right("0", 12) + right(std::to_string(totalCents), 12) + left("", 39));
+    records.push_back("9" + nachaRight("1", 6) + nachaRight(std::to_string(blocks), 6) + nachaRight(count, 8)
+        + hashText + nachaRight("0", 12) + nachaRight(std::to_string(totalCents), 12) + left("", 39));
     while (records.size() % 10 != 0)
         records.push_back(std::string(94, '9'));
     std::string out;

@@ -20,7 +20,7 @@ using namespace payeepay;
 
 namespace {
 
-std::string pdfOf(const std::string &title, const nlohmann::json &s)
+std::string payeePayPostingPdfOf(const std::string &title, const nlohmann::json &s)
 {
     ExportTable table;
     table.title = title;
@@ -245,7 +245,7 @@ void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId
     if (!settlement)
         return;
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const std::string pdf = pdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    const std::string pdf = payeePayPostingPdfOf("Settlement " + std::to_string(settlementId), *settlement);
     if (m_mail)
         m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
@@ -289,7 +289,7 @@ void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request 
     s["total"] = paycheck + real(totals, "reimbursements", 0) + real(totals, "earnings", 0)
         - real(totals, "deductions", 0);
     res.status = 200;
-    res.body = pdfOf("Settlement preview - " + text(*record, "name"), s);
+    res.body = payeePayPostingPdfOf("Settlement preview - " + text(*record, "name"), s);
     res.set_header("Content-Type", "application/pdf");
     res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
 }

@@ -14,7 +14,7 @@ using namespace driverpay;
 
 namespace {
 
-bool afterCutoff(const std::string &date, const std::string &cutoff)
+bool payeePayPrepareAfterCutoff(const std::string &date, const std::string &cutoff)
 {
     return !date.empty() && date.substr(0, 10) > cutoff;
 }
@@ -53,7 +53,7 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
         std::string end = text(*leg, "dateTo");
         if (end.empty())
             end = text(*order, "deliveryDate");
-        if (afterCutoff(end, run.cutoff) || settled(*leg, "carrierSettlementId"))
+        if (payeePayPrepareAfterCutoff(end, run.cutoff) || settled(*leg, "carrierSettlementId"))
             continue;
         const int skip = skipMark(text(*leg, "settlementCarrierSkipped"));
         if (skip && !run.showHidden)
@@ -93,7 +93,8 @@ nlohmann::json PayeePayRoutes::carrierCharges(const Run &run)
     double deductions = 0, reimbursements = 0, earnings = 0;
     for (const std::int64_t id : ids(charges, "\"carrierId\" = ?2", { std::to_string(run.payeeId) })) {
         const auto charge = read(charges, id);
-        if (!charge || !flag(*charge, "active", true) || afterCutoff(text(*charge, "date"), run.cutoff)
+        if (!charge || !flag(*charge, "active", true)
+            || payeePayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
             || settled(*charge, "settlementId") || settled(*charge, "negativeSettlementId"))
             continue;
         const std::int64_t company = number(*charge, "companyId");
@@ -129,7 +130,8 @@ nlohmann::json PayeePayRoutes::staffCharges(const Run &run)
     double deductions = 0, reimbursements = 0, earnings = 0;
     for (const std::int64_t id : ids(charges, ofUser, userId)) {
         const auto charge = read(charges, id);
-        if (!charge || afterCutoff(text(*charge, "date"), run.cutoff) || settled(*charge, "settlementID"))
+        if (!charge || payeePayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
+            || settled(*charge, "settlementID"))
             continue;
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)

@@ -20,7 +20,7 @@ using namespace payeepay;
 
 namespace {
 
-constexpr int settlementsRight = 111;
+constexpr int payeePaySettlementsRight = 111;
 constexpr int carrierSettlement = 1;
 constexpr int staffSettlement = 2;
 
@@ -83,7 +83,7 @@ void PayeePayRoutes::requireRight(const Session &session) const
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (member
         && (member->userType == StaffAccounts::administrator
-            || StaffAccounts::hasRight(member->rights, settlementsRight)))
+            || StaffAccounts::hasRight(member->rights, payeePaySettlementsRight)))
         return;
     throw HttpError::forbidden("You have no right to prepare settlements.");
 }

@@ -50,7 +50,7 @@ std::string payeeOf(const nlohmann::json &s)
     return {};
 }
 
-double sum(const std::vector<nlohmann::json> &rows, const char *key)
+double storedSettlementSum(const std::vector<nlohmann::json> &rows, const char *key)
 {
     double total = 0;
     for (const auto &row : rows)
@@ -58,7 +58,7 @@ double sum(const std::vector<nlohmann::json> &rows, const char *key)
     return total;
 }
 
-double cents(double value)
+double storedSettlementCents(double value)
 {
     return std::round(value * 100) / 100;
 }
@@ -166,7 +166,7 @@ void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, h
     request.search = { { "settlementId", { { "$eq", moves } } } };
     const auto rows = queryRows(m_store, scope("settlement-movements", target.scope.tenantId), request,
         m_companies.of(target.scope.tenantId).list());
-    s["extraData"] = { { "grossPayTotal", cents(sum(rows, "payUnit")) },
+    s["extraData"] = { { "grossPayTotal", storedSettlementCents(storedSettlementSum(rows, "payUnit")) },
         { "qbListId", s.value("qbListId", nlohmann::json("")) } };
     sendJson(res, 200, s);
 }
@@ -422,9 +422,9 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
         const double rate = real(charge, "rate", 0);
         (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions) += rate;
     }
-    nlohmann::json change = { { "driverChargesDeductions", cents(deductions) },
-        { "driverChargesReimbursements", cents(reimbursements) },
-        { "driverChargesEarnings", cents(earnings) } };
+    nlohmann::json change = { { "driverChargesDeductions", storedSettlementCents(deductions) },
+        { "driverChargesReimbursements", storedSettlementCents(reimbursements) },
+        { "driverChargesEarnings", storedSettlementCents(earnings) } };
     double paycheck = real(s, "paycheck", 0);
     double items = 0;
     if (payee == "Driver" || payee == "Owner") {
@@ -432,23 +432,23 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
             ListRequest request;
             request.fields = { "paycheck" };
             request.search = { { "settlementId", { { "$eq", id } } } };
-            paycheck = sum(
+            paycheck = storedSettlementSum(
                 queryRows(m_store, scope("settlement-movements", tenant), request, context), "paycheck");
         }
-        const double fuel = sum(rows("fuel-card-transactions", { "amount" }), "amount");
+        const double fuel = storedSettlementSum(rows("fuel-card-transactions", { "amount" }), "amount");
         double codes = 0;
         for (const auto &code : rows("money-codes", { "originalAmount", "fee" }))
             codes += real(code, "originalAmount", 0) + real(code, "fee", 0);
-        const double tolls = sum(rows("tolls", { "amount" }), "amount");
-        change["fuelCards"] = cents(fuel);
-        change["moneyCodes"] = cents(codes);
-        change["tolls"] = cents(tolls);
+        const double tolls = storedSettlementSum(rows("tolls", { "amount" }), "amount");
+        change["fuelCards"] = storedSettlementCents(fuel);
+        change["moneyCodes"] = storedSettlementCents(codes);
+        change["tolls"] = storedSettlementCents(tolls);
         items = fuel + codes + tolls;
     } else if (payee == "Carrier") {
-        paycheck = sum(rows("movements", { "payUnit" }), "payUnit");
+        paycheck = storedSettlementSum(rows("movements", { "payUnit" }), "payUnit");
     }
-    change["paycheck"] = cents(paycheck);
-    change["total"] = cents(paycheck + reimbursements + earnings - deductions - items);
+    change["paycheck"] = storedSettlementCents(paycheck);
+    change["total"] = storedSettlementCents(paycheck + reimbursements + earnings - deductions - items);
     m_store.update(target.scope, id, change, context, &target.author);
 }
 

@@ -19,10 +19,10 @@
 namespace localserver {
 namespace {
 
-constexpr int addRight = 134;
-constexpr int editRight = 135;
-constexpr int deleteRight = 136;
-constexpr int viewRight = 137;
+constexpr int partAddRight = 134;
+constexpr int partEditRight = 135;
+constexpr int partDeleteRight = 136;
+constexpr int partViewRight = 137;
 
 bool categoryForm(const std::string &text)
 {
@@ -64,15 +64,15 @@ RecordRoutes::Extension PartRoutes::extension()
         const bool creating = method == "POST" && target.rest.empty();
         const bool changing = (method == "PUT" || method == "PATCH") && target.rest.size() == 1;
         if (creating)
-            requireRight(session, addRight, "add");
+            requireRight(session, partAddRight, "add");
         else if (changing)
-            requireRight(session, editRight, "edit");
+            requireRight(session, partEditRight, "edit");
         else if (method == "DELETE" && target.rest.size() == 1)
-            requireRight(session, deleteRight, "delete");
+            requireRight(session, partDeleteRight, "delete");
         else if (method == "GET" && !target.rest.empty() && target.rest[0] != "list")
             // The lists also serve the part search of the work, stock and
             // transition orders, whose users hold those orders' rights.
-            requireRight(session, viewRight, "view");
+            requireRight(session, partViewRight, "view");
         if (creating || changing) {
             if (const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body))
                 checkPart(*body);
@@ -150,7 +150,7 @@ void PartRoutes::registerOn(Api &api)
 {
     // The part's units per warehouse and serial number, as the Items tab lists them.
     const auto items = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, viewRight, "view");
+        requireRight(session, partViewRight, "view");
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
         requirePart(session, id);
         const nlohmann::json rows = stock(session, id);
@@ -159,7 +159,7 @@ void PartRoutes::registerOn(Api &api)
     api.get("warehouses/(\\d+)/parts", items);
     api.get("warehouses/(\\d+)/parts/list", items);
     const auto list = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, viewRight, "view");
+        requireRight(session, partViewRight, "view");
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
         requirePart(session, id);
         const nlohmann::json rows = links(session, id);
@@ -169,7 +169,7 @@ void PartRoutes::registerOn(Api &api)
     api.get("parts/(\\d+)/cross-reference-parts/list", list);
     api.post("parts/(\\d+)/cross-reference-parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, editRight, "edit");
+            requireRight(session, partEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             requirePart(session, id);
             const std::int64_t other = orderjson::idOf(orderjson::bodyOf(req).value("id", nlohmann::json()));
@@ -187,7 +187,7 @@ void PartRoutes::registerOn(Api &api)
         });
     api.del("parts/(\\d+)/cross-reference-parts/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, editRight, "edit");
+            requireRight(session, partEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t other = RecordRoutes::parseId(req.matches[2]);
             requirePart(session, id);

@@ -14,10 +14,10 @@
 namespace localserver {
 namespace {
 
-constexpr int addRight = 146;
-constexpr int editRight = 147;
-constexpr int deleteRight = 148;
-constexpr int viewRight = 149;
+constexpr int serviceAddRight = 146;
+constexpr int serviceEditRight = 147;
+constexpr int serviceDeleteRight = 148;
+constexpr int serviceViewRight = 149;
 
 } // namespace
 
@@ -66,11 +66,11 @@ void ServiceRoutes::registerOn(Api &api)
 {
     api.get("services/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
+            requireRight(session, serviceViewRight, "view");
             sendJson(res, 200, service(session, RecordRoutes::parseId(req.matches[1])));
         });
     api.post("services", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, addRight, "add");
+        requireRight(session, serviceAddRight, "add");
         const nlohmann::json values = checked(orderjson::bodyOf(req));
         std::int64_t id = 0;
         m_store.transaction([&] {
@@ -80,7 +80,7 @@ void ServiceRoutes::registerOn(Api &api)
     });
     api.put("services/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, editRight, "edit");
+            requireRight(session, serviceEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             service(session, id);
             const nlohmann::json values = checked(orderjson::bodyOf(req));
@@ -92,7 +92,7 @@ void ServiceRoutes::registerOn(Api &api)
         });
     api.del("services/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, deleteRight, "delete");
+            requireRight(session, serviceDeleteRight, "delete");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             service(session, id);
             ListRequest request;

@@ -21,12 +21,12 @@ using orderjson::idOf;
 using partline::quantityOf;
 using partline::serialOf;
 
-constexpr int addRight = 138;
-constexpr int editRight = 139;
-constexpr int deleteRight = 140;
-constexpr int viewRight = 141;
+constexpr int stockOrderAddRight = 138;
+constexpr int stockOrderEditRight = 139;
+constexpr int stockOrderDeleteRight = 140;
+constexpr int stockOrderViewRight = 141;
 
-double priceOf(const nlohmann::json &line)
+double stockOrderPriceOf(const nlohmann::json &line)
 {
     const auto it = line.find("price");
     if (it == line.end() || it->is_null())
@@ -53,7 +53,7 @@ void StockOrderRoutes::requireRight(const Session &session, int right, const cha
 
 nlohmann::json StockOrderRoutes::order(const Session &session, std::int64_t id, int right)
 {
-    requireRight(session, right, right == viewRight ? "view" : "change");
+    requireRight(session, right, right == stockOrderViewRight ? "view" : "change");
     const auto record
         = id ? m_store.read(scope(session, "stock-orders"), id, m_companies.of(session.tenantId).list())
              : std::nullopt;
@@ -129,7 +129,7 @@ nlohmann::json StockOrderRoutes::checkedLine(
     if (!partId || !m_store.exists(scope(session, "parts"), partId))
         throw HttpError::badRequest("\"partId\" must name a part.");
     const double quantity = quantityOf(line);
-    const double price = priceOf(line);
+    const double price = stockOrderPriceOf(line);
     const std::string serial = serialOf(line);
     if (!serial.empty()) {
         if (quantity != 1)
@@ -149,49 +149,52 @@ void StockOrderRoutes::registerOn(Api &api)
     api.get("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
                                       httplib::Response &res) {
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        nlohmann::json record = order(session, id, viewRight);
+        nlohmann::json record = order(session, id, stockOrderViewRight);
         record["parts"] = lines(session, id);
         sendJson(res, 200, record);
     });
     api.get("stock-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, viewRight);
+            order(session, id, stockOrderViewRight);
             sendJson(res, 200, lines(session, id));
         });
-    api.post("stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, addRight, "add");
-        const nlohmann::json body = bodyOf(req);
-        checkHeader(session, body);
-        const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
-        if (!warehouse || !m_store.exists(scope(session, "warehouses"), warehouse))
-            throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
-        const auto parts = body.find("parts");
-        if (parts == body.end() || !parts->is_array() || parts->empty())
-            throw HttpError::badRequest("At least one part is required.");
-        nlohmann::json checked = nlohmann::json::array();
-        for (const auto &line : *parts)
-            checked.push_back(checkedLine(session, line, checked));
-        const auto context = m_companies.of(session.tenantId).list();
-        std::int64_t id = 0;
-        m_store.transaction([&] {
-            id = m_store.create(scope(session, "stock-orders"),
-                { { "date", body["date"] }, { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
-                    { "vendorId", body.value("vendorId", nlohmann::json()) }, { "warehouseId", warehouse } },
-                context);
-            for (nlohmann::json line : checked) {
-                line["stockOrderId"] = id;
-                m_store.create(scope(session, "stock-order-parts"), line, context);
-            }
+    api.post(
+        "stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, stockOrderAddRight, "add");
+            const nlohmann::json body = bodyOf(req);
+            checkHeader(session, body);
+            const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
+            if (!warehouse || !m_store.exists(scope(session, "warehouses"), warehouse))
+                throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
+            const auto parts = body.find("parts");
+            if (parts == body.end() || !parts->is_array() || parts->empty())
+                throw HttpError::badRequest("At least one part is required.");
+            nlohmann::json checked = nlohmann::json::array();
+            for (const auto &line : *parts)
+                checked.push_back(checkedLine(session, line, checked));
+            const auto context = m_companies.of(session.tenantId).list();
+            std::int64_t id = 0;
+            m_store.transaction([&] {
+                id = m_store.create(scope(session, "stock-orders"),
+                    { { "date", body["date"] },
+                        { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
+                        { "vendorId", body.value("vendorId", nlohmann::json()) },
+                        { "warehouseId", warehouse } },
+                    context);
+                for (nlohmann::json line : checked) {
+                    line["stockOrderId"] = id;
+                    m_store.create(scope(session, "stock-order-parts"), line, context);
+                }
+            });
+            nlohmann::json record = *m_store.read(scope(session, "stock-orders"), id, context);
+            record["parts"] = lines(session, id);
+            sendJson(res, 200, record);
         });
-        nlohmann::json record = *m_store.read(scope(session, "stock-orders"), id, context);
-        record["parts"] = lines(session, id);
-        sendJson(res, 200, record);
-    });
     api.put("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
                                       httplib::Response &res) {
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        order(session, id, editRight);
+        order(session, id, stockOrderEditRight);
         const nlohmann::json body = bodyOf(req);
         checkHeader(session, body);
         const auto context = m_companies.of(session.tenantId).list();
@@ -206,8 +209,8 @@ void StockOrderRoutes::registerOn(Api &api)
     api.del("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
                                       httplib::Response &res) {
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        requireRight(session, deleteRight, "delete");
-        order(session, id, viewRight);
+        requireRight(session, stockOrderDeleteRight, "delete");
+        order(session, id, stockOrderViewRight);
         m_store.transaction([&] {
             for (const auto &line : lines(session, id))
                 m_store.remove(scope(session, "stock-order-parts"), line["id"].get<std::int64_t>());
@@ -218,7 +221,7 @@ void StockOrderRoutes::registerOn(Api &api)
     api.post("stock-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, editRight);
+            order(session, id, stockOrderEditRight);
             nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
             line["stockOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
@@ -232,7 +235,7 @@ void StockOrderRoutes::registerOn(Api &api)
         return [this, field](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, stockOrderEditRight);
             const nlohmann::json current = line(session, id, lineId);
             const nlohmann::json body = bodyOf(req);
             nlohmann::json values;
@@ -243,7 +246,7 @@ void StockOrderRoutes::registerOn(Api &api)
             } else {
                 if (!body.contains("price"))
                     throw HttpError::badRequest("\"price\" is required.");
-                values["price"] = priceOf(body);
+                values["price"] = stockOrderPriceOf(body);
             }
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] { m_store.update(scope(session, "stock-order-parts"), lineId, values, context); });
@@ -256,7 +259,7 @@ void StockOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, stockOrderEditRight);
             line(session, id, lineId);
             if (lines(session, id).size() == 1)
                 throw HttpError(409, "Cannot remove last part! At least one part required!");
@@ -265,7 +268,7 @@ void StockOrderRoutes::registerOn(Api &api)
         });
     api.get("stock-orders/(\\d+)/serial-number-in-use",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
+            requireRight(session, stockOrderViewRight, "view");
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");

@@ -21,11 +21,11 @@ using orderjson::idOf;
 using partline::quantityOf;
 using partline::serialOf;
 
-constexpr int viewRight = 158;
-constexpr int workOrderViewRight = 145;
-constexpr int addRight = 155;
-constexpr int editRight = 156;
-constexpr int deleteRight = 157;
+constexpr int transitionOrderViewRight = 158;
+constexpr int viewWorkOrdersRight = 145;
+constexpr int transitionOrderAddRight = 155;
+constexpr int transitionOrderEditRight = 156;
+constexpr int transitionOrderDeleteRight = 157;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void TransitionOrderRoutes::requireRight(const Session &session, int right, cons
 
 TransitionOrderRoutes::Order TransitionOrderRoutes::order(const Session &session, std::int64_t id, int right)
 {
-    requireRight(session, right, right == viewRight ? "view" : "change");
+    requireRight(session, right, right == transitionOrderViewRight ? "view" : "change");
     const auto record = id
         ? m_store.read(scope(session, "transition-orders"), id, m_companies.of(session.tenantId).list())
         : std::nullopt;
@@ -148,19 +148,19 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.get("transition-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            Order found = order(session, id, viewRight);
+            Order found = order(session, id, transitionOrderViewRight);
             found.record["parts"] = lines(session, id);
             sendJson(res, 200, found.record);
         });
     api.get("transition-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, viewRight);
+            order(session, id, transitionOrderViewRight);
             sendJson(res, 200, lines(session, id));
         });
     api.post("transition-orders",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, addRight, "add");
+            requireRight(session, transitionOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
             checkWarehouses(session, body);
             const auto parts = body.find("parts");
@@ -189,7 +189,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.put("transition-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, editRight);
+            order(session, id, transitionOrderEditRight);
             const nlohmann::json body = bodyOf(req);
             checkWarehouses(session, body);
             const auto context = m_companies.of(session.tenantId).list();
@@ -204,8 +204,8 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.del("transition-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            requireRight(session, deleteRight, "delete");
-            order(session, id, viewRight);
+            requireRight(session, transitionOrderDeleteRight, "delete");
+            order(session, id, transitionOrderViewRight);
             m_store.transaction([&] {
                 for (const auto &line : lines(session, id))
                     m_store.remove(scope(session, "transition-order-parts"), line["id"].get<std::int64_t>());
@@ -216,7 +216,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.post("transition-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const Order found = order(session, id, editRight);
+            const Order found = order(session, id, transitionOrderEditRight);
             nlohmann::json line
                 = checkedLine(session, found.warehouseFromId, bodyOf(req), lines(session, id));
             line["transitionOrderId"] = id;
@@ -231,7 +231,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, transitionOrderEditRight);
             const double quantity = quantityOf(bodyOf(req));
             const ListScope linesScope = scope(session, "transition-order-parts");
             const auto context = m_companies.of(session.tenantId).list();
@@ -250,7 +250,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, transitionOrderEditRight);
             const nlohmann::json current = lines(session, id);
             bool listed = false;
             for (const auto &line : current)
@@ -267,8 +267,8 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             // Work orders check their units here too.
             const auto member = m_accounts.membership(session.userId, session.tenantId);
-            if (!member || !StaffAccounts::hasRight(member->rights, workOrderViewRight))
-                requireRight(session, viewRight, "view");
+            if (!member || !StaffAccounts::hasRight(member->rights, viewWorkOrdersRight))
+                requireRight(session, transitionOrderViewRight, "view");
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t warehouseId = RecordRoutes::parseId(req.matches[2]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))

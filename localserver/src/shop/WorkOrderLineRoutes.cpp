@@ -21,22 +21,22 @@ using orderjson::idOf;
 using partline::quantityOf;
 using partline::serialOf;
 
-constexpr int editRight = 143;
-constexpr int viewRight = 145;
+constexpr int workOrderLineEditRight = 143;
+constexpr int workOrderLineViewRight = 145;
 
-double money(double value)
+double workOrderLineMoney(double value)
 {
     return std::round(value * 100) / 100;
 }
 
-double number(const nlohmann::json &row, const char *key)
+double workOrderLineNumber(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
 // A price of a body: 400 unless a number of 0 or more.
-double priceOf(const nlohmann::json &body, const char *key)
+double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
     if (it == body.end() || it->is_null())
@@ -148,7 +148,7 @@ double WorkOrderRoutes::units(
         request.items = { { "warehouseId", std::to_string(warehouseId) } };
         request.search = { { "id", { { "$eq", partId } } } };
         const auto rows = queryRows(m_store, scope(session, "parts"), request, context);
-        return rows.empty() ? 0 : number(rows.front(), "quantitySum");
+        return rows.empty() ? 0 : workOrderLineNumber(rows.front(), "quantitySum");
     }
     // The list compares texts without case; serial numbers keep theirs.
     const auto sum = [&](const char *path, std::vector<std::string> fields,
@@ -161,7 +161,7 @@ double WorkOrderRoutes::units(
         double total = 0;
         for (const auto &row : queryRows(m_store, scope(session, path), request, context))
             if (serialOf(row) == serial)
-                total += sign(row) * number(row, "quantity");
+                total += sign(row) * workOrderLineNumber(row, "quantity");
         return total;
     };
     const auto in = [warehouseId](const nlohmann::json &row) {
@@ -206,13 +206,13 @@ nlohmann::json WorkOrderRoutes::partValues(
     const std::string serial = serialOf(line);
     if (!serial.empty() && quantity != 1)
         throw HttpError::badRequest("A part with a serial number is used one at a time.");
-    const double price = priceOf(line, "price");
+    const double price = workOrderLinePriceOf(line, "price");
     if (price != maxPrice(session, partId, serial))
         requireApprover(session);
     checkStock(session, warehouseId, partId, serial, quantity);
     return { { "partId", partId }, { "quantity", quantity }, { "price", price },
-        { "salePrice", priceOf(line, "salePrice") }, { "amount", priceOf(line, "amount") },
-        { "serialNumber", serial } };
+        { "salePrice", workOrderLinePriceOf(line, "salePrice") },
+        { "amount", workOrderLinePriceOf(line, "amount") }, { "serialNumber", serial } };
 }
 
 nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nlohmann::json &line)
@@ -225,15 +225,16 @@ nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nloh
         = serviceId ? m_store.read(scope(session, "services"), serviceId, context) : std::nullopt;
     if (!service)
         throw HttpError::badRequest("\"serviceId\" must name a service.");
-    const double price = priceOf(line, "price");
-    if (price != number(*service, "price"))
+    const double price = workOrderLinePriceOf(line, "price");
+    if (price != workOrderLineNumber(*service, "price"))
         requireApprover(session);
     const auto description = line.find("description");
     if (description != line.end() && !description->is_null()
         && (!description->is_string() || description->get<std::string>().size() > 1024))
         throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
     return { { "serviceId", serviceId }, { "quantity", quantityOf(line) }, { "price", price },
-        { "salePrice", priceOf(line, "salePrice") }, { "amount", priceOf(line, "amount") },
+        { "salePrice", workOrderLinePriceOf(line, "salePrice") },
+        { "amount", workOrderLinePriceOf(line, "amount") },
         { "description", description != line.end() ? *description : nlohmann::json() } };
 }
 
@@ -275,13 +276,13 @@ void WorkOrderRoutes::registerLines(Api &api)
     api.get("work-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, viewRight);
+            order(session, id, workOrderLineViewRight);
             sendJson(res, 200, partLines(session, id));
         });
     api.post("work-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const auto context = m_companies.of(session.tenantId).list();
             std::int64_t lineId = 0;
             m_store.transaction([&] {
@@ -298,7 +299,7 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t partId = RecordRoutes::parseId(req.matches[2]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const nlohmann::json body = bodyOf(req);
             const std::string serial = serialOf(body);
             nlohmann::json current;
@@ -311,10 +312,10 @@ void WorkOrderRoutes::registerLines(Api &api)
             const double quantity = quantityOf(body);
             if (!serial.empty() && quantity != 1)
                 throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
-            const double price = priceOf(body, "price");
-            if (price != number(current, "price"))
+            const double price = workOrderLinePriceOf(body, "price");
+            if (price != workOrderLineNumber(current, "price"))
                 requireApprover(session);
-            const double more = quantity - number(current, "quantity");
+            const double more = quantity - workOrderLineNumber(current, "quantity");
             if (more > 0)
                 checkStock(
                     session, idOf(stored.value("warehouseId", nlohmann::json())), partId, serial, more);
@@ -323,7 +324,8 @@ void WorkOrderRoutes::registerLines(Api &api)
             m_store.transaction([&] {
                 m_store.update(scope(session, "work-order-parts"), lineId,
                     { { "quantity", quantity }, { "price", price },
-                        { "salePrice", priceOf(body, "salePrice") }, { "amount", priceOf(body, "amount") } },
+                        { "salePrice", workOrderLinePriceOf(body, "salePrice") },
+                        { "amount", workOrderLinePriceOf(body, "amount") } },
                     context);
             });
             sendJson(res, 200, partLine(session, id, lineId));
@@ -332,12 +334,12 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const nlohmann::json current = partLine(session, id, lineId);
             if (!serialOf(current).empty())
                 throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
             const double quantity = quantityOf(bodyOf(req));
-            const double more = quantity - number(current, "quantity");
+            const double more = quantity - workOrderLineNumber(current, "quantity");
             if (more > 0)
                 checkStock(session, idOf(stored.value("warehouseId", nlohmann::json())),
                     idOf(current["partId"]), std::string(), more);
@@ -345,7 +347,8 @@ void WorkOrderRoutes::registerLines(Api &api)
             m_store.transaction([&] {
                 m_store.update(scope(session, "work-order-parts"), lineId,
                     { { "quantity", quantity },
-                        { "amount", money(number(current, "salePrice") * quantity) } },
+                        { "amount",
+                            workOrderLineMoney(workOrderLineNumber(current, "salePrice") * quantity) } },
                     context);
             });
             sendJson(res, 200, partLine(session, id, lineId));
@@ -354,20 +357,22 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
             const nlohmann::json current = partLine(session, id, lineId);
             const nlohmann::json body = bodyOf(req);
             if (!body.contains("price"))
                 throw HttpError::badRequest("\"price\" is required.");
-            const double price = priceOf(body, "price");
-            if (price != number(current, "price"))
+            const double price = workOrderLinePriceOf(body, "price");
+            if (price != workOrderLineNumber(current, "price"))
                 requireApprover(session);
-            const double salePrice = money(price * (number(stored, "margin") / 100 + 1));
+            const double salePrice
+                = workOrderLineMoney(price * (workOrderLineNumber(stored, "margin") / 100 + 1));
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] {
                 m_store.update(scope(session, "work-order-parts"), lineId,
                     { { "price", price }, { "salePrice", salePrice },
-                        { "amount", money(salePrice * number(current, "quantity")) } },
+                        { "amount",
+                            workOrderLineMoney(salePrice * workOrderLineNumber(current, "quantity")) } },
                     context);
             });
             sendJson(res, 200, partLine(session, id, lineId));
@@ -376,7 +381,7 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, workOrderLineEditRight);
             partLine(session, id, lineId);
             if (lineCount(session, id) == 1)
                 throw HttpError(409, "Cannot remove last part! At least one part/service required!");
@@ -390,13 +395,13 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
     api.get("work-orders/(\\d+)/services",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, viewRight);
+            order(session, id, workOrderLineViewRight);
             sendJson(res, 200, serviceLines(session, id));
         });
     api.post("work-orders/(\\d+)/services",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, editRight);
+            order(session, id, workOrderLineEditRight);
             nlohmann::json line = serviceValues(session, bodyOf(req));
             line["workOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
@@ -409,22 +414,22 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         return [this, field](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, workOrderLineEditRight);
             const nlohmann::json current = serviceLine(session, id, lineId);
             const nlohmann::json body = bodyOf(req);
             if (!body.contains(field))
                 throw HttpError::badRequest("\"" + field + "\" is required.");
             nlohmann::json values;
             if (field == "price") {
-                const double price = priceOf(body, "price");
-                if (price != number(current, "price"))
+                const double price = workOrderLinePriceOf(body, "price");
+                if (price != workOrderLineNumber(current, "price"))
                     requireApprover(session);
                 values = { { "price", price }, { "salePrice", price },
-                    { "amount", money(price * number(current, "quantity")) } };
+                    { "amount", workOrderLineMoney(price * workOrderLineNumber(current, "quantity")) } };
             } else if (field == "quantity") {
                 const double quantity = quantityOf(body);
-                values
-                    = { { "quantity", quantity }, { "amount", money(quantity * number(current, "price")) } };
+                values = { { "quantity", quantity },
+                    { "amount", workOrderLineMoney(quantity * workOrderLineNumber(current, "price")) } };
             } else {
                 if (!body["description"].is_null()
                     && (!body["description"].is_string()
@@ -445,7 +450,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, workOrderLineEditRight);
             serviceLine(session, id, lineId);
             const nlohmann::json body = bodyOf(req);
             if (!body.value("ids", nlohmann::json()).is_array())
@@ -457,7 +462,7 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            order(session, id, editRight);
+            order(session, id, workOrderLineEditRight);
             serviceLine(session, id, lineId);
             if (lineCount(session, id) == 1)
                 throw HttpError(409, "Cannot remove last service! At least one part/service required!");

@@ -22,10 +22,10 @@ using orderjson::bodyOf;
 using orderjson::idOf;
 using partline::serialOf;
 
-constexpr int addRight = 142;
-constexpr int editRight = 143;
-constexpr int deleteRight = 144;
-constexpr int viewRight = 145;
+constexpr int workOrderAddRight = 142;
+constexpr int workOrderEditRight = 143;
+constexpr int workOrderDeleteRight = 144;
+constexpr int workOrderViewRight = 145;
 constexpr int approveRight = 150;
 constexpr int workOrderItemType = 12; // WORK_ORDER_INVOICE of the QuickBooks links
 
@@ -49,7 +49,7 @@ bool flagOr(const nlohmann::json &body, const char *key, bool fallback)
     return it->get<bool>();
 }
 
-nlohmann::json textOrNull(const nlohmann::json &body, const char *key, std::size_t limit)
+nlohmann::json workOrderTextOrNull(const nlohmann::json &body, const char *key, std::size_t limit)
 {
     const auto it = body.find(key);
     if (it == body.end() || it->is_null())
@@ -91,7 +91,7 @@ void WorkOrderRoutes::requireApprover(const Session &session) const
 
 nlohmann::json WorkOrderRoutes::order(const Session &session, std::int64_t id, int right)
 {
-    requireRight(session, right, right == viewRight ? "view" : "change");
+    requireRight(session, right, right == workOrderViewRight ? "view" : "change");
     const auto record = id
         ? m_store.read(scope(session, "work-orders"), id, m_companies.of(session.tenantId).list())
         : std::nullopt;
@@ -138,8 +138,8 @@ nlohmann::json WorkOrderRoutes::header(
     key("trailerId", "trailers");
     key("maintenanceId", "maintenances");
     key("multipointInspectionId", "multipoint-inspections");
-    values["comments"] = textOrNull(body, "comments", 1000);
-    values["invoiceNumber"] = textOrNull(body, "invoiceNumber", 25);
+    values["comments"] = workOrderTextOrNull(body, "comments", 1000);
+    values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber", 25);
     const bool approved = flagOr(body, "approved", stored ? stored->value("approved", false) : false);
     const bool taxable = flagOr(body, "taxable", stored ? stored->value("taxable", false) : false);
     const bool approvedBefore = stored ? stored->value("approved", false) : false;
@@ -193,7 +193,7 @@ void WorkOrderRoutes::registerOn(Api &api)
     // Before "work-orders/<id>": its own path.
     api.get("work-orders/max-price/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
+            requireRight(session, workOrderViewRight, "view");
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
@@ -202,7 +202,7 @@ void WorkOrderRoutes::registerOn(Api &api)
         });
     api.get("work-orders-service-mechanics/users",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
+            requireRight(session, workOrderViewRight, "view");
             const std::int64_t lineId = idOf(nlohmann::json(req.get_param_value("workOrderServiceId")));
             std::vector<std::int64_t> on;
             if (lineId) {
@@ -229,14 +229,14 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.get("work-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            nlohmann::json record = order(session, id, viewRight);
+            nlohmann::json record = order(session, id, workOrderViewRight);
             if (req.get_param_value("extraData") == "true")
                 record["extraData"] = { { "qbListId", qbListId(session, id) } };
             sendJson(res, 200, record);
         });
     api.post(
         "work-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, addRight, "add");
+            requireRight(session, workOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
             nlohmann::json values = header(session, body, nullptr);
             const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
@@ -286,7 +286,7 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.put("work-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderEditRight);
             const nlohmann::json body = bodyOf(req);
             nlohmann::json values = header(session, body, &stored);
             const auto context = m_companies.of(session.tenantId).list();
@@ -303,8 +303,8 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.del("work-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            requireRight(session, deleteRight, "delete");
-            order(session, id, viewRight);
+            requireRight(session, workOrderDeleteRight, "delete");
+            order(session, id, workOrderViewRight);
             m_store.transaction([&] {
                 removeLines(session, id, false);
                 removeLines(session, id, true);
@@ -315,7 +315,7 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.put("work-orders/(\\d+)/total",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, editRight);
+            order(session, id, workOrderEditRight);
             const nlohmann::json body = bodyOf(req);
             const nlohmann::json values = { { "subtotal", numberOr(body, "subtotal", 0) },
                 { "taxTotal", numberOr(body, "taxTotal", 0) } };
@@ -326,7 +326,7 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.put("work-orders/(\\d+)/warehouse",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json stored = order(session, id, workOrderEditRight);
             const std::int64_t warehouse = idOf(bodyOf(req).value("warehouseId", nlohmann::json()));
             const auto context = m_companies.of(session.tenantId).list();
             const auto target

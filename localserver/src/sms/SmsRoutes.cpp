@@ -29,13 +29,13 @@ namespace {
 // The company's own number, the sender of what it texts.
 constexpr const char *companyNumber = "+13125550100";
 
-std::string textOf(const nlohmann::json &row, const char *name)
+std::string smsTextOf(const nlohmann::json &row, const char *name)
 {
     const auto it = row.find(name);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t integerOf(const nlohmann::json &row, const char *name)
+std::int64_t smsIntegerOf(const nlohmann::json &row, const char *name)
 {
     const auto it = row.find(name);
     return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
@@ -134,8 +134,8 @@ std::vector<SmsRoutes::Driver> SmsRoutes::drivers(const std::string &tenantId)
     std::vector<Driver> list;
     for (const auto &row : queryRows(m_store, { &m_store.kinds().get("drivers"), tenantId, {}, 0 }, request,
              m_companies.of(tenantId).list())) {
-        Driver driver { integerOf(row, "id"), textOf(row, "firstName") + " " + textOf(row, "lastName"),
-            textOf(row, "phone"), {} };
+        Driver driver { smsIntegerOf(row, "id"),
+            smsTextOf(row, "firstName") + " " + smsTextOf(row, "lastName"), smsTextOf(row, "phone"), {} };
         nlohmann::json groups = row.value("groupIds", nlohmann::json());
         if (groups.is_string())
             groups = nlohmann::json::parse(groups.get<std::string>(), nullptr, false);
@@ -154,7 +154,7 @@ std::string SmsRoutes::userName(const std::string &tenantId, std::int64_t userId
         return {};
     const auto user = m_store.read(
         { &m_store.kinds().get("users"), tenantId, {}, 0 }, userId, m_companies.of(tenantId).list());
-    return user ? textOf(*user, "name") : std::string();
+    return user ? smsTextOf(*user, "name") : std::string();
 }
 
 void SmsRoutes::messages(const Session &session, const httplib::Request &req, httplib::Response &res)
@@ -189,11 +189,11 @@ void SmsRoutes::messages(const Session &session, const httplib::Request &req, ht
     for (auto &row : queryRows(m_store, scope, request, context)) {
         if (written.empty())
             break;
-        const auto created = datetime::parseDateTime(textOf(row, "dateCreated"), 0);
+        const auto created = datetime::parseDateTime(smsTextOf(row, "dateCreated"), 0);
         if (!created)
             continue;
-        if (!written.count(digitsOf(textOf(row, "sender")))
-            && !written.count(digitsOf(textOf(row, "receiver"))))
+        if (!written.count(digitsOf(smsTextOf(row, "sender")))
+            && !written.count(digitsOf(smsTextOf(row, "receiver"))))
             continue;
         // Texts of biggestDate's own second come again (the client sends
         // whole seconds and skips the texts it holds): a text written in the
@@ -212,13 +212,14 @@ void SmsRoutes::messages(const Session &session, const httplib::Request &req, ht
         return it == written.end() ? number : it->second;
     };
     for (const Found &f : found) {
-        const bool inbound = textOf(f.row, "direction") == "inbound";
+        const bool inbound = smsTextOf(f.row, "direction") == "inbound";
         if (inbound && !(f.row.value("read", nlohmann::json()) == true))
-            unread.push_back(integerOf(f.row, "id"));
-        list.push_back({ { "ID", std::to_string(integerOf(f.row, "id")) },
-            { "From", side(textOf(f.row, "sender")) }, { "To", side(textOf(f.row, "receiver")) },
-            { "Body", textOf(f.row, "body") }, { "DateCreated", datetime::formatUtc(f.created) },
-            { "Name", inbound ? std::string() : userName(session.tenantId, integerOf(f.row, "userId")) } });
+            unread.push_back(smsIntegerOf(f.row, "id"));
+        list.push_back({ { "ID", std::to_string(smsIntegerOf(f.row, "id")) },
+            { "From", side(smsTextOf(f.row, "sender")) }, { "To", side(smsTextOf(f.row, "receiver")) },
+            { "Body", smsTextOf(f.row, "body") }, { "DateCreated", datetime::formatUtc(f.created) },
+            { "Name",
+                inbound ? std::string() : userName(session.tenantId, smsIntegerOf(f.row, "userId")) } });
     }
     for (const std::int64_t id : unread)
         m_store.update(scope, id, { { "read", true } }, context);
@@ -237,7 +238,7 @@ void SmsRoutes::unreadCount(const Session &session, const httplib::Request &req,
     for (const auto &row :
         queryRows(m_store, { &m_store.kinds().get("text-messages"), session.tenantId, {}, 0 }, request,
             m_companies.of(session.tenantId).list()))
-        ++counts[digitsOf(textOf(row, "sender"))];
+        ++counts[digitsOf(smsTextOf(row, "sender"))];
     nlohmann::json list = nlohmann::json::array();
     std::map<std::string, bool> answered;
     for (const Driver &d : drivers(session.tenantId)) {
@@ -262,10 +263,10 @@ void SmsRoutes::groups(const Session &session, httplib::Response &res)
     for (const auto &group :
         queryRows(m_store, { &m_store.kinds().get("driver-groups"), session.tenantId, {}, 0 }, request,
             m_companies.of(session.tenantId).list())) {
-        const std::int64_t id = integerOf(group, "id");
+        const std::int64_t id = smsIntegerOf(group, "id");
         for (const Driver &d : all)
             if (std::find(d.groups.begin(), d.groups.end(), id) != d.groups.end())
-                list.push_back({ { "id", id }, { "name", textOf(group, "name") }, { "driverName", d.name },
+                list.push_back({ { "id", id }, { "name", smsTextOf(group, "name") }, { "driverName", d.name },
                     { "phoneNumber", d.phone } });
     }
     sendJson(res, 200, list);

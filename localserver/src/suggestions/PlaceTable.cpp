@@ -7,7 +7,7 @@
 namespace localserver {
 namespace {
 
-struct Place
+struct PlaceTablePlace
 {
     const char *id;
     const char *name;
@@ -20,7 +20,7 @@ struct Place
     double longitude;
 };
 
-const Place places[] = {
+const PlaceTablePlace places[] = {
     { "plc-1001", "Sky Harbor Freight Center", "3400 E Sky Harbor Blvd", "Phoenix", "AZ", "85034", "US",
         33.4352, -112.0101 },
     { "plc-1002", "Tucson Produce Terminal", "1200 S Park Ave", "Tucson", "AZ", "85713", "US", 32.2079,
@@ -40,7 +40,7 @@ const Place places[] = {
     { "plc-1009", "", "", "Winslow", "AZ", "86047", "US", 35.0242, -110.6974 },
 };
 
-std::string lower(std::string text)
+std::string placeTableLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -48,10 +48,10 @@ std::string lower(std::string text)
 
 bool holds(const char *value, const std::string &lowerText)
 {
-    return lower(value).find(lowerText) != std::string::npos;
+    return placeTableLower(value).find(lowerText) != std::string::npos;
 }
 
-nlohmann::json number(double value)
+nlohmann::json placeTableNumber(double value)
 {
     return std::isnan(value) ? nlohmann::json() : nlohmann::json(value);
 }
@@ -61,8 +61,8 @@ nlohmann::json number(double value)
 nlohmann::json PlaceTable::search(const std::string &text, bool byName, bool byAddress, int limit)
 {
     nlohmann::json rows = nlohmann::json::array();
-    const std::string needle = lower(text);
-    for (const Place &p : places) {
+    const std::string needle = placeTableLower(text);
+    for (const PlaceTablePlace &p : places) {
         if (int(rows.size()) >= limit)
             break;
         const bool matched = (byName && holds(p.name, needle))
@@ -73,7 +73,7 @@ nlohmann::json PlaceTable::search(const std::string &text, bool byName, bool byA
             continue;
         rows.push_back({ { "id", p.id }, { "source", "places" }, { "name", p.name }, { "address", p.address },
             { "city", p.city }, { "state", p.state }, { "zip", p.zip }, { "country", p.country },
-            { "latitude", number(p.latitude) }, { "longitude", number(p.longitude) } });
+            { "latitude", placeTableNumber(p.latitude) }, { "longitude", placeTableNumber(p.longitude) } });
     }
     return rows;
 }

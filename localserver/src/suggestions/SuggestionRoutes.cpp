@@ -49,14 +49,14 @@ int sourceLimitOf(const httplib::Request &req)
     return value;
 }
 
-std::string textOf(const nlohmann::json &value)
+std::string suggestionTextOf(const nlohmann::json &value)
 {
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 // A key of a stored row, null when the row lacks it (rows hold only the
 // fields asked for: zips have no name or address).
-nlohmann::json member(const nlohmann::json &row, const char *key)
+nlohmann::json suggestionMember(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it == row.end() ? nlohmann::json() : *it;
@@ -64,28 +64,28 @@ nlohmann::json member(const nlohmann::json &row, const char *key)
 
 nlohmann::json locationRow(const nlohmann::json &row, const char *source)
 {
-    nlohmann::json out = { { "id", member(row, "id") }, { "source", source } };
+    nlohmann::json out = { { "id", suggestionMember(row, "id") }, { "source", source } };
     for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-        out[key] = textOf(member(row, key));
+        out[key] = suggestionTextOf(suggestionMember(row, key));
     for (const char *key : { "latitude", "longitude" }) {
-        const nlohmann::json value = member(row, key);
+        const nlohmann::json value = suggestionMember(row, key);
         out[key] = value.is_number() ? value : nlohmann::json();
     }
     return out;
 }
 
-nlohmann::json contains(const char *field, const std::string &text)
+nlohmann::json suggestionContains(const char *field, const std::string &text)
 {
     return { { field, { { "$cont", text } } } };
 }
 
-std::string upper(std::string text)
+std::string suggestionUpper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
 
-std::string trimmed(const std::string &text)
+std::string suggestionTrimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t,");
     if (first == std::string::npos)
@@ -133,7 +133,7 @@ std::string SuggestionRoutes::mapProvider(const std::string &tenantId)
     request.fields = { "provider" };
     request.limit = 1;
     const auto rows = queryRows(m_store, { maps, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
-    return rows.empty() ? std::string() : textOf(member(rows.front(), "provider"));
+    return rows.empty() ? std::string() : suggestionTextOf(suggestionMember(rows.front(), "provider"));
 }
 
 void SuggestionRoutes::customers(
@@ -143,7 +143,7 @@ void SuggestionRoutes::customers(
         throw HttpError::badRequest("\"search\" is required.");
     ListRequest request;
     request.fields = { "id", "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" };
-    request.search = contains("name", req.get_param_value("search"));
+    request.search = suggestionContains("name", req.get_param_value("search"));
     request.sort = { { "name", false }, { "id", false } };
     request.limit = customerLimit;
     nlohmann::json rows = nlohmann::json::array();
@@ -152,7 +152,7 @@ void SuggestionRoutes::customers(
         nlohmann::json out = nlohmann::json::object();
         for (const char *key :
             { "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" })
-            out[key] = textOf(member(row, key));
+            out[key] = suggestionTextOf(suggestionMember(row, key));
         rows.push_back(std::move(out));
     }
     sendJson(res, 200, rows);
@@ -191,10 +191,10 @@ nlohmann::json SuggestionRoutes::savedLocations(
     nlohmann::json rows = nlohmann::json::array();
     nlohmann::json alternatives = nlohmann::json::array();
     if (byName)
-        alternatives.push_back(contains("name", text));
+        alternatives.push_back(suggestionContains("name", text));
     if (byAddress)
         for (const char *field : { "address", "city", "state", "zip" })
-            alternatives.push_back(contains(field, text));
+            alternatives.push_back(suggestionContains(field, text));
     if (alternatives.empty())
         return rows; // no field to search
     ListRequest request;
@@ -217,14 +217,14 @@ nlohmann::json SuggestionRoutes::zips(const std::string &tenantId, const std::st
     request.limit = limit;
     std::smatch found;
     if (std::regex_search(text, found, code)) {
-        request.search = { { "zip", { { "$eq", upper(found.str(0)) } } } };
+        request.search = { { "zip", { { "$eq", suggestionUpper(found.str(0)) } } } };
     } else {
-        std::string city = trimmed(text);
+        std::string city = suggestionTrimmed(text);
         std::string state;
         const auto blank = city.find_last_of(" ,");
         if (blank != std::string::npos && city.size() - blank - 1 == 2) {
-            state = upper(city.substr(blank + 1));
-            city = trimmed(city.substr(0, blank));
+            state = suggestionUpper(city.substr(blank + 1));
+            city = suggestionTrimmed(city.substr(0, blank));
         }
         if (city.empty())
             return nlohmann::json::array();
@@ -245,12 +245,12 @@ void SuggestionRoutes::checkNewLocation(const RecordTarget &target, const httpli
     const auto body = nlohmann::json::parse(req.body, nullptr, false);
     if (!body.is_object())
         return; // the generic create answers a malformed body
-    if (trimmed(textOf(body.value("name", nlohmann::json()))).empty())
+    if (suggestionTrimmed(suggestionTextOf(body.value("name", nlohmann::json()))).empty())
         throw HttpError::badRequest("A location needs a name.");
     if (!companyFlag(target.scope.tenantId, "OrderLocationAddressRequired"))
         return;
     for (const char *key : { "address", "city", "state", "zip", "country" })
-        if (!trimmed(textOf(body.value(key, nlohmann::json()))).empty())
+        if (!suggestionTrimmed(suggestionTextOf(body.value(key, nlohmann::json()))).empty())
             return;
     throw HttpError::badRequest("Address required");
 }

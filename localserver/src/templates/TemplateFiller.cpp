@@ -34,7 +34,7 @@ bool isSet(const nlohmann::json *value)
     return !value->empty();
 }
 
-std::string trimmed(const std::string &text)
+std::string templateFillerTrimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string()
@@ -64,10 +64,10 @@ std::string TemplateFiller::fill(const std::string &text, const nlohmann::json &
             out += text.substr(open);
             break;
         }
-        const std::string tag = trimmed(text.substr(open + 2, close - open - 2));
+        const std::string tag = templateFillerTrimmed(text.substr(open + 2, close - open - 2));
         pos = close + 2;
         if (!tag.empty() && tag[0] == '#') {
-            const std::string name = trimmed(tag.substr(1));
+            const std::string name = templateFillerTrimmed(tag.substr(1));
             const std::string end = "{{/" + name + "}}";
             const std::size_t endPos = text.find(end, pos);
             const std::string inner

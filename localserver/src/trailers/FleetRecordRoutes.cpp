@@ -16,7 +16,7 @@
 namespace localserver {
 namespace {
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json fleetRecordBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -25,7 +25,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
 }
 
 // Characters, not bytes: a name may hold accented letters.
-std::size_t length(const std::string &text)
+std::size_t fleetRecordLength(const std::string &text)
 {
     std::size_t n = 0;
     for (unsigned char c : text)
@@ -46,7 +46,7 @@ void checkText(const nlohmann::json &body, const char *member, std::size_t longe
     const std::string text = it->get<std::string>();
     if (required && text.empty())
         throw HttpError::badRequest(std::string("\"") + member + "\" is required.");
-    if (length(text) > longest)
+    if (fleetRecordLength(text) > longest)
         throw HttpError::badRequest(
             std::string("\"") + member + "\" may hold at most " + std::to_string(longest) + " characters.");
 }
@@ -163,7 +163,7 @@ bool FleetRecordRoutes::ownedReading(
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
     if (!creating && !(id && (method == "PUT" || method == "PATCH")))
         return false; // deletes and the rest go the generic way
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = fleetRecordBodyOf(req);
     // The owner is the path's; the body names it too.
     body.erase("driverId");
     body.erase("truckId");
@@ -193,7 +193,7 @@ bool FleetRecordRoutes::transponders(
     fleetright::require(m_accounts, session,
         creating ? fleetright::transpondersAdd : fleetright::transpondersEdit,
         creating ? "add transponders" : "edit transponders");
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = fleetRecordBodyOf(req);
     checkTransponder(body, creating);
     if (const auto it = body.find("transponderNumber"); it != body.end() && it->is_string()) {
         ListRequest request;

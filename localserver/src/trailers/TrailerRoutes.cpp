@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 73> trailerTypes { "AC", "BT", "CN", "C",
     "SB", "ST", "SDB", "TA", "TN", "TS", "TT", "DV", "VA", "VW", "VS", "V2", "VZ", "VH", "VI", "VN", "VG",
     "VL", "OT", "VF", "VT", "VR", "VP", "VB", "V3", "VV", "VC", "VM" };
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json trailerBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -31,7 +31,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t trailerIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -111,7 +111,7 @@ nlohmann::json TrailerRoutes::document(const ListScope &scope, std::int64_t id)
     nlohmann::json driver = nullptr;
     if (found.is_array() && !found.empty()) {
         truck = found[0];
-        const std::int64_t driverId = idOf(truck.value("driverId", nlohmann::json()));
+        const std::int64_t driverId = trailerIdOf(truck.value("driverId", nlohmann::json()));
         if (driverId) {
             const auto person
                 = m_store.read({ m_store.kinds().find("drivers"), scope.tenantId, {}, 0 }, driverId, context);
@@ -193,7 +193,7 @@ void TrailerRoutes::link(const ListScope &trailers, std::int64_t trailerId, cons
     const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
     if (!record)
         throw HttpError::notFound("No " + kind + " record " + id + ".");
-    if (!on && idOf(record->value("trailerId", nlohmann::json())) != trailerId)
+    if (!on && trailerIdOf(record->value("trailerId", nlohmann::json())) != trailerId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this trailer.");
     m_store.transaction([&] {
         m_store.update(
@@ -205,7 +205,7 @@ void TrailerRoutes::link(const ListScope &trailers, std::int64_t trailerId, cons
 void TrailerRoutes::write(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = trailerBodyOf(req);
     const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
     if (body.contains("type") && !body["type"].is_null()) {
         if (!body["type"].is_string())
@@ -224,7 +224,8 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
         body.erase(member);
     if (!dimension.is_null() && !dimension.is_object())
         throw HttpError::badRequest("\"dimension\" must be an object.");
-    std::int64_t dimensionId = stored.is_object() ? idOf(stored.value("dimensionId", nlohmann::json())) : 0;
+    std::int64_t dimensionId
+        = stored.is_object() ? trailerIdOf(stored.value("dimensionId", nlohmann::json())) : 0;
     nlohmann::json dimensionBody = nlohmann::json::object();
     if (dimension.is_object()) {
         if (dimension.contains("rearDoorType") && !dimension["rearDoorType"].is_null()) {
@@ -233,7 +234,7 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
                 throw HttpError::badRequest("\"rearDoorType\" must be empty, \"Swing\" or \"RollUp\".");
         }
         if (dimension.contains("id") && !dimension["id"].is_null()) {
-            const std::int64_t sent = idOf(dimension["id"]);
+            const std::int64_t sent = trailerIdOf(dimension["id"]);
             if (!sent || sent != dimensionId)
                 throw HttpError::badRequest(
                     "The dimension " + dimension["id"].dump() + " is not this trailer's.");
@@ -310,7 +311,7 @@ bool TrailerRoutes::tabs(
             { m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
         if (owner.value("type", nlohmann::json()) != "R")
             throw HttpError(409, "Engine hours are kept for reefer trailers only.");
-        nlohmann::json body = bodyOf(req);
+        nlohmann::json body = trailerBodyOf(req);
         body.erase("trailerId");
         const auto context = m_companies.of(target.scope.tenantId).list();
         std::int64_t id = 0;

@@ -19,7 +19,7 @@ namespace localserver {
 namespace {
 
 // The tabs listing records of other kinds, by the tab's path.
-const std::map<std::string, std::string> &listedTabs()
+const std::map<std::string, std::string> &truckListedTabs()
 {
     static const std::map<std::string, std::string> tabs
         = { { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" },
@@ -29,7 +29,7 @@ const std::map<std::string, std::string> &listedTabs()
 }
 
 // The tabs whose records are linked to and unlinked from a truck.
-const std::set<std::string> &linkedTabs()
+const std::set<std::string> &truckLinkedTabs()
 {
     static const std::set<std::string> tabs
         = { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents" };
@@ -37,23 +37,23 @@ const std::set<std::string> &linkedTabs()
 }
 
 // The keys of the document that are no stored field of the truck.
-constexpr const char *documentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
+constexpr const char *truckDocumentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
 
 // The types of a truck's inspection.
 const std::set<std::string> inspectionTypes = { "", "None", "AI", "PMI", "QI", "TreadWear", "OnTheRoad" };
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t truckIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_object() && value.contains("id"))
-        return idOf(value["id"]);
+        return truckIdOf(value["id"]);
     if (value.is_string())
         return RecordRoutes::parseId(value.get<std::string>());
     return 0;
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json truckBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -61,7 +61,7 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *value;
 }
 
-nlohmann::json idOrNull(std::int64_t id)
+nlohmann::json truckIdOrNull(std::int64_t id)
 {
     return id ? nlohmann::json(id) : nlohmann::json();
 }
@@ -128,7 +128,7 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     nlohmann::json groups = nlohmann::json::array();
     const nlohmann::json ids = doc.value("groupIds", nlohmann::json::array());
     for (const auto &value : ids.is_array() ? ids : nlohmann::json::array()) {
-        const std::int64_t group = idOf(value);
+        const std::int64_t group = truckIdOf(value);
         if (const auto stored
             = group ? m_store.read(scopeOf(scope, "truck-groups"), group, context) : std::nullopt)
             groups.push_back({ { "id", group }, { "name", stored->value("name", "") } });
@@ -137,9 +137,9 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     if (!extraData)
         return doc;
     std::int64_t driverDispatcher = 0;
-    if (const std::int64_t driver = idOf(doc.value("driverId", nlohmann::json())))
+    if (const std::int64_t driver = truckIdOf(doc.value("driverId", nlohmann::json())))
         if (const auto person = m_store.read(scopeOf(scope, "drivers"), driver, context))
-            driverDispatcher = idOf(person->value("dispatcherId", nlohmann::json()));
+            driverDispatcher = truckIdOf(person->value("dispatcherId", nlohmann::json()));
     ListRequest boards;
     boards.fields = { "id" };
     boards.search
@@ -147,11 +147,11 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     boards.sort = { { "id", false } };
     boards.limit = 1;
     const auto dat = queryRows(m_store, scopeOf(scope, "load-board-providers"), boards, context);
-    doc["extraData"]
-        = { { "inProgressOrderId",
-                idOrNull(inProgressOrderHolding(scope, idOf(doc.value("trailerId", nlohmann::json())))) },
-              { "driverDispatcherId", idOrNull(driverDispatcher) },
-              { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
+    doc["extraData"] = { { "inProgressOrderId",
+                             truckIdOrNull(inProgressOrderHolding(
+                                 scope, truckIdOf(doc.value("trailerId", nlohmann::json())))) },
+        { "driverDispatcherId", truckIdOrNull(driverDispatcher) },
+        { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
     return doc;
 }
 
@@ -185,15 +185,15 @@ bool TruckRoutes::trucks(
             fleetright::require(m_accounts, session, fleetright::truckDelete, "delete trucks");
         return false;
     }
-    const auto tab = listedTabs().find(rest[1]);
-    if (tab == listedTabs().end())
+    const auto tab = truckListedTabs().find(rest[1]);
+    if (tab == truckListedTabs().end())
         return false;
     truck(target.scope, id);
     if (rest.size() == 3 && rest[2] == "list" && method == "GET") {
         listNaming(target.scope, id, tab->second, req, res);
         return true;
     }
-    if (rest.size() == 3 && linkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
+    if (rest.size() == 3 && truckLinkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
         fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
         link(target.scope, id, tab->second, rest[2], method == "POST", res);
         return true;
@@ -206,8 +206,8 @@ void TruckRoutes::checkContinuity(const ListScope &scope, std::int64_t id, const
     if (!id || !fields.contains("trailerId")
         || !companyFlag(m_store.database(), scope.tenantId, "OrderTimeLocationContinuity"))
         return;
-    const std::int64_t current = idOf(truck(scope, id).value("trailerId", nlohmann::json()));
-    if (idOf(fields["trailerId"]) == current)
+    const std::int64_t current = truckIdOf(truck(scope, id).value("trailerId", nlohmann::json()));
+    if (truckIdOf(fields["trailerId"]) == current)
         return;
     if (const std::int64_t order = inProgressOrderHolding(scope, current))
         throw HttpError(409,
@@ -219,16 +219,16 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     const httplib::Request &req, httplib::Response &res)
 {
     (void)session;
-    const nlohmann::json body = bodyOf(req);
+    const nlohmann::json body = truckBodyOf(req);
     nlohmann::json fields = body;
-    for (const char *key : documentKeys)
+    for (const char *key : truckDocumentKeys)
         fields.erase(key);
     if (body.contains("truckGroups")) {
         if (!body["truckGroups"].is_array() && !body["truckGroups"].is_null())
             throw HttpError::badRequest("The field \"truckGroups\" must be a list of groups.");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = idOf(group)) {
+            if (const std::int64_t groupId = truckIdOf(group)) {
                 if (!m_store.exists(scopeOf(target.scope, "truck-groups"), groupId))
                     throw HttpError::badRequest("No truck-groups record " + std::to_string(groupId) + ".");
                 ids.push_back(groupId);
@@ -238,8 +238,8 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     for (const char *list : { "fuelCards", "transponders" })
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
-    if (fields.contains("dispatcherId") && idOf(fields["dispatcherId"])
-        && !m_store.exists(scopeOf(target.scope, "users"), idOf(fields["dispatcherId"])))
+    if (fields.contains("dispatcherId") && truckIdOf(fields["dispatcherId"])
+        && !m_store.exists(scopeOf(target.scope, "users"), truckIdOf(fields["dispatcherId"])))
         throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
     checkContinuity(target.scope, id, fields);
 
@@ -253,7 +253,7 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
             const nlohmann::json stored = *m_store.read(target.scope, truckId, context);
             const ListScope drivers = scopeOf(target.scope, "drivers");
             for (const char *seat : { "driverId", "coDriverId" })
-                if (const std::int64_t driver = idOf(stored.value(seat, nlohmann::json())))
+                if (const std::int64_t driver = truckIdOf(stored.value(seat, nlohmann::json())))
                     if (m_store.exists(drivers, driver))
                         m_store.update(drivers, driver, { { "dispatcherId", fields["dispatcherId"] } },
                             context, &target.author);
@@ -271,7 +271,7 @@ void TruckRoutes::handOver(
     const ListScope scope = scopeOf(trucks, path);
     std::set<std::int64_t> wanted;
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array())
-        if (const std::int64_t itemId = idOf(item)) {
+        if (const std::int64_t itemId = truckIdOf(item)) {
             if (!m_store.exists(scope, itemId))
                 throw HttpError::badRequest("No " + path + " record " + std::to_string(itemId) + ".");
             wanted.insert(itemId);
@@ -311,7 +311,7 @@ void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std:
     const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
     if (!record)
         throw HttpError::notFound("No " + kind + " record " + id + ".");
-    const std::int64_t holder = idOf(record->value("truckId", nlohmann::json()));
+    const std::int64_t holder = truckIdOf(record->value("truckId", nlohmann::json()));
     if (on ? holder && holder != truckId : holder != truckId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this truck.");
     m_store.transaction([&] {
@@ -335,7 +335,7 @@ bool TruckRoutes::tabs(
 
     fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
     if (kind.path == "inspections" && (method == "POST" || method == "PUT" || method == "PATCH")) {
-        const nlohmann::json body = bodyOf(req);
+        const nlohmann::json body = truckBodyOf(req);
         if (const auto it = body.find("type"); it != body.end() && !it->is_null()
             && (!it->is_string() || !inspectionTypes.count(it->get<std::string>())))
             throw HttpError::badRequest(

@@ -20,7 +20,7 @@ struct Civil
     int day = 0;
 };
 
-std::optional<Civil> civil(const std::string &text)
+std::optional<Civil> dueDatesCivil(const std::string &text)
 {
     const auto date = datetime::parseDate(text);
     if (!date)
@@ -47,12 +47,12 @@ std::vector<std::string> DueDates::between(const std::string &recurring, const s
     const std::string &from, const std::string &to, const std::string &upTo)
 {
     std::vector<std::string> due;
-    const auto start = civil(from);
-    const auto limit = civil(upTo);
+    const auto start = dueDatesCivil(from);
+    const auto limit = dueDatesCivil(upTo);
     if (!start || !limit)
         return due;
     std::int64_t last = days(*limit);
-    if (const auto end = civil(to))
+    if (const auto end = dueDatesCivil(to))
         last = std::min(last, days(*end));
     const std::int64_t first = days(*start);
     if (recurring == "OneTime") {

@@ -12,13 +12,13 @@
 namespace localserver {
 namespace {
 
-namespace right {
+namespace staffChargeRight {
 constexpr int userChargesAdd = 255;
 constexpr int userChargesEdit = 256;
 constexpr int userChargesDelete = 257;
-} // namespace right
+} // namespace staffChargeRight
 
-std::int64_t idOf(const nlohmann::json &value)
+std::int64_t staffChargeIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
         return value.get<std::int64_t>();
@@ -27,13 +27,13 @@ std::int64_t idOf(const nlohmann::json &value)
     return 0;
 }
 
-std::int64_t member(const nlohmann::json &record, const char *name)
+std::int64_t staffChargeMember(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
-    return it == record.end() ? 0 : idOf(*it);
+    return it == record.end() ? 0 : staffChargeIdOf(*it);
 }
 
-nlohmann::json bodyOf(const httplib::Request &req)
+nlohmann::json staffChargeBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
@@ -95,26 +95,27 @@ bool StaffChargeRoutes::owned(
     if (!creating && !updating && !removing)
         return false;
     if (creating)
-        require(session, right::userChargesAdd, "add staff charges");
+        require(session, staffChargeRight::userChargesAdd, "add staff charges");
     else if (updating)
-        require(session, right::userChargesEdit, "edit staff charges");
+        require(session, staffChargeRight::userChargesEdit, "edit staff charges");
     else
-        require(session, right::userChargesDelete, "delete staff charges");
+        require(session, staffChargeRight::userChargesDelete, "delete staff charges");
     std::optional<nlohmann::json> stored;
     if (id) {
         stored = m_store.read(target.scope, id, context);
         if (!stored)
             throw HttpError::notFound("No charge " + std::to_string(id) + " of this user.");
-        if (member(*stored, "settlementId") || member(*stored, "settlementID")
-            || member(*stored, "negativeSettlementId"))
+        if (staffChargeMember(*stored, "settlementId") || staffChargeMember(*stored, "settlementID")
+            || staffChargeMember(*stored, "negativeSettlementId"))
             throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
     }
     if (removing)
         return false; // the generic delete
-    nlohmann::json body = bodyOf(req);
+    nlohmann::json body = staffChargeBodyOf(req);
     body.erase("id");
     // The user is the one of the path; links to settlements are the pay runs'.
-    if (const auto it = body.find("userId"); it != body.end() && !it->is_null() && idOf(*it) != userId)
+    if (const auto it = body.find("userId");
+        it != body.end() && !it->is_null() && staffChargeIdOf(*it) != userId)
         throw HttpError::badRequest("The body names another user.");
     body.erase("userId");
     body.erase("settlementId");

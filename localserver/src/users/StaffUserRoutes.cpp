@@ -15,7 +15,7 @@
 namespace localserver {
 namespace {
 
-constexpr const char *refused = "You do not have permission to perform the action";
+constexpr const char *staffUserRefused = "You do not have permission to perform the action";
 constexpr const char *systemKeys[] = { "email", "type", "rights" };
 
 // The sign-in side of a user record: whether it signs in, with what login,
@@ -28,7 +28,7 @@ struct SystemSide
     std::string rights;
 };
 
-std::string trimmed(std::string text)
+std::string staffUserTrimmed(std::string text)
 {
     const auto blank = [](unsigned char c) { return std::isspace(c); };
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
@@ -67,7 +67,8 @@ SystemSide wantedSide(const SystemSide &current, const nlohmann::json &body)
     if (body.contains("email")) {
         if (!body["email"].is_string() && !body["email"].is_null())
             throw HttpError::badRequest("The field \"email\" must be text.");
-        side.email = body["email"].is_string() ? trimmed(body["email"].get<std::string>()) : std::string();
+        side.email
+            = body["email"].is_string() ? staffUserTrimmed(body["email"].get<std::string>()) : std::string();
     }
     if (body.contains("type")) {
         const auto type = body["type"].is_string()
@@ -98,11 +99,11 @@ bool changesSystemSide(const SystemSide &from, const SystemSide &to)
 // "Grace Kim" -> first "Grace", last "Kim" (the account's names).
 std::pair<std::string, std::string> splitName(const std::string &name)
 {
-    const std::string whole = trimmed(name);
+    const std::string whole = staffUserTrimmed(name);
     const auto space = whole.rfind(' ');
     if (space == std::string::npos)
         return { whole, {} };
-    return { trimmed(whole.substr(0, space)), whole.substr(space + 1) };
+    return { staffUserTrimmed(whole.substr(0, space)), whole.substr(space + 1) };
 }
 
 } // namespace
@@ -172,7 +173,7 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
         }
         const SystemSide wanted = wantedSide(current, *parsed);
         if (changesSystemSide(current, wanted) && !StaffAccounts::mayEditSystemUsers(m_accounts, session))
-            throw HttpError::forbidden(refused);
+            throw HttpError::forbidden(staffUserRefused);
         if (wanted.systemUser && wanted.email.empty())
             throw HttpError::badRequest("A system user needs an e-mail address to sign in with.");
 
@@ -221,7 +222,7 @@ void StaffUserRoutes::remove(
             throw HttpError::notFound("No users record " + std::to_string(id) + ".");
         const bool system = record->value("systemUser", false);
         if (system && !StaffAccounts::mayEditSystemUsers(m_accounts, session))
-            throw HttpError::forbidden(refused);
+            throw HttpError::forbidden(staffUserRefused);
         const std::int64_t account = StaffAccounts::accountOf(m_store.database(), target.scope.tenantId, id);
         if (system && account)
             m_accounts.removeMembership(account, target.scope.tenantId);

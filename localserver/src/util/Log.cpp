@@ -10,7 +10,7 @@ namespace {
 std::atomic<bool> verboseOn { false };
 std::mutex writeMutex;
 
-void write(const char *level, std::string_view message)
+void logWrite(const char *level, std::string_view message)
 {
     std::string line = "ferrow-localserver: ";
     line += level;
@@ -24,15 +24,15 @@ void write(const char *level, std::string_view message)
 
 void info(std::string_view message)
 {
-    write("", message);
+    logWrite("", message);
 }
 void warning(std::string_view message)
 {
-    write("warning: ", message);
+    logWrite("warning: ", message);
 }
 void error(std::string_view message)
 {
-    write("error: ", message);
+    logWrite("error: ", message);
 }
 void setVerbose(bool on)
 {

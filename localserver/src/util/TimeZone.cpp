@@ -40,7 +40,7 @@ bool validName(const std::string &zone)
 }
 
 // TZif, version 2 or later: the 64-bit block that follows the 32-bit one.
-Zone load(const std::string &zone)
+Zone timeZoneLoad(const std::string &zone)
 {
     Zone z;
     if (!validName(zone))
@@ -84,7 +84,7 @@ const Zone &cached(const std::string &zone)
     std::lock_guard lock(mutex);
     auto it = zones.find(zone);
     if (it == zones.end())
-        it = zones.emplace(zone, load(zone)).first;
+        it = zones.emplace(zone, timeZoneLoad(zone)).first;
     return it->second;
 }
 

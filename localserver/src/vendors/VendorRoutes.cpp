@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 3> vendorTypes { "NA", "Driver", "Staff" 
 constexpr std::array<std::string_view, 6> businessTypes { "None", "LLC", "CCorp", "SCorp",
     "SoleProprietorship", "Partnership" };
 
-template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+template<std::size_t N>
+bool vendorOneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     if (!value.is_string())
         return false;
@@ -26,7 +27,7 @@ template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &keys, 
     return false;
 }
 
-template<std::size_t N> std::string listed(const std::array<std::string_view, N> &keys)
+template<std::size_t N> std::string vendorListed(const std::array<std::string_view, N> &keys)
 {
     std::string text;
     for (std::size_t i = 0; i < N; ++i)
@@ -46,8 +47,8 @@ void VendorRoutes::checkVendor(const nlohmann::json &body)
 {
     if (!body.is_object())
         return; // the record routes refuse it themselves
-    if (const auto it = body.find("type"); it != body.end() && !oneOf(vendorTypes, *it))
-        throw HttpError::badRequest("\"type\" must be " + listed(vendorTypes) + ".");
+    if (const auto it = body.find("type"); it != body.end() && !vendorOneOf(vendorTypes, *it))
+        throw HttpError::badRequest("\"type\" must be " + vendorListed(vendorTypes) + ".");
     checkBusiness(body);
 }
 
@@ -55,8 +56,8 @@ void VendorRoutes::checkBusiness(const nlohmann::json &body)
 {
     if (!body.is_object())
         return;
-    if (const auto it = body.find("businessType"); it != body.end() && !oneOf(businessTypes, *it))
-        throw HttpError::badRequest("\"businessType\" must be " + listed(businessTypes) + ".");
+    if (const auto it = body.find("businessType"); it != body.end() && !vendorOneOf(businessTypes, *it))
+        throw HttpError::badRequest("\"businessType\" must be " + vendorListed(businessTypes) + ".");
     if (const auto it = body.find("taxId"); it != body.end() && !it->is_null()) {
         if (!it->is_string() || (!it->get<std::string>().empty() && !taxIdForm(it->get<std::string>())))
             throw HttpError::badRequest("\"taxId\" must be XX-XXXXXXX or XXX-XX-XXXX.");

@@ -25,7 +25,7 @@ std::string monthDay(std::int64_t day)
     return date.substr(5, 2) + "/" + date.substr(8, 2);
 }
 
-std::int64_t dayOf(const Order &order, bool byPickup)
+std::int64_t widgetFiguresDayOf(const Order &order, bool byPickup)
 {
     return byPickup ? order.pickupDay : order.deliveryDay;
 }
@@ -45,14 +45,14 @@ Tally tally(const std::vector<Order> &orders, std::int64_t from, std::int64_t to
 {
     Tally t;
     for (const Order &order : orders) {
-        const std::int64_t day = dayOf(order, byPickup);
+        const std::int64_t day = widgetFiguresDayOf(order, byPickup);
         if (counts(order) && day && day >= from && day <= to)
             t.add(order);
     }
     return t;
 }
 
-double rounded(double value)
+double widgetFiguresRounded(double value)
 {
     return std::round(value * 100) / 100;
 }
@@ -122,7 +122,7 @@ nlohmann::json dailyGross(
             const Tally t = tally(orders, day, day, byPickup);
             const std::string name = weekdayNames[std::size_t(weekday(day))];
             bars.push_back({ { "title", name + " " + monthDay(day) }, { "shortTitle", name },
-                { "value", rounded(t.gross) }, { "tooltip", grossTip(t) } });
+                { "value", widgetFiguresRounded(t.gross) }, { "tooltip", grossTip(t) } });
         }
         sets.push_back({ { "title", title }, { "value", bars } });
     }
@@ -137,8 +137,9 @@ nlohmann::json weeklyGross(
     for (int back = 7; back >= 0; --back) {
         const std::int64_t start = thisWeek - 7 * back;
         const Tally t = tally(orders, start, start + 6, byPickup);
-        rows.push_back({ { "title", monthDay(start) + " - " + monthDay(start + 6) },
-            { "shortTitle", monthDay(start) }, { "value", rounded(t.gross) }, { "tooltip", grossTip(t) } });
+        rows.push_back(
+            { { "title", monthDay(start) + " - " + monthDay(start + 6) }, { "shortTitle", monthDay(start) },
+                { "value", widgetFiguresRounded(t.gross) }, { "tooltip", grossTip(t) } });
     }
     return rows;
 }
@@ -175,7 +176,7 @@ nlohmann::json topCustomers(const std::vector<Order> &orders, std::int64_t from,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto name = customerNames.find(rows[i].first);
         answer.push_back({ { "title", name == customerNames.end() ? std::string() : name->second },
-            { "value", rounded(rows[i].second.gross) }, { "tooltip", grossTip(rows[i].second) },
+            { "value", widgetFiguresRounded(rows[i].second.gross) }, { "tooltip", grossTip(rows[i].second) },
             { "color", colors[i] } });
     }
     return answer;
@@ -186,7 +187,7 @@ nlohmann::json dispatchLines(
 {
     Tally dispatched, transit, delivered, late;
     for (const Order &order : orders) {
-        const std::int64_t day = dayOf(order, byPickup);
+        const std::int64_t day = widgetFiguresDayOf(order, byPickup);
         if (!counts(order) || !day || day < from || day > to)
             continue;
         if (order.status == "Assigned")
@@ -206,7 +207,7 @@ nlohmann::json orderLines(const std::vector<Order> &orders, std::int64_t from, s
 {
     Tally booked, canceled;
     for (const Order &order : orders) {
-        const std::int64_t day = dayOf(order, byPickup);
+        const std::int64_t day = widgetFiguresDayOf(order, byPickup);
         if (!day || day < from || day > to || order.status == "Quote")
             continue;
         if (order.status == "Void")

@@ -23,34 +23,34 @@ const std::map<std::string, std::string> widgetNames { { "daily-gross", "DailyGr
     { "quick-access", "QuickAccess" } };
 
 // Rights by the numbers the client knows them by.
-namespace right {
+namespace widgetRight {
 constexpr int driverView = 1;
 constexpr int orderView = 29;
 constexpr int orderAdd = 30;
 constexpr int orderPlanningView = 53;
 constexpr int dispatchReport = 58;
-} // namespace right
+} // namespace widgetRight
 
-std::string textOf(const nlohmann::json &row, const char *key)
+std::string widgetTextOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t intOf(const nlohmann::json &row, const char *key)
+std::int64_t widgetIntOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_number() ? it->get<std::int64_t>() : 0;
 }
 
-bool flagOf(const nlohmann::json &row, const char *key, bool otherwise)
+bool widgetFlagOf(const nlohmann::json &row, const char *key, bool otherwise)
 {
     const auto it = row.find(key);
     return it != row.end() && it->is_boolean() ? it->get<bool>() : otherwise;
 }
 
 // Days since the epoch of a "YYYY-MM-DD..." text; 0 when it is none.
-std::int64_t dayOf(const std::string &text)
+std::int64_t widgetDayOf(const std::string &text)
 {
     if (text.size() < 10)
         return 0;
@@ -64,7 +64,7 @@ std::int64_t dayOf(const std::string &text)
 std::int64_t requiredDay(const httplib::Request &req, const char *name)
 {
     const std::string text = req.get_param_value(name);
-    const std::int64_t day = text.size() == 10 ? dayOf(text) : 0;
+    const std::int64_t day = text.size() == 10 ? widgetDayOf(text) : 0;
     if (!day)
         throw HttpError::badRequest(std::string("\"") + name + "\" must be a date (yyyy-MM-dd).");
     return day;
@@ -83,8 +83,8 @@ bool choice(const httplib::Request &req, const char *name, const char *first, co
 
 std::string place(const nlohmann::json &row, const char *city, const char *state)
 {
-    const std::string c = textOf(row, city);
-    const std::string s = textOf(row, state);
+    const std::string c = widgetTextOf(row, city);
+    const std::string s = widgetTextOf(row, state);
     return s.empty() ? c : c.empty() ? s : c + ", " + s;
 }
 
@@ -117,9 +117,9 @@ void WidgetRoutes::checkVisible(const Session &session, const ListScope &widgets
     request.fields = { "name", "active", "userTypes" };
     const auto company = m_companies.of(session.tenantId);
     for (const auto &row : queryRows(m_store, widgets, request, company.list())) {
-        if (textOf(row, "name") != name || !flagOf(row, "active", false))
+        if (widgetTextOf(row, "name") != name || !widgetFlagOf(row, "active", false))
             continue;
-        std::stringstream types(textOf(row, "userTypes"));
+        std::stringstream types(widgetTextOf(row, "userTypes"));
         for (std::string type; std::getline(types, type, ',');)
             if (type == std::to_string(member->userType))
                 return;
@@ -171,7 +171,7 @@ RecordRoutes::Extension WidgetRoutes::extension()
         checkVisible(session, target.scope, name->second);
         const std::string &tenantId = target.scope.tenantId;
         const auto company = m_companies.of(tenantId);
-        const std::int64_t today = dayOf(company.today);
+        const std::int64_t today = widgetDayOf(company.today);
         const bool sundayFirst = configValue(m_store, tenantId, "OrderPlanningWeekType") == "sun-sat";
         const auto rows = [&](const char *kind, std::vector<std::string> fields) {
             ListRequest request;
@@ -186,17 +186,17 @@ RecordRoutes::Extension WidgetRoutes::extension()
                      { "id", "status", "pickupDate", "deliveryDate", "rate", "customerId", "pickupCity",
                          "pickupState", "deliveryCity", "deliveryState", "late" })) {
                 widgets::Order order;
-                order.status = textOf(row, "status");
-                order.pickupDay = dayOf(textOf(row, "pickupDate"));
-                order.deliveryDay = dayOf(textOf(row, "deliveryDate"));
+                order.status = widgetTextOf(row, "status");
+                order.pickupDay = widgetDayOf(widgetTextOf(row, "pickupDate"));
+                order.deliveryDay = widgetDayOf(widgetTextOf(row, "deliveryDate"));
                 const auto rate = row.find("rate");
                 order.rate = rate != row.end() && rate->is_number() ? rate->get<double>() : 0;
-                order.customerId = intOf(row, "customerId");
+                order.customerId = widgetIntOf(row, "customerId");
                 const std::string from = place(row, "pickupCity", "pickupState");
                 const std::string to = place(row, "deliveryCity", "deliveryState");
                 if (!from.empty() && !to.empty())
                     order.lane = from + " - " + to;
-                order.late = flagOf(row, "late", false);
+                order.late = widgetFlagOf(row, "late", false);
                 list.push_back(std::move(order));
             }
             return list;
@@ -217,7 +217,7 @@ RecordRoutes::Extension WidgetRoutes::extension()
             } else {
                 std::map<std::int64_t, std::string> names;
                 for (const auto &row : rows("customers", { "id", "name" }))
-                    names[intOf(row, "id")] = textOf(row, "name");
+                    names[widgetIntOf(row, "id")] = widgetTextOf(row, "name");
                 sendJson(res, 200, widgets::topCustomers(orders(), from, to, names));
             }
         } else if (path == "dispatch" || path == "orders") {
@@ -230,20 +230,20 @@ RecordRoutes::Extension WidgetRoutes::extension()
         } else if (path == "driver-equipment") {
             std::set<std::int64_t> drivers;
             for (const auto &row : rows("drivers", { "id", "active" }))
-                if (flagOf(row, "active", true))
-                    drivers.insert(intOf(row, "id"));
+                if (widgetFlagOf(row, "active", true))
+                    drivers.insert(widgetIntOf(row, "id"));
             std::set<std::int64_t> driven;
             std::set<std::int64_t> hooked;
             int trucksWithoutDriver = 0;
             for (const auto &row : rows("trucks", { "id", "active", "driverId", "trailerId" })) {
-                if (!flagOf(row, "active", true))
+                if (!widgetFlagOf(row, "active", true))
                     continue;
-                const std::int64_t driver = intOf(row, "driverId");
+                const std::int64_t driver = widgetIntOf(row, "driverId");
                 if (driver)
                     driven.insert(driver);
                 else
                     ++trucksWithoutDriver;
-                if (const std::int64_t trailer = intOf(row, "trailerId"))
+                if (const std::int64_t trailer = widgetIntOf(row, "trailerId"))
                     hooked.insert(trailer);
             }
             int withoutTruck = 0;
@@ -251,7 +251,7 @@ RecordRoutes::Extension WidgetRoutes::extension()
                 withoutTruck += driven.count(driver) ? 0 : 1;
             int inYards = 0;
             for (const auto &row : rows("trailers", { "id", "active" }))
-                if (flagOf(row, "active", true) && !hooked.count(intOf(row, "id")))
+                if (widgetFlagOf(row, "active", true) && !hooked.count(widgetIntOf(row, "id")))
                     ++inYards;
             const auto figure = [](const char *title, int value, const char *tip) {
                 return nlohmann::json { { "title", title }, { "value", std::to_string(value) },
@@ -269,16 +269,16 @@ RecordRoutes::Extension WidgetRoutes::extension()
                     || StaffAccounts::hasRight(member->rights, r);
             };
             nlohmann::json tiles = nlohmann::json::array();
-            if (may(right::orderView))
+            if (may(widgetRight::orderView))
                 tiles.push_back(tile("orders", "Table", "order", "Orders"));
-            if (may(right::orderAdd))
+            if (may(widgetRight::orderAdd))
                 tiles.push_back(tile("orders", "EditView", "add", "New Order"));
-            if (may(right::orderPlanningView))
+            if (may(widgetRight::orderPlanningView))
                 tiles.push_back(tile("planning/OrderPlanningPage", "Page", "planning", "Planning"));
-            if (may(right::dispatchReport))
+            if (may(widgetRight::dispatchReport))
                 tiles.push_back(
                     tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
-            if (may(right::driverView))
+            if (may(widgetRight::driverView))
                 tiles.push_back(tile("drivers", "Table", "driver", "Drivers"));
             sendJson(res, 200, tiles);
         }

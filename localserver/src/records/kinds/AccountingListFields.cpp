@@ -194,7 +194,7 @@ constexpr ListField transpondersFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind accountingListFieldsKinds[] {
     { "settlements", settlementsFields },
     { "driver-charges", driverChargesFields },
     { "carrier-charges", carrierChargesFields },
@@ -214,7 +214,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> accountingListFields()
 {
-    return kinds;
+    return accountingListFieldsKinds;
 }
 
 } // namespace localserver

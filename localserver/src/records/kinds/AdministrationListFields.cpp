@@ -74,7 +74,7 @@ constexpr ListField ediProvidersFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind administrationListFieldsKinds[] {
     { "changes-logs", changesLogsFields },
     { "text-messages", textMessagesFields },
     { "scheduled-jobs", scheduledJobsFields },
@@ -86,7 +86,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> administrationListFields()
 {
-    return kinds;
+    return administrationListFieldsKinds;
 }
 
 } // namespace localserver

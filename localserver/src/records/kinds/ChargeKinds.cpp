@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-void addMissing(RecordKind &kind, FieldSpec spec)
+void chargeKindsAddMissing(RecordKind &kind, FieldSpec spec)
 {
     if (!kind.field(spec.name) && !kind.computedField(spec.name) && !kind.alias(spec.name)
         && !kind.relation(spec.name))
@@ -45,7 +45,7 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      field("extraData", FieldType::Json, "Extra data"),
                      text("invoicingCompany", "Invoicing company"),
                      text("expenseAccount", "Expense account") })
-                addMissing(kind, spec);
+                chargeKindsAddMissing(kind, spec);
             // The settlement that paid a charge, under the name pay runs write.
             if (kind.field("settlementID") && !kind.alias("settlementId"))
                 kind.aliases.push_back({ "settlementId", "settlementID" });
@@ -67,7 +67,7 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      field("pauseDuringPto", FieldType::Bool, "Pause during PTO"),
                      withDefault(field("active", FieldType::Bool, "Active"), true),
                      field("extraData", FieldType::Json, "Extra data") })
-                addMissing(kind, spec);
+                chargeKindsAddMissing(kind, spec);
             // The page reads the invoicing company as the expense account's.
             if (!kind.relation("account"))
                 kind.relations.push_back({ "account", "accounts", "accountId" });
@@ -103,7 +103,7 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                 " ORDER BY l.id LIMIT 1",
                 "Created by");
         } else if (!kind.owned && kind.path == "accounts") {
-            addMissing(kind, field("companyId", FieldType::Integer, "Company"));
+            chargeKindsAddMissing(kind, field("companyId", FieldType::Integer, "Company"));
         }
     }
 }

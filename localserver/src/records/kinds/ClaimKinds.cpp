@@ -6,7 +6,7 @@
 namespace localserver {
 namespace {
 
-void addMissing(RecordKind &kind, std::initializer_list<FieldSpec> specs)
+void claimKindsAddMissing(RecordKind &kind, std::initializer_list<FieldSpec> specs)
 {
     for (const FieldSpec &spec : specs) {
         FieldSpec *known = nullptr;
@@ -39,18 +39,17 @@ void addRecordFields(RecordKind &kind)
 {
     const auto id = [](const char *name, const char *label) { return field(name, FieldType::Integer, label); };
     if (kind.path == "accidents") {
-        addMissing(kind,
+        claimKindsAddMissing(kind,
             { text("description", "Description"), id("locationId", "Location"),
                 id("towingLocationId", "Towing location"), id("claimantId", "Claimant"),
                 id("padaCompanyId", "PADA facility"), id("companyId", "Company"), id("driverId", "Driver") });
         return;
     }
-    addMissing(kind,
+    claimKindsAddMissing(kind,
         { text("description", "Description"), id("locationId", "Location"), id("claimantId", "Claimant"),
             id("coordinatorId", "Coordinator"), id("companyId", "Company"),
             field("towing", FieldType::Bool, "Towing"), id("towingCompanyId", "Towing company"),
-            id("towingLocationId", "Towing location"), id("driverId", "Driver"),
-            id("orderId", "Order") });
+            id("towingLocationId", "Towing location"), id("driverId", "Driver"), id("orderId", "Order") });
     addRelation(kind, { "driver", "drivers", "driverId" });
     addRelation(kind, { "order", "orders", "orderId" });
 }

@@ -5,14 +5,14 @@
 namespace localserver {
 namespace {
 
-RecordKind *find(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
+RecordKind *driverKindsFind(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
 {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
         [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned && !kind.isView(); });
     return it == kinds.end() ? nullptr : &*it;
 }
 
-void addMissing(RecordKind &kind, FieldSpec spec)
+void driverKindsAddMissing(RecordKind &kind, FieldSpec spec)
 {
     if (!kind.field(spec.name) && !kind.computedField(spec.name) && !kind.alias(spec.name)
         && !kind.relation(spec.name))
@@ -138,8 +138,8 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
     // described it before.
     for (const char *path : { "express-codes", "fuel-card-transactions", "tolls", "tickets", "claims",
              "accidents", "inspections", "settlements" })
-        if (RecordKind *kind = find(kinds, path, false)) {
-            addMissing(*kind, indexed(field("driverId", FieldType::Integer, "Driver")));
+        if (RecordKind *kind = driverKindsFind(kinds, path, false)) {
+            driverKindsAddMissing(*kind, indexed(field("driverId", FieldType::Integer, "Driver")));
             for (FieldSpec &spec : kind->fields)
                 if (spec.name == "driverId")
                     spec.indexed = true;
@@ -147,17 +147,17 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
     // A driver's charges carry their subtype (escrow, advance) and the
     // settlement that paid them; recurring charges also their equipment.
     for (const char *path : { "charges", "recurring-charges" })
-        if (RecordKind *kind = find(kinds, path, true)) {
-            addMissing(*kind, text("subtype", "Subtype"));
-            addMissing(*kind, text("invoicingCompany", "Invoicing company"));
-            addMissing(*kind, text("expenseAccount", "Expense account"));
-            addMissing(*kind, text("userName", "Created by"));
+        if (RecordKind *kind = driverKindsFind(kinds, path, true)) {
+            driverKindsAddMissing(*kind, text("subtype", "Subtype"));
+            driverKindsAddMissing(*kind, text("invoicingCompany", "Invoicing company"));
+            driverKindsAddMissing(*kind, text("expenseAccount", "Expense account"));
+            driverKindsAddMissing(*kind, text("userName", "Created by"));
         }
-    if (RecordKind *charges = find(kinds, "charges", true))
-        addMissing(*charges, field("settlementID", FieldType::Integer, "Settlement"));
-    if (RecordKind *recurring = find(kinds, "recurring-charges", true)) {
-        addMissing(*recurring, field("date", FieldType::Date, "Created"));
-        addMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
+    if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
+        driverKindsAddMissing(*charges, field("settlementID", FieldType::Integer, "Settlement"));
+    if (RecordKind *recurring = driverKindsFind(kinds, "recurring-charges", true)) {
+        driverKindsAddMissing(*recurring, field("date", FieldType::Date, "Created"));
+        driverKindsAddMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
         // The tables name a charge's equipment, invoicing company and expense
         // account as its page reads them: the truck and trailer it counts,
         // the expense account and that account's company.
@@ -181,11 +181,11 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
         }
     }
     // A settlement e-mail goes to the vendor paid.
-    if (RecordKind *vendors = find(kinds, "vendors", false))
-        addMissing(*vendors, text("email", "E-mail"));
+    if (RecordKind *vendors = driverKindsFind(kinds, "vendors", false))
+        driverKindsAddMissing(*vendors, text("email", "E-mail"));
     // A driver's coordinator is also the coordinator of the driver's truck.
-    if (RecordKind *trucks = find(kinds, "trucks", false))
-        addMissing(*trucks, field("dispatcherId", FieldType::Integer, "Coordinator"));
+    if (RecordKind *trucks = driverKindsFind(kinds, "trucks", false))
+        driverKindsAddMissing(*trucks, field("dispatcherId", FieldType::Integer, "Coordinator"));
 }
 
 } // namespace localserver

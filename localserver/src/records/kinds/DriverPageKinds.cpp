@@ -3,7 +3,7 @@
 namespace localserver {
 namespace {
 
-RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind *driverPageKindsKindAt(std::vector<RecordKind> &kinds, const std::string &path)
 {
     for (RecordKind &kind : kinds)
         if (kind.path == path && !kind.owned)
@@ -23,19 +23,19 @@ void addDriverPageFields(std::vector<RecordKind> &kinds)
 {
     // The company's highlighting and notifications presets, which a truck
     // group may carry (its trucks then follow that preset's rules).
-    if (!kindAt(kinds, "highlight-sets")) {
+    if (!driverPageKindsKindAt(kinds, "highlight-sets")) {
         RecordKind sets;
         sets.path = "highlight-sets";
         sets.fields = { indexed(required(text("name", "Name"))) };
         sets.defaultSort = { "name||ASC" };
         kinds.push_back(std::move(sets));
     }
-    addField(kindAt(kinds, "truck-groups"), text("highlightSetId", "Highlighting preset"));
+    addField(driverPageKindsKindAt(kinds, "truck-groups"), text("highlightSetId", "Highlighting preset"));
 
     // What the ELD providers report of a truck's driver: the duty status and
     // the remaining seconds of each clock, one row per truck. The stand-in's
     // feed of the providers; "eld-providers/hos-status" reads it.
-    if (!kindAt(kinds, "eld-hos-clocks")) {
+    if (!driverPageKindsKindAt(kinds, "eld-hos-clocks")) {
         RecordKind clocks;
         clocks.path = "eld-hos-clocks";
         clocks.fields = { indexed(required(field("truckId", FieldType::Integer, "Truck"))),
@@ -45,12 +45,13 @@ void addDriverPageFields(std::vector<RecordKind> &kinds)
         kinds.push_back(std::move(clocks));
     }
     // A driver's own id at the ELD provider of the truck.
-    addField(kindAt(kinds, "drivers"), text("eldId", "ELD id"));
+    addField(driverPageKindsKindAt(kinds, "drivers"), text("eldId", "ELD id"));
     // The ELD account an import took the driver or truck from, and its id
     // there: a later import of that account updates the record.
     for (const char *path : { "drivers", "trucks" }) {
-        addField(kindAt(kinds, path), field("eldLinkProviderId", FieldType::Integer, "ELD import account"));
-        addField(kindAt(kinds, path), text("eldLinkId", "ELD import id"));
+        addField(driverPageKindsKindAt(kinds, path),
+            field("eldLinkProviderId", FieldType::Integer, "ELD import account"));
+        addField(driverPageKindsKindAt(kinds, path), text("eldLinkId", "ELD import id"));
     }
 }
 

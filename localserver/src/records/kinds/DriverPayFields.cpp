@@ -5,14 +5,14 @@
 namespace localserver {
 namespace {
 
-RecordKind *kindOf(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
+RecordKind *driverPayFieldsKindOf(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
 {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
         [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned && !kind.isView(); });
     return it == kinds.end() ? nullptr : &*it;
 }
 
-void addMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
+void driverPayFieldsAddMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
 {
     if (!kind)
         return;
@@ -26,11 +26,11 @@ void addMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
 void addDriverPayFields(std::vector<RecordKind> &kinds)
 {
     // A driver approved for the next pay run.
-    addMissing(kindOf(kinds, "drivers", false),
+    driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "drivers", false),
         { withDefault(field("settlementApproved", FieldType::Bool, "Approved for settlement"), false) });
     // Whether each role's pay run takes the leg; the skip marks and the
     // settlements that paid it are the leg's own fields.
-    addMissing(kindOf(kinds, "movements", true),
+    driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "movements", true),
         { withDefault(field("settlementDriverInclude", FieldType::Bool, "In the driver's settlement"), true),
             withDefault(
                 field("settlementCoDriverInclude", FieldType::Bool, "In the co-driver's settlement"), true),
@@ -39,7 +39,7 @@ void addDriverPayFields(std::vector<RecordKind> &kinds)
     // A pay method of the leg's own for the driver ("driver...") or the
     // co-driver ("driver2..."): the method's number (0 takes the driver's
     // own method) and its one or two values.
-    addMissing(kindOf(kinds, "movements", true),
+    driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "movements", true),
         { field("driverPayMethod", FieldType::Integer, "Driver pay method"),
             field("driverPayValue", FieldType::Number, "Driver pay value"),
             field("driverPayValue2", FieldType::Number, "Driver pay value 2"),
@@ -49,17 +49,17 @@ void addDriverPayFields(std::vector<RecordKind> &kinds)
     // What a driver's settlement takes of each item: included or not, its
     // skip mark (NoSkip, Paid, Hidden) and whether the owner pays it (a
     // charge's "ownerCharge").
-    addMissing(kindOf(kinds, "charges", true),
+    driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "charges", true),
         { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),
             withDefault(text("settlementSkipped", "Skip mark"), "NoSkip") });
     for (const char *path : { "fuel-card-transactions", "express-codes", "tolls" })
-        addMissing(kindOf(kinds, path, false),
+        driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, path, false),
             { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),
                 withDefault(text("settlementSkipped", "Skip mark"), "NoSkip"),
                 withDefault(field("payToOwner", FieldType::Bool, "Owner charge"), false),
                 field("settlementId", FieldType::Integer, "Settlement") });
     // A driver's settlement and its owner's name each other.
-    addMissing(kindOf(kinds, "settlements", false),
+    driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "settlements", false),
         { field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
             field("invoicingCompanyId", FieldType::Integer, "Invoicing company"),
             field("scheduledJobId", FieldType::Integer, "Scheduled sending"),

@@ -155,7 +155,7 @@ constexpr ListField truckGroupsFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind fleetListFieldsKinds[] {
     { "drivers", driversFields },
     { "trucks", trucksFields },
     { "trailers", trailersFields },
@@ -167,7 +167,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> fleetListFields()
 {
-    return kinds;
+    return fleetListFieldsKinds;
 }
 
 } // namespace localserver

@@ -8,7 +8,7 @@
 namespace localserver {
 namespace {
 
-bool sameIgnoringCase(const std::string &a, const std::string &b)
+bool listFieldsSameIgnoringCase(const std::string &a, const std::string &b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -18,14 +18,14 @@ bool sameIgnoringCase(const std::string &a, const std::string &b)
 // SQLite column names ignore case: "userID" is the log's "UserID".
 bool described(const RecordKind &kind, const std::string &name)
 {
-    const auto matches = [&](const auto &item) { return sameIgnoringCase(item.name, name); };
+    const auto matches = [&](const auto &item) { return listFieldsSameIgnoringCase(item.name, name); };
     return std::any_of(kind.fields.begin(), kind.fields.end(), matches)
         || std::any_of(kind.computed.begin(), kind.computed.end(), matches)
         || std::any_of(kind.relations.begin(), kind.relations.end(), matches)
         || std::any_of(kind.aliases.begin(), kind.aliases.end(), matches);
 }
 
-RecordKind &kindOf(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind &listFieldsKindOf(std::vector<RecordKind> &kinds, const std::string &path)
 {
     const auto it = std::find_if(
         kinds.begin(), kinds.end(), [&](const RecordKind &kind) { return kind.path == path && !kind.owned; });
@@ -86,7 +86,7 @@ void addListFields(std::vector<RecordKind> &kinds)
     for (const ListKind &list : lists) {
         if (viewAt(list.path) != views.end())
             continue;
-        RecordKind &kind = kindOf(kinds, list.path);
+        RecordKind &kind = listFieldsKindOf(kinds, list.path);
         for (const ListField &field : list.fields) {
             if (!described(kind, field.name))
                 add(kind, field);
@@ -106,7 +106,8 @@ void addListFields(std::vector<RecordKind> &kinds)
         });
         const bool topLevel = std::any_of(kinds.begin(), kinds.end(),
             [&](const RecordKind &kind) { return kind.path == view->source && !kind.owned; });
-        RecordKind &source = !topLevel && owned != kinds.end() ? *owned : kindOf(kinds, view->source);
+        RecordKind &source
+            = !topLevel && owned != kinds.end() ? *owned : listFieldsKindOf(kinds, view->source);
         for (const ListField &field : list.fields) {
             if (described(*view, field.name))
                 continue;

@@ -6,7 +6,7 @@ namespace localserver {
 namespace {
 
 // The name of a staff user of the company.
-std::string userName(const std::string &key)
+std::string listNameFieldsUserName(const std::string &key)
 {
     return "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u JOIN memberships m ON "
            "m.user_id = u.id AND m.tenant_id = {tenant_id} WHERE u.id = {"
@@ -50,7 +50,7 @@ std::string ofOrder(const std::string &column)
     return "SELECT o.\"" + column + "\" FROM \"rec_orders\" o WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}";
 }
 
-std::vector<Name> names()
+std::vector<Name> listNameFieldsNames()
 {
     return {
         // Trucks name their trailer, company, coordinator and equipment as
@@ -58,15 +58,18 @@ std::vector<Name> names()
         { "trucks", "companyName", FieldType::Text, named("rec_companies", "name", "companyId") },
         { "trucks", "trailerUnitNumber", FieldType::Text, named("rec_trailers", "unitNumber", "trailerId") },
         { "trucks", "trailerType", FieldType::Text, named("rec_trailers", "type", "trailerId") },
-        { "trucks", "coordinatorName", FieldType::Text, userName("dispatcherId") },
+        { "trucks", "coordinatorName", FieldType::Text, listNameFieldsUserName("dispatcherId") },
         { "trucks", "coordinatorEmail", FieldType::Text,
-            "SELECT u.email FROM users u JOIN memberships m ON m.user_id = u.id AND m.tenant_id = {tenant_id} "
+            "SELECT u.email FROM users u JOIN memberships m ON m.user_id = u.id AND m.tenant_id = "
+            "{tenant_id} "
             "WHERE u.id = {dispatcherId}" },
         { "trucks", "lastOdometer", FieldType::Integer,
             "SELECT o.\"odometer\" FROM \"rec_odometers\" o WHERE o.tenant_id = {tenant_id} AND "
-            "o.\"ownerKind\" = 'trucks' AND o.\"ownerId\" = {id} ORDER BY o.\"date\" DESC, o.id DESC LIMIT 1" },
+            "o.\"ownerKind\" = 'trucks' AND o.\"ownerId\" = {id} ORDER BY o.\"date\" DESC, o.id DESC LIMIT "
+            "1" },
         { "trucks", "transponderNumbers", FieldType::Text,
-            "SELECT group_concat(n, ', ') FROM (SELECT p.\"transponderNumber\" AS n FROM \"rec_transponders\" p "
+            "SELECT group_concat(n, ', ') FROM (SELECT p.\"transponderNumber\" AS n FROM "
+            "\"rec_transponders\" p "
             "WHERE p.tenant_id = {tenant_id} AND p.\"truckId\" = {id} AND COALESCE(p.\"active\", 1) = 1 "
             "ORDER BY p.id)" },
         { "trucks", "fuelCardNumbers", FieldType::Text,
@@ -87,7 +90,7 @@ std::vector<Name> names()
         { "changes-logs", "timeStamp", FieldType::DateTime, "{CreatedAt}" },
         { "changes-logs", "actionId", FieldType::Text, "{Action}" },
         { "changes-logs", "itemId", FieldType::Integer, "{RecordID}" },
-        { "changes-logs", "userName", FieldType::Text, userName("UserID") },
+        { "changes-logs", "userName", FieldType::Text, listNameFieldsUserName("UserID") },
         { "changes-logs", "userEmail", FieldType::Text, "NULLIF({Email}, '')" },
         // A movement as the settlements' and the movements' lists show it:
         // its order, the order's number, type, status, company and rate.
@@ -96,18 +99,20 @@ std::vector<Name> names()
         { "movements", "type", FieldType::Text, "COALESCE((" + ofOrder("type") + "), 'General')", true },
         { "movements", "filterStatus", FieldType::Text, ofOrder("status"), true },
         { "movements", "hold", FieldType::Bool, "COALESCE((" + ofOrder("hold") + "), 0)", true },
-        { "movements", "realDeliveryDateTo", FieldType::DateTime, "COALESCE({dateTo}, (" + ofOrder("deliveryDate") + "))", true },
+        { "movements", "realDeliveryDateTo", FieldType::DateTime,
+            "COALESCE({dateTo}, (" + ofOrder("deliveryDate") + "))", true },
         { "movements", "orderRate", FieldType::Number, ofOrder("rate"), true },
         { "movements", "rate", FieldType::Number, ofOrder("rate"), true },
         { "movements", "startDate", FieldType::DateTime, "{dateFrom}", true },
         { "movements", "endDate", FieldType::DateTime, "{dateTo}", true },
         { "movements", "invoicingCompany", FieldType::Text,
-            "SELECT c.\"name\" FROM \"rec_orders\" o JOIN \"rec_companies\" c ON c.id = o.\"invoicingCompanyId\" "
+            "SELECT c.\"name\" FROM \"rec_orders\" o JOIN \"rec_companies\" c ON c.id = "
+            "o.\"invoicingCompanyId\" "
             "AND c.tenant_id = o.tenant_id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
             true },
         // Who a driver's charge is paid to, as the pay run names it.
-        { "charges", "payTo", FieldType::Text, "CASE WHEN COALESCE({ownerCharge}, 0) THEN 'Owner' ELSE 'Driver' END",
-            true },
+        { "charges", "payTo", FieldType::Text,
+            "CASE WHEN COALESCE({ownerCharge}, 0) THEN 'Owner' ELSE 'Driver' END", true },
         // Accidents and claims name their driver and truck.
         { "accidents", "driverName", FieldType::Text, driverName("driverId") },
         { "accidents", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
@@ -146,7 +151,7 @@ void addListNames(std::vector<RecordKind> &kinds)
             "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END",
             "Type" });
     }
-    for (const Name &name : names())
+    for (const Name &name : listNameFieldsNames())
         for (RecordKind &kind : kinds)
             if (name.owned ? kind.owned && kind.path == name.path
                            : !kind.owned && (kind.isView() ? kind.source == name.path : kind.path == name.path))

@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind *movementRouteFieldsKindAt(std::vector<RecordKind> &kinds, const std::string &path)
 {
     const auto it
         = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind &k) { return k.path == path; });
@@ -25,11 +25,11 @@ void addMovementRouteFields(std::vector<RecordKind> &kinds)
     // The part of a movement's route that an earlier dispatch locked (points
     // with their legs inline), and the older flat form of a stored route:
     // one row per point, each leg marked "locked" or not.
-    RecordKind *movements = kindAt(kinds, "movements");
+    RecordKind *movements = movementRouteFieldsKindAt(kinds, "movements");
     addIfMissing(movements, field("routeLocked", FieldType::Json, "Locked route"));
     addIfMissing(movements, field("waypointRows", FieldType::Json, "Route rows"));
     // Miles per gallon, for the fuel figures of the order page's map.
-    addIfMissing(kindAt(kinds, "trucks"), field("mpG", FieldType::Number, "MPG"));
+    addIfMissing(movementRouteFieldsKindAt(kinds, "trucks"), field("mpG", FieldType::Number, "MPG"));
 }
 
 } // namespace localserver

@@ -228,7 +228,7 @@ constexpr ListField orderGroupsFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind ordersListFieldsKinds[] {
     { "orders", ordersFields },
     { "orders-accounting", ordersAccountingFields },
     { "movements", movementsFields },
@@ -240,7 +240,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> ordersListFields()
 {
-    return kinds;
+    return ordersListFieldsKinds;
 }
 
 } // namespace localserver

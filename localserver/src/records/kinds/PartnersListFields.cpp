@@ -134,7 +134,7 @@ constexpr ListField zipsFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind partnersListFieldsKinds[] {
     { "customers", customersFields },
     { "carriers", carriersFields },
     { "vendors", vendorsFields },
@@ -148,7 +148,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> partnersListFields()
 {
-    return kinds;
+    return partnersListFieldsKinds;
 }
 
 } // namespace localserver

@@ -5,14 +5,14 @@
 namespace localserver {
 namespace {
 
-RecordKind *topKind(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind *payeePayFieldsTopKind(std::vector<RecordKind> &kinds, const std::string &path)
 {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
         [&](const RecordKind &kind) { return kind.path == path && !kind.owned && !kind.isView(); });
     return it == kinds.end() ? nullptr : &*it;
 }
 
-void addMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
+void payeePayFieldsAddMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
 {
     if (!kind)
         return;
@@ -27,10 +27,10 @@ void addPayeePayFields(std::vector<RecordKind> &kinds)
 {
     // Carriers and staff users approved for the next pay run of their kind.
     for (const char *path : { "carriers", "users" })
-        addMissing(topKind(kinds, path),
+        payeePayFieldsAddMissing(payeePayFieldsTopKind(kinds, path),
             { withDefault(field("settlementApproved", FieldType::Bool, "Approved for settlement"), false) });
     // What a carrier's settlement takes of each of its charges.
-    addMissing(topKind(kinds, "carrier-charges"),
+    payeePayFieldsAddMissing(payeePayFieldsTopKind(kinds, "carrier-charges"),
         { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),
             withDefault(text("settlementSkipped", "Skip mark"), "NoSkip") });
 }

@@ -5,14 +5,14 @@
 namespace localserver {
 namespace {
 
-RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind *planningFieldsKindAt(std::vector<RecordKind> &kinds, const std::string &path)
 {
     const auto kind = std::find_if(
         kinds.begin(), kinds.end(), [&](const RecordKind &k) { return k.path == path && !k.owned; });
     return kind == kinds.end() ? nullptr : &*kind;
 }
 
-bool describes(const RecordKind &kind, const std::string &name)
+bool planningFieldsDescribes(const RecordKind &kind, const std::string &name)
 {
     return kind.field(name) || kind.computedField(name) || kind.alias(name);
 }
@@ -21,35 +21,35 @@ bool describes(const RecordKind &kind, const std::string &name)
 
 void addPlanningFields(std::vector<RecordKind> &kinds)
 {
-    if (RecordKind *orders = kindAt(kinds, "orders")) {
+    if (RecordKind *orders = planningFieldsKindAt(kinds, "orders")) {
         // The kinds of the order's documents, for the planning screen's
         // Files column: "POD,BOL".
-        if (!describes(*orders, "fileTypes"))
+        if (!planningFieldsDescribes(*orders, "fileTypes"))
             orders->computed.push_back({ "fileTypes", FieldType::Text,
                 "SELECT group_concat(DISTINCT f.\"type\") FROM \"rec_files\" f WHERE f.tenant_id = "
                 "{tenant_id} AND f.\"ownerKind\" = 'orders' AND f.\"ownerId\" = {id} AND "
                 "COALESCE(f.\"type\", '') <> ''",
                 "Files" });
     }
-    if (RecordKind *trucks = kindAt(kinds, "trucks")) {
-        if (!describes(*trucks, "isLastMessageFromChat"))
+    if (RecordKind *trucks = planningFieldsKindAt(kinds, "trucks")) {
+        if (!planningFieldsDescribes(*trucks, "isLastMessageFromChat"))
             trucks->fields.push_back(
                 withDefault(field("isLastMessageFromChat", FieldType::Bool, "Last message by chat"), false));
-        if (!describes(*trucks, "driverPhone"))
+        if (!planningFieldsDescribes(*trucks, "driverPhone"))
             trucks->computed.push_back({ "driverPhone", FieldType::Text,
                 "SELECT d.\"phone\" FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = "
                 "{tenant_id}",
                 "Driver's phone" });
         // The order the truck moved for last: the latest planned pickup.
-        if (!describes(*trucks, "lastMovementOrderId"))
+        if (!planningFieldsDescribes(*trucks, "lastMovementOrderId"))
             trucks->computed.push_back({ "lastMovementOrderId", FieldType::Integer,
                 "SELECT o.id FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"truckId\" = {id} "
                 "ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1",
                 "Last movement order" });
     }
     // The load boards a company posts its trucks to ("DAT", "TruckStop").
-    if (RecordKind *companies = kindAt(kinds, "companies"))
-        if (!describes(*companies, "loadBoardProviders"))
+    if (RecordKind *companies = planningFieldsKindAt(kinds, "companies"))
+        if (!planningFieldsDescribes(*companies, "loadBoardProviders"))
             companies->fields.push_back(field("loadBoardProviders", FieldType::Json, "Load boards"));
 }
 

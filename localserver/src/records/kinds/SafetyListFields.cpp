@@ -140,7 +140,7 @@ constexpr ListField ticketsFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind safetyListFieldsKinds[] {
     { "inspections", inspectionsFields },
     { "vehicle-inspections", vehicleInspectionsFields },
     { "multipoint-inspections", multipointInspectionsFields },
@@ -153,7 +153,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> safetyListFields()
 {
-    return kinds;
+    return safetyListFieldsKinds;
 }
 
 } // namespace localserver

@@ -82,7 +82,7 @@ constexpr ListField maintenancesFields[] {
 };
 // clang-format on
 
-constexpr ListKind kinds[] {
+constexpr ListKind shopListFieldsKinds[] {
     { "work-orders", workOrdersFields },
     { "parts", partsFields },
     { "stock-orders", stockOrdersFields },
@@ -96,7 +96,7 @@ constexpr ListKind kinds[] {
 
 std::span<const ListKind> shopListFields()
 {
-    return kinds;
+    return shopListFieldsKinds;
 }
 
 } // namespace localserver

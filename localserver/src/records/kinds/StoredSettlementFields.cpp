@@ -5,14 +5,14 @@
 namespace localserver {
 namespace {
 
-RecordKind *topKind(std::vector<RecordKind> &kinds, const std::string &path)
+RecordKind *storedSettlementFieldsTopKind(std::vector<RecordKind> &kinds, const std::string &path)
 {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
         [&](const RecordKind &kind) { return kind.path == path && !kind.owned && !kind.isView(); });
     return it == kinds.end() ? nullptr : &*it;
 }
 
-void addMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
+void storedSettlementFieldsAddMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
 {
     if (!kind)
         return;
@@ -28,15 +28,15 @@ void addStoredSettlementFields(std::vector<RecordKind> &kinds)
     // What the settlement page reads besides the pay run's figures: its
     // driver groups ([{id, name}]), its QuickBooks link and the negative
     // charges that carried a debt over to the next run.
-    addMissing(topKind(kinds, "settlements"),
+    storedSettlementFieldsAddMissing(storedSettlementFieldsTopKind(kinds, "settlements"),
         { field("driverGroups", FieldType::Json, "Driver groups"), text("qbListId", "QuickBooks id"),
             field("negativeDriverChargeId", FieldType::Integer, "Negative driver charge"),
             field("negativeCarrierChargeId", FieldType::Integer, "Negative carrier charge"),
             field("negativeUserChargeId", FieldType::Integer, "Negative user charge") });
     // The movement a settled movement's row stands for, so that detaching it
     // finds the row.
-    addMissing(
-        topKind(kinds, "settlement-movements"), { field("movementId", FieldType::Integer, "Movement") });
+    storedSettlementFieldsAddMissing(storedSettlementFieldsTopKind(kinds, "settlement-movements"),
+        { field("movementId", FieldType::Integer, "Movement") });
 }
 
 } // namespace localserver

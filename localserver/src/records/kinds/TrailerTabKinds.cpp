@@ -12,7 +12,7 @@ ComputedSpec trailerOfOwner()
         "Trailer" };
 }
 
-bool describes(const RecordKind &kind, const std::string &name)
+bool trailerTabKindsDescribes(const RecordKind &kind, const std::string &name)
 {
     return kind.field(name) || kind.computedField(name) || kind.alias(name);
 }
@@ -75,13 +75,13 @@ void addTrailerTabFields(std::vector<RecordKind> &kinds)
         // Charges of a trailer are owned by it; its maintenance, claims and
         // accidents name it.
         if (kind.owned && (kind.path == "charges" || kind.path == "recurring-charges")) {
-            if (!describes(kind, "trailerId"))
+            if (!trailerTabKindsDescribes(kind, "trailerId"))
                 kind.computed.push_back(trailerOfOwner());
         } else if (!kind.owned
             && (kind.path == "maintenances" || kind.path == "claims" || kind.path == "accidents")) {
-            if (!describes(kind, "trailerId"))
+            if (!trailerTabKindsDescribes(kind, "trailerId"))
                 kind.fields.push_back(indexed(field("trailerId", FieldType::Integer, "Trailer")));
-            if (kind.path == "maintenances" && !describes(kind, "description"))
+            if (kind.path == "maintenances" && !trailerTabKindsDescribes(kind, "description"))
                 kind.fields.push_back(text("description", "Description"));
         }
     }

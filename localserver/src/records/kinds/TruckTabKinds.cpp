@@ -11,12 +11,12 @@ ComputedSpec truckOfOwner()
     return { "truckId", FieldType::Integer, "CASE WHEN {ownerKind} = 'trucks' THEN {ownerId} END", "Truck" };
 }
 
-bool describes(const RecordKind &kind, const std::string &name)
+bool truckTabKindsDescribes(const RecordKind &kind, const std::string &name)
 {
     return kind.field(name) || kind.computedField(name) || kind.alias(name) || kind.relation(name);
 }
 
-RecordKind *find(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
+RecordKind *truckTabKindsFind(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
 {
     const auto it = std::find_if(kinds.begin(), kinds.end(),
         [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned && !kind.isView(); });
@@ -54,25 +54,25 @@ void addTruckTabFields(std::vector<RecordKind> &kinds)
     // count them by it.
     for (const char *path : { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents",
              "maintenances", "vehicle-inspections" })
-        if (RecordKind *kind = find(kinds, path, false)) {
-            if (!describes(*kind, "truckId"))
+        if (RecordKind *kind = truckTabKindsFind(kinds, path, false)) {
+            if (!truckTabKindsDescribes(*kind, "truckId"))
                 kind->fields.push_back(indexed(field("truckId", FieldType::Integer, "Truck")));
             for (FieldSpec &spec : kind->fields)
                 if (spec.name == "truckId")
                     spec.indexed = true;
-            if (kind->path == "maintenances" && !describes(*kind, "odometer"))
+            if (kind->path == "maintenances" && !truckTabKindsDescribes(*kind, "odometer"))
                 kind->fields.push_back(field("odometer", FieldType::Integer, "Odometer"));
         }
     // Inspections, inventory, odometer readings and charges of a truck are
     // kept under it; a truck's inspection notes the odometer.
     for (const char *path : { "inspections", "inventory", "odometers", "charges", "recurring-charges" })
-        if (RecordKind *kind = find(kinds, path, true)) {
-            if (!describes(*kind, "truckId"))
+        if (RecordKind *kind = truckTabKindsFind(kinds, path, true)) {
+            if (!truckTabKindsDescribes(*kind, "truckId"))
                 kind->computed.push_back(truckOfOwner());
-            if (kind->path == "inspections" && !describes(*kind, "odometer"))
+            if (kind->path == "inspections" && !truckTabKindsDescribes(*kind, "odometer"))
                 kind->fields.push_back(field("odometer", FieldType::Integer, "Odometer"));
         }
-    RecordKind *trucks = find(kinds, "trucks", false);
+    RecordKind *trucks = truckTabKindsFind(kinds, "trucks", false);
     if (!trucks)
         return;
     for (const char *child : { "inspections", "charges", "recurring-charges" })
