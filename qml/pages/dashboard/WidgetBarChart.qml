@@ -17,6 +17,8 @@ ChartView {
 
     // The category names under the bars, as the widget lists them.
     property var categories: []
+    // The name under the bars the cursor is over.
+    property Item hoveredXLabel: null
     // qmllint disable
     readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max, yDecimals) : 0
     // qmllint enable
@@ -85,6 +87,16 @@ ChartView {
         const slot = plotArea.width / Math.max(1, shownCategories.length);
         const bar = slot * series.barWidth / Math.max(1, series.count);
         return Qt.point(point.x + (setIndex - (series.count - 1) / 2) * bar, point.y);
+    }
+    // The name under the bars at `position` (in the chart's coordinates),
+    // or null.
+    function xLabelAt(position) {
+        for (let i = 0; i < xLabels.count; ++i) {
+            const label = xLabels.itemAt(i);
+            if (label && label.contains(label.mapFromItem(chart, position.x, position.y)))
+                return label;
+        }
+        return null;
     }
     function clearSets() {
         series.clear();
@@ -157,25 +169,24 @@ ChartView {
     BarSeries {
         id: series
 
-        // The axis draws nothing; it keeps the bar positions and, shown, the
-        // room it takes below the plot. The names are ours, below: the axis
-        // holds the positions' numbers, since it lays out each of its labels
-        // (hidden or not) at every layout, and a long name it would cut to
-        // fit over and over again.
-        axisX: BarCategoryAxis {
-            categories: {
-                const numbers = [];
-                for (let position = 1; position <= chart.shownCategories.length; ++position)
-                    numbers.push(String(position));
-                return numbers;
-            }
+        // The axis draws nothing; it keeps the bar positions (from half a
+        // position before the first to half one after the last, as a
+        // category axis would) and, shown, the room it takes below the plot.
+        // The names are ours, below. An axis makes and lays out each of its
+        // labels, hidden or not, at every layout: a category axis one per
+        // position, this one two empty ones.
+        // qmllint disable
+        axisX: ValueAxis {
             gridVisible: false
+            labelFormat: "-"
             labelsVisible: false
             lineVisible: false
+            max: Math.max(1, chart.shownCategories.length) - 0.5
+            min: -0.5
             minorGridVisible: false
+            tickCount: 2
             visible: chart.labelsVisible && chart.hasData
         }
-        // qmllint disable
         axisY: ValueAxis {
             id: axisY
             gridLineColor: chart.palette.mid
@@ -225,6 +236,7 @@ ChartView {
     // One name per bar position; the names of the positions kept change in
     // place.
     Repeater {
+        id: xLabels
         model: chart.xLabelsShown ? chart.shownCategories.length : 0
 
         delegate: Text {
@@ -236,8 +248,10 @@ ChartView {
             readonly property real centerX: chart.plotArea.x + (index + 0.5) * chart.plotArea.width / Math.max(1, chart.shownCategories.length)
             readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2
 
-            T.ToolTip.text: modelData
-            T.ToolTip.visible: hover.hovered && truncated
+            // The name is cut and under the cursor: its tool tip shows it
+            // whole. The tool tip is made when first shown.
+            readonly property bool showsToolTip: chart.hoveredXLabel === xLabel && truncated
+
             color: chart.palette.text
             elide: Text.ElideRight
             font: probe.font
@@ -251,9 +265,24 @@ ChartView {
             x: centerX - width / 2
             y: centerY - height / 2
 
-            HoverHandler {
-                id: hover
+            onModelDataChanged: {
+                if (showsToolTip)
+                    T.ToolTip.show(modelData);
+            }
+            onShowsToolTipChanged: {
+                if (showsToolTip)
+                    T.ToolTip.show(modelData);
+                else
+                    T.ToolTip.hide();
             }
         }
+    }
+    // One hover handler for all the names, not one each: it finds the name
+    // under the cursor.
+    HoverHandler {
+        id: hover
+
+        onHoveredChanged: chart.hoveredXLabel = hovered ? chart.xLabelAt(point.position) : null
+        onPointChanged: chart.hoveredXLabel = hovered ? chart.xLabelAt(point.position) : null
     }
 }
