@@ -17,8 +17,6 @@ ChartView {
 
     // The category names under the bars, as the widget lists them.
     property var categories: []
-    // The name under the bars the cursor is over.
-    property Item hoveredXLabel: null
     // qmllint disable
     readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max, yDecimals) : 0
     // qmllint enable
@@ -87,16 +85,6 @@ ChartView {
         const slot = plotArea.width / Math.max(1, shownCategories.length);
         const bar = slot * series.barWidth / Math.max(1, series.count);
         return Qt.point(point.x + (setIndex - (series.count - 1) / 2) * bar, point.y);
-    }
-    // The name under the bars at `position` (in the chart's coordinates),
-    // or null.
-    function xLabelAt(position) {
-        for (let i = 0; i < xLabels.count; ++i) {
-            const label = xLabels.itemAt(i);
-            if (label && label.contains(label.mapFromItem(chart, position.x, position.y)))
-                return label;
-        }
-        return null;
     }
     function clearSets() {
         series.clear();
@@ -236,7 +224,6 @@ ChartView {
     // One name per bar position; the names of the positions kept change in
     // place.
     Repeater {
-        id: xLabels
         model: chart.xLabelsShown ? chart.shownCategories.length : 0
 
         delegate: Text {
@@ -249,8 +236,9 @@ ChartView {
             readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2
 
             // The name is cut and under the cursor: its tool tip shows it
-            // whole. The tool tip is made when first shown.
-            readonly property bool showsToolTip: chart.hoveredXLabel === xLabel && truncated
+            // whole. The tool tip is made when first shown (few names are
+            // ever hovered).
+            readonly property bool showsToolTip: hover.hovered && truncated
 
             color: chart.palette.text
             elide: Text.ElideRight
@@ -267,22 +255,17 @@ ChartView {
 
             onModelDataChanged: {
                 if (showsToolTip)
-                    T.ToolTip.show(modelData);
+                    T.ToolTip.text = modelData;
             }
             onShowsToolTipChanged: {
                 if (showsToolTip)
-                    T.ToolTip.show(modelData);
-                else
-                    T.ToolTip.hide();
+                    T.ToolTip.text = modelData;
+                T.ToolTip.visible = showsToolTip;
+            }
+
+            HoverHandler {
+                id: hover
             }
         }
-    }
-    // One hover handler for all the names, not one each: it finds the name
-    // under the cursor.
-    HoverHandler {
-        id: hover
-
-        onHoveredChanged: chart.hoveredXLabel = hovered ? chart.xLabelAt(point.position) : null
-        onPointChanged: chart.hoveredXLabel = hovered ? chart.xLabelAt(point.position) : null
     }
 }
