@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import ferrow.models
+import ferrow.signin
 import ferrow.utils
 
 // The dashboard of the main page after a real sign-in to the local service

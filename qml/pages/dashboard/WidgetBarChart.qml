@@ -157,25 +157,24 @@ ChartView {
     BarSeries {
         id: series
 
-        // The axis draws nothing; it keeps the bar positions and, shown, the
-        // room it takes below the plot. The names are ours, below: the axis
-        // holds the positions' numbers, since it lays out each of its labels
-        // (hidden or not) at every layout, and a long name it would cut to
-        // fit over and over again.
-        axisX: BarCategoryAxis {
-            categories: {
-                const numbers = [];
-                for (let position = 1; position <= chart.shownCategories.length; ++position)
-                    numbers.push(String(position));
-                return numbers;
-            }
+        // The axis draws nothing; it keeps the bar positions (from half a
+        // position before the first to half one after the last, as a
+        // category axis would) and, shown, the room it takes below the plot.
+        // The names are ours, below. An axis makes and lays out each of its
+        // labels, hidden or not, at every layout: a category axis one per
+        // position, this one two empty ones.
+        // qmllint disable
+        axisX: ValueAxis {
             gridVisible: false
+            labelFormat: "-"
             labelsVisible: false
             lineVisible: false
+            max: Math.max(1, chart.shownCategories.length) - 0.5
+            min: -0.5
             minorGridVisible: false
+            tickCount: 2
             visible: chart.labelsVisible && chart.hasData
         }
-        // qmllint disable
         axisY: ValueAxis {
             id: axisY
             gridLineColor: chart.palette.mid
@@ -236,8 +235,11 @@ ChartView {
             readonly property real centerX: chart.plotArea.x + (index + 0.5) * chart.plotArea.width / Math.max(1, chart.shownCategories.length)
             readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2
 
-            T.ToolTip.text: modelData
-            T.ToolTip.visible: hover.hovered && truncated
+            // The name is cut and under the cursor: its tool tip shows it
+            // whole. The tool tip is made when first shown (few names are
+            // ever hovered).
+            readonly property bool showsToolTip: hover.hovered && truncated
+
             color: chart.palette.text
             elide: Text.ElideRight
             font: probe.font
@@ -250,6 +252,16 @@ ChartView {
             width: Math.max(0, chart.xLabelRoom)
             x: centerX - width / 2
             y: centerY - height / 2
+
+            onModelDataChanged: {
+                if (showsToolTip)
+                    T.ToolTip.text = modelData;
+            }
+            onShowsToolTipChanged: {
+                if (showsToolTip)
+                    T.ToolTip.text = modelData;
+                T.ToolTip.visible = showsToolTip;
+            }
 
             HoverHandler {
                 id: hover

@@ -6,7 +6,24 @@ import ferrow.components
 // rows in alternating shades, the line's tool tip on hover when it has one.
 WidgetItem {
     id: root
+    // One hover handler for all the lines, not one each: it finds the line
+    // under the cursor.
+    HoverHandler {
+        id: hover
+
+        function lineAt(position) {
+            return hovered ? lines.itemAt(position.x + lines.contentX, position.y + lines.contentY) : null;
+        }
+
+        onHoveredChanged: lines.hoveredLine = lineAt(point.position)
+        onPointChanged: lines.hoveredLine = lineAt(point.position)
+    }
     ListView {
+        id: lines
+
+        // The line under the cursor.
+        property Item hoveredLine: null
+
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -22,10 +39,19 @@ WidgetItem {
             required property string title
             required property string toolTip
             required property string value
+            // The cursor is over the line.
+            // qmllint disable unqualified
+            readonly property bool hovered: lines.hoveredLine === line
+            // qmllint enable unqualified
 
             color: index % 2 === 0 ? "#e7f5fb" : "#ffffff"
             height: 30
             width: ListView.view.width
+
+            onHoveredChanged: {
+                if (hovered && line.toolTip !== "")
+                    toolTipLoader.active = true;
+            }
 
             // The style's label background is an empty picture: the labels
             // of the lines make none.
@@ -47,14 +73,6 @@ WidgetItem {
                 font.bold: true
                 text: line.value
             }
-            HoverHandler {
-                id: hover
-
-                onHoveredChanged: {
-                    if (hovered && line.toolTip !== "")
-                        toolTipLoader.active = true;
-                }
-            }
             // The line's tool tip, made when it first shows: most lines are
             // never hovered. It fills the line, so that the tool tip stands
             // where it would as the line's own child.
@@ -67,7 +85,7 @@ WidgetItem {
                     objectName: "lineToolTip"
                     // qmllint disable unqualified
                     text: line.toolTip
-                    visible: hover.hovered && line.toolTip !== ""
+                    visible: line.hovered && line.toolTip !== ""
                     // qmllint enable unqualified
                 }
             }

@@ -103,10 +103,19 @@ Rectangle {
             Layout.fillWidth: true
         }
     }
-    T.BusyIndicator {
+    // The busy indicator serves the first load only: it goes when that
+    // load ends, and with it the style's fade, which would keep the window
+    // drawing a hidden picture for a quarter of a second.
+    Loader {
+        active: !priv.loadedOnce
         anchors.centerIn: parent
-        objectName: "busyIndicator"
-        running: root.busy
-        visible: root.busy
+
+        sourceComponent: T.BusyIndicator {
+            objectName: "busyIndicator"
+            // qmllint disable unqualified
+            running: root.busy
+            visible: root.busy
+            // qmllint enable unqualified
+        }
     }
 }
