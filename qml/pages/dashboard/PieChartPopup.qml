@@ -29,9 +29,6 @@ Popup {
             return;
         const stored = pieChart.getToolTip(slice.label);
         toolTip.text = stored !== "" ? stored : ChartText.numberText(slice.value, 2);
-        const point = largeChart.mapToItem(chartArea, hover.point.position.x, hover.point.position.y);
-        toolTip.x = Math.max(0, Math.min(chartArea.width - toolTip.width, point.x));
-        toolTip.y = Math.max(0, point.y - toolTip.height - 4);
         toolTip.visible = true;
     }
 
@@ -112,6 +109,11 @@ Popup {
                 maximumWidth: largeChart.width
                 objectName: "sliceToolTip"
                 visible: false
+                // Bound to the cursor: the chart tells of the slice under
+                // it before the hover handler has taken in the move that
+                // brought it there.
+                x: Math.max(0, Math.min(chartArea.width - width, largeChart.x + hover.point.position.x))
+                y: Math.max(0, largeChart.y + hover.point.position.y - height - 4)
             }
         }
         RowLayout {

@@ -343,6 +343,38 @@ TestCase {
         compare(slicesOf(popup.chart), slicesOf(cell.smallChart));
         compare(cell.popup, popup);
     }
+    // The mouse over a slice of the enlarged pie shows that slice's tool
+    // tip just above the cursor; over another slice it moves there.
+    function test_pieToolTipStandsAtTheCursor() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenCustomers"]);
+        const cell = openChart("Top Customers");
+        const popup = cell.popup;
+        const chart = popup.chart;
+        const series = chart.series;
+        tryVerify(() => series.count > 1 && chart.plotArea.width > 0);
+        const area = chart.plotArea;
+        const centreX = area.x + area.width * series.horizontalPosition;
+        const centreY = area.y + area.height * series.verticalPosition;
+        const radius = series.size * Math.min(area.width, area.height) / 2;
+        const toolTip = popup.toolTip;
+        // Slices grow clockwise from twelve o'clock; each is hovered halfway
+        // along its arc, at two thirds of the radius.
+        for (const index of [0, series.count - 1]) {
+            const slice = series.at(index);
+            const angle = (slice.startAngle + slice.angleSpan / 2) * Math.PI / 180;
+            const x = centreX + 2 / 3 * radius * Math.sin(angle);
+            const y = centreY - 2 / 3 * radius * Math.cos(angle);
+            mouseMove(chart, x, y);
+            tryVerify(() => toolTip.visible && toolTip.text === cell.widgetModel.getToolTip(slice.label), 5000, slice.label);
+            const cursor = chart.mapToItem(toolTip.parent, x, y);
+            verify(Math.abs(toolTip.x - Math.min(cursor.x, toolTip.parent.width - toolTip.width)) < 2, `tool tip x ${toolTip.x}, cursor x ${cursor.x}`);
+            verify(Math.abs(toolTip.y - Math.max(0, cursor.y - toolTip.height - 4)) < 2, `tool tip y ${toolTip.y}, cursor y ${cursor.y}`);
+        }
+        // Off the pie the tool tip goes.
+        mouseMove(chart, 2, chart.height - 2);
+        tryVerify(() => !toolTip.visible);
+    }
     // A customer's name is never cut: a long one wraps onto more lines.
     function test_legendKeepsNames(data) {
         const legend = createTemporaryObject(verticalLegendComponent, testCase, {
