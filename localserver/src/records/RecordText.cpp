@@ -6,13 +6,33 @@
 
 namespace localserver {
 
+namespace {
+
+// The member of the name in members kept by name, or where it would go.
+template<class Members> auto recordTextPlace(Members &members, std::string_view name)
+{
+    return std::lower_bound(members.begin(), members.end(), name,
+        [](const auto &member, std::string_view n) { return std::string_view(member.name) < n; });
+}
+
+} // namespace
+
 RecordText::Member &RecordText::slot(std::string_view name)
 {
-    const auto it = std::lower_bound(m_members.begin(), m_members.end(), name,
-        [](const Member &member, std::string_view n) { return std::string_view(member.name) < n; });
-    if (it != m_members.end() && it->name == name)
+    if (const auto it = recordTextPlace(m_members, name); it != m_members.end() && it->name == name)
         return *it;
-    return *m_members.insert(it, Member { std::string(name), {}, {} });
+    const auto it = recordTextPlace(m_added, name);
+    if (it != m_added.end() && it->name == name)
+        return *it;
+    return *m_added.insert(it, Member { std::string(name), {}, {} });
+}
+
+const RecordText::Member *RecordText::member(std::string_view name) const
+{
+    if (const auto it = recordTextPlace(m_members, name); it != m_members.end() && it->name == name)
+        return &*it;
+    const auto it = recordTextPlace(m_added, name);
+    return it != m_added.end() && it->name == name ? &*it : nullptr;
 }
 
 void RecordText::set(std::string_view name, std::string text)
@@ -41,23 +61,21 @@ void RecordText::append(std::string name, std::string text)
 
 const std::string *RecordText::find(std::string_view name) const
 {
-    const auto it = std::lower_bound(m_members.begin(), m_members.end(), name,
-        [](const Member &member, std::string_view n) { return std::string_view(member.name) < n; });
-    return it != m_members.end() && it->name == name && !it->record ? &it->text : nullptr;
+    const Member *found = member(name);
+    return found && !found->record ? &found->text : nullptr;
 }
 
 const RecordText *RecordText::object(std::string_view name) const
 {
-    const auto it = std::lower_bound(m_members.begin(), m_members.end(), name,
-        [](const Member &member, std::string_view n) { return std::string_view(member.name) < n; });
-    return it != m_members.end() && it->name == name ? it->record.get() : nullptr;
+    const Member *found = member(name);
+    return found ? found->record.get() : nullptr;
 }
 
 void RecordText::appendTo(std::string &out) const
 {
     out += '{';
     bool first = true;
-    for (const Member &member : m_members) {
+    const auto write = [&](const Member &member) {
         if (!first)
             out += ',';
         first = false;
@@ -67,14 +85,23 @@ void RecordText::appendTo(std::string &out) const
             member.record->appendTo(out);
         else
             out += member.text;
+    };
+    // The two lists merged by name.
+    auto added = m_added.begin();
+    for (const Member &member : m_members) {
+        for (; added != m_added.end() && added->name < member.name; ++added)
+            write(*added);
+        write(member);
     }
+    for (; added != m_added.end(); ++added)
+        write(*added);
     out += '}';
 }
 
 std::string RecordText::text() const
 {
     std::string out;
-    out.reserve(64 * m_members.size());
+    out.reserve(64 * (m_members.size() + m_added.size()));
     appendTo(out);
     return out;
 }
