@@ -15,6 +15,35 @@ template<class Members> auto recordTextPlace(Members &members, std::string_view 
         [](const auto &member, std::string_view n) { return std::string_view(member.name) < n; });
 }
 
+// Appends `,"name":` (without the comma for the first member) and the
+// member's text: names are plain ASCII words nearly always, written as they
+// are in one piece; any other goes through the writer of the answers.
+void recordTextAppendMember(std::string &out, bool first, const std::string &name, const std::string &text)
+{
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        if (!first)
+            out += ',';
+        jsontext::appendAsWritten(out, name);
+        out += ':';
+        out += text;
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + (first ? 0 : 1) + name.size() + 3 + text.size());
+    char *p = out.data() + at;
+    if (!first)
+        *p++ = ',';
+    *p++ = '"';
+    p = std::copy(name.begin(), name.end(), p);
+    *p++ = '"';
+    *p++ = ':';
+    std::copy(text.begin(), text.end(), p);
+}
+
 } // namespace
 
 RecordText::Member &RecordText::slot(std::string_view name)
@@ -76,15 +105,11 @@ void RecordText::appendTo(std::string &out) const
     out += '{';
     bool first = true;
     const auto write = [&](const Member &member) {
-        if (!first)
-            out += ',';
+        // An embedded record's text is empty: the record is written after the name.
+        recordTextAppendMember(out, first, member.name, member.text);
         first = false;
-        jsontext::appendAsWritten(out, member.name);
-        out += ':';
         if (member.record)
             member.record->appendTo(out);
-        else
-            out += member.text;
     };
     // The two lists merged by name.
     auto added = m_added.begin();
