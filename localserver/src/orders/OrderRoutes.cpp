@@ -489,17 +489,7 @@ void OrderRoutes::read(
 {
     // The groups are kept in the record itself: asking for them as
     // relations is answered by the record.
-    httplib::Request plain = req;
-    if (req.has_param("relations")) {
-        auto named = JsonBody::parseValue(req.get_param_value("relations"));
-        if (named && named->is_object()) {
-            named->erase("orderGroups");
-            named->erase("driverGroups");
-            plain.params.erase("relations");
-            plain.params.emplace("relations", named->dump());
-        }
-    }
-    RecordText record = m_records.readRecordText(target, id, plain);
+    RecordText record = m_records.readRecordText(target, id, req, { "orderGroups", "driverGroups" });
     // The customer charges' fees: only the three fields they are added from are read.
     const RecordKind *chargesKind = m_store.kinds().findOwned(*target.scope.kind, "charges");
     ListRequest charges;

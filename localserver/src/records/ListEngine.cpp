@@ -104,6 +104,49 @@ std::vector<std::string> defaultFields(const RecordKind &kind)
 
 } // namespace
 
+// What the fast paths of one record by its id and of a scope's count check.
+namespace listfastpath {
+
+// The values every statement of a scope binds first, in the order prepare()
+// binds them: the tenant, then the owner's kind and id.
+std::vector<SqlValue> scopeValues(const ListScope &scope)
+{
+    std::vector<SqlValue> values { scope.tenantId };
+    if (!scope.ownerKind.empty()) {
+        values.emplace_back(scope.ownerKind);
+        values.emplace_back(scope.ownerId);
+    }
+    return values;
+}
+
+// Whether a request asks for nothing but its scope: no fields, search, query
+// items, distinct field or other id name, on a kind without a condition.
+bool asksScopeOnly(const RecordKind &kind, const ListRequest &request)
+{
+    return kind.condition.is_null() && request.search.is_null() && request.items.empty()
+        && request.fields.empty() && request.distinctField.empty() && request.idName == "id";
+}
+
+// The id of a request for one record by it ({"id": {"$eq": 5}}) and nothing
+// else (no query items, sort, page or distinct field), on a kind without a
+// condition; nullopt for any other request.
+std::optional<std::int64_t> askedId(const RecordKind &kind, const ListRequest &request)
+{
+    if (!kind.condition.is_null() || !request.items.empty() || !request.distinctField.empty()
+        || !request.sort.empty() || request.limit != 0 || request.idName != "id" || !request.search.is_object()
+        || request.search.size() != 1)
+        return std::nullopt;
+    const auto member = request.search.begin();
+    if (member.key() != "id" || !member->is_object() || member->size() != 1)
+        return std::nullopt;
+    const auto eq = member->find("$eq");
+    if (eq == member->end() || !eq->is_number_integer() || eq->is_number_unsigned())
+        return std::nullopt;
+    return eq->get<std::int64_t>();
+}
+
+} // namespace listfastpath
+
 // The select list of a kind and a choice of fields, with the resolver as
 // those columns left it (the joins they need, under the aliases they got):
 // the filters and the sort of each request resolve on a copy of it, so the
@@ -390,11 +433,26 @@ void ListEngine::writeItems(
     writeRows(p, out, nullptr, nullptr);
 }
 
+std::optional<SqlFragment> ListEngine::scopeCount(const ListScope &scope, const ListRequest &request)
+{
+    if (!listfastpath::asksScopeOnly(*scope.kind, request))
+        return std::nullopt;
+    const auto it = m_scopeCounts.find({ scope.kind, !scope.ownerKind.empty() });
+    if (it == m_scopeCounts.end())
+        return std::nullopt;
+    return SqlFragment { it->second, listfastpath::scopeValues(scope) };
+}
+
+void ListEngine::keepScopeCount(const ListScope &scope, const ListRequest &request, const SqlFragment &count)
+{
+    if (listfastpath::asksScopeOnly(*scope.kind, request) && count.values == listfastpath::scopeValues(scope))
+        m_scopeCounts.emplace(std::pair { scope.kind, !scope.ownerKind.empty() }, count.sql);
+}
+
 std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &request, const ListContext &context)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, Wanted::Count);
-    auto statement = prepared(m_db, p.count);
+    auto statement = prepared(m_db, countSql(scope, request, context));
     statement.step();
     return statement.integer(0);
 }
@@ -402,7 +460,13 @@ std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &reques
 SqlFragment ListEngine::countSql(const ListScope &scope, const ListRequest &request, const ListContext &context)
 {
     auto guard = m_db.lock();
-    return prepare(scope, request, context, Wanted::Count).count;
+    // The tab counters and an owner's lists count whole scopes: the text is
+    // the kind's, once prepare() wrote it.
+    if (auto known = scopeCount(scope, request))
+        return std::move(*known);
+    SqlFragment count = prepare(scope, request, context, Wanted::Count).count;
+    keepScopeCount(scope, request, count);
+    return count;
 }
 
 void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
@@ -425,23 +489,55 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
     }
 }
 
+const ListEngine::ByIdSelect *ListEngine::byIdSelect(
+    const ListScope &scope, const std::shared_ptr<const Shape> &shape) const
+{
+    const auto it = m_byIdSelects.find({ shape.get(), !scope.ownerKind.empty() });
+    return it != m_byIdSelects.end() ? &it->second : nullptr;
+}
+
 std::vector<RecordText> ListEngine::records(
     const ListScope &scope, const ListRequest &request, const ListContext &context)
 {
     auto guard = m_db.lock();
-    Prepared p = prepare(scope, request, context, Wanted::Rows);
-    const std::vector<ListColumn> &shown = p.shape->columns;
-    auto statement = prepared(m_db, p.select);
+    // One record by its id, as every read of a record asks: the text of its
+    // statement is that of the first such read of the same columns.
+    const std::optional<std::int64_t> id = listfastpath::askedId(*scope.kind, request);
+    std::shared_ptr<const Shape> shape = id ? this->shape(*scope.kind, request) : nullptr;
+    const ByIdSelect *known = id ? byIdSelect(scope, shape) : nullptr;
+    std::vector<SqlValue> values;
+    std::optional<Statement> statement;
+    if (known) {
+        values = listfastpath::scopeValues(scope);
+        values.emplace_back(*id);
+        statement.emplace(m_db.prepare(known->sql));
+        bindValues(*statement, values);
+    } else {
+        Prepared p = prepare(scope, request, context, Wanted::Rows);
+        shape = p.shape;
+        statement.emplace(prepared(m_db, p.select));
+        if (id) {
+            values = listfastpath::scopeValues(scope);
+            values.emplace_back(*id);
+            if (p.select.values == values) {
+                if (m_byIdSelects.size() >= maximumShapes)
+                    m_byIdSelects.clear();
+                m_byIdSelects.emplace(std::pair { shape.get(), !scope.ownerKind.empty() },
+                    ByIdSelect { shape, std::move(p.select.sql) });
+            }
+        }
+    }
+    const std::vector<ListColumn> &shown = shape->columns;
     std::vector<RecordText> found;
-    while (statement.step()) {
+    while (statement->step()) {
         RecordText record;
         record.reserve(shown.size() + 4); // room for the relations a read adds
-        for (const int i : p.shape->byName) {
+        for (const int i : shape->byName) {
             const ListColumn &column = shown[std::size_t(i)];
             std::string text;
             if (!column.credential)
-                ValueCodec::appendWritten(text, column.type, statement, i);
-            else if (statement.isNull(i) || statement.textView(i).empty())
+                ValueCodec::appendWritten(text, column.type, *statement, i);
+            else if (statement->isNull(i) || statement->textView(i).empty())
                 text = "null";
             else
                 jsontext::appendAsWritten(text, credentialMarker);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -90,6 +91,19 @@ private:
     Prepared prepare(
         const ListScope &scope, const ListRequest &request, const ListContext &context, Wanted wanted);
     std::int64_t writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
+    // The count of a scope with nothing asked of it but the scope, and the
+    // read of one record by its id: their texts depend on the kind (and its
+    // columns) alone, and only the scope's values and the id are bound.
+    // nullopt where that does not hold; their texts are kept once they were
+    // written by prepare() with exactly those values.
+    std::optional<SqlFragment> scopeCount(const ListScope &scope, const ListRequest &request);
+    void keepScopeCount(const ListScope &scope, const ListRequest &request, const SqlFragment &count);
+    struct ByIdSelect
+    {
+        std::shared_ptr<const Shape> shape; // kept alive: the key is its address
+        std::string sql;
+    };
+    const ByIdSelect *byIdSelect(const ListScope &scope, const std::shared_ptr<const Shape> &shape) const;
 
     Database &m_db;
     const KindRegistry &m_kinds;
@@ -98,6 +112,10 @@ private:
     // Resolved output columns by kind, fields and those items; used under the
     // database's lock, like everything here.
     std::unordered_map<std::string, std::shared_ptr<const Shape>> m_shapes;
+    // The texts of scopeCount() by kind and whether the scope has an owner,
+    // and of the reads by id by shape and the same.
+    std::map<std::pair<const RecordKind *, bool>, std::string> m_scopeCounts;
+    std::map<std::pair<const Shape *, bool>, ByIdSelect> m_byIdSelects;
 };
 
 } // namespace localserver

@@ -219,7 +219,8 @@ void RecordRoutes::read(
     sendJson(res, 200, readRecord(target, id, req));
 }
 
-std::vector<std::string> RecordRoutes::relationsOf(const RecordKind &kind, const httplib::Request &req)
+std::vector<std::string> RecordRoutes::relationsOf(
+    const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed)
 {
     std::vector<std::string> relations = kind.defaultRelations;
     if (req.has_param("relations")) {
@@ -230,6 +231,8 @@ std::vector<std::string> RecordRoutes::relationsOf(const RecordKind &kind, const
         if (req.get_param_value("mergeRelations") != "true")
             relations.clear();
         for (const auto &[name, wanted] : named->items()) {
+            if (std::find(unnamed.begin(), unnamed.end(), name) != unnamed.end())
+                continue;
             const auto it = std::find(relations.begin(), relations.end(), name);
             const bool on = !(wanted.is_boolean() && !wanted.get<bool>());
             if (on && it == relations.end())
@@ -273,10 +276,11 @@ nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t
     return masked;
 }
 
-RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req,
+    std::initializer_list<std::string_view> unnamed)
 {
     const RecordKind &kind = *target.scope.kind;
-    const std::vector<std::string> relations = relationsOf(kind, req);
+    const std::vector<std::string> relations = relationsOf(kind, req, unnamed);
     auto record = m_store.readText(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");

@@ -5,7 +5,9 @@
 #include "tokens/TokenPair.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace httplib {
@@ -73,15 +75,19 @@ public:
     // One record as GET "<path>/<id>" answers it, with the relations the
     // query names; 404 when absent.
     nlohmann::json readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
-    // The same record as its JSON text, which is what writing readRecord()'s record gives.
-    RecordText readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+    // The same record as its JSON text, which is what writing readRecord()'s
+    // record gives. The names of `unnamed` are left out of the query's
+    // relations, as if it did not name them (relations the record answers itself).
+    RecordText readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req,
+        std::initializer_list<std::string_view> unnamed = {});
     // The tab counters of one record as GET "<path>/<id>/counters" answers
     // them; 404 when absent, 400 for a tab the kind does not count.
     nlohmann::json countersOf(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
 
 private:
     // The relations a read embeds: the kind's own and those the query names.
-    static std::vector<std::string> relationsOf(const RecordKind &kind, const httplib::Request &req);
+    static std::vector<std::string> relationsOf(
+        const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);

@@ -29,7 +29,7 @@ public:
     const std::string *find(std::string_view name) const;
     // The embedded record set under the name; nullptr for any other member.
     const RecordText *object(std::string_view name) const;
-    bool empty() const { return m_members.empty(); }
+    bool empty() const { return m_members.empty() && m_added.empty(); }
 
     // {"name":text,...}
     void appendTo(std::string &out) const;
@@ -43,8 +43,13 @@ private:
         std::shared_ptr<const RecordText> record;
     };
     Member &slot(std::string_view name);
+    const Member *member(std::string_view name) const;
 
-    std::vector<Member> m_members; // by name
+    // Both by name, no name in both: the members appended, and the few set
+    // later under new names (the relations of a read), which would otherwise
+    // move every member after them.
+    std::vector<Member> m_members;
+    std::vector<Member> m_added;
 };
 
 } // namespace localserver

@@ -81,6 +81,11 @@ void addChargeFields(std::vector<RecordKind> &kinds)
             addChild(kind, "charges");
             addChild(kind, "recurring-charges");
         } else if (!kind.owned && kind.path == "driver-charges") {
+            // The order page counts and lists an order's extra pay by its
+            // order: without an index that read every driver charge of the company.
+            for (FieldSpec &spec : kind.fields)
+                if (spec.name == "orderId")
+                    spec.indexed = true;
             // The order page's extra pay shows each part by the names of its
             // driver, its order's invoicing company and the user who made it
             // (from the change log's create entry).
