@@ -227,6 +227,12 @@ Item {
             if (sizesReady)
                 root.setPageLimit(sizes[0]);
         }
+
+        // The box shows the row the pager keeps.
+        onSizeIndexChanged: {
+            if (bar.item)
+                bar.item.sizeBox.currentIndex = sizeIndex;
+        }
     }
     Connections {
         function onExportError(error) {
@@ -278,6 +284,8 @@ Item {
     Component {
         id: barComponent
         RowLayout {
+            readonly property alias sizeBox: sizeBox
+
             spacing: 5
 
             Button {
@@ -296,11 +304,11 @@ Item {
                 ComboBox {
                     id: sizeBox
                     Layout.preferredWidth: 90
-                    currentIndex: d.sizeIndex
                     model: sizes
                     objectName: "sizeBox"
                     textRole: "text"
 
+                    Component.onCompleted: currentIndex = d.sizeIndex
                     onActivated: index => root.setPageLimit(d.sizes[index])
 
                     ListModel {
