@@ -16,7 +16,11 @@ QtObject {
 
             interval: Timing.ms(100)
 
-            onTriggered: cell.endRelayout()
+            // A cell on its way out (the view let it go) has nothing more to show.
+            onTriggered: {
+                if (cell && typeof cell.endRelayout === "function")
+                    cell.endRelayout();
+            }
         }
     }
     // Counts the model's changes to row colours and checks; the cells read
