@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.models
-import ferrow.utils
 
 // One body cell of a TableViewControl: the formatted value on one line (or
 // on several with the control's showColumnLines), the background of

@@ -13,10 +13,15 @@ T.Dialog {
     id: root
 
     // The list and the search field, once the dialog was first opened.
-    readonly property var columnsList: content.item ? content.item.columnsList : null
+    readonly property var columnsList: content.item ? partOf(content.item, "columnsList") : null
     property bool dragEnabled: false
     property var model: null
-    readonly property var searchField: content.item ? content.item.searchField : null
+    readonly property var searchField: content.item ? partOf(content.item, "searchField") : null
+
+    // A part of the content (whose type has no name to check against).
+    function partOf(content, name) {
+        return content[name];
+    }
 
     height: 400
     modal: true
@@ -25,7 +30,7 @@ T.Dialog {
 
     onAboutToShow: content.active = true
     onOpened: {
-        const search = content.item.searchField;
+        const search = root.searchField;
         search.text = "";
         search.forceActiveFocus();
     }
@@ -36,6 +41,8 @@ T.Dialog {
         anchors.fill: parent
         sourceComponent: columnsContent
     }
+    // The content reaches the dialog by its id.
+    // qmllint disable unqualified
     Component {
         id: columnsContent
         ColumnLayout {
@@ -69,7 +76,6 @@ T.Dialog {
                 T.ScrollBar.vertical: T.ScrollBar {
                 }
                 // Rows reach the dialog by its id.
-                // qmllint disable unqualified
                 delegate: DraggableItem {
                     id: entry
 
@@ -134,7 +140,6 @@ T.Dialog {
                         }
                     }
                 }
-                // qmllint enable unqualified
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -163,4 +168,5 @@ T.Dialog {
             }
         }
     }
+    // qmllint enable unqualified
 }

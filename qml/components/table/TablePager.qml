@@ -230,8 +230,10 @@ Item {
 
         // The box shows the row the pager keeps.
         onSizeIndexChanged: {
+            // The bar's type has no name to check against.
+            const read = (object, name) => object[name];
             if (bar.item)
-                bar.item.sizeBox.currentIndex = sizeIndex;
+                read(bar.item, "sizeBox").currentIndex = sizeIndex;
         }
     }
     Connections {

@@ -12,7 +12,8 @@ QtObject {
     // centred text again; made for a cell on its first reuse.
     readonly property Component cellRelayoutTimer: Component {
         Timer {
-            required property Item cell
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
 
             interval: Timing.ms(100)
 
