@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.models
-import ferrow.utils
 
 // One body cell of a TableViewControl: the formatted value on one line (or
 // on several with the control's showColumnLines), the background of
 // selection, cell colour, row colour or alternate rows, the row check box of
 // checkable tables, the tool tip and the mouse handling of the grid. Cells
 // are pooled and reused by the view: everything that belongs to a row is
-// read again on reuse.
+// read again on reuse. A table shows hundreds of cells, so a cell holds as
+// few objects as it can: one mouse area, no connections of its own (the
+// control tells it when the model's colours or checks change, and keeps the
+// current row in view), and the timer of a reused cell only once needed.
 Item {
     id: cell
 
@@ -35,6 +37,9 @@ Item {
     }
     // Lines that do not fit the row's height are cut.
     readonly property bool linesCut: lines.length > 1 && lines.length * single.implicitHeight > height
+    // The count of the control's changes to colours and checks; each one
+    // reads them again.
+    readonly property int modelRevision: control.d.cellRevision
     required property int row
     readonly property color rowBackground: selected ? "#0D98DA" : (rowColor !== "" ? rowColor : alternateColor)
     property string rowColor: ""
@@ -44,6 +49,21 @@ Item {
     readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
     required property var toolTipValue
     readonly property bool truncated: priv.elided || linesCut
+
+    // The blank pass of a reused cell is over: the text shows again.
+    function endRelayout() {
+        priv.relayout = false;
+    }
+    // Scrolls the view so that the cell's row shows whole (the control calls
+    // it on its first column's cell when the current row changes).
+    function keepInView() {
+        const view = control.contentTable;
+        const bottom = y + height;
+        if (bottom >= view.contentY + view.height)
+            view.contentY = bottom - view.height + 5;
+        else if (y <= view.contentY)
+            view.contentY = Math.max(0, y - 5);
+    }
 
     // Colours and check state of the row the cell now shows.
     function refresh() {
@@ -79,62 +99,34 @@ Item {
     implicitWidth: control.d.columnWidthProvider(column)
 
     Component.onCompleted: refresh()
-    TableView.onPooled: relayoutTimer.stop()
+    TableView.onPooled: {
+        if (priv.relayoutTimer)
+            priv.relayoutTimer.stop();
+    }
     TableView.onReused: {
         priv.tipWanted = false;
         priv.elided = false;
         refresh();
         if (textAlignmentValue === 132) {
             priv.relayout = true;
-            relayoutTimer.restart();
+            if (!priv.relayoutTimer)
+                priv.relayoutTimer = control.d.cellRelayoutTimer.createObject(cell, {
+                        "cell": cell
+                    }) as Timer;
+            priv.relayoutTimer.restart();
         }
     }
+    onModelRevisionChanged: refresh()
 
-    Connections {
-        function onCheckedAllChanged() {
-            cell.refresh();
-        }
-        function onCheckedChanged() {
-            cell.refresh();
-        }
-        function onCheckedRangeChanged() {
-            cell.refresh();
-        }
-        function onRowColorsChanged() {
-            cell.refresh();
-        }
-
-        ignoreUnknownSignals: true
-        target: cell.control.model
-    }
-    Connections {
-        // Keeps the current row in view when the keys move it.
-        function onCurrentRowChanged() {
-            if (cell.column !== 0 || cell.control.currentRow !== cell.row)
-                return;
-            const view = cell.control.contentTable;
-            const bottom = cell.y + cell.height;
-            if (bottom >= view.contentY + view.height)
-                view.contentY = bottom - view.height + 5;
-            else if (cell.y <= view.contentY)
-                view.contentY = Math.max(0, cell.y - 5);
-        }
-
-        target: cell.control
-    }
     QtObject {
         id: priv
 
         // Some line is elided at its right end.
         property bool elided: false
         property bool relayout: false
+        // Ends `relayout` of a reused cell; made on the first reuse that needs it.
+        property Timer relayoutTimer: null
         property bool tipWanted: false
-    }
-    Timer {
-        id: relayoutTimer
-        interval: Timing.ms(100)
-
-        onTriggered: priv.relayout = false
     }
     Rectangle {
         anchors.bottom: parent.bottom
@@ -177,8 +169,8 @@ Item {
         }
         // qmllint enable unqualified
     }
-    Item {
-        id: textArea
+    Text {
+        id: single
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5
         anchors.left: checkLoader.active ? checkLoader.right : parent.left
@@ -187,60 +179,55 @@ Item {
         anchors.rightMargin: cell.textAlignmentValue === 2 ? 12 : 0
         anchors.top: parent.top
         anchors.topMargin: 5
+        color: cell.isUrl ? "#035EFC" : "black"
+        elide: Text.ElideRight
+        font.pixelSize: 11
+        font.underline: cell.isUrl && hover.containsMouse
+        horizontalAlignment: cell.textAlignmentValue & Qt.AlignHCenter ? Text.AlignHCenter : (cell.textAlignmentValue & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft)
+        renderType: Text.NativeRendering
+        text: cell.lines.length === 1 ? cell.lines[0] : ""
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        visible: cell.lines.length === 1
 
-        Text {
-            id: single
-            anchors.fill: parent
-            color: cell.isUrl ? "#035EFC" : "black"
-            elide: Text.ElideRight
-            font.pixelSize: 11
-            font.underline: cell.isUrl && hover.containsMouse
-            horizontalAlignment: cell.textAlignmentValue & Qt.AlignHCenter ? Text.AlignHCenter : (cell.textAlignmentValue & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft)
-            renderType: Text.NativeRendering
-            text: cell.lines.length === 1 ? cell.lines[0] : ""
-            textFormat: Text.PlainText
-            verticalAlignment: Text.AlignVCenter
-            visible: cell.lines.length === 1
+        onTruncatedChanged: priv.elided = truncated
+    }
+    // The lines of a cell that shows more than one, made only for such
+    // a cell.
+    Loader {
+        active: cell.lines.length > 1
+        anchors.left: single.left
+        anchors.right: single.right
+        anchors.verticalCenter: single.verticalCenter
 
-            onTruncatedChanged: priv.elided = truncated
-        }
-        // The lines of a cell that shows more than one, made only for such
-        // a cell.
-        Loader {
-            active: cell.lines.length > 1
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+        // qmllint disable unqualified
+        sourceComponent: Column {
+            Repeater {
+                model: cell.lines
+                objectName: "lineRepeater"
 
-            // qmllint disable unqualified
-            sourceComponent: Column {
-                Repeater {
-                    model: cell.lines
-                    objectName: "lineRepeater"
+                Text {
+                    id: line
 
-                    Text {
-                        id: line
+                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
+                    required property int index
+                    required property string modelData
 
-                        readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
-                        required property int index
-                        required property string modelData
+                    color: cell.isUrl ? "#035EFC" : "black"
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    horizontalAlignment: single.horizontalAlignment
+                    renderType: Text.NativeRendering
+                    text: cut ? modelData + "..." : modelData
+                    textFormat: Text.PlainText
+                    visible: index * implicitHeight <= cell.height
+                    width: parent.width
 
-                        color: cell.isUrl ? "#035EFC" : "black"
-                        elide: Text.ElideRight
-                        font.pixelSize: 11
-                        horizontalAlignment: single.horizontalAlignment
-                        renderType: Text.NativeRendering
-                        text: cut ? modelData + "..." : modelData
-                        textFormat: Text.PlainText
-                        visible: index * implicitHeight <= cell.height
-                        width: parent.width
-
-                        onTruncatedChanged: priv.elided = truncated
-                    }
+                    onTruncatedChanged: priv.elided = truncated
                 }
             }
-            // qmllint enable unqualified
         }
+        // qmllint enable unqualified
     }
     Rectangle {
         id: separator
@@ -250,16 +237,31 @@ Item {
         width: 1
         x: cell.width - filler.width - 1
     }
-    // Hover and double clicks; presses of the left button come through
-    // the area above.
+    // Hover, presses, clicks and double clicks of the grid.
     MouseArea {
         id: hover
-        acceptedButtons: Qt.LeftButton
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         anchors.fill: parent
         cursorShape: cell.isUrl ? Qt.PointingHandCursor : Qt.ArrowCursor
         hoverEnabled: true
 
-        onClicked: cell.control.clicked(cell.row)
+        onClicked: mouse => {
+            const control = cell.control;
+            if (mouse.button !== Qt.RightButton) {
+                control.clicked(cell.row);
+                return;
+            }
+            control.selection.reset();
+            control.currentColumn = cell.column;
+            control.selection.select(cell.row, Qt.NoModifier);
+            control.contextInput.text = cell.textOf(cell.displayValue);
+            control.columnsDialog.initColumnState(cell.column);
+            const menu = control.makeContextMenu();
+            menu.checkFeature = cell.hasCheckBox;
+            menu.popup();
+            control.clicked(cell.row);
+            control.contentTable.forceActiveFocus();
+        }
         onContainsMouseChanged: {
             if (containsMouse) {
                 cell.control.entered(cell.row);
@@ -272,33 +274,18 @@ Item {
                 priv.tipWanted = false;
             }
         }
-        onDoubleClicked: cell.control.doubleClicked(cell.row)
-    }
-    MouseArea {
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        anchors.fill: parent
-
-        onClicked: mouse => {
-            if (mouse.button !== Qt.RightButton)
-                return;
-            const control = cell.control;
-            control.selection.reset();
-            control.currentColumn = cell.column;
-            control.selection.select(cell.row, Qt.NoModifier);
-            control.contextInput.text = cell.textOf(cell.displayValue);
-            control.columnsDialog.initColumnState(cell.column);
-            const menu = control.makeContextMenu();
-            menu.checkFeature = cell.hasCheckBox;
-            menu.popup();
-            control.clicked(cell.row);
-            control.contentTable.forceActiveFocus();
+        // A double click of the right button is two right clicks.
+        onDoubleClicked: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                cell.control.doubleClicked(cell.row);
+            else
+                mouse.accepted = false;
         }
         onPressed: mouse => {
             const control = cell.control;
             if (mouse.button === Qt.LeftButton) {
                 control.currentColumn = cell.column;
                 control.selection.select(cell.row, mouse.modifiers);
-                mouse.accepted = false;
                 control.contentTable.forceActiveFocus();
                 control.pressed(cell.row);
                 control.d.openUrlCell(cell.row);

@@ -7,145 +7,166 @@ import ferrow.models
 // "Columns List": every column of a table with a check box to show or hide
 // it, a search over the titles, dragging to reorder, the defaults and
 // check or uncheck all. It works on the table's column model, which keeps
-// every change.
+// every change. Every table has one and few are ever opened: the content
+// is made when the dialog first opens, and kept.
 T.Dialog {
     id: root
 
-    readonly property alias columnsList: list
+    // The list and the search field, once the dialog was first opened.
+    readonly property var columnsList: content.item ? partOf(content.item, "columnsList") : null
     property bool dragEnabled: false
     property var model: null
-    readonly property alias searchField: search
+    readonly property var searchField: content.item ? partOf(content.item, "searchField") : null
+
+    // A part of the content (whose type has no name to check against).
+    function partOf(content, name) {
+        return content[name];
+    }
 
     height: 400
     modal: true
     title: qsTr("Columns List")
     width: 500
 
+    onAboutToShow: content.active = true
     onOpened: {
+        const search = root.searchField;
         search.text = "";
         search.forceActiveFocus();
     }
 
-    ColumnsFilterModel {
-        id: filtered
-        model: root.model
-        searchText: search.text
-    }
-    ColumnLayout {
+    Loader {
+        id: content
+        active: false
         anchors.fill: parent
-        spacing: 10
+        sourceComponent: columnsContent
+    }
+    // The content reaches the dialog by its id.
+    // qmllint disable unqualified
+    Component {
+        id: columnsContent
+        ColumnLayout {
+            readonly property alias columnsList: list
+            readonly property alias searchField: search
 
-        TextField {
-            id: search
-            Layout.fillWidth: true
-            Layout.leftMargin: 5
-            Layout.rightMargin: 5
-            noUpper: true
-            placeholderText: qsTr("Search...")
-        }
-        ListView {
-            id: list
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            model: filtered
-            objectName: "columnsList"
+            spacing: 10
 
-            T.ScrollBar.vertical: T.ScrollBar {
+            ColumnsFilterModel {
+                id: filtered
+                model: root.model
+                searchText: search.text
             }
-            // Rows reach the dialog by its id.
-            // qmllint disable unqualified
-            delegate: DraggableItem {
-                id: entry
+            TextField {
+                id: search
+                Layout.fillWidth: true
+                Layout.leftMargin: 5
+                Layout.rightMargin: 5
+                noUpper: true
+                placeholderText: qsTr("Search...")
+            }
+            ListView {
+                id: list
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: filtered
+                objectName: "columnsList"
 
-                required property bool hidden
-                required property int index
-                required property bool required
-                required property bool selectable
-                required property string title
-
-                draggedItemParent: list
-                width: ListView.view ? ListView.view.width : 0
-
-                onMoveItemRequested: (from, to) => {
-                    if (!root.dragEnabled || search.text !== "")
-                        return;
-                    const keep = list.contentY;
-                    root.model.move(from, to, 1);
-                    list.contentY = keep;
+                T.ScrollBar.vertical: T.ScrollBar {
                 }
+                // Rows reach the dialog by its id.
+                delegate: DraggableItem {
+                    id: entry
 
-                Rectangle {
-                    color: "white"
-                    height: box.implicitHeight * 2
-                    width: entry.width
+                    required property bool hidden
+                    required property int index
+                    required property bool required
+                    required property bool selectable
+                    required property string title
+
+                    draggedItemParent: list
+                    width: ListView.view ? ListView.view.width : 0
+
+                    onMoveItemRequested: (from, to) => {
+                        if (!root.dragEnabled || search.text !== "")
+                            return;
+                        const keep = list.contentY;
+                        root.model.move(from, to, 1);
+                        list.contentY = keep;
+                    }
 
                     Rectangle {
-                        anchors.bottom: parent.bottom
-                        color: "lightgrey"
-                        height: 1
-                        width: parent.width
-                    }
-                    RowLayout {
-                        anchors.bottomMargin: 5
-                        anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.topMargin: 5
+                        color: "white"
+                        height: box.implicitHeight * 2
+                        width: entry.width
 
-                        Image {
-                            objectName: "dragHandle"
-                            source: "qrc:/images/drawer.png"
-                            visible: root.dragEnabled && search.text === ""
-
-                            MouseArea {
-                                acceptedButtons: Qt.NoButton
-                                anchors.fill: parent
-                                cursorShape: entry.dragArea.pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                            }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            color: "lightgrey"
+                            height: 1
+                            width: parent.width
                         }
-                        CheckBox {
-                            id: box
-                            Layout.fillWidth: true
-                            checked: !entry.hidden
-                            enabled: !entry.required && entry.selectable
-                            objectName: "columnBox"
-                            text: entry.title
+                        RowLayout {
+                            anchors.bottomMargin: 5
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.topMargin: 5
 
-                            onClicked: {
-                                filtered.setData(filtered.index(entry.index, 0), !checked, ColumnsModel.HiddenRole);
-                                checked = Qt.binding(() => !entry.hidden);
+                            Image {
+                                objectName: "dragHandle"
+                                source: "qrc:/images/drawer.png"
+                                visible: root.dragEnabled && search.text === ""
+
+                                MouseArea {
+                                    acceptedButtons: Qt.NoButton
+                                    anchors.fill: parent
+                                    cursorShape: entry.dragArea.pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                                }
+                            }
+                            CheckBox {
+                                id: box
+                                Layout.fillWidth: true
+                                checked: !entry.hidden
+                                enabled: !entry.required && entry.selectable
+                                objectName: "columnBox"
+                                text: entry.title
+
+                                onClicked: {
+                                    filtered.setData(filtered.index(entry.index, 0), !checked, ColumnsModel.HiddenRole);
+                                    checked = Qt.binding(() => !entry.hidden);
+                                }
                             }
                         }
                     }
                 }
             }
-            // qmllint enable unqualified
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 50
-
-            Button {
-                objectName: "defaultButton"
-                text: qsTr("Default")
-
-                onClicked: root.model.reset()
-            }
-            Button {
-                objectName: "checkAllButton"
-                text: qsTr("Check/Uncheck All")
-
-                onClicked: root.model.checkAll()
-            }
-            Item {
+            RowLayout {
                 Layout.fillWidth: true
-            }
-            Button {
-                text: qsTr("Done")
+                Layout.preferredHeight: 50
 
-                onClicked: root.close()
+                Button {
+                    objectName: "defaultButton"
+                    text: qsTr("Default")
+
+                    onClicked: root.model.reset()
+                }
+                Button {
+                    objectName: "checkAllButton"
+                    text: qsTr("Check/Uncheck All")
+
+                    onClicked: root.model.checkAll()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Button {
+                    text: qsTr("Done")
+
+                    onClicked: root.close()
+                }
             }
         }
     }
+    // qmllint enable unqualified
 }

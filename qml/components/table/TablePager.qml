@@ -11,7 +11,9 @@ import ferrow.validators
 // first/previous/refresh/next/last, and on the right the "Active" box, the
 // columns button and the export button with its menu and dialogs (made on
 // the first export: most tables are never exported). Paging writes the
-// model's page size, offset and page; nothing is kept in the settings.
+// model's page size, offset and page; nothing is kept in the settings. The
+// bar's controls are made when the pager first shows: a table whose pager
+// stays hidden pages through it all the same, without them.
 Item {
     id: root
 
@@ -161,15 +163,27 @@ Item {
     implicitHeight: 30
     implicitWidth: 1000
 
+    Component.onCompleted: {
+        const limit = root.pageLimit;
+        let row = 0;
+        for (let i = 0; i < d.sizes.length; ++i) {
+            if (d.sizes[i] === limit)
+                row = i;
+        }
+        d.sizeIndex = row;
+        d.sizesReady = true;
+        d.makeBarIfShown();
+    }
     Component.onDestruction: {
         if (model && useHttpExport && model.cancelExport !== undefined)
             model.cancelExport();
     }
     onModelChanged: {
         currentPage = model && model.limitCount > 0 ? Math.floor(model.limitOffset / pageLimit) + 1 : 1;
-        if (sizeBox.ready)
-            sizeBox.selectLimit();
+        if (d.sizesReady)
+            d.selectLimit();
     }
+    onVisibleChanged: d.makeBarIfShown()
 
     QtObject {
         id: d
@@ -177,11 +191,49 @@ Item {
         // The export menu and dialogs, once made (an object of
         // exportsComponent, whose type has no name to check against).
         property var exports: null
+        // The row of the page size box.
+        property int sizeIndex: 0
+        // The page sizes the box offers, its rows.
+        readonly property var sizes: [500, 200, 100, 50, 25, 10]
+        property bool sizesReady: false
 
+        function makeBarIfShown() {
+            if (root.visible && d.sizesReady)
+                bar.active = true;
+        }
         function makeExports() {
             if (!d.exports)
                 d.exports = exportsComponent.createObject(root);
             return d.exports;
+        }
+        // Shows the page size of a model given after the pager was made.
+        function selectLimit() {
+            const limit = root.model && root.model.limitCount > 0 ? root.model.limitCount : 50;
+            for (let row = 0; row < sizes.length; ++row) {
+                if (sizes[row] === limit)
+                    sizeIndex = row;
+            }
+        }
+        // Shows the model's page size; another size sets the first.
+        function showLimit() {
+            const limit = root.model ? root.model.limitCount : -1;
+            for (let row = 0; row < sizes.length; ++row) {
+                if (sizes[row] === limit) {
+                    sizeIndex = row;
+                    return;
+                }
+            }
+            sizeIndex = 0;
+            if (sizesReady)
+                root.setPageLimit(sizes[0]);
+        }
+
+        // The box shows the row the pager keeps.
+        onSizeIndexChanged: {
+            // The bar's type has no name to check against.
+            const read = (object, name) => object[name];
+            if (bar.item)
+                read(bar.item, "sizeBox").currentIndex = sizeIndex;
         }
     }
     Connections {
@@ -202,7 +254,7 @@ Item {
                 d.exports.progressDialog.value = progress;
         }
         function onLimitCountChanged() {
-            sizeBox.showLimit();
+            d.showLimit();
         }
         function onModelReset() {
             if (root.currentPage > root.totalPages && root.totalPages > 0)
@@ -222,197 +274,190 @@ Item {
 
         target: root.table
     }
-    RowLayout {
+    // The bar, made when the pager first shows.
+    Loader {
+        id: bar
+        active: false
         anchors.fill: parent
-        spacing: 5
-
-        Button {
-            id: searchButton
-            Layout.preferredHeight: 30
-            Layout.preferredWidth: 40
-            icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
-            icon.name: "search"
-            visible: root.searchEnabled
-
-            onClicked: root.filterClicked()
-        }
+        sourceComponent: barComponent
+    }
+    // The bar reaches the ids of this file.
+    // qmllint disable unqualified
+    Component {
+        id: barComponent
         RowLayout {
-            spacing: 10
+            readonly property alias sizeBox: sizeBox
 
-            ComboBox {
-                id: sizeBox
+            spacing: 5
 
-                property bool ready: false
+            Button {
+                id: searchButton
+                Layout.preferredHeight: 30
+                Layout.preferredWidth: 40
+                icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
+                icon.name: "search"
+                visible: root.searchEnabled
 
-                // Shows the page size of a model given after the pager was made.
-                function selectLimit() {
-                    const limit = root.model && root.model.limitCount > 0 ? root.model.limitCount : 50;
-                    for (let row = 0; row < sizes.count; ++row) {
-                        if (sizes.get(row).cost === limit)
-                            currentIndex = row;
-                    }
-                }
-                // Shows the model's page size; another size sets the first.
-                function showLimit() {
-                    const limit = root.model ? root.model.limitCount : -1;
-                    for (let row = 0; row < sizes.count; ++row) {
-                        if (sizes.get(row).cost === limit) {
-                            currentIndex = row;
-                            return;
-                        }
-                    }
-                    currentIndex = 0;
-                    if (ready)
-                        root.setPageLimit(sizes.get(0).cost);
-                }
-
-                Layout.preferredWidth: 90
-                model: sizes
-                objectName: "sizeBox"
-                textRole: "text"
-
-                Component.onCompleted: {
-                    for (const size of [500, 200, 100, 50, 25, 10])
-                        sizes.append({
-                                "text": String(size),
-                                "cost": size
-                            });
-                    const limit = root.pageLimit;
-                    let row = 0;
-                    for (let i = 0; i < sizes.count; ++i) {
-                        if (sizes.get(i).cost === limit)
-                            row = i;
-                    }
-                    currentIndex = row;
-                    ready = true;
-                }
-                onActivated: index => root.setPageLimit(sizes.get(index).cost)
-
-                ListModel {
-                    id: sizes
-                }
-            }
-            Label {
-                font.pixelSize: 14
-                text: qsTr("Page") + " "
-                visible: root.width > 670
-            }
-            TextField {
-                id: pageField
-                Layout.maximumWidth: 60
-                objectName: "pageField"
-                text: String(root.currentPage)
-
-                validator: IntValidator {
-                    bottom: 1
-                    top: Math.max(1, root.totalPages)
-                }
-
-                onEditingFinished: {
-                    const page = parseInt(text);
-                    root.goToPage(isNaN(page) || page === 0 ? 1 : page);
-                    text = Qt.binding(() => String(root.currentPage));
-                }
-            }
-            Label {
-                id: countLabel
-                Layout.maximumWidth: 150
-                font.pixelSize: 14
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
-                objectName: "countLabel"
-                text: qsTr(" of ") + (root.hasCountLimited ? qsTr("many") : String(root.totalPages)) + (root.width > 780 ? " (" + (root.hasCountLimited ? "10000+" : String(root.table ? root.table.count : 0)) + qsTr(" items)") : "")
+                onClicked: root.filterClicked()
             }
             RowLayout {
-                spacing: 5
+                spacing: 10
 
-                Button {
-                    Layout.preferredWidth: 40
-                    icon.name: "first"
-                    visible: root.width > 540
+                ComboBox {
+                    id: sizeBox
+                    Layout.preferredWidth: 90
+                    model: sizes
+                    objectName: "sizeBox"
+                    textRole: "text"
 
-                    onClicked: root.goToFirstPage()
-                }
-                Button {
-                    Layout.preferredWidth: 40
-                    icon.name: "previous"
+                    Component.onCompleted: currentIndex = d.sizeIndex
+                    onActivated: index => root.setPageLimit(d.sizes[index])
 
-                    onClicked: root.goToPrevPage()
-                }
-                Button {
-                    Layout.preferredWidth: 40
-                    enabled: root.refreshEnabled
-                    icon.name: "refresh"
-                    objectName: "refreshButton"
-
-                    onClicked: {
-                        if (root.table)
-                            root.table.load();
-                        root.refreshClicked();
+                    ListModel {
+                        id: sizes
+                        ListElement {
+                            text: "500"
+                        }
+                        ListElement {
+                            text: "200"
+                        }
+                        ListElement {
+                            text: "100"
+                        }
+                        ListElement {
+                            text: "50"
+                        }
+                        ListElement {
+                            text: "25"
+                        }
+                        ListElement {
+                            text: "10"
+                        }
                     }
                 }
-                Button {
-                    Layout.preferredWidth: 40
-                    icon.name: "next"
-
-                    onClicked: root.goToNextPage()
+                Label {
+                    font.pixelSize: 14
+                    text: qsTr("Page") + " "
+                    visible: root.width > 670
                 }
-                Button {
-                    Layout.preferredWidth: 40
-                    enabled: !root.hasCountLimited
-                    icon.name: "last"
-                    objectName: "lastButton"
-                    visible: root.width > 540
+                TextField {
+                    id: pageField
+                    Layout.maximumWidth: 60
+                    objectName: "pageField"
+                    text: String(root.currentPage)
 
-                    onClicked: root.goToLastPage()
+                    validator: IntValidator {
+                        bottom: 1
+                        top: Math.max(1, root.totalPages)
+                    }
+
+                    onEditingFinished: {
+                        const page = parseInt(text);
+                        root.goToPage(isNaN(page) || page === 0 ? 1 : page);
+                        text = Qt.binding(() => String(root.currentPage));
+                    }
                 }
-                T.BusyIndicator {
-                    Layout.preferredHeight: 30
-                    Layout.preferredWidth: 32
-                    running: root.loading
+                Label {
+                    id: countLabel
+                    Layout.maximumWidth: 150
+                    font.pixelSize: 14
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    objectName: "countLabel"
+                    text: qsTr(" of ") + (root.hasCountLimited ? qsTr("many") : String(root.totalPages)) + (root.width > 780 ? " (" + (root.hasCountLimited ? "10000+" : String(root.table ? root.table.count : 0)) + qsTr(" items)") : "")
+                }
+                RowLayout {
+                    spacing: 5
+
+                    Button {
+                        Layout.preferredWidth: 40
+                        icon.name: "first"
+                        visible: root.width > 540
+
+                        onClicked: root.goToFirstPage()
+                    }
+                    Button {
+                        Layout.preferredWidth: 40
+                        icon.name: "previous"
+
+                        onClicked: root.goToPrevPage()
+                    }
+                    Button {
+                        Layout.preferredWidth: 40
+                        enabled: root.refreshEnabled
+                        icon.name: "refresh"
+                        objectName: "refreshButton"
+
+                        onClicked: {
+                            if (root.table)
+                                root.table.load();
+                            root.refreshClicked();
+                        }
+                    }
+                    Button {
+                        Layout.preferredWidth: 40
+                        icon.name: "next"
+
+                        onClicked: root.goToNextPage()
+                    }
+                    Button {
+                        Layout.preferredWidth: 40
+                        enabled: !root.hasCountLimited
+                        icon.name: "last"
+                        objectName: "lastButton"
+                        visible: root.width > 540
+
+                        onClicked: root.goToLastPage()
+                    }
+                    T.BusyIndicator {
+                        Layout.preferredHeight: 30
+                        Layout.preferredWidth: 32
+                        running: root.loading
+                    }
                 }
             }
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        CheckBox {
-            Layout.preferredWidth: root.width > 820 ? 70 : 20
-            checked: root.model ? root.model.activeOnly === true : false
-            text: root.width > 820 ? qsTr("Active") : ""
-            visible: root.activeOnlyFilter
-
-            onClicked: {
-                root.model.activeOnly = checked;
-                if (root.table)
-                    root.table.load();
+            Item {
+                Layout.fillWidth: true
             }
-        }
-        Button {
-            Layout.preferredWidth: 40
-            icon.name: "columns"
-            toolTipText: qsTr("Visible Columns")
-            visible: root.columnsEnabled && root.width > 630
+            CheckBox {
+                Layout.preferredWidth: root.width > 820 ? 70 : 20
+                checked: root.model ? root.model.activeOnly === true : false
+                text: root.width > 820 ? qsTr("Active") : ""
+                visible: root.activeOnlyFilter
 
-            onClicked: root.table.columnsDialog.open()
-        }
-        Button {
-            id: exportButton
-            Layout.preferredWidth: 40
-            icon.name: "export"
-            objectName: "exportButton"
-            toolTipText: qsTr("Export")
-            visible: root.exportEnabled && root.width > 630
-
-            onClicked: {
-                if (root.useHttpExport && !root.showExportMenu) {
-                    root.openExportDialog();
-                    return;
+                onClicked: {
+                    root.model.activeOnly = checked;
+                    if (root.table)
+                        root.table.load();
                 }
-                d.makeExports().exportMenu.popup(exportButton, 0, exportButton.height);
+            }
+            Button {
+                Layout.preferredWidth: 40
+                icon.name: "columns"
+                toolTipText: qsTr("Visible Columns")
+                visible: root.columnsEnabled && root.width > 630
+
+                onClicked: root.table.columnsDialog.open()
+            }
+            Button {
+                id: exportButton
+                Layout.preferredWidth: 40
+                icon.name: "export"
+                objectName: "exportButton"
+                toolTipText: qsTr("Export")
+                visible: root.exportEnabled && root.width > 630
+
+                onClicked: {
+                    if (root.useHttpExport && !root.showExportMenu) {
+                        root.openExportDialog();
+                        return;
+                    }
+                    d.makeExports().exportMenu.popup(exportButton, 0, exportButton.height);
+                }
             }
         }
     }
+    // qmllint enable unqualified
     // The components reach the ids of this file.
     // qmllint disable unqualified
     Component {

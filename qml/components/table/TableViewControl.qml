@@ -152,6 +152,7 @@ Item {
     onCurrentRowChanged: {
         if (selectionHelper.currentRow !== currentRow)
             selectionHelper.currentRow = currentRow;
+        d.keepCurrentRowInView();
     }
     onDoubleClicked: {
         d.updateSelectedId();
@@ -211,6 +212,16 @@ Item {
         repeat: false
     }
     Connections {
+        // The cells read their colours and checks again (CellDelegate).
+        function onCheckedAllChanged() {
+            d.cellRevision++;
+        }
+        function onCheckedChanged() {
+            d.cellRevision++;
+        }
+        function onCheckedRangeChanged() {
+            d.cellRevision++;
+        }
         function onError(errString) {
             root.error(errString);
             if (root.stopBusyIndicatorAfterLoad)
@@ -218,6 +229,9 @@ Item {
         }
         function onModelReset() {
             d.modelReset();
+        }
+        function onRowColorsChanged() {
+            d.cellRevision++;
         }
         function onStartLoading() {
             root.loadingStarted();

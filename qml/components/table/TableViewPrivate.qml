@@ -8,6 +8,25 @@ import ferrow.utils
 QtObject {
     id: d
 
+    // Ends the blank pass of a reused cell (CellDelegate) that lays out its
+    // centred text again; made for a cell on its first reuse.
+    readonly property Component cellRelayoutTimer: Component {
+        Timer {
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
+
+            interval: Timing.ms(100)
+
+            // A cell on its way out (the view let it go) has nothing more to show.
+            onTriggered: {
+                if (cell && typeof cell.endRelayout === "function")
+                    cell.endRelayout();
+            }
+        }
+    }
+    // Counts the model's changes to row colours and checks; the cells read
+    // theirs again on each.
+    property int cellRevision: 0
     // Visual column index -> its ColumnFilterDialog, in order of creation.
     property var columnDialogMap: ({})
     property var columnDialogs: []
@@ -140,6 +159,16 @@ QtObject {
             message = control.searchView.filterLogText;
         message += control.columnsFilterLogText;
         control.error(control.customFilterLogMessage !== "" ? control.customFilterLogMessage : qsTr("We couldn't find any result for: ") + message);
+    }
+    // Keeps the current row in view when the keys move it: its first
+    // column's cell, when that is a plain cell and made, scrolls the view.
+    function keepCurrentRowInView() {
+        const row = control.currentRow;
+        if (row < 0)
+            return;
+        const cell = control.contentTable.itemAtCell(Qt.point(0, row));
+        if (cell instanceof CellDelegate)
+            cell.keepInView();
     }
     function modelReset() {
         const model = control.model;
