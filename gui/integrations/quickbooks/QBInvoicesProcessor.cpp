@@ -18,14 +18,14 @@
 
 namespace {
 
-const QString customerKind = QStringLiteral("Customer");
+const QString qBInvoicesProcessorCustomerKind = QStringLiteral("Customer");
 
-QString money(double value)
+QString qBInvoicesProcessorMoney(double value)
 {
     return QString::number(value, 'f', 2);
 }
 
-QString text(const QVariantMap &row, const char *key)
+QString qBInvoicesProcessorText(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
 }
@@ -40,7 +40,7 @@ QBInvoicesProcessor::QBInvoicesProcessor(QObject *parent)
 
 QString QBInvoicesProcessor::customerMarker(uint customerId)
 {
-    return customerKind + QLatin1Char('|') + QString::number(customerId);
+    return qBInvoicesProcessorCustomerKind + QLatin1Char('|') + QString::number(customerId);
 }
 
 void QBInvoicesProcessor::unlink(uint companyId, const QString &id)
@@ -66,37 +66,37 @@ void QBInvoicesProcessor::handleResponse(const HttpResult &result)
 QBInvoice *QBInvoicesProcessor::makeInvoice(const QVariantMap &row)
 {
     auto *invoice = new QBInvoice(this);
-    invoice->id = text(row, "qbListId");
-    invoice->customerId = text(row, "customerQbListId");
+    invoice->id = qBInvoicesProcessorText(row, "qbListId");
+    invoice->customerId = qBInvoicesProcessorText(row, "customerQbListId");
     if (invoice->customerId.isEmpty())
         invoice->customerId = customerMarker(row.value(QStringLiteral("billCustomerId")).toUInt());
-    invoice->invoiceItem = m_config->invoiceItem(enumFromKey<DriverModel::Type>(text(row, "driverType")));
-    invoice->refNumber = text(row, "qBInvoiceRefNumber");
-    const auto terms = enumFromKey<CustomerModel::PaymentTerms>(text(row, "paymentTerms"));
+    invoice->invoiceItem = m_config->invoiceItem(enumFromKey<DriverModel::Type>(qBInvoicesProcessorText(row, "driverType")));
+    invoice->refNumber = qBInvoicesProcessorText(row, "qBInvoiceRefNumber");
+    const auto terms = enumFromKey<CustomerModel::PaymentTerms>(qBInvoicesProcessorText(row, "paymentTerms"));
     invoice->terms = CustomerModel::getPaymentTermsName(terms);
     const bool byDelivery = ConfigurationManager::getInstance()
                                 ->getValue(ConfigurationManager::InvoiceUseDeviveryDate, m_companyId)
                                 .toBool();
     invoice->txnDate = QDate::fromString(
-        text(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
+        qBInvoicesProcessorText(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
     invoice->dueDate = CustomerModel::getDueDate(invoice->txnDate, terms);
 
     QBInvoice::Line freight;
-    freight.rate = money(row.value(QStringLiteral("rate")).toDouble());
+    freight.rate = qBInvoicesProcessorMoney(row.value(QStringLiteral("rate")).toDouble());
     const bool billingPickup = row.value(QStringLiteral("billingPickupId")).toLongLong() >= 1;
     const bool billingDelivery = row.value(QStringLiteral("billingDeliveryId")).toLongLong() >= 1;
     freight.description
-        = QStringLiteral("%1 - %2").arg(text(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
-            text(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
+        = QStringLiteral("%1 - %2").arg(qBInvoicesProcessorText(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
+            qBInvoicesProcessorText(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
     invoice->lines.append(freight);
     for (const QVariant &value : row.value(QStringLiteral("charges")).toList()) {
         const QVariantMap charge = value.toMap();
         QBInvoice::Line line;
         line.quantity = QString::number(charge.value(QStringLiteral("quantity")).toUInt());
-        line.rate = money(charge.value(QStringLiteral("rate")).toDouble());
-        line.amount = money(charge.value(QStringLiteral("total")).toDouble());
+        line.rate = qBInvoicesProcessorMoney(charge.value(QStringLiteral("rate")).toDouble());
+        line.amount = qBInvoicesProcessorMoney(charge.value(QStringLiteral("total")).toDouble());
         line.description = tr("Accessorial Fees");
-        const QString comments = text(charge, "comments");
+        const QString comments = qBInvoicesProcessorText(charge, "comments");
         if (!comments.isEmpty())
             line.description += QStringLiteral(": ") + comments;
         invoice->lines.append(line);
@@ -245,3 +245,5 @@ void QBInvoicesProcessor::link(uint orderId, QBInvoice *invoice, const QBRespons
     }
     Q_EMIT handled(orderId);
 }
+
+#include "moc_QBInvoicesProcessor.cpp"

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString customerKind = QStringLiteral("Customer");
-const QString partKind = QStringLiteral("Part");
+const QString qBWorkOrdersProcessorCustomerKind = QStringLiteral("Customer");
+const QString qBWorkOrdersProcessorPartKind = QStringLiteral("Part");
 const QString serviceKind = QStringLiteral("Service");
 
 bool unresolved(const QString &reference, const QString &empty)
@@ -79,7 +79,7 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
             invoice->refNumber = text("invoiceNumber");
             invoice->customerId = text("customerQbListId");
             if (invoice->customerId.isEmpty())
-                invoice->customerId = make(customerKind, row.value(QStringLiteral("customerId")).toUInt());
+                invoice->customerId = make(qBWorkOrdersProcessorCustomerKind, row.value(QStringLiteral("customerId")).toUInt());
             const QString note = noteText(
                 text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
             if (!note.isEmpty()) {
@@ -139,9 +139,9 @@ void QBWorkOrdersProcessor::processList()
             return;
         }
     }
-    for (const QString &kind : { partKind, serviceKind }) {
+    for (const QString &kind : { qBWorkOrdersProcessorPartKind, serviceKind }) {
         const QList<QString> ids
-            = dependenciesList(invoice, kind, kind == partKind ? m_partListIds : m_serviceListIds);
+            = dependenciesList(invoice, kind, kind == qBWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds);
         if (!ids.isEmpty()) {
             exportItems(invoice, kind, ids);
             return;
@@ -154,9 +154,9 @@ void QBWorkOrdersProcessor::processList()
 
 void QBWorkOrdersProcessor::exportItems(QBInvoice *invoice, const QString &kind, const QList<QString> &ids)
 {
-    IQBProcessor *exporter = kind == partKind ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
+    IQBProcessor *exporter = kind == qBWorkOrdersProcessorPartKind ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
                                               : new QBServicesProcessor(this);
-    QHash<uint, QString> &listIds = kind == partKind ? m_partListIds : m_serviceListIds;
+    QHash<uint, QString> &listIds = kind == qBWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds;
     exportDependencies(exporter, ids, listIds,
         [this, invoice, kind, &listIds] { replaceDependencies(invoice, kind, listIds); });
 }
@@ -231,3 +231,5 @@ void QBWorkOrdersProcessor::answered(
     }
     storeQuickBooksItem(listId, workOrderId, WORK_ORDER_INVOICE, m_companyId);
 }
+
+#include "moc_QBWorkOrdersProcessor.cpp"

@@ -15,13 +15,13 @@
 
 namespace {
 
-struct Setting
+struct AccidentModelRecordSetting
 {
     const char *key;
     const char *label;
 };
 
-constexpr Setting accidentFields[] = { { "FileNumber", QT_TRANSLATE_NOOP("AccidentModel", "File #") },
+constexpr AccidentModelRecordSetting accidentFields[] = { { "FileNumber", QT_TRANSLATE_NOOP("AccidentModel", "File #") },
     { "3rdPartyFileNumber", QT_TRANSLATE_NOOP("AccidentModel", "3rd Party File #") },
     { "Status", QT_TRANSLATE_NOOP("AccidentModel", "Status") },
     { "DateOfLoss", QT_TRANSLATE_NOOP("AccidentModel", "Date of Loss") },
@@ -55,7 +55,7 @@ void AccidentModel::initFieldsModel()
     if (!fields || m_fieldsRegistered)
         return;
     m_fieldsRegistered = true;
-    for (const Setting &field : accidentFields)
+    for (const AccidentModelRecordSetting &field : accidentFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired),
             true, false);

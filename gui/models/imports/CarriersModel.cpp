@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell carriersModelCells[] = {
     { QT_TRANSLATE_NOOP("CarriersModel", "Name"), 170, 1, SqlTableColumn::None, 2, "name", Read::Text, 100, nullptr,
         Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("CarriersModel", "Address"), 180, 1, SqlTableColumn::None, 2, "address", Read::Text, 100, nullptr,
@@ -38,10 +38,12 @@ const ImportFieldTable::Cell cells[] = {
         Save::Plain, nullptr },
 };
 
-const RecordImportModel::Kind kind { cells, "CarriersModel", "carriers",
+const RecordImportModel::Kind carriersModelKind { carriersModelCells, "CarriersModel", "carriers",
     QT_TRANSLATE_NOOP("CarriersModel", "We couldn't find any Carrier to import"), false, true };
 } // namespace
 
 CarriersModel::CarriersModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(carriersModelKind, parent)
 { }
+
+#include "moc_CarriersModel.cpp"

@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell driversModelCells[] = {
     { QT_TRANSLATE_NOOP("DriversModel", "First Name"), 150, 1, SqlTableColumn::None, 2, "firstName", Read::Text, 100, nullptr,
         Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName", Read::Text, 100, nullptr,
@@ -88,14 +88,16 @@ const ImportFieldTable::Cell cells[] = {
         Save::Eld, "providerId" },
 };
 
-const RecordImportModel::Kind kind { cells, "DriversModel", "drivers",
+const RecordImportModel::Kind driversModelKind { driversModelCells, "DriversModel", "drivers",
     QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true };
 } // namespace
 
 DriversModel::DriversModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(driversModelKind, parent)
 { }
 
 DriversModel::DriversModel(const Kind &ownKind, QObject *parent)
     : RecordImportModel(ownKind, parent)
 { }
+
+#include "moc_DriversModel.cpp"

@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell trailersModelCells[] = {
     { QT_TRANSLATE_NOOP("TrailersModel", "Type"), 150, 1, SqlTableColumn::None, 2, "type", Read::TextAsIs, 0, nullptr,
         Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("TrailersModel", "Make"), 200, 1, SqlTableColumn::None, 2, "make", Read::Text, 50, nullptr,
@@ -40,10 +40,12 @@ const ImportFieldTable::Cell cells[] = {
         Save::Plain, nullptr },
 };
 
-const RecordImportModel::Kind kind { cells, "TrailersModel", "trailers",
+const RecordImportModel::Kind trailersModelKind { trailersModelCells, "TrailersModel", "trailers",
     QT_TRANSLATE_NOOP("TrailersModel", "We couldn't find any Trailer to import"), false, true };
 } // namespace
 
 TrailersModel::TrailersModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(trailersModelKind, parent)
 { }
+
+#include "moc_TrailersModel.cpp"

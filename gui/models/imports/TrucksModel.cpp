@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell trucksModelCells[] = {
     { QT_TRANSLATE_NOOP("TrucksModel", "Active"), 150, 132, SqlTableColumn::YesNo, 2, "active", Read::Bool, 0, nullptr,
         Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("TrucksModel", "Make"), 200, 1, SqlTableColumn::None, 2, "make", Read::Text, 50, nullptr,
@@ -64,14 +64,16 @@ const ImportFieldTable::Cell cells[] = {
         Save::Eld, "providerId" },
 };
 
-const RecordImportModel::Kind kind { cells, "TrucksModel", "trucks",
+const RecordImportModel::Kind trucksModelKind { trucksModelCells, "TrucksModel", "trucks",
     QT_TRANSLATE_NOOP("TrucksModel", "We couldn't find any Truck to import"), true, false };
 } // namespace
 
 TrucksModel::TrucksModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(trucksModelKind, parent)
 { }
 
 TrucksModel::TrucksModel(const Kind &ownKind, QObject *parent)
     : RecordImportModel(ownKind, parent)
 { }
+
+#include "moc_TrucksModel.cpp"

@@ -18,7 +18,7 @@ namespace {
 
 using namespace ReportTables;
 
-const ReportColumn columns[] = {
+const ReportColumn dropTrailerReportModelColumns[] = {
     { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Trailer"), "", 100, shown, left, SqlTableColumn::None, 2, "trailerUnitNumber" },
     { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Days Idle"), "", 90, shown, centred, SqlTableColumn::Integer, 2, "daysIdle" },
     { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Drop Date"), "dropDate", 100, shown, centred, SqlTableColumn::DateTime, 2, "dropDate" },
@@ -37,7 +37,7 @@ const ReportColumn columns[] = {
 
 DropTrailerReportModel::DropTrailerReportModel(QObject *parent)
     : ReportsModel(parent)
-    , m_table(ReportTables::make(this, "DropTrailerReportModel", columns, QStringLiteral("report_drop_trailer"),
+    , m_table(ReportTables::make(this, "DropTrailerReportModel", dropTrailerReportModelColumns, QStringLiteral("report_drop_trailer"),
           QStringLiteral("dropDate"), Qt::DescendingOrder))
     , m_states(new MultiComboBoxModel(this))
 {
@@ -138,7 +138,7 @@ void DropTrailerReportModel::handleResponse(const HttpResult &result)
             trailers.insert(row.value(QStringLiteral("ID")).toUInt());
             idle += row.value(QStringLiteral("daysIdle")).toLongLong();
             QList<QVariant> values;
-            for (const ReportColumn &c : columns)
+            for (const ReportColumn &c : dropTrailerReportModelColumns)
                 values.append(row.value(QString::fromLatin1(c.field)));
             rows.append(values);
         }
@@ -164,3 +164,5 @@ QByteArray DropTrailerReportModel::reportToXlsx()
 {
     return TableConverter::table2xlsx(m_table);
 }
+
+#include "moc_DropTrailerReportModel.cpp"

@@ -20,9 +20,9 @@
 namespace {
 
 using namespace ReportTables;
-using Column = ReportColumn;
+using MovementsHistoryColumn = ReportColumn;
 
-const Column columns[] = {
+const MovementsHistoryColumn movementsHistoryColumns[] = {
     { QT_TRANSLATE_NOOP("MovementsHistory", "Order ID"), "OrderID", 90, shown, left, SqlTableColumn::None, 2, "orderId" },
     { QT_TRANSLATE_NOOP("MovementsHistory", "Movement ID"), "", 110, shown, left, SqlTableColumn::None, 2, "id" },
     { QT_TRANSLATE_NOOP("MovementsHistory", "Load Number"), "", 130, shown, left, SqlTableColumn::None, 2, "loadNumber" },
@@ -60,7 +60,7 @@ QDateTime midnight(const QDateTime &moment)
 
 MovementsHistory::MovementsHistory(QObject *parent)
     : ReportsModel(parent)
-    , m_table(ReportTables::make(this, "MovementsHistory", columns, QStringLiteral("movements_history"),
+    , m_table(ReportTables::make(this, "MovementsHistory", movementsHistoryColumns, QStringLiteral("movements_history"),
           QStringLiteral("truck"), Qt::AscendingOrder))
 {
     sendItemIds = false;
@@ -129,7 +129,7 @@ void MovementsHistory::handleResponse(const HttpResult &result)
     // The answer's field names once, and each stop type's name once.
     static const QList<QString> fields = [] {
         QList<QString> names;
-        for (const Column &c : columns)
+        for (const MovementsHistoryColumn &c : movementsHistoryColumns)
             names.append(QString::fromLatin1(c.field));
         return names;
     }();
@@ -139,9 +139,9 @@ void MovementsHistory::handleResponse(const HttpResult &result)
         rows.reserve(result.parser->rows.size());
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             QList<QVariant> values;
-            values.reserve(int(std::size(columns)));
-            for (int i = 0; i < int(std::size(columns)); ++i) {
-                const Column &c = columns[i];
+            values.reserve(int(std::size(movementsHistoryColumns)));
+            for (int i = 0; i < int(std::size(movementsHistoryColumns)); ++i) {
+                const MovementsHistoryColumn &c = movementsHistoryColumns[i];
                 const QVariant value = row.value(fields.at(i));
                 if (c.type == SqlTableColumn::Double)
                     values.append(value.toDouble());
@@ -190,3 +190,5 @@ QByteArray MovementsHistory::reportToXlsx()
 {
     return TableConverter::table2xlsx(m_table);
 }
+
+#include "moc_MovementsHistory.cpp"
