@@ -18,9 +18,9 @@ namespace {
 constexpr double smallestAmount = 0.001;
 
 const QString carrierKind = QStringLiteral("Carrier");
-const QString qBSettlementsProcessorVendorKind = QStringLiteral("Vendor");
+const QString qbSettlementsProcessorVendorKind = QStringLiteral("Vendor");
 
-QString qBSettlementsProcessorText(const QVariantMap &row, const char *key)
+QString qbSettlementsProcessorText(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
 }
@@ -35,7 +35,7 @@ uint id(const QVariantMap &row, const char *key)
     return row.value(QLatin1String(key)).toUInt();
 }
 
-QString qBSettlementsProcessorMoney(double value, bool negative)
+QString qbSettlementsProcessorMoney(double value, bool negative)
 {
     const QString amount = QString::number(value, 'f', 2);
     return negative ? QLatin1Char('-') + amount : amount;
@@ -62,8 +62,8 @@ QList<QBBill::ExpenseLine> chargeLines(const QVariantList &charges)
         const double rate = real(charge, "rate");
         if (rate <= smallestAmount)
             continue;
-        lines.append(lineOf(qBSettlementsProcessorMoney(rate, charge.value(QStringLiteral("type")).toInt() == 1),
-            qBSettlementsProcessorText(charge, "accountQbListId"), qBSettlementsProcessorText(charge, "accountId"), QBBill::Charge, qBSettlementsProcessorText(charge, "id")));
+        lines.append(lineOf(qbSettlementsProcessorMoney(rate, charge.value(QStringLiteral("type")).toInt() == 1),
+            qbSettlementsProcessorText(charge, "accountQbListId"), qbSettlementsProcessorText(charge, "accountId"), QBBill::Charge, qbSettlementsProcessorText(charge, "id")));
     }
     return lines;
 }
@@ -116,20 +116,20 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
     auto *bill = new QBBill(this);
     bill->bankAccount = m_config->bankAccount();
     bill->useCheck = m_config->useChecks();
-    bill->txnDate = QDate::fromString(qBSettlementsProcessorText(row, "date").left(10), Qt::ISODate);
+    bill->txnDate = QDate::fromString(qbSettlementsProcessorText(row, "date").left(10), Qt::ISODate);
     const uint settlementId = id(row, "id");
     const uint carrierId = id(row, "carrierId");
     const bool carrier = carrierId != 0;
     const bool staff = !carrier && id(row, "userId") != 0;
     const bool driver = !carrier && !staff;
     if (carrier) {
-        bill->vendorId = qBSettlementsProcessorText(row, "carrierQbListId");
+        bill->vendorId = qbSettlementsProcessorText(row, "carrierQbListId");
         if (bill->vendorId.isEmpty())
             bill->vendorId = carrierKind + QLatin1Char('|') + QString::number(carrierId);
     } else {
-        bill->vendorId = qBSettlementsProcessorText(row, "vendorQbListId");
+        bill->vendorId = qbSettlementsProcessorText(row, "vendorQbListId");
         if (bill->vendorId.isEmpty())
-            bill->vendorId = qBSettlementsProcessorVendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
+            bill->vendorId = qbSettlementsProcessorVendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
     }
     m_bills.insert(settlementId, bill);
     // A line whose account QuickBooks lacks ends the bill with its message.
@@ -151,9 +151,9 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             account = m_config->value(QStringLiteral("paycheckAccountIdStaff"));
         else
             account = accountOf("paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId",
-                int(enumFromKey<DriverModel::Type>(qBSettlementsProcessorText(row, "driverType"))));
+                int(enumFromKey<DriverModel::Type>(qbSettlementsProcessorText(row, "driverType"))));
         if (!add(lineOf(
-                     qBSettlementsProcessorMoney(paycheck, false), qBSettlementsProcessorText(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
+                     qbSettlementsProcessorMoney(paycheck, false), qbSettlementsProcessorText(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
                 tr("Please fill Paycheck Account in Preferences window.")))
             return;
     }
@@ -161,7 +161,7 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         const int type = row.value(QStringLiteral("Type")).toInt();
         const double fuel = real(row, "fuelCards");
         if (fuel > smallestAmount
-            && !add(lineOf(qBSettlementsProcessorMoney(fuel, true), qBSettlementsProcessorText(row, "fuelCardsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(fuel, true), qbSettlementsProcessorText(row, "fuelCardsAccountQbListId"),
                         accountOf(
                             "fuelCardsAccountId", "fuelCardsOwnerAccountId", "fuelCardsLeaseAccountId", type),
                         QBBill::FuelCard),
@@ -172,17 +172,17 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             const double rate = real(code, "rate");
             if (rate <= smallestAmount)
                 continue;
-            QString listId = qBSettlementsProcessorText(code, "accountQbListId");
+            QString listId = qbSettlementsProcessorText(code, "accountQbListId");
             if (listId.isEmpty())
-                listId = qBSettlementsProcessorText(row, "moneyCodesAccountQbListId");
-            if (!add(lineOf(qBSettlementsProcessorMoney(rate, true), listId, qBSettlementsProcessorText(code, "accountId"), QBBill::MoneyCode,
-                         qBSettlementsProcessorText(code, "id")),
+                listId = qbSettlementsProcessorText(row, "moneyCodesAccountQbListId");
+            if (!add(lineOf(qbSettlementsProcessorMoney(rate, true), listId, qbSettlementsProcessorText(code, "accountId"), QBBill::MoneyCode,
+                         qbSettlementsProcessorText(code, "id")),
                     tr("Please fill Express Codes Account in Preferences window.")))
                 return;
         }
         const double tolls = real(row, "tolls");
         if (tolls > smallestAmount
-            && !add(lineOf(qBSettlementsProcessorMoney(tolls, true), qBSettlementsProcessorText(row, "tollsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(tolls, true), qbSettlementsProcessorText(row, "tollsAccountQbListId"),
                         accountOf("tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", type),
                         QBBill::Toll),
                 tr("Please fill Tolls Account in Preferences window.")))

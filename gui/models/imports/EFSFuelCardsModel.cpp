@@ -23,7 +23,7 @@ struct EFSFuelCardsModelColumn
     EFSFuelCardsModelAs as;
 };
 
-const EFSFuelCardsModelColumn eFSFuelCardsModelColumns[] = {
+const EFSFuelCardsModelColumn efsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Card #"), "", 100, 1, SqlTableColumn::None, 2, "cardNumber", EFSFuelCardsModelAs::Text },
     { "Transaction Date", "transactionDate", 130, 132, SqlTableColumn::Date, 2, "transactionDate", EFSFuelCardsModelAs::Date },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Invoice"), "", 100, 1, SqlTableColumn::None, 2, "invoice", EFSFuelCardsModelAs::Text },
@@ -54,7 +54,7 @@ EFSFuelCardsModel::EFSFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::EfsIMAP, parent)
     , m_columns(new ColumnsModel(this))
 {
-    for (const EFSFuelCardsModelColumn &column : eFSFuelCardsModelColumns) {
+    for (const EFSFuelCardsModelColumn &column : efsFuelCardsModelColumns) {
         const QString title = column.key[0] ? QString::fromLatin1(column.title)
                                             : QCoreApplication::translate("EFSFuelCardsModel", column.title);
         m_columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, title, QString::fromLatin1(column.key),
@@ -73,8 +73,8 @@ void EFSFuelCardsModel::parseCSV(const QString &path)
 QList<QVariant> EFSFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     QList<QVariant> row;
-    row.reserve(std::size(eFSFuelCardsModelColumns) + 1);
-    for (const EFSFuelCardsModelColumn &column : eFSFuelCardsModelColumns) {
+    row.reserve(std::size(efsFuelCardsModelColumns) + 1);
+    for (const EFSFuelCardsModelColumn &column : efsFuelCardsModelColumns) {
         const QVariant value = transaction.value(QLatin1StringView(column.field));
         switch (column.as) {
         case EFSFuelCardsModelAs::Text:

@@ -21,7 +21,7 @@ namespace {
 using namespace ReportTables;
 constexpr int shownOnly = SqlTableColumn::VisibleByDefault;
 
-const ReportColumn iFTATrucksListModelTotalColumns[] = {
+const ReportColumn iftaTrucksListModelTotalColumns[] = {
     { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Miles Driven Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
     { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Taxable Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
     { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax-Paid Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
@@ -29,12 +29,12 @@ const ReportColumn iFTATrucksListModelTotalColumns[] = {
     { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Fleet MpG"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
 };
 
-QString iFTATrucksListModelBoolText(bool value)
+QString iftaTrucksListModelBoolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString iFTATrucksListModelKeyOf(EldProvidersModel::Provider provider)
+QString iftaTrucksListModelKeyOf(EldProvidersModel::Provider provider)
 {
     return QString::fromLatin1(QMetaEnum::fromType<EldProvidersModel::Provider>().valueToKey(int(provider)));
 }
@@ -64,7 +64,7 @@ IFTATrucksListModel::IFTATrucksListModel(QObject *parent)
     const QMetaEnum providers = QMetaEnum::fromType<EldProvidersModel::Provider>();
     for (int value = 1; value <= 6; ++value)
         m_providers->addItem(QString::fromLatin1(providers.valueToKey(value)), value);
-    ReportTables::attach(m_totalModel, "IFTATrucksListModel", iFTATrucksListModelTotalColumns, QStringLiteral("report_ifta_total"),
+    ReportTables::attach(m_totalModel, "IFTATrucksListModel", iftaTrucksListModelTotalColumns, QStringLiteral("report_ifta_total"),
         QString(), Qt::AscendingOrder);
     // The Samsara rule follows the companies as they arrive.
     connect(m_companies, &QAbstractItemModel::modelReset, this, &IFTATrucksListModel::hasActiveSamsaraProviderChanged);
@@ -218,9 +218,9 @@ void IFTATrucksListModel::addAllItems(bool forPeriod)
         query.append({ QStringLiteral("dateFrom"), m_dateFrom.toString(Qt::ISODate) });
         query.append({ QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) });
     }
-    query.append({ QStringLiteral("byDelivery"), iFTATrucksListModelBoolText(m_byDelivery) });
+    query.append({ QStringLiteral("byDelivery"), iftaTrucksListModelBoolText(m_byDelivery) });
     query.append({ QStringLiteral("report"), QStringLiteral("ifta") });
-    query.append({ QStringLiteral("provider"), iFTATrucksListModelKeyOf(m_provider) });
+    query.append({ QStringLiteral("provider"), iftaTrucksListModelKeyOf(m_provider) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
     listAllItems(QStringLiteral("trucks/short-list"), query, [this](Item &, const QVariantMap &) {
@@ -264,15 +264,15 @@ void IFTATrucksListModel::select()
     for (int row = 0; row < ListMenuItemsModel::items.size(); ++row)
         if (IFTATruckModel *truck = truckAt(row))
             truck->fillReportData({});
-    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"), iFTATrucksListModelBoolText(!m_byDelivery) },
+    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"), iftaTrucksListModelBoolText(!m_byDelivery) },
         { QStringLiteral("dateFrom"), serverDayStart(m_dateFrom) },
         { QStringLiteral("dateTo"), serverDayStart(m_dateTo) } };
     if (m_provider == EldProvidersModel::Provider::ELD)
-        query.append({ QStringLiteral("includeUnidentifiedMiles"), iFTATrucksListModelBoolText(m_includeUnidentified) });
+        query.append({ QStringLiteral("includeUnidentifiedMiles"), iftaTrucksListModelBoolText(m_includeUnidentified) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
     if (m_provider != EldProvidersModel::Provider::None)
-        query.append({ QStringLiteral("eldProvider"), iFTATrucksListModelKeyOf(m_provider) });
+        query.append({ QStringLiteral("eldProvider"), iftaTrucksListModelKeyOf(m_provider) });
     if (fileRequired() && !m_fileName.isEmpty())
         fetchMultipart(QStringLiteral("ifta"), m_fileName, query, QStringLiteral("eldFile"));
     else
