@@ -70,7 +70,8 @@ QBInvoice *QBInvoicesProcessor::makeInvoice(const QVariantMap &row)
     invoice->customerId = qbInvoicesProcessorText(row, "customerQbListId");
     if (invoice->customerId.isEmpty())
         invoice->customerId = customerMarker(row.value(QStringLiteral("billCustomerId")).toUInt());
-    invoice->invoiceItem = m_config->invoiceItem(enumFromKey<DriverModel::Type>(qbInvoicesProcessorText(row, "driverType")));
+    invoice->invoiceItem
+        = m_config->invoiceItem(enumFromKey<DriverModel::Type>(qbInvoicesProcessorText(row, "driverType")));
     invoice->refNumber = qbInvoicesProcessorText(row, "qBInvoiceRefNumber");
     const auto terms = enumFromKey<CustomerModel::PaymentTerms>(qbInvoicesProcessorText(row, "paymentTerms"));
     invoice->terms = CustomerModel::getPaymentTermsName(terms);
@@ -78,16 +79,17 @@ QBInvoice *QBInvoicesProcessor::makeInvoice(const QVariantMap &row)
                                 ->getValue(ConfigurationManager::InvoiceUseDeviveryDate, m_companyId)
                                 .toBool();
     invoice->txnDate = QDate::fromString(
-        qbInvoicesProcessorText(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
+        qbInvoicesProcessorText(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10),
+        Qt::ISODate);
     invoice->dueDate = CustomerModel::getDueDate(invoice->txnDate, terms);
 
     QBInvoice::Line freight;
     freight.rate = qbInvoicesProcessorMoney(row.value(QStringLiteral("rate")).toDouble());
     const bool billingPickup = row.value(QStringLiteral("billingPickupId")).toLongLong() >= 1;
     const bool billingDelivery = row.value(QStringLiteral("billingDeliveryId")).toLongLong() >= 1;
-    freight.description
-        = QStringLiteral("%1 - %2").arg(qbInvoicesProcessorText(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
-            qbInvoicesProcessorText(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
+    freight.description = QStringLiteral("%1 - %2").arg(
+        qbInvoicesProcessorText(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
+        qbInvoicesProcessorText(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
     invoice->lines.append(freight);
     for (const QVariant &value : row.value(QStringLiteral("charges")).toList()) {
         const QVariantMap charge = value.toMap();

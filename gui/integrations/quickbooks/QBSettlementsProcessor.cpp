@@ -62,8 +62,11 @@ QList<QBBill::ExpenseLine> chargeLines(const QVariantList &charges)
         const double rate = real(charge, "rate");
         if (rate <= smallestAmount)
             continue;
-        lines.append(lineOf(qbSettlementsProcessorMoney(rate, charge.value(QStringLiteral("type")).toInt() == 1),
-            qbSettlementsProcessorText(charge, "accountQbListId"), qbSettlementsProcessorText(charge, "accountId"), QBBill::Charge, qbSettlementsProcessorText(charge, "id")));
+        lines.append(
+            lineOf(qbSettlementsProcessorMoney(rate, charge.value(QStringLiteral("type")).toInt() == 1),
+                qbSettlementsProcessorText(charge, "accountQbListId"),
+                qbSettlementsProcessorText(charge, "accountId"), QBBill::Charge,
+                qbSettlementsProcessorText(charge, "id")));
     }
     return lines;
 }
@@ -129,7 +132,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
     } else {
         bill->vendorId = qbSettlementsProcessorText(row, "vendorQbListId");
         if (bill->vendorId.isEmpty())
-            bill->vendorId = qbSettlementsProcessorVendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
+            bill->vendorId
+                = qbSettlementsProcessorVendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
     }
     m_bills.insert(settlementId, bill);
     // A line whose account QuickBooks lacks ends the bill with its message.
@@ -152,8 +156,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         else
             account = accountOf("paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId",
                 int(enumFromKey<DriverModel::Type>(qbSettlementsProcessorText(row, "driverType"))));
-        if (!add(lineOf(
-                     qbSettlementsProcessorMoney(paycheck, false), qbSettlementsProcessorText(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
+        if (!add(lineOf(qbSettlementsProcessorMoney(paycheck, false),
+                     qbSettlementsProcessorText(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
                 tr("Please fill Paycheck Account in Preferences window.")))
             return;
     }
@@ -161,7 +165,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         const int type = row.value(QStringLiteral("Type")).toInt();
         const double fuel = real(row, "fuelCards");
         if (fuel > smallestAmount
-            && !add(lineOf(qbSettlementsProcessorMoney(fuel, true), qbSettlementsProcessorText(row, "fuelCardsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(fuel, true),
+                        qbSettlementsProcessorText(row, "fuelCardsAccountQbListId"),
                         accountOf(
                             "fuelCardsAccountId", "fuelCardsOwnerAccountId", "fuelCardsLeaseAccountId", type),
                         QBBill::FuelCard),
@@ -175,14 +180,16 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             QString listId = qbSettlementsProcessorText(code, "accountQbListId");
             if (listId.isEmpty())
                 listId = qbSettlementsProcessorText(row, "moneyCodesAccountQbListId");
-            if (!add(lineOf(qbSettlementsProcessorMoney(rate, true), listId, qbSettlementsProcessorText(code, "accountId"), QBBill::MoneyCode,
+            if (!add(lineOf(qbSettlementsProcessorMoney(rate, true), listId,
+                         qbSettlementsProcessorText(code, "accountId"), QBBill::MoneyCode,
                          qbSettlementsProcessorText(code, "id")),
                     tr("Please fill Express Codes Account in Preferences window.")))
                 return;
         }
         const double tolls = real(row, "tolls");
         if (tolls > smallestAmount
-            && !add(lineOf(qbSettlementsProcessorMoney(tolls, true), qbSettlementsProcessorText(row, "tollsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(tolls, true),
+                        qbSettlementsProcessorText(row, "tollsAccountQbListId"),
                         accountOf("tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", type),
                         QBBill::Toll),
                 tr("Please fill Tolls Account in Preferences window.")))

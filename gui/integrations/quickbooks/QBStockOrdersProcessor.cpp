@@ -45,13 +45,15 @@ void QBStockOrdersProcessor::handleResponse(const HttpResult &result)
             order->id = row.value(QStringLiteral("qbListId")).toString();
             order->vendorListId = row.value(QStringLiteral("companyQbListId")).toString();
             if (order->vendorListId.isEmpty())
-                order->vendorListId = make(qbStockOrdersProcessorVendorKind, row.value(QStringLiteral("vendorId")).toUInt());
+                order->vendorListId
+                    = make(qbStockOrdersProcessorVendorKind, row.value(QStringLiteral("vendorId")).toUInt());
             for (const QVariant &value : row.value(QStringLiteral("parts")).toList()) {
                 const QVariantMap part = value.toMap();
                 QBPurchaseOrderLine line;
                 line.itemListId = part.value(QStringLiteral("qbListId")).toString();
                 if (line.itemListId.isEmpty())
-                    line.itemListId = make(qbStockOrdersProcessorPartKind, part.value(QStringLiteral("partId")).toUInt());
+                    line.itemListId
+                        = make(qbStockOrdersProcessorPartKind, part.value(QStringLiteral("partId")).toUInt());
                 line.rate = QString::number(part.value(QStringLiteral("price")).toDouble(), 'f', 2);
                 line.quantity = QString::number(part.value(QStringLiteral("quantity")).toDouble(), 'f', 3);
                 line.amount = QString::number(part.value(QStringLiteral("amount")).toDouble(), 'f', 2);

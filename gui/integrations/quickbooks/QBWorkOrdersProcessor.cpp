@@ -79,7 +79,8 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
             invoice->refNumber = text("invoiceNumber");
             invoice->customerId = text("customerQbListId");
             if (invoice->customerId.isEmpty())
-                invoice->customerId = make(qbWorkOrdersProcessorCustomerKind, row.value(QStringLiteral("customerId")).toUInt());
+                invoice->customerId = make(
+                    qbWorkOrdersProcessorCustomerKind, row.value(QStringLiteral("customerId")).toUInt());
             const QString note = noteText(
                 text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
             if (!note.isEmpty()) {
@@ -140,8 +141,8 @@ void QBWorkOrdersProcessor::processList()
         }
     }
     for (const QString &kind : { qbWorkOrdersProcessorPartKind, serviceKind }) {
-        const QList<QString> ids
-            = dependenciesList(invoice, kind, kind == qbWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds);
+        const QList<QString> ids = dependenciesList(
+            invoice, kind, kind == qbWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds);
         if (!ids.isEmpty()) {
             exportItems(invoice, kind, ids);
             return;
@@ -154,8 +155,9 @@ void QBWorkOrdersProcessor::processList()
 
 void QBWorkOrdersProcessor::exportItems(QBInvoice *invoice, const QString &kind, const QList<QString> &ids)
 {
-    IQBProcessor *exporter = kind == qbWorkOrdersProcessorPartKind ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
-                                              : new QBServicesProcessor(this);
+    IQBProcessor *exporter = kind == qbWorkOrdersProcessorPartKind
+        ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
+        : new QBServicesProcessor(this);
     QHash<uint, QString> &listIds = kind == qbWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds;
     exportDependencies(exporter, ids, listIds,
         [this, invoice, kind, &listIds] { replaceDependencies(invoice, kind, listIds); });

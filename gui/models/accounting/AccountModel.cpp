@@ -28,7 +28,8 @@ constexpr Named classNames[] = { { int(Class::Asset), QT_TRANSLATE_NOOP("Account
     { int(Class::Liability), QT_TRANSLATE_NOOP("AccountModel", "Liability") },
     { int(Class::Revenue), QT_TRANSLATE_NOOP("AccountModel", "Revenue") } };
 
-constexpr Named typeNames[] = { { int(AccountModelType::Expense), QT_TRANSLATE_NOOP("AccountModel", "Expense") },
+constexpr Named typeNames[] = { { int(AccountModelType::Expense),
+                                    QT_TRANSLATE_NOOP("AccountModel", "Expense") },
     { int(AccountModelType::OtherExpense), QT_TRANSLATE_NOOP("AccountModel", "Other Expense") },
     { int(AccountModelType::Income), QT_TRANSLATE_NOOP("AccountModel", "Income") },
     { int(AccountModelType::OtherIncome), QT_TRANSLATE_NOOP("AccountModel", "Other Income") },
@@ -37,7 +38,8 @@ constexpr Named typeNames[] = { { int(AccountModelType::Expense), QT_TRANSLATE_N
     { int(AccountModelType::OtherAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Asset") },
     { int(AccountModelType::OtherCurrentAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Current Asset") },
     { int(AccountModelType::LongTermLiability), QT_TRANSLATE_NOOP("AccountModel", "Long Term Liability") },
-    { int(AccountModelType::OtherCurrentLiability), QT_TRANSLATE_NOOP("AccountModel", "Other Current Liability") },
+    { int(AccountModelType::OtherCurrentLiability),
+        QT_TRANSLATE_NOOP("AccountModel", "Other Current Liability") },
     { int(AccountModelType::Bank), QT_TRANSLATE_NOOP("AccountModel", "Bank") },
     { int(AccountModelType::AccountsReceivable), QT_TRANSLATE_NOOP("AccountModel", "Accounts Receivable") },
     { int(AccountModelType::Equity), QT_TRANSLATE_NOOP("AccountModel", "Equity") },
@@ -87,15 +89,19 @@ AccountModel::AccountModel(QObject *parent)
     , m_accounts(new ComboBoxListModel(this))
     , m_accountClasses(new ComboBoxListModel(this))
     , m_classTypes { { Class::Asset,
-                         { AccountModelType::OtherCurrentAsset, AccountModelType::FixedAsset, AccountModelType::OtherAsset, AccountModelType::Bank,
+                         { AccountModelType::OtherCurrentAsset, AccountModelType::FixedAsset,
+                             AccountModelType::OtherAsset, AccountModelType::Bank,
                              AccountModelType::AccountsReceivable } },
         { Class::Equity, { AccountModelType::Equity } },
-        { Class::Expense, { AccountModelType::Expense, AccountModelType::OtherExpense, AccountModelType::CostOfGoodsSold } },
+        { Class::Expense,
+            { AccountModelType::Expense, AccountModelType::OtherExpense,
+                AccountModelType::CostOfGoodsSold } },
         { Class::Liability,
-            { AccountModelType::LongTermLiability, AccountModelType::OtherCurrentLiability, AccountModelType::AccountsPayable,
-                AccountModelType::CreditCard } },
+            { AccountModelType::LongTermLiability, AccountModelType::OtherCurrentLiability,
+                AccountModelType::AccountsPayable, AccountModelType::CreditCard } },
         { Class::Revenue, { AccountModelType::Income, AccountModelType::OtherIncome } } }
-    , m_specialTypes { AccountModelType::AccountsPayable, AccountModelType::AccountsReceivable, AccountModelType::Equity }
+    , m_specialTypes { AccountModelType::AccountsPayable, AccountModelType::AccountsReceivable,
+        AccountModelType::Equity }
 {
     m_qbInvoicingCompanyRequired = false;
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);

@@ -22,7 +22,8 @@ ColumnsModel *carrierModelColumnsOf(std::initializer_list<Column> list)
     return TabTables::columns("CarrierModel", list);
 }
 
-void carrierModelConfigure(HttpTableListModel *table, ColumnsModel *columns, const QString &name, const QString &sortKey)
+void carrierModelConfigure(
+    HttpTableListModel *table, ColumnsModel *columns, const QString &name, const QString &sortKey)
 {
     table->setColumns(columns, name, true);
     table->setDefaultSort(sortKey, Qt::DescendingOrder);
@@ -81,12 +82,13 @@ void CarrierModel::makeTables()
             { "Agent Email", "agentEmail", 130, 9, left, T::None } }),
         QStringLiteral("carrier_insurance"), QStringLiteral("id"));
     carrierModelConfigure(m_chargesModel,
-        carrierModelColumnsOf({ { "ID", "id", 50, 13, left, T::None }, { "Date", "date", 100, 9, centre, T::Date },
-            { "Type", "type", 110, 9, left, T::DriverRecurringChargeType },
-            { "Invoicing Company", "invoicingCompany", 150, 9, left, T::None },
-            { "Expense Account", "expenseAccount", 150, 9, left, T::None },
-            { "Rate", "rate", 110, 9, left, T::Money },
-            { "Description", "description", 500, 9, left, T::None } }),
+        carrierModelColumnsOf(
+            { { "ID", "id", 50, 13, left, T::None }, { "Date", "date", 100, 9, centre, T::Date },
+                { "Type", "type", 110, 9, left, T::DriverRecurringChargeType },
+                { "Invoicing Company", "invoicingCompany", 150, 9, left, T::None },
+                { "Expense Account", "expenseAccount", 150, 9, left, T::None },
+                { "Rate", "rate", 110, 9, left, T::Money },
+                { "Description", "description", 500, 9, left, T::None } }),
         QStringLiteral("carrier_charges"), QStringLiteral("date"));
 }
 

@@ -102,7 +102,8 @@ void CustomerModel::fillSuggestion(const CustomerSuggestionListModel::Suggestion
                 if (!result.isSuccess()) {
                     Q_EMIT error(result.errorText, TextNormal);
                 } else {
-                    m_mcNumber = customerModelLookupsFirstRow(result).value(QStringLiteral("mcNumber")).toString();
+                    m_mcNumber
+                        = customerModelLookupsFirstRow(result).value(QStringLiteral("mcNumber")).toString();
                     Q_EMIT dataChanged();
                 }
                 setLoading(false);

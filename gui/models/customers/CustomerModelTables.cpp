@@ -39,8 +39,9 @@ ColumnsModel *customerModelTablesColumnsOf(std::initializer_list<CustomerModelTa
 {
     auto *columns = new ColumnsModel;
     for (const CustomerModelTablesColumnSpec &s : specs)
-        columns->addColumn(new CustomerModelTablesC(CustomerModelTablesC::AUTO_ID, QCoreApplication::translate("CustomerModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<CustomerModelTablesC::Attribute>::fromInt(s.attributes),
+        columns->addColumn(new CustomerModelTablesC(CustomerModelTablesC::AUTO_ID,
+            QCoreApplication::translate("CustomerModel", s.title), QString::fromLatin1(s.key), s.width,
+            QFlags<CustomerModelTablesC::Attribute>::fromInt(s.attributes),
             QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
@@ -58,15 +59,16 @@ void CustomerModel::createTables()
         { T("Expiration"), "expiration", 110, 13, CustomerModelTablesM, CustomerModelTablesC::Date },
         { T("Comments"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
     }));
-    m_contactsModel->setColumns(customerModelTablesColumnsOf({
-                                    { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
-                                    { T("Name"), "name", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-                                    { T("Title"), "title", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-                                    { T("Phone"), "phone", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
-                                    { T("Fax"), "fax", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
-                                    { T("Email"), "email", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-                                    { T("Notes"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-                                }),
+    m_contactsModel->setColumns(
+        customerModelTablesColumnsOf({
+            { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Name"), "name", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Title"), "title", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Phone"), "phone", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
+            { T("Fax"), "fax", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
+            { T("Email"), "email", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Notes"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+        }),
         QStringLiteral("customer_contacts"), true);
     m_contactsModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_contactsModel->setTable(QStringLiteral("customer_contacts"));

@@ -149,8 +149,9 @@ void OrderDispatchListModel::loadStopList()
         address.setPostalCode(m.value(QStringLiteral("zip")).toString());
         address.setCountry(m.value(QStringLiteral("country")).toString());
         s.location.setAddress(address);
-        s.location.setCoordinate(QGeoCoordinate(orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("latitude"))),
-            orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("longitude")))));
+        s.location.setCoordinate(
+            QGeoCoordinate(orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("latitude"))),
+                orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("longitude")))));
         s.tenderStopId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("tenderStopId"));
         const auto status = enumFromKey<OrderStopModel::Status>(m.value(QStringLiteral("status")).toString());
         s.stopId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("stopId"));

@@ -31,8 +31,9 @@ QGeoLocation locationOf(const QVariantMap &m)
 {
     QGeoLocation location;
     location.setAddress(addressOf(m));
-    location.setCoordinate(QGeoCoordinate(orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
-        orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("longitude")))));
+    location.setCoordinate(
+        QGeoCoordinate(orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
+            orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("longitude")))));
     return location;
 }
 
@@ -73,7 +74,8 @@ void OrderDispatchListModel::loadStoredRoute(DispatchRoute route, const QString 
     QList<DispatchWaypoint> &points = waypoints[route];
     for (const QVariant &item : list) {
         const QVariantMap m = item.toMap();
-        QGeoCoordinate coordinate(orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
+        QGeoCoordinate coordinate(
+            orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
             orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("longitude"))));
         if (!coordinate.isValid())
             continue;

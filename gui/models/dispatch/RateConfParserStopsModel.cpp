@@ -12,12 +12,14 @@ namespace {
 
 bool rateConfParserStopsModelIsPickup(int type)
 {
-    return type == int(RateConfParserStopsModelType::Pickup) || type == int(RateConfParserStopsModelType::OrderPickup);
+    return type == int(RateConfParserStopsModelType::Pickup)
+        || type == int(RateConfParserStopsModelType::OrderPickup);
 }
 
 bool rateConfParserStopsModelIsDelivery(int type)
 {
-    return type == int(RateConfParserStopsModelType::Delivery) || type == int(RateConfParserStopsModelType::OrderDelivery);
+    return type == int(RateConfParserStopsModelType::Delivery)
+        || type == int(RateConfParserStopsModelType::OrderDelivery);
 }
 
 } // namespace
@@ -26,7 +28,8 @@ RateConfParserStopsModel::RateConfParserStopsModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_typesModel(new ComboBoxListModel(this))
 {
-    for (const RateConfParserStopsModelType type : { RateConfParserStopsModelType::Stop, RateConfParserStopsModelType::Pickup, RateConfParserStopsModelType::Delivery })
+    for (const RateConfParserStopsModelType type : { RateConfParserStopsModelType::Stop,
+             RateConfParserStopsModelType::Pickup, RateConfParserStopsModelType::Delivery })
         m_typesModel->addItem(OrderStopModel::getTypeName(type), static_cast<int>(type));
 }
 

@@ -281,8 +281,9 @@ void DocumentsListModel::removeRow(int row)
 void DocumentsListModel::editDocumentType(uint id, const QString &name)
 {
     newRequest([this, id](const HttpResult &result) {
-        onTypeReply(result, id,
-            [&](int row) { setData(index(row), documentsListModelFirstRow(result).value(QStringLiteral("name")), NameRole); });
+        onTypeReply(result, id, [&](int row) {
+            setData(index(row), documentsListModelFirstRow(result).value(QStringLiteral("name")), NameRole);
+        });
     })->put(QStringLiteral("%1/%2").arg(path).arg(id), HttpParams { { QStringLiteral("name"), name } });
 }
 

@@ -115,8 +115,8 @@ void ScannerModel::scanPage()
     } else {
         beginInsertRows(QModelIndex(), int(m_pages.size()), int(m_pages.size() + scanned.size() - 1));
         for (const QImage &image : scanned) {
-            const QImage thumb
-                = image.scaled(scannerModelThumbSize, scannerModelThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage thumb = image.scaled(
+                scannerModelThumbSize, scannerModelThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             m_pages.append({ image, encode(image, "PNG"), encode(thumb, "PNG"), 0 });
         }
         endInsertRows();

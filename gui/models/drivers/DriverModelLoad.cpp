@@ -303,7 +303,8 @@ void DriverModel::fillLicenseExpDate()
         m_licenseExpDate.setDate(driverModelLoadDateOf(recordValues, fromDocs));
         m_licenseExpDateReadOnly = true;
     } else {
-        m_licenseExpDate.setDate(driverModelLoadDateOf(recordValues, QStringLiteral("licenseExpirationDate")));
+        m_licenseExpDate.setDate(
+            driverModelLoadDateOf(recordValues, QStringLiteral("licenseExpirationDate")));
     }
 }
 
@@ -314,7 +315,8 @@ void DriverModel::fillMedicalCardExpDate()
         m_medicalCardExpDate.setDate(driverModelLoadDateOf(recordValues, fromDocs));
         m_medicalCardExpDateReadOnly = true;
     } else {
-        m_medicalCardExpDate.setDate(driverModelLoadDateOf(recordValues, QStringLiteral("medicalCardExpiration")));
+        m_medicalCardExpDate.setDate(
+            driverModelLoadDateOf(recordValues, QStringLiteral("medicalCardExpiration")));
     }
 }
 

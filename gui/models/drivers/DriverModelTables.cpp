@@ -44,8 +44,9 @@ ColumnsModel *driverModelTablesColumnsOf(std::initializer_list<DriverModelTables
 {
     auto *columns = new ColumnsModel;
     for (const DriverModelTablesColumnSpec &s : specs)
-        columns->addColumn(new DriverModelTablesC(DriverModelTablesC::AUTO_ID, QCoreApplication::translate("DriverModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<DriverModelTablesC::Attribute>::fromInt(s.attributes),
+        columns->addColumn(new DriverModelTablesC(DriverModelTablesC::AUTO_ID,
+            QCoreApplication::translate("DriverModel", s.title), QString::fromLatin1(s.key), s.width,
+            QFlags<DriverModelTablesC::Attribute>::fromInt(s.attributes),
             QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
@@ -54,8 +55,8 @@ ColumnsModel *driverModelTablesColumnsOf(std::initializer_list<DriverModelTables
 
 // A list tab: the table name it is built with, the one it then reports,
 // its default sort (descending) and its columns.
-void driverModelTablesConfigure(HttpTableListModel *table, const char *key, const char *tableName, const char *sort,
-    std::initializer_list<DriverModelTablesColumnSpec> specs)
+void driverModelTablesConfigure(HttpTableListModel *table, const char *key, const char *tableName,
+    const char *sort, std::initializer_list<DriverModelTablesColumnSpec> specs)
 {
     table->setColumns(driverModelTablesColumnsOf(specs), QString::fromLatin1(key), true);
     table->setDefaultSort(QString::fromLatin1(sort), Qt::DescendingOrder);
@@ -104,33 +105,42 @@ void DriverModel::createTables()
     driverModelTablesConfigure(m_chargesModel, "driver_charges", "driver_charges", "date",
         {
             { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Recurring Charge ID"), "recurringChargeId", 170, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Recurring Charge ID"), "recurringChargeId", 170, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
             { T("Settlement ID"), "settlementID", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Date"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
             { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
-            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9, DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
+                DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
             { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
             { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Created By"), "userName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    driverModelTablesConfigure(m_deductionsModel, "driver_recurring_charges", "driver_recurring_charges", "id",
+    driverModelTablesConfigure(m_deductionsModel, "driver_recurring_charges", "driver_recurring_charges",
+        "id",
         {
             { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
             { T("Created"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
             { T("Start"), "dateFrom", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Collect Data From"), "collectDataFrom", 140, DriverModelTablesC::Date, 1, DriverModelTablesM },
+            { T("Collect Data From"), "collectDataFrom", 140, DriverModelTablesC::Date, 1,
+                DriverModelTablesM },
             { T("End"), "dateTo", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
             { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
-            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9, DriverModelTablesL },
+            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
+                DriverModelTablesL },
             { T("Truck"), "truckName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Trailer"), "trailerName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
             { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Recurring"), "recurring", 100, DriverModelTablesC::DriverRecurringChargeRecurring, 9, DriverModelTablesL },
-            { T("Charge Day"), "deductionDay", 120, DriverModelTablesC::DriverRecurringChargeDay, 9, DriverModelTablesL },
+            { T("Recurring"), "recurring", 100, DriverModelTablesC::DriverRecurringChargeRecurring, 9,
+                DriverModelTablesL },
+            { T("Charge Day"), "deductionDay", 120, DriverModelTablesC::DriverRecurringChargeDay, 9,
+                DriverModelTablesL },
             { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
     driverModelTablesConfigure(m_expressCodesModel, "driver_money_codes", "express_codes", "id",
@@ -138,7 +148,8 @@ void DriverModel::createTables()
             { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
             { T("Issued Date"), "issuedDate", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
             { T("Ref #"), "refNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
             { T("Expense Account"), "expenseAccount", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Code"), "code", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Order ID"), "orderID", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
@@ -148,10 +159,12 @@ void DriverModel::createTables()
             { T("Total"), "total", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
             { T("Notes"), "comments", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    driverModelTablesConfigure(m_fuelCardTransactionsModel, "driver_fuel_cards", "fuel_card_transactions", "transactionDate",
+    driverModelTablesConfigure(m_fuelCardTransactionsModel, "driver_fuel_cards", "fuel_card_transactions",
+        "transactionDate",
         {
             { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
+                DriverModelTablesM },
             { T("Card #"), "cardNumber", 80, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Invoice"), "invoice", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Unit"), "unit", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
@@ -168,7 +181,8 @@ void DriverModel::createTables()
         {
             { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
             { T("Truck"), "truckUnitNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
+                DriverModelTablesM },
             { T("Post Date"), "postDate", 110, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
             { T("Plaza"), "plaza", 110, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Location"), "location", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
@@ -193,7 +207,8 @@ void DriverModel::createTables()
             { T("Location of Loss"), "locationName", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Truck"), "truckName", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
             { T("Trailer"), "trailerName", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("3rd party claim number"), "fileNumber", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("3rd party claim number"), "fileNumber", 120, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
         });
     driverModelTablesConfigure(m_accidentsModel, "driver_accidents", "accidents", "id",
         {

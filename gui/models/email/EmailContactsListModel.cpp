@@ -237,7 +237,8 @@ void EmailContactsListModel::openList(const QString &fileName)
     const int size = settings.beginReadArray(emailContactsListModelContactsArray);
     for (int entry = 0; entry < size && items.size() < maximumContacts; ++entry) {
         settings.setArrayIndex(entry);
-        addContact(settings.value(emailKey).toString(), settings.value(emailContactsListModelNameKey).toString(), false);
+        addContact(settings.value(emailKey).toString(),
+            settings.value(emailContactsListModelNameKey).toString(), false);
     }
     settings.endArray();
 }

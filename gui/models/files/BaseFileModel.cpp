@@ -183,7 +183,8 @@ void BaseFileModel::validate()
         return;
     }
     // The bytes handed over, else the file on disk (0 when there is none).
-    const qint64 size = !m_fileData.isEmpty() ? m_fileData.size() : QFileInfo(baseFileModelLocalPath(m_fileName)).size();
+    const qint64 size
+        = !m_fileData.isEmpty() ? m_fileData.size() : QFileInfo(baseFileModelLocalPath(m_fileName)).size();
     Q_EMIT validated(checkFileSize(size));
 }
 

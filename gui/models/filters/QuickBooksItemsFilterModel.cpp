@@ -29,7 +29,9 @@ bool QuickBooksItemsFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
         return false;
     if (m_type == TypeAll && m_searchText.isEmpty())
         return true;
-    if (!sourceText(sourceRow, sourceParent, QuickBooksItemsFilterModelNameRole).toUpper().contains(m_searchText.toUpper()))
+    if (!sourceText(sourceRow, sourceParent, QuickBooksItemsFilterModelNameRole)
+             .toUpper()
+             .contains(m_searchText.toUpper()))
         return false;
     if (m_type == TypeAll)
         return true;

@@ -31,7 +31,8 @@ bool SettlementsListFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
         return true;
     // Compared in place: upper-casing every name per keystroke cost more
     // than the filtering itself.
-    return sourceText(sourceRow, sourceParent, SettlementsListFilterModelTextRole).startsWith(m_searchText, Qt::CaseInsensitive)
+    return sourceText(sourceRow, sourceParent, SettlementsListFilterModelTextRole)
+               .startsWith(m_searchText, Qt::CaseInsensitive)
         || sourceText(sourceRow, sourceParent, IdRole).startsWith(m_searchText);
 }
 

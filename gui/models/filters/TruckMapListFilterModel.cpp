@@ -18,7 +18,9 @@ void TruckMapListFilterModel::setSearchText(const QString &text)
 
 bool TruckMapListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return sourceText(sourceRow, sourceParent, TruckMapListFilterModelTextRole).toUpper().contains(m_searchText.toUpper());
+    return sourceText(sourceRow, sourceParent, TruckMapListFilterModelTextRole)
+        .toUpper()
+        .contains(m_searchText.toUpper());
 }
 
 #include "moc_TruckMapListFilterModel.cpp"

@@ -1,6 +1,5 @@
 #include "TrailerModel.h"
 
-#include "models/tables/TabTables.h"
 #include "FleetReplies.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/comments/TrailerCommentsListModel.h"
@@ -10,6 +9,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TabTables.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/highlights/HighligtsManager.h"
@@ -210,7 +210,7 @@ void TrailerModel::updateYearColor()
 #define TRAILER_SETTER(Name, Type, member)                                                                   \
     void TrailerModel::Name(Type value)                                                                      \
     {                                                                                                        \
-        if (trailerModelAssign(member, value))                                                                           \
+        if (trailerModelAssign(member, value))                                                               \
             Q_EMIT dataChanged();                                                                            \
     }
 // Record keys: empty text and "0" leave the key empty; the written text

@@ -29,24 +29,26 @@ struct TrailerModelRecordSetting
 constexpr int trailerModelRecordVisibility = EditFieldsModel::EditableVisible;
 constexpr int trailerModelRecordBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr TrailerModelRecordSetting trailerFields[] = { { "Id", QT_TRANSLATE_NOOP("TrailerModel", "ID"), trailerModelRecordVisibility },
-    { "Type", QT_TRANSLATE_NOOP("TrailerModel", "Type"), trailerModelRecordBoth },
-    { "Year", QT_TRANSLATE_NOOP("TrailerModel", "Year"), trailerModelRecordBoth },
-    { "Customer", QT_TRANSLATE_NOOP("TrailerModel", "Customer"), trailerModelRecordBoth },
-    { "Expiration", QT_TRANSLATE_NOOP("TrailerModel", "Expiration"), trailerModelRecordBoth },
-    { "VinNumber", QT_TRANSLATE_NOOP("TrailerModel", "VIN Number"), trailerModelRecordBoth },
-    { "LessorID", QT_TRANSLATE_NOOP("TrailerModel", "Lessor"), trailerModelRecordBoth },
-    { "LesseeID", QT_TRANSLATE_NOOP("TrailerModel", "Lessee"), trailerModelRecordBoth },
-    { "PurchaseDate", QT_TRANSLATE_NOOP("TrailerModel", "Purchase Date"), trailerModelRecordBoth },
-    { "Weight", QT_TRANSLATE_NOOP("TrailerModel", "Weight"), trailerModelRecordBoth } };
+constexpr TrailerModelRecordSetting trailerFields[]
+    = { { "Id", QT_TRANSLATE_NOOP("TrailerModel", "ID"), trailerModelRecordVisibility },
+          { "Type", QT_TRANSLATE_NOOP("TrailerModel", "Type"), trailerModelRecordBoth },
+          { "Year", QT_TRANSLATE_NOOP("TrailerModel", "Year"), trailerModelRecordBoth },
+          { "Customer", QT_TRANSLATE_NOOP("TrailerModel", "Customer"), trailerModelRecordBoth },
+          { "Expiration", QT_TRANSLATE_NOOP("TrailerModel", "Expiration"), trailerModelRecordBoth },
+          { "VinNumber", QT_TRANSLATE_NOOP("TrailerModel", "VIN Number"), trailerModelRecordBoth },
+          { "LessorID", QT_TRANSLATE_NOOP("TrailerModel", "Lessor"), trailerModelRecordBoth },
+          { "LesseeID", QT_TRANSLATE_NOOP("TrailerModel", "Lessee"), trailerModelRecordBoth },
+          { "PurchaseDate", QT_TRANSLATE_NOOP("TrailerModel", "Purchase Date"), trailerModelRecordBoth },
+          { "Weight", QT_TRANSLATE_NOOP("TrailerModel", "Weight"), trailerModelRecordBoth } };
 
-constexpr TrailerModelRecordSetting trailerTabs[] = { { "Dimensions", QT_TRANSLATE_NOOP("TrailerModel", "Dimensions"), 0 },
-    { "Inspections", QT_TRANSLATE_NOOP("TrailerModel", "Inspections"), 0 },
-    { "Files", QT_TRANSLATE_NOOP("TrailerModel", "Files"), 0 },
-    { "Comments", QT_TRANSLATE_NOOP("TrailerModel", "Comments"), 0 },
-    { "EngineHours", QT_TRANSLATE_NOOP("TrailerModel", "Engine Hours"), 0 },
-    { "Claims", QT_TRANSLATE_NOOP("TrailerModel", "Claims"), 0 },
-    { "Accidents", QT_TRANSLATE_NOOP("TrailerModel", "Accidents"), 0 } };
+constexpr TrailerModelRecordSetting trailerTabs[]
+    = { { "Dimensions", QT_TRANSLATE_NOOP("TrailerModel", "Dimensions"), 0 },
+          { "Inspections", QT_TRANSLATE_NOOP("TrailerModel", "Inspections"), 0 },
+          { "Files", QT_TRANSLATE_NOOP("TrailerModel", "Files"), 0 },
+          { "Comments", QT_TRANSLATE_NOOP("TrailerModel", "Comments"), 0 },
+          { "EngineHours", QT_TRANSLATE_NOOP("TrailerModel", "Engine Hours"), 0 },
+          { "Claims", QT_TRANSLATE_NOOP("TrailerModel", "Claims"), 0 },
+          { "Accidents", QT_TRANSLATE_NOOP("TrailerModel", "Accidents"), 0 } };
 
 } // namespace
 

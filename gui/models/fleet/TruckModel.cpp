@@ -335,7 +335,7 @@ void TruckModel::onDriverChanged()
 #define TRUCK_SETTER(Name, Type, member)                                                                     \
     void TruckModel::Name(Type value)                                                                        \
     {                                                                                                        \
-        if (truckModelAssign(member, value))                                                                           \
+        if (truckModelAssign(member, value))                                                                 \
             Q_EMIT dataChanged();                                                                            \
     }
 // Record keys: empty text and "0" leave the key empty.

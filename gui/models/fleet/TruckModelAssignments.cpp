@@ -84,7 +84,8 @@ void TruckModel::handleCoordinator(
         return;
     }
     const QVariantMap row = fleet::firstRow(result);
-    const uint coordinator = truckModelAssignmentsNumberOf(DB::keyText(row.value(QStringLiteral("dispatcherId"))));
+    const uint coordinator
+        = truckModelAssignmentsNumberOf(DB::keyText(row.value(QStringLiteral("dispatcherId"))));
     if (m_dispatcherId.isValid()) {
         if (coordinator == 0 || QString::number(coordinator) == m_dispatcherId.toString()) {
             m_driverDispatcherId = DB::ForeignKey(DB::keyText(coordinator));
@@ -93,7 +94,8 @@ void TruckModel::handleCoordinator(
         m_question = { true, updateCodriver, driverId, DB::ForeignKey(previousId).toString() };
         Q_EMIT connectingDriverWithDispatcher(truckModelAssignmentsNumberOf(driverId), coordinator,
             row.value(QStringLiteral("driverDispatcher")).toString(),
-            row.value(QStringLiteral("truckDispatcher")).toString(), truckModelAssignmentsNumberOf(previousId), updateCodriver);
+            row.value(QStringLiteral("truckDispatcher")).toString(),
+            truckModelAssignmentsNumberOf(previousId), updateCodriver);
         return;
     }
     m_dispatcherId = DB::ForeignKey(DB::keyText(coordinator));

@@ -28,39 +28,41 @@ constexpr int truckModelTabsVisibility = EditFieldsModel::EditableVisible;
 constexpr int requirement = EditFieldsModel::EditableRequired;
 constexpr int truckModelTabsBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr TruckModelTabsSetting truckFields[] = { { "Id", QT_TRANSLATE_NOOP("TruckModel", "ID"), truckModelTabsVisibility },
-    { "Model", QT_TRANSLATE_NOOP("TruckModel", "Model"), truckModelTabsBoth },
-    { "Year", QT_TRANSLATE_NOOP("TruckModel", "Year"), truckModelTabsBoth },
-    { "Driver", QT_TRANSLATE_NOOP("TruckModel", "Driver"), truckModelTabsBoth },
-    { "CoDriver", QT_TRANSLATE_NOOP("TruckModel", "Co-driver"), truckModelTabsBoth },
-    { "AssigningDate", QT_TRANSLATE_NOOP("TruckModel", "Assigning Date"), truckModelTabsBoth },
-    { "Trailer", QT_TRANSLATE_NOOP("TruckModel", "Trailer"), truckModelTabsBoth },
-    { "Coordinator", QT_TRANSLATE_NOOP("TruckModel", "Coordinator"), truckModelTabsBoth },
-    { "Customer", QT_TRANSLATE_NOOP("TruckModel", "Customer"), truckModelTabsBoth },
-    { "MpG", QT_TRANSLATE_NOOP("TruckModel", "MpG"), truckModelTabsBoth },
-    { "FuelCards", QT_TRANSLATE_NOOP("TruckModel", "FuelCard(s)#"), truckModelTabsBoth },
-    { "Transponders", QT_TRANSLATE_NOOP("TruckModel", "Transponder(s)#"), truckModelTabsBoth },
-    { "Group", QT_TRANSLATE_NOOP("TruckModel", "Group"), truckModelTabsBoth },
-    { "VinNumber", QT_TRANSLATE_NOOP("TruckModel", "VIN Number"), truckModelTabsBoth },
-    { "LessorID", QT_TRANSLATE_NOOP("TruckModel", "Lessor"), truckModelTabsBoth },
-    { "LesseeID", QT_TRANSLATE_NOOP("TruckModel", "Lessee"), truckModelTabsBoth },
-    { "PurchaseDate", QT_TRANSLATE_NOOP("TruckModel", "Purchase Date"), truckModelTabsBoth },
-    { "Active", QT_TRANSLATE_NOOP("TruckModel", "Active"), truckModelTabsVisibility },
-    { "LiabilityEffDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Eff. Date"), truckModelTabsBoth },
-    { "LiabilityExpDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Exp. Date"), truckModelTabsBoth },
-    { "Tax2290DueDate", QT_TRANSLATE_NOOP("TruckModel", "Tax 2290 Due Date"), truckModelTabsBoth },
-    { "Owner", QT_TRANSLATE_NOOP("TruckModel", "Owner"), requirement } };
+constexpr TruckModelTabsSetting truckFields[]
+    = { { "Id", QT_TRANSLATE_NOOP("TruckModel", "ID"), truckModelTabsVisibility },
+          { "Model", QT_TRANSLATE_NOOP("TruckModel", "Model"), truckModelTabsBoth },
+          { "Year", QT_TRANSLATE_NOOP("TruckModel", "Year"), truckModelTabsBoth },
+          { "Driver", QT_TRANSLATE_NOOP("TruckModel", "Driver"), truckModelTabsBoth },
+          { "CoDriver", QT_TRANSLATE_NOOP("TruckModel", "Co-driver"), truckModelTabsBoth },
+          { "AssigningDate", QT_TRANSLATE_NOOP("TruckModel", "Assigning Date"), truckModelTabsBoth },
+          { "Trailer", QT_TRANSLATE_NOOP("TruckModel", "Trailer"), truckModelTabsBoth },
+          { "Coordinator", QT_TRANSLATE_NOOP("TruckModel", "Coordinator"), truckModelTabsBoth },
+          { "Customer", QT_TRANSLATE_NOOP("TruckModel", "Customer"), truckModelTabsBoth },
+          { "MpG", QT_TRANSLATE_NOOP("TruckModel", "MpG"), truckModelTabsBoth },
+          { "FuelCards", QT_TRANSLATE_NOOP("TruckModel", "FuelCard(s)#"), truckModelTabsBoth },
+          { "Transponders", QT_TRANSLATE_NOOP("TruckModel", "Transponder(s)#"), truckModelTabsBoth },
+          { "Group", QT_TRANSLATE_NOOP("TruckModel", "Group"), truckModelTabsBoth },
+          { "VinNumber", QT_TRANSLATE_NOOP("TruckModel", "VIN Number"), truckModelTabsBoth },
+          { "LessorID", QT_TRANSLATE_NOOP("TruckModel", "Lessor"), truckModelTabsBoth },
+          { "LesseeID", QT_TRANSLATE_NOOP("TruckModel", "Lessee"), truckModelTabsBoth },
+          { "PurchaseDate", QT_TRANSLATE_NOOP("TruckModel", "Purchase Date"), truckModelTabsBoth },
+          { "Active", QT_TRANSLATE_NOOP("TruckModel", "Active"), truckModelTabsVisibility },
+          { "LiabilityEffDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Eff. Date"), truckModelTabsBoth },
+          { "LiabilityExpDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Exp. Date"), truckModelTabsBoth },
+          { "Tax2290DueDate", QT_TRANSLATE_NOOP("TruckModel", "Tax 2290 Due Date"), truckModelTabsBoth },
+          { "Owner", QT_TRANSLATE_NOOP("TruckModel", "Owner"), requirement } };
 
-constexpr TruckModelTabsSetting truckTabs[] = { { "Inspections", QT_TRANSLATE_NOOP("TruckModel", "Inspections"), 0 },
-    { "Files", QT_TRANSLATE_NOOP("TruckModel", "Files"), 0 },
-    { "Comments", QT_TRANSLATE_NOOP("TruckModel", "Comments"), 0 },
-    { "Odometer", QT_TRANSLATE_NOOP("TruckModel", "Odometer"), 0 },
-    { "Maintenance", QT_TRANSLATE_NOOP("TruckModel", "Maintenance"), 0 },
-    { "Tickets", QT_TRANSLATE_NOOP("TruckModel", "Tickets"), 0 },
-    { "Claims", QT_TRANSLATE_NOOP("TruckModel", "Claims"), 0 },
-    { "Accidents", QT_TRANSLATE_NOOP("TruckModel", "Accidents"), 0 },
-    { "VehicleInspection", QT_TRANSLATE_NOOP("TruckModel", "Vehicle Inspection"), 0 },
-    { "Inventory", QT_TRANSLATE_NOOP("TruckModel", "Inventory"), 0 } };
+constexpr TruckModelTabsSetting truckTabs[]
+    = { { "Inspections", QT_TRANSLATE_NOOP("TruckModel", "Inspections"), 0 },
+          { "Files", QT_TRANSLATE_NOOP("TruckModel", "Files"), 0 },
+          { "Comments", QT_TRANSLATE_NOOP("TruckModel", "Comments"), 0 },
+          { "Odometer", QT_TRANSLATE_NOOP("TruckModel", "Odometer"), 0 },
+          { "Maintenance", QT_TRANSLATE_NOOP("TruckModel", "Maintenance"), 0 },
+          { "Tickets", QT_TRANSLATE_NOOP("TruckModel", "Tickets"), 0 },
+          { "Claims", QT_TRANSLATE_NOOP("TruckModel", "Claims"), 0 },
+          { "Accidents", QT_TRANSLATE_NOOP("TruckModel", "Accidents"), 0 },
+          { "VehicleInspection", QT_TRANSLATE_NOOP("TruckModel", "Vehicle Inspection"), 0 },
+          { "Inventory", QT_TRANSLATE_NOOP("TruckModel", "Inventory"), 0 } };
 
 } // namespace
 

@@ -32,9 +32,9 @@ const ImportFieldTable::Cell importCustomersModelCells[] = {
         "wexCapitalRefNo", Read::Raw },
 };
 
-const RecordImportModel::Kind importCustomersModelKind { importCustomersModelCells, "ImportCustomersModel", "customers",
-    QT_TRANSLATE_NOOP("ImportCustomersModel", "We couldn't find any Customers to import"), false, true,
-    "name" };
+const RecordImportModel::Kind importCustomersModelKind { importCustomersModelCells, "ImportCustomersModel",
+    "customers", QT_TRANSLATE_NOOP("ImportCustomersModel", "We couldn't find any Customers to import"), false,
+    true, "name" };
 } // namespace
 
 ImportCustomersModel::ImportCustomersModel(QObject *parent)

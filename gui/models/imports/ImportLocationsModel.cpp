@@ -20,9 +20,9 @@ const ImportFieldTable::Cell importLocationsModelCells[] = {
         Read::Raw },
 };
 
-const RecordImportModel::Kind importLocationsModelKind { importLocationsModelCells, "ImportLocationsModel", "locations",
-    QT_TRANSLATE_NOOP("ImportLocationsModel", "We couldn't find any Locations to import"), false, true,
-    "name" };
+const RecordImportModel::Kind importLocationsModelKind { importLocationsModelCells, "ImportLocationsModel",
+    "locations", QT_TRANSLATE_NOOP("ImportLocationsModel", "We couldn't find any Locations to import"), false,
+    true, "name" };
 } // namespace
 
 ImportLocationsModel::ImportLocationsModel(QObject *parent)

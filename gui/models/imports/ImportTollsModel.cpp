@@ -29,8 +29,9 @@ ImportTollsModel::ImportTollsModel(TollProvidersModel::Provider provider, QObjec
     : ImportTableModel(parent)
     , m_provider(provider)
 {
-    setPreviewColumns(ProviderImportColumns::columns(
-        hasAgency() ? std::span(importTollsModelColumns) : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1),
+    setPreviewColumns(ProviderImportColumns::columns(hasAgency()
+            ? std::span(importTollsModelColumns)
+            : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1),
         "ImportTollsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("postDate"), Qt::DescendingOrder);
     m_displayName = QStringLiteral("toll transactions");
@@ -59,7 +60,9 @@ void ImportTollsModel::readReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
-    const auto shown = hasAgency() ? std::span(importTollsModelColumns) : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
+    const auto shown = hasAgency()
+        ? std::span(importTollsModelColumns)
+        : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
         appendPreviewRow(ProviderImportColumns::row(shown, row));
         itemsToSave.append(row);

@@ -55,7 +55,8 @@ const ProviderImportColumns::Column lovesFuelCardsModelColumns[] = {
 LovesFuelCardsModel::LovesFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::LOVEs, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(lovesFuelCardsModelColumns, "ImportTableModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(lovesFuelCardsModelColumns, "ImportTableModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 

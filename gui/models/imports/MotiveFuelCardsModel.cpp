@@ -84,7 +84,8 @@ const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
 MotiveFuelCardsModel::MotiveFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::Motive, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(motiveFuelCardsModelColumns, "MotiveFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(motiveFuelCardsModelColumns, "MotiveFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 

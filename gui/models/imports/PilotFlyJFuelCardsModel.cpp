@@ -47,7 +47,8 @@ const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
 PilotFlyJFuelCardsModel::PilotFlyJFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::PilotFlyJ, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(pilotFlyJFuelCardsModelColumns, "PilotFlyJFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(pilotFlyJFuelCardsModelColumns, "PilotFlyJFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 

@@ -47,7 +47,8 @@ const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
 QuikqFuelCardsModel::QuikqFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::QuikqIMAP, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(quikqFuelCardsModelColumns, "QuikqFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(quikqFuelCardsModelColumns, "QuikqFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 

@@ -207,7 +207,8 @@ void MultipointVehicleInspectionModel::onCountersReply(const HttpResult &result)
 {
     if (!result.isSuccess())
         return;
-    m_photosModel->setTotalCount(multipointVehicleInspectionModelFirstRow(result).value(QStringLiteral("photos")).toInt());
+    m_photosModel->setTotalCount(
+        multipointVehicleInspectionModelFirstRow(result).value(QStringLiteral("photos")).toInt());
 }
 
 #include "moc_MultipointVehicleInspectionModel.cpp"

@@ -56,7 +56,8 @@ void VehicleInspectionModel::setOutboundInspectionId(const QString &id)
             HttpRequest *request = vehicleInspectionModelSidesOneShotRequest();
             connect(request, &HttpRequest::finished, this,
                 [this, state](const HttpResult &result) { onOutboundInspectionReply(state, result); });
-            request->get(QStringLiteral("%1/%2").arg(vehicleInspectionModelSidesResource, m_outboundInspectionId.toString()));
+            request->get(QStringLiteral("%1/%2").arg(
+                vehicleInspectionModelSidesResource, m_outboundInspectionId.toString()));
         } else {
             setTruckId(QString());
             setDriverId(QString());
@@ -115,8 +116,10 @@ void VehicleInspectionModel::updateFilterModels()
     if (m_type != Type::Inbound)
         return;
     if (m_outboundInspectionId.isValid()) {
-        m_photosOutboundModel->setForeignKeys(vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
-        m_filesOutboundModel->setForeignKeys(vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
+        m_photosOutboundModel->setForeignKeys(
+            vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
+        m_filesOutboundModel->setForeignKeys(
+            vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
         loadCounters(Type::Outbound, m_outboundInspectionId.toString());
     } else {
         m_photosOutboundModel->clear();

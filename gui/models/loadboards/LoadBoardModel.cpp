@@ -33,15 +33,19 @@ QString loadBoardModelTextOf(const QVariant &value)
 
 QString stopTimeZone(const QVariantMap &stop)
 {
-    return loadBoardModelTextOf(loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("timeZone")));
+    return loadBoardModelTextOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("timeZone")));
 }
 
 QString stopFullAddress(const QVariantMap &stop)
 {
-    const QVariantMap address = loadBoardModelMapOf(loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("address")));
+    const QVariantMap address = loadBoardModelMapOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("address")));
     return formatFullAddress(loadBoardModelTextOf(address.value(QStringLiteral("street"))),
-        loadBoardModelTextOf(address.value(QStringLiteral("city"))), loadBoardModelTextOf(address.value(QStringLiteral("state"))),
-        loadBoardModelTextOf(address.value(QStringLiteral("zip"))), loadBoardModelTextOf(address.value(QStringLiteral("country"))), QString());
+        loadBoardModelTextOf(address.value(QStringLiteral("city"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("state"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("zip"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("country"))), QString());
 }
 
 } // namespace
@@ -102,9 +106,12 @@ LoadBoardModel::StopView LoadBoardModel::viewOf(const QVariantMap &stop)
 {
     StopView view;
     const QString zone = stopTimeZone(stop);
-    view.to = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateTo"))), zone);
-    view.from = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateFrom"))), zone);
-    view.name = loadBoardModelTextOf(loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("name")));
+    view.to
+        = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateTo"))), zone);
+    view.from
+        = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateFrom"))), zone);
+    view.name = loadBoardModelTextOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("name")));
     view.address = stopFullAddress(stop);
     view.commodity = loadBoardModelTextOf(stop.value(QStringLiteral("commodity")));
     view.notes = loadBoardModelTextOf(stop.value(QStringLiteral("notes")));
@@ -118,15 +125,16 @@ void LoadBoardModel::fillData(const QVariantMap &load)
         return;
     m_loadNumber = loadBoardModelTextOf(load.value(QStringLiteral("loadNumber")));
     m_rate = loadBoardModelNumberOf(load.value(QStringLiteral("rate")));
-    m_equipmentType
-        = LoadBoardEquipmentTypeListModel::getTypeName(loadBoardModelTextOf(load.value(QStringLiteral("equipmentType"))));
+    m_equipmentType = LoadBoardEquipmentTypeListModel::getTypeName(
+        loadBoardModelTextOf(load.value(QStringLiteral("equipmentType"))));
     m_loadedMiles = loadBoardModelNumberOf(load.value(QStringLiteral("loadedMiles")));
     m_weight = loadBoardModelNumberOf(load.value(QStringLiteral("weight")));
     m_minTemperature = loadBoardModelTextOf(load.value(QStringLiteral("minTemperature")));
     m_maxTemperature = loadBoardModelTextOf(load.value(QStringLiteral("maxTemperature")));
     m_notes = loadBoardModelTextOf(load.value(QStringLiteral("notes")));
     m_customerId = DB::ForeignKey(loadBoardModelTextOf(load.value(QStringLiteral("customerId")))).toString();
-    m_customerName = loadBoardModelTextOf(loadBoardModelMapOf(load.value(QStringLiteral("customer"))).value(QStringLiteral("companyName")));
+    m_customerName = loadBoardModelTextOf(
+        loadBoardModelMapOf(load.value(QStringLiteral("customer"))).value(QStringLiteral("companyName")));
     bool ok = false;
     const int status = load.value(QStringLiteral("status")).toInt(&ok);
     m_status = ok && status >= None && status <= Cancelled ? BookStatus(status) : None;

@@ -56,15 +56,20 @@ void LoadBoardsStopsModel::fill(const QJsonArray &stops)
         const QJsonObject address = location.value(QLatin1String("address")).toObject();
         const QString zone = loadBoardsStopsModelTextOf(location.value(QLatin1String("timeZone")));
         Stop stop;
-        stop.scheduledDateFrom = DateHelper::toTimeZone(loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateFrom"))), zone);
-        stop.scheduledDateTo = DateHelper::toTimeZone(loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateTo"))), zone);
+        stop.scheduledDateFrom = DateHelper::toTimeZone(
+            loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateFrom"))), zone);
+        stop.scheduledDateTo = DateHelper::toTimeZone(
+            loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateTo"))), zone);
         stop.notes = loadBoardsStopsModelTextOf(object.value(QLatin1String("notes"))).left(notesLimit);
         stop.weight = object.value(QLatin1String("weight")).toDouble();
         stop.commodity = loadBoardsStopsModelTextOf(object.value(QLatin1String("commodity")));
         stop.location = { loadBoardsStopsModelTextOf(location.value(QLatin1String("name"))),
-            loadBoardsStopsModelTextOf(address.value(QLatin1String("street"))), loadBoardsStopsModelTextOf(address.value(QLatin1String("city"))),
-            loadBoardsStopsModelTextOf(address.value(QLatin1String("state"))), loadBoardsStopsModelTextOf(address.value(QLatin1String("zip"))),
-            loadBoardsStopsModelTextOf(address.value(QLatin1String("country"))), loadBoardsStopsModelTextOf(location.value(QLatin1String("lat"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("street"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("city"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("state"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("zip"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("country"))),
+            loadBoardsStopsModelTextOf(location.value(QLatin1String("lat"))),
             loadBoardsStopsModelTextOf(location.value(QLatin1String("lon"))) };
         if (type == QLatin1String("Delivery"))
             lastDelivery = i;
@@ -86,7 +91,8 @@ QVariantList LoadBoardsStopsModel::toVariantList() const
     for (const Stop &stop : m_stops) {
         QVariantMap map { { QStringLiteral("scheduledDateFrom"), stop.scheduledDateFrom },
             { QStringLiteral("scheduledDateTo"), stop.scheduledDateTo },
-            { QStringLiteral("priority"), ++priority }, { QStringLiteral("type"), loadBoardsStopsModelKeyOf(stop.type) },
+            { QStringLiteral("priority"), ++priority },
+            { QStringLiteral("type"), loadBoardsStopsModelKeyOf(stop.type) },
             { QStringLiteral("status"), loadBoardsStopsModelKeyOf(stop.status) },
             { QStringLiteral("comments"), stop.notes }, { QStringLiteral("weight"), stop.weight } };
         if (stop.locationId.isValid()) {

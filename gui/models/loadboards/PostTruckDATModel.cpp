@@ -66,7 +66,7 @@ bool PostTruckDATModel::destinationEditable() const
 #define POSTING_SETTER(name, Type, member)                                                                   \
     void PostTruckDATModel::name(Type value)                                                                 \
     {                                                                                                        \
-        if (postTruckDATModelAssign(member, value))                                                                           \
+        if (postTruckDATModelAssign(member, value))                                                          \
             Q_EMIT dataChanged();                                                                            \
     }
 

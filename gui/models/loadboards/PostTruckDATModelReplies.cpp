@@ -65,8 +65,10 @@ void PostTruckDATModel::readPostedTruck(const QVariantMap &truck)
     m_contactVia = known ? ContactType(contact) : ContactType(-1);
     const QVariantMap exposure = postTruckDATModelRepliesMapOf(truck, "exposure");
     if (!exposure.isEmpty()) {
-        m_availableFrom = QDate::fromString(postTruckDATModelRepliesText(exposure, "earliestAvailability"), Qt::ISODate);
-        m_availableTo = QDate::fromString(postTruckDATModelRepliesText(exposure, "latestAvailability"), Qt::ISODate);
+        m_availableFrom
+            = QDate::fromString(postTruckDATModelRepliesText(exposure, "earliestAvailability"), Qt::ISODate);
+        m_availableTo
+            = QDate::fromString(postTruckDATModelRepliesText(exposure, "latestAvailability"), Qt::ISODate);
     }
     m_isCommentMandatory = !m_comments.isEmpty();
     m_isExposed = truck.value(QStringLiteral("isExposed")).toBool();

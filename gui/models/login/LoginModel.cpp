@@ -206,7 +206,8 @@ void LoginModel::authorize()
 
 void LoginModel::processLogin()
 {
-    HttpManager::instance()->setHostName(loginModelConfig()->getStringValue(ConfigurationManager::ServerHost));
+    HttpManager::instance()->setHostName(
+        loginModelConfig()->getStringValue(ConfigurationManager::ServerHost));
     HttpParams body { { QStringLiteral("login"), m_email }, { QStringLiteral("password"), m_password } };
     if (!m_twoFactorCode.isEmpty())
         body.insert(QStringLiteral("verificationCode"), m_twoFactorCode);
@@ -235,8 +236,8 @@ void LoginModel::handleLoginReply(const HttpResult &result)
         Q_EMIT createNewPasswordRequired();
     } else {
         reply.handOver(m_tenant);
-        const bool policyPages
-            = !loginModelConfig()->getPrivacyPolicyUrl().isEmpty() || !loginModelConfig()->getTermsAndConditionsUrl().isEmpty();
+        const bool policyPages = !loginModelConfig()->getPrivacyPolicyUrl().isEmpty()
+            || !loginModelConfig()->getTermsAndConditionsUrl().isEmpty();
         if (reply.policiesConsentRequired() && policyPages)
             Q_EMIT showPoliciesDialog();
         else

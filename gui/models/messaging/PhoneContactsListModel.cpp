@@ -180,7 +180,8 @@ void PhoneContactsListModel::openList(const QString &fileName)
     const int size = settings.beginReadArray(phoneContactsListModelContactsArray);
     for (int entry = 0; entry < size && items.size() < maximumContacts; ++entry) {
         settings.setArrayIndex(entry);
-        addContact(settings.value(phoneKey).toString(), settings.value(phoneContactsListModelNameKey).toString(), false);
+        addContact(settings.value(phoneKey).toString(),
+            settings.value(phoneContactsListModelNameKey).toString(), false);
     }
     settings.endArray();
 }

@@ -24,9 +24,10 @@
 
 namespace {
 using OrderModelTablesC = SqlTableColumn;
-constexpr auto sortableRequired = OrderModelTablesC::Sortable | OrderModelTablesC::Required | OrderModelTablesC::VisibleByDefault; // 13
-constexpr auto sortable = OrderModelTablesC::Sortable | OrderModelTablesC::VisibleByDefault;                       // 9
-constexpr auto hiddenSortable = QFlags<OrderModelTablesC::Attribute>(OrderModelTablesC::Sortable);                 // 1
+constexpr auto sortableRequired
+    = OrderModelTablesC::Sortable | OrderModelTablesC::Required | OrderModelTablesC::VisibleByDefault; // 13
+constexpr auto sortable = OrderModelTablesC::Sortable | OrderModelTablesC::VisibleByDefault;           // 9
+constexpr auto hiddenSortable = QFlags<OrderModelTablesC::Attribute>(OrderModelTablesC::Sortable);     // 1
 
 struct ColumnRow
 {
@@ -43,8 +44,8 @@ ColumnsModel *makeColumns(QObject *parent, std::initializer_list<ColumnRow> rows
 {
     auto *columns = new ColumnsModel(parent);
     for (const ColumnRow &row : rows) {
-        columns->addColumn(new OrderModelTablesC(OrderModelTablesC::AUTO_ID, OrderModel::tr(row.title), QString::fromLatin1(row.key),
-            row.width, row.attributes, row.align, row.type, row.precision));
+        columns->addColumn(new OrderModelTablesC(OrderModelTablesC::AUTO_ID, OrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, row.attributes, row.align, row.type, row.precision));
     }
     return columns;
 }
@@ -159,11 +160,15 @@ void OrderModel::connectTables()
                 { "Quantity", "quantity", 90, sortableRequired, right, OrderModelTablesC::Integer },
                 { "Amount", "rate", 100, sortableRequired, right, OrderModelTablesC::Money },
                 { "Total", "total", 100, sortable, right, OrderModelTablesC::Money },
-                { "Charge to Customer", "customerCharge", 140, sortableRequired, centre, OrderModelTablesC::YesNo },
+                { "Charge to Customer", "customerCharge", 140, sortableRequired, centre,
+                    OrderModelTablesC::YesNo },
                 { "Pay to Driver", "driverEarnings", 120, hiddenSortable, right, OrderModelTablesC::Money },
-                { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right, OrderModelTablesC::Money },
-                { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right, OrderModelTablesC::Money },
-                { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right, OrderModelTablesC::Money },
+                { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right,
+                    OrderModelTablesC::Money },
+                { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right,
+                    OrderModelTablesC::Money },
+                { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right,
+                    OrderModelTablesC::Money },
                 { "Notes", "comments", 300, sortable, left, OrderModelTablesC::None } }),
         QStringLiteral("order_charges"), true);
     m_chargesModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
@@ -192,12 +197,13 @@ void OrderModel::connectTables()
     m_iftaModel->setDefaultSort(QStringLiteral("state"), Qt::AscendingOrder);
     m_iftaModel->setLimitCount(25);
 
-    m_historyModel->setColumns(makeColumns(m_historyModel,
-                                   { { "Movement ID", "movementId", 130, sortable, left, OrderModelTablesC::None },
-                                       { "Date", "date", 100, sortable, centre, OrderModelTablesC::DateTime },
-                                       { "User/Driver", "userName", 100, sortable, left, OrderModelTablesC::None },
-                                       { "Action", "action", 100, sortable, centre, OrderModelTablesC::OrderHistoryAction },
-                                       { "Comment", "comment", 600, sortable, left, OrderModelTablesC::None } }),
+    m_historyModel->setColumns(
+        makeColumns(m_historyModel,
+            { { "Movement ID", "movementId", 130, sortable, left, OrderModelTablesC::None },
+                { "Date", "date", 100, sortable, centre, OrderModelTablesC::DateTime },
+                { "User/Driver", "userName", 100, sortable, left, OrderModelTablesC::None },
+                { "Action", "action", 100, sortable, centre, OrderModelTablesC::OrderHistoryAction },
+                { "Comment", "comment", 600, sortable, left, OrderModelTablesC::None } }),
         QStringLiteral("order_history"), true);
     m_historyModel->setDefaultSort(QStringLiteral("date"), Qt::DescendingOrder);
     m_historyModel->setTable(QStringLiteral("order_history"));

@@ -75,7 +75,8 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     o.m_equipmentType = t("equipmentType");
     o.m_temperatureMin = t("temperatureMin");
     o.m_temperatureMax = t("temperatureMax");
-    o.m_temperatureRange = orderReplyReaderEnumOf<OrderModel::TemperatureRangeType>(row, QStringLiteral("temperatureRange"));
+    o.m_temperatureRange
+        = orderReplyReaderEnumOf<OrderModel::TemperatureRangeType>(row, QStringLiteral("temperatureRange"));
     o.m_pickupNumber = t("pickupNumber");
     o.m_deliveryNumber = t("deliveryNumber");
     o.setBol(t("bol"));
@@ -135,7 +136,8 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
 
     o.setPickupBillingId(t("billingPickupId"));
     o.setDeliveryBillingId(t("billingDeliveryId"));
-    o.m_billingMethod = orderReplyReaderEnumOf<OrderModel::BillingMethod>(row, QStringLiteral("billingMethod"));
+    o.m_billingMethod
+        = orderReplyReaderEnumOf<OrderModel::BillingMethod>(row, QStringLiteral("billingMethod"));
     o.m_billingType = orderReplyReaderEnumOf<OrderModel::BillingType>(row, QStringLiteral("billingType"));
     o.m_tarp = orderReplyReaderEnumOf<OrderModel::Tarp>(row, QStringLiteral("tarp"));
     o.m_hazMatType = orderReplyReaderEnumOf<OrderModel::HazMatType>(row, QStringLiteral("hazMatType"));

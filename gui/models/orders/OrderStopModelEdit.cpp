@@ -329,7 +329,8 @@ HttpParams OrderStopModel::saveBody() const
     params.insert(QStringLiteral("additionalDetails"), late ? m_additionalDetails : QString());
     params.insert(QStringLiteral("comments"), m_comments);
     params.insert(QStringLiteral("status"),
-        m_status == Status::Available ? orderStopModelEditKeyName(Status::InProgress) : orderStopModelEditKeyName(m_status));
+        m_status == Status::Available ? orderStopModelEditKeyName(Status::InProgress)
+                                      : orderStopModelEditKeyName(m_status));
     params.insert(QStringLiteral("scheduledDateFrom"), m_dateFrom);
     params.insert(QStringLiteral("scheduledDateTo"), m_dateTo);
     params.insert(QStringLiteral("trailer"), m_trailer);

@@ -151,8 +151,9 @@ MovementWaypoint MovementLocationsListModel::waypointFromMap(const QVariantMap &
 {
     MovementWaypoint point;
     point.id = map.value(QStringLiteral("id"));
-    point.location.setCoordinate(QGeoCoordinate(
-        movementLocationsListModelDegrees(map.value(QStringLiteral("latitude"))), movementLocationsListModelDegrees(map.value(QStringLiteral("longitude")))));
+    point.location.setCoordinate(
+        QGeoCoordinate(movementLocationsListModelDegrees(map.value(QStringLiteral("latitude"))),
+            movementLocationsListModelDegrees(map.value(QStringLiteral("longitude")))));
     point.polyline = map.value(QStringLiteral("polyline")).toString();
     point.distance = map.value(QStringLiteral("distance")).toDouble();
     point.tollDistance = map.value(QStringLiteral("tollDistance")).toDouble();
@@ -302,8 +303,9 @@ void MovementLocationsListModel::handleAddressList(const HttpResult &result)
         address.setCountry(entry.value(QStringLiteral("country")).toString());
         QGeoLocation location;
         location.setAddress(address);
-        location.setCoordinate(QGeoCoordinate(movementLocationsListModelDegrees(entry.value(QStringLiteral("latitude"))),
-            movementLocationsListModelDegrees(entry.value(QStringLiteral("longitude")))));
+        location.setCoordinate(
+            QGeoCoordinate(movementLocationsListModelDegrees(entry.value(QStringLiteral("latitude"))),
+                movementLocationsListModelDegrees(entry.value(QStringLiteral("longitude")))));
         if (location.coordinate().isValid()) {
             MovementWaypoint stop;
             stop.waypoint = true;

@@ -8,7 +8,12 @@
 
 namespace {
 
-enum OrdersPlanningListModelExtra { OrdersPlanningListModelTruckId, OrdersPlanningListModelCarrierId, OrdersPlanningListModelType, Hold };
+enum OrdersPlanningListModelExtra {
+    OrdersPlanningListModelTruckId,
+    OrdersPlanningListModelCarrierId,
+    OrdersPlanningListModelType,
+    Hold
+};
 
 constexpr int ordersPlanningListModelFilesColumnId = 70;
 

@@ -23,8 +23,20 @@ double truckMapListModelDegrees(const QVariant &value)
 }
 
 // The fields of a reply row the list and its markers read.
-enum Field { TruckMapListModelTruckId, UnitNumber, Address, LastDateUpdated, TruckMapListModelDriverName, CoDriverName, TrailerUnitNumber,
-    TrailerType, TruckMapListModelProvider, Latitude, Longitude, FieldCount };
+enum Field {
+    TruckMapListModelTruckId,
+    UnitNumber,
+    Address,
+    LastDateUpdated,
+    TruckMapListModelDriverName,
+    CoDriverName,
+    TrailerUnitNumber,
+    TrailerType,
+    TruckMapListModelProvider,
+    Latitude,
+    Longitude,
+    FieldCount
+};
 
 const QString &fieldName(Field field)
 {
@@ -276,8 +288,8 @@ void TruckMapListModel::handleReply(const HttpResult &result)
             item.extraText = row(Address).toString();
             item.checked = true;
             items.append(item);
-            Q_EMIT addTruck(
-                item.text, toolTip(truckInfoOf(row, &trailerTypes), item.extraText, lines), truckMapListModelCoordinateOf(row));
+            Q_EMIT addTruck(item.text, toolTip(truckInfoOf(row, &trailerTypes), item.extraText, lines),
+                truckMapListModelCoordinateOf(row));
         };
         items.reserve(items.size() + parser.rows.size());
         // The rows' values are read at their columns, without a map per row.

@@ -47,8 +47,8 @@ PreferencesModel::PreferencesModel(QObject *parent)
         qCWarning(lcConfig) << "the service did not report the saved configuration in time";
         finishConfigEvent();
     });
-    connect(
-        preferencesModelConfig(), &ConfigurationManager::serverConfigReloaded, this, &PreferencesModel::handleConfigReloaded);
+    connect(preferencesModelConfig(), &ConfigurationManager::serverConfigReloaded, this,
+        &PreferencesModel::handleConfigReloaded);
 
     // A manager that answers, successfully or not, counts as loaded; the
     // page is never left waiting.
@@ -119,19 +119,24 @@ void PreferencesModel::loadNew()
     for (const PreferenceValues::Entry &entry : PreferenceValues::wholeCompany()) {
         if (entry.name == ConfigurationManager::CompanyName || entry.name == ConfigurationManager::CompanyID)
             continue;
-        m_values.insert(entry.name, PreferenceValues::fromConfig(entry.kind, preferencesModelConfig()->getValue(entry.name)));
+        m_values.insert(entry.name,
+            PreferenceValues::fromConfig(entry.kind, preferencesModelConfig()->getValue(entry.name)));
     }
     for (const Name name : PreferenceValues::accountingReadAtLoad())
         m_values.insert(name, preferencesModelConfig()->getValue(name).toBool());
 
-    setTemplateOrderGroup(preferencesModelConfig()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
-    setTemplateDriverGroup(preferencesModelConfig()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
+    setTemplateOrderGroup(
+        preferencesModelConfig()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
+    setTemplateDriverGroup(
+        preferencesModelConfig()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
     fillTemplateOrderGroup(0);
     fillTemplateDriverGroup(0);
 
     m_shopActivePrinter = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePrinter).toString();
-    m_shopPrinterPaperWidth = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperWidth).toDouble();
-    m_shopPrinterPaperHeight = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperHeight).toDouble();
+    m_shopPrinterPaperWidth
+        = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperWidth).toDouble();
+    m_shopPrinterPaperHeight
+        = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperHeight).toDouble();
 
     requestCompanies();
 }
@@ -233,8 +238,10 @@ void PreferencesModel::saveModel()
     saveWidgets();
     m_highlightsModel->save();
     preferencesModelConfig()->setValue(ConfigurationManager::BarcodePrinter, m_shopActivePrinter, 0, false);
-    preferencesModelConfig()->setValue(ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
-    preferencesModelConfig()->setValue(ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);
+    preferencesModelConfig()->setValue(
+        ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
+    preferencesModelConfig()->setValue(
+        ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);
 }
 
 void PreferencesModel::saveConfig()

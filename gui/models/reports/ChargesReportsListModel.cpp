@@ -34,13 +34,16 @@ const ReportColumn chargeColumns[] = {
     { CHARGES_TEXT("Driver Groups"), "", 150, shown, left, ChargesReportsListModelNone, 2, "driverGroups" },
     { CHARGES_TEXT("Charge ID"), "", 100, shown, left, ChargesReportsListModelNone, 2, "chargeId" },
     { CHARGES_TEXT("Charges Code"), "", 150, shown, left, ChargesReportsListModelNone, 2, "chargesCode" },
-    { CHARGES_TEXT("Recurring Charge ID"), "", 170, shown, left, ChargesReportsListModelNone, 2, "recurringChargeId" },
+    { CHARGES_TEXT("Recurring Charge ID"), "", 170, shown, left, ChargesReportsListModelNone, 2,
+        "recurringChargeId" },
     { CHARGES_TEXT("Settlement ID"), "", 120, shown, left, ChargesReportsListModelNone, 2, "settlementId" },
     { CHARGES_TEXT("Date"), "", 130, shown, centred, ChargesReportsListModelDate, 2, "date" },
     { CHARGES_TEXT("Type"), "", 100, shown, left, ChargesReportsListModelNone, 2, "type" },
     { CHARGES_TEXT("Subtype"), "", 150, shown, left, Subtype, 2, "subtype" },
-    { CHARGES_TEXT("Invoicing Company"), "", 150, shown, left, ChargesReportsListModelNone, 2, "invoicingCompanyName" },
-    { CHARGES_TEXT("Expense Account"), "", 150, shown, left, ChargesReportsListModelNone, 2, "expenceAccount" },
+    { CHARGES_TEXT("Invoicing Company"), "", 150, shown, left, ChargesReportsListModelNone, 2,
+        "invoicingCompanyName" },
+    { CHARGES_TEXT("Expense Account"), "", 150, shown, left, ChargesReportsListModelNone, 2,
+        "expenceAccount" },
     { CHARGES_TEXT("Rate"), "", 110, shown, right, ChargesReportsListModelMoney, 2, "rate" },
     { CHARGES_TEXT("Description"), "", 200, shown, left, ChargesReportsListModelNone, 2, "description" },
 };
@@ -55,9 +58,12 @@ ReportColumn chargesReportsListModelDriverColumns[] = {
 };
 
 const ReportColumn chargesReportsListModelTotalColumns[] = {
-    { CHARGES_TEXT("Deductions Total"), "", 110, chargesReportsListModelFixed, right, ChargesReportsListModelMoney, 2, "totals.deductions" },
-    { CHARGES_TEXT("Reimbursements Total"), "", 150, chargesReportsListModelFixed, right, ChargesReportsListModelMoney, 2, "totals.reimbursements" },
-    { CHARGES_TEXT("Earnings Total"), "", 110, chargesReportsListModelFixed, right, ChargesReportsListModelMoney, 2, "totals.earnings" },
+    { CHARGES_TEXT("Deductions Total"), "", 110, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.deductions" },
+    { CHARGES_TEXT("Reimbursements Total"), "", 150, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.reimbursements" },
+    { CHARGES_TEXT("Earnings Total"), "", 110, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.earnings" },
 };
 
 constexpr const char *idFields[] = { "chargeId", "recurringChargeId", "settlementId" };
@@ -85,7 +91,8 @@ QList<QVariant> chargesReportsListModelRowOf(std::span<const ReportColumn> colum
     return values;
 }
 
-QList<QList<QVariant>> chargesReportsListModelRowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> chargesReportsListModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());

@@ -27,14 +27,16 @@ constexpr int ratio = shown | SqlTableColumn::NoTotal;
 #define DISPATCH_TEXT(text) QT_TRANSLATE_NOOP("DispatchReportsTableModel", text)
 
 const ReportColumn orderColumns[] = {
-    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2, "coordinatorName" },
+    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "coordinatorName" },
     { DISPATCH_TEXT("Truck"), "", 70, shown, left, DispatchReportsTableModelNone, 2, "truckUnitNumber" },
     { DISPATCH_TEXT("Driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "driverName" },
     { DISPATCH_TEXT("Co-driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "coDriverName" },
     { DISPATCH_TEXT("Order ID"), "OrderID", 100, shown, left, DispatchReportsTableModelNone, 2, "orderId" },
     { DISPATCH_TEXT("Type"), "", 95, shown, left, DispatchReportsTableModelNone, 2, "orderType" },
     { DISPATCH_TEXT("Origin"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "originAddress" },
-    { DISPATCH_TEXT("Destination"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "destinationAddress" },
+    { DISPATCH_TEXT("Destination"), "", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "destinationAddress" },
     { DISPATCH_TEXT("Pickup Date"), "", 110, shown, centred, DispatchReportsTableModelDate, 2, "dateFrom" },
     { DISPATCH_TEXT("Delivery Date"), "", 110, shown, centred, DispatchReportsTableModelDate, 2, "dateTo" },
     { DISPATCH_TEXT("Order Rate"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "rate" },
@@ -60,7 +62,8 @@ const ReportColumn dispatchReportsTableModelTruckColumns[] = {
 };
 
 const ReportColumn coordinatorColumns[] = {
-    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2, "coordinatorName" },
+    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "coordinatorName" },
     { DISPATCH_TEXT("Orders Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "rate" },
     { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "grossPay" },
@@ -73,13 +76,18 @@ const ReportColumn coordinatorColumns[] = {
 };
 
 const ReportColumn dispatchReportsTableModelTotalColumns[] = {
-    { DISPATCH_TEXT("Orders Rate Total"), "", 150, dispatchReportsTableModelFixed, right, DispatchReportsTableModelMoney, 2, "totalReport.rate" },
-    { DISPATCH_TEXT("Orders Total"), "", 150, dispatchReportsTableModelFixed, right, DispatchReportsTableModelMoney, 2, "totalReport.total" },
-    { DISPATCH_TEXT("Gross Pay Total "), "", 110, dispatchReportsTableModelFixed, right, DispatchReportsTableModelMoney, 2, "totalReport.grossPay" },
-    { DISPATCH_TEXT("Distance Total"), "", 100, dispatchReportsTableModelFixed, right, DispatchReportsTableModelDouble, 3, "totalReport.distance" },
-    { DISPATCH_TEXT("ARpM Total"), "", 100, dispatchReportsTableModelFixed, right, DispatchReportsTableModelMoney, 2, "totalReport.arpm",
-        DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("Margin Total"), "", 100, dispatchReportsTableModelFixed, right, DispatchReportsTableModelMoney, 2, "totalReport.margin" },
+    { DISPATCH_TEXT("Orders Rate Total"), "", 150, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.rate" },
+    { DISPATCH_TEXT("Orders Total"), "", 150, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.total" },
+    { DISPATCH_TEXT("Gross Pay Total "), "", 110, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.grossPay" },
+    { DISPATCH_TEXT("Distance Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelDouble, 3, "totalReport.distance" },
+    { DISPATCH_TEXT("ARpM Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.arpm", DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("Margin Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.margin" },
 };
 
 QString dispatchReportsTableModelTypeName(const QVariant &key)
@@ -119,7 +127,8 @@ QList<QVariant> dispatchReportsTableModelRowOf(std::span<const ReportColumn> col
     return values;
 }
 
-QList<QList<QVariant>> dispatchReportsTableModelRowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> dispatchReportsTableModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
@@ -134,8 +143,9 @@ DispatchReportsTableModel::DispatchReportsTableModel(QObject *parent)
     : ReportsModel(parent)
     , m_orders(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", orderColumns,
           QStringLiteral("report_dispatch"), QStringLiteral("coordinator"), Qt::AscendingOrder))
-    , m_trucks(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", dispatchReportsTableModelTruckColumns,
-          QStringLiteral("report_dispatch_long_total"), QStringLiteral("truck"), Qt::AscendingOrder))
+    , m_trucks(ReportTables::makeWithTotals(this, "DispatchReportsTableModel",
+          dispatchReportsTableModelTruckColumns, QStringLiteral("report_dispatch_long_total"),
+          QStringLiteral("truck"), Qt::AscendingOrder))
     , m_coordinators(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", coordinatorColumns,
           QStringLiteral("report_dispatch_short_total"), QStringLiteral("coordinator"), Qt::AscendingOrder))
     , m_total(ReportTables::make(this, "DispatchReportsTableModel", dispatchReportsTableModelTotalColumns,

@@ -44,7 +44,8 @@ const ReportColumn lineColumns[] = {
     { DRIVERS_TEXT("End Date"), "", 110, shown, centred, DriversReportsListModelDate, 2, "dateTo" },
     { DRIVERS_TEXT("Gross"), "", 110, shown, right, DriversReportsListModelMoney, 2, "payUnit" },
     { DRIVERS_TEXT("Distance"), "", 110, shown, right, DriversReportsListModelDouble, 3, "distance" },
-    { DRIVERS_TEXT("ARpM"), "", 110, shown, right, DriversReportsListModelMoney, 2, "arpm", DRIVERS_TEXT("Average Rate per Mile") },
+    { DRIVERS_TEXT("ARpM"), "", 110, shown, right, DriversReportsListModelMoney, 2, "arpm",
+        DRIVERS_TEXT("Average Rate per Mile") },
 };
 
 const ReportColumn driversReportsListModelDriverColumns[] = {
@@ -54,13 +55,17 @@ const ReportColumn driversReportsListModelDriverColumns[] = {
     { DRIVERS_TEXT("Driver Groups"), "", 150, shown, left, DriversReportsListModelNone, 2, "driverGroups" },
     { DRIVERS_TEXT("Gross"), "", 150, shown, right, DriversReportsListModelMoney, 2, "payUnit" },
     { DRIVERS_TEXT("Distance"), "", 150, shown, right, DriversReportsListModelDouble, 3, "distance" },
-    { DRIVERS_TEXT("ARpM"), "", 100, shown, right, DriversReportsListModelMoney, 2, "arpm", DRIVERS_TEXT("Average Rate per Mile") },
+    { DRIVERS_TEXT("ARpM"), "", 100, shown, right, DriversReportsListModelMoney, 2, "arpm",
+        DRIVERS_TEXT("Average Rate per Mile") },
 };
 
 const ReportColumn driversReportsListModelTotalColumns[] = {
-    { DRIVERS_TEXT("Gross Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney, 2, "totalReport.grossPay" },
-    { DRIVERS_TEXT("Distance Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelDouble, 3, "totalReport.distance" },
-    { DRIVERS_TEXT("ARpM Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney, 2, "totalReport.arpm" },
+    { DRIVERS_TEXT("Gross Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney,
+        2, "totalReport.grossPay" },
+    { DRIVERS_TEXT("Distance Total"), "", 150, driversReportsListModelFixed, right,
+        DriversReportsListModelDouble, 3, "totalReport.distance" },
+    { DRIVERS_TEXT("ARpM Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney,
+        2, "totalReport.arpm" },
 };
 
 QList<QVariant> driversReportsListModelRowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
@@ -88,7 +93,8 @@ QList<QVariant> driversReportsListModelRowOf(std::span<const ReportColumn> colum
     return values;
 }
 
-QList<QList<QVariant>> driversReportsListModelRowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> driversReportsListModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());

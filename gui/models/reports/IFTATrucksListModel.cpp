@@ -22,11 +22,16 @@ using namespace ReportTables;
 constexpr int shownOnly = SqlTableColumn::VisibleByDefault;
 
 const ReportColumn iftaTrucksListModelTotalColumns[] = {
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Miles Driven Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Taxable Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax-Paid Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax Total"), "", 110, shownOnly, right, SqlTableColumn::Money, 2, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Fleet MpG"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Miles Driven Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Taxable Gallons Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax-Paid Gallons Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax Total"), "", 110, shownOnly, right, SqlTableColumn::Money,
+        2, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Fleet MpG"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
 };
 
 QString iftaTrucksListModelBoolText(bool value)
@@ -64,8 +69,8 @@ IFTATrucksListModel::IFTATrucksListModel(QObject *parent)
     const QMetaEnum providers = QMetaEnum::fromType<EldProvidersModel::Provider>();
     for (int value = 1; value <= 6; ++value)
         m_providers->addItem(QString::fromLatin1(providers.valueToKey(value)), value);
-    ReportTables::attach(m_totalModel, "IFTATrucksListModel", iftaTrucksListModelTotalColumns, QStringLiteral("report_ifta_total"),
-        QString(), Qt::AscendingOrder);
+    ReportTables::attach(m_totalModel, "IFTATrucksListModel", iftaTrucksListModelTotalColumns,
+        QStringLiteral("report_ifta_total"), QString(), Qt::AscendingOrder);
     // The Samsara rule follows the companies as they arrive.
     connect(m_companies, &QAbstractItemModel::modelReset, this, &IFTATrucksListModel::hasActiveSamsaraProviderChanged);
     connect(m_states, &MultiComboBoxModel::displayTextChanged, this, &IFTATrucksListModel::refilter);
@@ -264,11 +269,13 @@ void IFTATrucksListModel::select()
     for (int row = 0; row < ListMenuItemsModel::items.size(); ++row)
         if (IFTATruckModel *truck = truckAt(row))
             truck->fillReportData({});
-    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"), iftaTrucksListModelBoolText(!m_byDelivery) },
+    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"),
+                                                   iftaTrucksListModelBoolText(!m_byDelivery) },
         { QStringLiteral("dateFrom"), serverDayStart(m_dateFrom) },
         { QStringLiteral("dateTo"), serverDayStart(m_dateTo) } };
     if (m_provider == EldProvidersModel::Provider::ELD)
-        query.append({ QStringLiteral("includeUnidentifiedMiles"), iftaTrucksListModelBoolText(m_includeUnidentified) });
+        query.append({ QStringLiteral("includeUnidentifiedMiles"),
+            iftaTrucksListModelBoolText(m_includeUnidentified) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
     if (m_provider != EldProvidersModel::Provider::None)

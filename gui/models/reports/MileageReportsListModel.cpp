@@ -32,12 +32,18 @@ const ReportColumn reportColumns[] = {
 };
 
 const ReportColumn mileageReportsListModelTotalColumns[] = {
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Miles Driven Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "milesDrivenTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Empty Miles Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "emptyMilesTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Loaded Miles Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "loadedMilesTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Gallons Total"), "", 150, shownUnsorted, right, SqlTableColumn::Double, 3, "gallonsTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "MpG Average"), "", 150, shownUnsorted, right, SqlTableColumn::Double, 2, "mpgAverage" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Total Tax Amount"), "", 150, hiddenOnly, right, SqlTableColumn::Money, 1, "totalTaxAmount" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Miles Driven Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "milesDrivenTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Empty Miles Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "emptyMilesTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Loaded Miles Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "loadedMilesTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Gallons Total"), "", 150, shownUnsorted, right,
+        SqlTableColumn::Double, 3, "gallonsTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "MpG Average"), "", 150, shownUnsorted, right,
+        SqlTableColumn::Double, 2, "mpgAverage" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Total Tax Amount"), "", 150, hiddenOnly, right,
+        SqlTableColumn::Money, 1, "totalTaxAmount" },
 };
 
 double mileageReportsListModelNumberOf(const QVariant &value)
@@ -69,8 +75,8 @@ MileageReportsListModel::MileageReportsListModel(QObject *parent)
     connect(m_states, &MultiComboBoxModel::displayTextChanged, this, &MileageReportsListModel::clearAll);
     ReportTables::attach(m_report, "MileageReportsListModel", reportColumns, QStringLiteral("report_mileage"),
         QStringLiteral("truck"), Qt::AscendingOrder);
-    ReportTables::attach(m_total, "MileageReportsListModel", mileageReportsListModelTotalColumns, QStringLiteral("report_mileage_total"),
-        QString(), Qt::AscendingOrder);
+    ReportTables::attach(m_total, "MileageReportsListModel", mileageReportsListModelTotalColumns,
+        QStringLiteral("report_mileage_total"), QString(), Qt::AscendingOrder);
     hideTaxRateColumn(true);
 }
 
@@ -166,7 +172,8 @@ void MileageReportsListModel::addAllItems(bool forPeriod)
 void MileageReportsListModel::select()
 {
     clearAll();
-    QList<std::pair<QString, QString>> query { { QStringLiteral("dateFrom"), m_dateFrom.toString(Qt::ISODate) },
+    QList<std::pair<QString, QString>> query { { QStringLiteral("dateFrom"),
+                                                   m_dateFrom.toString(Qt::ISODate) },
         { QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) },
         { QStringLiteral("byPickupDate"), mileageReportsListModelBoolText(!m_byDelivery) } };
     const QVariantList checked = m_states->checkedValues();
@@ -187,7 +194,9 @@ void MileageReportsListModel::handleResponse(const HttpResult &result)
             QList<QVariant> values;
             for (const ReportColumn &c : reportColumns) {
                 const QVariant value = row.value(QString::fromLatin1(c.field));
-                values.append(c.type == SqlTableColumn::None ? QVariant(value.toString()) : QVariant(mileageReportsListModelNumberOf(value)));
+                values.append(c.type == SqlTableColumn::None
+                        ? QVariant(value.toString())
+                        : QVariant(mileageReportsListModelNumberOf(value)));
             }
             rows.append(values);
         }

@@ -52,7 +52,8 @@ double tollsReportsListModelNumberOf(const QVariant &value)
     return ok ? number : 0;
 }
 
-template<std::size_t N> QList<QList<QVariant>> tollsReportsListModelRowsOf(const QVariantList &list, const ReportColumn (&columns)[N])
+template<std::size_t N>
+QList<QList<QVariant>> tollsReportsListModelRowsOf(const QVariantList &list, const ReportColumn (&columns)[N])
 {
     QList<QList<QVariant>> rows;
     for (const QVariant &element : list) {
@@ -85,12 +86,12 @@ TollsReportsListModel::TollsReportsListModel(QObject *parent)
     const QDate today = DateHelper::currentServerDate();
     m_dateFrom = today.addDays(-15);
     m_dateTo = today;
-    ReportTables::attach(m_report, tollsReportsListModelContext, transactionColumns, QStringLiteral("report_tolls"),
-        QStringLiteral("date"), Qt::DescendingOrder);
-    ReportTables::attach(m_byTruck, tollsReportsListModelContext, byTruckColumns, QStringLiteral("report_tolls_total"),
-        QStringLiteral("truck"), Qt::AscendingOrder);
-    ReportTables::attach(m_total, tollsReportsListModelContext, grandTotalColumns, QStringLiteral("report_tolls_general_total"), QString(),
-        Qt::AscendingOrder);
+    ReportTables::attach(m_report, tollsReportsListModelContext, transactionColumns,
+        QStringLiteral("report_tolls"), QStringLiteral("date"), Qt::DescendingOrder);
+    ReportTables::attach(m_byTruck, tollsReportsListModelContext, byTruckColumns,
+        QStringLiteral("report_tolls_total"), QStringLiteral("truck"), Qt::AscendingOrder);
+    ReportTables::attach(m_total, tollsReportsListModelContext, grandTotalColumns,
+        QStringLiteral("report_tolls_general_total"), QString(), Qt::AscendingOrder);
     for (const FilterType type : { FilterType::Trucks, FilterType::Drivers, FilterType::Coordinators })
         m_filters->addItem(getFilterText(type), int(type));
 }
@@ -232,8 +233,10 @@ void TollsReportsListModel::handleResponse(const HttpResult &result)
 {
     const QVariantMap answer = reportObject(result);
     if (!answer.isEmpty()) {
-        const auto transactions = tollsReportsListModelRowsOf(answer.value(QStringLiteral("fullReport")).toList(), transactionColumns);
-        const auto byTruck = tollsReportsListModelRowsOf(answer.value(QStringLiteral("shortReport")).toList(), byTruckColumns);
+        const auto transactions = tollsReportsListModelRowsOf(
+            answer.value(QStringLiteral("fullReport")).toList(), transactionColumns);
+        const auto byTruck = tollsReportsListModelRowsOf(
+            answer.value(QStringLiteral("shortReport")).toList(), byTruckColumns);
         m_report->setDataSet(transactions);
         m_byTruck->setDataSet(byTruck);
         setSummaryEnabled(!transactions.isEmpty() || !byTruck.isEmpty());

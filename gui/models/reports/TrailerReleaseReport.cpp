@@ -50,7 +50,8 @@ TrailerReleaseReport::TrailerReleaseReport(QObject *parent, const char *context,
     , m_context(context)
     , m_released(released)
     , m_table(ReportTables::make(this, context, trailerReleaseReportColumnsOf(released),
-          released ? QStringLiteral("report_released_trailers") : QStringLiteral("report_unreleased_trailers"),
+          released ? QStringLiteral("report_released_trailers")
+                   : QStringLiteral("report_unreleased_trailers"),
           QStringLiteral("trailer"), Qt::AscendingOrder))
 {
     sendItemIds = false;

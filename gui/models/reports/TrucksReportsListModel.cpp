@@ -432,7 +432,8 @@ void TrucksReportsListModel::handleResponse(const HttpResult &result)
     m_trucks->setDataSet(coloredRows(trucksReportsListModelTruckColumns, trucks));
     m_trucks->updateRowColors();
     setSummaryEnabled(!movements.isEmpty() || !trucks.isEmpty());
-    m_total->setDataSet({ trucksReportsListModelRowOf(cellsOf(trucksReportsListModelTotalColumns), report, false) });
+    m_total->setDataSet(
+        { trucksReportsListModelRowOf(cellsOf(trucksReportsListModelTotalColumns), report, false) });
     setExportEnabled(true);
 }
 

@@ -23,42 +23,45 @@ using TabTables::right;
 SqlTableColumn *violationColumn(const char *title, const char *key, int width, int attributes,
     Qt::Alignment alignment, InspectionModelT::Type type, int precision = 2, const char *toolTip = nullptr)
 {
-    return new SqlTableColumn(InspectionModelT::AUTO_ID, QCoreApplication::translate("InspectionModel", title),
-        QString::fromLatin1(key), width, QFlags<InspectionModelT::Attribute>::fromInt(attributes), alignment, type,
-        precision, toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
+    return new SqlTableColumn(InspectionModelT::AUTO_ID,
+        QCoreApplication::translate("InspectionModel", title), QString::fromLatin1(key), width,
+        QFlags<InspectionModelT::Attribute>::fromInt(attributes), alignment, type, precision,
+        toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
 }
 
 ColumnsModel *violationColumns()
 {
     auto *columns = new ColumnsModel;
-    for (SqlTableColumn *column :
-        { violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
-                InspectionModelT::InspectionViolationUnit),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
-                left, InspectionModelT::None),
-            // The roadside meaning: the unit or driver was put out of service.
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre, InspectionModelT::YesNo, 0,
-                QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
-                160, 9, left, InspectionModelT::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
-                "violationDiscovered", 160, 9, left, InspectionModelT::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
-                "stateCitationNumber", 160, 9, left, InspectionModelT::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
-                "stateCitationResult", 150, 9, left, InspectionModelT::None),
-            violationColumn(
-                QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre, InspectionModelT::YesNo),
-            violationColumn(
-                QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre, InspectionModelT::YesNo),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left, InspectionModelT::None, 0,
-                QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
+    for (SqlTableColumn *column : { violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13,
+                                        left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
+                 InspectionModelT::InspectionViolationUnit),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
+                 left, InspectionModelT::None),
+             // The roadside meaning: the unit or driver was put out of service.
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre,
+                 InspectionModelT::YesNo, 0, QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
+                 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
+                 "violationDiscovered", 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
+                 "stateCitationNumber", 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
+                 "stateCitationResult", 150, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre,
+                 InspectionModelT::YesNo),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre,
+                 InspectionModelT::YesNo),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left,
+                 InspectionModelT::None, 0,
+                 QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
         columns->addColumn(column);
     return columns;
 }
 
-void inspectionModelConfigure(HttpTableListModel *table, ColumnsModel *columns, const char *stateKey, const char *tableName)
+void inspectionModelConfigure(
+    HttpTableListModel *table, ColumnsModel *columns, const char *stateKey, const char *tableName)
 {
     table->setColumns(columns, QString::fromLatin1(stateKey), true);
     table->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
@@ -101,28 +104,40 @@ InspectionModel::InspectionModel(QObject *parent)
     using TabTables::Column;
     m_filesModel->initColumns(TabTables::columns("InspectionModel",
         { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre, InspectionModelT::DateTime },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre,
+                InspectionModelT::DateTime },
             { QT_TRANSLATE_NOOP("InspectionModel", "Name"), "name", 250, 13, left, InspectionModelT::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 9, left, InspectionModelT::None } }));
+            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 9, left,
+                InspectionModelT::None } }));
     m_commentsModel->initColumns(TabTables::columns("InspectionModel",
         { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre, InspectionModelT::DateTime },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Created By"), "createdByName", 100, 9, left, InspectionModelT::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "User Type"), "userType", 110, 9, centre, InspectionModelT::UserType },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre,
+                InspectionModelT::DateTime },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Created By"), "createdByName", 100, 9, left,
+                InspectionModelT::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "User Type"), "userType", 110, 9, centre,
+                InspectionModelT::UserType },
             { QT_TRANSLATE_NOOP("InspectionModel", "Modified By"), "modifiedByName", 110, 9, centre,
                 InspectionModelT::None },
             { QT_TRANSLATE_NOOP("InspectionModel", "Modified Date"), "modifiedDate", 110, 9, centre,
                 InspectionModelT::DateTime },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 13, left, InspectionModelT::None } }));
-    inspectionModelConfigure(m_violationsModel, violationColumns(), "inspection_violations", "inspection_violations");
+            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 13, left,
+                InspectionModelT::None } }));
+    inspectionModelConfigure(
+        m_violationsModel, violationColumns(), "inspection_violations", "inspection_violations");
     inspectionModelConfigure(m_ticketsModel,
         TabTables::columns("InspectionModel",
             { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Ticket #"), "ticketNumber", 130, 9, left, InspectionModelT::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Status"), "status", 150, 9, left, InspectionModelT::TicketStatus },
-                { QT_TRANSLATE_NOOP("InspectionModel", "DOT Recordable"), "dot", 60, 9, centre, InspectionModelT::YesNo },
-                { QT_TRANSLATE_NOOP("InspectionModel", "State"), "state", 70, 9, left, InspectionModelT::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Amount"), "amount", 200, 9, right, InspectionModelT::Money },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Ticket #"), "ticketNumber", 130, 9, left,
+                    InspectionModelT::None },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Status"), "status", 150, 9, left,
+                    InspectionModelT::TicketStatus },
+                { QT_TRANSLATE_NOOP("InspectionModel", "DOT Recordable"), "dot", 60, 9, centre,
+                    InspectionModelT::YesNo },
+                { QT_TRANSLATE_NOOP("InspectionModel", "State"), "state", 70, 9, left,
+                    InspectionModelT::None },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Amount"), "amount", 200, 9, right,
+                    InspectionModelT::Money },
                 { QT_TRANSLATE_NOOP("InspectionModel", "Violation #"), "violationCode", 120, 9, left,
                     InspectionModelT::None } }),
         "inspection_tickets", "tickets");

@@ -22,22 +22,23 @@ struct TicketModelRecordSetting
 constexpr int ticketModelRecordVisibility = EditFieldsModel::EditableVisible;
 constexpr int ticketModelRecordBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr TicketModelRecordSetting ticketFields[] = { { "TicketNumber", QT_TRANSLATE_NOOP("TicketModel", "Ticket #"), ticketModelRecordBoth },
-    { "IssuedDate", QT_TRANSLATE_NOOP("TicketModel", "Issued Date"), ticketModelRecordBoth },
-    { "ViolationNumber", QT_TRANSLATE_NOOP("TicketModel", "Violation #"), ticketModelRecordBoth },
-    { "Status", QT_TRANSLATE_NOOP("TicketModel", "Status"), ticketModelRecordBoth },
-    { "State", QT_TRANSLATE_NOOP("TicketModel", "State"), ticketModelRecordBoth },
-    { "Order", QT_TRANSLATE_NOOP("TicketModel", "Order"), ticketModelRecordBoth },
-    { "Driver", QT_TRANSLATE_NOOP("TicketModel", "Driver"), ticketModelRecordBoth },
-    { "Truck", QT_TRANSLATE_NOOP("TicketModel", "Truck"), ticketModelRecordBoth },
-    { "Trailer", QT_TRANSLATE_NOOP("TicketModel", "Trailer"), ticketModelRecordBoth },
-    { "CourtDate", QT_TRANSLATE_NOOP("TicketModel", "Court Date"), ticketModelRecordBoth },
-    { "Defender", QT_TRANSLATE_NOOP("TicketModel", "Defender"), ticketModelRecordBoth },
-    { "Company", QT_TRANSLATE_NOOP("TicketModel", "Company"), ticketModelRecordBoth },
-    { "Member", QT_TRANSLATE_NOOP("TicketModel", "Member"), ticketModelRecordVisibility },
-    { "CourtResults", QT_TRANSLATE_NOOP("TicketModel", "Court Results"), ticketModelRecordBoth },
-    { "Amount", QT_TRANSLATE_NOOP("TicketModel", "Amount"), ticketModelRecordVisibility },
-    { "Description", QT_TRANSLATE_NOOP("TicketModel", "Description"), ticketModelRecordBoth } };
+constexpr TicketModelRecordSetting ticketFields[]
+    = { { "TicketNumber", QT_TRANSLATE_NOOP("TicketModel", "Ticket #"), ticketModelRecordBoth },
+          { "IssuedDate", QT_TRANSLATE_NOOP("TicketModel", "Issued Date"), ticketModelRecordBoth },
+          { "ViolationNumber", QT_TRANSLATE_NOOP("TicketModel", "Violation #"), ticketModelRecordBoth },
+          { "Status", QT_TRANSLATE_NOOP("TicketModel", "Status"), ticketModelRecordBoth },
+          { "State", QT_TRANSLATE_NOOP("TicketModel", "State"), ticketModelRecordBoth },
+          { "Order", QT_TRANSLATE_NOOP("TicketModel", "Order"), ticketModelRecordBoth },
+          { "Driver", QT_TRANSLATE_NOOP("TicketModel", "Driver"), ticketModelRecordBoth },
+          { "Truck", QT_TRANSLATE_NOOP("TicketModel", "Truck"), ticketModelRecordBoth },
+          { "Trailer", QT_TRANSLATE_NOOP("TicketModel", "Trailer"), ticketModelRecordBoth },
+          { "CourtDate", QT_TRANSLATE_NOOP("TicketModel", "Court Date"), ticketModelRecordBoth },
+          { "Defender", QT_TRANSLATE_NOOP("TicketModel", "Defender"), ticketModelRecordBoth },
+          { "Company", QT_TRANSLATE_NOOP("TicketModel", "Company"), ticketModelRecordBoth },
+          { "Member", QT_TRANSLATE_NOOP("TicketModel", "Member"), ticketModelRecordVisibility },
+          { "CourtResults", QT_TRANSLATE_NOOP("TicketModel", "Court Results"), ticketModelRecordBoth },
+          { "Amount", QT_TRANSLATE_NOOP("TicketModel", "Amount"), ticketModelRecordVisibility },
+          { "Description", QT_TRANSLATE_NOOP("TicketModel", "Description"), ticketModelRecordBoth } };
 
 QDate ticketModelRecordDateOf(const QVariant &value)
 {

@@ -25,14 +25,17 @@ ColumnsModel *driverChargesColumns()
 {
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown, SettlementModelTablesB::left,
-            SettlementModelTablesC::DriverRecurringChargeType)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
+            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(
-            QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Recurring Charge ID"), "recurringChargeId", 170)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Order ID"), "orderId", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 150)
@@ -44,18 +47,22 @@ ColumnsModel *fuelCardTransactionsColumns()
 {
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Card #"), "cardNumber", 80)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Invoice"), "invoice", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Unit"), "unit", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "City"), "city", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "State"), "state", 50)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Item"), "item", 50)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Discount"), "discount", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fees"), "fees", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Discount"), "discount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fees"), "fees", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
@@ -63,16 +70,18 @@ ColumnsModel *expressCodesColumns()
 {
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110, SettlementModelTablesB::shown, SettlementModelTablesB::centre,
-            SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Ref #"), "refNumber", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right,
-            SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right,
-            SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Comments"), "comments", 200)
         .columns();
 }
@@ -81,13 +90,14 @@ ColumnsModel *tollsColumns()
 {
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110, SettlementModelTablesB::shown, SettlementModelTablesB::centre,
-            SettlementModelTablesC::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Plaza"), "plaza", 110)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Location"), "location", 100)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
@@ -103,13 +113,16 @@ ColumnsModel *carrierMovementsColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 95)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Origin"), "origin", 180)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Destination"), "destination", 180)
-        .add(
-            QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90, SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required, SettlementModelTablesB::right, SettlementModelTablesC::Double,
-            3)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required,
+            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
@@ -118,11 +131,13 @@ ColumnsModel *payeeChargesColumns()
 {
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown, SettlementModelTablesB::left,
-            SettlementModelTablesC::DriverRecurringChargeType)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
+            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 250)
         .columns();
 }

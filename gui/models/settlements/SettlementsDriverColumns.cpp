@@ -8,8 +8,10 @@
 namespace {
 
 using SettlementsDriverColumnsC = SqlTableColumn;
-const QFlags<SettlementsDriverColumnsC::Attribute> settlementsDriverColumnsShown = SettlementsDriverColumnsC::Sortable | SettlementsDriverColumnsC::VisibleByDefault;
-const QFlags<SettlementsDriverColumnsC::Attribute> required = SettlementsDriverColumnsC::Sortable | SettlementsDriverColumnsC::Required | SettlementsDriverColumnsC::VisibleByDefault;
+const QFlags<SettlementsDriverColumnsC::Attribute> settlementsDriverColumnsShown
+    = SettlementsDriverColumnsC::Sortable | SettlementsDriverColumnsC::VisibleByDefault;
+const QFlags<SettlementsDriverColumnsC::Attribute> required = SettlementsDriverColumnsC::Sortable
+    | SettlementsDriverColumnsC::Required | SettlementsDriverColumnsC::VisibleByDefault;
 const QFlags<SettlementsDriverColumnsC::Attribute> hidden = SettlementsDriverColumnsC::Sortable;
 const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsLeft = Qt::AlignLeft;
 const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsRight = Qt::AlignRight;
@@ -27,10 +29,13 @@ public:
     explicit Builder(QObject *parent)
         : m_columns(new ColumnsModel(parent))
     { }
-    Builder &add(const char *title, const QString &key, int width, QFlags<SettlementsDriverColumnsC::Attribute> attributes = settlementsDriverColumnsShown,
-        QFlags<Qt::AlignmentFlag> align = settlementsDriverColumnsLeft, SettlementsDriverColumnsC::Type type = SettlementsDriverColumnsC::None, int precision = 2)
+    Builder &add(const char *title, const QString &key, int width,
+        QFlags<SettlementsDriverColumnsC::Attribute> attributes = settlementsDriverColumnsShown,
+        QFlags<Qt::AlignmentFlag> align = settlementsDriverColumnsLeft,
+        SettlementsDriverColumnsC::Type type = SettlementsDriverColumnsC::None, int precision = 2)
     {
-        m_columns->addColumn(new SettlementsDriverColumnsC(SettlementsDriverColumnsC::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
+        m_columns->addColumn(new SettlementsDriverColumnsC(
+            SettlementsDriverColumnsC::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
         return *this;
     }
     ColumnsModel *columns() const { return m_columns; }
@@ -55,13 +60,19 @@ ColumnsModel *SettlementsDriverColumns::orders(QObject *parent)
         .add("Type", settlementsDriverColumnsNone, 95)
         .add("Origin", settlementsDriverColumnsNone, 180)
         .add("Destination", settlementsDriverColumnsNone, 180)
-        .add("Start Date", settlementsDriverColumnsNone, 90, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
-        .add("End Date", QStringLiteral("endDate"), 90, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
-        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3)
-        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Start Date", settlementsDriverColumnsNone, 90, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("End Date", QStringLiteral("endDate"), 90, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight,
+            SettlementsDriverColumnsC::Double, 3)
+        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight,
+            SettlementsDriverColumnsC::Money)
         .add("Pay Method", QStringLiteral("PayMethod"), 150, required)
-        .add("Paycheck", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Paycheck", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
         .add("Order Files", settlementsDriverColumnsNone, 150)
         .add("Dispatch Notes", settlementsDriverColumnsNone, 150, hidden)
         .columns();
@@ -71,12 +82,16 @@ ColumnsModel *SettlementsDriverColumns::charges(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Date", QStringLiteral("date"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Date", QStringLiteral("date"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
         .add("Type", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
-        .add("Mileage", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3)
-        .add("Engine Hours", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight)
-        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Mileage", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3)
+        .add("Engine Hours", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight)
+        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
         .add("Recurring Charge ID", settlementsDriverColumnsNone, 170)
         .add("Order ID", settlementsDriverColumnsNone, 100)
         .add("Description", settlementsDriverColumnsNone, 150)
@@ -88,16 +103,22 @@ ColumnsModel *SettlementsDriverColumns::recurringCharges(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Start", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
-        .add("End", QStringLiteral("endDate"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Start", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("End", QStringLiteral("endDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
         .add("Type", settlementsDriverColumnsNone, 100)
-        .add("Subtype", settlementsDriverColumnsNone, 150, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DriverRecurringChargeSubtype)
+        .add("Subtype", settlementsDriverColumnsNone, 150, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DriverRecurringChargeSubtype)
         .add("Truck", settlementsDriverColumnsNone, 100)
         .add("Trailer", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
-        .add("Distribute", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Recurring", settlementsDriverColumnsNone, 100, settlementsDriverColumnsShown, settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeRecurring)
-        .add("Charge Day", settlementsDriverColumnsNone, 120, settlementsDriverColumnsShown, settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeDay)
+        .add("Distribute", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Recurring", settlementsDriverColumnsNone, 100, settlementsDriverColumnsShown,
+            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeRecurring)
+        .add("Charge Day", settlementsDriverColumnsNone, 120, settlementsDriverColumnsShown,
+            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeDay)
         .add("Description", settlementsDriverColumnsNone, 180)
         .columns();
 }
@@ -106,19 +127,26 @@ ColumnsModel *SettlementsDriverColumns::fuelCards(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Transaction Date", QStringLiteral("transactionDate"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Transaction Date", QStringLiteral("transactionDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
         .add("Card #", settlementsDriverColumnsNone, 80)
         .add("Invoice", settlementsDriverColumnsNone, 100)
         .add("Unit", settlementsDriverColumnsNone, 100)
         .add("City", settlementsDriverColumnsNone, 150)
         .add("State", settlementsDriverColumnsNone, 50)
         .add("Item", settlementsDriverColumnsNone, 50)
-        .add("Your Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
-        .add("Retail Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
-        .add("Discount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Fees", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Your Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+        .add("Retail Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+        .add("Discount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Fees", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
         .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
@@ -127,13 +155,18 @@ ColumnsModel *SettlementsDriverColumns::expressCodes(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Issued Date", QStringLiteral("issuedDate"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Issued Date", QStringLiteral("issuedDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
         .add("Ref #", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
-        .add("Fee", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Amount Used", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Fee", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount Used", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
         .add("Comments", settlementsDriverColumnsNone, 200)
         .columns();
 }
@@ -143,11 +176,14 @@ ColumnsModel *SettlementsDriverColumns::tolls(QObject *parent)
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Truck", settlementsDriverColumnsNone, 215)
-        .add("Transaction Date", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
-        .add("Post Date", QStringLiteral("postDate"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Transaction Date", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Post Date", QStringLiteral("postDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
         .add("Plaza", settlementsDriverColumnsNone, 110)
         .add("Location", settlementsDriverColumnsNone, 100)
-        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
         .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
@@ -157,12 +193,19 @@ ColumnsModel *SettlementsDriverColumns::totals(QObject *parent)
     Builder columns(parent);
     columns.add("Payee ID", settlementsDriverColumnsNone, 75).add("Pay To", settlementsDriverColumnsNone, 70);
     for (const char *title : { "Empty Miles", "Loaded Miles", "Total Miles" })
-        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3);
-    columns.add("Gross Pay", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Paycheck", QStringLiteral("Paycheck"), 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Deductions", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Reimbursements", settlementsDriverColumnsNone, 130, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
+        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3);
+    columns
+        .add("Gross Pay", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Paycheck", QStringLiteral("Paycheck"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Deductions", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Reimbursements", settlementsDriverColumnsNone, 130, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
     for (const char *title : { "Earnings", "Fuel Cards", "Express Codes", "Tolls", "Total" })
-        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown, settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
+        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
     return columns.columns();
 }

@@ -24,7 +24,8 @@ int settlementsDriverModelFillKeyOf(const QMetaEnum &meta, const QVariant &text)
     return ok ? value : -1;
 }
 
-QList<QVariant> settlementsDriverModelFillValuesOf(const QVariantMap &item, std::initializer_list<const char *> keys)
+QList<QVariant> settlementsDriverModelFillValuesOf(
+    const QVariantMap &item, std::initializer_list<const char *> keys)
 {
     QList<QVariant> row;
     row.reserve(qsizetype(keys.size()));
@@ -145,9 +146,10 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         record.payUnit = item.value(QStringLiteral("payUnit")).toDouble();
         record.isCoDriver = item.value(QStringLiteral("coDriverId")).toInt() == driver;
         record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
-        record.orderType = settlementsDriverModelFillKeyOf(QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
-        record.orderStatus
-            = settlementsDriverModelFillKeyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
+        record.orderType = settlementsDriverModelFillKeyOf(
+            QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
+        record.orderStatus = settlementsDriverModelFillKeyOf(
+            QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
         record.distance = item.value(QStringLiteral("distance")).toDouble();
         m_movements.append(record);
 
@@ -243,8 +245,12 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
         items->setChecked(at, record.settlementInclude);
     }
     finishFill(items);
-    const double driver = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("driver")).value(QStringLiteral("items")).toDouble();
-    const double owner = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("owner")).value(QStringLiteral("items")).toDouble();
+    const double driver = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("driver"))
+                              .value(QStringLiteral("items"))
+                              .toDouble();
+    const double owner = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("owner"))
+                             .value(QStringLiteral("items"))
+                             .toDouble();
     double SettlementTotals::*field = kind == FuelCards ? &SettlementTotals::fuelCards
         : kind == ExpressCodes                          ? &SettlementTotals::expressCodes
                                                         : &SettlementTotals::tolls;

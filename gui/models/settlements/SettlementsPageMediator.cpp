@@ -13,9 +13,11 @@ SettlementsPageMediator::SettlementsPageMediator(QObject *parent)
     , m_typeModel(new ComboBoxListModel(this))
 {
     m_listModels.insert(SettlementsPageMediatorType::DriverSettlement, new SettlementsDriversListModel(this));
-    m_listModels.insert(SettlementsPageMediatorType::CarrierSettlement, new SettlementsCarriersListModel(this));
+    m_listModels.insert(
+        SettlementsPageMediatorType::CarrierSettlement, new SettlementsCarriersListModel(this));
     m_listModels.insert(SettlementsPageMediatorType::StaffSettlement, new SettlementsStaffListModel(this));
-    for (const SettlementsPageMediatorType type : { SettlementsPageMediatorType::DriverSettlement, SettlementsPageMediatorType::CarrierSettlement, SettlementsPageMediatorType::StaffSettlement })
+    for (const SettlementsPageMediatorType type : { SettlementsPageMediatorType::DriverSettlement,
+             SettlementsPageMediatorType::CarrierSettlement, SettlementsPageMediatorType::StaffSettlement })
         m_typeModel->addItem(getSettlementTypeName(type), int(type));
     m_headerText.setBinding([this] { return getSettlementTypeName(m_settlementType.value()); });
     m_listModel.setBinding([this] { return listModel(m_settlementType.value()); });

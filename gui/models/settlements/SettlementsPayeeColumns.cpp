@@ -31,11 +31,16 @@ ColumnsModel *SettlementsPayeeColumns::carrierOrders(QObject *parent)
         .add("Type", settlementsPayeeColumnsNone, 95)
         .add("Origin", settlementsPayeeColumnsNone, 180)
         .add("Destination", settlementsPayeeColumnsNone, 180)
-        .add("Start Date", settlementsPayeeColumnsNone, 90, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
-        .add("End Date", QStringLiteral("endDate"), 90, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
-        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Distance", QStringLiteral("Distance"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Double, 3)
-        .add("Gross Pay", QStringLiteral("PayUnit"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Start Date", settlementsPayeeColumnsNone, 90, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("End Date", QStringLiteral("endDate"), 90, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Distance", QStringLiteral("Distance"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Double, 3)
+        .add("Gross Pay", QStringLiteral("PayUnit"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
         .add("Order Files", settlementsPayeeColumnsNone, 150)
         .add("Dispatch Notes", settlementsPayeeColumnsNone, 150, SettlementsPayeeColumnsB::hidden)
         .columns();
@@ -45,10 +50,12 @@ ColumnsModel *SettlementsPayeeColumns::carrierCharges(QObject *parent)
 {
     return carrier(parent)
         .add("ID", QStringLiteral("ID"), 100, SettlementsPayeeColumnsB::required)
-        .add("Date", QStringLiteral("date"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("Date", QStringLiteral("date"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
         .add("Type", settlementsPayeeColumnsNone, 100)
         .add("Expense Account", settlementsPayeeColumnsNone, 150)
-        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
         .add("Description", settlementsPayeeColumnsNone, 250)
         .columns();
 }
@@ -56,12 +63,18 @@ ColumnsModel *SettlementsPayeeColumns::carrierCharges(QObject *parent)
 ColumnsModel *SettlementsPayeeColumns::carrierTotals(QObject *parent)
 {
     return carrier(parent)
-        .add("Total Miles", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Double, 3)
-        .add("Paycheck", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Deductions", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Reimbursements", settlementsPayeeColumnsNone, 130, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Earnings", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Total", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Total Miles", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Double, 3)
+        .add("Paycheck", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Deductions", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Reimbursements", settlementsPayeeColumnsNone, 130, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Earnings", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Total", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
         .columns();
 }
 
@@ -69,10 +82,12 @@ ColumnsModel *SettlementsPayeeColumns::staffCharges(QObject *parent)
 {
     return staff(parent)
         .add("ID", QStringLiteral("ID"), 100, SettlementsPayeeColumnsB::required)
-        .add("Date", QStringLiteral("date"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("Date", QStringLiteral("date"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
         .add("Type", settlementsPayeeColumnsNone, 100)
         .add("Expense Account", settlementsPayeeColumnsNone, 150)
-        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
         .add("Recurring Charge ID", settlementsPayeeColumnsNone, 170)
         .add("Order ID", settlementsPayeeColumnsNone, 170)
         .add("Description", settlementsPayeeColumnsNone, 250)
@@ -83,12 +98,16 @@ ColumnsModel *SettlementsPayeeColumns::staffRecurringCharges(QObject *parent)
 {
     return staff(parent)
         .add("ID", QStringLiteral("ID"), 100, SettlementsPayeeColumnsB::required)
-        .add("Start", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
-        .add("End", QStringLiteral("endDate"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("Start", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
+        .add("End", QStringLiteral("endDate"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::centre, SettlementsPayeeColumnsC::Date)
         .add("Type", settlementsPayeeColumnsNone, 100)
         .add("Expense Account", settlementsPayeeColumnsNone, 150)
-        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Charge Day", settlementsPayeeColumnsNone, 120, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::left, SettlementsPayeeColumnsC::DriverRecurringChargeDay)
+        .add("Rate", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Charge Day", settlementsPayeeColumnsNone, 120, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::left, SettlementsPayeeColumnsC::DriverRecurringChargeDay)
         .add("Description", settlementsPayeeColumnsNone, 180)
         .columns();
 }
@@ -96,10 +115,15 @@ ColumnsModel *SettlementsPayeeColumns::staffRecurringCharges(QObject *parent)
 ColumnsModel *SettlementsPayeeColumns::staffTotals(QObject *parent)
 {
     return staff(parent)
-        .add("Paycheck", QStringLiteral("Paycheck"), 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Deductions", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Reimbursements", settlementsPayeeColumnsNone, 130, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Earnings", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
-        .add("Total", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown, SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Paycheck", QStringLiteral("Paycheck"), 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Deductions", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Reimbursements", settlementsPayeeColumnsNone, 130, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Earnings", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
+        .add("Total", settlementsPayeeColumnsNone, 110, SettlementsPayeeColumnsB::shown,
+            SettlementsPayeeColumnsB::right, SettlementsPayeeColumnsC::Money)
         .columns();
 }

@@ -35,7 +35,8 @@ MaintenanceModel::MaintenanceModel(QObject *parent)
 {
     TabTables::configure("MaintenanceModel",
         { m_chargesModel, "maintenance_charges", "driver_charges", "id",
-            { { "ID", "id", 100, 0x0D, left, MaintenanceModelT::None }, { "Date", "date", 110, 0x09, centre, MaintenanceModelT::Date },
+            { { "ID", "id", 100, 0x0D, left, MaintenanceModelT::None },
+                { "Date", "date", 110, 0x09, centre, MaintenanceModelT::Date },
                 { "Type", "type", 100, 0x09, centre, MaintenanceModelT::MaintenanceChargeType },
                 { "Driver", "driverName", 200, 0x09, left, MaintenanceModelT::None },
                 { "Invoicing Company", "invoicingCompany", 150, 0x09, left, MaintenanceModelT::None },
@@ -44,12 +45,14 @@ MaintenanceModel::MaintenanceModel(QObject *parent)
                 { "Distribute", "rate", 110, 0x09, right, MaintenanceModelT::Money },
                 { "Description", "description", 200, 0x09, left, MaintenanceModelT::None } } });
     m_filesModel->initColumns(TabTables::columns("MaintenanceModel",
-        { { "ID", "id", 50, 0x0D, left, MaintenanceModelT::None }, { "Date", "date", 130, 0x09, centre, MaintenanceModelT::DateTime },
+        { { "ID", "id", 50, 0x0D, left, MaintenanceModelT::None },
+            { "Date", "date", 130, 0x09, centre, MaintenanceModelT::DateTime },
             { "Name", "name", 250, 0x0D, left, MaintenanceModelT::None },
             { "Comments", "comments", 250, 0x09, left, MaintenanceModelT::None } }));
 }
 
-template<typename MaintenanceModelT> void MaintenanceModel::write(MaintenanceModelT &field, const MaintenanceModelT &value)
+template<typename MaintenanceModelT>
+void MaintenanceModel::write(MaintenanceModelT &field, const MaintenanceModelT &value)
 {
     if (field == value)
         return;

@@ -30,19 +30,25 @@ ColumnsModel *stockOrderModelPartColumns(bool showPrices, QObject *parent)
         int precision;
     };
     const Row rows[] = {
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, StockOrderModelC::None,
+            2 },
         { QT_TRANSLATE_NOOP("StockOrderModel", "Make"), "", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, StockOrderModelC::Double, 3 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, StockOrderModelC::Money, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, StockOrderModelC::None,
+            2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            StockOrderModelC::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            StockOrderModelC::Double, 3 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, StockOrderModelC::Money,
+            2 },
     };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows) {
         if (!showPrices && QLatin1String(row.key) == QLatin1String("Price"))
             continue;
-        columns->addColumn(new StockOrderModelC(StockOrderModelC::AUTO_ID, StockOrderModel::tr(row.title), QString::fromLatin1(row.key),
-            row.width, StockOrderModelC::VisibleByDefault, row.align, row.type, row.precision));
+        columns->addColumn(new StockOrderModelC(StockOrderModelC::AUTO_ID, StockOrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, StockOrderModelC::VisibleByDefault, row.align, row.type,
+            row.precision));
     }
     return columns;
 }
@@ -74,10 +80,14 @@ StockOrderModel::StockOrderModel(QObject *parent)
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
         { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, StockOrderModelC::None },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, StockOrderModelC::DateTime },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, StockOrderModelC::None },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft, StockOrderModelC::None } }));
-    m_partsModel->setColumns(stockOrderModelPartColumns(m_showPrices, m_partsModel), QStringLiteral("stock_order_parts"), true);
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
+                StockOrderModelC::DateTime },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
+                StockOrderModelC::None },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
+                StockOrderModelC::None } }));
+    m_partsModel->setColumns(
+        stockOrderModelPartColumns(m_showPrices, m_partsModel), QStringLiteral("stock_order_parts"), true);
     connect(this, &EditModel::saved, this, &StockOrderModel::afterSave);
 }
 
@@ -130,7 +140,8 @@ PartLines::Line StockOrderModel::lineFrom(const QVariantMap &values)
     line.serialNumber = stockOrderModelText(values.value(QStringLiteral("serialNumber")));
     const QVariantMap part = values.value(QStringLiteral("part")).toMap();
     const auto partValue = [&](const QString &key) {
-        return part.isEmpty() ? stockOrderModelText(values.value(QStringLiteral("part.") + key)) : stockOrderModelText(part.value(key));
+        return part.isEmpty() ? stockOrderModelText(values.value(QStringLiteral("part.") + key))
+                              : stockOrderModelText(part.value(key));
     };
     line.name = partValue(QStringLiteral("name"));
     line.make = partValue(QStringLiteral("make"));
@@ -172,7 +183,8 @@ void StockOrderModel::loadExisting()
         m_date = recordValues.value(QStringLiteral("date")).toDateTime();
         m_invoiceNumber = stockOrderModelText(recordValues.value(QStringLiteral("invoiceNumber")));
         m_vendorId = DB::ForeignKey(stockOrderModelText(recordValues.value(QStringLiteral("vendorId"))));
-        m_warehouseId = DB::ForeignKey(stockOrderModelText(recordValues.value(QStringLiteral("warehouseId"))));
+        m_warehouseId
+            = DB::ForeignKey(stockOrderModelText(recordValues.value(QStringLiteral("warehouseId"))));
     });
 }
 

@@ -28,18 +28,21 @@ ColumnsModel *transitionOrderModelPartColumns(QObject *parent)
         Qt::AlignmentFlag align;
         TransitionOrderModelC::Type type;
     };
-    const Row rows[] = {
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft, TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft, TransitionOrderModelC::None },
+    const Row rows[] = { { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft,
+                             TransitionOrderModelC::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft,
+            TransitionOrderModelC::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
+            TransitionOrderModelC::None },
         { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
             TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, TransitionOrderModelC::Double }
-    };
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            TransitionOrderModelC::Double } };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows)
-        columns->addColumn(new TransitionOrderModelC(TransitionOrderModelC::AUTO_ID, TransitionOrderModel::tr(row.title),
-            QString::fromLatin1(row.key), row.width, TransitionOrderModelC::VisibleByDefault, row.align, row.type, 3));
+        columns->addColumn(new TransitionOrderModelC(TransitionOrderModelC::AUTO_ID,
+            TransitionOrderModel::tr(row.title), QString::fromLatin1(row.key), row.width,
+            TransitionOrderModelC::VisibleByDefault, row.align, row.type, 3));
     return columns;
 }
 
@@ -64,7 +67,8 @@ TransitionOrderModel::TransitionOrderModel(QObject *parent)
 {
     // The table shows the lines in their own order and sorts nothing
     // itself, so that row n is always line n.
-    m_partsModel->setColumns(transitionOrderModelPartColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
+    m_partsModel->setColumns(
+        transitionOrderModelPartColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
     connect(this, &EditModel::saved, this, &TransitionOrderModel::afterSave);
 }
 
@@ -102,7 +106,8 @@ TransitionOrderModel::Line TransitionOrderModel::lineFrom(const QVariantMap &val
     line.serialNumber = transitionOrderModelText(values.value(QStringLiteral("serialNumber")));
     const QVariantMap part = values.value(QStringLiteral("part")).toMap();
     const auto partValue = [&](const QString &key) {
-        return part.isEmpty() ? transitionOrderModelText(values.value(QStringLiteral("part.") + key)) : transitionOrderModelText(part.value(key));
+        return part.isEmpty() ? transitionOrderModelText(values.value(QStringLiteral("part.") + key))
+                              : transitionOrderModelText(part.value(key));
     };
     line.name = partValue(QStringLiteral("name"));
     line.make = partValue(QStringLiteral("make"));
@@ -160,8 +165,10 @@ void TransitionOrderModel::loadExisting()
                    .arg(HttpRequest::percentEncoded(itemId()), query),
         [this] {
             m_date = recordValues.value(QStringLiteral("date")).toDateTime();
-            m_warehouseFromId = DB::ForeignKey(transitionOrderModelText(recordValues.value(QStringLiteral("warehouseFromId"))));
-            m_warehouseToId = DB::ForeignKey(transitionOrderModelText(recordValues.value(QStringLiteral("warehouseToId"))));
+            m_warehouseFromId = DB::ForeignKey(
+                transitionOrderModelText(recordValues.value(QStringLiteral("warehouseFromId"))));
+            m_warehouseToId = DB::ForeignKey(
+                transitionOrderModelText(recordValues.value(QStringLiteral("warehouseToId"))));
             QList<Line> lines;
             for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
                 lines.append(lineFrom(value.toMap()));

@@ -20,16 +20,16 @@ struct WorkOrderLineTablesColumn
     bool price;
 };
 
-void setColumns(
-    TableModel *table, const WorkOrderLineTablesColumn *first, const WorkOrderLineTablesColumn *last, bool withPrices, const QString &name)
+void setColumns(TableModel *table, const WorkOrderLineTablesColumn *first,
+    const WorkOrderLineTablesColumn *last, bool withPrices, const QString &name)
 {
     auto *columns = new ColumnsModel(table);
     for (const WorkOrderLineTablesColumn *column = first; column != last; ++column) {
         if (column->price && !withPrices)
             continue;
-        columns->addColumn(
-            new WorkOrderLineTablesC(WorkOrderLineTablesC::AUTO_ID, WorkOrderModel::tr(column->title), QString::fromLatin1(column->key),
-                column->width, WorkOrderLineTablesC::VisibleByDefault, column->align, column->type, column->precision));
+        columns->addColumn(new WorkOrderLineTablesC(WorkOrderLineTablesC::AUTO_ID,
+            WorkOrderModel::tr(column->title), QString::fromLatin1(column->key), column->width,
+            WorkOrderLineTablesC::VisibleByDefault, column->align, column->type, column->precision));
     }
     table->setColumns(columns, name, true);
 }
@@ -39,17 +39,24 @@ void setColumns(
 void setPartColumns(TableModel *table, bool withPrices)
 {
     static const WorkOrderLineTablesColumn columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
             2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, WorkOrderLineTablesC::Double, 3,
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2,
             false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight, WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, WorkOrderLineTablesC::None, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight, WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, WorkOrderLineTablesC::None,
+            2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
+            2, true },
     };
     setColumns(table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_parts"));
 }
@@ -57,15 +64,18 @@ void setPartColumns(TableModel *table, bool withPrices)
 void setServiceColumns(TableModel *table, bool withPrices)
 {
     static const WorkOrderLineTablesColumn columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, WorkOrderLineTablesC::Double, 3,
-            false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight, WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft, WorkOrderLineTablesC::None, 2,
-            false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft, WorkOrderLineTablesC::None, 2,
-            false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
+            2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
+            2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
     };
     setColumns(
         table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_services"));

@@ -2,6 +2,7 @@
 
 #include "ServiceMechanicsComboboxModel.h"
 #include "WorkOrderLineTables.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
@@ -11,9 +12,8 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
-#include "models/edit/QBRecordProcessor.h"
+#include "tools/http/HttpRecordPath.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>
@@ -65,8 +65,10 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
         [this](const QString &text) { Q_EMIT error(text); });
     m_filesModel->initColumns(recordFileColumns("WorkOrderModel",
         { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, WorkOrderModelC::None },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, WorkOrderModelC::DateTime },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, WorkOrderModelC::None },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
+                WorkOrderModelC::DateTime },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
+                WorkOrderModelC::None },
             { QT_TRANSLATE_NOOP("WorkOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
                 WorkOrderModelC::None } }));
     workorderlines::setPartColumns(m_partsModel, m_canApprove);
@@ -337,8 +339,9 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
     } else if (row.isEmpty()) {
         m_errorText = tr("Not found!");
     } else {
-        const auto key
-            = [&row](const char *name) { return DB::ForeignKey(workOrderModelText(row.value(QLatin1String(name)))); };
+        const auto key = [&row](const char *name) {
+            return DB::ForeignKey(workOrderModelText(row.value(QLatin1String(name))));
+        };
         m_date = row.value(QStringLiteral("date")).toDateTime();
         m_customerId = key("customerId");
         m_truckId = key("truckId");

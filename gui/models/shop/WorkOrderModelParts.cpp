@@ -185,7 +185,8 @@ void WorkOrderModel::reloadParts(bool sendTotals)
                 part.amount = row.value(QStringLiteral("amount")).toDouble();
                 part.name = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.name")));
                 part.make = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.make")));
-                part.partNumber = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.partNumber")));
+                part.partNumber
+                    = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.partNumber")));
                 part.serialNumber = workOrderModelPartsText(row.value(QStringLiteral("serialNumber")));
                 part.arrival = ++m_arrivals;
                 lines.append(part);

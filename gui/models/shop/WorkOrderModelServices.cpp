@@ -62,17 +62,18 @@ void WorkOrderModel::reloadServices(bool sendTotals)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
                 WorkOrderService service;
                 service.id = DB::ForeignKey(workOrderModelServicesText(row.value(QStringLiteral("id"))));
-                service.serviceId
-                    = DB::ForeignKey(workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.id"))));
-                service.name = workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.name")));
+                service.serviceId = DB::ForeignKey(
+                    workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.id"))));
+                service.name
+                    = workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.name")));
                 service.price = row.value(QStringLiteral("price")).toDouble();
                 service.quantity = row.value(QStringLiteral("quantity")).toDouble();
                 service.amount = row.value(QStringLiteral("amount")).toDouble();
                 service.description = workOrderModelServicesText(row.value(QStringLiteral("description")));
                 QStringList names;
                 for (const QVariant &mechanic : row.value(QStringLiteral("mechanics")).toList())
-                    names.append(
-                        workOrderModelServicesText(HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
+                    names.append(workOrderModelServicesText(
+                        HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
                 service.technician = names.join(QLatin1Char(','));
                 service.arrival = ++m_arrivals;
                 lines.append(service);

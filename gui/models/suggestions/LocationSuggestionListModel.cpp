@@ -122,7 +122,8 @@ void LocationSuggestionListModel::handleAnswer(const HttpResult &result, Locatio
             address.setState(locationSuggestionListModelTextOf(row, "state"));
             address.setPostalCode(locationSuggestionListModelTextOf(row, "zip"));
             address.setText(locationSuggestionListModelTextOf(row, "address"));
-            const QGeoCoordinate coordinate(locationSuggestionListModelCoordinatePart(row.value(QStringLiteral("latitude"))),
+            const QGeoCoordinate coordinate(
+                locationSuggestionListModelCoordinatePart(row.value(QStringLiteral("latitude"))),
                 locationSuggestionListModelCoordinatePart(row.value(QStringLiteral("longitude"))));
             Location location;
             location.source = locationSuggestionListModelTextOf(row, "source");

@@ -33,9 +33,10 @@ ColumnsModel *userModelTabsColumnsOf(std::initializer_list<UserModelTabsColumnSp
 {
     auto *columns = new ColumnsModel(parent);
     for (const UserModelTabsColumnSpec &s : specs)
-        columns->addColumn(new UserModelTabsC(UserModelTabsC::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<UserModelTabsC::Attribute>::fromInt(s.attributes),
-            QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
+        columns->addColumn(
+            new UserModelTabsC(UserModelTabsC::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
+                QString::fromLatin1(s.key), s.width, QFlags<UserModelTabsC::Attribute>::fromInt(s.attributes),
+                QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
 
@@ -50,7 +51,8 @@ void UserModel::createTables()
         userModelTabsColumnsOf(
             {
                 { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, UserModelTabsC::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
+                    UserModelTabsC::DriverRecurringChargeType },
                 { QT_TRANSLATE_NOOP("UserModel", "Recurring Charge ID"), "recurringChargeId", 170, 9, 1,
                     UserModelTabsC::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Order ID"), "orderId", 170, 9, 1, UserModelTabsC::None },
@@ -60,7 +62,8 @@ void UserModel::createTables()
                     UserModelTabsC::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Expense Account"), "expenseAccountName", 150, 9, 1,
                     UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
+                    UserModelTabsC::None },
             },
             nullptr),
         QStringLiteral("user_charges"), true);
@@ -72,8 +75,10 @@ void UserModel::createTables()
         userModelTabsColumnsOf(
             {
                 { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, UserModelTabsC::DriverRecurringChargeType },
-                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132, UserModelTabsC::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
+                    UserModelTabsC::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132,
+                    UserModelTabsC::Date },
                 { QT_TRANSLATE_NOOP("UserModel", "End Date"), "dateTo", 100, 9, 132, UserModelTabsC::Date },
                 { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, UserModelTabsC::Money },
                 { QT_TRANSLATE_NOOP("UserModel", "Invoicing Company"), "invoicingCompanyName", 150, 1, 1,
@@ -84,7 +89,8 @@ void UserModel::createTables()
                     UserModelTabsC::DriverRecurringChargeRecurring },
                 { QT_TRANSLATE_NOOP("UserModel", "Charge Day"), "deductionDay", 100, 1, 132,
                     UserModelTabsC::DriverRecurringChargeDay },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
+                    UserModelTabsC::None },
             },
             nullptr),
         QStringLiteral("user_recurring_charges"), true);

@@ -114,8 +114,9 @@ QList<RightsChecker::Right> dataEntryRights()
 // management of invoicing companies and vendors.
 QList<RightsChecker::Right> managerRights()
 {
-    static constexpr UserTypeRightsR::Right excluded[] = { UserTypeRightsR::CompanyDelete, UserTypeRightsR::CompanyFilesView, UserTypeRightsR::CompanyFilesEdit,
-        UserTypeRightsR::VendorDelete, UserTypeRightsR::VendorFilesView, UserTypeRightsR::VendorFilesEdit };
+    static constexpr UserTypeRightsR::Right excluded[] = { UserTypeRightsR::CompanyDelete,
+        UserTypeRightsR::CompanyFilesView, UserTypeRightsR::CompanyFilesEdit, UserTypeRightsR::VendorDelete,
+        UserTypeRightsR::VendorFilesView, UserTypeRightsR::VendorFilesEdit };
     QList<RightsChecker::Right> rights;
     const QMetaObject &meta = RightsChecker::staticMetaObject;
     const int enumerator = meta.indexOfEnumerator("Right");

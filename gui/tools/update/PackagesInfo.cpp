@@ -65,8 +65,10 @@ bool PackagesInfo::read()
         info.title = packagesInfoChildText(e, QStringLiteral("Title"));
         info.description = packagesInfoChildText(e, QStringLiteral("Description"));
         info.version = packagesInfoChildText(e, QStringLiteral("Version"));
-        info.lastUpdateDate = QDate::fromString(packagesInfoChildText(e, QStringLiteral("LastUpdateDate")), Qt::ISODate);
-        info.installDate = QDate::fromString(packagesInfoChildText(e, QStringLiteral("InstallDate")), Qt::ISODate);
+        info.lastUpdateDate
+            = QDate::fromString(packagesInfoChildText(e, QStringLiteral("LastUpdateDate")), Qt::ISODate);
+        info.installDate
+            = QDate::fromString(packagesInfoChildText(e, QStringLiteral("InstallDate")), Qt::ISODate);
         const QString dependencies = packagesInfoChildText(e, QStringLiteral("Dependencies"));
         info.dependencies = dependencies.split(QLatin1Char(','), Qt::SkipEmptyParts);
         info.uncompressedSize = packagesInfoChildText(e, QStringLiteral("UncompressedSize")).toULongLong();
