@@ -22,12 +22,13 @@ endfunction()
 
 # ferrow_unity_build(<target>): the target's sources compiled
 # FERROW_UNITY_BUILD_BATCH_SIZE to a file (CMake's unity build): the HTTP and
-# JSON templates every source of the service instantiates are compiled once
-# per batch instead of once per file. The sources of a batch share one
+# JSON templates every source of the service instantiates (and the Qt
+# templates of the client's models) are compiled once per batch instead of
+# once per file. The sources of a batch share one
 # translation unit, so two file-local helpers (anonymous namespace or static)
 # of one name clash there: docs/testing.md says how to mend that.
 # -DFERROW_UNITY_BUILD=OFF compiles every file alone again.
-option(FERROW_UNITY_BUILD "Compile the local service and its tests several sources to a file" ON)
+option(FERROW_UNITY_BUILD "Compile the local service, its tests and the client's layers several sources to a file" ON)
 set(FERROW_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per file of a unity build")
 
 function(ferrow_unity_build target)

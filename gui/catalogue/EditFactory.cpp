@@ -120,3 +120,5 @@ bool EditFactory::isTestModel(const QString &name)
 {
     return testModels().contains(name);
 }
+
+#include "moc_EditFactory.cpp"

@@ -38,7 +38,7 @@ QStringList &testNames()
 
 using Make = QObject *(*)(const QString &name, QObject *parent);
 
-template<typename Model> QObject *make(const QString &, QObject *parent)
+template<typename Model> QObject *importFactoryMake(const QString &, QObject *parent)
 {
     return new Model(parent);
 }
@@ -57,26 +57,26 @@ QObject *makeDocumentTypes(const QString &name, QObject *parent)
 const QHash<QString, Make> &makers()
 {
     static const QHash<QString, Make> table {
-        { QStringLiteral("efs_fuel_cards"), &make<EFSFuelCardsModel> },
-        { QStringLiteral("loves_fuel_cards"), &make<LovesFuelCardsModel> },
-        { QStringLiteral("motive_fuel_cards"), &make<MotiveFuelCardsModel> },
-        { QStringLiteral("tcs_fuel_cards"), &make<TCSFuelCardsModel> },
-        { QStringLiteral("quikq_fuel_cards"), &make<QuikqFuelCardsModel> },
-        { QStringLiteral("pilot_fly_j_fuel_cards"), &make<PilotFlyJFuelCardsModel> },
+        { QStringLiteral("efs_fuel_cards"), &importFactoryMake<EFSFuelCardsModel> },
+        { QStringLiteral("loves_fuel_cards"), &importFactoryMake<LovesFuelCardsModel> },
+        { QStringLiteral("motive_fuel_cards"), &importFactoryMake<MotiveFuelCardsModel> },
+        { QStringLiteral("tcs_fuel_cards"), &importFactoryMake<TCSFuelCardsModel> },
+        { QStringLiteral("quikq_fuel_cards"), &importFactoryMake<QuikqFuelCardsModel> },
+        { QStringLiteral("pilot_fly_j_fuel_cards"), &importFactoryMake<PilotFlyJFuelCardsModel> },
         { QStringLiteral("ezpass_tolls"), &makeTolls<TollProvidersModel::EZPass> },
         { QStringLiteral("ipass_tolls"), &makeTolls<TollProvidersModel::IPass> },
         { QStringLiteral("ktag_tolls"), &makeTolls<TollProvidersModel::Ktag> },
         { QStringLiteral("prepass_tolls"), &makeTolls<TollProvidersModel::PrePass> },
-        { QStringLiteral("express_codes"), &make<ExpressCodesModel> },
-        { QStringLiteral("carriers"), &make<CarriersModel> },
-        { QStringLiteral("drivers"), &make<DriversModel> },
-        { QStringLiteral("trucks"), &make<TrucksModel> },
-        { QStringLiteral("trailers"), &make<TrailersModel> },
-        { QStringLiteral("customers"), &make<ImportCustomersModel> },
-        { QStringLiteral("locations"), &make<ImportLocationsModel> },
-        { QStringLiteral("vendors"), &make<VendorsModel> },
-        { QStringLiteral("drivers_eld"), &make<DriversEldModel> },
-        { QStringLiteral("trucks_eld"), &make<TrucksEldModel> },
+        { QStringLiteral("express_codes"), &importFactoryMake<ExpressCodesModel> },
+        { QStringLiteral("carriers"), &importFactoryMake<CarriersModel> },
+        { QStringLiteral("drivers"), &importFactoryMake<DriversModel> },
+        { QStringLiteral("trucks"), &importFactoryMake<TrucksModel> },
+        { QStringLiteral("trailers"), &importFactoryMake<TrailersModel> },
+        { QStringLiteral("customers"), &importFactoryMake<ImportCustomersModel> },
+        { QStringLiteral("locations"), &importFactoryMake<ImportLocationsModel> },
+        { QStringLiteral("vendors"), &importFactoryMake<VendorsModel> },
+        { QStringLiteral("drivers_eld"), &importFactoryMake<DriversEldModel> },
+        { QStringLiteral("trucks_eld"), &importFactoryMake<TrucksEldModel> },
         { QStringLiteral("company-document-types"), &makeDocumentTypes },
         { QStringLiteral("driver-document-types"), &makeDocumentTypes },
     };
@@ -147,3 +147,5 @@ void ImportFactory::setTestMaker(Maker maker, const QStringList &names)
     testMaker() = std::move(maker);
     testNames() = testMaker() ? names : QStringList();
 }
+
+#include "moc_ImportFactory.cpp"

@@ -118,3 +118,5 @@ HttpTableListModel *TablesFactory::getHttpModel(
     table->setPath(entry->fixedPath || path.isEmpty() ? QString::fromLatin1(entry->path) : path);
     return table;
 }
+
+#include "moc_TablesFactory.cpp"

@@ -157,3 +157,5 @@ QString BillingProviderHelper::successMessage() const
     return tr("All files have been scheduled to be sent at %1 successfully")
         .arg(m_scheduledSendModel->scheduledDate().toString(format));
 }
+
+#include "moc_BillingProviderHelper.cpp"

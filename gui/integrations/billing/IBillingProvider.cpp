@@ -15,3 +15,5 @@ QString IBillingProvider::validFileDirName(const QString &name) const
 {
     return SafeFileName::segment(name);
 }
+
+#include "moc_IBillingProvider.cpp"

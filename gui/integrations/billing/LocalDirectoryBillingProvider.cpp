@@ -226,3 +226,5 @@ void LocalDirectoryBillingProvider::complete(uint orderId, const Ready &ready)
                              .arg(documents.at(index).fileName));
     ready(merged);
 }
+
+#include "moc_LocalDirectoryBillingProvider.cpp"

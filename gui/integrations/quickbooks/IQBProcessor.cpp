@@ -14,7 +14,7 @@ const QString IQBProcessor::m_emptyListId = QStringLiteral("-1");
 
 namespace {
 
-bool failed(const HttpResult &result)
+bool iqbProcessorFailed(const HttpResult &result)
 {
     return result.status != 0 || !result.errorText.isEmpty();
 }
@@ -129,7 +129,7 @@ void IQBProcessor::fetch(const QString &kind)
     m_fetchRequest = request;
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         // A fetch that failed has no rows; its text tells why nothing was sent.
-        if (failed(result))
+        if (iqbProcessorFailed(result))
             m_errors.append(
                 result.errorText.isEmpty() ? tr("The records could not be read.") : result.errorText);
         handleResponse(result);
@@ -178,7 +178,7 @@ void IQBProcessor::storeQuickBooksItem(
         request, &HttpRequest::finished, this,
         [this, itemId](const HttpResult &result) {
             // Without the link the next export would create the record again.
-            if (failed(result))
+            if (iqbProcessorFailed(result))
                 m_errors.append(m_itemPattern.arg(QString::number(itemId), QString(), result.errorText));
             Q_EMIT handled(itemId);
         },
@@ -204,3 +204,5 @@ void IQBProcessor::exportDependencies(IQBProcessor *exporter, const QList<QStrin
     });
     exporter->process(m_companyId, ids);
 }
+
+#include "moc_IQBProcessor.cpp"

@@ -12,3 +12,5 @@ void IQBRequestSender::setConfig(QuickBooksConfig *config)
 {
     m_config = config;
 }
+
+#include "moc_IQBRequestSender.cpp"

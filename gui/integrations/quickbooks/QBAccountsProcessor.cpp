@@ -70,3 +70,5 @@ void QBAccountsProcessor::processList()
         m_deferredIds.append(QString::number(id));
     sendItem(account, id, ACCOUNT);
 }
+
+#include "moc_QBAccountsProcessor.cpp"

@@ -26,3 +26,5 @@ IQBFieldRequest *QBCarriersProcessor::makeRequest(const QVariantMap &row)
     carrier->eligible1099 = integer(row, "f1099") != 0 ? QStringLiteral("true") : QStringLiteral("false");
     return carrier;
 }
+
+#include "moc_QBCarriersProcessor.cpp"

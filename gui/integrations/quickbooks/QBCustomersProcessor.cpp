@@ -44,3 +44,5 @@ IQBFieldRequest *QBCustomersProcessor::makeRequest(const QVariantMap &row)
     customer->setActive(integer(row, "active") != 0);
     return customer;
 }
+
+#include "moc_QBCustomersProcessor.cpp"

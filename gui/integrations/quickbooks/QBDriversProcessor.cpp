@@ -15,3 +15,5 @@ IQBFieldRequest *QBDriversProcessor::makeRequest(const QVariantMap &row)
     employee->emergencyPhone = text(row, "emergencyPhoneNumber");
     return employee;
 }
+
+#include "moc_QBDriversProcessor.cpp"

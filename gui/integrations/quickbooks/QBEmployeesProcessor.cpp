@@ -23,3 +23,5 @@ QBEmployee *QBEmployeesProcessor::makeEmployee(const QVariantMap &row)
     employee->email = text(row, "email");
     return employee;
 }
+
+#include "moc_QBEmployeesProcessor.cpp"

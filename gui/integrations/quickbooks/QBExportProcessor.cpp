@@ -57,3 +57,5 @@ uint QBExportProcessor::recordId(const QVariantMap &row)
 {
     return row.value(QStringLiteral("id")).toUInt();
 }
+
+#include "moc_QBExportProcessor.cpp"

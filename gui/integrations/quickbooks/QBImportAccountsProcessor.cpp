@@ -49,3 +49,5 @@ QVariantMap QBImportAccountsProcessor::rowOf(const IQBAddFieldRequest *record) c
         { QStringLiteral("parentListId"), account->parentId }, { QStringLiteral("active"), account->active },
         { QStringLiteral("qbListId"), account->id } };
 }
+
+#include "moc_QBImportAccountsProcessor.cpp"

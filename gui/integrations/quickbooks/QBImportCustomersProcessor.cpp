@@ -38,3 +38,5 @@ QVariantMap QBImportCustomersProcessor::rowOf(const IQBAddFieldRequest *record) 
         { QStringLiteral("paymentTerms"), uint(CustomerModel::getPaymentTermsByName(customer->terms)) },
         { QStringLiteral("qbListId"), customer->id } };
 }
+
+#include "moc_QBImportCustomersProcessor.cpp"

@@ -76,3 +76,5 @@ uint QBImportPaidInvoicesProcessor::orderNumber(const QString &orderId)
     const uint number = orderId.toUInt(&ok, 10);
     return ok ? number : 0;
 }
+
+#include "moc_QBImportPaidInvoicesProcessor.cpp"

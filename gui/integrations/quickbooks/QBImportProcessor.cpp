@@ -107,3 +107,5 @@ void QBImportProcessor::importAnswered(const HttpResult &result)
     }
     Q_EMIT finished();
 }
+
+#include "moc_QBImportProcessor.cpp"

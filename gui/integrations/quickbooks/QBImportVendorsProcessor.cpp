@@ -39,3 +39,5 @@ QVariantMap QBImportVendorsProcessor::rowOf(const IQBAddFieldRequest *record) co
         { QStringLiteral("accountNumber"), vendor->accountNumber },
         { QStringLiteral("qbListId"), vendor->id } };
 }
+
+#include "moc_QBImportVendorsProcessor.cpp"

@@ -18,14 +18,14 @@
 
 namespace {
 
-const QString customerKind = QStringLiteral("Customer");
+const QString qbInvoicesProcessorCustomerKind = QStringLiteral("Customer");
 
-QString money(double value)
+QString qbInvoicesProcessorMoney(double value)
 {
     return QString::number(value, 'f', 2);
 }
 
-QString text(const QVariantMap &row, const char *key)
+QString qbInvoicesProcessorText(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
 }
@@ -40,7 +40,7 @@ QBInvoicesProcessor::QBInvoicesProcessor(QObject *parent)
 
 QString QBInvoicesProcessor::customerMarker(uint customerId)
 {
-    return customerKind + QLatin1Char('|') + QString::number(customerId);
+    return qbInvoicesProcessorCustomerKind + QLatin1Char('|') + QString::number(customerId);
 }
 
 void QBInvoicesProcessor::unlink(uint companyId, const QString &id)
@@ -66,37 +66,39 @@ void QBInvoicesProcessor::handleResponse(const HttpResult &result)
 QBInvoice *QBInvoicesProcessor::makeInvoice(const QVariantMap &row)
 {
     auto *invoice = new QBInvoice(this);
-    invoice->id = text(row, "qbListId");
-    invoice->customerId = text(row, "customerQbListId");
+    invoice->id = qbInvoicesProcessorText(row, "qbListId");
+    invoice->customerId = qbInvoicesProcessorText(row, "customerQbListId");
     if (invoice->customerId.isEmpty())
         invoice->customerId = customerMarker(row.value(QStringLiteral("billCustomerId")).toUInt());
-    invoice->invoiceItem = m_config->invoiceItem(enumFromKey<DriverModel::Type>(text(row, "driverType")));
-    invoice->refNumber = text(row, "qBInvoiceRefNumber");
-    const auto terms = enumFromKey<CustomerModel::PaymentTerms>(text(row, "paymentTerms"));
+    invoice->invoiceItem
+        = m_config->invoiceItem(enumFromKey<DriverModel::Type>(qbInvoicesProcessorText(row, "driverType")));
+    invoice->refNumber = qbInvoicesProcessorText(row, "qBInvoiceRefNumber");
+    const auto terms = enumFromKey<CustomerModel::PaymentTerms>(qbInvoicesProcessorText(row, "paymentTerms"));
     invoice->terms = CustomerModel::getPaymentTermsName(terms);
     const bool byDelivery = ConfigurationManager::getInstance()
                                 ->getValue(ConfigurationManager::InvoiceUseDeviveryDate, m_companyId)
                                 .toBool();
     invoice->txnDate = QDate::fromString(
-        text(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
+        qbInvoicesProcessorText(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10),
+        Qt::ISODate);
     invoice->dueDate = CustomerModel::getDueDate(invoice->txnDate, terms);
 
     QBInvoice::Line freight;
-    freight.rate = money(row.value(QStringLiteral("rate")).toDouble());
+    freight.rate = qbInvoicesProcessorMoney(row.value(QStringLiteral("rate")).toDouble());
     const bool billingPickup = row.value(QStringLiteral("billingPickupId")).toLongLong() >= 1;
     const bool billingDelivery = row.value(QStringLiteral("billingDeliveryId")).toLongLong() >= 1;
-    freight.description
-        = QStringLiteral("%1 - %2").arg(text(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
-            text(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
+    freight.description = QStringLiteral("%1 - %2").arg(
+        qbInvoicesProcessorText(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
+        qbInvoicesProcessorText(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
     invoice->lines.append(freight);
     for (const QVariant &value : row.value(QStringLiteral("charges")).toList()) {
         const QVariantMap charge = value.toMap();
         QBInvoice::Line line;
         line.quantity = QString::number(charge.value(QStringLiteral("quantity")).toUInt());
-        line.rate = money(charge.value(QStringLiteral("rate")).toDouble());
-        line.amount = money(charge.value(QStringLiteral("total")).toDouble());
+        line.rate = qbInvoicesProcessorMoney(charge.value(QStringLiteral("rate")).toDouble());
+        line.amount = qbInvoicesProcessorMoney(charge.value(QStringLiteral("total")).toDouble());
         line.description = tr("Accessorial Fees");
-        const QString comments = text(charge, "comments");
+        const QString comments = qbInvoicesProcessorText(charge, "comments");
         if (!comments.isEmpty())
             line.description += QStringLiteral(": ") + comments;
         invoice->lines.append(line);
@@ -245,3 +247,5 @@ void QBInvoicesProcessor::link(uint orderId, QBInvoice *invoice, const QBRespons
     }
     Q_EMIT handled(orderId);
 }
+
+#include "moc_QBInvoicesProcessor.cpp"

@@ -276,3 +276,5 @@ void QBOnlineRequestSender::finish(const Answer &answer)
 {
     Q_EMIT finished(answer);
 }
+
+#include "moc_QBOnlineRequestSender.cpp"

@@ -18,3 +18,5 @@ IQBFieldRequest *QBPartsProcessor::makeRequest(const QVariantMap &row)
     part->assetAccountListId = text(row, "assetAccountQBListId");
     return part;
 }
+
+#include "moc_QBPartsProcessor.cpp"

@@ -57,3 +57,5 @@ QString QBRequestProcessor::getErrorMessage() const
         return m_errorText;
     return m_sender ? m_sender->getErrorMessage() : QString();
 }
+
+#include "moc_QBRequestProcessor.cpp"

@@ -16,3 +16,5 @@ IQBFieldRequest *QBServicesProcessor::makeRequest(const QVariantMap &row)
     service->incomeAccountListId = text(row, "incomeAccountQBListId");
     return service;
 }
+
+#include "moc_QBServicesProcessor.cpp"

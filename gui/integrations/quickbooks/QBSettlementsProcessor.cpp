@@ -18,9 +18,9 @@ namespace {
 constexpr double smallestAmount = 0.001;
 
 const QString carrierKind = QStringLiteral("Carrier");
-const QString vendorKind = QStringLiteral("Vendor");
+const QString qbSettlementsProcessorVendorKind = QStringLiteral("Vendor");
 
-QString text(const QVariantMap &row, const char *key)
+QString qbSettlementsProcessorText(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
 }
@@ -35,7 +35,7 @@ uint id(const QVariantMap &row, const char *key)
     return row.value(QLatin1String(key)).toUInt();
 }
 
-QString money(double value, bool negative)
+QString qbSettlementsProcessorMoney(double value, bool negative)
 {
     const QString amount = QString::number(value, 'f', 2);
     return negative ? QLatin1Char('-') + amount : amount;
@@ -62,8 +62,11 @@ QList<QBBill::ExpenseLine> chargeLines(const QVariantList &charges)
         const double rate = real(charge, "rate");
         if (rate <= smallestAmount)
             continue;
-        lines.append(lineOf(money(rate, charge.value(QStringLiteral("type")).toInt() == 1),
-            text(charge, "accountQbListId"), text(charge, "accountId"), QBBill::Charge, text(charge, "id")));
+        lines.append(
+            lineOf(qbSettlementsProcessorMoney(rate, charge.value(QStringLiteral("type")).toInt() == 1),
+                qbSettlementsProcessorText(charge, "accountQbListId"),
+                qbSettlementsProcessorText(charge, "accountId"), QBBill::Charge,
+                qbSettlementsProcessorText(charge, "id")));
     }
     return lines;
 }
@@ -116,20 +119,21 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
     auto *bill = new QBBill(this);
     bill->bankAccount = m_config->bankAccount();
     bill->useCheck = m_config->useChecks();
-    bill->txnDate = QDate::fromString(text(row, "date").left(10), Qt::ISODate);
+    bill->txnDate = QDate::fromString(qbSettlementsProcessorText(row, "date").left(10), Qt::ISODate);
     const uint settlementId = id(row, "id");
     const uint carrierId = id(row, "carrierId");
     const bool carrier = carrierId != 0;
     const bool staff = !carrier && id(row, "userId") != 0;
     const bool driver = !carrier && !staff;
     if (carrier) {
-        bill->vendorId = text(row, "carrierQbListId");
+        bill->vendorId = qbSettlementsProcessorText(row, "carrierQbListId");
         if (bill->vendorId.isEmpty())
             bill->vendorId = carrierKind + QLatin1Char('|') + QString::number(carrierId);
     } else {
-        bill->vendorId = text(row, "vendorQbListId");
+        bill->vendorId = qbSettlementsProcessorText(row, "vendorQbListId");
         if (bill->vendorId.isEmpty())
-            bill->vendorId = vendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
+            bill->vendorId
+                = qbSettlementsProcessorVendorKind + QLatin1Char('|') + QString::number(id(row, "vendorId"));
     }
     m_bills.insert(settlementId, bill);
     // A line whose account QuickBooks lacks ends the bill with its message.
@@ -151,9 +155,9 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             account = m_config->value(QStringLiteral("paycheckAccountIdStaff"));
         else
             account = accountOf("paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId",
-                int(enumFromKey<DriverModel::Type>(text(row, "driverType"))));
-        if (!add(lineOf(
-                     money(paycheck, false), text(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
+                int(enumFromKey<DriverModel::Type>(qbSettlementsProcessorText(row, "driverType"))));
+        if (!add(lineOf(qbSettlementsProcessorMoney(paycheck, false),
+                     qbSettlementsProcessorText(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
                 tr("Please fill Paycheck Account in Preferences window.")))
             return;
     }
@@ -161,7 +165,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         const int type = row.value(QStringLiteral("Type")).toInt();
         const double fuel = real(row, "fuelCards");
         if (fuel > smallestAmount
-            && !add(lineOf(money(fuel, true), text(row, "fuelCardsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(fuel, true),
+                        qbSettlementsProcessorText(row, "fuelCardsAccountQbListId"),
                         accountOf(
                             "fuelCardsAccountId", "fuelCardsOwnerAccountId", "fuelCardsLeaseAccountId", type),
                         QBBill::FuelCard),
@@ -172,17 +177,19 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             const double rate = real(code, "rate");
             if (rate <= smallestAmount)
                 continue;
-            QString listId = text(code, "accountQbListId");
+            QString listId = qbSettlementsProcessorText(code, "accountQbListId");
             if (listId.isEmpty())
-                listId = text(row, "moneyCodesAccountQbListId");
-            if (!add(lineOf(money(rate, true), listId, text(code, "accountId"), QBBill::MoneyCode,
-                         text(code, "id")),
+                listId = qbSettlementsProcessorText(row, "moneyCodesAccountQbListId");
+            if (!add(lineOf(qbSettlementsProcessorMoney(rate, true), listId,
+                         qbSettlementsProcessorText(code, "accountId"), QBBill::MoneyCode,
+                         qbSettlementsProcessorText(code, "id")),
                     tr("Please fill Express Codes Account in Preferences window.")))
                 return;
         }
         const double tolls = real(row, "tolls");
         if (tolls > smallestAmount
-            && !add(lineOf(money(tolls, true), text(row, "tollsAccountQbListId"),
+            && !add(lineOf(qbSettlementsProcessorMoney(tolls, true),
+                        qbSettlementsProcessorText(row, "tollsAccountQbListId"),
                         accountOf("tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", type),
                         QBBill::Toll),
                 tr("Please fill Tolls Account in Preferences window.")))
@@ -293,3 +300,5 @@ void QBSettlementsProcessor::billAnswered(uint settlementId, QBBill *bill, const
         report.isEmpty() ? m_itemPattern.arg(QString::number(settlementId), code, message) : report);
     Q_EMIT handled(settlementId);
 }
+
+#include "moc_QBSettlementsProcessor.cpp"

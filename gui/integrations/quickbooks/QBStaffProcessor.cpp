@@ -12,3 +12,5 @@ IQBFieldRequest *QBStaffProcessor::makeRequest(const QVariantMap &row)
 {
     return makeEmployee(row);
 }
+
+#include "moc_QBStaffProcessor.cpp"

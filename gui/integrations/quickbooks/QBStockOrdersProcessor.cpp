@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString vendorKind = QStringLiteral("Vendor");
-const QString partKind = QStringLiteral("Part");
+const QString qbStockOrdersProcessorVendorKind = QStringLiteral("Vendor");
+const QString qbStockOrdersProcessorPartKind = QStringLiteral("Part");
 
 } // namespace
 
@@ -45,13 +45,15 @@ void QBStockOrdersProcessor::handleResponse(const HttpResult &result)
             order->id = row.value(QStringLiteral("qbListId")).toString();
             order->vendorListId = row.value(QStringLiteral("companyQbListId")).toString();
             if (order->vendorListId.isEmpty())
-                order->vendorListId = make(vendorKind, row.value(QStringLiteral("vendorId")).toUInt());
+                order->vendorListId
+                    = make(qbStockOrdersProcessorVendorKind, row.value(QStringLiteral("vendorId")).toUInt());
             for (const QVariant &value : row.value(QStringLiteral("parts")).toList()) {
                 const QVariantMap part = value.toMap();
                 QBPurchaseOrderLine line;
                 line.itemListId = part.value(QStringLiteral("qbListId")).toString();
                 if (line.itemListId.isEmpty())
-                    line.itemListId = make(partKind, part.value(QStringLiteral("partId")).toUInt());
+                    line.itemListId
+                        = make(qbStockOrdersProcessorPartKind, part.value(QStringLiteral("partId")).toUInt());
                 line.rate = QString::number(part.value(QStringLiteral("price")).toDouble(), 'f', 2);
                 line.quantity = QString::number(part.value(QStringLiteral("quantity")).toDouble(), 'f', 3);
                 line.amount = QString::number(part.value(QStringLiteral("amount")).toDouble(), 'f', 2);
@@ -95,10 +97,10 @@ void QBStockOrdersProcessor::processList()
             return;
         }
     }
-    const QList<QString> parts = dependenciesList(order, partKind, m_partListIds);
+    const QList<QString> parts = dependenciesList(order, qbStockOrdersProcessorPartKind, m_partListIds);
     if (!parts.isEmpty()) {
         exportDependencies(new QBPartsProcessor(this), parts, m_partListIds,
-            [this, order] { replaceDependencies(order, partKind, m_partListIds); });
+            [this, order] { replaceDependencies(order, qbStockOrdersProcessorPartKind, m_partListIds); });
         return;
     }
     const uint stockOrderId = first.key();
@@ -151,3 +153,5 @@ void QBStockOrdersProcessor::answered(
     }
     storeQuickBooksItem(listId, stockOrderId, STOCK_ORDER, m_companyId);
 }
+
+#include "moc_QBStockOrdersProcessor.cpp"

@@ -37,3 +37,5 @@ IQBFieldRequest *QBVendorsProcessor::makeRequest(const QVariantMap &row)
     vendor->eligible1099 = flag(integer(row, "f1099"));
     return vendor;
 }
+
+#include "moc_QBVendorsProcessor.cpp"

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString customerKind = QStringLiteral("Customer");
-const QString partKind = QStringLiteral("Part");
+const QString qbWorkOrdersProcessorCustomerKind = QStringLiteral("Customer");
+const QString qbWorkOrdersProcessorPartKind = QStringLiteral("Part");
 const QString serviceKind = QStringLiteral("Service");
 
 bool unresolved(const QString &reference, const QString &empty)
@@ -79,7 +79,8 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
             invoice->refNumber = text("invoiceNumber");
             invoice->customerId = text("customerQbListId");
             if (invoice->customerId.isEmpty())
-                invoice->customerId = make(customerKind, row.value(QStringLiteral("customerId")).toUInt());
+                invoice->customerId = make(
+                    qbWorkOrdersProcessorCustomerKind, row.value(QStringLiteral("customerId")).toUInt());
             const QString note = noteText(
                 text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
             if (!note.isEmpty()) {
@@ -139,9 +140,9 @@ void QBWorkOrdersProcessor::processList()
             return;
         }
     }
-    for (const QString &kind : { partKind, serviceKind }) {
-        const QList<QString> ids
-            = dependenciesList(invoice, kind, kind == partKind ? m_partListIds : m_serviceListIds);
+    for (const QString &kind : { qbWorkOrdersProcessorPartKind, serviceKind }) {
+        const QList<QString> ids = dependenciesList(
+            invoice, kind, kind == qbWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds);
         if (!ids.isEmpty()) {
             exportItems(invoice, kind, ids);
             return;
@@ -154,9 +155,10 @@ void QBWorkOrdersProcessor::processList()
 
 void QBWorkOrdersProcessor::exportItems(QBInvoice *invoice, const QString &kind, const QList<QString> &ids)
 {
-    IQBProcessor *exporter = kind == partKind ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
-                                              : new QBServicesProcessor(this);
-    QHash<uint, QString> &listIds = kind == partKind ? m_partListIds : m_serviceListIds;
+    IQBProcessor *exporter = kind == qbWorkOrdersProcessorPartKind
+        ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
+        : new QBServicesProcessor(this);
+    QHash<uint, QString> &listIds = kind == qbWorkOrdersProcessorPartKind ? m_partListIds : m_serviceListIds;
     exportDependencies(exporter, ids, listIds,
         [this, invoice, kind, &listIds] { replaceDependencies(invoice, kind, listIds); });
 }
@@ -231,3 +233,5 @@ void QBWorkOrdersProcessor::answered(
     }
     storeQuickBooksItem(listId, workOrderId, WORK_ORDER_INVOICE, m_companyId);
 }
+
+#include "moc_QBWorkOrdersProcessor.cpp"

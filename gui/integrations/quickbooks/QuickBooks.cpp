@@ -338,3 +338,5 @@ void QuickBooks::processImportVendors(int index)
 {
     importStep<QBImportVendorsProcessor>("processImportVendors", m_importVendors, index);
 }
+
+#include "moc_QuickBooks.cpp"

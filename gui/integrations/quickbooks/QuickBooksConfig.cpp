@@ -34,7 +34,7 @@ QVariantMap firstRow(const HttpResult &result)
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
-bool failed(const HttpResult &result)
+bool quickBooksConfigFailed(const HttpResult &result)
 {
     return result.status != 0 || !result.errorText.isEmpty();
 }
@@ -91,7 +91,7 @@ void QuickBooksConfig::init(uint companyId)
 
 void QuickBooksConfig::handleProvider(const HttpResult &result, uint companyId)
 {
-    if (failed(result)) {
+    if (quickBooksConfigFailed(result)) {
         Q_EMIT finished(result.errorText);
         return;
     }
@@ -139,11 +139,11 @@ void QuickBooksConfig::retriveTokens()
 void QuickBooksConfig::handleToken(const HttpResult &result)
 {
     const QVariantMap row = firstRow(result);
-    if (!failed(result) && !row.isEmpty()) {
+    if (!quickBooksConfigFailed(result) && !row.isEmpty()) {
         m_accessToken = row.value(QStringLiteral("token")).toString();
         m_realmId = row.value(QStringLiteral("realmId")).toString();
     }
-    if (failed(result) || (!m_accessToken.isEmpty() && !m_realmId.isEmpty()))
+    if (quickBooksConfigFailed(result) || (!m_accessToken.isEmpty() && !m_realmId.isEmpty()))
         Q_EMIT finished(result.errorText);
     else
         Q_EMIT finished(notConnectedText());
@@ -179,3 +179,5 @@ void QuickBooksConfig::setCompanyFile(uint companyId, const QString &companyFile
 {
     ConfigurationManager::getInstance()->setLocalValue(companyFileKey(companyId), companyFile);
 }
+
+#include "moc_QuickBooksConfig.cpp"

@@ -207,3 +207,5 @@ void QuickBooksItemsModel::updateLabel()
     }
     Q_EMIT labelChanged();
 }
+
+#include "moc_QuickBooksItemsModel.cpp"

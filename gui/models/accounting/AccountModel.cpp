@@ -14,7 +14,7 @@
 namespace {
 
 using Class = QBTypes::AccountClass;
-using Type = QBTypes::AccountType;
+using AccountModelType = QBTypes::AccountType;
 
 struct Named
 {
@@ -28,21 +28,23 @@ constexpr Named classNames[] = { { int(Class::Asset), QT_TRANSLATE_NOOP("Account
     { int(Class::Liability), QT_TRANSLATE_NOOP("AccountModel", "Liability") },
     { int(Class::Revenue), QT_TRANSLATE_NOOP("AccountModel", "Revenue") } };
 
-constexpr Named typeNames[] = { { int(Type::Expense), QT_TRANSLATE_NOOP("AccountModel", "Expense") },
-    { int(Type::OtherExpense), QT_TRANSLATE_NOOP("AccountModel", "Other Expense") },
-    { int(Type::Income), QT_TRANSLATE_NOOP("AccountModel", "Income") },
-    { int(Type::OtherIncome), QT_TRANSLATE_NOOP("AccountModel", "Other Income") },
-    { int(Type::CostOfGoodsSold), QT_TRANSLATE_NOOP("AccountModel", "Cost Of Goods Sold") },
-    { int(Type::FixedAsset), QT_TRANSLATE_NOOP("AccountModel", "Fixed Asset") },
-    { int(Type::OtherAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Asset") },
-    { int(Type::OtherCurrentAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Current Asset") },
-    { int(Type::LongTermLiability), QT_TRANSLATE_NOOP("AccountModel", "Long Term Liability") },
-    { int(Type::OtherCurrentLiability), QT_TRANSLATE_NOOP("AccountModel", "Other Current Liability") },
-    { int(Type::Bank), QT_TRANSLATE_NOOP("AccountModel", "Bank") },
-    { int(Type::AccountsReceivable), QT_TRANSLATE_NOOP("AccountModel", "Accounts Receivable") },
-    { int(Type::Equity), QT_TRANSLATE_NOOP("AccountModel", "Equity") },
-    { int(Type::AccountsPayable), QT_TRANSLATE_NOOP("AccountModel", "Accounts Payable") },
-    { int(Type::CreditCard), QT_TRANSLATE_NOOP("AccountModel", "Credit Card") } };
+constexpr Named typeNames[] = { { int(AccountModelType::Expense),
+                                    QT_TRANSLATE_NOOP("AccountModel", "Expense") },
+    { int(AccountModelType::OtherExpense), QT_TRANSLATE_NOOP("AccountModel", "Other Expense") },
+    { int(AccountModelType::Income), QT_TRANSLATE_NOOP("AccountModel", "Income") },
+    { int(AccountModelType::OtherIncome), QT_TRANSLATE_NOOP("AccountModel", "Other Income") },
+    { int(AccountModelType::CostOfGoodsSold), QT_TRANSLATE_NOOP("AccountModel", "Cost Of Goods Sold") },
+    { int(AccountModelType::FixedAsset), QT_TRANSLATE_NOOP("AccountModel", "Fixed Asset") },
+    { int(AccountModelType::OtherAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Asset") },
+    { int(AccountModelType::OtherCurrentAsset), QT_TRANSLATE_NOOP("AccountModel", "Other Current Asset") },
+    { int(AccountModelType::LongTermLiability), QT_TRANSLATE_NOOP("AccountModel", "Long Term Liability") },
+    { int(AccountModelType::OtherCurrentLiability),
+        QT_TRANSLATE_NOOP("AccountModel", "Other Current Liability") },
+    { int(AccountModelType::Bank), QT_TRANSLATE_NOOP("AccountModel", "Bank") },
+    { int(AccountModelType::AccountsReceivable), QT_TRANSLATE_NOOP("AccountModel", "Accounts Receivable") },
+    { int(AccountModelType::Equity), QT_TRANSLATE_NOOP("AccountModel", "Equity") },
+    { int(AccountModelType::AccountsPayable), QT_TRANSLATE_NOOP("AccountModel", "Accounts Payable") },
+    { int(AccountModelType::CreditCard), QT_TRANSLATE_NOOP("AccountModel", "Credit Card") } };
 
 template<std::size_t N> QString nameOf(const Named (&table)[N], int value)
 {
@@ -61,12 +63,12 @@ bool isListId(const QVariant &value)
 
 // The service's type text, read leniently; a text that names no type reads
 // as -1, so that a save sends it back as it came.
-Type typeOfRecord(const QString &text)
+AccountModelType typeOfRecord(const QString &text)
 {
-    const Type type = AccountTypesQBHelper::typeFromString(text);
-    if (type == Type::None && !text.isEmpty()
+    const AccountModelType type = AccountTypesQBHelper::typeFromString(text);
+    if (type == AccountModelType::None && !text.isEmpty()
         && text.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
-        return Type(-1);
+        return AccountModelType(-1);
     return type;
 }
 
@@ -87,15 +89,19 @@ AccountModel::AccountModel(QObject *parent)
     , m_accounts(new ComboBoxListModel(this))
     , m_accountClasses(new ComboBoxListModel(this))
     , m_classTypes { { Class::Asset,
-                         { Type::OtherCurrentAsset, Type::FixedAsset, Type::OtherAsset, Type::Bank,
-                             Type::AccountsReceivable } },
-        { Class::Equity, { Type::Equity } },
-        { Class::Expense, { Type::Expense, Type::OtherExpense, Type::CostOfGoodsSold } },
+                         { AccountModelType::OtherCurrentAsset, AccountModelType::FixedAsset,
+                             AccountModelType::OtherAsset, AccountModelType::Bank,
+                             AccountModelType::AccountsReceivable } },
+        { Class::Equity, { AccountModelType::Equity } },
+        { Class::Expense,
+            { AccountModelType::Expense, AccountModelType::OtherExpense,
+                AccountModelType::CostOfGoodsSold } },
         { Class::Liability,
-            { Type::LongTermLiability, Type::OtherCurrentLiability, Type::AccountsPayable,
-                Type::CreditCard } },
-        { Class::Revenue, { Type::Income, Type::OtherIncome } } }
-    , m_specialTypes { Type::AccountsPayable, Type::AccountsReceivable, Type::Equity }
+            { AccountModelType::LongTermLiability, AccountModelType::OtherCurrentLiability,
+                AccountModelType::AccountsPayable, AccountModelType::CreditCard } },
+        { Class::Revenue, { AccountModelType::Income, AccountModelType::OtherIncome } } }
+    , m_specialTypes { AccountModelType::AccountsPayable, AccountModelType::AccountsReceivable,
+        AccountModelType::Equity }
 {
     m_qbInvoicingCompanyRequired = false;
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
@@ -133,12 +139,12 @@ void AccountModel::setAccountClass(QBTypes::AccountClass accountClass)
 void AccountModel::applyClassRule()
 {
     if (m_accountClass == Class::None) {
-        setAccountType(Type::None);
+        setAccountType(AccountModelType::None);
         return;
     }
     m_accounts->clear();
-    const QList<Type> types = m_classTypes.value(m_accountClass);
-    for (const Type type : types)
+    const QList<AccountModelType> types = m_classTypes.value(m_accountClass);
+    for (const AccountModelType type : types)
         m_accounts->addItem(getAccountTypeName(type), int(type));
     if (types.isEmpty())
         return;
@@ -208,11 +214,11 @@ void AccountModel::updateIsTypeEnabled()
 
 void AccountModel::updateModels()
 {
-    if (m_accountType == Type::None || isNew())
+    if (m_accountType == AccountModelType::None || isNew())
         return;
     if (m_accountClass != Class::Equity)
         m_accountClasses->removeItem(int(Class::Equity));
-    for (const Type special : std::as_const(m_specialTypes))
+    for (const AccountModelType special : std::as_const(m_specialTypes))
         if (special != m_accountType)
             m_accounts->removeItem(int(special));
 }
@@ -305,3 +311,5 @@ void AccountModel::onQBUpdated(bool success, EditModel::QBEnabled operation)
         setQBExported(operation == QBUpdate);
     updateIsTypeEnabled();
 }
+
+#include "moc_AccountModel.cpp"

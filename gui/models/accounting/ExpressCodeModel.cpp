@@ -327,3 +327,5 @@ bool ExpressCodeModel::isAcceptableStatuses() const
     }
     return false;
 }
+
+#include "moc_ExpressCodeModel.cpp"

@@ -13,19 +13,19 @@
 namespace {
 
 // The cells after the active columns, in this order.
-enum Extra {
+enum OrdersAccountingListModelExtra {
     EmailSentDate,
     OrdersTotal,
-    DriverId,
-    CoDriverId,
-    CarrierId,
+    OrdersAccountingListModelDriverId,
+    OrdersAccountingListModelCoDriverId,
+    OrdersAccountingListModelCarrierId,
     BillCustomerId,
     InvoicingCompanyId,
     BillingType,
     ExtraCount
 };
 
-constexpr int filesColumnId = 14;
+constexpr int ordersAccountingListModelFilesColumnId = 14;
 
 } // namespace
 
@@ -164,12 +164,12 @@ QString OrdersAccountingListModel::extraText(int row, int field) const
 
 QString OrdersAccountingListModel::driverId(int row) const
 {
-    return extraText(row, DriverId);
+    return extraText(row, OrdersAccountingListModelDriverId);
 }
 
 QString OrdersAccountingListModel::coDriverId(int row) const
 {
-    return extraText(row, CoDriverId);
+    return extraText(row, OrdersAccountingListModelCoDriverId);
 }
 
 QString OrdersAccountingListModel::customerId(int row) const
@@ -179,7 +179,7 @@ QString OrdersAccountingListModel::customerId(int row) const
 
 QString OrdersAccountingListModel::carrierId(int row) const
 {
-    return extraText(row, CarrierId);
+    return extraText(row, OrdersAccountingListModelCarrierId);
 }
 
 QString OrdersAccountingListModel::companyId(int row) const
@@ -192,7 +192,9 @@ QVariant OrdersAccountingListModel::formatData(int column, const QVariant &value
     const ActiveColumnsModel *active = activeColumns();
     if (!active || column < 0 || column >= active->rowCount())
         return value;
-    if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() == filesColumnId)
+    if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() == ordersAccountingListModelFilesColumnId)
         return orderFileTypeNames(value.toString());
     return HttpTableListModel::formatData(column, value);
 }
+
+#include "moc_OrdersAccountingListModel.cpp"

@@ -53,3 +53,5 @@ QList<uint> OrdersToSuspendModel::checkedOrders() const
             orders.append(orderIdFromText(item.id));
     return orders;
 }
+
+#include "moc_OrdersToSuspendModel.cpp"

@@ -188,3 +188,5 @@ void TollModel::saveModel()
                         : HttpPath::of(QStringLiteral("tolls"), itemId()),
         body);
 }
+
+#include "moc_TollModel.cpp"

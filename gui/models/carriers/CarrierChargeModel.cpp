@@ -143,3 +143,5 @@ void CarrierChargeModel::saveModel()
                         : carriers::subPath(m_carrierId, "charges", itemId()),
         params);
 }
+
+#include "moc_CarrierChargeModel.cpp"

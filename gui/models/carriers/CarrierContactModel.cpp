@@ -79,3 +79,5 @@ void CarrierContactModel::saveModel()
                         : carriers::subPath(m_carrierId, "contacts", itemId()),
         params);
 }
+
+#include "moc_CarrierContactModel.cpp"

@@ -106,3 +106,5 @@ void CarrierInsuranceModel::saveModel()
                         : carriers::subPath(m_carrierId, "insurance", itemId()),
         params);
 }
+
+#include "moc_CarrierInsuranceModel.cpp"

@@ -17,12 +17,13 @@ using TabTables::Column;
 using TabTables::left;
 using TabTables::centre;
 
-ColumnsModel *columnsOf(std::initializer_list<Column> list)
+ColumnsModel *carrierModelColumnsOf(std::initializer_list<Column> list)
 {
     return TabTables::columns("CarrierModel", list);
 }
 
-void configure(HttpTableListModel *table, ColumnsModel *columns, const QString &name, const QString &sortKey)
+void carrierModelConfigure(
+    HttpTableListModel *table, ColumnsModel *columns, const QString &name, const QString &sortKey)
 {
     table->setColumns(columns, name, true);
     table->setDefaultSort(sortKey, Qt::DescendingOrder);
@@ -58,12 +59,12 @@ CarrierModel::CarrierModel(QObject *parent)
 void CarrierModel::makeTables()
 {
     using T = SqlTableColumn;
-    m_filesModel->initColumns(columnsOf({ { "ID", "id", 50, 13, left, T::None },
+    m_filesModel->initColumns(carrierModelColumnsOf({ { "ID", "id", 50, 13, left, T::None },
         { "Date", "date", 130, 9, centre, T::DateTime }, { "Name", "name", 250, 13, left, T::None },
         { "Expiration", "expiration", 110, 13, centre, T::Date },
         { "Comments", "comments", 500, 9, left, T::None } }));
-    configure(m_contactsModel,
-        columnsOf({ { "ID", "id", 50, 13, left, T::None },
+    carrierModelConfigure(m_contactsModel,
+        carrierModelColumnsOf({ { "ID", "id", 50, 13, left, T::None },
             { "Primary", "isPrimary", 100, 9, centre, T::YesNo }, { "Name", "name", 130, 9, left, T::None },
             { "Title", "title", 130, 9, left, T::None }, { "Phone", "phone", 150, 9, left, T::PhoneNumber },
             { "Fax", "fax", 130, 9, left, T::PhoneNumber }, { "Email", "email", 130, 9, left, T::None },
@@ -71,8 +72,8 @@ void CarrierModel::makeTables()
             { "After Hours Number", "afterHoursNumber", 150, 9, left, T::PhoneNumber },
             { "Notes", "comments", 500, 9, left, T::None } }),
         QStringLiteral("carrier_contacts"), QStringLiteral("id"));
-    configure(m_insuranceModel,
-        columnsOf({ { "ID", "id", 50, 13, left, T::None },
+    carrierModelConfigure(m_insuranceModel,
+        carrierModelColumnsOf({ { "ID", "id", 50, 13, left, T::None },
             { "Type", "type", 170, 9, centre, T::CarrierInsuranceType },
             { "Date", "date", 100, 9, centre, T::Date }, { "Company", "company", 160, 9, left, T::None },
             { "Policy", "policy", 130, 9, left, T::None }, { "Amount", "amount", 110, 9, centre, T::Money },
@@ -80,13 +81,14 @@ void CarrierModel::makeTables()
             { "Agent Phone", "agentPhone", 130, 9, left, T::PhoneNumber },
             { "Agent Email", "agentEmail", 130, 9, left, T::None } }),
         QStringLiteral("carrier_insurance"), QStringLiteral("id"));
-    configure(m_chargesModel,
-        columnsOf({ { "ID", "id", 50, 13, left, T::None }, { "Date", "date", 100, 9, centre, T::Date },
-            { "Type", "type", 110, 9, left, T::DriverRecurringChargeType },
-            { "Invoicing Company", "invoicingCompany", 150, 9, left, T::None },
-            { "Expense Account", "expenseAccount", 150, 9, left, T::None },
-            { "Rate", "rate", 110, 9, left, T::Money },
-            { "Description", "description", 500, 9, left, T::None } }),
+    carrierModelConfigure(m_chargesModel,
+        carrierModelColumnsOf(
+            { { "ID", "id", 50, 13, left, T::None }, { "Date", "date", 100, 9, centre, T::Date },
+                { "Type", "type", 110, 9, left, T::DriverRecurringChargeType },
+                { "Invoicing Company", "invoicingCompany", 150, 9, left, T::None },
+                { "Expense Account", "expenseAccount", 150, 9, left, T::None },
+                { "Rate", "rate", 110, 9, left, T::Money },
+                { "Description", "description", 500, 9, left, T::None } }),
         QStringLiteral("carrier_charges"), QStringLiteral("date"));
 }
 
@@ -188,3 +190,5 @@ void CarrierModel::setZip(const QString &value)
     m_zip = value;
     Q_EMIT zipChanged();
 }
+
+#include "moc_CarrierModel.cpp"

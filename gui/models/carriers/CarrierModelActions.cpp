@@ -30,7 +30,7 @@ QString settlementFilePath(const QString &id)
 }
 
 // A file URL from the file dialog, or a plain path.
-QString localPath(const QString &target)
+QString carrierModelActionsLocalPath(const QString &target)
 {
     const QUrl url(target);
     return url.isLocalFile() ? url.toLocalFile() : target;
@@ -138,7 +138,7 @@ void CarrierModel::downloadSettlement(const QString &settlementId, const QString
         }
         // Written whole or not at all: an empty or cut file never looks done.
         const QByteArray &bytes = result.file.content;
-        QSaveFile file(localPath(fileName));
+        QSaveFile file(carrierModelActionsLocalPath(fileName));
         const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly)
             && file.write(bytes) == bytes.size() && file.commit();
         if (!written)

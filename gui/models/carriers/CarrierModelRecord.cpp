@@ -15,13 +15,13 @@
 
 namespace {
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap carrierModelRecordFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
 // "yyyy-MM-dd" or a date-time gives its date; anything else no date.
-QDate dateOf(const QVariant &value)
+QDate carrierModelRecordDateOf(const QVariant &value)
 {
     const QString text = value.toString();
     QDate date = QDate::fromString(text.left(10), Qt::ISODate);
@@ -90,9 +90,9 @@ void CarrierModel::readRecord(const QVariantMap &row)
     m_monitor = flag("monitorIns");
     m_f1099 = flag("f1099");
     m_active = flag("active");
-    m_contractDate = dateOf(row.value(QStringLiteral("contractDate")));
-    m_creditCheckDate = dateOf(row.value(QStringLiteral("creditCheckDate")));
-    m_safetyRatingDate = dateOf(row.value(QStringLiteral("safetyRatingDate")));
+    m_contractDate = carrierModelRecordDateOf(row.value(QStringLiteral("contractDate")));
+    m_creditCheckDate = carrierModelRecordDateOf(row.value(QStringLiteral("creditCheckDate")));
+    m_safetyRatingDate = carrierModelRecordDateOf(row.value(QStringLiteral("safetyRatingDate")));
     m_safetyRating = enumFromKey<SafetyRating>(text("safetyRating"));
     m_daysToPay = row.value(QStringLiteral("daysToPay")).toUInt();
     m_macropointCarrierId = text("macropointId");
@@ -108,7 +108,7 @@ void CarrierModel::loadExisting()
             // A reply to an earlier load would overwrite the carrier shown now.
             if (!isLatestLoad(load))
                 return;
-            recordValues = firstRow(result);
+            recordValues = carrierModelRecordFirstRow(result);
             if (result.isSuccess() && !recordValues.isEmpty()) {
                 readRecord(recordValues);
                 Q_EMIT zipChanged();
@@ -172,7 +172,7 @@ void CarrierModel::saveModel()
         [this](const HttpResult &result) {
             // The new id binds the tab tables before the page hears of the save.
             if (isNew())
-                setId(firstRow(result).value(QStringLiteral("id")).toString());
+                setId(carrierModelRecordFirstRow(result).value(QStringLiteral("id")).toString());
             m_errorText = result.errorText;
             Q_EMIT saved(result.isSuccess());
         },
@@ -219,7 +219,7 @@ void CarrierModel::loadTabsCounters()
         [this](const HttpResult &result) {
             if (!result.isSuccess())
                 return;
-            const QVariantMap counts = firstRow(result);
+            const QVariantMap counts = carrierModelRecordFirstRow(result);
             const std::pair<TableModel *, const char *> tables[]
                 = { { m_filesModel, "files" }, { m_contactsModel, "contacts" },
                       { m_insuranceModel, "insurance" }, { m_chargesModel, "charges" },

@@ -45,3 +45,5 @@ int CarrierSettlementsListModel::invoicingCompanyId(int row) const
         return 0;
     return extraData(row, 0).toInt();
 }
+
+#include "moc_CarrierSettlementsListModel.cpp"

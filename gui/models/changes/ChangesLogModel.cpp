@@ -65,3 +65,5 @@ void ChangesLogModel::fill(const QVariantMap &entry)
     m_after = ChangesLogState::toScriptLiteralBody(entry.value(QStringLiteral("stateAfter")).toString());
     m_itemID = entry.value(QStringLiteral("itemId")).toUInt();
 }
+
+#include "moc_ChangesLogModel.cpp"

@@ -154,3 +154,5 @@ void AssetChargeModel::saveModel()
     else
         request->put(collection + QLatin1Char('/') + itemId(), params);
 }
+
+#include "moc_AssetChargeModel.cpp"

@@ -197,3 +197,5 @@ void AssetRecurringChargeModel::saveModel()
     else
         request->put(collection + QLatin1Char('/') + itemId(), params);
 }
+
+#include "moc_AssetRecurringChargeModel.cpp"

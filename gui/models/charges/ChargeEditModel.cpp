@@ -59,3 +59,5 @@ QString ChargeEditModel::configuredCompany()
         ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID))
         .toString();
 }
+
+#include "moc_ChargeEditModel.cpp"

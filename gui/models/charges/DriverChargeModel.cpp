@@ -205,3 +205,5 @@ void DriverChargeModel::clear()
     setChargesCodeId(QString());
     Q_EMIT dataChanged();
 }
+
+#include "moc_DriverChargeModel.cpp"

@@ -90,3 +90,5 @@ void DriverPtoModel::saveModel()
     else
         request->put(QStringLiteral("drivers/%1/pto/%2").arg(driverId(), itemId()), params);
 }
+
+#include "moc_DriverPtoModel.cpp"

@@ -20,3 +20,5 @@ bool DriverRecurringChargeListModel::removeRow(int row, const QModelIndex &)
         QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver).arg(HttpRequest::percentEncoded(id)));
     return true;
 }
+
+#include "moc_DriverRecurringChargeListModel.cpp"

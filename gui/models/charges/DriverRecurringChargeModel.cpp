@@ -186,3 +186,5 @@ void DriverRecurringChargeModel::clear()
     setShowBalanceInSettlement(false);
     Q_EMIT dataChanged();
 }
+
+#include "moc_DriverRecurringChargeModel.cpp"

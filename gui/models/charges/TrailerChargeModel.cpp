@@ -6,3 +6,5 @@ TrailerChargeModel::TrailerChargeModel(QObject *parent)
     : AssetChargeModel(QStringLiteral("qrc:///qml/pages/edit/TrailerChargePage.qml"),
         { "trailers", "trailerId", RightsChecker::TrailerChargesEdit, true }, parent)
 { }
+
+#include "moc_TrailerChargeModel.cpp"

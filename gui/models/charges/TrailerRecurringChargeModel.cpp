@@ -8,3 +8,5 @@ TrailerRecurringChargeModel::TrailerRecurringChargeModel(QObject *parent)
             QMetaEnum::fromType<Recurring>() },
         parent)
 { }
+
+#include "moc_TrailerRecurringChargeModel.cpp"

@@ -7,3 +7,5 @@ TruckRecurringChargeModel::TruckRecurringChargeModel(QObject *parent)
         { "trucks", "truckId", RightsChecker::TruckChargesEdit, false, QMetaEnum::fromType<Recurring>() },
         parent)
 { }
+
+#include "moc_TruckRecurringChargeModel.cpp"

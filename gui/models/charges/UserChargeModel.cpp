@@ -10,7 +10,7 @@
 
 namespace {
 
-bool holds(RightsChecker::Right right)
+bool userChargeModelHolds(RightsChecker::Right right)
 {
     return RightsChecker::getInstance()->hasRight(right);
 }
@@ -91,7 +91,7 @@ QString UserChargeModel::collection() const
 
 void UserChargeModel::clear()
 {
-    setReadOnly(!holds(RightsChecker::UserChargesAdd));
+    setReadOnly(!userChargeModelHolds(RightsChecker::UserChargesAdd));
     m_accountId = DB::ForeignKey();
     m_chargesCodeId = DB::ForeignKey();
     m_invoicingCompanyId = DB::ForeignKey();
@@ -104,7 +104,7 @@ void UserChargeModel::clear()
 
 void UserChargeModel::loadExisting()
 {
-    setReadOnly(!holds(RightsChecker::UserChargesEdit));
+    setReadOnly(!userChargeModelHolds(RightsChecker::UserChargesEdit));
     if (!m_userId.isValid()) {
         refuseLoad(tr("The charge has no user."));
         return;
@@ -163,3 +163,5 @@ void UserChargeModel::saveModel()
     else
         request->put(collection() + QLatin1Char('/') + itemId(), params);
 }
+
+#include "moc_UserChargeModel.cpp"

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool holds(RightsChecker::Right right)
+bool userRecurringChargeModelHolds(RightsChecker::Right right)
 {
     return RightsChecker::getInstance()->hasRight(right);
 }
@@ -188,7 +188,7 @@ void UserRecurringChargeModel::setEndDate(const QDate &date)
 
 void UserRecurringChargeModel::clear()
 {
-    setReadOnly(!holds(RightsChecker::UserChargesAdd));
+    setReadOnly(!userRecurringChargeModelHolds(RightsChecker::UserChargesAdd));
     m_accountId = DB::ForeignKey();
     m_chargesCodeId = DB::ForeignKey();
     m_invoicingCompanyId = DB::ForeignKey();
@@ -205,7 +205,7 @@ void UserRecurringChargeModel::clear()
 
 void UserRecurringChargeModel::loadExisting()
 {
-    setReadOnly(!holds(RightsChecker::UserChargesEdit));
+    setReadOnly(!userRecurringChargeModelHolds(RightsChecker::UserChargesEdit));
     const int number = loadNumber();
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this, [this, number](const HttpResult &result) {
@@ -275,3 +275,5 @@ void UserRecurringChargeModel::saveModel()
     else
         request->put(collection + QLatin1Char('/') + itemId(), params);
 }
+
+#include "moc_UserRecurringChargeModel.cpp"

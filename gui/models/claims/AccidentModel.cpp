@@ -8,6 +8,7 @@
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
 #include <QtGlobal>
@@ -225,3 +226,5 @@ void AccidentModel::setOrderInfo(const QString &driverId, const QString &truckId
         m_companyId = DB::ForeignKey(invoicingCompanyId);
     Q_EMIT dataChanged();
 }
+
+#include "moc_AccidentModel.cpp"

@@ -15,30 +15,31 @@
 
 namespace {
 
-struct Setting
+struct AccidentModelRecordSetting
 {
     const char *key;
     const char *label;
 };
 
-constexpr Setting accidentFields[] = { { "FileNumber", QT_TRANSLATE_NOOP("AccidentModel", "File #") },
-    { "3rdPartyFileNumber", QT_TRANSLATE_NOOP("AccidentModel", "3rd Party File #") },
-    { "Status", QT_TRANSLATE_NOOP("AccidentModel", "Status") },
-    { "DateOfLoss", QT_TRANSLATE_NOOP("AccidentModel", "Date of Loss") },
-    { "Location", QT_TRANSLATE_NOOP("AccidentModel", "Location") },
-    { "LocationDescription", QT_TRANSLATE_NOOP("AccidentModel", "Location Description") },
-    { "ClaimantName", QT_TRANSLATE_NOOP("AccidentModel", "Claimant Name") },
-    { "TowingLocation", QT_TRANSLATE_NOOP("AccidentModel", "Towing Location") },
-    { "PadaFacility", QT_TRANSLATE_NOOP("AccidentModel", "PADA Facility") },
-    { "InsuranceReported", QT_TRANSLATE_NOOP("AccidentModel", "Insurance Reported") },
-    { "Injury", QT_TRANSLATE_NOOP("AccidentModel", "Injury") },
-    { "DamagesCost", QT_TRANSLATE_NOOP("AccidentModel", "Damages Cost") },
-    { "Company", QT_TRANSLATE_NOOP("AccidentModel", "Company") },
-    { "OrderId", QT_TRANSLATE_NOOP("AccidentModel", "Order ID") },
-    { "Driver", QT_TRANSLATE_NOOP("AccidentModel", "Driver") },
-    { "Truck", QT_TRANSLATE_NOOP("AccidentModel", "Truck") },
-    { "Trailer", QT_TRANSLATE_NOOP("AccidentModel", "Trailer") },
-    { "Description", QT_TRANSLATE_NOOP("AccidentModel", "Description") } };
+constexpr AccidentModelRecordSetting accidentFields[]
+    = { { "FileNumber", QT_TRANSLATE_NOOP("AccidentModel", "File #") },
+          { "3rdPartyFileNumber", QT_TRANSLATE_NOOP("AccidentModel", "3rd Party File #") },
+          { "Status", QT_TRANSLATE_NOOP("AccidentModel", "Status") },
+          { "DateOfLoss", QT_TRANSLATE_NOOP("AccidentModel", "Date of Loss") },
+          { "Location", QT_TRANSLATE_NOOP("AccidentModel", "Location") },
+          { "LocationDescription", QT_TRANSLATE_NOOP("AccidentModel", "Location Description") },
+          { "ClaimantName", QT_TRANSLATE_NOOP("AccidentModel", "Claimant Name") },
+          { "TowingLocation", QT_TRANSLATE_NOOP("AccidentModel", "Towing Location") },
+          { "PadaFacility", QT_TRANSLATE_NOOP("AccidentModel", "PADA Facility") },
+          { "InsuranceReported", QT_TRANSLATE_NOOP("AccidentModel", "Insurance Reported") },
+          { "Injury", QT_TRANSLATE_NOOP("AccidentModel", "Injury") },
+          { "DamagesCost", QT_TRANSLATE_NOOP("AccidentModel", "Damages Cost") },
+          { "Company", QT_TRANSLATE_NOOP("AccidentModel", "Company") },
+          { "OrderId", QT_TRANSLATE_NOOP("AccidentModel", "Order ID") },
+          { "Driver", QT_TRANSLATE_NOOP("AccidentModel", "Driver") },
+          { "Truck", QT_TRANSLATE_NOOP("AccidentModel", "Truck") },
+          { "Trailer", QT_TRANSLATE_NOOP("AccidentModel", "Trailer") },
+          { "Description", QT_TRANSLATE_NOOP("AccidentModel", "Description") } };
 
 constexpr const char *injuryKeys[] = { "humanFatality", "bodilyInjury", "towAwayAccident" };
 
@@ -55,7 +56,7 @@ void AccidentModel::initFieldsModel()
     if (!fields || m_fieldsRegistered)
         return;
     m_fieldsRegistered = true;
-    for (const Setting &field : accidentFields)
+    for (const AccidentModelRecordSetting &field : accidentFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired),
             true, false);

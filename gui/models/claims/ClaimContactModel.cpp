@@ -130,3 +130,5 @@ void ClaimContactModel::saveModel()
     }
     request->post(collectionPath(), params, 0);
 }
+
+#include "moc_ClaimContactModel.cpp"

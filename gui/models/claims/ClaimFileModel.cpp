@@ -67,3 +67,5 @@ void ClaimFileModel::loadExtraParams(const QVariantMap &record)
     m_loadedType = record.value(QStringLiteral("type"));
     m_type = enumFromKey<Type>(m_loadedType.toString());
 }
+
+#include "moc_ClaimFileModel.cpp"

@@ -7,6 +7,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
 #include <QtGlobal>
@@ -228,3 +229,5 @@ void ClaimModel::setOrderInfo(const QString &driverId, const QString &coDriverId
     m_broker = DB::ForeignKey(billCustomerId);
     Q_EMIT dataChanged();
 }
+
+#include "moc_ClaimModel.cpp"

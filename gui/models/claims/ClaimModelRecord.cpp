@@ -20,40 +20,41 @@
 
 namespace {
 
-struct Setting
+struct ClaimModelRecordSetting
 {
     const char *key;
     const char *label;
     int options;
 };
 
-constexpr int visibility = EditFieldsModel::EditableVisible;
-constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+constexpr int claimModelRecordVisibility = EditFieldsModel::EditableVisible;
+constexpr int claimModelRecordBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr Setting claimFields[] = { { "TypeOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Type of Loss"), both },
-    { "DateOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Date of Loss"), both },
-    { "3PartyClaimNumber", QT_TRANSLATE_NOOP("ClaimModel", "3Party Claim #"), both },
-    { "ClaimantName", QT_TRANSLATE_NOOP("ClaimModel", "Claimant Name"), both },
-    { "Broker", QT_TRANSLATE_NOOP("ClaimModel", "Broker"), visibility },
-    { "LocationsOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Locations of Loss"), both },
-    { "Towing", QT_TRANSLATE_NOOP("ClaimModel", "Towing"), both },
-    { "Company", QT_TRANSLATE_NOOP("ClaimModel", "Company"), both },
-    { "OrderId", QT_TRANSLATE_NOOP("ClaimModel", "Order ID"), both },
-    { "InvoiceNumber", QT_TRANSLATE_NOOP("ClaimModel", "Invoice Number"), visibility },
-    { "Truck", QT_TRANSLATE_NOOP("ClaimModel", "Truck"), both },
-    { "Trailer", QT_TRANSLATE_NOOP("ClaimModel", "Trailer"), both },
-    { "Driver", QT_TRANSLATE_NOOP("ClaimModel", "Driver"), both },
-    { "Coordinator", QT_TRANSLATE_NOOP("ClaimModel", "Coordinator"), both },
-    { "CheckNumber", QT_TRANSLATE_NOOP("ClaimModel", "Check Number"), both },
-    { "AmountPaid", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid"), both },
-    { "AmountClaimed", QT_TRANSLATE_NOOP("ClaimModel", "Amount Claimed"), both },
-    { "AmountPaidByOO", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by O/O"), both },
-    { "AmountPaidByIC", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by IC"), both },
-    { "AmountPaidByAP", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by AP"), both },
-    { "AmountDeclined", QT_TRANSLATE_NOOP("ClaimModel", "Amount Declined"), both },
-    { "AmountSalvaged", QT_TRANSLATE_NOOP("ClaimModel", "Amount Salvaged"), both },
-    { "AmountSubrogated", QT_TRANSLATE_NOOP("ClaimModel", "Amount Subrogated"), both },
-    { "Description", QT_TRANSLATE_NOOP("ClaimModel", "Description"), both } };
+constexpr ClaimModelRecordSetting claimFields[]
+    = { { "TypeOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Type of Loss"), claimModelRecordBoth },
+          { "DateOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Date of Loss"), claimModelRecordBoth },
+          { "3PartyClaimNumber", QT_TRANSLATE_NOOP("ClaimModel", "3Party Claim #"), claimModelRecordBoth },
+          { "ClaimantName", QT_TRANSLATE_NOOP("ClaimModel", "Claimant Name"), claimModelRecordBoth },
+          { "Broker", QT_TRANSLATE_NOOP("ClaimModel", "Broker"), claimModelRecordVisibility },
+          { "LocationsOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Locations of Loss"), claimModelRecordBoth },
+          { "Towing", QT_TRANSLATE_NOOP("ClaimModel", "Towing"), claimModelRecordBoth },
+          { "Company", QT_TRANSLATE_NOOP("ClaimModel", "Company"), claimModelRecordBoth },
+          { "OrderId", QT_TRANSLATE_NOOP("ClaimModel", "Order ID"), claimModelRecordBoth },
+          { "InvoiceNumber", QT_TRANSLATE_NOOP("ClaimModel", "Invoice Number"), claimModelRecordVisibility },
+          { "Truck", QT_TRANSLATE_NOOP("ClaimModel", "Truck"), claimModelRecordBoth },
+          { "Trailer", QT_TRANSLATE_NOOP("ClaimModel", "Trailer"), claimModelRecordBoth },
+          { "Driver", QT_TRANSLATE_NOOP("ClaimModel", "Driver"), claimModelRecordBoth },
+          { "Coordinator", QT_TRANSLATE_NOOP("ClaimModel", "Coordinator"), claimModelRecordBoth },
+          { "CheckNumber", QT_TRANSLATE_NOOP("ClaimModel", "Check Number"), claimModelRecordBoth },
+          { "AmountPaid", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid"), claimModelRecordBoth },
+          { "AmountClaimed", QT_TRANSLATE_NOOP("ClaimModel", "Amount Claimed"), claimModelRecordBoth },
+          { "AmountPaidByOO", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by O/O"), claimModelRecordBoth },
+          { "AmountPaidByIC", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by IC"), claimModelRecordBoth },
+          { "AmountPaidByAP", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by AP"), claimModelRecordBoth },
+          { "AmountDeclined", QT_TRANSLATE_NOOP("ClaimModel", "Amount Declined"), claimModelRecordBoth },
+          { "AmountSalvaged", QT_TRANSLATE_NOOP("ClaimModel", "Amount Salvaged"), claimModelRecordBoth },
+          { "AmountSubrogated", QT_TRANSLATE_NOOP("ClaimModel", "Amount Subrogated"), claimModelRecordBoth },
+          { "Description", QT_TRANSLATE_NOOP("ClaimModel", "Description"), claimModelRecordBoth } };
 
 } // namespace
 
@@ -72,7 +73,7 @@ void ClaimModel::initFieldsModel()
     if (!fields || m_fieldsRegistered)
         return;
     m_fieldsRegistered = true;
-    for (const Setting &field : claimFields)
+    for (const ClaimModelRecordSetting &field : claimFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(field.options), true, false);
 }

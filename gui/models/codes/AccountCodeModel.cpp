@@ -151,3 +151,5 @@ void AccountCodeModel::saveModel()
     writeRecord(
         isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())), body);
 }
+
+#include "moc_AccountCodeModel.cpp"

@@ -31,3 +31,5 @@ void ChargesCodeModel::writeFields(HttpParams &body) const
     // A type this client does not know goes back as the service sent it.
     insertEnumParam(body, QStringLiteral("type"), m_type, recordValues, QStringLiteral("type"));
 }
+
+#include "moc_ChargesCodeModel.cpp"

@@ -43,3 +43,5 @@ void WireCodeModel::writeFields(HttpParams &body) const
 {
     body.insert(QStringLiteral("addToSettlement"), m_addToSettlement);
 }
+
+#include "moc_WireCodeModel.cpp"

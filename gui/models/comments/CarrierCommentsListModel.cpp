@@ -29,3 +29,5 @@ void CarrierCommentsListModel::updateAverageScore()
     m_averageScore = firstRowNumber(1);
     Q_EMIT averageScoreChanged();
 }
+
+#include "moc_CarrierCommentsListModel.cpp"

@@ -170,3 +170,5 @@ void CommentModel::saveModel()
     else
         request->put(path, params);
 }
+
+#include "moc_CommentModel.cpp"

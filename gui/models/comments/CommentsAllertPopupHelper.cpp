@@ -105,3 +105,5 @@ void CommentsAllertPopupHelper::finish(const HttpResult &result, const QString &
         Q_EMIT allert(text);
     alertArmed = false;
 }
+
+#include "moc_CommentsAllertPopupHelper.cpp"

@@ -69,3 +69,5 @@ double CommentsListHttpModel::firstRowNumber(int extraIndex) const
     const double value = extraData(0, extraIndex).toDouble(&ok);
     return ok ? value : 0;
 }
+
+#include "moc_CommentsListHttpModel.cpp"

@@ -35,3 +35,5 @@ void DriverCommentsListModel::updateAverageScore()
     m_averageScore = firstRowNumber(2);
     Q_EMIT averageScoreChanged();
 }
+
+#include "moc_DriverCommentsListModel.cpp"

@@ -18,3 +18,5 @@ bool TrailerCommentsListModel::popupAlert(int row) const
 {
     return row >= 0 && row < rowCount() && extraData(row, 1).toBool();
 }
+
+#include "moc_TrailerCommentsListModel.cpp"

@@ -18,3 +18,5 @@ bool TruckCommentsListModel::popupAlert(int row) const
 {
     return row >= 0 && row < rowCount() && extraData(row, 1).toBool();
 }
+
+#include "moc_TruckCommentsListModel.cpp"

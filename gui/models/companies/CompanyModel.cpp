@@ -77,3 +77,5 @@ void CompanyModel::validate()
     }
     Q_EMIT validated(valid);
 }
+
+#include "moc_CompanyModel.cpp"

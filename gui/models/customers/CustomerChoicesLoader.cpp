@@ -52,3 +52,5 @@ void CustomerChoicesLoader::load(std::function<void()> next)
         Qt::QueuedConnection);
     request->get(path);
 }
+
+#include "moc_CustomerChoicesLoader.cpp"

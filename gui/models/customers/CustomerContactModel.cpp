@@ -134,3 +134,5 @@ void CustomerContactModel::saveModel()
         params.insert(QStringLiteral("id"), itemId());
     request->post(collectionPath(), params, 0);
 }
+
+#include "moc_CustomerContactModel.cpp"

@@ -4,6 +4,7 @@
 #include "models/edit/QBRecordProcessor.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpRequest.h"
 
@@ -29,7 +30,7 @@ constexpr Rating ratings[] = {
     { 'I', QT_TRANSLATE_NOOP("CustomerModel", "I (Ineligible)") },
 };
 
-bool configured(ConfigurationManager::ConfigurationName name)
+bool customerModelConfigured(ConfigurationManager::ConfigurationName name)
 {
     return ConfigurationManager::getInstance()->getValue(name, 0).toBool();
 }
@@ -38,9 +39,9 @@ bool configured(ConfigurationManager::ConfigurationName name)
 
 CustomerModel::CustomerModel(QObject *parent)
     : EditModel(QString::fromLatin1(viewSourceUrl), parent)
-    , m_fourkitesUpdatesVisible(configured(ConfigurationManager::FourkitesEnabled))
-    , m_wexCapitalVisible(configured(ConfigurationManager::WexEnabled))
-    , m_mcButtonVisible(configured(ConfigurationManager::CustomerParseEnable))
+    , m_fourkitesUpdatesVisible(customerModelConfigured(ConfigurationManager::FourkitesEnabled))
+    , m_wexCapitalVisible(customerModelConfigured(ConfigurationManager::WexEnabled))
+    , m_mcButtonVisible(customerModelConfigured(ConfigurationManager::CustomerParseEnable))
 {
     setTableName(QStringLiteral("customers"));
     m_billingMethodModel = new ComboBoxListModel(this);
@@ -304,3 +305,5 @@ HttpRequest *CustomerModel::newRequest()
     request->setAutoDelete(true);
     return request;
 }
+
+#include "moc_CustomerModel.cpp"

@@ -16,7 +16,7 @@
 
 namespace {
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap customerModelLookupsFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -42,7 +42,7 @@ void CustomerModel::fillLocationData(QString locationId, bool isBilling)
             Q_EMIT error(result.errorText, TextNormal);
             return;
         }
-        const QVariantMap row = firstRow(result);
+        const QVariantMap row = customerModelLookupsFirstRow(result);
         if (row.isEmpty())
             return; // no such location
         const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
@@ -102,7 +102,8 @@ void CustomerModel::fillSuggestion(const CustomerSuggestionListModel::Suggestion
                 if (!result.isSuccess()) {
                     Q_EMIT error(result.errorText, TextNormal);
                 } else {
-                    m_mcNumber = firstRow(result).value(QStringLiteral("mcNumber")).toString();
+                    m_mcNumber
+                        = customerModelLookupsFirstRow(result).value(QStringLiteral("mcNumber")).toString();
                     Q_EMIT dataChanged();
                 }
                 setLoading(false);
@@ -126,7 +127,7 @@ void CustomerModel::checkMcNumber()
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
-            const QVariantMap row = firstRow(result);
+            const QVariantMap row = customerModelLookupsFirstRow(result);
             if (!result.isSuccess() || row.isEmpty()) {
                 // An answer without a record is no success either.
                 Q_EMIT error(

@@ -20,7 +20,7 @@
 
 namespace {
 
-QVariantList idsOf(const QVariant &list)
+QVariantList customerModelRecordIdsOf(const QVariant &list)
 {
     QVariantList ids;
     for (const QVariant &item : list.toList())
@@ -170,9 +170,9 @@ void CustomerModel::readDocument(const QVariantMap &r)
     m_creditCheckDate = r.value(QStringLiteral("creditCheckDate")).toDate();
     Q_EMIT dataChanged();
     if (m_groupsModel->rowCount() > 0)
-        m_groupsModel->setCheckedValues(idsOf(r.value(QStringLiteral("customerGroups"))));
+        m_groupsModel->setCheckedValues(customerModelRecordIdsOf(r.value(QStringLiteral("customerGroups"))));
     if (m_usersModel->rowCount() > 0)
-        m_usersModel->setCheckedValues(idsOf(r.value(QStringLiteral("users"))));
+        m_usersModel->setCheckedValues(customerModelRecordIdsOf(r.value(QStringLiteral("users"))));
     setQbEnabled(qbProcessor != nullptr);
 }
 

@@ -19,28 +19,29 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using CustomerModelTablesC = SqlTableColumn;
 
-struct ColumnSpec
+struct CustomerModelTablesColumnSpec
 {
     const char *title;
     const char *key;
     int width;
     int attributes; // 13 sortable, required, shown; 9 sortable, shown
     int alignment;  // 1 left, 132 centred
-    C::Type type;
+    CustomerModelTablesC::Type type;
 };
 
-constexpr int L = 1, M = 132;
+constexpr int CustomerModelTablesL = 1, CustomerModelTablesM = 132;
 
 #define T(text) QT_TRANSLATE_NOOP("CustomerModel", text)
 
-ColumnsModel *columnsOf(std::initializer_list<ColumnSpec> specs)
+ColumnsModel *customerModelTablesColumnsOf(std::initializer_list<CustomerModelTablesColumnSpec> specs)
 {
     auto *columns = new ColumnsModel;
-    for (const ColumnSpec &s : specs)
-        columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("CustomerModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes),
+    for (const CustomerModelTablesColumnSpec &s : specs)
+        columns->addColumn(new CustomerModelTablesC(CustomerModelTablesC::AUTO_ID,
+            QCoreApplication::translate("CustomerModel", s.title), QString::fromLatin1(s.key), s.width,
+            QFlags<CustomerModelTablesC::Attribute>::fromInt(s.attributes),
             QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
@@ -51,22 +52,23 @@ void CustomerModel::createTables()
 {
     m_filesModel = new FilesListHttpModel(QStringLiteral("customer_files"), this);
     m_contactsModel = new HttpTableListModel(QStringLiteral("customer_contacts"), this);
-    m_filesModel->initColumns(columnsOf({
-        { T("ID"), "id", 50, 13, L, C::None },
-        { T("Date"), "date", 130, 9, M, C::DateTime },
-        { T("Name"), "name", 250, 13, L, C::None },
-        { T("Expiration"), "expiration", 110, 13, M, C::Date },
-        { T("Comments"), "comments", 500, 9, L, C::None },
+    m_filesModel->initColumns(customerModelTablesColumnsOf({
+        { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
+        { T("Date"), "date", 130, 9, CustomerModelTablesM, CustomerModelTablesC::DateTime },
+        { T("Name"), "name", 250, 13, CustomerModelTablesL, CustomerModelTablesC::None },
+        { T("Expiration"), "expiration", 110, 13, CustomerModelTablesM, CustomerModelTablesC::Date },
+        { T("Comments"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
     }));
-    m_contactsModel->setColumns(columnsOf({
-                                    { T("ID"), "id", 50, 13, L, C::None },
-                                    { T("Name"), "name", 130, 9, L, C::None },
-                                    { T("Title"), "title", 130, 9, L, C::None },
-                                    { T("Phone"), "phone", 130, 9, L, C::PhoneNumber },
-                                    { T("Fax"), "fax", 130, 9, L, C::PhoneNumber },
-                                    { T("Email"), "email", 130, 9, L, C::None },
-                                    { T("Notes"), "comments", 500, 9, L, C::None },
-                                }),
+    m_contactsModel->setColumns(
+        customerModelTablesColumnsOf({
+            { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Name"), "name", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Title"), "title", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Phone"), "phone", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
+            { T("Fax"), "fax", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
+            { T("Email"), "email", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+            { T("Notes"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+        }),
         QStringLiteral("customer_contacts"), true);
     m_contactsModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_contactsModel->setTable(QStringLiteral("customer_contacts"));
@@ -178,3 +180,5 @@ void CustomerModel::initFieldsModel()
         fieldsModel()->addField(QLatin1String(f.name), QCoreApplication::translate("CustomerModel", f.title),
             EditFieldsModel::EditableOptions::fromInt(f.options), true, false);
 }
+
+#undef T

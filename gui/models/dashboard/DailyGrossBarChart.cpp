@@ -113,3 +113,5 @@ void DailyGrossBarChart::handleReply(const HttpResult &result)
     Q_EMIT rangeChanged(range.min, range.max);
     setLoading(false);
 }
+
+#include "moc_DailyGrossBarChart.cpp"

@@ -29,3 +29,5 @@ QUrlQuery OrdersModel::extraQueryParameters() const
 {
     return PeriodFigures::query(m_calcByPickup, m_calcPerDay);
 }
+
+#include "moc_OrdersModel.cpp"

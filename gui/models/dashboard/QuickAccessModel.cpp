@@ -93,3 +93,5 @@ void QuickAccessModel::handleReply(const HttpResult &result)
     }
     endResetModel();
 }
+
+#include "moc_QuickAccessModel.cpp"

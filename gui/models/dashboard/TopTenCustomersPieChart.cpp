@@ -68,3 +68,5 @@ void TopTenCustomersPieChart::handleReply(const HttpResult &result)
     }
     setLoading(false);
 }
+
+#include "moc_TopTenCustomersPieChart.cpp"

@@ -76,3 +76,5 @@ void TopTenRoutesBarChart::handleReply(const HttpResult &result)
     Q_EMIT rangeChanged(range.min, range.max);
     setLoading(false);
 }
+
+#include "moc_TopTenRoutesBarChart.cpp"

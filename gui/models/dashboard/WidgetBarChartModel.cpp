@@ -17,7 +17,7 @@ QVariant WidgetBarChartModel::data(const QModelIndex &, int) const
 namespace {
 
 // Stores a list of names; true when it changed.
-bool store(QStringList &member, const QStringList &names)
+bool widgetBarChartModelStore(QStringList &member, const QStringList &names)
 {
     if (member == names)
         return false;
@@ -29,25 +29,25 @@ bool store(QStringList &member, const QStringList &names)
 
 void WidgetBarChartModel::setBarCategoriesXAxisShortName(const QStringList &names)
 {
-    if (store(m_xShort, names))
+    if (widgetBarChartModelStore(m_xShort, names))
         Q_EMIT barCategoriesXAxisShortNameChanged();
 }
 
 void WidgetBarChartModel::setBarCategoriesXAxisLongName(const QStringList &names)
 {
-    if (store(m_xLong, names))
+    if (widgetBarChartModelStore(m_xLong, names))
         Q_EMIT barCategoriesXAxisLongNameChanged();
 }
 
 void WidgetBarChartModel::setBarCategoriesYAxisShortName(const QStringList &names)
 {
-    if (store(m_yShort, names))
+    if (widgetBarChartModelStore(m_yShort, names))
         Q_EMIT barCategoriesYAxisShortNameChanged();
 }
 
 void WidgetBarChartModel::setBarCategoriesYAxisLongName(const QStringList &names)
 {
-    if (store(m_yLong, names))
+    if (widgetBarChartModelStore(m_yLong, names))
         Q_EMIT barCategoriesYAxisLongNameChanged();
 }
 
@@ -82,3 +82,5 @@ void WidgetBarChartModel::setToolTip(const QString &key, const QString &toolTip)
     if (!toolTip.isEmpty())
         toolTips.insert(key, toolTip);
 }
+
+#include "moc_WidgetBarChartModel.cpp"

@@ -68,3 +68,5 @@ void WidgetDataListModel::handleReply(const HttpResult &result)
     }
     setLoading(false);
 }
+
+#include "moc_WidgetDataListModel.cpp"

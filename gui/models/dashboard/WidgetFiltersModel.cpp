@@ -42,3 +42,5 @@ QHash<int, QByteArray> WidgetFiltersModel::roleNames() const
     return { { TypeRole, "type" }, { FilterPropertyRole, "filterProperty" },
         { FilterModelRole, "filterModel" } };
 }
+
+#include "moc_WidgetFiltersModel.cpp"

@@ -95,3 +95,5 @@ void WidgetModel::sendWidgetRequest(const QString &path, const ReplyHandler &han
     });
     m_request->get(url.toString());
 }
+
+#include "moc_WidgetModel.cpp"

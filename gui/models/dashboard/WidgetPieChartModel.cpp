@@ -24,3 +24,5 @@ void WidgetPieChartModel::setToolTip(const QString &key, const QString &toolTip)
     if (!toolTip.isEmpty())
         toolTips.insert(key, toolTip);
 }
+
+#include "moc_WidgetPieChartModel.cpp"

@@ -114,3 +114,5 @@ void WidgetsListModel::load()
     });
     endResetModel();
 }
+
+#include "moc_WidgetsListModel.cpp"

@@ -10,14 +10,14 @@ namespace {
 
 using StopType = OrderStopModel::Type;
 
-bool isPickup(const DispatchStop &stop)
+bool orderDispatchListModelIsPickup(const DispatchStop &stop)
 {
     const auto type = StopType(stop.type);
     return type == StopType::Pickup || type == StopType::LTLPickup || type == StopType::OrderPickup
         || (type == StopType::SplitPickup && !stop.ltlOrderId.isValid());
 }
 
-bool isDelivery(const DispatchStop &stop)
+bool orderDispatchListModelIsDelivery(const DispatchStop &stop)
 {
     const auto type = StopType(stop.type);
     return type == StopType::Delivery || type == StopType::LTLDelivery || type == StopType::OrderDelivery
@@ -70,7 +70,7 @@ void OrderDispatchListModel::setTrailer(const QString &text)
 int OrderDispatchListModel::firstPickupStopIndex() const
 {
     for (int i = 0; i < stops.size(); ++i)
-        if (isPickup(stops.at(i)))
+        if (orderDispatchListModelIsPickup(stops.at(i)))
             return i;
     return -1;
 }
@@ -78,7 +78,7 @@ int OrderDispatchListModel::firstPickupStopIndex() const
 int OrderDispatchListModel::lastDeliveryStopIndex() const
 {
     for (int i = int(stops.size()) - 1; i >= 0; --i)
-        if (isDelivery(stops.at(i)))
+        if (orderDispatchListModelIsDelivery(stops.at(i)))
             return i;
     return -1;
 }
@@ -300,3 +300,5 @@ QHash<int, QByteArray> OrderDispatchListModel::roleNames() const
         { InProgressRole, "inProgress" }, { PickupTrailerRole, "pickupTrailerId" },
         { DropTrailerRole, "dropTrailerId" }, { MilesToNextStopRole, "milesToNextStop" } };
 }
+
+#include "moc_OrderDispatchListModel.cpp"

@@ -16,12 +16,12 @@
 
 namespace {
 
-double coordinatePart(const QVariant &value)
+double orderDispatchListModelLoadCoordinatePart(const QVariant &value)
 {
     return value.isNull() || !value.isValid() ? qQNaN() : value.toDouble();
 }
 
-DB::ForeignKey keyOf(const QVariantMap &map, const QString &name)
+DB::ForeignKey orderDispatchListModelLoadKeyOf(const QVariantMap &map, const QString &name)
 {
     return DB::ForeignKey(map.value(name).toUInt());
 }
@@ -118,13 +118,13 @@ void OrderDispatchListModel::handleOrderInfo(const HttpResult &result)
     powerOnly = d.value(QStringLiteral("powerOnly")).toBool();
     hasGeneralOrder = d.value(QStringLiteral("generalOrderId")).toUInt() != 0;
     driver = d.value(QStringLiteral("driver")).toString();
-    driverId = keyOf(d, QStringLiteral("driverId"));
-    coDriverId = keyOf(d, QStringLiteral("coDriverId"));
+    driverId = orderDispatchListModelLoadKeyOf(d, QStringLiteral("driverId"));
+    coDriverId = orderDispatchListModelLoadKeyOf(d, QStringLiteral("coDriverId"));
     truck = d.value(QStringLiteral("truck")).toString();
     setTrailer(d.value(QStringLiteral("trailer")).toString());
-    truckTrailer = keyOf(d, QStringLiteral("truckTrailer"));
+    truckTrailer = orderDispatchListModelLoadKeyOf(d, QStringLiteral("truckTrailer"));
     carrier = d.value(QStringLiteral("carrier")).toString();
-    truckId = keyOf(d, QStringLiteral("truckId"));
+    truckId = orderDispatchListModelLoadKeyOf(d, QStringLiteral("truckId"));
     carrierMode = d.value(QStringLiteral("carrierId")).toUInt() != 0;
     mpg = d.value(QStringLiteral("mpG")).toDouble();
     orderStatus = enumFromKey<OrderModel::Status>(d.value(QStringLiteral("status")).toString());
@@ -149,12 +149,13 @@ void OrderDispatchListModel::loadStopList()
         address.setPostalCode(m.value(QStringLiteral("zip")).toString());
         address.setCountry(m.value(QStringLiteral("country")).toString());
         s.location.setAddress(address);
-        s.location.setCoordinate(QGeoCoordinate(coordinatePart(m.value(QStringLiteral("latitude"))),
-            coordinatePart(m.value(QStringLiteral("longitude")))));
-        s.tenderStopId = keyOf(m, QStringLiteral("tenderStopId"));
+        s.location.setCoordinate(
+            QGeoCoordinate(orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("latitude"))),
+                orderDispatchListModelLoadCoordinatePart(m.value(QStringLiteral("longitude")))));
+        s.tenderStopId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("tenderStopId"));
         const auto status = enumFromKey<OrderStopModel::Status>(m.value(QStringLiteral("status")).toString());
-        s.stopId = keyOf(m, QStringLiteral("stopId"));
-        s.ltlOrderId = keyOf(m, QStringLiteral("ltlOrderId"));
+        s.stopId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("stopId"));
+        s.ltlOrderId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("ltlOrderId"));
         s.type = int(enumFromKey<OrderStopModel::Type>(m.value(QStringLiteral("type")).toString()));
         s.name = QStringLiteral("%1: %2").arg(OrderStopModel::getTypeName(OrderStopModel::Type(s.type)),
             m.value(QStringLiteral("name")).toString());
@@ -162,11 +163,11 @@ void OrderDispatchListModel::loadStopList()
         s.plannedDateTo = m.value(QStringLiteral("dateTo")).toDateTime();
         s.actualDateFrom = m.value(QStringLiteral("realDateFrom")).toDateTime();
         s.actualDateTo = m.value(QStringLiteral("realDateTo")).toDateTime();
-        s.locationPoint = keyOf(m, QStringLiteral("locationPointId"));
-        s.dropTrailerId = keyOf(m, QStringLiteral("dropTrailerId"));
-        s.pickupTrailerId = keyOf(m, QStringLiteral("pickupTrailerId"));
+        s.locationPoint = orderDispatchListModelLoadKeyOf(m, QStringLiteral("locationPointId"));
+        s.dropTrailerId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("dropTrailerId"));
+        s.pickupTrailerId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("pickupTrailerId"));
         s.locationPointDate = m.value(QStringLiteral("locationPointDate")).toDateTime();
-        s.locationId = keyOf(m, QStringLiteral("locationId"));
+        s.locationId = orderDispatchListModelLoadKeyOf(m, QStringLiteral("locationId"));
         s.grossPay = m.value(QStringLiteral("grossPay")).toDouble();
         s.maxGrossPay = m.value(QStringLiteral("maxGrossPay")).toDouble();
         s.milesToNextStop = m.value(QStringLiteral("milesToNextStop")).toDouble();

@@ -11,7 +11,7 @@
 
 namespace {
 
-double coordinatePart(const QVariant &value)
+double orderDispatchListModelWaypointsCoordinatePart(const QVariant &value)
 {
     return value.isNull() || !value.isValid() ? qQNaN() : value.toDouble();
 }
@@ -31,8 +31,9 @@ QGeoLocation locationOf(const QVariantMap &m)
 {
     QGeoLocation location;
     location.setAddress(addressOf(m));
-    location.setCoordinate(QGeoCoordinate(coordinatePart(m.value(QStringLiteral("latitude"))),
-        coordinatePart(m.value(QStringLiteral("longitude")))));
+    location.setCoordinate(
+        QGeoCoordinate(orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
+            orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("longitude")))));
     return location;
 }
 
@@ -73,8 +74,9 @@ void OrderDispatchListModel::loadStoredRoute(DispatchRoute route, const QString 
     QList<DispatchWaypoint> &points = waypoints[route];
     for (const QVariant &item : list) {
         const QVariantMap m = item.toMap();
-        QGeoCoordinate coordinate(coordinatePart(m.value(QStringLiteral("latitude"))),
-            coordinatePart(m.value(QStringLiteral("longitude"))));
+        QGeoCoordinate coordinate(
+            orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("latitude"))),
+            orderDispatchListModelWaypointsCoordinatePart(m.value(QStringLiteral("longitude"))));
         if (!coordinate.isValid())
             continue;
         DispatchWaypoint point;

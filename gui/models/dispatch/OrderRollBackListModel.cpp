@@ -188,3 +188,5 @@ void OrderRollBackListModel::processSave()
     request->post(QStringLiteral("orders/%1/rollback").arg(orderId),
         HttpParams { { QStringLiteral("stopId"), rows.at(saveIndex).stopId } });
 }
+
+#include "moc_OrderRollBackListModel.cpp"

@@ -6,18 +6,20 @@
 
 #include <algorithm>
 
-using Type = OrderStopModel::Type;
+using RateConfParserStopsModelType = OrderStopModel::Type;
 
 namespace {
 
-bool isPickup(int type)
+bool rateConfParserStopsModelIsPickup(int type)
 {
-    return type == int(Type::Pickup) || type == int(Type::OrderPickup);
+    return type == int(RateConfParserStopsModelType::Pickup)
+        || type == int(RateConfParserStopsModelType::OrderPickup);
 }
 
-bool isDelivery(int type)
+bool rateConfParserStopsModelIsDelivery(int type)
 {
-    return type == int(Type::Delivery) || type == int(Type::OrderDelivery);
+    return type == int(RateConfParserStopsModelType::Delivery)
+        || type == int(RateConfParserStopsModelType::OrderDelivery);
 }
 
 } // namespace
@@ -26,7 +28,8 @@ RateConfParserStopsModel::RateConfParserStopsModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_typesModel(new ComboBoxListModel(this))
 {
-    for (const Type type : { Type::Stop, Type::Pickup, Type::Delivery })
+    for (const RateConfParserStopsModelType type : { RateConfParserStopsModelType::Stop,
+             RateConfParserStopsModelType::Pickup, RateConfParserStopsModelType::Delivery })
         m_typesModel->addItem(OrderStopModel::getTypeName(type), static_cast<int>(type));
 }
 
@@ -176,16 +179,16 @@ void RateConfParserStopsModel::fill(const QVariantList &stops)
         s.dateFrom = map.value(QStringLiteral("dateFrom")).toDateTime();
         s.dateTo = map.value(QStringLiteral("dateTo")).toDateTime();
         s.phone = map.value(QStringLiteral("phone")).toString();
-        s.type = int(enumFromKey<Type>(map.value(QStringLiteral("type")).toString()));
+        s.type = int(enumFromKey<RateConfParserStopsModelType>(map.value(QStringLiteral("type")).toString()));
         const QString stopNumber = map.value(QStringLiteral("stopNumber")).toString();
-        if (isPickup(s.type)) {
+        if (rateConfParserStopsModelIsPickup(s.type)) {
             if (!shipperSeen) {
-                s.type = int(Type::OrderPickup);
+                s.type = int(RateConfParserStopsModelType::OrderPickup);
                 shipperSeen = true;
             }
             if (!stopNumber.isEmpty())
                 m_pickupNumbers.append(stopNumber);
-        } else if (isDelivery(s.type)) {
+        } else if (rateConfParserStopsModelIsDelivery(s.type)) {
             if (shipperSeen)
                 consignee = i;
             if (!stopNumber.isEmpty())
@@ -195,15 +198,15 @@ void RateConfParserStopsModel::fill(const QVariantList &stops)
     }
     if (!shipperSeen) {
         Stop shipper;
-        shipper.type = int(Type::OrderPickup);
+        shipper.type = int(RateConfParserStopsModelType::OrderPickup);
         m_stops.prepend(shipper);
     }
     if (consignee <= 0) {
         Stop last;
-        last.type = int(Type::OrderDelivery);
+        last.type = int(RateConfParserStopsModelType::OrderDelivery);
         m_stops.append(last);
     } else {
-        m_stops[consignee].type = int(Type::OrderDelivery);
+        m_stops[consignee].type = int(RateConfParserStopsModelType::OrderDelivery);
     }
     endResetModel();
 }
@@ -235,11 +238,11 @@ QString RateConfParserStopsModel::getTypeName(uint row) const
     if (row >= uint(m_stops.size()))
         return {};
     const int type = m_stops.at(row).type;
-    if (type == int(Type::OrderDelivery))
+    if (type == int(RateConfParserStopsModelType::OrderDelivery))
         return tr("Consignee");
-    if (type == int(Type::OrderPickup))
+    if (type == int(RateConfParserStopsModelType::OrderPickup))
         return tr("Shipper");
-    return OrderStopModel::getTypeName(static_cast<Type>(type));
+    return OrderStopModel::getTypeName(static_cast<RateConfParserStopsModelType>(type));
 }
 
 void RateConfParserStopsModel::setLocationId(uint row, const DB::ForeignKey &id)
@@ -248,3 +251,5 @@ void RateConfParserStopsModel::setLocationId(uint row, const DB::ForeignKey &id)
         return;
     m_stops[row].locationId = id;
 }
+
+#include "moc_RateConfParserStopsModel.cpp"

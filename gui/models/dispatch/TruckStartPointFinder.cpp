@@ -49,3 +49,5 @@ void TruckStartPointFinder::handleReply(const HttpResult &result)
     }
     m_processing = false;
 }
+
+#include "moc_TruckStartPointFinder.cpp"

@@ -85,3 +85,5 @@ void DocumentFileModel::loadExtraParams(const QVariantMap &record)
     setDocumentType(type.isNull() ? QString() : type.toString());
     Q_EMIT dataChanged();
 }
+
+#include "moc_DocumentFileModel.cpp"

@@ -10,7 +10,7 @@
 
 namespace {
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap documentsListModelFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -250,7 +250,7 @@ void DocumentsListModel::createDocumentType(const QString &name)
             Q_EMIT error(result.errorText);
             return;
         }
-        const QVariantMap created = firstRow(result);
+        const QVariantMap created = documentsListModelFirstRow(result);
         if (created.isEmpty())
             return;
         beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size()));
@@ -281,8 +281,9 @@ void DocumentsListModel::removeRow(int row)
 void DocumentsListModel::editDocumentType(uint id, const QString &name)
 {
     newRequest([this, id](const HttpResult &result) {
-        onTypeReply(result, id,
-            [&](int row) { setData(index(row), firstRow(result).value(QStringLiteral("name")), NameRole); });
+        onTypeReply(result, id, [&](int row) {
+            setData(index(row), documentsListModelFirstRow(result).value(QStringLiteral("name")), NameRole);
+        });
     })->put(QStringLiteral("%1/%2").arg(path).arg(id), HttpParams { { QStringLiteral("name"), name } });
 }
 
@@ -331,6 +332,8 @@ void DocumentsListModel::refreshFile(uint id, int idx)
 {
     newRequest([this, idx](const HttpResult &result) {
         if (result.isSuccess())
-            updateItem(firstRow(result), idx);
+            updateItem(documentsListModelFirstRow(result), idx);
     })->get(QStringLiteral("%1/%2").arg(recordFilesPath).arg(id));
 }
+
+#include "moc_DocumentsListModel.cpp"

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int thumbSize = 200;
+constexpr int scannerModelThumbSize = 200;
 
 QByteArray encode(const QImage &image, const char *format)
 {
@@ -115,8 +115,8 @@ void ScannerModel::scanPage()
     } else {
         beginInsertRows(QModelIndex(), int(m_pages.size()), int(m_pages.size() + scanned.size() - 1));
         for (const QImage &image : scanned) {
-            const QImage thumb
-                = image.scaled(thumbSize, thumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage thumb = image.scaled(
+                scannerModelThumbSize, scannerModelThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             m_pages.append({ image, encode(image, "PNG"), encode(thumb, "PNG"), 0 });
         }
         endInsertRows();
@@ -211,3 +211,5 @@ void ScannerModel::setProgress(int value, int maximum)
     m_progressMaximum = maximum;
     Q_EMIT progressChanged();
 }
+
+#include "moc_ScannerModel.cpp"

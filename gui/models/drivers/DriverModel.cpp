@@ -476,3 +476,5 @@ HttpRequest *DriverModel::newRequest()
     request->setAutoDelete(true);
     return request;
 }
+
+#include "moc_DriverModel.cpp"

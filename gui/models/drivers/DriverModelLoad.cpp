@@ -23,7 +23,7 @@
 
 namespace {
 
-QDate dateOf(const QVariantMap &r, const QString &key)
+QDate driverModelLoadDateOf(const QVariantMap &r, const QString &key)
 {
     return r.value(key).toDate();
 }
@@ -43,13 +43,13 @@ QDate laterDocumentDate(const QVariantMap &r, const QString &annualKey, const QS
     const bool preEmployment = present(r, preEmploymentKey);
     *found = annual || preEmployment;
     if (!*found)
-        return dateOf(r, typedKey);
+        return driverModelLoadDateOf(r, typedKey);
     if (!preEmployment)
-        return dateOf(r, annualKey);
+        return driverModelLoadDateOf(r, annualKey);
     if (!annual)
-        return dateOf(r, preEmploymentKey);
-    const QDate a = dateOf(r, annualKey);
-    const QDate p = dateOf(r, preEmploymentKey);
+        return driverModelLoadDateOf(r, preEmploymentKey);
+    const QDate a = driverModelLoadDateOf(r, annualKey);
+    const QDate p = driverModelLoadDateOf(r, preEmploymentKey);
     if (!a.isValid())
         return p;
     if (!p.isValid())
@@ -300,10 +300,11 @@ void DriverModel::fillLicenseExpDate()
 {
     const QString fromDocs = QStringLiteral("extraData.cdlDateExpFromDocs");
     if (present(recordValues, fromDocs)) {
-        m_licenseExpDate.setDate(dateOf(recordValues, fromDocs));
+        m_licenseExpDate.setDate(driverModelLoadDateOf(recordValues, fromDocs));
         m_licenseExpDateReadOnly = true;
     } else {
-        m_licenseExpDate.setDate(dateOf(recordValues, QStringLiteral("licenseExpirationDate")));
+        m_licenseExpDate.setDate(
+            driverModelLoadDateOf(recordValues, QStringLiteral("licenseExpirationDate")));
     }
 }
 
@@ -311,10 +312,11 @@ void DriverModel::fillMedicalCardExpDate()
 {
     const QString fromDocs = QStringLiteral("extraData.medicalCardExpDateFromDocs");
     if (present(recordValues, fromDocs)) {
-        m_medicalCardExpDate.setDate(dateOf(recordValues, fromDocs));
+        m_medicalCardExpDate.setDate(driverModelLoadDateOf(recordValues, fromDocs));
         m_medicalCardExpDateReadOnly = true;
     } else {
-        m_medicalCardExpDate.setDate(dateOf(recordValues, QStringLiteral("medicalCardExpiration")));
+        m_medicalCardExpDate.setDate(
+            driverModelLoadDateOf(recordValues, QStringLiteral("medicalCardExpiration")));
     }
 }
 

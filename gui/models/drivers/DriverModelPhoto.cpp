@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int thumbSize = 200;
+constexpr int driverModelPhotoThumbSize = 200;
 
 // The image scaled to fit a square of `size` pixels, as PNG; empty for
 // bytes that are no image.
@@ -46,7 +46,7 @@ void DriverModel::addPhoto(const QString &fileName)
     file.close();
     if (content.isEmpty())
         return;
-    const QByteArray thumb = thumbnail(content, thumbSize);
+    const QByteArray thumb = thumbnail(content, driverModelPhotoThumbSize);
     if (thumb.isEmpty()) {
         Q_EMIT error(tr("The file is corrupted!"), TextNormal);
         return;

@@ -24,28 +24,29 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using DriverModelTablesC = SqlTableColumn;
 
 // Attributes: 13 sortable, required, shown; 9 sortable, shown; 1 sortable,
 // hidden until shown. Alignment: 1 left, 2 right, 132 centred.
-struct ColumnSpec
+struct DriverModelTablesColumnSpec
 {
     const char *title;
     const char *key;
     int width;
-    C::Type type;
+    DriverModelTablesC::Type type;
     int attributes;
     int alignment;
 };
 
-constexpr int L = 1, R = 2, M = 132;
+constexpr int DriverModelTablesL = 1, DriverModelTablesR = 2, DriverModelTablesM = 132;
 
-ColumnsModel *columnsOf(std::initializer_list<ColumnSpec> specs)
+ColumnsModel *driverModelTablesColumnsOf(std::initializer_list<DriverModelTablesColumnSpec> specs)
 {
     auto *columns = new ColumnsModel;
-    for (const ColumnSpec &s : specs)
-        columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("DriverModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes),
+    for (const DriverModelTablesColumnSpec &s : specs)
+        columns->addColumn(new DriverModelTablesC(DriverModelTablesC::AUTO_ID,
+            QCoreApplication::translate("DriverModel", s.title), QString::fromLatin1(s.key), s.width,
+            QFlags<DriverModelTablesC::Attribute>::fromInt(s.attributes),
             QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
@@ -54,10 +55,10 @@ ColumnsModel *columnsOf(std::initializer_list<ColumnSpec> specs)
 
 // A list tab: the table name it is built with, the one it then reports,
 // its default sort (descending) and its columns.
-void configure(HttpTableListModel *table, const char *key, const char *tableName, const char *sort,
-    std::initializer_list<ColumnSpec> specs)
+void driverModelTablesConfigure(HttpTableListModel *table, const char *key, const char *tableName,
+    const char *sort, std::initializer_list<DriverModelTablesColumnSpec> specs)
 {
-    table->setColumns(columnsOf(specs), QString::fromLatin1(key), true);
+    table->setColumns(driverModelTablesColumnsOf(specs), QString::fromLatin1(key), true);
     table->setDefaultSort(QString::fromLatin1(sort), Qt::DescendingOrder);
     table->setTable(QString::fromLatin1(tableName));
     table->setLimitCount(25);
@@ -82,143 +83,157 @@ void DriverModel::createTables()
     m_inventoryModel = new HttpTableListModel(QStringLiteral("driver_inventory"), this);
     m_ticketsModel = new HttpTableListModel(QStringLiteral("driver_tickets"), this);
 
-    m_filesModel->initColumns(columnsOf({
-        { T("ID"), "id", 50, C::None, 13, L },
-        { T("Date"), "date", 130, C::DateTime, 9, M },
-        { T("Name"), "name", 250, C::None, 13, L },
-        { T("Issued"), "issued", 100, C::Date, 9, M },
-        { T("Expiration"), "expiration", 90, C::Date, 13, M },
-        { T("Created By"), "creatorName", 100, C::None, 9, L },
-        { T("Document Type"), "documentTypeName", 250, C::None, 9, L },
-        { T("Comments"), "comments", 500, C::None, 9, L },
+    m_filesModel->initColumns(driverModelTablesColumnsOf({
+        { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+        { T("Date"), "date", 130, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+        { T("Name"), "name", 250, DriverModelTablesC::None, 13, DriverModelTablesL },
+        { T("Issued"), "issued", 100, DriverModelTablesC::Date, 9, DriverModelTablesM },
+        { T("Expiration"), "expiration", 90, DriverModelTablesC::Date, 13, DriverModelTablesM },
+        { T("Created By"), "creatorName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+        { T("Document Type"), "documentTypeName", 250, DriverModelTablesC::None, 9, DriverModelTablesL },
+        { T("Comments"), "comments", 500, DriverModelTablesC::None, 9, DriverModelTablesL },
     }));
-    configure(m_ptoModel, "driver_pto", "driver_pto", "id",
+    driverModelTablesConfigure(m_ptoModel, "driver_pto", "driver_pto", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("From"), "dateFrom", 130, C::Date, 9, M },
-            { T("To"), "dateTo", 130, C::Date, 9, M },
-            { T("User"), "userName", 100, C::None, 9, L },
-            { T("User Type"), "userType", 110, C::UserType, 9, M },
-            { T("Comment"), "comments", 500, C::None, 13, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("From"), "dateFrom", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("To"), "dateTo", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("User"), "userName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("User Type"), "userType", 110, DriverModelTablesC::UserType, 9, DriverModelTablesM },
+            { T("Comment"), "comments", 500, DriverModelTablesC::None, 13, DriverModelTablesL },
         });
-    configure(m_chargesModel, "driver_charges", "driver_charges", "date",
+    driverModelTablesConfigure(m_chargesModel, "driver_charges", "driver_charges", "date",
         {
-            { T("ID"), "id", 100, C::None, 13, L },
-            { T("Recurring Charge ID"), "recurringChargeId", 170, C::None, 9, L },
-            { T("Settlement ID"), "settlementID", 120, C::None, 9, L },
-            { T("Date"), "date", 110, C::Date, 9, M },
-            { T("Type"), "type", 100, C::DriverRecurringChargeType, 9, M },
-            { T("Subtype"), "subtype", 150, C::DriverRecurringChargeSubtype, 9, L },
-            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, L },
-            { T("Expense Account"), "expenseAccount", 150, C::None, 9, L },
-            { T("Rate"), "rate", 110, C::Money, 9, R },
-            { T("Description"), "description", 200, C::None, 9, L },
-            { T("Created By"), "userName", 100, C::None, 9, L },
+            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Recurring Charge ID"), "recurringChargeId", 170, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
+            { T("Settlement ID"), "settlementID", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Date"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
+            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
+                DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
+            { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Created By"), "userName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_deductionsModel, "driver_recurring_charges", "driver_recurring_charges", "id",
+    driverModelTablesConfigure(m_deductionsModel, "driver_recurring_charges", "driver_recurring_charges",
+        "id",
         {
-            { T("ID"), "id", 100, C::None, 13, L },
-            { T("Created"), "date", 110, C::Date, 9, M },
-            { T("Start"), "dateFrom", 110, C::Date, 9, M },
-            { T("Collect Data From"), "collectDataFrom", 140, C::Date, 1, M },
-            { T("End"), "dateTo", 110, C::Date, 9, M },
-            { T("Type"), "type", 100, C::DriverRecurringChargeType, 9, M },
-            { T("Subtype"), "subtype", 150, C::DriverRecurringChargeSubtype, 9, L },
-            { T("Truck"), "truckName", 100, C::None, 9, L },
-            { T("Trailer"), "trailerName", 100, C::None, 9, L },
-            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, L },
-            { T("Expense Account"), "expenseAccount", 150, C::None, 9, L },
-            { T("Rate"), "rate", 110, C::Money, 9, R },
-            { T("Recurring"), "recurring", 100, C::DriverRecurringChargeRecurring, 9, L },
-            { T("Charge Day"), "deductionDay", 120, C::DriverRecurringChargeDay, 9, L },
-            { T("Description"), "description", 200, C::None, 9, L },
+            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Created"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Start"), "dateFrom", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Collect Data From"), "collectDataFrom", 140, DriverModelTablesC::Date, 1,
+                DriverModelTablesM },
+            { T("End"), "dateTo", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
+            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
+                DriverModelTablesL },
+            { T("Truck"), "truckName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Trailer"), "trailerName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
+            { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Recurring"), "recurring", 100, DriverModelTablesC::DriverRecurringChargeRecurring, 9,
+                DriverModelTablesL },
+            { T("Charge Day"), "deductionDay", 120, DriverModelTablesC::DriverRecurringChargeDay, 9,
+                DriverModelTablesL },
+            { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_expressCodesModel, "driver_money_codes", "express_codes", "id",
+    driverModelTablesConfigure(m_expressCodesModel, "driver_money_codes", "express_codes", "id",
         {
-            { T("ID"), "id", 100, C::None, 13, L },
-            { T("Issued Date"), "issuedDate", 110, C::Date, 9, M },
-            { T("Ref #"), "refNumber", 100, C::None, 9, L },
-            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, L },
-            { T("Expense Account"), "expenseAccount", 130, C::None, 9, L },
-            { T("Code"), "code", 100, C::None, 9, L },
-            { T("Order ID"), "orderID", 100, C::None, 9, L },
-            { T("Fee"), "fee", 110, C::Money, 9, R },
-            { T("Amount"), "originalAmount", 110, C::Money, 9, R },
-            { T("Amount Used"), "amountUsed", 110, C::Money, 9, R },
-            { T("Total"), "total", 110, C::Money, 9, R },
-            { T("Notes"), "comments", 200, C::None, 9, L },
+            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Issued Date"), "issuedDate", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Ref #"), "refNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
+            { T("Expense Account"), "expenseAccount", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Code"), "code", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Order ID"), "orderID", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Fee"), "fee", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Amount"), "originalAmount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Amount Used"), "amountUsed", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Total"), "total", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Notes"), "comments", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_fuelCardTransactionsModel, "driver_fuel_cards", "fuel_card_transactions", "transactionDate",
+    driverModelTablesConfigure(m_fuelCardTransactionsModel, "driver_fuel_cards", "fuel_card_transactions",
+        "transactionDate",
         {
-            { T("ID"), "id", 100, C::None, 13, L },
-            { T("Transaction Date"), "transactionDate", 110, C::DateTime, 9, M },
-            { T("Card #"), "cardNumber", 80, C::None, 9, L },
-            { T("Invoice"), "invoice", 100, C::None, 9, L },
-            { T("Unit"), "unit", 100, C::None, 9, L },
-            { T("Location"), "locationName", 150, C::None, 1, L },
-            { T("City"), "city", 150, C::None, 9, L },
-            { T("State"), "state", 50, C::None, 9, L },
-            { T("Item"), "item", 50, C::None, 9, L },
-            { T("Discount"), "discount", 110, C::Money, 9, R },
-            { T("Fees"), "fees", 110, C::Money, 9, R },
-            { T("Amount"), "amount", 110, C::Money, 9, R },
-            { T("Total"), "total", 110, C::Money, 9, R },
+            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
+                DriverModelTablesM },
+            { T("Card #"), "cardNumber", 80, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Invoice"), "invoice", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Unit"), "unit", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Location"), "locationName", 150, DriverModelTablesC::None, 1, DriverModelTablesL },
+            { T("City"), "city", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("State"), "state", 50, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Item"), "item", 50, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Discount"), "discount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Fees"), "fees", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Amount"), "amount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Total"), "total", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
         });
-    configure(m_tollsModel, "driver_tolls", "tolls", "postDate",
+    driverModelTablesConfigure(m_tollsModel, "driver_tolls", "tolls", "postDate",
         {
-            { T("ID"), "id", 100, C::None, 13, L },
-            { T("Truck"), "truckUnitNumber", 100, C::None, 9, L },
-            { T("Transaction Date"), "transactionDate", 110, C::DateTime, 9, M },
-            { T("Post Date"), "postDate", 110, C::DateTime, 9, M },
-            { T("Plaza"), "plaza", 110, C::None, 9, L },
-            { T("Location"), "location", 100, C::None, 9, L },
-            { T("Amount"), "amount", 110, C::Money, 9, R },
+            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Truck"), "truckUnitNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
+                DriverModelTablesM },
+            { T("Post Date"), "postDate", 110, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+            { T("Plaza"), "plaza", 110, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Location"), "location", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Amount"), "amount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
         });
-    configure(m_ticketsModel, "driver_tickets", "tickets", "id",
+    driverModelTablesConfigure(m_ticketsModel, "driver_tickets", "tickets", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("Ticket #"), "ticketNumber", 130, C::None, 9, L },
-            { T("Status"), "status", 150, C::TicketStatus, 9, L },
-            { T("DOT Recordable"), "dot", 60, C::YesNo, 9, M },
-            { T("State"), "state", 70, C::None, 9, L },
-            { T("Amount"), "amount", 200, C::Money, 9, R },
-            { T("Violation #"), "violationCode", 120, C::None, 9, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Ticket #"), "ticketNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Status"), "status", 150, DriverModelTablesC::TicketStatus, 9, DriverModelTablesL },
+            { T("DOT Recordable"), "dot", 60, DriverModelTablesC::YesNo, 9, DriverModelTablesM },
+            { T("State"), "state", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Amount"), "amount", 200, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("Violation #"), "violationCode", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_claimsModel, "driver_claims", "claims", "id",
+    driverModelTablesConfigure(m_claimsModel, "driver_claims", "claims", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("File #"), "caseNumber", 130, C::None, 9, L },
-            { T("Status"), "status", 150, C::ClaimStatus, 9, L },
-            { T("Date of Loss"), "dateOfLost", 100, C::DateTime, 9, M },
-            { T("Location of Loss"), "locationName", 150, C::None, 9, L },
-            { T("Truck"), "truckName", 70, C::None, 9, L },
-            { T("Trailer"), "trailerName", 200, C::None, 9, L },
-            { T("3rd party claim number"), "fileNumber", 120, C::None, 9, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("File #"), "caseNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Status"), "status", 150, DriverModelTablesC::ClaimStatus, 9, DriverModelTablesL },
+            { T("Date of Loss"), "dateOfLost", 100, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+            { T("Location of Loss"), "locationName", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Truck"), "truckName", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Trailer"), "trailerName", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("3rd party claim number"), "fileNumber", 120, DriverModelTablesC::None, 9,
+                DriverModelTablesL },
         });
-    configure(m_accidentsModel, "driver_accidents", "accidents", "id",
+    driverModelTablesConfigure(m_accidentsModel, "driver_accidents", "accidents", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("File #"), "caseNumber", 130, C::None, 9, L },
-            { T("Status"), "status", 150, C::AccidentStatus, 9, L },
-            { T("Date of Loss"), "dateOfLost", 100, C::DateTime, 9, M },
-            { T("Location"), "locationName", 150, C::None, 9, L },
-            { T("Truck"), "truckName", 70, C::None, 9, L },
-            { T("Trailer"), "trailerName", 200, C::None, 9, L },
-            { T("Claimant Name"), "claimantName", 120, C::None, 9, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("File #"), "caseNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Status"), "status", 150, DriverModelTablesC::AccidentStatus, 9, DriverModelTablesL },
+            { T("Date of Loss"), "dateOfLost", 100, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
+            { T("Location"), "locationName", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Truck"), "truckName", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Trailer"), "trailerName", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Claimant Name"), "claimantName", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_inspectionsModel, "driver_inspections", "inspections", "id",
+    driverModelTablesConfigure(m_inspectionsModel, "driver_inspections", "inspections", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("Date"), "date", 130, C::Date, 9, M },
-            { T("Report #"), "reportNumber", 150, C::None, 9, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Date"), "date", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Report #"), "reportNumber", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
-    configure(m_inventoryModel, "driver_inventory", "driver_inventory", "id",
+    driverModelTablesConfigure(m_inventoryModel, "driver_inventory", "driver_inventory", "id",
         {
-            { T("ID"), "id", 50, C::None, 13, L },
-            { T("Date"), "date", 130, C::Date, 9, M },
-            { T("Quantity"), "quantity", 100, C::None, 9, L },
-            { T("Name"), "name", 150, C::None, 9, L },
-            { T("Comments"), "comments", 150, C::None, 9, L },
+            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("Date"), "date", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
+            { T("Quantity"), "quantity", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Name"), "name", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("Comments"), "comments", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
         });
 }
 
@@ -456,3 +471,5 @@ void DriverModel::initTabsModel()
         tabsModel()->addField(QLatin1String(tab[0]), QCoreApplication::translate("DriverModel", tab[1]));
     Q_EMIT tabsModelChanged();
 }
+
+#undef T

@@ -13,7 +13,7 @@ const QString hiddenKey = QStringLiteral("hidden");
 const QString requiredKey = QStringLiteral("required");
 
 // The id of the record a creation made: the first row of the reply.
-QString createdId(const HttpResult &result)
+QString editFieldsHelperCreatedId(const HttpResult &result)
 {
     if (result.parser)
         return result.parser->first().value(QStringLiteral("id")).toString();
@@ -170,7 +170,7 @@ void EditFieldsHelper::handleSaveResult(
     } else if (creation) {
         auto it = settings.find(key);
         if (it != settings.end() && it->id.isEmpty())
-            it->id = createdId(result);
+            it->id = editFieldsHelperCreatedId(result);
     }
     if (creation && held.contains(key)) {
         Change waiting = held.take(key);
@@ -202,3 +202,5 @@ void EditFieldsHelper::restore(const Key &key, const Change &change)
             it->required = previous.toBool();
     }
 }
+
+#include "moc_EditFieldsHelper.cpp"

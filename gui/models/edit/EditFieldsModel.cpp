@@ -145,3 +145,5 @@ void EditFieldsModel::restoreFromHelper(const QString &tableName, const QString 
             Q_EMIT dataChanged(index(row), index(row), roles);
     }
 }
+
+#include "moc_EditFieldsModel.cpp"

@@ -382,3 +382,5 @@ void EditModel::initTabsModel()
 
 void EditModel::loadTabsCounters()
 { }
+
+#include "moc_EditModel.cpp"

@@ -10,14 +10,14 @@
 
 namespace {
 
-HttpRequest *oneShotRequest()
+HttpRequest *editModelRecordOneShotRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap editModelRecordFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -32,11 +32,11 @@ void EditModel::readRecord(const QString &path, const std::function<void()> &fil
         return;
     }
     const int load = loadNumber();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = editModelRecordOneShotRequest();
     connect(request, &HttpRequest::finished, this, [this, load, fill](const HttpResult &result) {
         if (!isLatestLoad(load))
             return;
-        recordValues = firstRow(result);
+        recordValues = editModelRecordFirstRow(result);
         if (result.isSuccess() && !recordValues.isEmpty()) {
             fill();
             Q_EMIT dataChanged();
@@ -58,10 +58,10 @@ void EditModel::writeRecord(const QString &path, const HttpParams &params)
         return;
     }
     const bool creating = isNew();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = editModelRecordOneShotRequest();
     connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
         if (creating)
-            setId(firstRow(result).value(QStringLiteral("id")).toString());
+            setId(editModelRecordFirstRow(result).value(QStringLiteral("id")).toString());
         m_errorText = result.errorText;
         Q_EMIT saved(result.isSuccess());
     });

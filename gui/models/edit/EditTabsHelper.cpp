@@ -11,7 +11,7 @@
 namespace {
 
 // The id of the record a creation made: the first row of the reply.
-QString createdId(const HttpResult &result)
+QString editTabsHelperCreatedId(const HttpResult &result)
 {
     if (result.parser)
         return result.parser->first().value(QStringLiteral("id")).toString();
@@ -119,7 +119,7 @@ void EditTabsHelper::handleSaveResult(
             it->visible = previous;
         Q_EMIT saveFailed(key.first, key.second, text);
     } else if (creation && it != settings.end() && it->id.isEmpty()) {
-        it->id = createdId(result);
+        it->id = editTabsHelperCreatedId(result);
     }
     if (creation && held.contains(key)) {
         held.remove(key);
@@ -130,3 +130,5 @@ void EditTabsHelper::handleSaveResult(
             send(key, stored);
     }
 }
+
+#include "moc_EditTabsHelper.cpp"

@@ -59,3 +59,5 @@ void EditTabsModel::restoreFromHelper(const QString &tableName, const QString &n
         Q_EMIT dataChanged(index(row), index(row), { CheckedRole });
     }
 }
+
+#include "moc_EditTabsModel.cpp"

@@ -60,3 +60,5 @@ void HighlightDateFieldItem::setHighlightEnabled(bool enabled)
     m_color = enabled ? highlightColor : QString();
     Q_EMIT colorChanged();
 }
+
+#include "moc_HighlightDateFieldItem.cpp"

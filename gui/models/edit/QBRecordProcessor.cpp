@@ -26,3 +26,5 @@ QBRecordProcessor *QBRecordProcessor::makeFor(const QMetaObject &model, QObject 
     const Maker maker = makers().value(&model);
     return maker ? maker(parent) : nullptr;
 }
+
+#include "moc_QBRecordProcessor.cpp"

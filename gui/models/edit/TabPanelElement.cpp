@@ -92,3 +92,5 @@ void TabPanelElement::updateParentModel(int role)
     if (model)
         model->refreshRole(role);
 }
+
+#include "moc_TabPanelElement.cpp"

@@ -122,3 +122,5 @@ void TabPanelModel::refreshRole(int role)
         return;
     Q_EMIT dataChanged(index(0), index(int(elements.size()) - 1), { role });
 }
+
+#include "moc_TabPanelModel.cpp"

@@ -88,3 +88,5 @@ void EldLog::retrieveLoginInfo()
         Q_EMIT loginInfoReceived(login.title, login.host, login.login, login.password);
     });
 }
+
+#include "moc_EldLog.cpp"

@@ -98,3 +98,5 @@ void EldLogModel::handleReply(const HttpResult &result, quint64 sequence)
     m_eldLog = log;
     Q_EMIT eldLogChanged();
 }
+
+#include "moc_EldLogModel.cpp"

@@ -122,3 +122,5 @@ void EldMenuModel::retrieveLoginInfo(int row)
         Q_EMIT finished(login.title, login.host, login.login, login.password);
     });
 }
+
+#include "moc_EldMenuModel.cpp"

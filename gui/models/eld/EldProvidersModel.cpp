@@ -316,3 +316,5 @@ void EldProvidersModel::reloadLoggedIn()
     if (!isNew())
         m_signIn->reloadLoggedIn(recordPath());
 }
+
+#include "moc_EldProvidersModel.cpp"

@@ -76,3 +76,5 @@ void GPSTabModel::login(const QUrl &url)
                                     " })();")
                          .arg(scriptLiteral(m_login), scriptLiteral(m_password)));
 }
+
+#include "moc_GPSTabModel.cpp"

@@ -106,3 +106,5 @@ void EmailAttachmentsListModel::updateUploading()
     m_isFileUploading = uploading;
     Q_EMIT isFileUploadingChanged();
 }
+
+#include "moc_EmailAttachmentsListModel.cpp"

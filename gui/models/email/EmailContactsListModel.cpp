@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString contactsArray = QStringLiteral("contacts");
+const QString emailContactsListModelContactsArray = QStringLiteral("contacts");
 const QString emailKey = QStringLiteral("Email");
-const QString nameKey = QStringLiteral("Name");
+const QString emailContactsListModelNameKey = QStringLiteral("Name");
 
 } // namespace
 
@@ -217,12 +217,12 @@ void EmailContactsListModel::saveList(const QUrl &filePath)
     if (path.isEmpty())
         return;
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginWriteArray(contactsArray);
+    settings.beginWriteArray(emailContactsListModelContactsArray);
     settings.remove(QString());
     for (int row = 0; row < items.size(); ++row) {
         settings.setArrayIndex(row);
         settings.setValue(emailKey, items.at(row).extraText);
-        settings.setValue(nameKey, items.at(row).text);
+        settings.setValue(emailContactsListModelNameKey, items.at(row).text);
     }
     settings.endArray();
     settings.sync();
@@ -234,10 +234,13 @@ void EmailContactsListModel::openList(const QString &fileName)
         return;
     clearEverything();
     QSettings settings(fileName, QSettings::IniFormat);
-    const int size = settings.beginReadArray(contactsArray);
+    const int size = settings.beginReadArray(emailContactsListModelContactsArray);
     for (int entry = 0; entry < size && items.size() < maximumContacts; ++entry) {
         settings.setArrayIndex(entry);
-        addContact(settings.value(emailKey).toString(), settings.value(nameKey).toString(), false);
+        addContact(settings.value(emailKey).toString(),
+            settings.value(emailContactsListModelNameKey).toString(), false);
     }
     settings.endArray();
 }
+
+#include "moc_EmailContactsListModel.cpp"

@@ -67,3 +67,5 @@ HttpParams EmailMessage::params() const
         params.insert(QStringLiteral("urls"), m_urls);
     return params;
 }
+
+#include "moc_EmailMessage.cpp"

@@ -30,3 +30,5 @@ void EmailSender::handleResult(HttpRequest *request, const HttpResult &result)
         report.id = number;
     Q_EMIT finished(report);
 }
+
+#include "moc_EmailSender.cpp"

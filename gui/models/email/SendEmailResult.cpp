@@ -3,3 +3,5 @@
 SendEmailResult::SendEmailResult(QObject *parent)
     : QObject(parent)
 { }
+
+#include "moc_SendEmailResult.cpp"

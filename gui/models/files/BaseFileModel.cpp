@@ -11,7 +11,7 @@
 
 namespace {
 
-QString localPath(const QString &name)
+QString baseFileModelLocalPath(const QString &name)
 {
     const QUrl url(name);
     return url.isLocalFile() ? url.toLocalFile() : name;
@@ -103,7 +103,7 @@ QString BaseFileModel::requestString() const
 
 bool BaseFileModel::readFile()
 {
-    QFile file(localPath(m_fileName));
+    QFile file(baseFileModelLocalPath(m_fileName));
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorText = tr("Can not open file!");
         return false;
@@ -183,7 +183,8 @@ void BaseFileModel::validate()
         return;
     }
     // The bytes handed over, else the file on disk (0 when there is none).
-    const qint64 size = !m_fileData.isEmpty() ? m_fileData.size() : QFileInfo(localPath(m_fileName)).size();
+    const qint64 size
+        = !m_fileData.isEmpty() ? m_fileData.size() : QFileInfo(baseFileModelLocalPath(m_fileName)).size();
     Q_EMIT validated(checkFileSize(size));
 }
 
@@ -220,7 +221,9 @@ void BaseFileModel::saveModel()
         return;
     }
     // The service keeps the part's name as the file's: the user's folders stay here.
-    const QString name = FileHelper::safeFileName(localPath(m_fileName));
+    const QString name = FileHelper::safeFileName(baseFileModelLocalPath(m_fileName));
     request->multipart(
         QStringLiteral("%1/%2/files/").arg(m_ownerPath, m_foreignKey), { { name, m_fileData } }, params);
 }
+
+#include "moc_BaseFileModel.cpp"

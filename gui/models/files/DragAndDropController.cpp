@@ -93,3 +93,5 @@ void DragAndDropController::readLocalFile(const QUrl &url)
         return;
     Q_EMIT fileDropped(name, bytes);
 }
+
+#include "moc_DragAndDropController.cpp"

@@ -16,7 +16,7 @@ namespace {
 
 // A request that deletes itself once it has reported; its answer reaches
 // `handler` only while `owner` lives.
-template<class Handler> HttpRequest *newRequest(QObject *owner, Handler handler)
+template<class Handler> HttpRequest *filesListHttpModelNewRequest(QObject *owner, Handler handler)
 {
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
@@ -24,7 +24,7 @@ template<class Handler> HttpRequest *newRequest(QObject *owner, Handler handler)
     return request;
 }
 
-QString localPath(const QString &url)
+QString filesListHttpModelLocalPath(const QString &url)
 {
     const QUrl parsed(url);
     return parsed.isLocalFile() ? parsed.toLocalFile() : url;
@@ -111,7 +111,7 @@ QString FilesListHttpModel::fileAddress(const QString &id) const
 
 void FilesListHttpModel::addLocalFile(const QString &url)
 {
-    const QString path = localPath(url);
+    const QString path = filesListHttpModelLocalPath(url);
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.isFile()) {
@@ -145,7 +145,7 @@ void FilesListHttpModel::addFile(
         return;
     // The service stores the part's name as the file's: the user's folders stay here.
     const QString name = FileHelper::safeFileName(fileName);
-    auto *request = newRequest(this, [this, name](const HttpResult &result) {
+    auto *request = filesListHttpModelNewRequest(this, [this, name](const HttpResult &result) {
         if (!result.isSuccess()) {
             Q_EMIT fileUploadError(tr("%1: %2").arg(name, result.errorText));
             return;
@@ -163,7 +163,7 @@ void FilesListHttpModel::deleteFile(const QString &id)
 {
     if (!checkPath())
         return;
-    auto *request = newRequest(this, [this](const HttpResult &result) {
+    auto *request = filesListHttpModelNewRequest(this, [this](const HttpResult &result) {
         if (result.isSuccess())
             select();
         else
@@ -176,12 +176,12 @@ void FilesListHttpModel::saveFile(const QString &id, const QString &fileName)
 {
     if (!checkPath())
         return;
-    auto *request = newRequest(this, [this, fileName](const HttpResult &result) {
+    auto *request = filesListHttpModelNewRequest(this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty()) {
             Q_EMIT error(result.errorText);
             return;
         }
-        if (!FileHelper::write(localPath(fileName), result.file.content))
+        if (!FileHelper::write(filesListHttpModelLocalPath(fileName), result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
     request->getMedia(fileAddress(id), true);
@@ -212,7 +212,7 @@ void FilesListHttpModel::sendFile(const QString &id)
         return;
     setWaitForFile(true);
     const QString url = fileAddress(id);
-    auto *request = newRequest(this, [this, url](const HttpResult &result) {
+    auto *request = filesListHttpModelNewRequest(this, [this, url](const HttpResult &result) {
         if (!result.errorText.isEmpty())
             Q_EMIT error(result.errorText);
         else
@@ -221,3 +221,5 @@ void FilesListHttpModel::sendFile(const QString &id)
     });
     request->head(url);
 }
+
+#include "moc_FilesListHttpModel.cpp"

@@ -91,3 +91,5 @@ void FilesViewerController::updateFile(const QByteArray &fileData, const QString
     request->multipart(QStringLiteral("%1/%2").arg(m_path, id),
         { { QStringLiteral("g_.") + fileName, fileData } }, HttpParams(), false, QStringLiteral("file"));
 }
+
+#include "moc_FilesViewerController.cpp"

@@ -15,3 +15,5 @@ void OrderFilesListHttpModel::addFile(const QString &fileName, const QByteArray 
 {
     addFile(fileName, data, false);
 }
+
+#include "moc_OrderFilesListHttpModel.cpp"

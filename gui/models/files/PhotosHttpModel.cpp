@@ -20,14 +20,14 @@ namespace {
 
 constexpr int firstRole = 257;
 
-HttpRequest *newRequest()
+HttpRequest *photosHttpModelNewRequest()
 {
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     return request;
 }
 
-QString localPath(const QString &url)
+QString photosHttpModelLocalPath(const QString &url)
 {
     const QUrl parsed(url);
     return parsed.isLocalFile() ? parsed.toLocalFile() : url;
@@ -156,7 +156,7 @@ void PhotosHttpModel::handleResult(const HttpResult &result)
 
 void PhotosHttpModel::fetchThumbnail(int row, const QString &photoId)
 {
-    auto *request = newRequest();
+    auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this,
         [this, row, photoId](const HttpResult &result) { handleThumbnail(row, photoId, result); });
     request->getMedia(QStringLiteral("%1/%2/photoThumb").arg(m_path, photoId), true);
@@ -202,7 +202,7 @@ void PhotosHttpModel::updatePhoto(const QString &id)
 
 void PhotosHttpModel::addLocalPhoto(const QString &url)
 {
-    const QString path = localPath(url);
+    const QString path = photosHttpModelLocalPath(url);
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (info.isFile() && info.size() > maximumUploadSize) {
@@ -234,7 +234,7 @@ void PhotosHttpModel::addPhoto(const QString &fileName, const QByteArray &data)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
-    auto *request = newRequest();
+    auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess()) {
             Q_EMIT error(result.errorText);
@@ -253,7 +253,7 @@ void PhotosHttpModel::deletePhoto(const QString &id)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
-    auto *request = newRequest();
+    auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (result.isSuccess())
             select();
@@ -269,12 +269,14 @@ void PhotosHttpModel::savePhoto(const QString &id, const QString &fileName)
         Q_EMIT error(tr("Save the record first."));
         return;
     }
-    auto *request = newRequest();
+    auto *request = photosHttpModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty())
             Q_EMIT error(result.errorText);
-        else if (!FileHelper::write(localPath(fileName), result.file.content))
+        else if (!FileHelper::write(photosHttpModelLocalPath(fileName), result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
     request->getMedia(QStringLiteral("%1/%2/photo").arg(m_path, id), true);
 }
+
+#include "moc_PhotosHttpModel.cpp"

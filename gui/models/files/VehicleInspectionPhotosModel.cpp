@@ -52,3 +52,5 @@ QHash<int, QByteArray> VehicleInspectionPhotosModel::roleNames() const
     return { { IdRole, "photoId" }, { FormatRole, "format" }, { CommentRole, "comment" },
         { PhotoRole, "photo" }, { TypeRole, "type" } };
 }
+
+#include "moc_VehicleInspectionPhotosModel.cpp"

@@ -22,3 +22,5 @@ bool ChannelFilterModel::lessThan(const QModelIndex &left, const QModelIndex &ri
 {
     return left.data(LastMessageDateRole).toDateTime() > right.data(LastMessageDateRole).toDateTime();
 }
+
+#include "moc_ChannelFilterModel.cpp"

@@ -13,3 +13,5 @@ bool ColumnsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
 {
     return wordStartsWith(sourceText(sourceRow, sourceParent, TitleRole), m_searchText);
 }
+
+#include "moc_ColumnsFilterModel.cpp"

@@ -71,3 +71,5 @@ bool ContactsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sou
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
     return acceptText(row) && acceptType(row);
 }
+
+#include "moc_ContactsFilterModel.cpp"

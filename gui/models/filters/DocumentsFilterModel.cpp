@@ -2,7 +2,7 @@
 
 namespace {
 // The role of the source list that the search reads.
-constexpr int NameRole = Qt::UserRole + 1;
+constexpr int DocumentsFilterModelNameRole = Qt::UserRole + 1;
 } // namespace
 
 DocumentsFilterModel::DocumentsFilterModel(QObject *parent)
@@ -11,6 +11,8 @@ DocumentsFilterModel::DocumentsFilterModel(QObject *parent)
 
 bool DocumentsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QString name = sourceText(sourceRow, sourceParent, NameRole);
+    const QString name = sourceText(sourceRow, sourceParent, DocumentsFilterModelNameRole);
     return name.toUpper().startsWith(m_searchText.toUpper());
 }
+
+#include "moc_DocumentsFilterModel.cpp"

@@ -2,7 +2,7 @@
 
 namespace {
 // The role of the source list that the search reads.
-constexpr int TextRole = Qt::UserRole + 1;
+constexpr int EditFieldsFilterModelTextRole = Qt::UserRole + 1;
 } // namespace
 
 EditFieldsFilterModel::EditFieldsFilterModel(QObject *parent)
@@ -11,5 +11,7 @@ EditFieldsFilterModel::EditFieldsFilterModel(QObject *parent)
 
 bool EditFieldsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return wordStartsWith(sourceText(sourceRow, sourceParent, TextRole), m_searchText);
+    return wordStartsWith(sourceText(sourceRow, sourceParent, EditFieldsFilterModelTextRole), m_searchText);
 }
+
+#include "moc_EditFieldsFilterModel.cpp"

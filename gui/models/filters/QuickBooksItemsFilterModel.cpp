@@ -1,7 +1,7 @@
 #include "QuickBooksItemsFilterModel.h"
 
 namespace {
-constexpr int NameRole = Qt::UserRole + 1;
+constexpr int QuickBooksItemsFilterModelNameRole = Qt::UserRole + 1;
 constexpr int ListIdRole = Qt::UserRole + 3;
 
 // The kinds of sync step that decide which items show.
@@ -29,10 +29,14 @@ bool QuickBooksItemsFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
         return false;
     if (m_type == TypeAll && m_searchText.isEmpty())
         return true;
-    if (!sourceText(sourceRow, sourceParent, NameRole).toUpper().contains(m_searchText.toUpper()))
+    if (!sourceText(sourceRow, sourceParent, QuickBooksItemsFilterModelNameRole)
+             .toUpper()
+             .contains(m_searchText.toUpper()))
         return false;
     if (m_type == TypeAll)
         return true;
     const bool inQuickBooks = !sourceText(sourceRow, sourceParent, ListIdRole).isEmpty();
     return m_type == TypeNew ? !inQuickBooks : inQuickBooks;
 }
+
+#include "moc_QuickBooksItemsFilterModel.cpp"

@@ -30,3 +30,5 @@ bool SearchFilterModel::wordStartsWith(const QString &text, const QString &searc
     const QString upperSearch = search.toUpper();
     return upperText.startsWith(upperSearch) || upperText.contains(QLatin1Char(' ') + upperSearch);
 }
+
+#include "moc_SearchFilterModel.cpp"

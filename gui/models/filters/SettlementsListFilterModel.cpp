@@ -1,7 +1,7 @@
 #include "SettlementsListFilterModel.h"
 
 namespace {
-constexpr int TextRole = Qt::UserRole + 1;
+constexpr int SettlementsListFilterModelTextRole = Qt::UserRole + 1;
 constexpr int IdRole = Qt::UserRole + 3;
 } // namespace
 
@@ -31,6 +31,9 @@ bool SettlementsListFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
         return true;
     // Compared in place: upper-casing every name per keystroke cost more
     // than the filtering itself.
-    return sourceText(sourceRow, sourceParent, TextRole).startsWith(m_searchText, Qt::CaseInsensitive)
+    return sourceText(sourceRow, sourceParent, SettlementsListFilterModelTextRole)
+               .startsWith(m_searchText, Qt::CaseInsensitive)
         || sourceText(sourceRow, sourceParent, IdRole).startsWith(m_searchText);
 }
+
+#include "moc_SettlementsListFilterModel.cpp"

@@ -1,7 +1,7 @@
 #include "TruckMapListFilterModel.h"
 
 namespace {
-constexpr int TextRole = Qt::UserRole + 1;
+constexpr int TruckMapListFilterModelTextRole = Qt::UserRole + 1;
 } // namespace
 
 TruckMapListFilterModel::TruckMapListFilterModel(QObject *parent)
@@ -18,5 +18,9 @@ void TruckMapListFilterModel::setSearchText(const QString &text)
 
 bool TruckMapListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return sourceText(sourceRow, sourceParent, TextRole).toUpper().contains(m_searchText.toUpper());
+    return sourceText(sourceRow, sourceParent, TruckMapListFilterModelTextRole)
+        .toUpper()
+        .contains(m_searchText.toUpper());
 }
+
+#include "moc_TruckMapListFilterModel.cpp"

@@ -3,3 +3,5 @@
 DriverInventoryModel::DriverInventoryModel(QObject *parent)
     : InventoryItemModel(QStringLiteral("drivers"), QStringLiteral("driverId"), parent)
 { }
+
+#include "moc_DriverInventoryModel.cpp"

@@ -163,3 +163,5 @@ void FleetInspectionModel::saveModel()
     });
     request->multipart(path(!creating), files, params, creating);
 }
+
+#include "moc_FleetInspectionModel.cpp"

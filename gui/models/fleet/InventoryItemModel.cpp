@@ -116,3 +116,5 @@ void InventoryItemModel::saveModel()
     else
         request->put(QStringLiteral("%1/%2").arg(collectionPath(), itemId()), params);
 }
+
+#include "moc_InventoryItemModel.cpp"

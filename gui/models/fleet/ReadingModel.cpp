@@ -42,3 +42,5 @@ void ReadingModel::saveModel()
     else
         request->put(QStringLiteral("%1/%2").arg(collection, itemId()), body());
 }
+
+#include "moc_ReadingModel.cpp"

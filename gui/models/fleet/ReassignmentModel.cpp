@@ -139,3 +139,5 @@ QList<QPair<QString, QString>> ReassignmentModel::checkedAssets(int type) const
     }
     return assets;
 }
+
+#include "moc_ReassignmentModel.cpp"

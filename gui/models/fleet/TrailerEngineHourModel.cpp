@@ -37,3 +37,5 @@ HttpParams TrailerEngineHourModel::body() const
     params.insert(QStringLiteral("trailerId"), owner());
     return params;
 }
+
+#include "moc_TrailerEngineHourModel.cpp"

@@ -54,3 +54,5 @@ int TrailerInspectionModel::typeFromKey(const QString &key) const
 {
     return int(enumFromKey<Type>(key));
 }
+
+#include "moc_TrailerInspectionModel.cpp"

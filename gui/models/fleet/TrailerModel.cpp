@@ -1,6 +1,5 @@
 #include "TrailerModel.h"
 
-#include "models/tables/TabTables.h"
 #include "FleetReplies.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/comments/TrailerCommentsListModel.h"
@@ -10,12 +9,14 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/highlights/HighligtsManager.h"
 
 namespace {
 
-template<typename T> bool assign(T &field, const T &value)
+template<typename T> bool trailerModelAssign(T &field, const T &value)
 {
     if (field == value)
         return false;
@@ -36,7 +37,7 @@ using TabTables::left;
 using TabTables::right;
 using TabTables::centre;
 
-ColumnsModel *columnsOf(std::initializer_list<Column> list)
+ColumnsModel *trailerModelColumnsOf(std::initializer_list<Column> list)
 {
     return TabTables::columns("TrailerModel", list);
 }
@@ -145,7 +146,7 @@ void TrailerModel::makeTables()
     };
     const auto configure = [](const TabTables::Table &setup) { TabTables::configure("TrailerModel", setup); };
     configure(tables[0]);
-    m_filesModel->initColumns(columnsOf({ { "ID", "id", 50, 0x0D, left, T::None },
+    m_filesModel->initColumns(trailerModelColumnsOf({ { "ID", "id", 50, 0x0D, left, T::None },
         { "Date", "date", 130, 0x09, centre, T::DateTime }, { "Name", "name", 250, 0x0D, left, T::None },
         { "Expiration", "expiration", 110, 0x09, centre, T::Date },
         { "Comments", "comments", 500, 0x09, left, T::None } }));
@@ -209,7 +210,7 @@ void TrailerModel::updateYearColor()
 #define TRAILER_SETTER(Name, Type, member)                                                                   \
     void TrailerModel::Name(Type value)                                                                      \
     {                                                                                                        \
-        if (assign(member, value))                                                                           \
+        if (trailerModelAssign(member, value))                                                               \
             Q_EMIT dataChanged();                                                                            \
     }
 // Record keys: empty text and "0" leave the key empty; the written text
@@ -263,12 +264,14 @@ TRAILER_SETTER(setStraps, bool, m_straps)
 
 void TrailerModel::setYear(const QString &year)
 {
-    if (assign(m_year, year))
+    if (trailerModelAssign(m_year, year))
         Q_EMIT yearChanged(m_year);
 }
 
 void TrailerModel::setYearColor(const QString &color)
 {
-    if (assign(m_yearColor, color))
+    if (trailerModelAssign(m_yearColor, color))
         Q_EMIT yearColorChanged(m_yearColor);
 }
+
+#include "moc_TrailerModel.cpp"

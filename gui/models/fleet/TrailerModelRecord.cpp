@@ -19,34 +19,36 @@
 
 namespace {
 
-struct Setting
+struct TrailerModelRecordSetting
 {
     const char *key;
     const char *label;
     int options;
 };
 
-constexpr int visibility = EditFieldsModel::EditableVisible;
-constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+constexpr int trailerModelRecordVisibility = EditFieldsModel::EditableVisible;
+constexpr int trailerModelRecordBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr Setting trailerFields[] = { { "Id", QT_TRANSLATE_NOOP("TrailerModel", "ID"), visibility },
-    { "Type", QT_TRANSLATE_NOOP("TrailerModel", "Type"), both },
-    { "Year", QT_TRANSLATE_NOOP("TrailerModel", "Year"), both },
-    { "Customer", QT_TRANSLATE_NOOP("TrailerModel", "Customer"), both },
-    { "Expiration", QT_TRANSLATE_NOOP("TrailerModel", "Expiration"), both },
-    { "VinNumber", QT_TRANSLATE_NOOP("TrailerModel", "VIN Number"), both },
-    { "LessorID", QT_TRANSLATE_NOOP("TrailerModel", "Lessor"), both },
-    { "LesseeID", QT_TRANSLATE_NOOP("TrailerModel", "Lessee"), both },
-    { "PurchaseDate", QT_TRANSLATE_NOOP("TrailerModel", "Purchase Date"), both },
-    { "Weight", QT_TRANSLATE_NOOP("TrailerModel", "Weight"), both } };
+constexpr TrailerModelRecordSetting trailerFields[]
+    = { { "Id", QT_TRANSLATE_NOOP("TrailerModel", "ID"), trailerModelRecordVisibility },
+          { "Type", QT_TRANSLATE_NOOP("TrailerModel", "Type"), trailerModelRecordBoth },
+          { "Year", QT_TRANSLATE_NOOP("TrailerModel", "Year"), trailerModelRecordBoth },
+          { "Customer", QT_TRANSLATE_NOOP("TrailerModel", "Customer"), trailerModelRecordBoth },
+          { "Expiration", QT_TRANSLATE_NOOP("TrailerModel", "Expiration"), trailerModelRecordBoth },
+          { "VinNumber", QT_TRANSLATE_NOOP("TrailerModel", "VIN Number"), trailerModelRecordBoth },
+          { "LessorID", QT_TRANSLATE_NOOP("TrailerModel", "Lessor"), trailerModelRecordBoth },
+          { "LesseeID", QT_TRANSLATE_NOOP("TrailerModel", "Lessee"), trailerModelRecordBoth },
+          { "PurchaseDate", QT_TRANSLATE_NOOP("TrailerModel", "Purchase Date"), trailerModelRecordBoth },
+          { "Weight", QT_TRANSLATE_NOOP("TrailerModel", "Weight"), trailerModelRecordBoth } };
 
-constexpr Setting trailerTabs[] = { { "Dimensions", QT_TRANSLATE_NOOP("TrailerModel", "Dimensions"), 0 },
-    { "Inspections", QT_TRANSLATE_NOOP("TrailerModel", "Inspections"), 0 },
-    { "Files", QT_TRANSLATE_NOOP("TrailerModel", "Files"), 0 },
-    { "Comments", QT_TRANSLATE_NOOP("TrailerModel", "Comments"), 0 },
-    { "EngineHours", QT_TRANSLATE_NOOP("TrailerModel", "Engine Hours"), 0 },
-    { "Claims", QT_TRANSLATE_NOOP("TrailerModel", "Claims"), 0 },
-    { "Accidents", QT_TRANSLATE_NOOP("TrailerModel", "Accidents"), 0 } };
+constexpr TrailerModelRecordSetting trailerTabs[]
+    = { { "Dimensions", QT_TRANSLATE_NOOP("TrailerModel", "Dimensions"), 0 },
+          { "Inspections", QT_TRANSLATE_NOOP("TrailerModel", "Inspections"), 0 },
+          { "Files", QT_TRANSLATE_NOOP("TrailerModel", "Files"), 0 },
+          { "Comments", QT_TRANSLATE_NOOP("TrailerModel", "Comments"), 0 },
+          { "EngineHours", QT_TRANSLATE_NOOP("TrailerModel", "Engine Hours"), 0 },
+          { "Claims", QT_TRANSLATE_NOOP("TrailerModel", "Claims"), 0 },
+          { "Accidents", QT_TRANSLATE_NOOP("TrailerModel", "Accidents"), 0 } };
 
 } // namespace
 
@@ -239,7 +241,7 @@ void TrailerModel::initFieldsModel()
     if (!fields || fieldsRegistered)
         return;
     fieldsRegistered = true;
-    for (const Setting &field : trailerFields)
+    for (const TrailerModelRecordSetting &field : trailerFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(field.options), true, false);
     Q_EMIT fieldsModelChanged();
@@ -251,7 +253,7 @@ void TrailerModel::initTabsModel()
     if (!tabs || tabsRegistered)
         return;
     tabsRegistered = true;
-    for (const Setting &tab : trailerTabs)
+    for (const TrailerModelRecordSetting &tab : trailerTabs)
         tabs->addField(QString::fromLatin1(tab.key), tr(tab.label));
     Q_EMIT tabsModelChanged();
 }

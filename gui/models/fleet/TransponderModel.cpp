@@ -129,3 +129,5 @@ void TransponderModel::saveModel()
     else
         request->put(QStringLiteral("transponders/%1").arg(itemId()), params);
 }
+
+#include "moc_TransponderModel.cpp"

@@ -47,3 +47,5 @@ int TruckInspectionModel::typeFromKey(const QString &key) const
 {
     return int(enumFromKey<Type>(key));
 }
+
+#include "moc_TruckInspectionModel.cpp"

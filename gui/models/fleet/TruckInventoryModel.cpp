@@ -3,3 +3,5 @@
 TruckInventoryModel::TruckInventoryModel(QObject *parent)
     : InventoryItemModel(QStringLiteral("trucks"), QStringLiteral("truckId"), parent)
 { }
+
+#include "moc_TruckInventoryModel.cpp"

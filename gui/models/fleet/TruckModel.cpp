@@ -13,6 +13,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/db/KeyRules.h"
 #include "tools/highlights/HighligtsManager.h"
@@ -54,7 +55,7 @@ using TabTables::left;
 using TabTables::right;
 using TabTables::centre;
 
-ColumnsModel *columnsOf(std::initializer_list<Column> list)
+ColumnsModel *truckModelColumnsOf(std::initializer_list<Column> list)
 {
     return TabTables::columns("TruckModel", list);
 }
@@ -67,7 +68,7 @@ HighligtsManager::HighlightName rule(HighligtsManager::HighlightName name)
     return name;
 }
 
-template<typename T> bool assign(T &field, const T &value)
+template<typename T> bool truckModelAssign(T &field, const T &value)
 {
     if (field == value)
         return false;
@@ -257,7 +258,7 @@ void TruckModel::makeTables()
     const auto configure = [](const Setup &setup) { TabTables::configure("TruckModel", setup); };
     configure(fuelCards);
     configure(inspections);
-    m_filesModel->initColumns(columnsOf({ { "ID", "id", 50, 0x0D, left, T::None },
+    m_filesModel->initColumns(truckModelColumnsOf({ { "ID", "id", 50, 0x0D, left, T::None },
         { "Date", "date", 130, 0x09, centre, T::DateTime }, { "Name", "name", 250, 0x0D, left, T::None },
         { "Expiration", "expiration", 110, 0x0D, centre, T::Date },
         { "Comments", "comments", 500, 0x09, left, T::None } }));
@@ -334,7 +335,7 @@ void TruckModel::onDriverChanged()
 #define TRUCK_SETTER(Name, Type, member)                                                                     \
     void TruckModel::Name(Type value)                                                                        \
     {                                                                                                        \
-        if (assign(member, value))                                                                           \
+        if (truckModelAssign(member, value))                                                                 \
             Q_EMIT dataChanged();                                                                            \
     }
 // Record keys: empty text and "0" leave the key empty.
@@ -382,7 +383,7 @@ void TruckModel::setDispatcherId(const QString &id)
 
 void TruckModel::setPostingIdDAT(const QString &id)
 {
-    if (assign(m_postingIdDAT, id))
+    if (truckModelAssign(m_postingIdDAT, id))
         Q_EMIT postingIdDATChanged();
 }
 
@@ -391,3 +392,5 @@ void TruckModel::setMainGroup(const QString &id)
     if (DB::assignKey(m_mainGroup, id))
         Q_EMIT mainGroupChanged();
 }
+
+#include "moc_TruckModel.cpp"

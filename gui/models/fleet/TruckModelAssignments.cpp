@@ -14,7 +14,7 @@
 
 namespace {
 
-uint numberOf(const QString &text)
+uint truckModelAssignmentsNumberOf(const QString &text)
 {
     bool ok = false;
     const uint value = text.toUInt(&ok);
@@ -84,16 +84,18 @@ void TruckModel::handleCoordinator(
         return;
     }
     const QVariantMap row = fleet::firstRow(result);
-    const uint coordinator = numberOf(DB::keyText(row.value(QStringLiteral("dispatcherId"))));
+    const uint coordinator
+        = truckModelAssignmentsNumberOf(DB::keyText(row.value(QStringLiteral("dispatcherId"))));
     if (m_dispatcherId.isValid()) {
         if (coordinator == 0 || QString::number(coordinator) == m_dispatcherId.toString()) {
             m_driverDispatcherId = DB::ForeignKey(DB::keyText(coordinator));
             return;
         }
         m_question = { true, updateCodriver, driverId, DB::ForeignKey(previousId).toString() };
-        Q_EMIT connectingDriverWithDispatcher(numberOf(driverId), coordinator,
+        Q_EMIT connectingDriverWithDispatcher(truckModelAssignmentsNumberOf(driverId), coordinator,
             row.value(QStringLiteral("driverDispatcher")).toString(),
-            row.value(QStringLiteral("truckDispatcher")).toString(), numberOf(previousId), updateCodriver);
+            row.value(QStringLiteral("truckDispatcher")).toString(),
+            truckModelAssignmentsNumberOf(previousId), updateCodriver);
         return;
     }
     m_dispatcherId = DB::ForeignKey(DB::keyText(coordinator));

@@ -17,50 +17,52 @@
 
 namespace {
 
-struct Setting
+struct TruckModelTabsSetting
 {
     const char *key;
     const char *label;
     int options;
 };
 
-constexpr int visibility = EditFieldsModel::EditableVisible;
+constexpr int truckModelTabsVisibility = EditFieldsModel::EditableVisible;
 constexpr int requirement = EditFieldsModel::EditableRequired;
-constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+constexpr int truckModelTabsBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr Setting truckFields[] = { { "Id", QT_TRANSLATE_NOOP("TruckModel", "ID"), visibility },
-    { "Model", QT_TRANSLATE_NOOP("TruckModel", "Model"), both },
-    { "Year", QT_TRANSLATE_NOOP("TruckModel", "Year"), both },
-    { "Driver", QT_TRANSLATE_NOOP("TruckModel", "Driver"), both },
-    { "CoDriver", QT_TRANSLATE_NOOP("TruckModel", "Co-driver"), both },
-    { "AssigningDate", QT_TRANSLATE_NOOP("TruckModel", "Assigning Date"), both },
-    { "Trailer", QT_TRANSLATE_NOOP("TruckModel", "Trailer"), both },
-    { "Coordinator", QT_TRANSLATE_NOOP("TruckModel", "Coordinator"), both },
-    { "Customer", QT_TRANSLATE_NOOP("TruckModel", "Customer"), both },
-    { "MpG", QT_TRANSLATE_NOOP("TruckModel", "MpG"), both },
-    { "FuelCards", QT_TRANSLATE_NOOP("TruckModel", "FuelCard(s)#"), both },
-    { "Transponders", QT_TRANSLATE_NOOP("TruckModel", "Transponder(s)#"), both },
-    { "Group", QT_TRANSLATE_NOOP("TruckModel", "Group"), both },
-    { "VinNumber", QT_TRANSLATE_NOOP("TruckModel", "VIN Number"), both },
-    { "LessorID", QT_TRANSLATE_NOOP("TruckModel", "Lessor"), both },
-    { "LesseeID", QT_TRANSLATE_NOOP("TruckModel", "Lessee"), both },
-    { "PurchaseDate", QT_TRANSLATE_NOOP("TruckModel", "Purchase Date"), both },
-    { "Active", QT_TRANSLATE_NOOP("TruckModel", "Active"), visibility },
-    { "LiabilityEffDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Eff. Date"), both },
-    { "LiabilityExpDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Exp. Date"), both },
-    { "Tax2290DueDate", QT_TRANSLATE_NOOP("TruckModel", "Tax 2290 Due Date"), both },
-    { "Owner", QT_TRANSLATE_NOOP("TruckModel", "Owner"), requirement } };
+constexpr TruckModelTabsSetting truckFields[]
+    = { { "Id", QT_TRANSLATE_NOOP("TruckModel", "ID"), truckModelTabsVisibility },
+          { "Model", QT_TRANSLATE_NOOP("TruckModel", "Model"), truckModelTabsBoth },
+          { "Year", QT_TRANSLATE_NOOP("TruckModel", "Year"), truckModelTabsBoth },
+          { "Driver", QT_TRANSLATE_NOOP("TruckModel", "Driver"), truckModelTabsBoth },
+          { "CoDriver", QT_TRANSLATE_NOOP("TruckModel", "Co-driver"), truckModelTabsBoth },
+          { "AssigningDate", QT_TRANSLATE_NOOP("TruckModel", "Assigning Date"), truckModelTabsBoth },
+          { "Trailer", QT_TRANSLATE_NOOP("TruckModel", "Trailer"), truckModelTabsBoth },
+          { "Coordinator", QT_TRANSLATE_NOOP("TruckModel", "Coordinator"), truckModelTabsBoth },
+          { "Customer", QT_TRANSLATE_NOOP("TruckModel", "Customer"), truckModelTabsBoth },
+          { "MpG", QT_TRANSLATE_NOOP("TruckModel", "MpG"), truckModelTabsBoth },
+          { "FuelCards", QT_TRANSLATE_NOOP("TruckModel", "FuelCard(s)#"), truckModelTabsBoth },
+          { "Transponders", QT_TRANSLATE_NOOP("TruckModel", "Transponder(s)#"), truckModelTabsBoth },
+          { "Group", QT_TRANSLATE_NOOP("TruckModel", "Group"), truckModelTabsBoth },
+          { "VinNumber", QT_TRANSLATE_NOOP("TruckModel", "VIN Number"), truckModelTabsBoth },
+          { "LessorID", QT_TRANSLATE_NOOP("TruckModel", "Lessor"), truckModelTabsBoth },
+          { "LesseeID", QT_TRANSLATE_NOOP("TruckModel", "Lessee"), truckModelTabsBoth },
+          { "PurchaseDate", QT_TRANSLATE_NOOP("TruckModel", "Purchase Date"), truckModelTabsBoth },
+          { "Active", QT_TRANSLATE_NOOP("TruckModel", "Active"), truckModelTabsVisibility },
+          { "LiabilityEffDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Eff. Date"), truckModelTabsBoth },
+          { "LiabilityExpDate", QT_TRANSLATE_NOOP("TruckModel", "Liability Exp. Date"), truckModelTabsBoth },
+          { "Tax2290DueDate", QT_TRANSLATE_NOOP("TruckModel", "Tax 2290 Due Date"), truckModelTabsBoth },
+          { "Owner", QT_TRANSLATE_NOOP("TruckModel", "Owner"), requirement } };
 
-constexpr Setting truckTabs[] = { { "Inspections", QT_TRANSLATE_NOOP("TruckModel", "Inspections"), 0 },
-    { "Files", QT_TRANSLATE_NOOP("TruckModel", "Files"), 0 },
-    { "Comments", QT_TRANSLATE_NOOP("TruckModel", "Comments"), 0 },
-    { "Odometer", QT_TRANSLATE_NOOP("TruckModel", "Odometer"), 0 },
-    { "Maintenance", QT_TRANSLATE_NOOP("TruckModel", "Maintenance"), 0 },
-    { "Tickets", QT_TRANSLATE_NOOP("TruckModel", "Tickets"), 0 },
-    { "Claims", QT_TRANSLATE_NOOP("TruckModel", "Claims"), 0 },
-    { "Accidents", QT_TRANSLATE_NOOP("TruckModel", "Accidents"), 0 },
-    { "VehicleInspection", QT_TRANSLATE_NOOP("TruckModel", "Vehicle Inspection"), 0 },
-    { "Inventory", QT_TRANSLATE_NOOP("TruckModel", "Inventory"), 0 } };
+constexpr TruckModelTabsSetting truckTabs[]
+    = { { "Inspections", QT_TRANSLATE_NOOP("TruckModel", "Inspections"), 0 },
+          { "Files", QT_TRANSLATE_NOOP("TruckModel", "Files"), 0 },
+          { "Comments", QT_TRANSLATE_NOOP("TruckModel", "Comments"), 0 },
+          { "Odometer", QT_TRANSLATE_NOOP("TruckModel", "Odometer"), 0 },
+          { "Maintenance", QT_TRANSLATE_NOOP("TruckModel", "Maintenance"), 0 },
+          { "Tickets", QT_TRANSLATE_NOOP("TruckModel", "Tickets"), 0 },
+          { "Claims", QT_TRANSLATE_NOOP("TruckModel", "Claims"), 0 },
+          { "Accidents", QT_TRANSLATE_NOOP("TruckModel", "Accidents"), 0 },
+          { "VehicleInspection", QT_TRANSLATE_NOOP("TruckModel", "Vehicle Inspection"), 0 },
+          { "Inventory", QT_TRANSLATE_NOOP("TruckModel", "Inventory"), 0 } };
 
 } // namespace
 
@@ -119,7 +121,7 @@ void TruckModel::initFieldsModel()
     if (!fields || m_fieldsRegistered)
         return;
     m_fieldsRegistered = true;
-    for (const Setting &field : truckFields)
+    for (const TruckModelTabsSetting &field : truckFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(field.options), true, field.options == requirement);
 }
@@ -130,7 +132,7 @@ void TruckModel::initTabsModel()
     if (!tabs || m_tabsRegistered)
         return;
     m_tabsRegistered = true;
-    for (const Setting &tab : truckTabs)
+    for (const TruckModelTabsSetting &tab : truckTabs)
         tabs->addField(QString::fromLatin1(tab.key), tr(tab.label));
     Q_EMIT tabsModelChanged();
 }

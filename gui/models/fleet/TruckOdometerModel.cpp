@@ -48,3 +48,5 @@ HttpParams TruckOdometerModel::body() const
     params.insert(QStringLiteral("truckId"), owner());
     return params;
 }
+
+#include "moc_TruckOdometerModel.cpp"

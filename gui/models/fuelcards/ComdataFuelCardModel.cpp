@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 40> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 40> comdataFuelCardModelKeyTable { {
     { "accountCode", "accountCode" },
     { "customerId", "customerId" },
     { "transactionDate", "transactionDate" },
@@ -74,12 +74,12 @@ ComdataFuelCardModel::ComdataFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> ComdataFuelCardModel::keys()
 {
-    return keyTable;
+    return comdataFuelCardModelKeyTable;
 }
 
 void ComdataFuelCardModel::parse(const QVariantMap &transaction)
 {
-    const bool filled = readKeys(transaction, keyTable);
+    const bool filled = readKeys(transaction, comdataFuelCardModelKeyTable);
     if (filled) {
         keepCode(m_recordIdentifierModel, m_recordIdentifier);
         keepCode(m_serviceUsedModel, m_serviceUsed);
@@ -87,3 +87,5 @@ void ComdataFuelCardModel::parse(const QVariantMap &transaction)
     }
     finishParse(filled);
 }
+
+#include "moc_ComdataFuelCardModel.cpp"

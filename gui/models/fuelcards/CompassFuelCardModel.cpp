@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 24> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 24> compassFuelCardModelKeyTable { {
     { "transactionDate", "tranDate" },
     { "cardNumber", "cardNumber" },
     { "invoice", "invoice" },
@@ -40,10 +40,12 @@ CompassFuelCardModel::CompassFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> CompassFuelCardModel::keys()
 {
-    return keyTable;
+    return compassFuelCardModelKeyTable;
 }
 
 void CompassFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, compassFuelCardModelKeyTable));
 }
+
+#include "moc_CompassFuelCardModel.cpp"

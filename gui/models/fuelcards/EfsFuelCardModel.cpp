@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 16> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 16> efsFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "invoice", "invoice" },
@@ -43,7 +43,7 @@ EfsFuelCardModel::EfsFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> EfsFuelCardModel::keys()
 {
-    return keyTable;
+    return efsFuelCardModelKeyTable;
 }
 
 QAbstractListModel *EfsFuelCardModel::itemsModel() const
@@ -53,5 +53,7 @@ QAbstractListModel *EfsFuelCardModel::itemsModel() const
 
 void EfsFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, efsFuelCardModelKeyTable));
 }
+
+#include "moc_EfsFuelCardModel.cpp"

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 23> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 23> fleetOneFuelCardModelKeyTable { {
     { "date", "date" },
     { "cardNumber", "cardNumber" },
     { "unitNumber", "unitNumber" },
@@ -53,12 +53,12 @@ FleetOneFuelCardModel::FleetOneFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> FleetOneFuelCardModel::keys()
 {
-    return keyTable;
+    return fleetOneFuelCardModelKeyTable;
 }
 
 void FleetOneFuelCardModel::parse(const QVariantMap &transaction)
 {
-    const bool filled = readKeys(transaction, keyTable);
+    const bool filled = readKeys(transaction, fleetOneFuelCardModelKeyTable);
     if (filled) {
         keepCode(m_product1Model, m_productCode1);
         keepCode(m_product2Model, m_productCode2);
@@ -66,3 +66,5 @@ void FleetOneFuelCardModel::parse(const QVariantMap &transaction)
     }
     finishParse(filled);
 }
+
+#include "moc_FleetOneFuelCardModel.cpp"

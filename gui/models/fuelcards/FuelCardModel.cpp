@@ -141,3 +141,5 @@ void FuelCardModel::saveModel()
     else
         request->put(HttpPath::of(QStringLiteral("fuel-cards"), itemId()), body);
 }
+
+#include "moc_FuelCardModel.cpp"

@@ -91,3 +91,5 @@ void FuelCardTransactionModel::keepCode(ComboBoxListModel *list, const QString &
     if (list->findData(code) < 0)
         list->addItem(code, code);
 }
+
+#include "moc_FuelCardTransactionModel.cpp"

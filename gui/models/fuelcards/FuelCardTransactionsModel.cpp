@@ -244,3 +244,5 @@ void FuelCardTransactionsModel::calcByYourUnitPrice(bool yourPrice)
     m_retailUnitPrice = quantity > 0 ? MoneyConverter::roundMoney(total / quantity, 3) : 0;
     Q_EMIT amountValuesChanged();
 }
+
+#include "moc_FuelCardTransactionsModel.cpp"

@@ -20,7 +20,7 @@ namespace {
 
 // Money goes to the service with a fixed number of decimals; an emptied
 // field (NaN) as 0.
-QString fixed(double value, int decimals)
+QString fuelCardTransactionsModelRecordFixed(double value, int decimals)
 {
     return QString::number(std::isnan(value) ? 0.0 : value, 'f', decimals);
 }
@@ -127,10 +127,10 @@ void FuelCardTransactionsModel::updateDriverRelatedFields(
     // The quantity goes with the 3 decimals the page edits it with: the
     // discount per gallon is worked out from it.
     request->setUrlQueryItems({ { QStringLiteral("driverId"), m_driverId.toString() },
-        { QStringLiteral("originalAmount"), fixed(m_amount, 2) },
-        { QStringLiteral("originalDiscount"), fixed(m_originalDiscount, 2) },
-        { QStringLiteral("originalQuantity"), fixed(m_quantity, 3) },
-        { QStringLiteral("originalFee"), fixed(m_fees, 2) } });
+        { QStringLiteral("originalAmount"), fuelCardTransactionsModelRecordFixed(m_amount, 2) },
+        { QStringLiteral("originalDiscount"), fuelCardTransactionsModelRecordFixed(m_originalDiscount, 2) },
+        { QStringLiteral("originalQuantity"), fuelCardTransactionsModelRecordFixed(m_quantity, 3) },
+        { QStringLiteral("originalFee"), fuelCardTransactionsModelRecordFixed(m_fees, 2) } });
     // Only the answer to the latest pick counts: an earlier driver's answer
     // that comes late is dropped.
     const int asked = ++m_discountRequest;

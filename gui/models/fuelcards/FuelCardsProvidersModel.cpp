@@ -340,3 +340,5 @@ void FuelCardsProvidersModel::reloadLoggedIn()
     if (!isNew())
         m_signIn->reloadLoggedIn(recordPath());
 }
+
+#include "moc_FuelCardsProvidersModel.cpp"

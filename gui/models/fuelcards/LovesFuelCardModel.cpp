@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 23> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 23> lovesFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "unit", "unit" },
@@ -39,10 +39,12 @@ LovesFuelCardModel::LovesFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> LovesFuelCardModel::keys()
 {
-    return keyTable;
+    return lovesFuelCardModelKeyTable;
 }
 
 void LovesFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, lovesFuelCardModelKeyTable));
 }
+
+#include "moc_LovesFuelCardModel.cpp"

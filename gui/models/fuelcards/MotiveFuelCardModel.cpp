@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 35> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 35> motiveFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "driverName", "driverName" },
@@ -51,10 +51,12 @@ MotiveFuelCardModel::MotiveFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> MotiveFuelCardModel::keys()
 {
-    return keyTable;
+    return motiveFuelCardModelKeyTable;
 }
 
 void MotiveFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, motiveFuelCardModelKeyTable));
 }
+
+#include "moc_MotiveFuelCardModel.cpp"

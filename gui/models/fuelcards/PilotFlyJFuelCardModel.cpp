@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 18> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 18> pilotFlyJFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "cardDescription", "cardDescription" },
@@ -34,10 +34,12 @@ PilotFlyJFuelCardModel::PilotFlyJFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> PilotFlyJFuelCardModel::keys()
 {
-    return keyTable;
+    return pilotFlyJFuelCardModelKeyTable;
 }
 
 void PilotFlyJFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, pilotFlyJFuelCardModelKeyTable));
 }
+
+#include "moc_PilotFlyJFuelCardModel.cpp"

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Provider = FuelCardsProvidersModel::Provider;
+using ProviderTransactionsProvider = FuelCardsProvidersModel::Provider;
 using Maker = FuelCardTransactionModel *(*)(QObject *parent);
 
 template<typename Record> FuelCardTransactionModel *made(QObject *parent)
@@ -23,26 +23,26 @@ template<typename Record> FuelCardTransactionModel *made(QObject *parent)
 
 struct Member
 {
-    Provider provider;
+    ProviderTransactionsProvider provider;
     const char *page;
     Maker make;
 };
 
 constexpr Member members[] {
-    { Provider::Comdata, "ComdataFuelCardPage", &made<ComdataFuelCardModel> },
-    { Provider::Compass, "CompassFuelCardPage", &made<CompassFuelCardModel> },
-    { Provider::EfsSOAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
-    { Provider::EfsIMAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
-    { Provider::FleetOne, "FleetOneFuelCardPage", &made<FleetOneFuelCardModel> },
-    { Provider::TcsIMAP, "TcsFuelCardPage", &made<TcsFuelCardModel> },
-    { Provider::QuikqIMAP, "QuikqFuelCardPage", &made<QuikqFuelCardModel> },
-    { Provider::LOVEs, "LovesFuelCardPage", &made<LovesFuelCardModel> },
-    { Provider::PilotFlyJ, "PilotFlyJFuelCardPage", &made<PilotFlyJFuelCardModel> },
-    { Provider::Motive, "MotiveFuelCardPage", &made<MotiveFuelCardModel> },
-    { Provider::Relay, "RelayFuelCardPage", &made<RelayFuelCardModel> },
+    { ProviderTransactionsProvider::Comdata, "ComdataFuelCardPage", &made<ComdataFuelCardModel> },
+    { ProviderTransactionsProvider::Compass, "CompassFuelCardPage", &made<CompassFuelCardModel> },
+    { ProviderTransactionsProvider::EfsSOAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
+    { ProviderTransactionsProvider::EfsIMAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
+    { ProviderTransactionsProvider::FleetOne, "FleetOneFuelCardPage", &made<FleetOneFuelCardModel> },
+    { ProviderTransactionsProvider::TcsIMAP, "TcsFuelCardPage", &made<TcsFuelCardModel> },
+    { ProviderTransactionsProvider::QuikqIMAP, "QuikqFuelCardPage", &made<QuikqFuelCardModel> },
+    { ProviderTransactionsProvider::LOVEs, "LovesFuelCardPage", &made<LovesFuelCardModel> },
+    { ProviderTransactionsProvider::PilotFlyJ, "PilotFlyJFuelCardPage", &made<PilotFlyJFuelCardModel> },
+    { ProviderTransactionsProvider::Motive, "MotiveFuelCardPage", &made<MotiveFuelCardModel> },
+    { ProviderTransactionsProvider::Relay, "RelayFuelCardPage", &made<RelayFuelCardModel> },
 };
 
-const Member *find(Provider provider)
+const Member *find(ProviderTransactionsProvider provider)
 {
     for (const Member &member : members)
         if (member.provider == provider)
@@ -52,14 +52,14 @@ const Member *find(Provider provider)
 
 } // namespace
 
-QString ProviderTransactions::viewSource(Provider provider)
+QString ProviderTransactions::viewSource(ProviderTransactionsProvider provider)
 {
     const Member *member = find(provider);
     return member ? QStringLiteral("qrc:///qml/pages/edit/fuelcards/%1.qml").arg(QLatin1String(member->page))
                   : QString();
 }
 
-FuelCardTransactionModel *ProviderTransactions::make(Provider provider, QObject *parent)
+FuelCardTransactionModel *ProviderTransactions::make(ProviderTransactionsProvider provider, QObject *parent)
 {
     const Member *member = find(provider);
     return member ? member->make(parent) : nullptr;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 20> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 20> quikqFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "unitNumber", "unitNumber" },
@@ -36,10 +36,12 @@ QuikqFuelCardModel::QuikqFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> QuikqFuelCardModel::keys()
 {
-    return keyTable;
+    return quikqFuelCardModelKeyTable;
 }
 
 void QuikqFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, quikqFuelCardModelKeyTable));
 }
+
+#include "moc_QuikqFuelCardModel.cpp"

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 13> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 13> relayFuelCardModelKeyTable { {
     { "createdAt", "createdAt" },
     { "cardNumber", "integrationId" },
     { "city", "city" },
@@ -29,10 +29,12 @@ RelayFuelCardModel::RelayFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> RelayFuelCardModel::keys()
 {
-    return keyTable;
+    return relayFuelCardModelKeyTable;
 }
 
 void RelayFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, relayFuelCardModelKeyTable));
 }
+
+#include "moc_RelayFuelCardModel.cpp"

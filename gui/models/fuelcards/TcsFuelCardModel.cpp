@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<FuelCardTransactionModel::Key, 36> keyTable { {
+constexpr std::array<FuelCardTransactionModel::Key, 36> tcsFuelCardModelKeyTable { {
     { "transactionDate", "transactionDate" },
     { "cardNumber", "cardNumber" },
     { "unitNumber", "unitNumber" },
@@ -51,10 +51,12 @@ TcsFuelCardModel::TcsFuelCardModel(QObject *parent)
 
 std::span<const FuelCardTransactionModel::Key> TcsFuelCardModel::keys()
 {
-    return keyTable;
+    return tcsFuelCardModelKeyTable;
 }
 
 void TcsFuelCardModel::parse(const QVariantMap &transaction)
 {
-    finishParse(readKeys(transaction, keyTable));
+    finishParse(readKeys(transaction, tcsFuelCardModelKeyTable));
 }
+
+#include "moc_TcsFuelCardModel.cpp"

@@ -4,3 +4,5 @@ CustomersGroupModel::CustomersGroupModel(QObject *parent)
     : GroupEditModel(QStringLiteral("customer-groups"),
         QStringLiteral("qrc:///qml/pages/edit/CustomerGroupPage.qml"), parent)
 { }
+
+#include "moc_CustomersGroupModel.cpp"

@@ -60,3 +60,5 @@ void GroupEditModel::saveModel()
     writeGroup(params);
     writeRecord(isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, itemId()), params);
 }
+
+#include "moc_GroupEditModel.cpp"

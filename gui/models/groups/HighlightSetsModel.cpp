@@ -4,7 +4,7 @@
 #include "tools/http/HttpResult.h"
 
 namespace {
-const QString path = QStringLiteral("highlight-sets");
+const QString highlightSetsModelPath = QStringLiteral("highlight-sets");
 }
 
 HighlightSetsModel::HighlightSetsModel(QObject *parent)
@@ -16,7 +16,7 @@ HighlightSetsModel::HighlightSetsModel(QObject *parent)
 
 void HighlightSetsModel::reload()
 {
-    ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Queued,
+    ServiceListRequest::send(highlightSetsModelPath, this, ServiceListRequest::Delivery::Queued,
         [this](const HttpResult &result) { handleReply(result); });
 }
 
@@ -30,10 +30,12 @@ void HighlightSetsModel::handleReply(const HttpResult &result)
     beginResetModel();
     items().clear();
     items().append({ tr("Default"), QString(QLatin1String("")), QString(), QVariant() });
-    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+    ServiceListRequest::forEachRow(highlightSetsModelPath, result, [this](const QVariantMap &row) {
         items().append({ row.value(QStringLiteral("name")).toString(),
             row.value(QStringLiteral("id")).toString(), QString(), QVariant() });
     });
     endResetModel();
     Q_EMIT loaded();
 }
+
+#include "moc_HighlightSetsModel.cpp"

@@ -42,3 +42,5 @@ void TruckGroupsEditModel::resetRecord()
 {
     m_highlightSetId.clear();
 }
+
+#include "moc_TruckGroupsEditModel.cpp"

@@ -65,3 +65,5 @@ void DocumentTypesModel::finishSave()
     else
         Q_EMIT saved();
 }
+
+#include "moc_DocumentTypesModel.cpp"

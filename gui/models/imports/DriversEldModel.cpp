@@ -10,7 +10,7 @@ using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 // The ELD account's lists are taken whole: nothing is cut.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell driversEldModelCells[] = {
     { QT_TRANSLATE_NOOP("DriversEldModel", "First Name"), 150, 1, SqlTableColumn::None, 2, "firstName",
         Read::Text, 0, nullptr, Save::Plain, nullptr, "firstName" },
     { QT_TRANSLATE_NOOP("DriversEldModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName",
@@ -29,12 +29,12 @@ const ImportFieldTable::Cell cells[] = {
         "providerId" },
 };
 
-const RecordImportModel::Kind kind { cells, "DriversEldModel", "drivers",
+const RecordImportModel::Kind driversEldModelKind { driversEldModelCells, "DriversEldModel", "drivers",
     QT_TRANSLATE_NOOP("DriversEldModel", "We couldn't find any Driver to import"), true, true, "firstName" };
 } // namespace
 
 DriversEldModel::DriversEldModel(QObject *parent)
-    : DriversModel(kind, parent)
+    : DriversModel(driversEldModelKind, parent)
 { }
 
 void DriversEldModel::parseFromProvider(const uint &providerId)
@@ -42,3 +42,5 @@ void DriversEldModel::parseFromProvider(const uint &providerId)
     tableModel()->clear();
     DriversModel::parseFromProvider(providerId);
 }
+
+#include "moc_DriversEldModel.cpp"

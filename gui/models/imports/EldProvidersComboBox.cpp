@@ -34,3 +34,5 @@ void EldProvidersComboBox::addProviders(const HttpResult &result)
     }
     Q_EMIT finished();
 }
+
+#include "moc_EldProvidersComboBox.cpp"

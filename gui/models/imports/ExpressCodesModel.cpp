@@ -8,7 +8,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column expressCodesModelColumns[] = {
     { QT_TRANSLATE_NOOP("ExpressCodesModel", "Ref #"), 100, 1, SqlTableColumn::None, 2, "refNumber",
         As::Whole32 },
     { "Issued To", 200, 1, SqlTableColumn::None, 2, "issuedTo", As::Text, false },
@@ -29,7 +29,7 @@ const ProviderImportColumns::Column columns[] = {
 ExpressCodesModel::ExpressCodesModel(QObject *parent)
     : ImportTableModel(parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "ExpressCodesModel", nullptr));
+    setPreviewColumns(ProviderImportColumns::columns(expressCodesModelColumns, "ExpressCodesModel", nullptr));
     // The summary names what was imported ("All money codes were imported
     // successfully.").
     m_displayName = QStringLiteral("money codes");
@@ -51,9 +51,11 @@ void ExpressCodesModel::readReply(const HttpResult &result)
         return;
     }
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        appendPreviewRow(ProviderImportColumns::row(columns, row));
+        appendPreviewRow(ProviderImportColumns::row(expressCodesModelColumns, row));
         itemsToSave.append(row);
     }
     Q_EMIT loaded();
     setProcessing(false);
 }
+
+#include "moc_ExpressCodesModel.cpp"

@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell importCustomersModelCells[] = {
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Name"), 180, 1, SqlTableColumn::None, 2, "name", Read::Raw,
         0, nullptr, Save::Plain, nullptr, "name" },
     { QT_TRANSLATE_NOOP("ImportCustomersModel", "Company Name"), 200, 1, SqlTableColumn::None, 2,
@@ -32,11 +32,13 @@ const ImportFieldTable::Cell cells[] = {
         "wexCapitalRefNo", Read::Raw },
 };
 
-const RecordImportModel::Kind kind { cells, "ImportCustomersModel", "customers",
-    QT_TRANSLATE_NOOP("ImportCustomersModel", "We couldn't find any Customers to import"), false, true,
-    "name" };
+const RecordImportModel::Kind importCustomersModelKind { importCustomersModelCells, "ImportCustomersModel",
+    "customers", QT_TRANSLATE_NOOP("ImportCustomersModel", "We couldn't find any Customers to import"), false,
+    true, "name" };
 } // namespace
 
 ImportCustomersModel::ImportCustomersModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(importCustomersModelKind, parent)
 { }
+
+#include "moc_ImportCustomersModel.cpp"

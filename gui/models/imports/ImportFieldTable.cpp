@@ -11,7 +11,7 @@
 namespace ImportFieldTable {
 namespace {
 
-bool shown(const Cell &cell)
+bool importFieldTableShown(const Cell &cell)
 {
     return cell.title != nullptr;
 }
@@ -75,7 +75,7 @@ ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject 
 {
     auto *model = new ColumnsModel(parent);
     for (const Cell &cell : cells) {
-        if (!shown(cell))
+        if (!importFieldTableShown(cell))
             continue;
         model->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID,
             QCoreApplication::translate(context, cell.title), QString::fromLatin1(cell.columnKey), cell.width,

@@ -49,3 +49,5 @@ void ImportFuelCardsModel::checkReply(const HttpResult &result)
     Q_EMIT loaded();
     setProcessing(false);
 }
+
+#include "moc_ImportFuelCardsModel.cpp"

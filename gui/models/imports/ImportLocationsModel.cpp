@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell importLocationsModelCells[] = {
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Name"), 170, 1, SqlTableColumn::None, 2, "name", Read::Raw,
         0, nullptr, Save::Plain, nullptr, "name" },
     { QT_TRANSLATE_NOOP("ImportLocationsModel", "Address"), 180, 1, SqlTableColumn::None, 2, "address",
@@ -20,11 +20,13 @@ const ImportFieldTable::Cell cells[] = {
         Read::Raw },
 };
 
-const RecordImportModel::Kind kind { cells, "ImportLocationsModel", "locations",
-    QT_TRANSLATE_NOOP("ImportLocationsModel", "We couldn't find any Locations to import"), false, true,
-    "name" };
+const RecordImportModel::Kind importLocationsModelKind { importLocationsModelCells, "ImportLocationsModel",
+    "locations", QT_TRANSLATE_NOOP("ImportLocationsModel", "We couldn't find any Locations to import"), false,
+    true, "name" };
 } // namespace
 
 ImportLocationsModel::ImportLocationsModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(importLocationsModelKind, parent)
 { }
+
+#include "moc_ImportLocationsModel.cpp"

@@ -54,3 +54,5 @@ void ImportModel::parseFromProvider(const uint &)
 {
     Q_EMIT loaded();
 }
+
+#include "moc_ImportModel.cpp"

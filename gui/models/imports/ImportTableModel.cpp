@@ -187,3 +187,5 @@ QDate ImportTableModel::getXLSXDate(double serial) const
         return {};
     return QDate(1900, 1, 1).addDays(qint64(std::floor(serial - 2)));
 }
+
+#include "moc_ImportTableModel.cpp"

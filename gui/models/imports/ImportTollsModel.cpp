@@ -10,7 +10,7 @@ namespace {
 using ProviderImportColumns::As;
 
 // The agency is the last column; only some providers have it.
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column importTollsModelColumns[] = {
     { QT_TRANSLATE_NOOP("ImportTollsModel", "Post Date"), 100, 132, SqlTableColumn::DateTime, 2, "postDate",
         As::DateTime, true, "postDate" },
     { QT_TRANSLATE_NOOP("ImportTollsModel", "Transaction Date"), 150, 132, SqlTableColumn::DateTime, 2,
@@ -29,8 +29,9 @@ ImportTollsModel::ImportTollsModel(TollProvidersModel::Provider provider, QObjec
     : ImportTableModel(parent)
     , m_provider(provider)
 {
-    setPreviewColumns(ProviderImportColumns::columns(
-        hasAgency() ? std::span(columns) : std::span(columns).first(std::size(columns) - 1),
+    setPreviewColumns(ProviderImportColumns::columns(hasAgency()
+            ? std::span(importTollsModelColumns)
+            : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1),
         "ImportTollsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("postDate"), Qt::DescendingOrder);
     m_displayName = QStringLiteral("toll transactions");
@@ -59,7 +60,9 @@ void ImportTollsModel::readReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
-    const auto shown = hasAgency() ? std::span(columns) : std::span(columns).first(std::size(columns) - 1);
+    const auto shown = hasAgency()
+        ? std::span(importTollsModelColumns)
+        : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
         appendPreviewRow(ProviderImportColumns::row(shown, row));
         itemsToSave.append(row);
@@ -67,3 +70,5 @@ void ImportTollsModel::readReply(const HttpResult &result)
     Q_EMIT loaded();
     setProcessing(false);
 }
+
+#include "moc_ImportTollsModel.cpp"

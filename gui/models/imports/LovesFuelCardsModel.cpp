@@ -7,7 +7,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column lovesFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("ImportTableModel", "Transaction Date"), 140, 132, SqlTableColumn::DateTime, 2,
         "transactionDate", As::DateTime, true, "transactionDate" },
     { "Card Number", 120, 132, SqlTableColumn::None, 2, "cardNumber", As::Text, false },
@@ -55,7 +55,8 @@ const ProviderImportColumns::Column columns[] = {
 LovesFuelCardsModel::LovesFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::LOVEs, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "ImportTableModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(lovesFuelCardsModelColumns, "ImportTableModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 
@@ -66,5 +67,5 @@ void LovesFuelCardsModel::parseCSV(const QString &path)
 
 QList<QVariant> LovesFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
-    return ProviderImportColumns::row(columns, transaction);
+    return ProviderImportColumns::row(lovesFuelCardsModelColumns, transaction);
 }

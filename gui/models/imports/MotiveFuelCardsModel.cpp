@@ -7,7 +7,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Transaction Date"), 130, 132, SqlTableColumn::DateTime, 2,
         "transactionDate", As::DateTime, true, "transactionDate" },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Card Number"), 150, 1, SqlTableColumn::None, 2, "cardNumber",
@@ -84,7 +84,8 @@ const ProviderImportColumns::Column columns[] = {
 MotiveFuelCardsModel::MotiveFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::Motive, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "MotiveFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(motiveFuelCardsModelColumns, "MotiveFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 
@@ -95,5 +96,7 @@ void MotiveFuelCardsModel::parseCSV(const QString &path)
 
 QList<QVariant> MotiveFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
-    return ProviderImportColumns::row(columns, transaction);
+    return ProviderImportColumns::row(motiveFuelCardsModelColumns, transaction);
 }
+
+#include "moc_MotiveFuelCardsModel.cpp"

@@ -7,7 +7,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Card Number"), 100, 1, SqlTableColumn::None, 2,
         "cardNumber", As::Text },
     { "Card Description", 200, 1, SqlTableColumn::None, 2, "cardDescription", As::Text, false },
@@ -47,7 +47,8 @@ const ProviderImportColumns::Column columns[] = {
 PilotFlyJFuelCardsModel::PilotFlyJFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::PilotFlyJ, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "PilotFlyJFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(pilotFlyJFuelCardsModelColumns, "PilotFlyJFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 
@@ -58,5 +59,7 @@ void PilotFlyJFuelCardsModel::parseXLSX(const QString &path)
 
 QList<QVariant> PilotFlyJFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
-    return ProviderImportColumns::row(columns, transaction);
+    return ProviderImportColumns::row(pilotFlyJFuelCardsModelColumns, transaction);
 }
+
+#include "moc_PilotFlyJFuelCardsModel.cpp"

@@ -7,7 +7,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Transaction Date"), 100, 132, SqlTableColumn::DateTime, 2,
         "transactionDate", As::DateTime, true, "transactionDate" },
     { "Card Number", 100, 132, SqlTableColumn::None, 2, "cardNumber", As::Text, false },
@@ -47,7 +47,8 @@ const ProviderImportColumns::Column columns[] = {
 QuikqFuelCardsModel::QuikqFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::QuikqIMAP, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "QuikqFuelCardsModel", nullptr));
+    setPreviewColumns(
+        ProviderImportColumns::columns(quikqFuelCardsModelColumns, "QuikqFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 
@@ -58,5 +59,7 @@ void QuikqFuelCardsModel::parseCSV(const QString &path)
 
 QList<QVariant> QuikqFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
-    return ProviderImportColumns::row(columns, transaction);
+    return ProviderImportColumns::row(quikqFuelCardsModelColumns, transaction);
 }
+
+#include "moc_QuikqFuelCardsModel.cpp"

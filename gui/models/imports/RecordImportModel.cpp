@@ -83,3 +83,5 @@ QList<std::pair<QString, QString>> RecordImportModel::extraQueryItems() const
         return {};
     return { { QStringLiteral("providerId"), QString::number(m_sourceProviderId) } };
 }
+
+#include "moc_RecordImportModel.cpp"

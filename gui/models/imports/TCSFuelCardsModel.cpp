@@ -7,7 +7,7 @@
 namespace {
 using ProviderImportColumns::As;
 
-const ProviderImportColumns::Column columns[] = {
+const ProviderImportColumns::Column tcsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Transaction Date"), 100, 132, SqlTableColumn::DateTime, 2,
         "transactionDate", As::DateTime, true, "transactionDate" },
     { "Card Number", 100, 132, SqlTableColumn::None, 2, "cardNumber", As::Text, false },
@@ -79,7 +79,7 @@ const ProviderImportColumns::Column columns[] = {
 TCSFuelCardsModel::TCSFuelCardsModel(QObject *parent)
     : ImportFuelCardsModel(FuelCardsProvidersModel::TcsIMAP, parent)
 {
-    setPreviewColumns(ProviderImportColumns::columns(columns, "TCSFuelCardsModel", nullptr));
+    setPreviewColumns(ProviderImportColumns::columns(tcsFuelCardsModelColumns, "TCSFuelCardsModel", nullptr));
     tableModel()->setDefaultSort(QStringLiteral("transactionDate"), Qt::DescendingOrder);
 }
 
@@ -90,5 +90,7 @@ void TCSFuelCardsModel::parseCSV(const QString &path)
 
 QList<QVariant> TCSFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
-    return ProviderImportColumns::row(columns, transaction);
+    return ProviderImportColumns::row(tcsFuelCardsModelColumns, transaction);
 }
+
+#include "moc_TCSFuelCardsModel.cpp"

@@ -9,7 +9,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell trucksEldModelCells[] = {
     { QT_TRANSLATE_NOOP("TrucksEldModel", "Make"), 150, 1, SqlTableColumn::None, 2, "make", Read::Text },
     { QT_TRANSLATE_NOOP("TrucksEldModel", "Year"), 50, 1, SqlTableColumn::None, 2, "year", Read::Raw },
     { QT_TRANSLATE_NOOP("TrucksEldModel", "Unit Number"), 150, 1, SqlTableColumn::None, 2, "unitNumber",
@@ -30,12 +30,12 @@ const ImportFieldTable::Cell cells[] = {
         "providerId" },
 };
 
-const RecordImportModel::Kind kind { cells, "TrucksEldModel", "trucks",
+const RecordImportModel::Kind trucksEldModelKind { trucksEldModelCells, "TrucksEldModel", "trucks",
     QT_TRANSLATE_NOOP("TrucksEldModel", "We couldn't find any Truck to import"), true, false, "unitNumber" };
 } // namespace
 
 TrucksEldModel::TrucksEldModel(QObject *parent)
-    : TrucksModel(kind, parent)
+    : TrucksModel(trucksEldModelKind, parent)
 { }
 
 void TrucksEldModel::parseFromProvider(const uint &providerId)
@@ -43,3 +43,5 @@ void TrucksEldModel::parseFromProvider(const uint &providerId)
     tableModel()->clear();
     TrucksModel::parseFromProvider(providerId);
 }
+
+#include "moc_TrucksEldModel.cpp"

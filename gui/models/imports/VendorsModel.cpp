@@ -7,7 +7,7 @@ using ImportFieldTable::Read;
 using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
-const ImportFieldTable::Cell cells[] = {
+const ImportFieldTable::Cell vendorsModelCells[] = {
     { QT_TRANSLATE_NOOP("VendorsModel", "Name"), 180, 1, SqlTableColumn::None, 2, "name", Read::Text, 100 },
     { QT_TRANSLATE_NOOP("VendorsModel", "Company Name"), 200, 1, SqlTableColumn::None, 2, "vendorName",
         Read::Text, 100 },
@@ -32,10 +32,12 @@ const ImportFieldTable::Cell cells[] = {
     { QT_TRANSLATE_NOOP("VendorsModel", "USDOT"), 180, 1, SqlTableColumn::None, 2, "usdot", Read::Text, 9 },
 };
 
-const RecordImportModel::Kind kind { cells, "VendorsModel", "vendors",
+const RecordImportModel::Kind vendorsModelKind { vendorsModelCells, "VendorsModel", "vendors",
     QT_TRANSLATE_NOOP("VendorsModel", "We couldn't find any Vendor to import"), false, true };
 } // namespace
 
 VendorsModel::VendorsModel(QObject *parent)
-    : RecordImportModel(kind, parent)
+    : RecordImportModel(vendorsModelKind, parent)
 { }
+
+#include "moc_VendorsModel.cpp"

@@ -1,6 +1,7 @@
 #include "MultipointVehicleInspectionModel.h"
 
 #include "models/files/PhotosHttpModel.h"
+#include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
@@ -14,21 +15,21 @@
 
 namespace {
 
-const QString resource = QStringLiteral("multipoint-inspections");
+const QString multipointVehicleInspectionModelResource = QStringLiteral("multipoint-inspections");
 
-HttpRequest *oneShotRequest()
+HttpRequest *multipointVehicleInspectionModelOneShotRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap multipointVehicleInspectionModelFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
-DB::ForeignKey numericKey(const QVariant &value)
+DB::ForeignKey multipointVehicleInspectionModelNumericKey(const QVariant &value)
 {
     const uint id = value.toUInt();
     return id ? DB::ForeignKey(id) : DB::ForeignKey();
@@ -112,13 +113,13 @@ void MultipointVehicleInspectionModel::loadNew()
 void MultipointVehicleInspectionModel::loadExisting()
 {
     const int load = loadNumber();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = multipointVehicleInspectionModelOneShotRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) { onLoadReply(load, result); }, Qt::QueuedConnection);
     QUrlQuery query;
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("workOrders"), true } }, true);
-    QUrl url(QStringLiteral("%1/%2").arg(resource, itemId()));
+    QUrl url(QStringLiteral("%1/%2").arg(multipointVehicleInspectionModelResource, itemId()));
     url.setQuery(query);
     request->get(url.toString());
 }
@@ -127,13 +128,13 @@ void MultipointVehicleInspectionModel::onLoadReply(int load, const HttpResult &r
 {
     if (!isLatestLoad(load))
         return;
-    recordValues = firstRow(result);
+    recordValues = multipointVehicleInspectionModelFirstRow(result);
     const QVariantMap &row = recordValues;
     if (result.isSuccess() && !row.isEmpty()) {
-        m_userId = numericKey(row.value(QStringLiteral("userId")));
-        m_customerId = numericKey(row.value(QStringLiteral("customerId")));
-        m_truckId = numericKey(row.value(QStringLiteral("truckId")));
-        m_trailerId = numericKey(row.value(QStringLiteral("trailerId")));
+        m_userId = multipointVehicleInspectionModelNumericKey(row.value(QStringLiteral("userId")));
+        m_customerId = multipointVehicleInspectionModelNumericKey(row.value(QStringLiteral("customerId")));
+        m_truckId = multipointVehicleInspectionModelNumericKey(row.value(QStringLiteral("truckId")));
+        m_trailerId = multipointVehicleInspectionModelNumericKey(row.value(QStringLiteral("trailerId")));
         m_date = row.value(QStringLiteral("date")).toDateTime();
         m_miles = row.value(QStringLiteral("miles")).toInt();
         m_nextPm = row.value(QStringLiteral("nextPm")).toInt();
@@ -172,39 +173,42 @@ void MultipointVehicleInspectionModel::saveModel()
         params.insert(name + QStringLiteral("Comment"), this->*item.comment);
     }
     const bool creating = isNew();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = multipointVehicleInspectionModelOneShotRequest();
     connect(request, &HttpRequest::finished, this,
         [this, creating](const HttpResult &result) { onSaveReply(creating, result); });
     if (creating)
-        request->post(resource, params, 0);
+        request->post(multipointVehicleInspectionModelResource, params, 0);
     else
-        request->put(QStringLiteral("%1/%2").arg(resource, itemId()), params);
+        request->put(QStringLiteral("%1/%2").arg(multipointVehicleInspectionModelResource, itemId()), params);
 }
 
 void MultipointVehicleInspectionModel::onSaveReply(bool creating, const HttpResult &result)
 {
     if (creating)
-        setId(firstRow(result).value(QStringLiteral("id")).toString());
+        setId(multipointVehicleInspectionModelFirstRow(result).value(QStringLiteral("id")).toString());
     m_errorText = result.errorText;
     Q_EMIT saved(result.isSuccess());
 }
 
 void MultipointVehicleInspectionModel::onIdChanged()
 {
-    m_photosModel->setForeignKeys(resource, itemId());
+    m_photosModel->setForeignKeys(multipointVehicleInspectionModelResource, itemId());
 }
 
 void MultipointVehicleInspectionModel::loadTabsCounters()
 {
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = multipointVehicleInspectionModelOneShotRequest();
     connect(request, &HttpRequest::finished, this, &MultipointVehicleInspectionModel::onCountersReply,
         Qt::QueuedConnection);
-    request->get(QStringLiteral("%1/%2/counters").arg(resource, itemId()));
+    request->get(QStringLiteral("%1/%2/counters").arg(multipointVehicleInspectionModelResource, itemId()));
 }
 
 void MultipointVehicleInspectionModel::onCountersReply(const HttpResult &result)
 {
     if (!result.isSuccess())
         return;
-    m_photosModel->setTotalCount(firstRow(result).value(QStringLiteral("photos")).toInt());
+    m_photosModel->setTotalCount(
+        multipointVehicleInspectionModelFirstRow(result).value(QStringLiteral("photos")).toInt());
 }
+
+#include "moc_MultipointVehicleInspectionModel.cpp"

@@ -5,6 +5,7 @@
 #include "models/files/VehicleInspectionPhotosModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/TableModel.h"
 
 #include <QMetaEnum>
 
@@ -194,3 +195,5 @@ void VehicleInspectionModel::setTruckId(const QString &id)
     m_truckId = DB::ForeignKey(id);
     Q_EMIT truckChanged();
 }
+
+#include "moc_VehicleInspectionModel.cpp"

@@ -15,14 +15,14 @@
 
 namespace {
 
-HttpRequest *oneShotRequest()
+HttpRequest *vehicleInspectionModelPhotosOneShotRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QString localPath(const QString &url)
+QString vehicleInspectionModelPhotosLocalPath(const QString &url)
 {
     const QUrl parsed(url);
     return parsed.isLocalFile() ? parsed.toLocalFile() : url;
@@ -58,7 +58,7 @@ void VehicleInspectionModel::addPhoto(const QString &fileName, const QByteArray 
     }
     if (!checkSaved())
         return;
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this, &VehicleInspectionModel::onPhotoReply);
     request->multipart(QStringLiteral("vehicle-inspections/%1/photos").arg(itemId()),
         { { FileHelper::safeFileName(fileName), data } }, HttpParams());
@@ -66,7 +66,7 @@ void VehicleInspectionModel::addPhoto(const QString &fileName, const QByteArray 
 
 void VehicleInspectionModel::addLocalPhoto(const QString &url)
 {
-    const QString path = localPath(url);
+    const QString path = vehicleInspectionModelPhotosLocalPath(url);
     const QFileInfo info(path);
     const QString name = info.fileName();
     // Refused before a byte is read: the service takes no more.
@@ -104,7 +104,7 @@ void VehicleInspectionModel::editComment(int row, const QString &id, const QStri
     Q_UNUSED(row) // the reply finds the photo by its id: the rows may have moved by then
     if (!checkSaved())
         return;
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this,
         [this, id, comment](const HttpResult &result) { onCommentReply(id, comment, result); });
     request->put(QStringLiteral("vehicle-inspections/%1/photos/%2").arg(itemId(), id),
@@ -136,7 +136,7 @@ void VehicleInspectionModel::signInspection(const QByteArray &signature)
         Q_EMIT signatureSent(false);
         return;
     }
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelPhotosOneShotRequest();
     connect(request, &HttpRequest::finished, this, &VehicleInspectionModel::onSignReply);
     // The pad's PNG data URL text as it came, as the service reads it.
     request->multipart(QStringLiteral("vehicle-inspections/%1/generate").arg(itemId()),

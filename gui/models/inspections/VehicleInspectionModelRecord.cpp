@@ -16,20 +16,20 @@
 
 namespace {
 
-HttpRequest *oneShotRequest()
+HttpRequest *vehicleInspectionModelRecordOneShotRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap vehicleInspectionModelRecordFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
 // 0 and what reads as no number give an empty id.
-DB::ForeignKey numericKey(const QVariant &value)
+DB::ForeignKey vehicleInspectionModelRecordNumericKey(const QVariant &value)
 {
     const uint id = value.toUInt();
     return id ? DB::ForeignKey(id) : DB::ForeignKey();
@@ -49,7 +49,7 @@ void VehicleInspectionModel::loadNew()
 void VehicleInspectionModel::loadExisting()
 {
     const int load = loadNumber();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelRecordOneShotRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) { onLoadReply(load, result); }, Qt::QueuedConnection);
@@ -64,13 +64,13 @@ void VehicleInspectionModel::onLoadReply(int load, const HttpResult &result)
 {
     if (!isLatestLoad(load))
         return;
-    recordValues = firstRow(result);
+    recordValues = vehicleInspectionModelRecordFirstRow(result);
     const QVariantMap &row = recordValues;
     if (result.isSuccess() && !row.isEmpty()) {
         setType(enumFromKey<Type>(row.value(QStringLiteral("type")).toString()));
         m_inboundId = row.value(QStringLiteral("extraData.inboundId")).toString();
         setOutboundInspectionId(row.value(QStringLiteral("outboundInspectionId")).toString());
-        m_userId = numericKey(row.value(QStringLiteral("userId")));
+        m_userId = vehicleInspectionModelRecordNumericKey(row.value(QStringLiteral("userId")));
         setDriverId(row.value(QStringLiteral("driverId")).toString());
         setTruckId(row.value(QStringLiteral("truckId")).toString());
         m_date = row.value(QStringLiteral("date")).toDateTime();
@@ -122,7 +122,7 @@ void VehicleInspectionModel::saveModel()
     params.insert(QStringLiteral("stickerTypes"), m_stickersModel->checkedValues());
 
     const bool creating = isNew();
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelRecordOneShotRequest();
     connect(request, &HttpRequest::finished, this,
         [this, creating](const HttpResult &result) { onSaveReply(creating, result); });
     if (creating)
@@ -134,7 +134,7 @@ void VehicleInspectionModel::saveModel()
 void VehicleInspectionModel::onSaveReply(bool creating, const HttpResult &result)
 {
     if (creating) {
-        setId(firstRow(result).value(QStringLiteral("id")).toString());
+        setId(vehicleInspectionModelRecordFirstRow(result).value(QStringLiteral("id")).toString());
         updateFilterModels();
     }
     m_errorText = result.errorText;

@@ -14,16 +14,16 @@
 
 namespace {
 
-const QString resource = QStringLiteral("vehicle-inspections");
+const QString vehicleInspectionModelSidesResource = QStringLiteral("vehicle-inspections");
 
-HttpRequest *oneShotRequest()
+HttpRequest *vehicleInspectionModelSidesOneShotRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap vehicleInspectionModelSidesFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -53,10 +53,11 @@ void VehicleInspectionModel::setOutboundInspectionId(const QString &id)
         nextLinkState();
         if (m_outboundInspectionId.isValid()) {
             const int state = m_linkState;
-            HttpRequest *request = oneShotRequest();
+            HttpRequest *request = vehicleInspectionModelSidesOneShotRequest();
             connect(request, &HttpRequest::finished, this,
                 [this, state](const HttpResult &result) { onOutboundInspectionReply(state, result); });
-            request->get(QStringLiteral("%1/%2").arg(resource, m_outboundInspectionId.toString()));
+            request->get(QStringLiteral("%1/%2").arg(
+                vehicleInspectionModelSidesResource, m_outboundInspectionId.toString()));
         } else {
             setTruckId(QString());
             setDriverId(QString());
@@ -77,7 +78,7 @@ void VehicleInspectionModel::onOutboundInspectionReply(int state, const HttpResu
         Q_EMIT error(result.errorText, TextNormal);
         return;
     }
-    const QVariantMap record = firstRow(result);
+    const QVariantMap record = vehicleInspectionModelSidesFirstRow(result);
     setTruckId(record.value(QStringLiteral("truckId")).toString());
     setDriverId(record.value(QStringLiteral("driverId")).toString());
     fillOutboundInspection(record);
@@ -105,8 +106,8 @@ void VehicleInspectionModel::fillOutboundInspection(const QVariantMap &record)
 void VehicleInspectionModel::updateFilterModels()
 {
     if (m_type == Type::Outbound) {
-        m_photosOutboundModel->setForeignKeys(resource, itemId());
-        m_filesOutboundModel->setForeignKeys(resource, itemId());
+        m_photosOutboundModel->setForeignKeys(vehicleInspectionModelSidesResource, itemId());
+        m_filesOutboundModel->setForeignKeys(vehicleInspectionModelSidesResource, itemId());
         loadCounters(Type::Outbound, itemId());
         unbind(m_photosInboundModel);
         unbind(m_filesInboundModel);
@@ -115,8 +116,10 @@ void VehicleInspectionModel::updateFilterModels()
     if (m_type != Type::Inbound)
         return;
     if (m_outboundInspectionId.isValid()) {
-        m_photosOutboundModel->setForeignKeys(resource, m_outboundInspectionId.toString());
-        m_filesOutboundModel->setForeignKeys(resource, m_outboundInspectionId.toString());
+        m_photosOutboundModel->setForeignKeys(
+            vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
+        m_filesOutboundModel->setForeignKeys(
+            vehicleInspectionModelSidesResource, m_outboundInspectionId.toString());
         loadCounters(Type::Outbound, m_outboundInspectionId.toString());
     } else {
         m_photosOutboundModel->clear();
@@ -124,27 +127,27 @@ void VehicleInspectionModel::updateFilterModels()
         m_filesOutboundModel->clear();
         m_filesOutboundModel->clearForeignKeys();
     }
-    m_photosInboundModel->setForeignKeys(resource, itemId());
-    m_filesInboundModel->setForeignKeys(resource, itemId());
+    m_photosInboundModel->setForeignKeys(vehicleInspectionModelSidesResource, itemId());
+    m_filesInboundModel->setForeignKeys(vehicleInspectionModelSidesResource, itemId());
     loadCounters(Type::Inbound, itemId());
 }
 
 void VehicleInspectionModel::loadCounters(Type side, const QString &id)
 {
     const int state = m_linkState;
-    HttpRequest *request = oneShotRequest();
+    HttpRequest *request = vehicleInspectionModelSidesOneShotRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, state, side](const HttpResult &result) { onCountersReply(state, side, result); },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("%1/%2/counters").arg(resource, id));
+    request->get(QStringLiteral("%1/%2/counters").arg(vehicleInspectionModelSidesResource, id));
 }
 
 void VehicleInspectionModel::onCountersReply(int state, Type side, const HttpResult &result)
 {
     if (state != m_linkState || !result.isSuccess())
         return;
-    const QVariantMap counts = firstRow(result);
+    const QVariantMap counts = vehicleInspectionModelSidesFirstRow(result);
     const int files = int(counts.value(QStringLiteral("files")).toUInt());
     const int photos = int(counts.value(QStringLiteral("photos")).toUInt());
     if (side == Type::Outbound) {

@@ -210,3 +210,5 @@ void ScheduledJobModel::saveModel()
     body.insert(QStringLiteral("action"), int(m_action));
     writeRecord(jobPath(), body);
 }
+
+#include "moc_ScheduledJobModel.cpp"

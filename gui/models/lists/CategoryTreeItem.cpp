@@ -36,3 +36,5 @@ int CategoryTreeItem::row() const
         return 0;
     return int(m_parentItem->childItems.indexOf(const_cast<CategoryTreeItem *>(this)));
 }
+
+#include "moc_CategoryTreeItem.cpp"

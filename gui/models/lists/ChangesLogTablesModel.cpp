@@ -3,20 +3,22 @@
 #include "ServiceListRequest.h"
 
 namespace {
-const QString path = QStringLiteral("changes-logs/tables");
+const QString changesLogTablesModelPath = QStringLiteral("changes-logs/tables");
 }
 
 ChangesLogTablesModel::ChangesLogTablesModel(QObject *parent)
     : MultiComboBoxModel(parent)
 {
-    ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Direct,
+    ServiceListRequest::send(changesLogTablesModelPath, this, ServiceListRequest::Delivery::Direct,
         [this](const HttpResult &result) { handleReply(result); });
 }
 
 void ChangesLogTablesModel::handleReply(const HttpResult &result)
 {
-    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+    ServiceListRequest::forEachRow(changesLogTablesModelPath, result, [this](const QVariantMap &row) {
         const QVariant table = row.value(QStringLiteral("TableName"));
         add(table.toString(), table, false);
     });
 }
+
+#include "moc_ChangesLogTablesModel.cpp"

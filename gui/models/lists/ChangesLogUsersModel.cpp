@@ -3,21 +3,23 @@
 #include "ServiceListRequest.h"
 
 namespace {
-const QString path = QStringLiteral("changes-logs/users");
+const QString changesLogUsersModelPath = QStringLiteral("changes-logs/users");
 }
 
 ChangesLogUsersModel::ChangesLogUsersModel(QObject *parent)
     : MultiComboBoxModel(parent)
 {
-    ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Direct,
+    ServiceListRequest::send(changesLogUsersModelPath, this, ServiceListRequest::Delivery::Direct,
         [this](const HttpResult &result) { handleReply(result); });
 }
 
 void ChangesLogUsersModel::handleReply(const HttpResult &result)
 {
-    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+    ServiceListRequest::forEachRow(changesLogUsersModelPath, result, [this](const QVariantMap &row) {
         const uint id = row.value(QStringLiteral("UserID")).toUInt();
         const QString email = row.value(QStringLiteral("Email")).toString();
         add(email.isEmpty() ? QString::number(id) : email, QVariant(id), false);
     });
 }
+
+#include "moc_ChangesLogUsersModel.cpp"

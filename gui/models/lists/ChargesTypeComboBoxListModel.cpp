@@ -23,3 +23,5 @@ QString ChargesTypeComboBoxListModel::getTypeName(Type value)
         return QString();
     }
 }
+
+#include "moc_ChargesTypeComboBoxListModel.cpp"

@@ -109,3 +109,5 @@ QHash<int, QByteArray> ComboBoxListModel::roleNames() const
         { ExtraDataRole, "extraData" },
     };
 }
+
+#include "moc_ComboBoxListModel.cpp"

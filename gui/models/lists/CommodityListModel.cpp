@@ -7,22 +7,22 @@
 
 namespace {
 // Filled by the first list on the GUI thread and never changed after.
-QList<ComboBoxListModel::Item> &cache()
+QList<ComboBoxListModel::Item> &commodityListModelCache()
 {
     static QList<ComboBoxListModel::Item> items;
     return items;
 }
 
-int reads = 0;
+int commodityListModelReads = 0;
 } // namespace
 
 CommodityListModel::CommodityListModel(QObject *parent)
     : ComboBoxListModel(parent)
 {
-    QList<Item> &items = cache();
+    QList<Item> &items = commodityListModelCache();
     if (items.isEmpty()) {
         items = parseFromFile(QString::fromLatin1(resourcePath));
-        ++reads;
+        ++commodityListModelReads;
         if (ConfigurationManager::getInstance()->getValue(ConfigurationManager::UppercaseFields).toBool()) {
             for (Item &item : items)
                 item.text = item.text.toUpper();
@@ -46,5 +46,7 @@ QList<ComboBoxListModel::Item> CommodityListModel::parseFromFile(const QString &
 
 int CommodityListModel::fileReads()
 {
-    return reads;
+    return commodityListModelReads;
 }
+
+#include "moc_CommodityListModel.cpp"

@@ -112,3 +112,5 @@ void CustomPeriodListModel::calculatePeriod(int period)
     }
     Q_EMIT dateChanged();
 }
+
+#include "moc_CustomPeriodListModel.cpp"

@@ -3,19 +3,21 @@
 #include "ServiceListRequest.h"
 
 namespace {
-const QString path = QStringLiteral("drivers/groups");
+const QString driverGroupsListModelPath = QStringLiteral("drivers/groups");
 }
 
 DriverGroupsListModel::DriverGroupsListModel(QObject *parent)
     : MultiComboBoxModel(parent)
 {
-    ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Direct,
+    ServiceListRequest::send(driverGroupsListModelPath, this, ServiceListRequest::Delivery::Direct,
         [this](const HttpResult &result) { handleReply(result); });
 }
 
 void DriverGroupsListModel::handleReply(const HttpResult &result)
 {
-    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+    ServiceListRequest::forEachRow(driverGroupsListModelPath, result, [this](const QVariantMap &row) {
         add(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")), false);
     });
 }
+
+#include "moc_DriverGroupsListModel.cpp"

@@ -18,3 +18,5 @@ QString GenderComboBoxListModel::getGenderName(Gender value)
         return QString();
     }
 }
+
+#include "moc_GenderComboBoxListModel.cpp"

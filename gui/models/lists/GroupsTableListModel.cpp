@@ -67,3 +67,5 @@ void GroupsTableListModel::deleteById(const QString &id)
     removeResource(id,
         QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
 }
+
+#include "moc_GroupsTableListModel.cpp"

@@ -54,3 +54,5 @@ void InvoicingCompanyListModel::fill(const HttpResult &result)
         list.prepend(Item { QStringLiteral(" "), QString(), QString(), QVariant() });
     endResetModel();
 }
+
+#include "moc_InvoicingCompanyListModel.cpp"

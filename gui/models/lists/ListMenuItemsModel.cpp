@@ -161,3 +161,5 @@ void ListMenuItemsModel::setAllChecked(bool checked)
         Q_EMIT dataChanged(changed, changed, { CheckedRole });
     }
 }
+
+#include "moc_ListMenuItemsModel.cpp"

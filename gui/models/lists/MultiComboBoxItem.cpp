@@ -51,3 +51,5 @@ void MultiComboBoxItem::setChecked(bool checked)
     m_checked = checked;
     Q_EMIT checkedChanged();
 }
+
+#include "moc_MultiComboBoxItem.cpp"

@@ -280,3 +280,5 @@ void MultiComboBoxModel::clearData(QQmlListProperty<MultiComboBoxItem> *list)
     for (MultiComboBoxItem *item : removed)
         item->deleteLater();
 }
+
+#include "moc_MultiComboBoxModel.cpp"

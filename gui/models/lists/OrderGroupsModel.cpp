@@ -3,22 +3,24 @@
 #include "ServiceListRequest.h"
 
 namespace {
-const QString path = QStringLiteral("order-groups/extra-list");
+const QString orderGroupsModelPath = QStringLiteral("order-groups/extra-list");
 }
 
 OrderGroupsModel::OrderGroupsModel(QObject *parent)
     : MultiComboBoxModel(parent)
 {
-    ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Queued,
+    ServiceListRequest::send(orderGroupsModelPath, this, ServiceListRequest::Delivery::Queued,
         [this](const HttpResult &result) { handleReply(result); });
 }
 
 void OrderGroupsModel::handleReply(const HttpResult &result)
 {
     QList<MultiComboBoxItem *> items;
-    ServiceListRequest::forEachRow(path, result, [this, &items](const QVariantMap &row) {
+    ServiceListRequest::forEachRow(orderGroupsModelPath, result, [this, &items](const QVariantMap &row) {
         items.append(new MultiComboBoxItem(row.value(QStringLiteral("name")).toString(),
             row.value(QStringLiteral("id")).toInt(), false, this));
     });
     resetItems(items);
 }
+
+#include "moc_OrderGroupsModel.cpp"

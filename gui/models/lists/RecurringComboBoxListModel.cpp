@@ -26,3 +26,5 @@ QString RecurringComboBoxListModel::getRecurringName(Recurring value)
         return QString();
     }
 }
+
+#include "moc_RecurringComboBoxListModel.cpp"

@@ -33,3 +33,5 @@ bool SearchMultiComboBoxFilterCheckedModel::filterAcceptsRow(
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     return index.data(MultiComboBoxModel::NameRole).toString().contains(m_filterText, Qt::CaseInsensitive);
 }
+
+#include "moc_SearchMultiComboBoxFilterCheckedModel.cpp"

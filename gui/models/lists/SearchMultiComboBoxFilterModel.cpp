@@ -31,3 +31,5 @@ bool SearchMultiComboBoxFilterModel::filterAcceptsRow(int sourceRow, const QMode
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     return !m_excludedTexts.contains(index.data(MultiComboBoxModel::ValueRole).toString());
 }
+
+#include "moc_SearchMultiComboBoxFilterModel.cpp"

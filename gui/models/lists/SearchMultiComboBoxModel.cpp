@@ -317,3 +317,5 @@ void SearchMultiComboBoxModel::clear()
     }
     Q_EMIT displayTextChanged();
 }
+
+#include "moc_SearchMultiComboBoxModel.cpp"

@@ -21,3 +21,5 @@ QString TaxFormComboBoxListModel::getTaxFormName(TaxForm value)
         return QString();
     }
 }
+
+#include "moc_TaxFormComboBoxListModel.cpp"

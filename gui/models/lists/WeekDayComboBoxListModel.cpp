@@ -36,3 +36,5 @@ QString WeekDayComboBoxListModel::getWeekDayName(WeekDay value)
         return QString();
     }
 }
+
+#include "moc_WeekDayComboBoxListModel.cpp"

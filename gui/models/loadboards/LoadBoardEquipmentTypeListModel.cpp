@@ -28,3 +28,5 @@ const QStringList &LoadBoardEquipmentTypeListModel::codes()
                                         .split(QLatin1Char(' '));
     return list;
 }
+
+#include "moc_LoadBoardEquipmentTypeListModel.cpp"

@@ -11,20 +11,20 @@
 
 namespace {
 
-QVariantMap mapOf(const QVariant &value)
+QVariantMap loadBoardModelMapOf(const QVariant &value)
 {
     return value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
 }
 
 // A number from a number or a numeric text; 0 for anything else.
-double numberOf(const QVariant &value)
+double loadBoardModelNumberOf(const QVariant &value)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : 0;
 }
 
-QString textOf(const QVariant &value)
+QString loadBoardModelTextOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantList)
         return {};
@@ -33,15 +33,19 @@ QString textOf(const QVariant &value)
 
 QString stopTimeZone(const QVariantMap &stop)
 {
-    return textOf(mapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("timeZone")));
+    return loadBoardModelTextOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("timeZone")));
 }
 
 QString stopFullAddress(const QVariantMap &stop)
 {
-    const QVariantMap address = mapOf(mapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("address")));
-    return formatFullAddress(textOf(address.value(QStringLiteral("street"))),
-        textOf(address.value(QStringLiteral("city"))), textOf(address.value(QStringLiteral("state"))),
-        textOf(address.value(QStringLiteral("zip"))), textOf(address.value(QStringLiteral("country"))), QString());
+    const QVariantMap address = loadBoardModelMapOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("address")));
+    return formatFullAddress(loadBoardModelTextOf(address.value(QStringLiteral("street"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("city"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("state"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("zip"))),
+        loadBoardModelTextOf(address.value(QStringLiteral("country"))), QString());
 }
 
 } // namespace
@@ -78,19 +82,19 @@ LoadBoardModel::BookStatus LoadBoardModel::parseStatus(const QString &text)
 
 QGeoLocation LoadBoardModel::parseGeoLocation(const QVariantMap &stop)
 {
-    const QVariantMap location = mapOf(stop.value(QStringLiteral("location")));
-    const QVariantMap address = mapOf(location.value(QStringLiteral("address")));
+    const QVariantMap location = loadBoardModelMapOf(stop.value(QStringLiteral("location")));
+    const QVariantMap address = loadBoardModelMapOf(location.value(QStringLiteral("address")));
     QGeoAddress geoAddress;
-    geoAddress.setStreet(textOf(address.value(QStringLiteral("street"))));
-    geoAddress.setCity(textOf(address.value(QStringLiteral("city"))));
-    geoAddress.setState(textOf(address.value(QStringLiteral("state"))));
-    geoAddress.setPostalCode(textOf(address.value(QStringLiteral("zip"))));
-    geoAddress.setCountry(textOf(address.value(QStringLiteral("country"))));
+    geoAddress.setStreet(loadBoardModelTextOf(address.value(QStringLiteral("street"))));
+    geoAddress.setCity(loadBoardModelTextOf(address.value(QStringLiteral("city"))));
+    geoAddress.setState(loadBoardModelTextOf(address.value(QStringLiteral("state"))));
+    geoAddress.setPostalCode(loadBoardModelTextOf(address.value(QStringLiteral("zip"))));
+    geoAddress.setCountry(loadBoardModelTextOf(address.value(QStringLiteral("country"))));
     const auto coordinate = [&location](const QString &key) {
         const QVariant value = location.value(key);
         if (!value.isValid() || value.isNull())
             return std::numeric_limits<double>::quiet_NaN();
-        return numberOf(value);
+        return loadBoardModelNumberOf(value);
     };
     QGeoLocation result;
     result.setAddress(geoAddress);
@@ -102,13 +106,16 @@ LoadBoardModel::StopView LoadBoardModel::viewOf(const QVariantMap &stop)
 {
     StopView view;
     const QString zone = stopTimeZone(stop);
-    view.to = DateHelper::toTimeZone(textOf(stop.value(QStringLiteral("scheduledDateTo"))), zone);
-    view.from = DateHelper::toTimeZone(textOf(stop.value(QStringLiteral("scheduledDateFrom"))), zone);
-    view.name = textOf(mapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("name")));
+    view.to
+        = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateTo"))), zone);
+    view.from
+        = DateHelper::toTimeZone(loadBoardModelTextOf(stop.value(QStringLiteral("scheduledDateFrom"))), zone);
+    view.name = loadBoardModelTextOf(
+        loadBoardModelMapOf(stop.value(QStringLiteral("location"))).value(QStringLiteral("name")));
     view.address = stopFullAddress(stop);
-    view.commodity = textOf(stop.value(QStringLiteral("commodity")));
-    view.notes = textOf(stop.value(QStringLiteral("notes")));
-    view.weight = numberOf(stop.value(QStringLiteral("weight")));
+    view.commodity = loadBoardModelTextOf(stop.value(QStringLiteral("commodity")));
+    view.notes = loadBoardModelTextOf(stop.value(QStringLiteral("notes")));
+    view.weight = loadBoardModelNumberOf(stop.value(QStringLiteral("weight")));
     return view;
 }
 
@@ -116,17 +123,18 @@ void LoadBoardModel::fillData(const QVariantMap &load)
 {
     if (load.isEmpty())
         return;
-    m_loadNumber = textOf(load.value(QStringLiteral("loadNumber")));
-    m_rate = numberOf(load.value(QStringLiteral("rate")));
-    m_equipmentType
-        = LoadBoardEquipmentTypeListModel::getTypeName(textOf(load.value(QStringLiteral("equipmentType"))));
-    m_loadedMiles = numberOf(load.value(QStringLiteral("loadedMiles")));
-    m_weight = numberOf(load.value(QStringLiteral("weight")));
-    m_minTemperature = textOf(load.value(QStringLiteral("minTemperature")));
-    m_maxTemperature = textOf(load.value(QStringLiteral("maxTemperature")));
-    m_notes = textOf(load.value(QStringLiteral("notes")));
-    m_customerId = DB::ForeignKey(textOf(load.value(QStringLiteral("customerId")))).toString();
-    m_customerName = textOf(mapOf(load.value(QStringLiteral("customer"))).value(QStringLiteral("companyName")));
+    m_loadNumber = loadBoardModelTextOf(load.value(QStringLiteral("loadNumber")));
+    m_rate = loadBoardModelNumberOf(load.value(QStringLiteral("rate")));
+    m_equipmentType = LoadBoardEquipmentTypeListModel::getTypeName(
+        loadBoardModelTextOf(load.value(QStringLiteral("equipmentType"))));
+    m_loadedMiles = loadBoardModelNumberOf(load.value(QStringLiteral("loadedMiles")));
+    m_weight = loadBoardModelNumberOf(load.value(QStringLiteral("weight")));
+    m_minTemperature = loadBoardModelTextOf(load.value(QStringLiteral("minTemperature")));
+    m_maxTemperature = loadBoardModelTextOf(load.value(QStringLiteral("maxTemperature")));
+    m_notes = loadBoardModelTextOf(load.value(QStringLiteral("notes")));
+    m_customerId = DB::ForeignKey(loadBoardModelTextOf(load.value(QStringLiteral("customerId")))).toString();
+    m_customerName = loadBoardModelTextOf(
+        loadBoardModelMapOf(load.value(QStringLiteral("customer"))).value(QStringLiteral("companyName")));
     bool ok = false;
     const int status = load.value(QStringLiteral("status")).toInt(&ok);
     m_status = ok && status >= None && status <= Cancelled ? BookStatus(status) : None;
@@ -138,8 +146,8 @@ void LoadBoardModel::fillData(const QVariantMap &load)
     bool originChosen = false;
     const QVariant stops = load.value(QStringLiteral("stops"));
     for (const QVariant &element : stops.typeId() == QMetaType::QVariantList ? stops.toList() : QVariantList()) {
-        const QVariantMap stop = mapOf(element);
-        const QString type = textOf(stop.value(QStringLiteral("type")));
+        const QVariantMap stop = loadBoardModelMapOf(element);
+        const QString type = loadBoardModelTextOf(stop.value(QStringLiteral("type")));
         routes.append(QVariant::fromValue(parseGeoLocation(stop)));
         if (type == QLatin1String("Delivery")) {
             destination = stop;
@@ -155,3 +163,5 @@ void LoadBoardModel::fillData(const QVariantMap &load)
     Q_EMIT dataChanged();
     Q_EMIT statusChanged();
 }
+
+#include "moc_LoadBoardModel.cpp"

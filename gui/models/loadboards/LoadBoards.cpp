@@ -246,3 +246,5 @@ QString LoadBoards::rowKey(int row) const
 {
     return m_loadBoardsModel->cellData(row, QString::fromLatin1(loadKeyColumn)).toString();
 }
+
+#include "moc_LoadBoards.cpp"

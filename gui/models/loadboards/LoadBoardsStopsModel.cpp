@@ -12,7 +12,7 @@
 
 namespace {
 
-QString textOf(const QJsonValue &value)
+QString loadBoardsStopsModelTextOf(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
@@ -24,7 +24,7 @@ QString textOf(const QJsonValue &value)
 }
 
 // The service takes stop types and statuses by their key names ("OrderPickup", "InProgress").
-template<typename E> QString keyOf(E value)
+template<typename E> QString loadBoardsStopsModelKeyOf(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
 }
@@ -51,21 +51,26 @@ void LoadBoardsStopsModel::fill(const QJsonArray &stops)
     int firstPickup = -1;
     for (int i = 0; i < stops.size(); ++i) {
         const QJsonObject object = stops.at(i).toObject();
-        const QString type = textOf(object.value(QLatin1String("type")));
+        const QString type = loadBoardsStopsModelTextOf(object.value(QLatin1String("type")));
         const QJsonObject location = object.value(QLatin1String("location")).toObject();
         const QJsonObject address = location.value(QLatin1String("address")).toObject();
-        const QString zone = textOf(location.value(QLatin1String("timeZone")));
+        const QString zone = loadBoardsStopsModelTextOf(location.value(QLatin1String("timeZone")));
         Stop stop;
-        stop.scheduledDateFrom = DateHelper::toTimeZone(textOf(object.value(QLatin1String("scheduledDateFrom"))), zone);
-        stop.scheduledDateTo = DateHelper::toTimeZone(textOf(object.value(QLatin1String("scheduledDateTo"))), zone);
-        stop.notes = textOf(object.value(QLatin1String("notes"))).left(notesLimit);
+        stop.scheduledDateFrom = DateHelper::toTimeZone(
+            loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateFrom"))), zone);
+        stop.scheduledDateTo = DateHelper::toTimeZone(
+            loadBoardsStopsModelTextOf(object.value(QLatin1String("scheduledDateTo"))), zone);
+        stop.notes = loadBoardsStopsModelTextOf(object.value(QLatin1String("notes"))).left(notesLimit);
         stop.weight = object.value(QLatin1String("weight")).toDouble();
-        stop.commodity = textOf(object.value(QLatin1String("commodity")));
-        stop.location = { textOf(location.value(QLatin1String("name"))),
-            textOf(address.value(QLatin1String("street"))), textOf(address.value(QLatin1String("city"))),
-            textOf(address.value(QLatin1String("state"))), textOf(address.value(QLatin1String("zip"))),
-            textOf(address.value(QLatin1String("country"))), textOf(location.value(QLatin1String("lat"))),
-            textOf(location.value(QLatin1String("lon"))) };
+        stop.commodity = loadBoardsStopsModelTextOf(object.value(QLatin1String("commodity")));
+        stop.location = { loadBoardsStopsModelTextOf(location.value(QLatin1String("name"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("street"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("city"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("state"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("zip"))),
+            loadBoardsStopsModelTextOf(address.value(QLatin1String("country"))),
+            loadBoardsStopsModelTextOf(location.value(QLatin1String("lat"))),
+            loadBoardsStopsModelTextOf(location.value(QLatin1String("lon"))) };
         if (type == QLatin1String("Delivery"))
             lastDelivery = i;
         else if (type == QLatin1String("Pickup") && firstPickup < 0)
@@ -86,8 +91,9 @@ QVariantList LoadBoardsStopsModel::toVariantList() const
     for (const Stop &stop : m_stops) {
         QVariantMap map { { QStringLiteral("scheduledDateFrom"), stop.scheduledDateFrom },
             { QStringLiteral("scheduledDateTo"), stop.scheduledDateTo },
-            { QStringLiteral("priority"), ++priority }, { QStringLiteral("type"), keyOf(stop.type) },
-            { QStringLiteral("status"), keyOf(stop.status) },
+            { QStringLiteral("priority"), ++priority },
+            { QStringLiteral("type"), loadBoardsStopsModelKeyOf(stop.type) },
+            { QStringLiteral("status"), loadBoardsStopsModelKeyOf(stop.status) },
             { QStringLiteral("comments"), stop.notes }, { QStringLiteral("weight"), stop.weight } };
         if (stop.locationId.isValid()) {
             map.insert(QStringLiteral("locationId"), stop.locationId.toUInt());
@@ -176,3 +182,5 @@ void LoadBoardsStopsModel::handleGeocode(quint64 run, int row, const HttpResult 
             geocodeAddress();
     });
 }
+
+#include "moc_LoadBoardsStopsModel.cpp"

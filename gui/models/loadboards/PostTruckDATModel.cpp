@@ -13,7 +13,7 @@
 namespace {
 
 // Stores a value; true when it changed.
-template<class T> bool assign(T &member, const T &value)
+template<class T> bool postTruckDATModelAssign(T &member, const T &value)
 {
     if (member == value)
         return false;
@@ -66,7 +66,7 @@ bool PostTruckDATModel::destinationEditable() const
 #define POSTING_SETTER(name, Type, member)                                                                   \
     void PostTruckDATModel::name(Type value)                                                                 \
     {                                                                                                        \
-        if (assign(member, value))                                                                           \
+        if (postTruckDATModelAssign(member, value))                                                          \
             Q_EMIT dataChanged();                                                                            \
     }
 
@@ -93,7 +93,7 @@ POSTING_SETTER(setContactVia, ContactType, m_contactVia)
 
 void PostTruckDATModel::setProcessing(bool processing)
 {
-    if (assign(m_processing, processing))
+    if (postTruckDATModelAssign(m_processing, processing))
         Q_EMIT processingChanged();
 }
 
@@ -194,3 +194,5 @@ void PostTruckDATModel::onStatesChanged()
     }
     Q_EMIT destinationEditableChanged();
 }
+
+#include "moc_PostTruckDATModel.cpp"

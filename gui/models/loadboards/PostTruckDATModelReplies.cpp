@@ -24,14 +24,14 @@ QJsonArray errorsOf(const QVariantMap &reply)
     return QJsonArray::fromVariantList(reply.value(QStringLiteral("errors")).toList());
 }
 
-QString text(const QVariantMap &map, const char *key)
+QString postTruckDATModelRepliesText(const QVariantMap &map, const char *key)
 {
     return map.value(QLatin1String(key)).toString();
 }
 
 // A map member of the reply row: nested objects of the row's first level
 // come as dotted keys, deeper ones as maps.
-QVariantMap mapOf(const QVariantMap &map, const char *key)
+QVariantMap postTruckDATModelRepliesMapOf(const QVariantMap &map, const char *key)
 {
     return map.value(QLatin1String(key)).toMap();
 }
@@ -53,35 +53,37 @@ void PostTruckDATModel::handleErrors(const QJsonArray &errors)
 
 void PostTruckDATModel::readPostedTruck(const QVariantMap &truck)
 {
-    m_equipmentType = text(truck, "equipmentType");
+    m_equipmentType = postTruckDATModelRepliesText(truck, "equipmentType");
     m_minRpM = truck.value(QStringLiteral("minRatePerMile")).toDouble();
     m_length = truck.value(QStringLiteral("length")).toInt();
     m_weight = truck.value(QStringLiteral("weight")).toInt();
-    m_referenceId = text(truck, "referenceId");
-    m_comments = text(truck, "comments");
+    m_referenceId = postTruckDATModelRepliesText(truck, "referenceId");
+    m_comments = postTruckDATModelRepliesText(truck, "comments");
     bool known = false;
     const int contact = QMetaEnum::fromType<ContactType>().keyToValue(
-        text(truck, "contactType").toLatin1().constData(), &known);
+        postTruckDATModelRepliesText(truck, "contactType").toLatin1().constData(), &known);
     m_contactVia = known ? ContactType(contact) : ContactType(-1);
-    const QVariantMap exposure = mapOf(truck, "exposure");
+    const QVariantMap exposure = postTruckDATModelRepliesMapOf(truck, "exposure");
     if (!exposure.isEmpty()) {
-        m_availableFrom = QDate::fromString(text(exposure, "earliestAvailability"), Qt::ISODate);
-        m_availableTo = QDate::fromString(text(exposure, "latestAvailability"), Qt::ISODate);
+        m_availableFrom
+            = QDate::fromString(postTruckDATModelRepliesText(exposure, "earliestAvailability"), Qt::ISODate);
+        m_availableTo
+            = QDate::fromString(postTruckDATModelRepliesText(exposure, "latestAvailability"), Qt::ISODate);
     }
     m_isCommentMandatory = !m_comments.isEmpty();
     m_isExposed = truck.value(QStringLiteral("isExposed")).toBool();
-    const QVariantMap origin = mapOf(truck, "origin");
-    m_originCity = text(origin, "city");
-    m_originState = text(origin, "state");
-    m_originZip = text(origin, "zip");
+    const QVariantMap origin = postTruckDATModelRepliesMapOf(truck, "origin");
+    m_originCity = postTruckDATModelRepliesText(origin, "city");
+    m_originState = postTruckDATModelRepliesText(origin, "state");
+    m_originZip = postTruckDATModelRepliesText(origin, "zip");
     m_origin = m_originCity;
-    const QVariantMap destination = mapOf(truck, "destination");
-    const QVariantMap place = mapOf(destination, "placeInfo");
-    const QVariantMap area = mapOf(destination, "areaInfo");
+    const QVariantMap destination = postTruckDATModelRepliesMapOf(truck, "destination");
+    const QVariantMap place = postTruckDATModelRepliesMapOf(destination, "placeInfo");
+    const QVariantMap area = postTruckDATModelRepliesMapOf(destination, "areaInfo");
     if (!place.isEmpty()) {
-        m_destinationCity = text(place, "city");
-        m_destinationState = text(place, "state");
-        m_destinationZip = text(place, "zip");
+        m_destinationCity = postTruckDATModelRepliesText(place, "city");
+        m_destinationState = postTruckDATModelRepliesText(place, "state");
+        m_destinationZip = postTruckDATModelRepliesText(place, "zip");
         m_destination = m_destinationCity;
         m_statesModel->setCheckedValues(QList<QString> { m_destinationState });
     } else if (!area.isEmpty()) {
@@ -104,7 +106,7 @@ void PostTruckDATModel::handleResponse(const HttpResult &result)
             const QVariantList trucks = reply.value(QStringLiteral("postedTrucks")).toList();
             const QVariantMap first = trucks.isEmpty() ? QVariantMap() : trucks.first().toMap();
             if (!first.isEmpty())
-                readPostedTruck(mapOf(first, "postedTruckData"));
+                readPostedTruck(postTruckDATModelRepliesMapOf(first, "postedTruckData"));
         }
     }
     setProcessing(false);
@@ -121,7 +123,7 @@ void PostTruckDATModel::handlePostReply(const HttpResult &result)
         if (errors.isEmpty()) {
             const QVariantList ids = reply.value(QStringLiteral("ids")).toList();
             if (!ids.isEmpty()) {
-                m_postingId = text(ids.first().toMap(), "postingId");
+                m_postingId = postTruckDATModelRepliesText(ids.first().toMap(), "postingId");
                 m_isCommentMandatory = !m_comments.isEmpty();
                 Q_EMIT postingIdChanged(m_postingId);
                 Q_EMIT dataChanged();
@@ -169,14 +171,14 @@ void PostTruckDATModel::handleDeleteReply(const HttpResult &result)
 void PostTruckDATModel::handlePostingInfoReply(const HttpResult &result)
 {
     if (const QVariantMap reply = replyOf(result); result.isSuccess() && !reply.isEmpty()) {
-        const QString equipment = text(reply, "equipmentType");
+        const QString equipment = postTruckDATModelRepliesText(reply, "equipmentType");
         if (m_equipmentTypeModel->contains(equipment))
             m_equipmentType = equipment;
         const int length = reply.value(QStringLiteral("length")).toInt();
         const int weight = reply.value(QStringLiteral("weight")).toInt();
         m_length = length < 2 ? 1 : length;
         m_weight = weight < 2 ? 1 : weight;
-        m_referenceId = text(reply, "referenceId").left(maximumReferenceLength);
+        m_referenceId = postTruckDATModelRepliesText(reply, "referenceId").left(maximumReferenceLength);
         Q_EMIT dataChanged();
     }
     setProcessing(false);

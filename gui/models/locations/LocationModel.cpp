@@ -86,3 +86,5 @@ QString LocationModel::getTimeZoneName(uint timeZone)
         return {};
     }
 }
+
+#include "moc_LocationModel.cpp"

@@ -21,7 +21,7 @@ namespace {
 constexpr double noCoordinate = std::numeric_limits<double>::quiet_NaN();
 
 // A null or missing coordinate is no coordinate.
-double coordinateOf(const QVariant &value)
+double locationModelRecordCoordinateOf(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return noCoordinate;
@@ -30,7 +30,7 @@ double coordinateOf(const QVariant &value)
     return number ? result : noCoordinate;
 }
 
-template<class T> bool store(T &field, const T &value)
+template<class T> bool locationModelRecordStore(T &field, const T &value)
 {
     if (field == value)
         return false;
@@ -54,55 +54,55 @@ LocationModel::LocationModel(QObject *parent)
 
 void LocationModel::setName(const QString &value)
 {
-    if (store(m_name, value))
+    if (locationModelRecordStore(m_name, value))
         Q_EMIT dataChanged();
 }
 
 void LocationModel::setAddress(const QString &value)
 {
-    if (store(m_address, value))
+    if (locationModelRecordStore(m_address, value))
         Q_EMIT addressChanged();
 }
 
 void LocationModel::setCity(const QString &value)
 {
-    if (store(m_city, value))
+    if (locationModelRecordStore(m_city, value))
         Q_EMIT cityChanged();
 }
 
 void LocationModel::setState(const QString &value)
 {
-    if (store(m_state, value))
+    if (locationModelRecordStore(m_state, value))
         Q_EMIT stateChanged();
 }
 
 void LocationModel::setZip(const QString &value)
 {
-    if (store(m_zip, value))
+    if (locationModelRecordStore(m_zip, value))
         Q_EMIT zipChanged();
 }
 
 void LocationModel::setCountry(const QString &value)
 {
-    if (store(m_country, value))
+    if (locationModelRecordStore(m_country, value))
         Q_EMIT countryChanged();
 }
 
 void LocationModel::setContact(const QString &value)
 {
-    if (store(m_contact, value))
+    if (locationModelRecordStore(m_contact, value))
         Q_EMIT dataChanged();
 }
 
 void LocationModel::setPhone(const QString &value)
 {
-    if (store(m_phone, value))
+    if (locationModelRecordStore(m_phone, value))
         Q_EMIT dataChanged();
 }
 
 void LocationModel::setComments(const QString &value)
 {
-    if (store(m_comments, value))
+    if (locationModelRecordStore(m_comments, value))
         Q_EMIT dataChanged();
 }
 
@@ -124,19 +124,19 @@ void LocationModel::setLongitude(double value)
 
 void LocationModel::setTerminal(bool value)
 {
-    if (store(m_terminal, value))
+    if (locationModelRecordStore(m_terminal, value))
         Q_EMIT dataChanged();
 }
 
 void LocationModel::setWarehouse(bool value)
 {
-    if (store(m_warehouse, value))
+    if (locationModelRecordStore(m_warehouse, value))
         Q_EMIT dataChanged();
 }
 
 void LocationModel::setDropAndHook(bool value)
 {
-    if (store(m_dropAndHook, value))
+    if (locationModelRecordStore(m_dropAndHook, value))
         Q_EMIT dataChanged();
 }
 
@@ -222,8 +222,8 @@ void LocationModel::fill(const QVariantMap &row)
     m_terminal = row.value(QStringLiteral("terminal")).toBool();
     m_warehouse = row.value(QStringLiteral("warehouse")).toBool();
     m_dropAndHook = row.value(QStringLiteral("dropAndHook")).toBool();
-    m_latitude = coordinateOf(row.value(QStringLiteral("latitude")));
-    m_longitude = coordinateOf(row.value(QStringLiteral("longitude")));
+    m_latitude = locationModelRecordCoordinateOf(row.value(QStringLiteral("latitude")));
+    m_longitude = locationModelRecordCoordinateOf(row.value(QStringLiteral("longitude")));
     m_openHours->load(QJsonArray::fromVariantList(row.value(QStringLiteral("openHours")).toList()));
     emitAddressSignals();
     if (coordinate().isValid())

@@ -259,3 +259,5 @@ QString LocationOpenHoursModel::shortName(int row)
 {
     return QString::fromLatin1(shortNames[size_t(row)]);
 }
+
+#include "moc_LocationOpenHoursModel.cpp"

@@ -60,3 +60,5 @@ void TrailerPoolTableModel::select()
         return;
     load(QStringLiteral("locations/%1/trailer-pool").arg(m_locationId));
 }
+
+#include "moc_TrailerPoolTableModel.cpp"

@@ -32,12 +32,12 @@ std::shared_ptr<ICredentialStore> credentialStoreForPage()
     return std::make_shared<KeychainCredentialStore>();
 }
 
-ConfigurationManager *config()
+ConfigurationManager *loginModelConfig()
 {
     return ConfigurationManager::getInstance();
 }
 
-HttpRequest *newRequest()
+HttpRequest *loginModelNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -84,7 +84,7 @@ LoginModel::LoginModel(std::shared_ptr<ICredentialStore> credentials, Updater *u
 
     updateProfiles();
     if (m_isReleaseBuild)
-        config()->setValue(ConfigurationManager::ServerHost, DeploymentSettings::serviceHost(), 0);
+        loginModelConfig()->setValue(ConfigurationManager::ServerHost, DeploymentSettings::serviceHost(), 0);
     init();
 }
 
@@ -101,7 +101,7 @@ QString LoginModel::credentialService()
     QString application = QCoreApplication::applicationName();
     application.remove(whiteSpace);
     return QStringLiteral("%1/%2").arg(
-        application.toLower(), config()->getStringValue(ConfigurationManager::Profile));
+        application.toLower(), loginModelConfig()->getStringValue(ConfigurationManager::Profile));
 }
 
 QString LoginModel::versionStatus() const
@@ -171,7 +171,7 @@ void LoginModel::setUpdating(bool updating)
 
 QString LoginModel::getProfileHost() const
 {
-    return config()->getStringValue(ConfigurationManager::ServerHost);
+    return loginModelConfig()->getStringValue(ConfigurationManager::ServerHost);
 }
 
 void LoginModel::setProfileModel(ComboBoxListModel *model)
@@ -206,14 +206,15 @@ void LoginModel::authorize()
 
 void LoginModel::processLogin()
 {
-    HttpManager::instance()->setHostName(config()->getStringValue(ConfigurationManager::ServerHost));
+    HttpManager::instance()->setHostName(
+        loginModelConfig()->getStringValue(ConfigurationManager::ServerHost));
     HttpParams body { { QStringLiteral("login"), m_email }, { QStringLiteral("password"), m_password } };
     if (!m_twoFactorCode.isEmpty())
         body.insert(QStringLiteral("verificationCode"), m_twoFactorCode);
     if (!m_tenant.isEmpty())
         body.insert(QStringLiteral("tenant"), m_tenant);
 
-    HttpRequest *request = newRequest();
+    HttpRequest *request = loginModelNewRequest();
     connect(request, &HttpRequest::finished, this, &LoginModel::handleLoginReply, Qt::QueuedConnection);
     request->post(QStringLiteral("auth/login"), body, 0);
 }
@@ -235,13 +236,13 @@ void LoginModel::handleLoginReply(const HttpResult &result)
         Q_EMIT createNewPasswordRequired();
     } else {
         reply.handOver(m_tenant);
-        const bool policyPages
-            = !config()->getPrivacyPolicyUrl().isEmpty() || !config()->getTermsAndConditionsUrl().isEmpty();
+        const bool policyPages = !loginModelConfig()->getPrivacyPolicyUrl().isEmpty()
+            || !loginModelConfig()->getTermsAndConditionsUrl().isEmpty();
         if (reply.policiesConsentRequired() && policyPages)
             Q_EMIT showPoliciesDialog();
         else
             onAuthorize(reply.userEmail());
-        config()->setServerSessionOpen(true);
+        loginModelConfig()->setServerSessionOpen(true);
     }
     clearTwoFactorCode();
 }
@@ -297,7 +298,7 @@ void LoginModel::selectTenant(const QString &id)
 
 void LoginModel::onCreateNewPassword(const QString &newPassword)
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = loginModelNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, newPassword](const HttpResult &result) {
@@ -326,7 +327,7 @@ void LoginModel::onPasswordReset(const QString &newPassword, const QString &emai
 
 void LoginModel::acceptPoliciesAndLogin(const QString &email)
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = loginModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this, email](const HttpResult &result) {
         if (result.isSuccess()) {
             onAuthorize(email);
@@ -362,7 +363,7 @@ void LoginModel::switchProfile(const QString &profile)
 {
     m_profile = profile;
     if (!m_isReleaseBuild)
-        config()->setProfile(profile);
+        loginModelConfig()->setProfile(profile);
     init();
     Q_EMIT profileChanged();
 }
@@ -371,10 +372,10 @@ void LoginModel::updateProfiles()
 {
     if (m_profileModel) {
         m_profileModel->clear();
-        for (const QString &name : config()->getProfiles())
+        for (const QString &name : loginModelConfig()->getProfiles())
             m_profileModel->addItem(name, name);
     }
-    const QString current = config()->getProfile();
+    const QString current = loginModelConfig()->getProfile();
     if (current != m_profile)
         switchProfile(current);
 }
@@ -391,18 +392,18 @@ void LoginModel::addProfile(const QString &name, const QString &host)
         Q_EMIT error(tr("Please enter profile name."));
         return;
     }
-    if (config()->getProfiles().contains(name)) {
+    if (loginModelConfig()->getProfiles().contains(name)) {
         Q_EMIT error(tr("Profile already exists."));
         return;
     }
-    config()->setProfile(name);
-    config()->setValue(ConfigurationManager::ServerHost, host, 0);
+    loginModelConfig()->setProfile(name);
+    loginModelConfig()->setValue(ConfigurationManager::ServerHost, host, 0);
     updateProfiles();
 }
 
 void LoginModel::editProfile(const QString &host)
 {
-    config()->setValue(ConfigurationManager::ServerHost, host, 0);
+    loginModelConfig()->setValue(ConfigurationManager::ServerHost, host, 0);
 }
 
 void LoginModel::deleteProfile()
@@ -411,7 +412,7 @@ void LoginModel::deleteProfile()
         Q_EMIT error(tr("Can not remove profile. At least one profile should be present."));
         return;
     }
-    config()->removeProfile(m_profile);
+    loginModelConfig()->removeProfile(m_profile);
     updateProfiles();
     const QString first = m_profileModel->rowCount() > 0
         ? m_profileModel->index(0).data(ComboBoxListModel::TextRole).toString()
@@ -422,7 +423,7 @@ void LoginModel::deleteProfile()
 
 void LoginModel::init()
 {
-    setEmail(config()->getStringValue(ConfigurationManager::LastLogin));
+    setEmail(loginModelConfig()->getStringValue(ConfigurationManager::LastLogin));
     setPassword(QString());
     setRemember(false);
     Q_EMIT forceFocus();
@@ -448,7 +449,7 @@ void LoginModel::init()
 void LoginModel::rememberCredentials(const QString &login)
 {
     const QString user = login.isEmpty() ? m_email : login;
-    config()->setValue(ConfigurationManager::LastLogin, user, 0);
+    loginModelConfig()->setValue(ConfigurationManager::LastLogin, user, 0);
     if (m_remember)
         m_credentials->writePassword(credentialService(), user, m_password, nullptr, {});
     else
@@ -520,3 +521,5 @@ void LoginModel::startAdminUpdate()
     if (m_updater && m_updater->startAdmin())
         QCoreApplication::quit();
 }
+
+#include "moc_LoginModel.cpp"

@@ -120,3 +120,5 @@ void ResetPasswordModel::post(
     });
     request->post(path, HttpParams(body), 0);
 }
+
+#include "moc_ResetPasswordModel.cpp"

@@ -14,3 +14,5 @@ bool TenantsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return sourceText(sourceRow, sourceParent, TenantsListModel::IdRole).toLower().contains(search)
         || sourceText(sourceRow, sourceParent, TenantsListModel::TextRole).toLower().contains(search);
 }
+
+#include "moc_TenantsFilterModel.cpp"

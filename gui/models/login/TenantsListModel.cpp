@@ -59,3 +59,5 @@ void TenantsListModel::clear()
     m_tenants.clear();
     endResetModel();
 }
+
+#include "moc_TenantsListModel.cpp"

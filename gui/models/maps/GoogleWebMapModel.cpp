@@ -326,3 +326,5 @@ QString GoogleWebMapModel::errorDescription(const QString &code) const
             "try again.");
     return QString();
 }
+
+#include "moc_GoogleWebMapModel.cpp"

@@ -69,3 +69,5 @@ void MapLocationsListModel::append(const QString &name, const QString &address, 
     items.append(item);
     endInsertRows();
 }
+
+#include "moc_MapLocationsListModel.cpp"

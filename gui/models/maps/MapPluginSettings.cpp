@@ -16,3 +16,5 @@ QString MapPluginSettings::geocodingHost()
 {
     return DeploymentSettings::mapGeocodingHost();
 }
+
+#include "moc_MapPluginSettings.cpp"

@@ -43,3 +43,5 @@ void MovementDistanceCalculator::onResult(const HttpResult &result)
     Q_EMIT finished(errorText);
     deleteLater();
 }
+
+#include "moc_MovementDistanceCalculator.cpp"

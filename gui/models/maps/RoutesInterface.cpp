@@ -36,3 +36,5 @@ QList<QGeoLocation> RoutesInterface::coordinates(uint routeId) const
 {
     return routes.value(routeId).locations;
 }
+
+#include "moc_RoutesInterface.cpp"

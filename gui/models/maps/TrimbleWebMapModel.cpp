@@ -203,3 +203,5 @@ void TrimbleWebMapModel::onError(const QString &error)
     Q_EMIT this->error(error.isEmpty() ? tr("Check your maps API key!") : error);
     countFinishedRoute();
 }
+
+#include "moc_TrimbleWebMapModel.cpp"

@@ -328,3 +328,5 @@ void WebMapModel::reportSave(MovementDistanceCalculator *calculator)
             Q_EMIT error(errorText);
     });
 }
+
+#include "moc_WebMapModel.cpp"

@@ -97,3 +97,5 @@ WebMapModel *WebMapModelFactory::create(QObject *parent)
     }
     return nullptr;
 }
+
+#include "moc_WebMapModelFactory.cpp"

@@ -105,3 +105,5 @@ void AttachFilesModel::setIdByName(const QString &name, uint id)
             item.id = id;
     }
 }
+
+#include "moc_AttachFilesModel.cpp"

@@ -410,3 +410,5 @@ void ChannelListModel::switchChannelAfterRemove(int row)
     const int next = row >= items.size() ? 0 : row;
     Q_EMIT switchToChannel(items.at(next).identifiers.toUInt(), false);
 }
+
+#include "moc_ChannelListModel.cpp"

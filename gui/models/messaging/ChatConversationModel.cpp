@@ -23,7 +23,7 @@ template<typename Handler> HttpRequest *sendOnce(QObject *context, Handler handl
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap chatConversationModelFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -217,7 +217,7 @@ void ChatConversationModel::sendImpl(const Message &message)
         const int row = rowOfLocalKey(key);
         if (row < 0)
             return;
-        const QVariantMap reply = firstRow(result);
+        const QVariantMap reply = chatConversationModelFirstRow(result);
         if (!result.isSuccess() || reply.isEmpty()) {
             updateMessageStatus(row, Failed);
             return;
@@ -264,7 +264,7 @@ void ChatConversationModel::editMessage(uint id, const QString &body)
 {
     auto *request = sendOnce(this, [this](const HttpResult &result) {
         if (result.isSuccess())
-            updateMessage(firstRow(result));
+            updateMessage(chatConversationModelFirstRow(result));
     });
     HttpParams params;
     params.insert(QStringLiteral("body"), body);
@@ -350,3 +350,5 @@ void ChatConversationModel::handleEvents(int action, const QVariantMap &data)
     if (m_channelId != 0 && message.value(QStringLiteral("chatChannelId")).toUInt() == m_channelId)
         select(false);
 }
+
+#include "moc_ChatConversationModel.cpp"

@@ -97,3 +97,5 @@ QObject *ContactsModel::getMembersModel(uint id) const
     }
     return nullptr;
 }
+
+#include "moc_ContactsModel.cpp"

@@ -191,3 +191,5 @@ int ConversationModel::rowOfLocalKey(quint64 key) const
     }
     return -1;
 }
+
+#include "moc_ConversationModel.cpp"

@@ -55,3 +55,5 @@ QHash<int, QByteArray> EmojiListModel::roleNames() const
 {
     return { { GroupRole, "group" }, { EmojisModelRole, "emojisModel" } };
 }
+
+#include "moc_EmojiListModel.cpp"

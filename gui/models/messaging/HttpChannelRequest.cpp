@@ -11,3 +11,5 @@ QSharedPointer<HttpResult> HttpChannelRequest::createResult(QObject *parent) con
     return QSharedPointer<HttpResult>(
         new HttpResult(new HttpChannelResultParser(parent), parent), &QObject::deleteLater);
 }
+
+#include "moc_HttpChannelRequest.cpp"

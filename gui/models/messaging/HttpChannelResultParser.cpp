@@ -67,3 +67,5 @@ QList<MembersModel::ChannelMember> HttpChannelResultParser::parseMembers(const Q
     }
     return list;
 }
+
+#include "moc_HttpChannelResultParser.cpp"

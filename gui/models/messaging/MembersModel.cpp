@@ -108,3 +108,5 @@ void MembersModel::clear()
     members.clear();
     endResetModel();
 }
+
+#include "moc_MembersModel.cpp"

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString contactsArray = QStringLiteral("contacts");
+const QString phoneContactsListModelContactsArray = QStringLiteral("contacts");
 const QString phoneKey = QStringLiteral("Phone");
-const QString nameKey = QStringLiteral("Name");
+const QString phoneContactsListModelNameKey = QStringLiteral("Name");
 
 LibphonenumberWebkitWrapper *phones()
 {
@@ -158,12 +158,12 @@ void PhoneContactsListModel::saveList(const QUrl &filePath)
     if (path.isEmpty())
         return;
     QSettings settings(path, QSettings::IniFormat);
-    settings.beginWriteArray(contactsArray);
+    settings.beginWriteArray(phoneContactsListModelContactsArray);
     settings.remove(QString());
     for (int row = 0; row < items.size(); ++row) {
         settings.setArrayIndex(row);
         settings.setValue(phoneKey, phones()->formatE164(items.at(row).extraText, false));
-        settings.setValue(nameKey, items.at(row).text);
+        settings.setValue(phoneContactsListModelNameKey, items.at(row).text);
     }
     settings.endArray();
     settings.sync();
@@ -177,10 +177,13 @@ void PhoneContactsListModel::openList(const QString &fileName)
         return;
     clearEverything();
     QSettings settings(fileName, QSettings::IniFormat);
-    const int size = settings.beginReadArray(contactsArray);
+    const int size = settings.beginReadArray(phoneContactsListModelContactsArray);
     for (int entry = 0; entry < size && items.size() < maximumContacts; ++entry) {
         settings.setArrayIndex(entry);
-        addContact(settings.value(phoneKey).toString(), settings.value(nameKey).toString(), false);
+        addContact(settings.value(phoneKey).toString(),
+            settings.value(phoneContactsListModelNameKey).toString(), false);
     }
     settings.endArray();
 }
+
+#include "moc_PhoneContactsListModel.cpp"

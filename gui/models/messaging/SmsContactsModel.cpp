@@ -39,3 +39,5 @@ void SmsContactsModel::selectUnreadCount()
     request->setUrlQueryItems({ { QStringLiteral("source"), source } });
     request->get(QStringLiteral("text-messages/unread-count"));
 }
+
+#include "moc_SmsContactsModel.cpp"

@@ -249,3 +249,5 @@ void SmsConversationModel::cancelSending()
 
 void SmsConversationModel::markLastMessageAsRead()
 { }
+
+#include "moc_SmsConversationModel.cpp"

@@ -40,3 +40,5 @@ int SmsDriverContactsModel::getIndexByPhoneNumber(const QString &phoneNumber) co
     }
     return -1;
 }
+
+#include "moc_SmsDriverContactsModel.cpp"

@@ -47,3 +47,5 @@ void SmsGroupContactsModel::setMembers(const QList<QVariantMap> &records)
     if (!items.isEmpty())
         selectUnreadCount();
 }
+
+#include "moc_SmsGroupContactsModel.cpp"

@@ -143,3 +143,5 @@ void SmsHistoryModel::saveModel()
     // A message of the history is never sent back; the save ends here.
     Q_EMIT saved(true);
 }
+
+#include "moc_SmsHistoryModel.cpp"

@@ -48,3 +48,5 @@ bool SmsOperationsHandler::cancelSending()
     Q_EMIT finished();
     return true;
 }
+
+#include "moc_SmsOperationsHandler.cpp"

@@ -226,3 +226,5 @@ void NotificationsModel::handleEvents(int action, const QVariantMap &data)
     Q_EMIT ConfigurationManager::getInstance()->showNotification(QCoreApplication::applicationName(),
         QTextDocumentFragment::fromHtml(notification.message).toPlainText());
 }
+
+#include "moc_NotificationsModel.cpp"

@@ -48,3 +48,5 @@ bool BidsHttpTableModel::isRejectEnabled(int row) const
         return false;
     return status(row) != int(Status::Rejected);
 }
+
+#include "moc_BidsHttpTableModel.cpp"

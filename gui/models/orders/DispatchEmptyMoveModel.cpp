@@ -278,3 +278,5 @@ void DispatchEmptyMoveModel::saveModel()
     request->post(
         QStringLiteral("orders/%1/movements/%2/add-empty-move").arg(m_orderId).arg(m_movementId), params, 0);
 }
+
+#include "moc_DispatchEmptyMoveModel.cpp"

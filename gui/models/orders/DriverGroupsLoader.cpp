@@ -70,3 +70,5 @@ void DriverGroupsLoader::checkGroups(const QVariant &replyGroups)
         ids.append(group.toMap().value(QStringLiteral("id")));
     groups->setCheckedValues(ids);
 }
+
+#include "moc_DriverGroupsLoader.cpp"

@@ -111,3 +111,5 @@ void MovementsHttpTableModel::checkIfDistanceUpdateRequired()
     previousDistances = current;
     distancesTaken = true;
 }
+
+#include "moc_MovementsHttpTableModel.cpp"

@@ -89,3 +89,5 @@ void OrderBidsModel::saveModel()
         Qt::QueuedConnection);
     request->post(QStringLiteral("orders/%1/bids").arg(m_orderId.toString()), params, 0);
 }
+
+#include "moc_OrderBidsModel.cpp"

@@ -16,14 +16,14 @@
 #include <QUrlQuery>
 
 namespace {
-HttpRequest *newRequest()
+HttpRequest *orderChargeModelNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap orderChargeModelFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -123,9 +123,9 @@ void OrderChargeModel::clear()
 
 void OrderChargeModel::loadNew()
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = orderChargeModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        recordValues = firstRow(result);
+        recordValues = orderChargeModelFirstRow(result);
         // A failed request leaves nothing to start from: the page shows why.
         if (!result.isSuccess())
             m_errorText = result.errorText;
@@ -145,9 +145,9 @@ void OrderChargeModel::loadNew()
 
 void OrderChargeModel::loadExisting()
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = orderChargeModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        recordValues = firstRow(result);
+        recordValues = orderChargeModelFirstRow(result);
         if (result.isSuccess() && !recordValues.isEmpty()) {
             applyExisting(recordValues);
         } else {
@@ -245,10 +245,10 @@ void OrderChargeModel::saveModel()
         QVariantMap { { QStringLiteral("accountId"), coDriverChargeAccountId() },
             { QStringLiteral("chargesCodeId"), coDriverChargesCodeId() } });
     const bool newRecord = isNew();
-    HttpRequest *request = newRequest();
+    HttpRequest *request = orderChargeModelNewRequest();
     connect(request, &HttpRequest::finished, this, [this, newRecord](const HttpResult &result) {
         if (newRecord)
-            setId(firstRow(result).value(QStringLiteral("id")).toString());
+            setId(orderChargeModelFirstRow(result).value(QStringLiteral("id")).toString());
         m_errorText = result.errorText;
         Q_EMIT saved(result.status == 0 && m_errorText.isEmpty());
     });
@@ -257,3 +257,5 @@ void OrderChargeModel::saveModel()
     else
         request->put(QStringLiteral("orders/%1/charges/%2").arg(orderId(), itemId()), params);
 }
+
+#include "moc_OrderChargeModel.cpp"

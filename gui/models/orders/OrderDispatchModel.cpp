@@ -10,7 +10,7 @@
 
 namespace {
 
-HttpRequest *newRequest()
+HttpRequest *orderDispatchModelNewRequest()
 {
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
@@ -49,7 +49,7 @@ void OrderDispatchModel::setSendMessage(bool send)
 void OrderDispatchModel::loadExisting()
 {
     m_orderId = unsignedOf(itemId());
-    HttpRequest *request = newRequest();
+    HttpRequest *request = orderDispatchModelNewRequest();
     connect(
         request, &HttpRequest::finished, this, &OrderDispatchModel::handleDispatchInfo, Qt::QueuedConnection);
     request->get(QStringLiteral("orders/%1/stops/dispatch-info").arg(m_orderId));
@@ -204,7 +204,7 @@ bool OrderDispatchModel::requestDrivers(
             ids.append({ QStringLiteral("ids"), key.toString() });
     if (ids.isEmpty())
         return false;
-    HttpRequest *request = newRequest();
+    HttpRequest *request = orderDispatchModelNewRequest();
     connect(request, &HttpRequest::finished, this, [driver, contact, done](const HttpResult &result) {
         // A failed list yields no contacts; the message still follows.
         bool sendPayUnit = false;
@@ -234,3 +234,5 @@ void OrderDispatchModel::composeMessage(
         });
     transformer->transformOrder();
 }
+
+#include "moc_OrderDispatchModel.cpp"

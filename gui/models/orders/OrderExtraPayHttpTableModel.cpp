@@ -34,3 +34,5 @@ uint OrderExtraPayHttpTableModel::driverId(int row) const
         return 0;
     return extraData(row, 0).toUInt();
 }
+
+#include "moc_OrderExtraPayHttpTableModel.cpp"

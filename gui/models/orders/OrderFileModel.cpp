@@ -98,3 +98,5 @@ void OrderFileModel::loadExtraParams(const QVariantMap &record)
     m_type = enumFromKey<Type>(record.value(QStringLiteral("type")).toString());
     m_approved = record.value(QStringLiteral("approved")).toBool();
 }
+
+#include "moc_OrderFileModel.cpp"

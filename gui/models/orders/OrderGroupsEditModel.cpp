@@ -4,3 +4,5 @@ OrderGroupsEditModel::OrderGroupsEditModel(QObject *parent)
     : GroupEditModel(
         QStringLiteral("order-groups"), QStringLiteral("qrc:///qml/pages/edit/OrderGroupsPage.qml"), parent)
 { }
+
+#include "moc_OrderGroupsEditModel.cpp"

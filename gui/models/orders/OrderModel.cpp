@@ -641,3 +641,5 @@ void OrderModel::setBillingInfo(
     }
     fillSalesModel();
 }
+
+#include "moc_OrderModel.cpp"

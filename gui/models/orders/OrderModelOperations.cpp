@@ -27,7 +27,7 @@ uint idNumber(const QString &text)
     return ok ? id : 0;
 }
 
-HttpEdiTenderRequest *tenderRequest()
+HttpEdiTenderRequest *orderModelOperationsTenderRequest()
 {
     auto *request = new HttpEdiTenderRequest();
     request->setAutoDelete(true);
@@ -212,7 +212,7 @@ void OrderModel::acceptTender()
     if (!DB::isKey(m_tenderId))
         return;
     setLoading(true);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = orderModelOperationsTenderRequest();
     connect(request, &HttpRequest::finished, this,
         [this](const HttpResult &result) { handleAcceptOrReject(result, true); });
     request->accept(idNumber(m_tenderId));
@@ -229,7 +229,7 @@ void OrderModel::rejectTender()
     }
     setLoading(true);
     const auto [id, reason] = m_rejectTenderModel->takeFirst();
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = orderModelOperationsTenderRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         handleAcceptOrReject(result, false);
         m_rejectTenderModel->clear();
@@ -259,7 +259,7 @@ void OrderModel::checkUpdateFromEdi()
 {
     if (!DB::isKey(m_tenderId))
         return;
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = orderModelOperationsTenderRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess())
             return;

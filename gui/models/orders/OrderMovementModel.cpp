@@ -13,7 +13,7 @@
 
 namespace {
 
-DB::ForeignKey keyOf(const QVariantMap &row, const QString &name)
+DB::ForeignKey orderMovementModelKeyOf(const QVariantMap &row, const QString &name)
 {
     return DB::ForeignKey(row.value(name).toUInt());
 }
@@ -219,15 +219,15 @@ void OrderMovementModel::requestMovement()
 
 void OrderMovementModel::applyMovement(const QVariantMap &row)
 {
-    m_driverId = keyOf(row, QStringLiteral("driverId"));
-    m_coDriverId = keyOf(row, QStringLiteral("coDriverId"));
-    m_carrierId = keyOf(row, QStringLiteral("carrierId"));
+    m_driverId = orderMovementModelKeyOf(row, QStringLiteral("driverId"));
+    m_coDriverId = orderMovementModelKeyOf(row, QStringLiteral("coDriverId"));
+    m_carrierId = orderMovementModelKeyOf(row, QStringLiteral("carrierId"));
     setTrailerId(row.value(QStringLiteral("trailerId")).toString());
-    m_coordinatorId = keyOf(row, QStringLiteral("coordinatorId"));
-    m_originId = keyOf(row, QStringLiteral("locationId"));
+    m_coordinatorId = orderMovementModelKeyOf(row, QStringLiteral("coordinatorId"));
+    m_originId = orderMovementModelKeyOf(row, QStringLiteral("locationId"));
     m_initOriginId = m_originId;
     clearRouteDetails();
-    m_destinationId = keyOf(row, QStringLiteral("locationEndId"));
+    m_destinationId = orderMovementModelKeyOf(row, QStringLiteral("locationEndId"));
     setDistance(row.value(QStringLiteral("distance")).toDouble());
     m_targetCost = row.value(QStringLiteral("payUnit")).toDouble();
     m_driverSettlementGenerated = settlementGenerated(row.value(QStringLiteral("driverSettlementId")).toInt(),
@@ -283,3 +283,5 @@ void OrderMovementModel::saveModel()
         Qt::QueuedConnection);
     request->put(QStringLiteral("orders/%1/movements/%2").arg(m_orderId.toString(), itemId()), params);
 }
+
+#include "moc_OrderMovementModel.cpp"

@@ -14,19 +14,19 @@
 
 namespace {
 
-QString text(const QVariantMap &row, const QString &path)
+QString orderReplyReaderText(const QVariantMap &row, const QString &path)
 {
     const QVariant v = OrderReplyReader::value(row, path);
     return v.isNull() ? QString() : v.toString();
 }
 
-template<typename E> E enumOf(const QVariantMap &row, const QString &path)
+template<typename E> E orderReplyReaderEnumOf(const QVariantMap &row, const QString &path)
 {
-    return enumFromKey<E>(text(row, path));
+    return enumFromKey<E>(orderReplyReaderText(row, path));
 }
 
 // Stores a value; true when it changed.
-template<typename T> bool store(T &member, const T &value)
+template<typename T> bool orderReplyReaderStore(T &member, const T &value)
 {
     if (member == value)
         return false;
@@ -34,7 +34,7 @@ template<typename T> bool store(T &member, const T &value)
     return true;
 }
 
-QVariantList idsOf(const QVariant &list)
+QVariantList orderReplyReaderIdsOf(const QVariant &list)
 {
     QVariantList ids;
     for (const QVariant &element : list.toList())
@@ -52,13 +52,13 @@ QVariant OrderReplyReader::value(const QVariantMap &row, const QString &path)
 void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
 {
     const auto v = [&row](const char *path) { return value(row, QString::fromLatin1(path)); };
-    const auto t = [&row](const char *path) { return text(row, QString::fromLatin1(path)); };
+    const auto t = [&row](const char *path) { return orderReplyReaderText(row, QString::fromLatin1(path)); };
 
     // Saving reads members back from the record (keys the client cannot show).
     o.recordValues = row;
-    o.setStatus(enumOf<OrderModel::Status>(row, QStringLiteral("status")));
+    o.setStatus(orderReplyReaderEnumOf<OrderModel::Status>(row, QStringLiteral("status")));
     o.m_dispatched = v("dispatched").toBool();
-    o.setType(enumOf<OrderModel::Type>(row, QStringLiteral("type")));
+    o.setType(orderReplyReaderEnumOf<OrderModel::Type>(row, QStringLiteral("type")));
     o.setEtaFreeDay(v("etaFreeDay").toDate());
     o.setPickupFrom(v("shipperDateFrom").toDateTime());
     o.setPickupTo(v("shipperDateTo").toDateTime());
@@ -75,7 +75,8 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     o.m_equipmentType = t("equipmentType");
     o.m_temperatureMin = t("temperatureMin");
     o.m_temperatureMax = t("temperatureMax");
-    o.m_temperatureRange = enumOf<OrderModel::TemperatureRangeType>(row, QStringLiteral("temperatureRange"));
+    o.m_temperatureRange
+        = orderReplyReaderEnumOf<OrderModel::TemperatureRangeType>(row, QStringLiteral("temperatureRange"));
     o.m_pickupNumber = t("pickupNumber");
     o.m_deliveryNumber = t("deliveryNumber");
     o.setBol(t("bol"));
@@ -135,10 +136,11 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
 
     o.setPickupBillingId(t("billingPickupId"));
     o.setDeliveryBillingId(t("billingDeliveryId"));
-    o.m_billingMethod = enumOf<OrderModel::BillingMethod>(row, QStringLiteral("billingMethod"));
-    o.m_billingType = enumOf<OrderModel::BillingType>(row, QStringLiteral("billingType"));
-    o.m_tarp = enumOf<OrderModel::Tarp>(row, QStringLiteral("tarp"));
-    o.m_hazMatType = enumOf<OrderModel::HazMatType>(row, QStringLiteral("hazMatType"));
+    o.m_billingMethod
+        = orderReplyReaderEnumOf<OrderModel::BillingMethod>(row, QStringLiteral("billingMethod"));
+    o.m_billingType = orderReplyReaderEnumOf<OrderModel::BillingType>(row, QStringLiteral("billingType"));
+    o.m_tarp = orderReplyReaderEnumOf<OrderModel::Tarp>(row, QStringLiteral("tarp"));
+    o.m_hazMatType = orderReplyReaderEnumOf<OrderModel::HazMatType>(row, QStringLiteral("hazMatType"));
     o.m_weight = v("weight").toInt();
     o.m_pallets = v("pallets").toInt();
     o.m_holdReason = t("holdReason");
@@ -151,11 +153,11 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     o.m_tenderId = DB::keyText(v("tenderId"));
     if (!o.m_tenderId.isEmpty()) {
         o.setTenderStatus(v("tender.status").toInt());
-        if (store(o.m_tenderRejected, v("tender.rejected").toBool()))
+        if (orderReplyReaderStore(o.m_tenderRejected, v("tender.rejected").toBool()))
             Q_EMIT o.tenderRejectedChanged();
         o.checkUpdateFromEdi();
     }
-    if (store(o.m_hold, v("hold").toBool()))
+    if (orderReplyReaderStore(o.m_hold, v("hold").toBool()))
         Q_EMIT o.holdChanged();
     Q_EMIT o.holdReasonChanged();
     o.m_startPointLocationId = DB::keyText(v("startPointLocationId"));
@@ -165,13 +167,13 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
 
     const QVariant orderGroups = v("orderGroups");
     if (o.m_groupModel->rowCount() > 0) {
-        o.m_groupModel->setCheckedValues(idsOf(orderGroups));
+        o.m_groupModel->setCheckedValues(orderReplyReaderIdsOf(orderGroups));
         o.setMainGroup(DB::keyText(v("orderGroupId")));
         o.needFillMainGroups = o.m_mainGroup.isEmpty() && !orderGroups.toList().isEmpty();
         o.loadedWithGroups = !orderGroups.toList().isEmpty();
     }
     if (o.m_driverGroupsModel->rowCount() > 0)
-        o.m_driverGroupsModel->setCheckedValues(idsOf(v("driverGroups")));
+        o.m_driverGroupsModel->setCheckedValues(orderReplyReaderIdsOf(v("driverGroups")));
 }
 
 QString OrderReplyReader::factoringWarning(const QVariantMap &row)
@@ -182,6 +184,6 @@ QString OrderReplyReader::factoringWarning(const QVariantMap &row)
     const QString format
         = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
     return OrderModel::tr("The order is already scheduled for submission to factoring %1 at %2")
-        .arg(text(row, QStringLiteral("extraData.billToCustomerName")),
+        .arg(orderReplyReaderText(row, QStringLiteral("extraData.billToCustomerName")),
             scheduled.toString(format.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : format));
 }

@@ -197,3 +197,5 @@ void OrderStopHttpTableModel::checkIfDistanceUpdateRequired()
     referenceTaken = true;
     Q_EMIT updateDistanceRequired(required);
 }
+
+#include "moc_OrderStopHttpTableModel.cpp"

@@ -54,3 +54,5 @@ bool OrderStopModel::isCloneableType(const Type &type)
 {
     return type == Type::Pickup || type == Type::Delivery || type == Type::SplitDrop || type == Type::Stop;
 }
+
+#include "moc_OrderStopModel.cpp"

@@ -16,12 +16,12 @@
 
 namespace {
 
-DB::ForeignKey keyOf(const QVariantMap &row, const QString &name)
+DB::ForeignKey orderStopModelEditKeyOf(const QVariantMap &row, const QString &name)
 {
     return DB::ForeignKey(row.value(name).toUInt());
 }
 
-template<typename E> QString keyName(E value)
+template<typename E> QString orderStopModelEditKeyName(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
 }
@@ -31,7 +31,7 @@ bool ordersEditable()
     return RightsChecker::getInstance()->hasRight(RightsChecker::OrderEdit);
 }
 
-HttpRequest *newRequest()
+HttpRequest *orderStopModelEditNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -194,7 +194,7 @@ void OrderStopModel::loadNew()
 {
     m_startPointCheckRequired = false;
     const int load = loadNumber();
-    auto *request = newRequest();
+    auto *request = orderStopModelEditNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) {
@@ -219,7 +219,7 @@ void OrderStopModel::loadExisting()
 {
     m_startPointCheckRequired = false;
     const int load = loadNumber();
-    auto *request = newRequest();
+    auto *request = orderStopModelEditNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) {
@@ -247,14 +247,14 @@ void OrderStopModel::applyStop(const QVariantMap &row)
     m_realDateTo = row.value(QStringLiteral("actualDateTo")).toDateTime();
     m_dateFrom = row.value(QStringLiteral("scheduledDateFrom")).toDateTime();
     setDateTo(row.value(QStringLiteral("scheduledDateTo")).toDateTime());
-    m_ltlOrderId = keyOf(row, QStringLiteral("ltlOrderId"));
-    m_tenderStopId = keyOf(row, QStringLiteral("tenderStopId"));
+    m_ltlOrderId = orderStopModelEditKeyOf(row, QStringLiteral("ltlOrderId"));
+    m_tenderStopId = orderStopModelEditKeyOf(row, QStringLiteral("tenderStopId"));
     m_trailer = row.value(QStringLiteral("trailer")).toString();
     m_stopNumber = row.value(QStringLiteral("stopNumber")).toString();
     m_lateReason = row.value(QStringLiteral("lateReason")).toString();
     m_additionalDetails = row.value(QStringLiteral("additionalDetails")).toString();
-    m_locationId = keyOf(row, QStringLiteral("locationId"));
-    m_pairedStopId = keyOf(row, QStringLiteral("pairedStopId"));
+    m_locationId = orderStopModelEditKeyOf(row, QStringLiteral("locationId"));
+    m_pairedStopId = orderStopModelEditKeyOf(row, QStringLiteral("pairedStopId"));
     m_payUnit = row.value(QStringLiteral("dropPayUnit")).toDouble();
     m_status = enumFromKey<Status>(row.value(QStringLiteral("status")).toString());
     m_comments = row.value(QStringLiteral("comments")).toString();
@@ -296,7 +296,7 @@ void OrderStopModel::applyReadOnlyRule(const QVariantMap &row)
 
 void OrderStopModel::clone(const QString &id)
 {
-    auto *request = newRequest();
+    auto *request = orderStopModelEditNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -310,7 +310,7 @@ void OrderStopModel::clone(const QString &id)
             const QVariantMap &row = recordValues;
             m_dateFrom = row.value(QStringLiteral("scheduledDateFrom")).toDateTime();
             setDateTo(row.value(QStringLiteral("scheduledDateTo")).toDateTime());
-            m_locationId = keyOf(row, QStringLiteral("locationId"));
+            m_locationId = orderStopModelEditKeyOf(row, QStringLiteral("locationId"));
             m_payUnit = row.value(QStringLiteral("dropPayUnit")).toDouble();
             m_type = enumFromKey<Type>(row.value(QStringLiteral("type")).toString());
             Q_EMIT typeChanged();
@@ -329,7 +329,8 @@ HttpParams OrderStopModel::saveBody() const
     params.insert(QStringLiteral("additionalDetails"), late ? m_additionalDetails : QString());
     params.insert(QStringLiteral("comments"), m_comments);
     params.insert(QStringLiteral("status"),
-        m_status == Status::Available ? keyName(Status::InProgress) : keyName(m_status));
+        m_status == Status::Available ? orderStopModelEditKeyName(Status::InProgress)
+                                      : orderStopModelEditKeyName(m_status));
     params.insert(QStringLiteral("scheduledDateFrom"), m_dateFrom);
     params.insert(QStringLiteral("scheduledDateTo"), m_dateTo);
     params.insert(QStringLiteral("trailer"), m_trailer);
@@ -338,7 +339,7 @@ HttpParams OrderStopModel::saveBody() const
     params.insert(QStringLiteral("orderId"), m_orderId);
     if (m_status != Status::Dispatched) {
         // A type the client does not know goes back as the service sent it.
-        const QString type = keyName(m_type);
+        const QString type = orderStopModelEditKeyName(m_type);
         params.insert(
             QStringLiteral("type"), type.isEmpty() ? recordValues.value(QStringLiteral("type")) : type);
         params.insert(QStringLiteral("locationId"), m_locationId);
@@ -359,7 +360,7 @@ void OrderStopModel::saveModel()
     const QDateTime newEnd = m_dateTo.isValid() ? m_dateTo : m_dateFrom;
     const bool creating = isNew();
     m_startPointCheckRequired = !creating && newEnd != previousEnd;
-    auto *request = newRequest();
+    auto *request = orderStopModelEditNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, creating](const HttpResult &result) { onSaved(result, creating); }, Qt::QueuedConnection);
@@ -407,7 +408,7 @@ void OrderStopModel::createLocation(const QString &zip)
                ->getValue(ConfigurationManager::OrderLocationAddressRequired)
                .toBool())
         return;
-    auto *request = newRequest();
+    auto *request = orderStopModelEditNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {

@@ -118,3 +118,5 @@ void OrderTonuModel::markTonu(const DB::ForeignKey &orderId, std::function<void(
         Qt::QueuedConnection);
     request->post(QStringLiteral("orders/%1/mark-tonu").arg(orderId.toString()), params(), 0);
 }
+
+#include "moc_OrderTonuModel.cpp"

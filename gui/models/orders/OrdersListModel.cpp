@@ -35,3 +35,5 @@ QUrlQuery OrdersListModel::extraQueryParameters() const
     }
     return query;
 }
+
+#include "moc_OrdersListModel.cpp"

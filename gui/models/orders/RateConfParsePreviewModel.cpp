@@ -15,7 +15,7 @@
 
 namespace {
 
-template<typename E> QString keyName(E value)
+template<typename E> QString rateConfParsePreviewModelKeyName(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
 }
@@ -30,7 +30,7 @@ QString uniqueJoined(const QStringList &texts)
     return unique.join(QStringLiteral(", "));
 }
 
-HttpRequest *newRequest()
+HttpRequest *rateConfParsePreviewModelNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -189,7 +189,7 @@ void RateConfParsePreviewModel::parseFromFile(const QString &name, const QByteAr
 {
     setFileData(data);
     m_fileName = name;
-    auto *request = newRequest();
+    auto *request = rateConfParsePreviewModelNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -334,7 +334,7 @@ void RateConfParsePreviewModel::matchStopsLocations()
             item.insert(QLatin1String(key), location.isValid() ? map.value(QLatin1String(key)) : QVariant());
         items.append(item);
     }
-    auto *request = newRequest();
+    auto *request = rateConfParsePreviewModelNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -406,8 +406,8 @@ void RateConfParsePreviewModel::saveOrder()
     params.insert(QStringLiteral("loadNumber"), m_loadNumber);
     params.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId);
     params.insert(QStringLiteral("billCustomerId"), DB::ForeignKey(m_customerModel->itemId()));
-    params.insert(QStringLiteral("billingMethod"), keyName(m_billingMethod));
-    params.insert(QStringLiteral("billingType"), keyName(m_billingType));
+    params.insert(QStringLiteral("billingMethod"), rateConfParsePreviewModelKeyName(m_billingMethod));
+    params.insert(QStringLiteral("billingType"), rateConfParsePreviewModelKeyName(m_billingType));
     params.insert(QStringLiteral("commodity"), m_commodity);
     params.insert(QStringLiteral("equipmentType"), m_equipmentType);
     params.insert(QStringLiteral("weight"), m_weight);
@@ -421,7 +421,7 @@ void RateConfParsePreviewModel::saveOrder()
     params.insert(QStringLiteral("pickupNumber"), m_pickupNumber);
     params.insert(QStringLiteral("deliveryNumber"), m_deliveryNumber);
     params.insert(QStringLiteral("loadedMiles"), m_loadedMiles);
-    auto *request = newRequest();
+    auto *request = rateConfParsePreviewModelNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -446,7 +446,7 @@ void RateConfParsePreviewModel::saveRcFile()
     HttpParams params;
     params.insert(QStringLiteral("type"), QString::fromLatin1(rateConfirmationType));
     params.insert(QStringLiteral("approved"), true);
-    auto *request = newRequest();
+    auto *request = rateConfParsePreviewModelNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -461,3 +461,5 @@ void RateConfParsePreviewModel::saveRcFile()
     request->multipart(QStringLiteral("orders/%1/files").arg(itemId()), { { m_fileName, m_fileData } },
         params, true, QStringLiteral("file"));
 }
+
+#include "moc_RateConfParsePreviewModel.cpp"

@@ -11,3 +11,5 @@ QSharedPointer<HttpResult> HttpTruckPlanningListRequest::createResult(QObject *p
     return QSharedPointer<HttpResult>(
         new HttpResult(new HttpTruckPlanningListResultParser(parent), parent), &QObject::deleteLater);
 }
+
+#include "moc_HttpTruckPlanningListRequest.cpp"

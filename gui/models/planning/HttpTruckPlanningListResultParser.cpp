@@ -54,3 +54,5 @@ void HttpTruckPlanningListResultParser::parseCalendarEvent(
     event.xBegin = object.value(QLatin1String("xBegin")).toVariant().toDouble();
     event.partOfWeek = object.value(QLatin1String("partOfWeek")).toVariant().toDouble();
 }
+
+#include "moc_HttpTruckPlanningListResultParser.cpp"

@@ -20,7 +20,7 @@ namespace {
 // Two route points closer than this are one place.
 constexpr double samePlaceMetres = 1.0;
 
-double degrees(const QVariant &value)
+double movementLocationsListModelDegrees(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
@@ -151,8 +151,9 @@ MovementWaypoint MovementLocationsListModel::waypointFromMap(const QVariantMap &
 {
     MovementWaypoint point;
     point.id = map.value(QStringLiteral("id"));
-    point.location.setCoordinate(QGeoCoordinate(
-        degrees(map.value(QStringLiteral("latitude"))), degrees(map.value(QStringLiteral("longitude")))));
+    point.location.setCoordinate(
+        QGeoCoordinate(movementLocationsListModelDegrees(map.value(QStringLiteral("latitude"))),
+            movementLocationsListModelDegrees(map.value(QStringLiteral("longitude")))));
     point.polyline = map.value(QStringLiteral("polyline")).toString();
     point.distance = map.value(QStringLiteral("distance")).toDouble();
     point.tollDistance = map.value(QStringLiteral("tollDistance")).toDouble();
@@ -302,8 +303,9 @@ void MovementLocationsListModel::handleAddressList(const HttpResult &result)
         address.setCountry(entry.value(QStringLiteral("country")).toString());
         QGeoLocation location;
         location.setAddress(address);
-        location.setCoordinate(QGeoCoordinate(degrees(entry.value(QStringLiteral("latitude"))),
-            degrees(entry.value(QStringLiteral("longitude")))));
+        location.setCoordinate(
+            QGeoCoordinate(movementLocationsListModelDegrees(entry.value(QStringLiteral("latitude"))),
+                movementLocationsListModelDegrees(entry.value(QStringLiteral("longitude")))));
         if (location.coordinate().isValid()) {
             MovementWaypoint stop;
             stop.waypoint = true;
@@ -458,3 +460,5 @@ QHash<int, QByteArray> MovementLocationsListModel::roleNames() const
     names.insert(DistanceRole, "distance");
     return names;
 }
+
+#include "moc_MovementLocationsListModel.cpp"

@@ -29,3 +29,5 @@ QHash<int, QByteArray> MovementWaypointsListModel::roleNames() const
     names.insert(MovementLocationsListModel::DistanceRole, "distance");
     return names;
 }
+
+#include "moc_MovementWaypointsListModel.cpp"

@@ -216,3 +216,5 @@ QHash<int, QByteArray> OrderMovementsListModel::roleNames() const
         { PointsDistanceRole, "pointsDistance" }, { LocationsModelRole, "locationsModel" },
         { WaypointsModelRole, "waypointsModel" }, { MpGRole, "mpg" }, { LockedRole, "locked" } };
 }
+
+#include "moc_OrderMovementsListModel.cpp"

@@ -342,3 +342,5 @@ void OrderPlanning::setPostingIdDAT(const QString &id)
     m_postingIdDAT = id;
     Q_EMIT postingIdDATChanged();
 }
+
+#include "moc_OrderPlanning.cpp"

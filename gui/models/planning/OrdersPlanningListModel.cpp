@@ -8,9 +8,14 @@
 
 namespace {
 
-enum Extra { TruckId, CarrierId, Type, Hold };
+enum OrdersPlanningListModelExtra {
+    OrdersPlanningListModelTruckId,
+    OrdersPlanningListModelCarrierId,
+    OrdersPlanningListModelType,
+    Hold
+};
 
-constexpr int filesColumnId = 70;
+constexpr int ordersPlanningListModelFilesColumnId = 70;
 
 } // namespace
 
@@ -28,19 +33,19 @@ void OrdersPlanningListModel::setDispatchEnabled(bool enabled)
 
 uint OrdersPlanningListModel::truckId(int row) const
 {
-    return isLoadedRow(row) ? extraData(row, TruckId).toUInt() : 0;
+    return isLoadedRow(row) ? extraData(row, OrdersPlanningListModelTruckId).toUInt() : 0;
 }
 
 uint OrdersPlanningListModel::carrierId(int row) const
 {
-    return isLoadedRow(row) ? extraData(row, CarrierId).toUInt() : 0;
+    return isLoadedRow(row) ? extraData(row, OrdersPlanningListModelCarrierId).toUInt() : 0;
 }
 
 int OrdersPlanningListModel::orderType(int row) const
 {
     if (!isLoadedRow(row))
         return 0;
-    const QString key = extraData(row, Type).toString();
+    const QString key = extraData(row, OrdersPlanningListModelType).toString();
     return key.isEmpty() ? -1 : int(enumFromKey<OrderModel::Type>(key));
 }
 
@@ -60,7 +65,9 @@ QVariant OrdersPlanningListModel::formatData(int column, const QVariant &value) 
     const ActiveColumnsModel *active = activeColumns();
     if (!active || column < 0 || column >= active->rowCount())
         return value;
-    if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() != filesColumnId)
+    if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() != ordersPlanningListModelFilesColumnId)
         return OrdersListModel::formatData(column, value);
     return orderFileTypeNames(value.toString());
 }
+
+#include "moc_OrdersPlanningListModel.cpp"

@@ -98,3 +98,5 @@ QHash<int, QByteArray> PlanningCalendarDaysModel::roleNames() const
 {
     return { { DayRole, "day" }, { IsCurrentDateRole, "isCurrentDate" } };
 }
+
+#include "moc_PlanningCalendarDaysModel.cpp"

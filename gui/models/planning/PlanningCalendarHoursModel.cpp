@@ -42,3 +42,5 @@ QHash<int, QByteArray> PlanningCalendarHoursModel::roleNames() const
 {
     return { { HourRole, "hour" } };
 }
+
+#include "moc_PlanningCalendarHoursModel.cpp"

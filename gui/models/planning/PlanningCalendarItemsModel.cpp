@@ -80,3 +80,5 @@ void PlanningCalendarItemsModel::registerMetaTypes()
     qRegisterMetaType<PlanningCalendarItem>("PlanningCalendarItemsModel::PlanningCalendarItem");
     qRegisterMetaType<QList<PlanningCalendarItem>>("QList<PlanningCalendarItemsModel::PlanningCalendarItem>");
 }
+
+#include "moc_PlanningCalendarItemsModel.cpp"

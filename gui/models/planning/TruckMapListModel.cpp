@@ -13,7 +13,7 @@
 
 namespace {
 
-double degrees(const QVariant &value)
+double truckMapListModelDegrees(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
@@ -23,8 +23,20 @@ double degrees(const QVariant &value)
 }
 
 // The fields of a reply row the list and its markers read.
-enum Field { TruckId, UnitNumber, Address, LastDateUpdated, DriverName, CoDriverName, TrailerUnitNumber,
-    TrailerType, Provider, Latitude, Longitude, FieldCount };
+enum Field {
+    TruckMapListModelTruckId,
+    UnitNumber,
+    Address,
+    LastDateUpdated,
+    TruckMapListModelDriverName,
+    CoDriverName,
+    TrailerUnitNumber,
+    TrailerType,
+    TruckMapListModelProvider,
+    Latitude,
+    Longitude,
+    FieldCount
+};
 
 const QString &fieldName(Field field)
 {
@@ -155,19 +167,19 @@ TruckMapListModel::TruckInfo truckInfoOf(const Row &row, QHash<QString, QString>
     TruckMapListModel::TruckInfo info;
     info.updated = updateTextOf(row(LastDateUpdated));
     info.unitNumber = row(UnitNumber).toString();
-    info.driverName = row(DriverName).toString();
+    info.driverName = row(TruckMapListModelDriverName).toString();
     info.coDriverName = row(CoDriverName).toString();
     info.trailerUnitNumber = row(TrailerUnitNumber).toString();
     info.trailerType = trailerTypeName(row(TrailerType).toString(), trailerTypes);
-    const QString provider = row(Provider).toString();
+    const QString provider = row(TruckMapListModelProvider).toString();
     info.provider = provider.isEmpty() ? QStringLiteral("Ferrow") : provider;
     return info;
 }
 
-template<class Row> QGeoCoordinate coordinateOf(const Row &row)
+template<class Row> QGeoCoordinate truckMapListModelCoordinateOf(const Row &row)
 {
-    const double latitude = degrees(row(Latitude));
-    const double longitude = degrees(row(Longitude));
+    const double latitude = truckMapListModelDegrees(row(Latitude));
+    const double longitude = truckMapListModelDegrees(row(Longitude));
     if (std::isnan(latitude) || std::isnan(longitude))
         return QGeoCoordinate();
     return QGeoCoordinate(latitude, longitude);
@@ -271,13 +283,13 @@ void TruckMapListModel::handleReply(const HttpResult &result)
         QHash<QString, QString> trailerTypes;
         const auto add = [&](const auto &row) {
             Item item;
-            item.id = row(TruckId).toString();
+            item.id = row(TruckMapListModelTruckId).toString();
             item.text = row(UnitNumber).toString();
             item.extraText = row(Address).toString();
             item.checked = true;
             items.append(item);
-            Q_EMIT addTruck(
-                item.text, toolTip(truckInfoOf(row, &trailerTypes), item.extraText, lines), coordinateOf(row));
+            Q_EMIT addTruck(item.text, toolTip(truckInfoOf(row, &trailerTypes), item.extraText, lines),
+                truckMapListModelCoordinateOf(row));
         };
         items.reserve(items.size() + parser.rows.size());
         // The rows' values are read at their columns, without a map per row.
@@ -304,7 +316,7 @@ TruckMapListModel::TruckInfo TruckMapListModel::truckInfo(const QVariantMap &row
 
 QGeoCoordinate TruckMapListModel::coordinate(const QVariantMap &row)
 {
-    return coordinateOf(MapRow { row });
+    return truckMapListModelCoordinateOf(MapRow { row });
 }
 
 QString TruckMapListModel::toolTip(const TruckInfo &info, const QString &address)
@@ -362,3 +374,5 @@ void TruckMapListModel::finish()
     setProcessing(false);
     Q_EMIT displayMap();
 }
+
+#include "moc_TruckMapListModel.cpp"

@@ -15,3 +15,5 @@ TruckStatusModel::TruckStatusModel(QObject *parent)
         tr("Truck is assigned to the Order with Delivered status on the current day"),
         int(OrderModel::Delivered), false);
 }
+
+#include "moc_TruckStatusModel.cpp"

@@ -18,12 +18,12 @@
 namespace {
 
 // The per-row values after the shown columns, in extraFields() order.
-enum Extra {
+enum TrucksPlanningListModelExtra {
     Id,
-    DriverName,
+    TrucksPlanningListModelDriverName,
     DriverPhone,
-    DriverId,
-    CoDriverId,
+    TrucksPlanningListModelDriverId,
+    TrucksPlanningListModelCoDriverId,
     TrailerId,
     LastMovementOrderId,
     CompanyId,
@@ -279,7 +279,7 @@ uint TrucksPlanningListModel::truckId(int row) const
 
 QString TrucksPlanningListModel::driverName(int row) const
 {
-    return extraValue(row, DriverName).toString();
+    return extraValue(row, TrucksPlanningListModelDriverName).toString();
 }
 
 QString TrucksPlanningListModel::driverPhoneNumber(int row) const
@@ -289,12 +289,12 @@ QString TrucksPlanningListModel::driverPhoneNumber(int row) const
 
 QString TrucksPlanningListModel::driverId(int row) const
 {
-    return extraValue(row, DriverId).toString();
+    return extraValue(row, TrucksPlanningListModelDriverId).toString();
 }
 
 QString TrucksPlanningListModel::coDriverId(int row) const
 {
-    return extraValue(row, CoDriverId).toString();
+    return extraValue(row, TrucksPlanningListModelCoDriverId).toString();
 }
 
 QString TrucksPlanningListModel::trailerId(int row) const
@@ -366,3 +366,5 @@ void TrucksPlanningListModel::setTruckPlanningNotes(int row, const QString &text
     request->put(QStringLiteral("trucks/%1/notes").arg(truck),
         HttpParams { { QStringLiteral("planningNotes"), text } });
 }
+
+#include "moc_TrucksPlanningListModel.cpp"

@@ -21,3 +21,5 @@ WeekModel::WeekModel(QObject *parent)
     }
     endResetModel();
 }
+
+#include "moc_WeekModel.cpp"

@@ -6,13 +6,13 @@
 
 namespace {
 
-using Name = HighligtsManager::HighlightName;
+using HighlightsModelName = HighligtsManager::HighlightName;
 
 struct Rule
 {
     const char *group;
     const char *name;
-    Name highlightName;
+    HighlightsModelName highlightName;
     const char *pattern;
     int editable;
     SqlTableColumn::Type fieldType;
@@ -454,3 +454,5 @@ void HighlightsModel::commit(Item &item)
     item.overrideData = item.data;
     item.referenceOverrideEnabled = item.overrideEnabled;
 }
+
+#include "moc_HighlightsModel.cpp"

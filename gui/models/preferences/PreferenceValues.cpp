@@ -2,7 +2,7 @@
 
 namespace PreferenceValues {
 
-using Name = ConfigurationManager::ConfigurationName;
+using PreferenceValuesName = ConfigurationManager::ConfigurationName;
 
 const QList<Entry> &wholeCompany()
 {
@@ -52,7 +52,7 @@ const QList<Entry> &wholeCompany()
     return entries;
 }
 
-bool isAdministratorSetting(Name name)
+bool isAdministratorSetting(PreferenceValuesName name)
 {
     switch (name) {
     case ConfigurationManager::MapProvider:
@@ -130,9 +130,9 @@ const QList<Entry> &billOfLading()
     return entries;
 }
 
-const QList<Name> &accountingReadAtLoad()
+const QList<PreferenceValuesName> &accountingReadAtLoad()
 {
-    static const QList<Name> names {
+    static const QList<PreferenceValuesName> names {
         ConfigurationManager::SettlementsHideGrossPay,
         ConfigurationManager::SettlementsHideGrossPayAll,
         ConfigurationManager::SettlementsHighlightUnbilledOrders,

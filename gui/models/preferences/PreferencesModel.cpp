@@ -1,6 +1,9 @@
 #include "PreferencesModel.h"
 
 #include "HighlightsModel.h"
+#include "models/lists/ComboBoxListModel.h"
+#include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/HttpTableListModel.h"
 #include "tools/highlights/HighligtsManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -16,7 +19,7 @@
 using PreferenceValues::ValueKind;
 
 namespace {
-ConfigurationManager *config()
+ConfigurationManager *preferencesModelConfig()
 {
     return ConfigurationManager::getInstance();
 }
@@ -44,8 +47,8 @@ PreferencesModel::PreferencesModel(QObject *parent)
         qCWarning(lcConfig) << "the service did not report the saved configuration in time";
         finishConfigEvent();
     });
-    connect(
-        config(), &ConfigurationManager::serverConfigReloaded, this, &PreferencesModel::handleConfigReloaded);
+    connect(preferencesModelConfig(), &ConfigurationManager::serverConfigReloaded, this,
+        &PreferencesModel::handleConfigReloaded);
 
     // A manager that answers, successfully or not, counts as loaded; the
     // page is never left waiting.
@@ -107,28 +110,33 @@ void PreferencesModel::loadNew()
     // A load (the first, or one after "Reload config") shows what the
     // service holds: nothing shown before is filed over the loaded values.
     takeStoredCompanyValues();
-    const uint id = config()->getValue(ConfigurationManager::CompanyID).toUInt();
+    const uint id = preferencesModelConfig()->getValue(ConfigurationManager::CompanyID).toUInt();
     if (id != 0)
         m_values.insert(ConfigurationManager::CompanyID, id);
     else
-        setCompanyName(config()->getValue(ConfigurationManager::CompanyName).toString());
+        setCompanyName(preferencesModelConfig()->getValue(ConfigurationManager::CompanyName).toString());
 
     for (const PreferenceValues::Entry &entry : PreferenceValues::wholeCompany()) {
         if (entry.name == ConfigurationManager::CompanyName || entry.name == ConfigurationManager::CompanyID)
             continue;
-        m_values.insert(entry.name, PreferenceValues::fromConfig(entry.kind, config()->getValue(entry.name)));
+        m_values.insert(entry.name,
+            PreferenceValues::fromConfig(entry.kind, preferencesModelConfig()->getValue(entry.name)));
     }
     for (const Name name : PreferenceValues::accountingReadAtLoad())
-        m_values.insert(name, config()->getValue(name).toBool());
+        m_values.insert(name, preferencesModelConfig()->getValue(name).toBool());
 
-    setTemplateOrderGroup(config()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
-    setTemplateDriverGroup(config()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
+    setTemplateOrderGroup(
+        preferencesModelConfig()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
+    setTemplateDriverGroup(
+        preferencesModelConfig()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
     fillTemplateOrderGroup(0);
     fillTemplateDriverGroup(0);
 
-    m_shopActivePrinter = config()->getValue(ConfigurationManager::BarcodePrinter).toString();
-    m_shopPrinterPaperWidth = config()->getValue(ConfigurationManager::BarcodePaperWidth).toDouble();
-    m_shopPrinterPaperHeight = config()->getValue(ConfigurationManager::BarcodePaperHeight).toDouble();
+    m_shopActivePrinter = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePrinter).toString();
+    m_shopPrinterPaperWidth
+        = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperWidth).toDouble();
+    m_shopPrinterPaperHeight
+        = preferencesModelConfig()->getValue(ConfigurationManager::BarcodePaperHeight).toDouble();
 
     requestCompanies();
 }
@@ -159,7 +167,7 @@ void PreferencesModel::handleCompanies(const HttpResult &result)
             const auto read = [id](const QList<Name> &names) {
                 CompanyConfig values;
                 for (const Name name : names)
-                    values.insert(name, config()->getStringValue(name, id));
+                    values.insert(name, preferencesModelConfig()->getStringValue(name, id));
                 return values;
             };
             const CompanyConfig accounting = read(getAccountingConfigList());
@@ -204,7 +212,7 @@ void PreferencesModel::takeStoredCompanyValues()
         for (auto it = companies.begin(); it != companies.end(); ++it) {
             CompanyConfig values;
             for (const Name name : names)
-                values.insert(name, config()->getStringValue(name, it.key()));
+                values.insert(name, preferencesModelConfig()->getStringValue(name, it.key()));
             it.value() = values;
         }
     };
@@ -229,9 +237,11 @@ void PreferencesModel::saveModel()
     saveConfig();
     saveWidgets();
     m_highlightsModel->save();
-    config()->setValue(ConfigurationManager::BarcodePrinter, m_shopActivePrinter, 0, false);
-    config()->setValue(ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
-    config()->setValue(ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);
+    preferencesModelConfig()->setValue(ConfigurationManager::BarcodePrinter, m_shopActivePrinter, 0, false);
+    preferencesModelConfig()->setValue(
+        ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
+    preferencesModelConfig()->setValue(
+        ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);
 }
 
 void PreferencesModel::saveConfig()
@@ -261,7 +271,7 @@ void PreferencesModel::handleConfigSaved(const HttpResult &result)
         saveFinished(result.errorText);
         return;
     }
-    config()->setTemporaryValue(ConfigurationManager::CompanyName, companyName(), 0);
+    preferencesModelConfig()->setTemporaryValue(ConfigurationManager::CompanyName, companyName(), 0);
     // What the page saved now counts as loaded.
     m_loadedAccountingConfigs = m_accountingCompanyConfigs;
     m_loadedShopConfigs = m_shopCompanyConfigs;
@@ -342,3 +352,5 @@ void PreferencesModel::reloadConfig()
     });
     request->post(QStringLiteral("preferences/reload-config"), HttpParams(), 0);
 }
+
+#include "moc_PreferencesModel.cpp"

@@ -15,19 +15,19 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using PreferencesModelProvidersC = SqlTableColumn;
 
-struct ColumnSpec
+struct PreferencesModelProvidersColumnSpec
 {
     const char *title;
     const char *key;
     int width;
     int attributes; // 9 shown, 1 hidden at first, 3 hidden
     int alignment;  // 1 left, 132 centred
-    C::Type type;
+    PreferencesModelProvidersC::Type type;
 };
 
-constexpr int L = 1, M = 132;
+constexpr int PreferencesModelProvidersL = 1, PreferencesModelProvidersM = 132;
 
 #define T(text) QT_TRANSLATE_NOOP("PreferencesModel", text)
 
@@ -36,7 +36,7 @@ struct TableSpec
     const char *table;
     const char *path;
     bool defaultSort; // else the id is only the current sort
-    std::initializer_list<ColumnSpec> columns;
+    std::initializer_list<PreferencesModelProvidersColumnSpec> columns;
 };
 
 // In the order of PreferencesModel::ProviderTable.
@@ -44,86 +44,150 @@ const TableSpec &tableSpec(int index)
 {
     static const TableSpec specs[] = {
         { "api_keys", "api-keys", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 130, 9, L, C::None },
-                { T("Type"), "type", 70, 9, L, C::ApiKeyType },
-                { T("Service"), "service", 80, 9, L, C::ApiServiceType },
-                { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Last Used"), "lastUsedDate", 90, 9, M, C::Date } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 130, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Type"), "type", 70, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::ApiKeyType },
+                { T("Service"), "service", 80, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::ApiServiceType },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Last Used"), "lastUsedDate", 90, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::Date } } },
         { "eld_providers", "eld-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Provider"), "provider", 110, 9, L, C::EldProvider },
-                { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Company"), "companyName", 200, 9, L, C::None },
-                { T("Automatically import Trucks"), "importTrucks", 220, 9, M, C::YesNo },
-                { T("Automatically import Drivers"), "importDrivers", 220, 9, M, C::YesNo } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Provider"), "provider", 110, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::EldProvider },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Automatically import Trucks"), "importTrucks", 220, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Automatically import Drivers"), "importDrivers", 220, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo } } },
         { "quickbooks_providers", "quickbooks-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Company"), "companyName", 200, 9, L, C::None },
-                { T("Type"), "type", 70, 9, L, C::QbType },
-                { T("Bank Account"), "bankAccount", 150, 1, L, C::None } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Type"), "type", 70, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::QbType },
+                { T("Bank Account"), "bankAccount", 150, 1, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None } } },
         { "toll_providers", "toll-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Provider"), "provider", 110, 9, L, C::TollProvider },
-                { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Start Date"), "startDate", 110, 9, M, C::Date },
-                { T("Status"), "status", 200, 9, L, C::None },
-                { T("Last Connection Date"), "lastConnectionDate", 160, 9, M, C::DateTime } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Provider"), "provider", 110, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::TollProvider },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Start Date"), "startDate", 110, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::Date },
+                { T("Status"), "status", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Last Connection Date"), "lastConnectionDate", 160, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::DateTime } } },
         { "factoring_providers", "factoring-providers", false,
-            { { T("ID"), "id", 50, 9, L, C::None },
-                { T("Invoicing Company"), "invoicingCompany", 150, 9, L, C::None },
-                { T("Provider"), "provider", 110, 9, L, C::FactoringProvider },
-                { T("Email"), "email", 130, 1, L, C::None }, { T("User"), "user", 130, 1, L, C::None } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Invoicing Company"), "invoicingCompany", 150, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Provider"), "provider", 110, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::FactoringProvider },
+                { T("Email"), "email", 130, 1, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("User"), "user", 130, 1, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None } } },
         { "load_boards", "load-board-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Provider"), "provider", 150, 9, M, C::LoadBoardProvider },
-                { T("Customer"), "customerName", 200, 3, L, C::None },
-                { T("Invoicing Company"), "companyName", 200, 9, L, C::None },
-                { T("Active"), "active", 70, 9, M, C::YesNo } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Provider"), "provider", 150, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::LoadBoardProvider },
+                { T("Customer"), "customerName", 200, 3, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Invoicing Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo } } },
         { "fuel_card_providers", "fuel-card-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Provider"), "provider", 110, 9, L, C::FuelCardsProvider },
-                { T("Active"), "active", 70, 9, M, C::YesNo }, { T("Status"), "status", 200, 9, L, C::None },
-                { T("Last Connection Date"), "lastConnectionDate", 160, 9, M, C::DateTime } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Provider"), "provider", 110, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::FuelCardsProvider },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Status"), "status", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Last Connection Date"), "lastConnectionDate", 160, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::DateTime } } },
         { "email_smtp_providers", "email-smtp-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Type"), "type", 100, 9, L, C::SmtpType },
-                { T("User"), "userName", 150, 9, L, C::None },
-                { T("Invoicing Company"), "companyName", 200, 9, L, C::None },
-                { T("Username"), "emailSmtpUsername", 150, 9, L, C::None },
-                { T("Email From"), "emailFrom", 200, 9, L, C::None },
-                { T("Sender Display Name"), "senderDisplayName", 200, 9, L, C::None },
-                { T("Reply-To"), "emailReplyTo", 200, 9, L, C::None },
-                { T("Mail Server"), "emailSmtpHost", 220, 1, L, C::None },
-                { T("Port"), "emailSmtpPort", 50, 1, L, C::None },
-                { T("Encryption"), "emailSmtpEncryption", 50, 1, M, C::YesNo } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Type"), "type", 100, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::SmtpType },
+                { T("User"), "userName", 150, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Invoicing Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Username"), "emailSmtpUsername", 150, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Email From"), "emailFrom", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Sender Display Name"), "senderDisplayName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Reply-To"), "emailReplyTo", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Mail Server"), "emailSmtpHost", 220, 1, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Port"), "emailSmtpPort", 50, 1, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Encryption"), "emailSmtpEncryption", 50, 1, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo } } },
         { "edi_providers", "edi-providers", false,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Invoicing Company"), "companyName", 200, 9, L, C::None },
-                { T("Url"), "url", 200, 9, L, C::None } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Invoicing Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Url"), "url", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None } } },
         { "express_code_providers", "express-code-providers", false,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Name"), "name", 200, 9, L, C::None },
-                { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Invoicing Company"), "companyName", 200, 9, L, C::None },
-                { T("Type"), "type", 130, 9, M, C::ExpressCodeType } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Name"), "name", 200, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Invoicing Company"), "companyName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Type"), "type", 130, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::ExpressCodeType } } },
         { "edi_partnerships", "edi-partnerships", false,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Provider"), "providerName", 200, 9, L, C::None },
-                { T("Customer"), "customerName", 200, 9, L, C::None },
-                { T("Partnership ID"), "partnershipId", 100, 9, L, C::None },
-                { T("Update Interval"), "updateInterval", 100, 1, L, C::EdiUpdateInterval } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Provider"), "providerName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Customer"), "customerName", 200, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Partnership ID"), "partnershipId", 100, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None },
+                { T("Update Interval"), "updateInterval", 100, 1, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::EdiUpdateInterval } } },
         { "service_providers", "service-providers", true,
-            { { T("ID"), "id", 50, 9, L, C::None }, { T("Active"), "active", 70, 9, M, C::YesNo },
-                { T("Type"), "type", 110, 9, L, C::ServiceType },
-                { T("Login"), "login", 250, 9, L, C::None } } },
+            { { T("ID"), "id", 50, 9, PreferencesModelProvidersL, PreferencesModelProvidersC::None },
+                { T("Active"), "active", 70, 9, PreferencesModelProvidersM,
+                    PreferencesModelProvidersC::YesNo },
+                { T("Type"), "type", 110, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::ServiceType },
+                { T("Login"), "login", 250, 9, PreferencesModelProvidersL,
+                    PreferencesModelProvidersC::None } } },
     };
     return specs[index];
 }
 
 // Only the service's own staff (user 0) see whether an account is a sandbox.
-constexpr ColumnSpec sandboxColumn { T("Sandbox"), "sandbox", 90, 9, M, C::YesNo };
+constexpr PreferencesModelProvidersColumnSpec sandboxColumn { T("Sandbox"), "sandbox", 90, 9,
+    PreferencesModelProvidersM, PreferencesModelProvidersC::YesNo };
 
-void addColumn(ColumnsModel *columns, const ColumnSpec &s)
+void addColumn(ColumnsModel *columns, const PreferencesModelProvidersColumnSpec &s)
 {
-    columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("PreferencesModel", s.title),
-        QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes),
+    columns->addColumn(new PreferencesModelProvidersC(PreferencesModelProvidersC::AUTO_ID,
+        QCoreApplication::translate("PreferencesModel", s.title), QString::fromLatin1(s.key), s.width,
+        QFlags<PreferencesModelProvidersC::Attribute>::fromInt(s.attributes),
         QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
 }
 
@@ -142,7 +206,7 @@ void PreferencesModel::configureProviderTables()
         const TableSpec &spec = tableSpec(i);
         const QString table = QString::fromLatin1(spec.table);
         auto *columns = new ColumnsModel;
-        for (const ColumnSpec &column : spec.columns)
+        for (const PreferencesModelProvidersColumnSpec &column : spec.columns)
             addColumn(columns, column);
         if (i == ServiceProviders && serviceStaff)
             addColumn(columns, sandboxColumn);
@@ -175,3 +239,5 @@ void PreferencesModel::deleteProviderRecord(ProviderTable table, const QString &
     });
     request->deleteResource(path);
 }
+
+#undef T

@@ -9,7 +9,7 @@
 #include <QMetaEnum>
 
 namespace {
-template<typename E> QString keyOf(E value)
+template<typename E> QString apiKeysModelKeyOf(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
 }
@@ -20,10 +20,10 @@ ApiKeysModel::ApiKeysModel(QObject *parent)
     , m_keyTypeModel(new ComboBoxListModel(this))
     , m_serviceTypeModel(new ComboBoxListModel(this))
 {
-    m_keyTypeModel->addItem(keyOf(Read), int(Read));
-    m_keyTypeModel->addItem(keyOf(Write), int(Write));
+    m_keyTypeModel->addItem(apiKeysModelKeyOf(Read), int(Read));
+    m_keyTypeModel->addItem(apiKeysModelKeyOf(Write), int(Write));
     // IFTTT keys are no longer issued; one the service holds still loads and saves.
-    m_serviceTypeModel->addItem(keyOf(ApiV1), int(ApiV1));
+    m_serviceTypeModel->addItem(apiKeysModelKeyOf(ApiV1), int(ApiV1));
 }
 
 void ApiKeysModel::setName(const QString &name)
@@ -99,8 +99,8 @@ void ApiKeysModel::saveModel()
     // The key text is never sent: the service makes it and keeps it.
     HttpParams params;
     params.insert(QStringLiteral("name"), m_name);
-    params.insert(QStringLiteral("type"), keyOf(m_keyType));
-    params.insert(QStringLiteral("service"), keyOf(m_serviceType));
+    params.insert(QStringLiteral("type"), apiKeysModelKeyOf(m_keyType));
+    params.insert(QStringLiteral("service"), apiKeysModelKeyOf(m_serviceType));
     params.insert(QStringLiteral("active"), m_active);
     const bool creating = isNew();
     HttpRequest *request = newRecordRequest();
@@ -116,3 +116,5 @@ void ApiKeysModel::saveModel()
     else
         request->put(HttpPath::of(QStringLiteral("api-keys"), itemId()), params);
 }
+
+#include "moc_ApiKeysModel.cpp"

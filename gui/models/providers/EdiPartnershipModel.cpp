@@ -167,3 +167,5 @@ void EdiPartnershipModel::saveModel()
     else
         request->put(HttpPath::of(QStringLiteral("edi-partnerships"), itemId()), params);
 }
+
+#include "moc_EdiPartnershipModel.cpp"

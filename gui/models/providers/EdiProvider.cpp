@@ -101,3 +101,5 @@ void EdiProvider::saveModel()
     else
         request->put(HttpPath::of(QStringLiteral("edi-providers"), itemId()), params);
 }
+
+#include "moc_EdiProvider.cpp"

@@ -124,3 +124,5 @@ void ExpressCodeProviderModel::saveModel()
                                    : HttpPath::of(QStringLiteral("express-code-providers"), itemId()),
         body, [this] { parseData(recordValues); });
 }
+
+#include "moc_ExpressCodeProviderModel.cpp"

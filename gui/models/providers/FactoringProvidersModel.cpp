@@ -21,7 +21,7 @@ static_assert(int(FactoringProvidersModel::WexCapital) == ServerConfiguration::W
 
 namespace {
 
-QString configured(ConfigurationManager::ConfigurationName name)
+QString factoringProvidersModelConfigured(ConfigurationManager::ConfigurationName name)
 {
     return ConfigurationManager::getInstance()->getStringValue(name, 0);
 }
@@ -37,7 +37,7 @@ QString withCompany(const QString &path)
 }
 
 // A file URL from the file dialog, or a plain path.
-QString localPath(const QString &target)
+QString factoringProvidersModelLocalPath(const QString &target)
 {
     const QUrl url(target);
     return url.isLocalFile() ? url.toLocalFile() : target;
@@ -58,7 +58,7 @@ FactoringProvidersModel::FactoringProvidersModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/FactoringProvidersPage.qml"), parent)
     , m_providerModel(new ComboBoxListModel(this))
     , m_signIn(new ProviderSignIn(this))
-    , m_subject(configured(ConfigurationManager::BillingProviderFactoringSubject))
+    , m_subject(factoringProvidersModelConfigured(ConfigurationManager::BillingProviderFactoringSubject))
 {
     m_providerModel->addItem(QStringLiteral(" "), 0);
     for (const BillingProvider provider :
@@ -194,17 +194,17 @@ QString FactoringProvidersModel::defaultHost() const
 {
     switch (m_provider) {
     case Compass:
-        return configured(ConfigurationManager::BillingProviderCompassDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderCompassDefaultHost);
     case RTSFinancial:
-        return configured(ConfigurationManager::BillingProviderRTSDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderRTSDefaultHost);
     case OTRCapital:
-        return configured(ConfigurationManager::BillingProviderOTRDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderOTRDefaultHost);
     case WinFactor:
-        return configured(ConfigurationManager::BillingProviderWinFactorDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderWinFactorDefaultHost);
     case Triumph:
-        return configured(ConfigurationManager::BillingProviderTriumphDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderTriumphDefaultHost);
     case WexCapital:
-        return configured(ConfigurationManager::BillingProviderWexCapitalDefaultHost);
+        return factoringProvidersModelConfigured(ConfigurationManager::BillingProviderWexCapitalDefaultHost);
     default:
         return QString();
     }
@@ -212,7 +212,7 @@ QString FactoringProvidersModel::defaultHost() const
 
 void FactoringProvidersModel::setDefaultBillingProviderSubject()
 {
-    setSubject(configured(ConfigurationManager::BillingProviderFactoringSubject));
+    setSubject(factoringProvidersModelConfigured(ConfigurationManager::BillingProviderFactoringSubject));
 }
 
 void FactoringProvidersModel::downloadPublicKey(const QString &fileName)
@@ -225,7 +225,7 @@ void FactoringProvidersModel::downloadPublicKey(const QString &fileName)
         }
         // Written whole or not at all: a cut key file never looks done.
         const QByteArray &bytes = result.file.content;
-        QSaveFile file(localPath(fileName));
+        QSaveFile file(factoringProvidersModelLocalPath(fileName));
         const bool written
             = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
         if (!written)
@@ -261,7 +261,7 @@ void FactoringProvidersModel::clear()
 {
     m_companyId = DB::ForeignKey();
     m_provider = Empty;
-    m_subject = configured(ConfigurationManager::BillingProviderFactoringSubject);
+    m_subject = factoringProvidersModelConfigured(ConfigurationManager::BillingProviderFactoringSubject);
     m_email.clear();
     m_submittalFormEmail.clear();
     m_host.clear();
@@ -389,3 +389,7 @@ void FactoringProvidersModel::saveModel()
     else
         request->put(path, body);
 }
+
+#undef FACTORING_SETTER
+
+#include "moc_FactoringProvidersModel.cpp"

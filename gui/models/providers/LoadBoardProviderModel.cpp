@@ -260,3 +260,8 @@ void LoadBoardProviderModel::saveModel()
     else
         request->put(recordPath(), saveBody());
 }
+
+#undef LOAD_BOARD_SETTER
+#undef LOAD_BOARD_KEY_SETTER
+
+#include "moc_LoadBoardProviderModel.cpp"

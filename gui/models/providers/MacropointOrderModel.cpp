@@ -89,3 +89,5 @@ void MacropointOrderModel::alignStartTracking()
     aligned.setTime(QTime(time.hour(), time.minute() - time.minute() % 15, 0, 0));
     m_startTracking = aligned;
 }
+
+#include "moc_MacropointOrderModel.cpp"

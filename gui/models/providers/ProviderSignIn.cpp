@@ -141,3 +141,5 @@ void ProviderSignIn::reloadLoggedIn(const QString &recordPath)
         Q_EMIT loggedInReloaded(m_loggedIn);
     });
 }
+
+#include "moc_ProviderSignIn.cpp"

@@ -306,3 +306,5 @@ void QbProvidersModel::saveModel()
     else
         request->put(recordPath(), saveBody());
 }
+
+#include "moc_QbProvidersModel.cpp"

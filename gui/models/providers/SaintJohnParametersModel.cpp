@@ -61,3 +61,5 @@ void SaintJohnParametersModel::clear()
     m_paymentDate = QDate();
     Q_EMIT dataChanged();
 }
+
+#include "moc_SaintJohnParametersModel.cpp"

@@ -233,3 +233,5 @@ void ServiceProviderModel::saveModel()
     else
         request->put(HttpPath::of(QStringLiteral("service-providers"), itemId()), params);
 }
+
+#include "moc_ServiceProviderModel.cpp"

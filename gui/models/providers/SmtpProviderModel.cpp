@@ -323,3 +323,7 @@ void SmtpProviderModel::reloadLoggedIn()
     if (isSaved())
         m_signIn->reloadLoggedIn(recordPath());
 }
+
+#undef SMTP_SETTER
+
+#include "moc_SmtpProviderModel.cpp"

@@ -165,3 +165,5 @@ void TollProvidersModel::saveModel()
     writeRecordTakingReply(isNew() ? QStringLiteral("toll-providers") : recordPath(), saveBody(),
         [this] { parseData(recordValues); });
 }
+
+#include "moc_TollProvidersModel.cpp"

@@ -21,48 +21,54 @@
 namespace {
 
 using namespace ReportTables;
-constexpr auto None = SqlTableColumn::None;
-constexpr auto Money = SqlTableColumn::Money;
-constexpr auto Date = SqlTableColumn::Date;
+constexpr auto ChargesReportsListModelNone = SqlTableColumn::None;
+constexpr auto ChargesReportsListModelMoney = SqlTableColumn::Money;
+constexpr auto ChargesReportsListModelDate = SqlTableColumn::Date;
 constexpr auto Subtype = SqlTableColumn::DriverRecurringChargeSubtype;
-constexpr int fixed = SqlTableColumn::VisibleByDefault;
+constexpr int chargesReportsListModelFixed = SqlTableColumn::VisibleByDefault;
 
 #define CHARGES_TEXT(text) QT_TRANSLATE_NOOP("ChargesReportsListModel", text)
 
 const ReportColumn chargeColumns[] = {
-    { CHARGES_TEXT("Driver"), "driver", 150, shown, left, None, 2, "driverName" },
-    { CHARGES_TEXT("Driver Groups"), "", 150, shown, left, None, 2, "driverGroups" },
-    { CHARGES_TEXT("Charge ID"), "", 100, shown, left, None, 2, "chargeId" },
-    { CHARGES_TEXT("Charges Code"), "", 150, shown, left, None, 2, "chargesCode" },
-    { CHARGES_TEXT("Recurring Charge ID"), "", 170, shown, left, None, 2, "recurringChargeId" },
-    { CHARGES_TEXT("Settlement ID"), "", 120, shown, left, None, 2, "settlementId" },
-    { CHARGES_TEXT("Date"), "", 130, shown, centred, Date, 2, "date" },
-    { CHARGES_TEXT("Type"), "", 100, shown, left, None, 2, "type" },
+    { CHARGES_TEXT("Driver"), "driver", 150, shown, left, ChargesReportsListModelNone, 2, "driverName" },
+    { CHARGES_TEXT("Driver Groups"), "", 150, shown, left, ChargesReportsListModelNone, 2, "driverGroups" },
+    { CHARGES_TEXT("Charge ID"), "", 100, shown, left, ChargesReportsListModelNone, 2, "chargeId" },
+    { CHARGES_TEXT("Charges Code"), "", 150, shown, left, ChargesReportsListModelNone, 2, "chargesCode" },
+    { CHARGES_TEXT("Recurring Charge ID"), "", 170, shown, left, ChargesReportsListModelNone, 2,
+        "recurringChargeId" },
+    { CHARGES_TEXT("Settlement ID"), "", 120, shown, left, ChargesReportsListModelNone, 2, "settlementId" },
+    { CHARGES_TEXT("Date"), "", 130, shown, centred, ChargesReportsListModelDate, 2, "date" },
+    { CHARGES_TEXT("Type"), "", 100, shown, left, ChargesReportsListModelNone, 2, "type" },
     { CHARGES_TEXT("Subtype"), "", 150, shown, left, Subtype, 2, "subtype" },
-    { CHARGES_TEXT("Invoicing Company"), "", 150, shown, left, None, 2, "invoicingCompanyName" },
-    { CHARGES_TEXT("Expense Account"), "", 150, shown, left, None, 2, "expenceAccount" },
-    { CHARGES_TEXT("Rate"), "", 110, shown, right, Money, 2, "rate" },
-    { CHARGES_TEXT("Description"), "", 200, shown, left, None, 2, "description" },
+    { CHARGES_TEXT("Invoicing Company"), "", 150, shown, left, ChargesReportsListModelNone, 2,
+        "invoicingCompanyName" },
+    { CHARGES_TEXT("Expense Account"), "", 150, shown, left, ChargesReportsListModelNone, 2,
+        "expenceAccount" },
+    { CHARGES_TEXT("Rate"), "", 110, shown, right, ChargesReportsListModelMoney, 2, "rate" },
+    { CHARGES_TEXT("Description"), "", 200, shown, left, ChargesReportsListModelNone, 2, "description" },
 };
 
 // The three type titles are the charge types' own names (set in the constructor).
-ReportColumn driverColumns[] = {
-    { CHARGES_TEXT("Driver"), "driver", 150, shown, left, None, 2, "driverName" },
-    { CHARGES_TEXT("Driver Groups"), "", 150, shown, left, None, 2, "driverGroups" },
-    { "", "", 110, shown, right, Money, 2, "deduction" },
-    { "", "", 150, shown, right, Money, 2, "reimbursement" },
-    { "", "", 110, shown, right, Money, 2, "earnings" },
+ReportColumn chargesReportsListModelDriverColumns[] = {
+    { CHARGES_TEXT("Driver"), "driver", 150, shown, left, ChargesReportsListModelNone, 2, "driverName" },
+    { CHARGES_TEXT("Driver Groups"), "", 150, shown, left, ChargesReportsListModelNone, 2, "driverGroups" },
+    { "", "", 110, shown, right, ChargesReportsListModelMoney, 2, "deduction" },
+    { "", "", 150, shown, right, ChargesReportsListModelMoney, 2, "reimbursement" },
+    { "", "", 110, shown, right, ChargesReportsListModelMoney, 2, "earnings" },
 };
 
-const ReportColumn totalColumns[] = {
-    { CHARGES_TEXT("Deductions Total"), "", 110, fixed, right, Money, 2, "totals.deductions" },
-    { CHARGES_TEXT("Reimbursements Total"), "", 150, fixed, right, Money, 2, "totals.reimbursements" },
-    { CHARGES_TEXT("Earnings Total"), "", 110, fixed, right, Money, 2, "totals.earnings" },
+const ReportColumn chargesReportsListModelTotalColumns[] = {
+    { CHARGES_TEXT("Deductions Total"), "", 110, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.deductions" },
+    { CHARGES_TEXT("Reimbursements Total"), "", 150, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.reimbursements" },
+    { CHARGES_TEXT("Earnings Total"), "", 110, chargesReportsListModelFixed, right,
+        ChargesReportsListModelMoney, 2, "totals.earnings" },
 };
 
 constexpr const char *idFields[] = { "chargeId", "recurringChargeId", "settlementId" };
 
-QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
+QList<QVariant> chargesReportsListModelRowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
 {
     QList<QVariant> values;
     values.reserve(qsizetype(columns.size()));
@@ -73,11 +79,11 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
                 [&](const char *id) { return field == QLatin1String(id); })
             != std::end(idFields))
             values.append(value.toUInt());
-        else if (c.type == Date)
+        else if (c.type == ChargesReportsListModelDate)
             values.append(value.metaType().id() == QMetaType::QDate
                     ? value.toDate()
                     : QDate::fromString(value.toString().left(10), Qt::ISODate));
-        else if (c.type == Money)
+        else if (c.type == ChargesReportsListModelMoney)
             values.append(value.toDouble());
         else
             values.append(value.toString());
@@ -85,16 +91,17 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
     return values;
 }
 
-QList<QList<QVariant>> rowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> chargesReportsListModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
     for (const QVariant &entry : list)
-        rows.append(rowOf(columns, entry.toMap()));
+        rows.append(chargesReportsListModelRowOf(columns, entry.toMap()));
     return rows;
 }
 
-QString typeName(const QVariant &value)
+QString chargesReportsListModelTypeName(const QVariant &value)
 {
     return ChargesTypeComboBoxListModel::getTypeName(ChargesTypeComboBoxListModel::Type(value.toInt()));
 }
@@ -133,10 +140,10 @@ ChargesReportsListModel::ChargesReportsListModel(QObject *parent)
         ChargesTypeComboBoxListModel::getTypeName(Type::Reimbursement).toUtf8(),
         ChargesTypeComboBoxListModel::getTypeName(Type::Earnings).toUtf8() };
     for (int i = 0; i < 3; ++i)
-        driverColumns[2 + i].title = names[i].constData();
-    m_drivers = ReportTables::make(this, "ChargesReportsListModel", driverColumns,
+        chargesReportsListModelDriverColumns[2 + i].title = names[i].constData();
+    m_drivers = ReportTables::make(this, "ChargesReportsListModel", chargesReportsListModelDriverColumns,
         QStringLiteral("report_charges_total"), QStringLiteral("driver"), Qt::AscendingOrder);
-    m_total = ReportTables::make(this, "ChargesReportsListModel", totalColumns,
+    m_total = ReportTables::make(this, "ChargesReportsListModel", chargesReportsListModelTotalColumns,
         QStringLiteral("report_charges_general_total"), QString(), Qt::AscendingOrder);
     const QDate today = DateHelper::currentServerDate();
     m_dateFrom = today.addDays(-15);
@@ -307,7 +314,7 @@ void ChargesReportsListModel::addAllDrivers(int type)
     if (!chosenCode().isEmpty())
         query.append({ QStringLiteral("chargesCode"), chosenCode() });
     for (const QVariant &value : m_types->checkedValues())
-        query.append({ QStringLiteral("chargesTypes"), typeName(value) });
+        query.append({ QStringLiteral("chargesTypes"), chargesReportsListModelTypeName(value) });
     for (const QVariant &value : m_subtypes->checkedValues())
         query.append({ QStringLiteral("chargesSubtypes"), subtypeKey(value) });
     if (type != DriverModel::None)
@@ -330,7 +337,7 @@ void ChargesReportsListModel::calculate()
     if (!chosenCode().isEmpty())
         query.append({ QStringLiteral("chargesCode"), chosenCode() });
     for (const QVariant &value : m_types->checkedValues())
-        query.append({ QStringLiteral("types"), typeName(value) });
+        query.append({ QStringLiteral("types"), chargesReportsListModelTypeName(value) });
     for (const QVariant &value : m_subtypes->checkedValues())
         query.append({ QStringLiteral("subtypes"), subtypeKey(value) });
     for (const QVariant &value : m_groups->checkedValues())
@@ -345,10 +352,10 @@ void ChargesReportsListModel::handleResponse(const HttpResult &result)
         return;
     const QList<QVariant> charges = report.value(QStringLiteral("fullReport")).toList();
     const QList<QVariant> drivers = report.value(QStringLiteral("shortReport")).toList();
-    m_charges->setDataSet(rowsOf(chargeColumns, charges));
-    m_drivers->setDataSet(rowsOf(driverColumns, drivers));
+    m_charges->setDataSet(chargesReportsListModelRowsOf(chargeColumns, charges));
+    m_drivers->setDataSet(chargesReportsListModelRowsOf(chargesReportsListModelDriverColumns, drivers));
     setSummaryEnabled(!charges.isEmpty() || !drivers.isEmpty());
-    m_total->setDataSet({ rowOf(totalColumns, report) });
+    m_total->setDataSet({ chargesReportsListModelRowOf(chargesReportsListModelTotalColumns, report) });
     setExportEnabled(true);
 }
 
@@ -380,3 +387,7 @@ QByteArray ChargesReportsListModel::reportToXlsx()
     xlsx.table(tr("Total"), m_total);
     return xlsx.generate();
 }
+
+#undef CHARGES_TEXT
+
+#include "moc_ChargesReportsListModel.cpp"

@@ -16,73 +16,81 @@
 namespace {
 
 using namespace ReportTables;
-constexpr auto None = SqlTableColumn::None;
-constexpr auto Money = SqlTableColumn::Money;
-constexpr auto Double = SqlTableColumn::Double;
-constexpr auto Date = SqlTableColumn::Date;
-constexpr int fixed = SqlTableColumn::VisibleByDefault;
+constexpr auto DispatchReportsTableModelNone = SqlTableColumn::None;
+constexpr auto DispatchReportsTableModelMoney = SqlTableColumn::Money;
+constexpr auto DispatchReportsTableModelDouble = SqlTableColumn::Double;
+constexpr auto DispatchReportsTableModelDate = SqlTableColumn::Date;
+constexpr int dispatchReportsTableModelFixed = SqlTableColumn::VisibleByDefault;
 // A rate per mile or an average per truck: the sum of rows means nothing.
 constexpr int ratio = shown | SqlTableColumn::NoTotal;
 
 #define DISPATCH_TEXT(text) QT_TRANSLATE_NOOP("DispatchReportsTableModel", text)
 
 const ReportColumn orderColumns[] = {
-    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, None, 2, "coordinatorName" },
-    { DISPATCH_TEXT("Truck"), "", 70, shown, left, None, 2, "truckUnitNumber" },
-    { DISPATCH_TEXT("Driver"), "", 150, shown, left, None, 2, "driverName" },
-    { DISPATCH_TEXT("Co-driver"), "", 150, shown, left, None, 2, "coDriverName" },
-    { DISPATCH_TEXT("Order ID"), "OrderID", 100, shown, left, None, 2, "orderId" },
-    { DISPATCH_TEXT("Type"), "", 95, shown, left, None, 2, "orderType" },
-    { DISPATCH_TEXT("Origin"), "", 150, shown, left, None, 2, "originAddress" },
-    { DISPATCH_TEXT("Destination"), "", 150, shown, left, None, 2, "destinationAddress" },
-    { DISPATCH_TEXT("Pickup Date"), "", 110, shown, centred, Date, 2, "dateFrom" },
-    { DISPATCH_TEXT("Delivery Date"), "", 110, shown, centred, Date, 2, "dateTo" },
-    { DISPATCH_TEXT("Order Rate"), "", 110, shown, right, Money, 2, "rate" },
-    { DISPATCH_TEXT("Order Total"), "", 110, shown, right, Money, 2, "total" },
-    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
-    { DISPATCH_TEXT("Distance"), "", 110, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 110, ratio, right, Money, 2, "arpm",
+    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "coordinatorName" },
+    { DISPATCH_TEXT("Truck"), "", 70, shown, left, DispatchReportsTableModelNone, 2, "truckUnitNumber" },
+    { DISPATCH_TEXT("Driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "driverName" },
+    { DISPATCH_TEXT("Co-driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "coDriverName" },
+    { DISPATCH_TEXT("Order ID"), "OrderID", 100, shown, left, DispatchReportsTableModelNone, 2, "orderId" },
+    { DISPATCH_TEXT("Type"), "", 95, shown, left, DispatchReportsTableModelNone, 2, "orderType" },
+    { DISPATCH_TEXT("Origin"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "originAddress" },
+    { DISPATCH_TEXT("Destination"), "", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "destinationAddress" },
+    { DISPATCH_TEXT("Pickup Date"), "", 110, shown, centred, DispatchReportsTableModelDate, 2, "dateFrom" },
+    { DISPATCH_TEXT("Delivery Date"), "", 110, shown, centred, DispatchReportsTableModelDate, 2, "dateTo" },
+    { DISPATCH_TEXT("Order Rate"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "rate" },
+    { DISPATCH_TEXT("Order Total"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "total" },
+    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "grossPay" },
+    { DISPATCH_TEXT("Distance"), "", 110, shown, right, DispatchReportsTableModelDouble, 3, "distance" },
+    { DISPATCH_TEXT("ARpM"), "", 110, ratio, right, DispatchReportsTableModelMoney, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("Margin"), "", 110, shown, right, Money, 2, "margin" },
+    { DISPATCH_TEXT("Margin"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "margin" },
 };
 
-const ReportColumn truckColumns[] = {
-    { DISPATCH_TEXT("Truck"), "truck", 70, shown, left, None, 2, "truckUnitNumber" },
-    { DISPATCH_TEXT("Driver"), "", 150, shown, left, None, 2, "driverName" },
-    { DISPATCH_TEXT("Co-driver"), "", 150, shown, left, None, 2, "coDriverName" },
-    { DISPATCH_TEXT("Orders Rate"), "", 150, shown, right, Money, 2, "rate" },
-    { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
-    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
-    { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, Money, 2, "arpm",
+const ReportColumn dispatchReportsTableModelTruckColumns[] = {
+    { DISPATCH_TEXT("Truck"), "truck", 70, shown, left, DispatchReportsTableModelNone, 2, "truckUnitNumber" },
+    { DISPATCH_TEXT("Driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "driverName" },
+    { DISPATCH_TEXT("Co-driver"), "", 150, shown, left, DispatchReportsTableModelNone, 2, "coDriverName" },
+    { DISPATCH_TEXT("Orders Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "rate" },
+    { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "total" },
+    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "grossPay" },
+    { DISPATCH_TEXT("Distance"), "", 100, shown, right, DispatchReportsTableModelDouble, 3, "distance" },
+    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, DispatchReportsTableModelMoney, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
+    { DISPATCH_TEXT("Margin"), "", 100, shown, right, DispatchReportsTableModelMoney, 2, "margin" },
 };
 
 const ReportColumn coordinatorColumns[] = {
-    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, None, 2, "coordinatorName" },
-    { DISPATCH_TEXT("Orders Rate"), "", 150, shown, right, Money, 2, "rate" },
-    { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
-    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
-    { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, Money, 2, "arpm",
+    { DISPATCH_TEXT("Coordinator"), "coordinator", 150, shown, left, DispatchReportsTableModelNone, 2,
+        "coordinatorName" },
+    { DISPATCH_TEXT("Orders Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "rate" },
+    { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, DispatchReportsTableModelMoney, 2, "total" },
+    { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, DispatchReportsTableModelMoney, 2, "grossPay" },
+    { DISPATCH_TEXT("Distance"), "", 100, shown, right, DispatchReportsTableModelDouble, 3, "distance" },
+    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, DispatchReportsTableModelMoney, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("AGpT"), "", 100, ratio, right, Money, 2, "agpt",
+    { DISPATCH_TEXT("AGpT"), "", 100, ratio, right, DispatchReportsTableModelMoney, 2, "agpt",
         DISPATCH_TEXT("Average Gross per Truck") },
-    { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
+    { DISPATCH_TEXT("Margin"), "", 100, shown, right, DispatchReportsTableModelMoney, 2, "margin" },
 };
 
-const ReportColumn totalColumns[] = {
-    { DISPATCH_TEXT("Orders Rate Total"), "", 150, fixed, right, Money, 2, "totalReport.rate" },
-    { DISPATCH_TEXT("Orders Total"), "", 150, fixed, right, Money, 2, "totalReport.total" },
-    { DISPATCH_TEXT("Gross Pay Total "), "", 110, fixed, right, Money, 2, "totalReport.grossPay" },
-    { DISPATCH_TEXT("Distance Total"), "", 100, fixed, right, Double, 3, "totalReport.distance" },
-    { DISPATCH_TEXT("ARpM Total"), "", 100, fixed, right, Money, 2, "totalReport.arpm",
-        DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("Margin Total"), "", 100, fixed, right, Money, 2, "totalReport.margin" },
+const ReportColumn dispatchReportsTableModelTotalColumns[] = {
+    { DISPATCH_TEXT("Orders Rate Total"), "", 150, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.rate" },
+    { DISPATCH_TEXT("Orders Total"), "", 150, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.total" },
+    { DISPATCH_TEXT("Gross Pay Total "), "", 110, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.grossPay" },
+    { DISPATCH_TEXT("Distance Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelDouble, 3, "totalReport.distance" },
+    { DISPATCH_TEXT("ARpM Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.arpm", DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("Margin Total"), "", 100, dispatchReportsTableModelFixed, right,
+        DispatchReportsTableModelMoney, 2, "totalReport.margin" },
 };
 
-QString typeName(const QVariant &key)
+QString dispatchReportsTableModelTypeName(const QVariant &key)
 {
     bool known = false;
     const int value
@@ -98,7 +106,7 @@ QDateTime dateTimeOf(const QVariant &value)
 }
 
 // One table row of a reply row, cell by cell as the columns read it.
-QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
+QList<QVariant> dispatchReportsTableModelRowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
 {
     QList<QVariant> values;
     values.reserve(qsizetype(columns.size()));
@@ -108,10 +116,10 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
         if (field == QLatin1String("orderId"))
             values.append(value.toUInt());
         else if (field == QLatin1String("orderType"))
-            values.append(typeName(value));
-        else if (c.type == Date)
+            values.append(dispatchReportsTableModelTypeName(value));
+        else if (c.type == DispatchReportsTableModelDate)
             values.append(dateTimeOf(value));
-        else if (c.type == None)
+        else if (c.type == DispatchReportsTableModelNone)
             values.append(value.toString());
         else
             values.append(value.toDouble());
@@ -119,12 +127,13 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
     return values;
 }
 
-QList<QList<QVariant>> rowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> dispatchReportsTableModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
     for (const QVariant &entry : list)
-        rows.append(rowOf(columns, entry.toMap()));
+        rows.append(dispatchReportsTableModelRowOf(columns, entry.toMap()));
     return rows;
 }
 
@@ -134,11 +143,12 @@ DispatchReportsTableModel::DispatchReportsTableModel(QObject *parent)
     : ReportsModel(parent)
     , m_orders(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", orderColumns,
           QStringLiteral("report_dispatch"), QStringLiteral("coordinator"), Qt::AscendingOrder))
-    , m_trucks(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", truckColumns,
-          QStringLiteral("report_dispatch_long_total"), QStringLiteral("truck"), Qt::AscendingOrder))
+    , m_trucks(ReportTables::makeWithTotals(this, "DispatchReportsTableModel",
+          dispatchReportsTableModelTruckColumns, QStringLiteral("report_dispatch_long_total"),
+          QStringLiteral("truck"), Qt::AscendingOrder))
     , m_coordinators(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", coordinatorColumns,
           QStringLiteral("report_dispatch_short_total"), QStringLiteral("coordinator"), Qt::AscendingOrder))
-    , m_total(ReportTables::make(this, "DispatchReportsTableModel", totalColumns,
+    , m_total(ReportTables::make(this, "DispatchReportsTableModel", dispatchReportsTableModelTotalColumns,
           QStringLiteral("report_dispatch_general_total"), QString(), Qt::AscendingOrder))
 {
     const QDate today = DateHelper::currentServerDate();
@@ -241,23 +251,23 @@ uint DispatchReportsTableModel::orderId(int selectedRow) const
 
 void DispatchReportsTableModel::fillDispatchReports(const QList<QVariant> &rows)
 {
-    m_orders->setDataSet(rowsOf(orderColumns, rows));
+    m_orders->setDataSet(dispatchReportsTableModelRowsOf(orderColumns, rows));
 }
 
 void DispatchReportsTableModel::fillDispatchTotal(const QList<QVariant> &rows)
 {
     setSummaryEnabled(!rows.isEmpty());
-    m_trucks->setDataSet(rowsOf(truckColumns, rows));
+    m_trucks->setDataSet(dispatchReportsTableModelRowsOf(dispatchReportsTableModelTruckColumns, rows));
 }
 
 void DispatchReportsTableModel::fillDispatchShortTotal(const QList<QVariant> &rows)
 {
-    m_coordinators->setDataSet(rowsOf(coordinatorColumns, rows));
+    m_coordinators->setDataSet(dispatchReportsTableModelRowsOf(coordinatorColumns, rows));
 }
 
 void DispatchReportsTableModel::fillTotal(const QMap<QString, QVariant> &report)
 {
-    m_total->setDataSet({ rowOf(totalColumns, report) });
+    m_total->setDataSet({ dispatchReportsTableModelRowOf(dispatchReportsTableModelTotalColumns, report) });
 }
 
 void DispatchReportsTableModel::handleResponse(const HttpResult &result)
@@ -293,3 +303,7 @@ QByteArray DispatchReportsTableModel::reportToXlsx()
     xlsx.table(tr("Grand Total"), m_total);
     return xlsx.generate();
 }
+
+#undef DISPATCH_TEXT
+
+#include "moc_DispatchReportsTableModel.cpp"

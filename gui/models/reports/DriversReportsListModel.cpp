@@ -21,49 +21,54 @@
 namespace {
 
 using namespace ReportTables;
-constexpr auto None = SqlTableColumn::None;
-constexpr auto Money = SqlTableColumn::Money;
-constexpr auto Double = SqlTableColumn::Double;
-constexpr auto Date = SqlTableColumn::Date;
-constexpr int fixed = SqlTableColumn::VisibleByDefault;
+constexpr auto DriversReportsListModelNone = SqlTableColumn::None;
+constexpr auto DriversReportsListModelMoney = SqlTableColumn::Money;
+constexpr auto DriversReportsListModelDouble = SqlTableColumn::Double;
+constexpr auto DriversReportsListModelDate = SqlTableColumn::Date;
+constexpr int driversReportsListModelFixed = SqlTableColumn::VisibleByDefault;
 constexpr int offered = SqlTableColumn::Sortable; // sortable, hidden until the user shows it
 
 #define DRIVERS_TEXT(text) QT_TRANSLATE_NOOP("DriversReportsListModel", text)
 
 const ReportColumn lineColumns[] = {
-    { DRIVERS_TEXT("Driver"), "driver", 150, shown, left, None, 2, "driverName" },
-    { DRIVERS_TEXT("Co-driver"), "", 150, shown, left, None, 2, "coDriverName" },
-    { DRIVERS_TEXT("Truck"), "", 150, shown, left, None, 2, "truckUnitNumber" },
-    { DRIVERS_TEXT("Driver Groups"), "", 150, shown, left, None, 2, "driverGroups" },
-    { DRIVERS_TEXT("Order ID"), "OrderID", 100, shown, left, None, 2, "orderId" },
-    { DRIVERS_TEXT("Movement ID"), "", 100, offered, left, None, 2, "movementId" },
-    { DRIVERS_TEXT("Type"), "", 95, shown, left, None, 2, "type" },
-    { DRIVERS_TEXT("Origin"), "", 150, shown, left, None, 2, "locationFromName" },
-    { DRIVERS_TEXT("Destination"), "", 150, shown, left, None, 2, "locationToName" },
-    { DRIVERS_TEXT("Start Date"), "", 110, shown, centred, Date, 2, "dateFrom" },
-    { DRIVERS_TEXT("End Date"), "", 110, shown, centred, Date, 2, "dateTo" },
-    { DRIVERS_TEXT("Gross"), "", 110, shown, right, Money, 2, "payUnit" },
-    { DRIVERS_TEXT("Distance"), "", 110, shown, right, Double, 3, "distance" },
-    { DRIVERS_TEXT("ARpM"), "", 110, shown, right, Money, 2, "arpm", DRIVERS_TEXT("Average Rate per Mile") },
+    { DRIVERS_TEXT("Driver"), "driver", 150, shown, left, DriversReportsListModelNone, 2, "driverName" },
+    { DRIVERS_TEXT("Co-driver"), "", 150, shown, left, DriversReportsListModelNone, 2, "coDriverName" },
+    { DRIVERS_TEXT("Truck"), "", 150, shown, left, DriversReportsListModelNone, 2, "truckUnitNumber" },
+    { DRIVERS_TEXT("Driver Groups"), "", 150, shown, left, DriversReportsListModelNone, 2, "driverGroups" },
+    { DRIVERS_TEXT("Order ID"), "OrderID", 100, shown, left, DriversReportsListModelNone, 2, "orderId" },
+    { DRIVERS_TEXT("Movement ID"), "", 100, offered, left, DriversReportsListModelNone, 2, "movementId" },
+    { DRIVERS_TEXT("Type"), "", 95, shown, left, DriversReportsListModelNone, 2, "type" },
+    { DRIVERS_TEXT("Origin"), "", 150, shown, left, DriversReportsListModelNone, 2, "locationFromName" },
+    { DRIVERS_TEXT("Destination"), "", 150, shown, left, DriversReportsListModelNone, 2, "locationToName" },
+    { DRIVERS_TEXT("Start Date"), "", 110, shown, centred, DriversReportsListModelDate, 2, "dateFrom" },
+    { DRIVERS_TEXT("End Date"), "", 110, shown, centred, DriversReportsListModelDate, 2, "dateTo" },
+    { DRIVERS_TEXT("Gross"), "", 110, shown, right, DriversReportsListModelMoney, 2, "payUnit" },
+    { DRIVERS_TEXT("Distance"), "", 110, shown, right, DriversReportsListModelDouble, 3, "distance" },
+    { DRIVERS_TEXT("ARpM"), "", 110, shown, right, DriversReportsListModelMoney, 2, "arpm",
+        DRIVERS_TEXT("Average Rate per Mile") },
 };
 
-const ReportColumn driverColumns[] = {
-    { DRIVERS_TEXT("Driver"), "driver", 150, shown, left, None, 2, "driverName" },
-    { DRIVERS_TEXT("Co-driver"), "", 150, shown, left, None, 2, "coDriverName" },
-    { DRIVERS_TEXT("Truck"), "", 70, shown, left, None, 2, "truckUnitNumber" },
-    { DRIVERS_TEXT("Driver Groups"), "", 150, shown, left, None, 2, "driverGroups" },
-    { DRIVERS_TEXT("Gross"), "", 150, shown, right, Money, 2, "payUnit" },
-    { DRIVERS_TEXT("Distance"), "", 150, shown, right, Double, 3, "distance" },
-    { DRIVERS_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm", DRIVERS_TEXT("Average Rate per Mile") },
+const ReportColumn driversReportsListModelDriverColumns[] = {
+    { DRIVERS_TEXT("Driver"), "driver", 150, shown, left, DriversReportsListModelNone, 2, "driverName" },
+    { DRIVERS_TEXT("Co-driver"), "", 150, shown, left, DriversReportsListModelNone, 2, "coDriverName" },
+    { DRIVERS_TEXT("Truck"), "", 70, shown, left, DriversReportsListModelNone, 2, "truckUnitNumber" },
+    { DRIVERS_TEXT("Driver Groups"), "", 150, shown, left, DriversReportsListModelNone, 2, "driverGroups" },
+    { DRIVERS_TEXT("Gross"), "", 150, shown, right, DriversReportsListModelMoney, 2, "payUnit" },
+    { DRIVERS_TEXT("Distance"), "", 150, shown, right, DriversReportsListModelDouble, 3, "distance" },
+    { DRIVERS_TEXT("ARpM"), "", 100, shown, right, DriversReportsListModelMoney, 2, "arpm",
+        DRIVERS_TEXT("Average Rate per Mile") },
 };
 
-const ReportColumn totalColumns[] = {
-    { DRIVERS_TEXT("Gross Total"), "", 150, fixed, right, Money, 2, "totalReport.grossPay" },
-    { DRIVERS_TEXT("Distance Total"), "", 150, fixed, right, Double, 3, "totalReport.distance" },
-    { DRIVERS_TEXT("ARpM Total"), "", 150, fixed, right, Money, 2, "totalReport.arpm" },
+const ReportColumn driversReportsListModelTotalColumns[] = {
+    { DRIVERS_TEXT("Gross Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney,
+        2, "totalReport.grossPay" },
+    { DRIVERS_TEXT("Distance Total"), "", 150, driversReportsListModelFixed, right,
+        DriversReportsListModelDouble, 3, "totalReport.distance" },
+    { DRIVERS_TEXT("ARpM Total"), "", 150, driversReportsListModelFixed, right, DriversReportsListModelMoney,
+        2, "totalReport.arpm" },
 };
 
-QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
+QList<QVariant> driversReportsListModelRowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
 {
     QList<QVariant> values;
     values.reserve(qsizetype(columns.size()));
@@ -76,11 +81,11 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
             values.append(value.isValid() && !value.isNull()
                     ? OrderModel::getTypeName(OrderModel::Type(value.toInt()))
                     : QString());
-        else if (c.type == Date)
+        else if (c.type == DriversReportsListModelDate)
             values.append(value.metaType().id() == QMetaType::QDateTime
                     ? value.toDateTime().date()
                     : QDate::fromString(value.toString().left(10), Qt::ISODate));
-        else if (c.type == None)
+        else if (c.type == DriversReportsListModelNone)
             values.append(value.toString());
         else
             values.append(value.toDouble());
@@ -88,12 +93,13 @@ QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &
     return values;
 }
 
-QList<QList<QVariant>> rowsOf(std::span<const ReportColumn> columns, const QList<QVariant> &list)
+QList<QList<QVariant>> driversReportsListModelRowsOf(
+    std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
     for (const QVariant &entry : list)
-        rows.append(rowOf(columns, entry.toMap()));
+        rows.append(driversReportsListModelRowOf(columns, entry.toMap()));
     return rows;
 }
 
@@ -109,9 +115,9 @@ DriversReportsListModel::DriversReportsListModel(QObject *parent)
     : ReportsModel(parent)
     , m_lines(ReportTables::make(this, "DriversReportsListModel", lineColumns,
           QStringLiteral("report_drivers"), QStringLiteral("driver"), Qt::AscendingOrder))
-    , m_drivers(ReportTables::make(this, "DriversReportsListModel", driverColumns,
+    , m_drivers(ReportTables::make(this, "DriversReportsListModel", driversReportsListModelDriverColumns,
           QStringLiteral("report_drivers_total"), QStringLiteral("driver"), Qt::AscendingOrder))
-    , m_total(ReportTables::make(this, "DriversReportsListModel", totalColumns,
+    , m_total(ReportTables::make(this, "DriversReportsListModel", driversReportsListModelTotalColumns,
           QStringLiteral("report_drivers_general_total"), QString(), Qt::AscendingOrder))
     , m_groups(new MultiComboBoxModel(this))
 {
@@ -302,10 +308,10 @@ void DriversReportsListModel::handleResponse(const HttpResult &result)
         return;
     const QList<QVariant> lines = report.value(QStringLiteral("fullReport")).toList();
     const QList<QVariant> drivers = report.value(QStringLiteral("shortReport")).toList();
-    m_lines->setDataSet(rowsOf(lineColumns, lines));
-    m_drivers->setDataSet(rowsOf(driverColumns, drivers));
+    m_lines->setDataSet(driversReportsListModelRowsOf(lineColumns, lines));
+    m_drivers->setDataSet(driversReportsListModelRowsOf(driversReportsListModelDriverColumns, drivers));
     setSummaryEnabled(!lines.isEmpty() || !drivers.isEmpty());
-    m_total->setDataSet({ rowOf(totalColumns, report) });
+    m_total->setDataSet({ driversReportsListModelRowOf(driversReportsListModelTotalColumns, report) });
     setExportEnabled(true);
 }
 
@@ -338,3 +344,7 @@ QByteArray DriversReportsListModel::reportToXlsx()
     xlsx.table(tr("Total"), m_total);
     return xlsx.generate();
 }
+
+#undef DRIVERS_TEXT
+
+#include "moc_DriversReportsListModel.cpp"

@@ -18,27 +18,39 @@ namespace {
 
 using namespace ReportTables;
 
-const ReportColumn columns[] = {
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Trailer"), "", 100, shown, left, SqlTableColumn::None, 2, "trailerUnitNumber" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Days Idle"), "", 90, shown, centred, SqlTableColumn::Integer, 2, "daysIdle" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Drop Date"), "dropDate", 100, shown, centred, SqlTableColumn::DateTime, 2, "dropDate" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Location"), "", 100, shown, left, SqlTableColumn::None, 2, "locationName" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "City"), "", 100, shown, left, SqlTableColumn::None, 2, "city" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "State"), "", 60, shown, left, SqlTableColumn::None, 2, "state" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Trailer Type"), "", 100, shown, left, SqlTableColumn::TrailerType, 2, "trailerType" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Truck"), "", 110, shown, left, SqlTableColumn::None, 2, "truckUnitNumber" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Driver"), "", 110, shown, left, SqlTableColumn::None, 2, "driverName" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Coordinator"), "", 110, shown, left, SqlTableColumn::None, 2, "coordinatorName" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Order ID"), "ID", 110, shown, left, SqlTableColumn::None, 2, "orderId" },
-    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "User"), "", 110, shown, left, SqlTableColumn::None, 2, "userName" },
+const ReportColumn dropTrailerReportModelColumns[] = {
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Trailer"), "", 100, shown, left, SqlTableColumn::None, 2,
+        "trailerUnitNumber" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Days Idle"), "", 90, shown, centred,
+        SqlTableColumn::Integer, 2, "daysIdle" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Drop Date"), "dropDate", 100, shown, centred,
+        SqlTableColumn::DateTime, 2, "dropDate" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Location"), "", 100, shown, left, SqlTableColumn::None, 2,
+        "locationName" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "City"), "", 100, shown, left, SqlTableColumn::None, 2,
+        "city" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "State"), "", 60, shown, left, SqlTableColumn::None, 2,
+        "state" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Trailer Type"), "", 100, shown, left,
+        SqlTableColumn::TrailerType, 2, "trailerType" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Truck"), "", 110, shown, left, SqlTableColumn::None, 2,
+        "truckUnitNumber" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Driver"), "", 110, shown, left, SqlTableColumn::None, 2,
+        "driverName" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Coordinator"), "", 110, shown, left, SqlTableColumn::None,
+        2, "coordinatorName" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "Order ID"), "ID", 110, shown, left, SqlTableColumn::None,
+        2, "orderId" },
+    { QT_TRANSLATE_NOOP("DropTrailerReportModel", "User"), "", 110, shown, left, SqlTableColumn::None, 2,
+        "userName" },
 };
 
 } // namespace
 
 DropTrailerReportModel::DropTrailerReportModel(QObject *parent)
     : ReportsModel(parent)
-    , m_table(ReportTables::make(this, "DropTrailerReportModel", columns, QStringLiteral("report_drop_trailer"),
-          QStringLiteral("dropDate"), Qt::DescendingOrder))
+    , m_table(ReportTables::make(this, "DropTrailerReportModel", dropTrailerReportModelColumns,
+          QStringLiteral("report_drop_trailer"), QStringLiteral("dropDate"), Qt::DescendingOrder))
     , m_states(new MultiComboBoxModel(this))
 {
     const QDate today = DateHelper::currentServerDate();
@@ -138,7 +150,7 @@ void DropTrailerReportModel::handleResponse(const HttpResult &result)
             trailers.insert(row.value(QStringLiteral("ID")).toUInt());
             idle += row.value(QStringLiteral("daysIdle")).toLongLong();
             QList<QVariant> values;
-            for (const ReportColumn &c : columns)
+            for (const ReportColumn &c : dropTrailerReportModelColumns)
                 values.append(row.value(QString::fromLatin1(c.field)));
             rows.append(values);
         }
@@ -164,3 +176,5 @@ QByteArray DropTrailerReportModel::reportToXlsx()
 {
     return TableConverter::table2xlsx(m_table);
 }
+
+#include "moc_DropTrailerReportModel.cpp"

@@ -19,7 +19,7 @@ const ReportColumn stateColumns[] = {
     { QT_TRANSLATE_NOOP("IFTATruckModel", "Tax"), "", 110, shown, right, SqlTableColumn::Money, 2, "tax" },
 };
 
-double numberOf(const QVariantMap &row, const char *key)
+double iftaTruckModelNumberOf(const QVariantMap &row, const char *key)
 {
     bool ok = false;
     const double value = row.value(QString::fromLatin1(key)).toDouble(&ok);
@@ -54,13 +54,13 @@ void IFTATruckModel::fillReportData(const QVariantList &rows)
     for (const QVariant &element : rows) {
         const QVariantMap row = element.toMap();
         StateRow figures;
-        figures.distanceDriven = numberOf(row, "distanceDriven");
-        figures.taxableGallons = numberOf(row, "taxableGallons");
-        figures.boughtGallons = numberOf(row, "boughtGallons");
-        figures.netTaxableGallons = numberOf(row, "netTaxableGallons");
-        figures.taxRate = numberOf(row, "taxRate");
-        figures.taxSurchargeRate = numberOf(row, "taxSurchargeRate");
-        figures.tax = numberOf(row, "tax");
+        figures.distanceDriven = iftaTruckModelNumberOf(row, "distanceDriven");
+        figures.taxableGallons = iftaTruckModelNumberOf(row, "taxableGallons");
+        figures.boughtGallons = iftaTruckModelNumberOf(row, "boughtGallons");
+        figures.netTaxableGallons = iftaTruckModelNumberOf(row, "netTaxableGallons");
+        figures.taxRate = iftaTruckModelNumberOf(row, "taxRate");
+        figures.taxSurchargeRate = iftaTruckModelNumberOf(row, "taxSurchargeRate");
+        figures.tax = iftaTruckModelNumberOf(row, "tax");
         m_rowsByState.insert(row.value(QStringLiteral("state")).toString(), figures);
     }
 }
@@ -94,3 +94,5 @@ void IFTATruckModel::clearTotal()
 {
     clearShown();
 }
+
+#include "moc_IFTATruckModel.cpp"

@@ -7,6 +7,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/InvoicingCompanyListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
+#include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/StatesConverter.h"
 #include "tools/http/HttpRequest.h"
@@ -20,20 +21,25 @@ namespace {
 using namespace ReportTables;
 constexpr int shownOnly = SqlTableColumn::VisibleByDefault;
 
-const ReportColumn totalColumns[] = {
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Miles Driven Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Taxable Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax-Paid Gallons Total"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax Total"), "", 110, shownOnly, right, SqlTableColumn::Money, 2, "" },
-    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Fleet MpG"), "", 150, shownOnly, right, SqlTableColumn::Double, 3, "" },
+const ReportColumn iftaTrucksListModelTotalColumns[] = {
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Miles Driven Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Taxable Gallons Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax-Paid Gallons Total"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Tax Total"), "", 110, shownOnly, right, SqlTableColumn::Money,
+        2, "" },
+    { QT_TRANSLATE_NOOP("IFTATrucksListModel", "Fleet MpG"), "", 150, shownOnly, right,
+        SqlTableColumn::Double, 3, "" },
 };
 
-QString boolText(bool value)
+QString iftaTrucksListModelBoolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString keyOf(EldProvidersModel::Provider provider)
+QString iftaTrucksListModelKeyOf(EldProvidersModel::Provider provider)
 {
     return QString::fromLatin1(QMetaEnum::fromType<EldProvidersModel::Provider>().valueToKey(int(provider)));
 }
@@ -63,8 +69,8 @@ IFTATrucksListModel::IFTATrucksListModel(QObject *parent)
     const QMetaEnum providers = QMetaEnum::fromType<EldProvidersModel::Provider>();
     for (int value = 1; value <= 6; ++value)
         m_providers->addItem(QString::fromLatin1(providers.valueToKey(value)), value);
-    ReportTables::attach(m_totalModel, "IFTATrucksListModel", totalColumns, QStringLiteral("report_ifta_total"),
-        QString(), Qt::AscendingOrder);
+    ReportTables::attach(m_totalModel, "IFTATrucksListModel", iftaTrucksListModelTotalColumns,
+        QStringLiteral("report_ifta_total"), QString(), Qt::AscendingOrder);
     // The Samsara rule follows the companies as they arrive.
     connect(m_companies, &QAbstractItemModel::modelReset, this, &IFTATrucksListModel::hasActiveSamsaraProviderChanged);
     connect(m_states, &MultiComboBoxModel::displayTextChanged, this, &IFTATrucksListModel::refilter);
@@ -217,9 +223,9 @@ void IFTATrucksListModel::addAllItems(bool forPeriod)
         query.append({ QStringLiteral("dateFrom"), m_dateFrom.toString(Qt::ISODate) });
         query.append({ QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) });
     }
-    query.append({ QStringLiteral("byDelivery"), boolText(m_byDelivery) });
+    query.append({ QStringLiteral("byDelivery"), iftaTrucksListModelBoolText(m_byDelivery) });
     query.append({ QStringLiteral("report"), QStringLiteral("ifta") });
-    query.append({ QStringLiteral("provider"), keyOf(m_provider) });
+    query.append({ QStringLiteral("provider"), iftaTrucksListModelKeyOf(m_provider) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
     listAllItems(QStringLiteral("trucks/short-list"), query, [this](Item &, const QVariantMap &) {
@@ -263,15 +269,17 @@ void IFTATrucksListModel::select()
     for (int row = 0; row < ListMenuItemsModel::items.size(); ++row)
         if (IFTATruckModel *truck = truckAt(row))
             truck->fillReportData({});
-    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"), boolText(!m_byDelivery) },
+    QList<std::pair<QString, QString>> query { { QStringLiteral("byPickupDate"),
+                                                   iftaTrucksListModelBoolText(!m_byDelivery) },
         { QStringLiteral("dateFrom"), serverDayStart(m_dateFrom) },
         { QStringLiteral("dateTo"), serverDayStart(m_dateTo) } };
     if (m_provider == EldProvidersModel::Provider::ELD)
-        query.append({ QStringLiteral("includeUnidentifiedMiles"), boolText(m_includeUnidentified) });
+        query.append({ QStringLiteral("includeUnidentifiedMiles"),
+            iftaTrucksListModelBoolText(m_includeUnidentified) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
     if (m_provider != EldProvidersModel::Provider::None)
-        query.append({ QStringLiteral("eldProvider"), keyOf(m_provider) });
+        query.append({ QStringLiteral("eldProvider"), iftaTrucksListModelKeyOf(m_provider) });
     if (fileRequired() && !m_fileName.isEmpty())
         fetchMultipart(QStringLiteral("ifta"), m_fileName, query, QStringLiteral("eldFile"));
     else
@@ -331,3 +339,5 @@ void IFTATrucksListModel::cancel()
     clearTotals();
     ReportsModel::cancel();
 }
+
+#include "moc_IFTATrucksListModel.cpp"

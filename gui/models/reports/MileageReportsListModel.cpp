@@ -31,23 +31,29 @@ const ReportColumn reportColumns[] = {
     { QT_TRANSLATE_NOOP("MileageReportsListModel", "Tax Amount"), "", 150, hiddenOnly, right, SqlTableColumn::Money, 1, "taxAmount" },
 };
 
-const ReportColumn totalColumns[] = {
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Miles Driven Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "milesDrivenTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Empty Miles Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "emptyMilesTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Loaded Miles Total"), "", 150, shown, right, SqlTableColumn::Double, 3, "loadedMilesTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Gallons Total"), "", 150, shownUnsorted, right, SqlTableColumn::Double, 3, "gallonsTotal" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "MpG Average"), "", 150, shownUnsorted, right, SqlTableColumn::Double, 2, "mpgAverage" },
-    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Total Tax Amount"), "", 150, hiddenOnly, right, SqlTableColumn::Money, 1, "totalTaxAmount" },
+const ReportColumn mileageReportsListModelTotalColumns[] = {
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Miles Driven Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "milesDrivenTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Empty Miles Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "emptyMilesTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Loaded Miles Total"), "", 150, shown, right,
+        SqlTableColumn::Double, 3, "loadedMilesTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Gallons Total"), "", 150, shownUnsorted, right,
+        SqlTableColumn::Double, 3, "gallonsTotal" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "MpG Average"), "", 150, shownUnsorted, right,
+        SqlTableColumn::Double, 2, "mpgAverage" },
+    { QT_TRANSLATE_NOOP("MileageReportsListModel", "Total Tax Amount"), "", 150, hiddenOnly, right,
+        SqlTableColumn::Money, 1, "totalTaxAmount" },
 };
 
-double numberOf(const QVariant &value)
+double mileageReportsListModelNumberOf(const QVariant &value)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : 0;
 }
 
-QString boolText(bool value)
+QString mileageReportsListModelBoolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -69,8 +75,8 @@ MileageReportsListModel::MileageReportsListModel(QObject *parent)
     connect(m_states, &MultiComboBoxModel::displayTextChanged, this, &MileageReportsListModel::clearAll);
     ReportTables::attach(m_report, "MileageReportsListModel", reportColumns, QStringLiteral("report_mileage"),
         QStringLiteral("truck"), Qt::AscendingOrder);
-    ReportTables::attach(m_total, "MileageReportsListModel", totalColumns, QStringLiteral("report_mileage_total"),
-        QString(), Qt::AscendingOrder);
+    ReportTables::attach(m_total, "MileageReportsListModel", mileageReportsListModelTotalColumns,
+        QStringLiteral("report_mileage_total"), QString(), Qt::AscendingOrder);
     hideTaxRateColumn(true);
 }
 
@@ -158,7 +164,7 @@ void MileageReportsListModel::addAllItems(bool forPeriod)
         query.append({ QStringLiteral("dateFrom"), m_dateFrom.toString(Qt::ISODate) });
         query.append({ QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) });
     }
-    query.append({ QStringLiteral("byDelivery"), boolText(m_byDelivery) });
+    query.append({ QStringLiteral("byDelivery"), mileageReportsListModelBoolText(m_byDelivery) });
     query.append({ QStringLiteral("report"), QStringLiteral("mileage") });
     listAllItems(QStringLiteral("trucks/short-list"), query);
 }
@@ -166,9 +172,10 @@ void MileageReportsListModel::addAllItems(bool forPeriod)
 void MileageReportsListModel::select()
 {
     clearAll();
-    QList<std::pair<QString, QString>> query { { QStringLiteral("dateFrom"), m_dateFrom.toString(Qt::ISODate) },
+    QList<std::pair<QString, QString>> query { { QStringLiteral("dateFrom"),
+                                                   m_dateFrom.toString(Qt::ISODate) },
         { QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) },
-        { QStringLiteral("byPickupDate"), boolText(!m_byDelivery) } };
+        { QStringLiteral("byPickupDate"), mileageReportsListModelBoolText(!m_byDelivery) } };
     const QVariantList checked = m_states->checkedValues();
     if (checked.size() == 1)
         query.append({ QStringLiteral("taxRate"), QString::asprintf("%g", m_taxRate) });
@@ -187,15 +194,17 @@ void MileageReportsListModel::handleResponse(const HttpResult &result)
             QList<QVariant> values;
             for (const ReportColumn &c : reportColumns) {
                 const QVariant value = row.value(QString::fromLatin1(c.field));
-                values.append(c.type == SqlTableColumn::None ? QVariant(value.toString()) : QVariant(numberOf(value)));
+                values.append(c.type == SqlTableColumn::None
+                        ? QVariant(value.toString())
+                        : QVariant(mileageReportsListModelNumberOf(value)));
             }
             rows.append(values);
         }
         m_report->setDataSet(rows);
         setSummaryEnabled(!rows.isEmpty());
         QList<QVariant> totals;
-        for (const ReportColumn &c : totalColumns)
-            totals.append(numberOf(answer.value(QString::fromLatin1(c.field))));
+        for (const ReportColumn &c : mileageReportsListModelTotalColumns)
+            totals.append(mileageReportsListModelNumberOf(answer.value(QString::fromLatin1(c.field))));
         m_total->setDataSet({ totals });
         setExportEnabled(true);
     }
@@ -243,3 +252,5 @@ QByteArray MileageReportsListModel::reportToXlsx()
     workbook.table(tr("Total"), m_total);
     return workbook.generate();
 }
+
+#include "moc_MileageReportsListModel.cpp"

@@ -20,25 +20,40 @@
 namespace {
 
 using namespace ReportTables;
-using Column = ReportColumn;
+using MovementsHistoryColumn = ReportColumn;
 
-const Column columns[] = {
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Order ID"), "OrderID", 90, shown, left, SqlTableColumn::None, 2, "orderId" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Movement ID"), "", 110, shown, left, SqlTableColumn::None, 2, "id" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Load Number"), "", 130, shown, left, SqlTableColumn::None, 2, "loadNumber" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Truck"), "truck", 100, shown, left, SqlTableColumn::None, 2, "truckNumber" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Trailer"), "", 100, shown, left, SqlTableColumn::None, 2, "trailerNumber" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Driver"), "", 130, shown, left, SqlTableColumn::None, 2, "driverName" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Coordinator"), "", 110, shown, left, SqlTableColumn::None, 2, "coordinatorName" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Loaded"), "", 70, shown, centred, SqlTableColumn::None, 2, "loaded" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Distance"), "", 100, shown, right, SqlTableColumn::Double, 3, "distance" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Split/Drop"), "", 100, shown, centred, SqlTableColumn::YesNo, 2, "drop" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Start Date"), "", 110, shown, centred, SqlTableColumn::DateTime, 2, "startDate" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Origin"), "", 130, shown, left, SqlTableColumn::None, 2, "originAddress" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "End Date"), "", 110, shown, centred, SqlTableColumn::DateTime, 2, "endDate" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Destination"), "", 130, shown, left, SqlTableColumn::None, 2, "destinationAddress" },
+const MovementsHistoryColumn movementsHistoryColumns[] = {
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Order ID"), "OrderID", 90, shown, left, SqlTableColumn::None, 2,
+        "orderId" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Movement ID"), "", 110, shown, left, SqlTableColumn::None, 2,
+        "id" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Load Number"), "", 130, shown, left, SqlTableColumn::None, 2,
+        "loadNumber" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Truck"), "truck", 100, shown, left, SqlTableColumn::None, 2,
+        "truckNumber" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Trailer"), "", 100, shown, left, SqlTableColumn::None, 2,
+        "trailerNumber" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Driver"), "", 130, shown, left, SqlTableColumn::None, 2,
+        "driverName" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Coordinator"), "", 110, shown, left, SqlTableColumn::None, 2,
+        "coordinatorName" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Loaded"), "", 70, shown, centred, SqlTableColumn::None, 2,
+        "loaded" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Distance"), "", 100, shown, right, SqlTableColumn::Double, 3,
+        "distance" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Split/Drop"), "", 100, shown, centred, SqlTableColumn::YesNo, 2,
+        "drop" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Start Date"), "", 110, shown, centred, SqlTableColumn::DateTime,
+        2, "startDate" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Origin"), "", 130, shown, left, SqlTableColumn::None, 2,
+        "originAddress" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "End Date"), "", 110, shown, centred, SqlTableColumn::DateTime, 2,
+        "endDate" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Destination"), "", 130, shown, left, SqlTableColumn::None, 2,
+        "destinationAddress" },
     { QT_TRANSLATE_NOOP("MovementsHistory", "Type"), "", 100, shown, left, SqlTableColumn::None, 2, "type" },
-    { QT_TRANSLATE_NOOP("MovementsHistory", "Settlement ID"), "SettlementID", 120, sortable, left, SqlTableColumn::None, 2, "settlementId" },
+    { QT_TRANSLATE_NOOP("MovementsHistory", "Settlement ID"), "SettlementID", 120, sortable, left,
+        SqlTableColumn::None, 2, "settlementId" },
 };
 
 QString stopTypeName(const QString &key)
@@ -60,8 +75,8 @@ QDateTime midnight(const QDateTime &moment)
 
 MovementsHistory::MovementsHistory(QObject *parent)
     : ReportsModel(parent)
-    , m_table(ReportTables::make(this, "MovementsHistory", columns, QStringLiteral("movements_history"),
-          QStringLiteral("truck"), Qt::AscendingOrder))
+    , m_table(ReportTables::make(this, "MovementsHistory", movementsHistoryColumns,
+          QStringLiteral("movements_history"), QStringLiteral("truck"), Qt::AscendingOrder))
 {
     sendItemIds = false;
     const QDateTime now = DateHelper::currentServerDateTime();
@@ -129,7 +144,7 @@ void MovementsHistory::handleResponse(const HttpResult &result)
     // The answer's field names once, and each stop type's name once.
     static const QList<QString> fields = [] {
         QList<QString> names;
-        for (const Column &c : columns)
+        for (const MovementsHistoryColumn &c : movementsHistoryColumns)
             names.append(QString::fromLatin1(c.field));
         return names;
     }();
@@ -139,9 +154,9 @@ void MovementsHistory::handleResponse(const HttpResult &result)
         rows.reserve(result.parser->rows.size());
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             QList<QVariant> values;
-            values.reserve(int(std::size(columns)));
-            for (int i = 0; i < int(std::size(columns)); ++i) {
-                const Column &c = columns[i];
+            values.reserve(int(std::size(movementsHistoryColumns)));
+            for (int i = 0; i < int(std::size(movementsHistoryColumns)); ++i) {
+                const MovementsHistoryColumn &c = movementsHistoryColumns[i];
                 const QVariant value = row.value(fields.at(i));
                 if (c.type == SqlTableColumn::Double)
                     values.append(value.toDouble());
@@ -190,3 +205,5 @@ QByteArray MovementsHistory::reportToXlsx()
 {
     return TableConverter::table2xlsx(m_table);
 }
+
+#include "moc_MovementsHistory.cpp"

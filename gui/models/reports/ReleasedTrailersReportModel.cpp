@@ -52,3 +52,5 @@ void ReleasedTrailersReportModel::addTitle(HtmlReportBuilder &builder) const
 {
     builder.title(tr("Trailers Report"), m_dateFrom, m_dateTo);
 }
+
+#include "moc_ReleasedTrailersReportModel.cpp"

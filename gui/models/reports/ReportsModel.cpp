@@ -232,3 +232,5 @@ void ReportsModel::listAllItems(const QString &path, const QList<std::pair<QStri
         endResetModel();
     });
 }
+
+#include "moc_ReportsModel.cpp"

@@ -92,3 +92,5 @@ void SmartReportModel::handleResponse(const HttpResult &result)
     }
     m_calculating = false;
 }
+
+#include "moc_SmartReportModel.cpp"

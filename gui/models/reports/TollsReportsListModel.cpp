@@ -5,6 +5,7 @@
 
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/DriverGroupsListModel.h"
+#include "models/lists/MultiComboBoxModel.h"
 #include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
 #include "models/tables/XlsxReportBuilder.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using namespace ReportTables;
-constexpr const char *context = "TollsReportsListModel";
+constexpr const char *tollsReportsListModelContext = "TollsReportsListModel";
 
 const ReportColumn transactionColumns[] = {
     { QT_TRANSLATE_NOOP("TollsReportsListModel", "Date"), "date", 100, shown, centred, SqlTableColumn::DateTime, 2, "date" },
@@ -44,14 +45,15 @@ const ReportColumn grandTotalColumns[] = {
         SqlTableColumn::Money, 2, "total" },
 };
 
-double numberOf(const QVariant &value)
+double tollsReportsListModelNumberOf(const QVariant &value)
 {
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : 0;
 }
 
-template<std::size_t N> QList<QList<QVariant>> rowsOf(const QVariantList &list, const ReportColumn (&columns)[N])
+template<std::size_t N>
+QList<QList<QVariant>> tollsReportsListModelRowsOf(const QVariantList &list, const ReportColumn (&columns)[N])
 {
     QList<QList<QVariant>> rows;
     for (const QVariant &element : list) {
@@ -60,7 +62,7 @@ template<std::size_t N> QList<QList<QVariant>> rowsOf(const QVariantList &list, 
         for (const ReportColumn &c : columns) {
             const QVariant value = row.value(QString::fromLatin1(c.field));
             if (c.type == SqlTableColumn::Money)
-                values.append(numberOf(value));
+                values.append(tollsReportsListModelNumberOf(value));
             else if (c.type == SqlTableColumn::DateTime)
                 values.append(value.toDateTime());
             else
@@ -84,12 +86,12 @@ TollsReportsListModel::TollsReportsListModel(QObject *parent)
     const QDate today = DateHelper::currentServerDate();
     m_dateFrom = today.addDays(-15);
     m_dateTo = today;
-    ReportTables::attach(m_report, context, transactionColumns, QStringLiteral("report_tolls"),
-        QStringLiteral("date"), Qt::DescendingOrder);
-    ReportTables::attach(m_byTruck, context, byTruckColumns, QStringLiteral("report_tolls_total"),
-        QStringLiteral("truck"), Qt::AscendingOrder);
-    ReportTables::attach(m_total, context, grandTotalColumns, QStringLiteral("report_tolls_general_total"), QString(),
-        Qt::AscendingOrder);
+    ReportTables::attach(m_report, tollsReportsListModelContext, transactionColumns,
+        QStringLiteral("report_tolls"), QStringLiteral("date"), Qt::DescendingOrder);
+    ReportTables::attach(m_byTruck, tollsReportsListModelContext, byTruckColumns,
+        QStringLiteral("report_tolls_total"), QStringLiteral("truck"), Qt::AscendingOrder);
+    ReportTables::attach(m_total, tollsReportsListModelContext, grandTotalColumns,
+        QStringLiteral("report_tolls_general_total"), QString(), Qt::AscendingOrder);
     for (const FilterType type : { FilterType::Trucks, FilterType::Drivers, FilterType::Coordinators })
         m_filters->addItem(getFilterText(type), int(type));
 }
@@ -231,12 +233,14 @@ void TollsReportsListModel::handleResponse(const HttpResult &result)
 {
     const QVariantMap answer = reportObject(result);
     if (!answer.isEmpty()) {
-        const auto transactions = rowsOf(answer.value(QStringLiteral("fullReport")).toList(), transactionColumns);
-        const auto byTruck = rowsOf(answer.value(QStringLiteral("shortReport")).toList(), byTruckColumns);
+        const auto transactions = tollsReportsListModelRowsOf(
+            answer.value(QStringLiteral("fullReport")).toList(), transactionColumns);
+        const auto byTruck = tollsReportsListModelRowsOf(
+            answer.value(QStringLiteral("shortReport")).toList(), byTruckColumns);
         m_report->setDataSet(transactions);
         m_byTruck->setDataSet(byTruck);
         setSummaryEnabled(!transactions.isEmpty() || !byTruck.isEmpty());
-        m_total->setDataSet({ { numberOf(answer.value(QStringLiteral("total"))) } });
+        m_total->setDataSet({ { tollsReportsListModelNumberOf(answer.value(QStringLiteral("total"))) } });
         setExportEnabled(true);
     }
     m_report->select();
@@ -277,3 +281,5 @@ QByteArray TollsReportsListModel::reportToXlsx()
     workbook.table(tr("Total"), m_total);
     return workbook.generate();
 }
+
+#include "moc_TollsReportsListModel.cpp"

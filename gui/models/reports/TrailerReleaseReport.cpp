@@ -36,7 +36,7 @@ const ReportColumn releasedColumns[] = { TRAILER_COLUMNS("ReleasedTrailersReport
     { QT_TRANSLATE_NOOP("ReleasedTrailersReportModel", "Trailer Released User"), "", 170, shown, left,
         SqlTableColumn::None, 2, "userReleased" } };
 
-std::span<const ReportColumn> columnsOf(bool released)
+std::span<const ReportColumn> trailerReleaseReportColumnsOf(bool released)
 {
     if (released)
         return releasedColumns;
@@ -49,8 +49,9 @@ TrailerReleaseReport::TrailerReleaseReport(QObject *parent, const char *context,
     : ReportsModel(parent)
     , m_context(context)
     , m_released(released)
-    , m_table(ReportTables::make(this, context, columnsOf(released),
-          released ? QStringLiteral("report_released_trailers") : QStringLiteral("report_unreleased_trailers"),
+    , m_table(ReportTables::make(this, context, trailerReleaseReportColumnsOf(released),
+          released ? QStringLiteral("report_released_trailers")
+                   : QStringLiteral("report_unreleased_trailers"),
           QStringLiteral("trailer"), Qt::AscendingOrder))
 {
     sendItemIds = false;
@@ -111,7 +112,7 @@ void TrailerReleaseReport::handleResponse(const HttpResult &result)
     if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             QList<QVariant> values;
-            for (const ReportColumn &c : columnsOf(m_released)) {
+            for (const ReportColumn &c : trailerReleaseReportColumnsOf(m_released)) {
                 const QVariant value = row.value(QString::fromLatin1(c.field));
                 if (qstrcmp(c.field, "type") == 0)
                     values.append(value.toBool() ? loaded : empty);
@@ -147,3 +148,7 @@ QByteArray TrailerReleaseReport::reportToXlsx()
 {
     return TableConverter::table2xlsx(m_table);
 }
+
+#undef TRAILER_COLUMNS
+
+#include "moc_TrailerReleaseReport.cpp"

@@ -20,3 +20,5 @@ QString TrucksReportTableModel::rowColor(int row) const
     const QString color = values.at(n).toString();
     return QColor(color).isValid() ? color : QString();
 }
+
+#include "moc_TrucksReportTableModel.cpp"

@@ -5,6 +5,7 @@
 
 #include "models/orders/OrderModel.h"
 #include "models/tables/HtmlReportBuilder.h"
+#include "models/tables/TableModel.h"
 #include "models/tables/XlsxReportBuilder.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/db/ForeignKey.h"
@@ -49,7 +50,7 @@ const ReportColumn movementColumns[] = {
     { TRUCKS_TEXT("Paycheck Total"), "", 150, 9, right, SqlTableColumn::Money, 2, "totalPaycheck", nullptr },
 };
 
-const ReportColumn truckColumns[] = {
+const ReportColumn trucksReportsListModelTruckColumns[] = {
     { TRUCKS_TEXT("Truck"), "truck", 100, 9, left, SqlTableColumn::None, 2, "truckUnitNumber", nullptr },
     { TRUCKS_TEXT("Active"), "", 70, 9, centred, SqlTableColumn::YesNo, 2, "isTruckActive", nullptr },
     { TRUCKS_TEXT("Rate"), "", 150, 3, right, SqlTableColumn::Money, 2, "rate", nullptr },
@@ -103,7 +104,7 @@ const ReportColumn truckColumns[] = {
     { TRUCKS_TEXT("Profit"), "", 150, 1, right, SqlTableColumn::Money, 2, "profit", nullptr },
 };
 
-const ReportColumn totalColumns[] = {
+const ReportColumn trucksReportsListModelTotalColumns[] = {
     { TRUCKS_TEXT("Number of Trucks"), "", 150, 8, right, SqlTableColumn::Integer, 2,
         "totalReport.numOfTrucks", nullptr },
     { TRUCKS_TEXT("Rate Total"), "", 150, 8, right, SqlTableColumn::Money, 2, "totalReport.rate", nullptr },
@@ -235,7 +236,7 @@ QVariant valueOf(Conversion conversion, const QVariant &value)
     return value.toDouble();
 }
 
-QList<QVariant> rowOf(const QList<Cell> &cells, const QVariantMap &row, bool withColor)
+QList<QVariant> trucksReportsListModelRowOf(const QList<Cell> &cells, const QVariantMap &row, bool withColor)
 {
     QList<QVariant> values;
     values.reserve(cells.size() + 1);
@@ -253,7 +254,7 @@ QList<QList<QVariant>> coloredRows(std::span<const ReportColumn> columns, const 
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
     for (const QVariant &entry : list)
-        rows.append(rowOf(cells, entry.toMap(), true));
+        rows.append(trucksReportsListModelRowOf(cells, entry.toMap(), true));
     return rows;
 }
 
@@ -266,9 +267,9 @@ TrucksReportsListModel::TrucksReportsListModel(QObject *parent)
 {
     ReportTables::setUp(m_movements, "TrucksReportsListModel", movementColumns,
         QStringLiteral("report_trucks"), QStringLiteral("truck"), Qt::AscendingOrder, true);
-    ReportTables::setUp(m_trucks, "TrucksReportsListModel", truckColumns,
+    ReportTables::setUp(m_trucks, "TrucksReportsListModel", trucksReportsListModelTruckColumns,
         QStringLiteral("report_trucks_total"), QStringLiteral("truck"), Qt::AscendingOrder, true);
-    m_total = ReportTables::make(this, "TrucksReportsListModel", totalColumns,
+    m_total = ReportTables::make(this, "TrucksReportsListModel", trucksReportsListModelTotalColumns,
         QStringLiteral("report_trucks_general_total"), QString(), Qt::AscendingOrder);
     const QDate today = DateHelper::currentServerDate();
     m_dateFrom = today.addDays(-15);
@@ -428,10 +429,11 @@ void TrucksReportsListModel::handleResponse(const HttpResult &result)
     const QList<QVariant> trucks = report.value(QStringLiteral("shortReport")).toList();
     m_movements->setDataSet(coloredRows(movementColumns, movements));
     m_movements->updateRowColors();
-    m_trucks->setDataSet(coloredRows(truckColumns, trucks));
+    m_trucks->setDataSet(coloredRows(trucksReportsListModelTruckColumns, trucks));
     m_trucks->updateRowColors();
     setSummaryEnabled(!movements.isEmpty() || !trucks.isEmpty());
-    m_total->setDataSet({ rowOf(cellsOf(totalColumns), report, false) });
+    m_total->setDataSet(
+        { trucksReportsListModelRowOf(cellsOf(trucksReportsListModelTotalColumns), report, false) });
     setExportEnabled(true);
 }
 
@@ -463,3 +465,7 @@ QByteArray TrucksReportsListModel::reportToXlsx()
     xlsx.table(tr("Total"), m_total);
     return xlsx.generate();
 }
+
+#undef TRUCKS_TEXT
+
+#include "moc_TrucksReportsListModel.cpp"

@@ -10,3 +10,5 @@ void UnreleasedTrailersReportModel::addTitle(HtmlReportBuilder &builder) const
 {
     builder.title(tr("Unreleased Trailers Report"));
 }
+
+#include "moc_UnreleasedTrailersReportModel.cpp"

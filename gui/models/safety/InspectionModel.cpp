@@ -7,57 +7,61 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/db/KeyRules.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-using T = SqlTableColumn;
+using InspectionModelT = SqlTableColumn;
 using TabTables::centre;
 using TabTables::left;
 using TabTables::right;
 
 // A column of the violations table: a precision and a tool tip of its own.
 SqlTableColumn *violationColumn(const char *title, const char *key, int width, int attributes,
-    Qt::Alignment alignment, T::Type type, int precision = 2, const char *toolTip = nullptr)
+    Qt::Alignment alignment, InspectionModelT::Type type, int precision = 2, const char *toolTip = nullptr)
 {
-    return new SqlTableColumn(T::AUTO_ID, QCoreApplication::translate("InspectionModel", title),
-        QString::fromLatin1(key), width, QFlags<T::Attribute>::fromInt(attributes), alignment, type,
-        precision, toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
+    return new SqlTableColumn(InspectionModelT::AUTO_ID,
+        QCoreApplication::translate("InspectionModel", title), QString::fromLatin1(key), width,
+        QFlags<InspectionModelT::Attribute>::fromInt(attributes), alignment, type, precision,
+        toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
 }
 
 ColumnsModel *violationColumns()
 {
     auto *columns = new ColumnsModel;
-    for (SqlTableColumn *column :
-        { violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
-                T::InspectionViolationUnit),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
-                left, T::None),
-            // The roadside meaning: the unit or driver was put out of service.
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre, T::YesNo, 0,
-                QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
-                160, 9, left, T::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
-                "violationDiscovered", 160, 9, left, T::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
-                "stateCitationNumber", 160, 9, left, T::None),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
-                "stateCitationResult", 150, 9, left, T::None),
-            violationColumn(
-                QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre, T::YesNo),
-            violationColumn(
-                QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre, T::YesNo),
-            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left, T::None, 0,
-                QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
+    for (SqlTableColumn *column : { violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13,
+                                        left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
+                 InspectionModelT::InspectionViolationUnit),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
+                 left, InspectionModelT::None),
+             // The roadside meaning: the unit or driver was put out of service.
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre,
+                 InspectionModelT::YesNo, 0, QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
+                 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
+                 "violationDiscovered", 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
+                 "stateCitationNumber", 160, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
+                 "stateCitationResult", 150, 9, left, InspectionModelT::None),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre,
+                 InspectionModelT::YesNo),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre,
+                 InspectionModelT::YesNo),
+             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left,
+                 InspectionModelT::None, 0,
+                 QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
         columns->addColumn(column);
     return columns;
 }
 
-void configure(HttpTableListModel *table, ColumnsModel *columns, const char *stateKey, const char *tableName)
+void inspectionModelConfigure(
+    HttpTableListModel *table, ColumnsModel *columns, const char *stateKey, const char *tableName)
 {
     table->setColumns(columns, QString::fromLatin1(stateKey), true);
     table->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
@@ -99,31 +103,43 @@ InspectionModel::InspectionModel(QObject *parent)
 
     using TabTables::Column;
     m_filesModel->initColumns(TabTables::columns("InspectionModel",
-        { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre, T::DateTime },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Name"), "name", 250, 13, left, T::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 9, left, T::None } }));
+        { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre,
+                InspectionModelT::DateTime },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Name"), "name", 250, 13, left, InspectionModelT::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 9, left,
+                InspectionModelT::None } }));
     m_commentsModel->initColumns(TabTables::columns("InspectionModel",
-        { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre, T::DateTime },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Created By"), "createdByName", 100, 9, left, T::None },
-            { QT_TRANSLATE_NOOP("InspectionModel", "User Type"), "userType", 110, 9, centre, T::UserType },
+        { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre,
+                InspectionModelT::DateTime },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Created By"), "createdByName", 100, 9, left,
+                InspectionModelT::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "User Type"), "userType", 110, 9, centre,
+                InspectionModelT::UserType },
             { QT_TRANSLATE_NOOP("InspectionModel", "Modified By"), "modifiedByName", 110, 9, centre,
-                T::None },
+                InspectionModelT::None },
             { QT_TRANSLATE_NOOP("InspectionModel", "Modified Date"), "modifiedDate", 110, 9, centre,
-                T::DateTime },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 13, left, T::None } }));
-    configure(m_violationsModel, violationColumns(), "inspection_violations", "inspection_violations");
-    configure(m_ticketsModel,
+                InspectionModelT::DateTime },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 13, left,
+                InspectionModelT::None } }));
+    inspectionModelConfigure(
+        m_violationsModel, violationColumns(), "inspection_violations", "inspection_violations");
+    inspectionModelConfigure(m_ticketsModel,
         TabTables::columns("InspectionModel",
-            { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Ticket #"), "ticketNumber", 130, 9, left, T::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Status"), "status", 150, 9, left, T::TicketStatus },
-                { QT_TRANSLATE_NOOP("InspectionModel", "DOT Recordable"), "dot", 60, 9, centre, T::YesNo },
-                { QT_TRANSLATE_NOOP("InspectionModel", "State"), "state", 70, 9, left, T::None },
-                { QT_TRANSLATE_NOOP("InspectionModel", "Amount"), "amount", 200, 9, right, T::Money },
+            { { QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, InspectionModelT::None },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Ticket #"), "ticketNumber", 130, 9, left,
+                    InspectionModelT::None },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Status"), "status", 150, 9, left,
+                    InspectionModelT::TicketStatus },
+                { QT_TRANSLATE_NOOP("InspectionModel", "DOT Recordable"), "dot", 60, 9, centre,
+                    InspectionModelT::YesNo },
+                { QT_TRANSLATE_NOOP("InspectionModel", "State"), "state", 70, 9, left,
+                    InspectionModelT::None },
+                { QT_TRANSLATE_NOOP("InspectionModel", "Amount"), "amount", 200, 9, right,
+                    InspectionModelT::Money },
                 { QT_TRANSLATE_NOOP("InspectionModel", "Violation #"), "violationCode", 120, 9, left,
-                    T::None } }),
+                    InspectionModelT::None } }),
         "inspection_tickets", "tickets");
 }
 
@@ -281,3 +297,5 @@ INSPECTION_KEY_SETTER(setVerifiedBy, m_verifiedBy)
 
 #undef INSPECTION_SETTER
 #undef INSPECTION_KEY_SETTER
+
+#include "moc_InspectionModel.cpp"

@@ -14,7 +14,7 @@
 
 namespace {
 
-QDate dateOf(const QVariant &value)
+QDate inspectionModelRecordDateOf(const QVariant &value)
 {
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
@@ -49,14 +49,14 @@ void InspectionModel::fill()
     m_accidentId = numberKeyOf(value("accidentId"));
     m_receivedBy = numberKeyOf(value("receivedBy"));
     m_verifiedBy = numberKeyOf(value("verifiedBy"));
-    m_date = dateOf(value("date"));
-    m_courtDate = dateOf(value("courtDate"));
-    m_datePosted = dateOf(value("datePosted"));
-    m_dateReceived = dateOf(value("dateReceived"));
-    m_dateVerified = dateOf(value("dateVerified"));
-    m_dateSubmittedToDataQ = dateOf(value("dateSubmittedToDataQ"));
-    m_dataQReviewDate = dateOf(value("dataQReviewDate"));
-    m_replyDueDate = dateOf(value("replyDueDate"));
+    m_date = inspectionModelRecordDateOf(value("date"));
+    m_courtDate = inspectionModelRecordDateOf(value("courtDate"));
+    m_datePosted = inspectionModelRecordDateOf(value("datePosted"));
+    m_dateReceived = inspectionModelRecordDateOf(value("dateReceived"));
+    m_dateVerified = inspectionModelRecordDateOf(value("dateVerified"));
+    m_dateSubmittedToDataQ = inspectionModelRecordDateOf(value("dateSubmittedToDataQ"));
+    m_dataQReviewDate = inspectionModelRecordDateOf(value("dataQReviewDate"));
+    m_replyDueDate = inspectionModelRecordDateOf(value("replyDueDate"));
     m_courtMember = value("courtMember").toBool();
     m_deductible = value("deductible").toBool();
     m_amount = value("amount").toDouble();

@@ -120,3 +120,5 @@ void InspectionViolationModel::saveModel()
     params.insert(QStringLiteral("inspectionId"), m_inspectionId);
     writeRecord(path(!isNew()), params);
 }
+
+#include "moc_InspectionViolationModel.cpp"

@@ -6,6 +6,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/suggestions/ViolationListModel.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 
 #include <QtGlobal>
 
@@ -131,3 +132,5 @@ void TicketModel::setAmount(double value)
     m_amount = value;
     Q_EMIT dataChanged();
 }
+
+#include "moc_TicketModel.cpp"

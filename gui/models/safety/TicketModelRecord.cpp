@@ -12,34 +12,35 @@
 
 namespace {
 
-struct Setting
+struct TicketModelRecordSetting
 {
     const char *key;
     const char *label;
     int options;
 };
 
-constexpr int visibility = EditFieldsModel::EditableVisible;
-constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+constexpr int ticketModelRecordVisibility = EditFieldsModel::EditableVisible;
+constexpr int ticketModelRecordBoth = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
 
-constexpr Setting ticketFields[] = { { "TicketNumber", QT_TRANSLATE_NOOP("TicketModel", "Ticket #"), both },
-    { "IssuedDate", QT_TRANSLATE_NOOP("TicketModel", "Issued Date"), both },
-    { "ViolationNumber", QT_TRANSLATE_NOOP("TicketModel", "Violation #"), both },
-    { "Status", QT_TRANSLATE_NOOP("TicketModel", "Status"), both },
-    { "State", QT_TRANSLATE_NOOP("TicketModel", "State"), both },
-    { "Order", QT_TRANSLATE_NOOP("TicketModel", "Order"), both },
-    { "Driver", QT_TRANSLATE_NOOP("TicketModel", "Driver"), both },
-    { "Truck", QT_TRANSLATE_NOOP("TicketModel", "Truck"), both },
-    { "Trailer", QT_TRANSLATE_NOOP("TicketModel", "Trailer"), both },
-    { "CourtDate", QT_TRANSLATE_NOOP("TicketModel", "Court Date"), both },
-    { "Defender", QT_TRANSLATE_NOOP("TicketModel", "Defender"), both },
-    { "Company", QT_TRANSLATE_NOOP("TicketModel", "Company"), both },
-    { "Member", QT_TRANSLATE_NOOP("TicketModel", "Member"), visibility },
-    { "CourtResults", QT_TRANSLATE_NOOP("TicketModel", "Court Results"), both },
-    { "Amount", QT_TRANSLATE_NOOP("TicketModel", "Amount"), visibility },
-    { "Description", QT_TRANSLATE_NOOP("TicketModel", "Description"), both } };
+constexpr TicketModelRecordSetting ticketFields[]
+    = { { "TicketNumber", QT_TRANSLATE_NOOP("TicketModel", "Ticket #"), ticketModelRecordBoth },
+          { "IssuedDate", QT_TRANSLATE_NOOP("TicketModel", "Issued Date"), ticketModelRecordBoth },
+          { "ViolationNumber", QT_TRANSLATE_NOOP("TicketModel", "Violation #"), ticketModelRecordBoth },
+          { "Status", QT_TRANSLATE_NOOP("TicketModel", "Status"), ticketModelRecordBoth },
+          { "State", QT_TRANSLATE_NOOP("TicketModel", "State"), ticketModelRecordBoth },
+          { "Order", QT_TRANSLATE_NOOP("TicketModel", "Order"), ticketModelRecordBoth },
+          { "Driver", QT_TRANSLATE_NOOP("TicketModel", "Driver"), ticketModelRecordBoth },
+          { "Truck", QT_TRANSLATE_NOOP("TicketModel", "Truck"), ticketModelRecordBoth },
+          { "Trailer", QT_TRANSLATE_NOOP("TicketModel", "Trailer"), ticketModelRecordBoth },
+          { "CourtDate", QT_TRANSLATE_NOOP("TicketModel", "Court Date"), ticketModelRecordBoth },
+          { "Defender", QT_TRANSLATE_NOOP("TicketModel", "Defender"), ticketModelRecordBoth },
+          { "Company", QT_TRANSLATE_NOOP("TicketModel", "Company"), ticketModelRecordBoth },
+          { "Member", QT_TRANSLATE_NOOP("TicketModel", "Member"), ticketModelRecordVisibility },
+          { "CourtResults", QT_TRANSLATE_NOOP("TicketModel", "Court Results"), ticketModelRecordBoth },
+          { "Amount", QT_TRANSLATE_NOOP("TicketModel", "Amount"), ticketModelRecordVisibility },
+          { "Description", QT_TRANSLATE_NOOP("TicketModel", "Description"), ticketModelRecordBoth } };
 
-QDate dateOf(const QVariant &value)
+QDate ticketModelRecordDateOf(const QVariant &value)
 {
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
@@ -52,7 +53,7 @@ void TicketModel::initFieldsModel()
     if (!fields || m_fieldsRegistered)
         return;
     m_fieldsRegistered = true;
-    for (const Setting &field : ticketFields)
+    for (const TicketModelRecordSetting &field : ticketFields)
         fields->addField(QString::fromLatin1(field.key), tr(field.label),
             EditFieldsModel::EditableOptions(field.options), true, false);
 }
@@ -76,8 +77,8 @@ void TicketModel::fill()
     m_truckId = DB::ForeignKey(text("truckId"));
     m_driverId = DB::ForeignKey(text("driverId"));
     m_defenderId = DB::ForeignKey(text("defenderId"));
-    m_courtDate = dateOf(value("courtDate"));
-    m_issuedDate = dateOf(value("issuedDate"));
+    m_courtDate = ticketModelRecordDateOf(value("courtDate"));
+    m_issuedDate = ticketModelRecordDateOf(value("issuedDate"));
     m_deductible = value("deductible").toBool();
     m_dot = value("dot").toBool();
     m_member = value("member").toBool();

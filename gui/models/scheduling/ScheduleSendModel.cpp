@@ -120,3 +120,5 @@ QString ScheduleSendModel::getSendTimeName(SendTime time) const
     }
     return m_beta ? name + tr(" (beta)") : name;
 }
+
+#include "moc_ScheduleSendModel.cpp"

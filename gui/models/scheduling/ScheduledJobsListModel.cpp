@@ -111,3 +111,5 @@ void ScheduledJobsListModel::resetFilters(const QVariantList &ids)
     else
         table->select();
 }
+
+#include "moc_ScheduledJobsListModel.cpp"

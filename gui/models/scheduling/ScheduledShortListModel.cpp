@@ -93,3 +93,5 @@ void ScheduledShortListModel::applyReply(const HttpResult &result)
     m_jobs = jobs;
     endResetModel();
 }
+
+#include "moc_ScheduledShortListModel.cpp"

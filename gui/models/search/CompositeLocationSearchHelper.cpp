@@ -130,3 +130,5 @@ void CompositeLocationSearchHelper::updateLocationFromMap(
         location.location.setCoordinate(QGeoCoordinate()); // the coordinate was the old address's
     location.location.setAddress(address);
 }
+
+#include "moc_CompositeLocationSearchHelper.cpp"

@@ -92,3 +92,5 @@ void GlobalSearchModel::handleReply(const HttpResult &result)
     endResetModel();
     setProcessing(false);
 }
+
+#include "moc_GlobalSearchModel.cpp"

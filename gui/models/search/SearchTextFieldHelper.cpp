@@ -384,3 +384,5 @@ void SearchTextFieldHelper::handleSearchAnswer(bool openTable, bool silent, cons
     Q_EMIT picked();
     Q_EMIT fieldValuesChanged();
 }
+
+#include "moc_SearchTextFieldHelper.cpp"

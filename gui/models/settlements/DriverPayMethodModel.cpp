@@ -132,3 +132,5 @@ void DriverPayMethodModel::saveModel()
         Qt::QueuedConnection);
     request->post(path + QStringLiteral("/update-driver-pay-method"), params, 0);
 }
+
+#include "moc_DriverPayMethodModel.cpp"

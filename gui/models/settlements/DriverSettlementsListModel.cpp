@@ -33,3 +33,5 @@ QStringList DriverSettlementsListModel::extraFields() const
 {
     return { QStringLiteral("vendorId"), QStringLiteral("invoicingCompanyId") };
 }
+
+#include "moc_DriverSettlementsListModel.cpp"

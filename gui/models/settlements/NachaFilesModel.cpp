@@ -123,3 +123,5 @@ QString NachaFilesModel::saveFile(const QUrl &saveTo, const QByteArray &data) co
         return tr("Could not write the file to selected directory!");
     return QString();
 }
+
+#include "moc_NachaFilesModel.cpp"

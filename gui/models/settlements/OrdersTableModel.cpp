@@ -109,3 +109,5 @@ QList<QVariant> OrdersTableModel::rowFrom(const QVariantMap &item) const
     }
     return row;
 }
+
+#include "moc_OrdersTableModel.cpp"

@@ -76,3 +76,5 @@ void SettlementItemsListModel::setChecked(int row, bool checked)
     if (columnCount() > 0)
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1), { Qt::ToolTipRole });
 }
+
+#include "moc_SettlementItemsListModel.cpp"

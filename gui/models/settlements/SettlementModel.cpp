@@ -9,6 +9,7 @@
 #include "models/orders/DriverGroupsLoader.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableModel.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/db/KeyRules.h"
 
@@ -224,3 +225,5 @@ SettlementModel::Kind SettlementModel::kind() const
         return Kind::Staff;
     return Kind::None;
 }
+
+#include "moc_SettlementModel.cpp"

@@ -23,7 +23,7 @@
 
 namespace {
 
-HttpRequest *newRequest()
+HttpRequest *settlementModelDocumentNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -36,7 +36,7 @@ void SettlementModel::viewSettlement(const QString &fileName)
 {
     setViewEnabled(false);
     Q_EMIT fileLoadingStarted(fileName);
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelDocumentNewRequest();
     connect(request, &HttpRequest::finished, this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty())
             Q_EMIT error(result.errorText, TextNormal);
@@ -50,7 +50,7 @@ void SettlementModel::viewSettlement(const QString &fileName)
 
 void SettlementModel::downloadSettlement(const QString &fileName)
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelDocumentNewRequest();
     connect(request, &HttpRequest::finished, this, [this, fileName](const HttpResult &result) {
         if (!result.errorText.isEmpty()) {
             Q_EMIT error(result.errorText, TextNormal);
@@ -73,7 +73,7 @@ void SettlementModel::downloadSettlement(const QString &fileName)
 
 void SettlementModel::loadEmail()
 {
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelDocumentNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -128,7 +128,7 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
     const QString id = itemId();
     const QString base = HttpPath::of(QStringLiteral("settlements"), id);
     const auto current = [this, send] { return send == m_sendNumber; };
-    HttpRequest *head = newRequest();
+    HttpRequest *head = settlementModelDocumentNewRequest();
     connect(head, &HttpRequest::finished, this, [this, token, current, base, id](const HttpResult &result) {
         if (!current())
             return;
@@ -138,7 +138,7 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
         }
         Q_EMIT addUrl(QStringLiteral("Settlement_%1.pdf").arg(id), base + QStringLiteral("/file"),
             uint(result.file.size));
-        HttpRequest *list = newRequest();
+        HttpRequest *list = settlementModelDocumentNewRequest();
         connect(
             list, &HttpRequest::finished, this, [this, token, current, base, id](const HttpResult &files) {
                 if (!current() || !files.isSuccess() || !files.parser)
@@ -147,7 +147,7 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
                 for (QVariantMap row = files.parser->first(); !row.isEmpty(); row = files.parser->next()) {
                     const QString path = base
                         + QStringLiteral("/files/%1/file").arg(row.value(QStringLiteral("id")).toString());
-                    HttpRequest *fileHead = newRequest();
+                    HttpRequest *fileHead = settlementModelDocumentNewRequest();
                     connect(fileHead, &HttpRequest::finished, this,
                         [this, token, current, path, outdatedStart](const HttpResult &reply) {
                             if (!current() || !reply.isSuccess())
@@ -169,7 +169,7 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
 void SettlementModel::updateEmailSentDate(const QString &settlementId)
 {
     const QDateTime previous = m_dateSubmitted;
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelDocumentNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, previous](const HttpResult &result) {
@@ -206,7 +206,7 @@ void SettlementModel::scheduleSending(const QDateTime &scheduledFor)
     body.insert(QStringLiteral("type"), int(ScheduledJobManager::Type::Settlements));
     body.insert(QStringLiteral("action"), int(ScheduledJobManager::Action::SettlementsSending));
     body.insert(QStringLiteral("jobParams"), jobParams);
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelDocumentNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, scheduledFor](const HttpResult &result) {

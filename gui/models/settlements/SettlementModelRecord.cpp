@@ -22,14 +22,14 @@
 
 namespace {
 
-HttpRequest *newRequest()
+HttpRequest *settlementModelRecordNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     return request;
 }
 
-QVariantMap firstRow(const HttpResult &result)
+QVariantMap settlementModelRecordFirstRow(const HttpResult &result)
 {
     return result.parser ? result.parser->first() : QVariantMap();
 }
@@ -68,7 +68,7 @@ void SettlementModel::requestRecord(int load, const std::function<void()> &done)
     HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("driverGroups"), true } }, true);
     QUrl url(HttpPath::of(QStringLiteral("settlements"), itemId()));
     url.setQuery(query);
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelRecordNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load, done](const HttpResult &result) {
@@ -77,7 +77,7 @@ void SettlementModel::requestRecord(int load, const std::function<void()> &done)
                 done();
                 return;
             }
-            recordValues = firstRow(result);
+            recordValues = settlementModelRecordFirstRow(result);
             if (result.isSuccess() && !recordValues.isEmpty()) {
                 m_errorText.clear();
                 readRecord(recordValues);
@@ -175,7 +175,7 @@ void SettlementModel::saveModel()
         params.insert(QStringLiteral("paycheck"), m_paycheck);
         params.insert(QStringLiteral("total"), m_total);
     }
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelRecordNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -206,13 +206,13 @@ void SettlementModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelRecordNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
             if (!result.isSuccess())
                 return;
-            const QVariantMap counts = firstRow(result);
+            const QVariantMap counts = settlementModelRecordFirstRow(result);
             const auto give = [&counts](TableModel *table, const char *key) {
                 if (table)
                     table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());

@@ -17,22 +17,25 @@
 
 namespace {
 
-using B = SettlementColumnBuilder;
-using C = SqlTableColumn;
-constexpr const char *context = "SettlementModel";
+using SettlementModelTablesB = SettlementColumnBuilder;
+using SettlementModelTablesC = SqlTableColumn;
+constexpr const char *settlementModelTablesContext = "SettlementModel";
 
 ColumnsModel *driverChargesColumns()
 {
-    return B(context, nullptr)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, B::shown, B::centre, C::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, B::shown, B::left,
-            C::DriverRecurringChargeType)
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
+            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(
-            QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, B::shown, B::right, C::Double, 3)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110, B::shown, B::right)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Recurring Charge ID"), "recurringChargeId", 170)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Order ID"), "orderId", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 150)
@@ -42,59 +45,66 @@ ColumnsModel *driverChargesColumns()
 
 ColumnsModel *fuelCardTransactionsColumns()
 {
-    return B(context, nullptr)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown,
-            B::centre, C::DateTime)
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Card #"), "cardNumber", 80)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Invoice"), "invoice", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Unit"), "unit", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "City"), "city", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "State"), "state", 50)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Item"), "item", 50)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Discount"), "discount", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fees"), "fees", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Discount"), "discount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fees"), "fees", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
 ColumnsModel *expressCodesColumns()
 {
-    return B(context, nullptr)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110, B::shown, B::centre,
-            C::Date)
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Ref #"), "refNumber", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110, B::shown, B::right,
-            C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110, B::shown, B::right,
-            C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Comments"), "comments", 200)
         .columns();
 }
 
 ColumnsModel *tollsColumns()
 {
-    return B(context, nullptr)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown,
-            B::centre, C::DateTime)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110, B::shown, B::centre,
-            C::DateTime)
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Plaza"), "plaza", 110)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Location"), "location", 100)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
 ColumnsModel *carrierMovementsColumns()
 {
-    const QFlags<C::Attribute> required = B::required;
-    return B(context, nullptr)
+    const QFlags<SettlementModelTablesC::Attribute> required = SettlementModelTablesB::required;
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Movement ID"), "id", 100, required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Order ID"), "orderId", 100, required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Load Number"), "loadNumber", 150)
@@ -103,31 +113,36 @@ ColumnsModel *carrierMovementsColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 95)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Origin"), "origin", 180)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Destination"), "destination", 180)
-        .add(
-            QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90, B::shown, B::centre, C::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, B::shown, B::centre, C::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required, B::right, C::Double,
-            3)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90,
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required,
+            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .columns();
 }
 
 // Carrier and staff charges: the same titles, so one saved layout serves both.
 ColumnsModel *payeeChargesColumns()
 {
-    return B(context, nullptr)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, B::shown, B::centre, C::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, B::shown, B::left,
-            C::DriverRecurringChargeType)
+    return SettlementModelTablesB(settlementModelTablesContext, nullptr)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
+            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
+            SettlementModelTablesB::right, SettlementModelTablesC::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 250)
         .columns();
 }
 
-HttpRequest *newRequest()
+HttpRequest *settlementModelTablesNewRequest()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -251,7 +266,7 @@ void SettlementModel::changeItem(const QString &method, const QString &id, const
     const QString path = QStringLiteral("settlements/%1/%2/%3")
                              .arg(HttpRequest::percentEncoded(itemId()), HttpRequest::percentEncoded(name),
                                  HttpRequest::percentEncoded(id));
-    HttpRequest *request = newRequest();
+    HttpRequest *request = settlementModelTablesNewRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, name](const HttpResult &result) {

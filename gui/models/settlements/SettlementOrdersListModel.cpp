@@ -51,3 +51,5 @@ QString SettlementOrdersListModel::rowToolTip(int row) const
     }
     return text;
 }
+
+#include "moc_SettlementOrdersListModel.cpp"

@@ -221,3 +221,5 @@ void SettlementsCarrierModel::exportToFile(const QUrl &fileUrl)
         Qt::QueuedConnection);
     request->post(QStringLiteral("settlements/preview"), body);
 }
+
+#include "moc_SettlementsCarrierModel.cpp"

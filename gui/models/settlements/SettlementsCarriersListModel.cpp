@@ -160,3 +160,5 @@ void SettlementsCarriersListModel::handleRefresh(const HttpResult &result, const
     changeCurrentItem(currentId);
     setRefreshEnabled(true);
 }
+
+#include "moc_SettlementsCarriersListModel.cpp"

@@ -7,13 +7,15 @@
 
 namespace {
 
-using C = SqlTableColumn;
-const QFlags<C::Attribute> shown = C::Sortable | C::VisibleByDefault;
-const QFlags<C::Attribute> required = C::Sortable | C::Required | C::VisibleByDefault;
-const QFlags<C::Attribute> hidden = C::Sortable;
-const QFlags<Qt::AlignmentFlag> left = Qt::AlignLeft;
-const QFlags<Qt::AlignmentFlag> right = Qt::AlignRight;
-const QFlags<Qt::AlignmentFlag> centre = Qt::AlignHCenter | Qt::AlignVCenter;
+using SettlementsDriverColumnsC = SqlTableColumn;
+const QFlags<SettlementsDriverColumnsC::Attribute> settlementsDriverColumnsShown
+    = SettlementsDriverColumnsC::Sortable | SettlementsDriverColumnsC::VisibleByDefault;
+const QFlags<SettlementsDriverColumnsC::Attribute> required = SettlementsDriverColumnsC::Sortable
+    | SettlementsDriverColumnsC::Required | SettlementsDriverColumnsC::VisibleByDefault;
+const QFlags<SettlementsDriverColumnsC::Attribute> hidden = SettlementsDriverColumnsC::Sortable;
+const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsLeft = Qt::AlignLeft;
+const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsRight = Qt::AlignRight;
+const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString tr(const char *text)
 {
@@ -27,10 +29,13 @@ public:
     explicit Builder(QObject *parent)
         : m_columns(new ColumnsModel(parent))
     { }
-    Builder &add(const char *title, const QString &key, int width, QFlags<C::Attribute> attributes = shown,
-        QFlags<Qt::AlignmentFlag> align = left, C::Type type = C::None, int precision = 2)
+    Builder &add(const char *title, const QString &key, int width,
+        QFlags<SettlementsDriverColumnsC::Attribute> attributes = settlementsDriverColumnsShown,
+        QFlags<Qt::AlignmentFlag> align = settlementsDriverColumnsLeft,
+        SettlementsDriverColumnsC::Type type = SettlementsDriverColumnsC::None, int precision = 2)
     {
-        m_columns->addColumn(new C(C::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
+        m_columns->addColumn(new SettlementsDriverColumnsC(
+            SettlementsDriverColumnsC::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
         return *this;
     }
     ColumnsModel *columns() const { return m_columns; }
@@ -39,7 +44,7 @@ private:
     ColumnsModel *m_columns;
 };
 
-const QString none;
+const QString settlementsDriverColumnsNone;
 
 } // namespace
 
@@ -48,22 +53,28 @@ ColumnsModel *SettlementsDriverColumns::orders(QObject *parent)
     return Builder(parent)
         .add("Movement ID", QStringLiteral("ID"), 120)
         .add("Order ID", QStringLiteral("OrderID"), 100, required)
-        .add("Load Number", none, 150)
-        .add("Loaded", none, 60)
-        .add("Invoicing Company", none, 150)
-        .add("Truck", none, 100)
-        .add("Type", none, 95)
-        .add("Origin", none, 180)
-        .add("Destination", none, 180)
-        .add("Start Date", none, 90, shown, centre, C::Date)
-        .add("End Date", QStringLiteral("endDate"), 90, shown, centre, C::Date)
-        .add("Rate", none, 110, shown, right, C::Money)
-        .add("Distance", QStringLiteral("Distance"), 110, required, right, C::Double, 3)
-        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, right, C::Money)
+        .add("Load Number", settlementsDriverColumnsNone, 150)
+        .add("Loaded", settlementsDriverColumnsNone, 60)
+        .add("Invoicing Company", settlementsDriverColumnsNone, 150)
+        .add("Truck", settlementsDriverColumnsNone, 100)
+        .add("Type", settlementsDriverColumnsNone, 95)
+        .add("Origin", settlementsDriverColumnsNone, 180)
+        .add("Destination", settlementsDriverColumnsNone, 180)
+        .add("Start Date", settlementsDriverColumnsNone, 90, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("End Date", QStringLiteral("endDate"), 90, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight,
+            SettlementsDriverColumnsC::Double, 3)
+        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight,
+            SettlementsDriverColumnsC::Money)
         .add("Pay Method", QStringLiteral("PayMethod"), 150, required)
-        .add("Paycheck", none, 110, shown, right, C::Money)
-        .add("Order Files", none, 150)
-        .add("Dispatch Notes", none, 150, hidden)
+        .add("Paycheck", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Order Files", settlementsDriverColumnsNone, 150)
+        .add("Dispatch Notes", settlementsDriverColumnsNone, 150, hidden)
         .columns();
 }
 
@@ -71,16 +82,20 @@ ColumnsModel *SettlementsDriverColumns::charges(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Date", QStringLiteral("date"), 110, shown, centre, C::Date)
-        .add("Type", none, 100)
-        .add("Expense Account", none, 150)
-        .add("Mileage", none, 110, shown, right, C::Double, 3)
-        .add("Engine Hours", none, 110, shown, right)
-        .add("Rate", none, 110, shown, right, C::Money)
-        .add("Recurring Charge ID", none, 170)
-        .add("Order ID", none, 100)
-        .add("Description", none, 150)
-        .add("Pay to", none, 100)
+        .add("Date", QStringLiteral("date"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Type", settlementsDriverColumnsNone, 100)
+        .add("Expense Account", settlementsDriverColumnsNone, 150)
+        .add("Mileage", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3)
+        .add("Engine Hours", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight)
+        .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Recurring Charge ID", settlementsDriverColumnsNone, 170)
+        .add("Order ID", settlementsDriverColumnsNone, 100)
+        .add("Description", settlementsDriverColumnsNone, 150)
+        .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
 
@@ -88,17 +103,23 @@ ColumnsModel *SettlementsDriverColumns::recurringCharges(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Start", none, 110, shown, centre, C::Date)
-        .add("End", QStringLiteral("endDate"), 110, shown, centre, C::Date)
-        .add("Type", none, 100)
-        .add("Subtype", none, 150, shown, centre, C::DriverRecurringChargeSubtype)
-        .add("Truck", none, 100)
-        .add("Trailer", none, 100)
-        .add("Expense Account", none, 150)
-        .add("Distribute", none, 110, shown, right, C::Money)
-        .add("Recurring", none, 100, shown, left, C::DriverRecurringChargeRecurring)
-        .add("Charge Day", none, 120, shown, left, C::DriverRecurringChargeDay)
-        .add("Description", none, 180)
+        .add("Start", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("End", QStringLiteral("endDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Type", settlementsDriverColumnsNone, 100)
+        .add("Subtype", settlementsDriverColumnsNone, 150, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DriverRecurringChargeSubtype)
+        .add("Truck", settlementsDriverColumnsNone, 100)
+        .add("Trailer", settlementsDriverColumnsNone, 100)
+        .add("Expense Account", settlementsDriverColumnsNone, 150)
+        .add("Distribute", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Recurring", settlementsDriverColumnsNone, 100, settlementsDriverColumnsShown,
+            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeRecurring)
+        .add("Charge Day", settlementsDriverColumnsNone, 120, settlementsDriverColumnsShown,
+            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeDay)
+        .add("Description", settlementsDriverColumnsNone, 180)
         .columns();
 }
 
@@ -106,20 +127,27 @@ ColumnsModel *SettlementsDriverColumns::fuelCards(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Transaction Date", QStringLiteral("transactionDate"), 110, shown, centre, C::DateTime)
-        .add("Card #", none, 80)
-        .add("Invoice", none, 100)
-        .add("Unit", none, 100)
-        .add("City", none, 150)
-        .add("State", none, 50)
-        .add("Item", none, 50)
-        .add("Your Unit Price", none, 110, shown, right, C::Money, 3)
-        .add("Retail Unit Price", none, 110, shown, right, C::Money, 3)
-        .add("Discount", none, 110, shown, right, C::Money)
-        .add("Fees", none, 110, shown, right, C::Money)
-        .add("Amount", none, 110, shown, right, C::Money)
-        .add("Total", none, 110, shown, right, C::Money)
-        .add("Pay to", none, 100)
+        .add("Transaction Date", QStringLiteral("transactionDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Card #", settlementsDriverColumnsNone, 80)
+        .add("Invoice", settlementsDriverColumnsNone, 100)
+        .add("Unit", settlementsDriverColumnsNone, 100)
+        .add("City", settlementsDriverColumnsNone, 150)
+        .add("State", settlementsDriverColumnsNone, 50)
+        .add("Item", settlementsDriverColumnsNone, 50)
+        .add("Your Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+        .add("Retail Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+        .add("Discount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Fees", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
 
@@ -127,14 +155,19 @@ ColumnsModel *SettlementsDriverColumns::expressCodes(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Issued Date", QStringLiteral("issuedDate"), 110, shown, centre, C::Date)
-        .add("Ref #", none, 100)
-        .add("Expense Account", none, 150)
-        .add("Fee", none, 110, shown, right, C::Money)
-        .add("Amount", none, 110, shown, right, C::Money)
-        .add("Amount Used", none, 110, shown, right, C::Money)
-        .add("Total", none, 110, shown, right, C::Money)
-        .add("Comments", none, 200)
+        .add("Issued Date", QStringLiteral("issuedDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+        .add("Ref #", settlementsDriverColumnsNone, 100)
+        .add("Expense Account", settlementsDriverColumnsNone, 150)
+        .add("Fee", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Amount Used", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Comments", settlementsDriverColumnsNone, 200)
         .columns();
 }
 
@@ -142,27 +175,37 @@ ColumnsModel *SettlementsDriverColumns::tolls(QObject *parent)
 {
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
-        .add("Truck", none, 215)
-        .add("Transaction Date", none, 110, shown, centre, C::DateTime)
-        .add("Post Date", QStringLiteral("postDate"), 110, shown, centre, C::DateTime)
-        .add("Plaza", none, 110)
-        .add("Location", none, 100)
-        .add("Amount", none, 110, shown, right, C::Money)
-        .add("Pay to", none, 100)
+        .add("Truck", settlementsDriverColumnsNone, 215)
+        .add("Transaction Date", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Post Date", QStringLiteral("postDate"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+        .add("Plaza", settlementsDriverColumnsNone, 110)
+        .add("Location", settlementsDriverColumnsNone, 100)
+        .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
 
 ColumnsModel *SettlementsDriverColumns::totals(QObject *parent)
 {
     Builder columns(parent);
-    columns.add("Payee ID", none, 75).add("Pay To", none, 70);
+    columns.add("Payee ID", settlementsDriverColumnsNone, 75).add("Pay To", settlementsDriverColumnsNone, 70);
     for (const char *title : { "Empty Miles", "Loaded Miles", "Total Miles" })
-        columns.add(title, none, 110, shown, right, C::Double, 3);
-    columns.add("Gross Pay", none, 110, shown, right, C::Money)
-        .add("Paycheck", QStringLiteral("Paycheck"), 110, shown, right, C::Money)
-        .add("Deductions", none, 110, shown, right, C::Money)
-        .add("Reimbursements", none, 130, shown, right, C::Money);
+        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3);
+    columns
+        .add("Gross Pay", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Paycheck", QStringLiteral("Paycheck"), 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Deductions", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+        .add("Reimbursements", settlementsDriverColumnsNone, 130, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
     for (const char *title : { "Earnings", "Fuel Cards", "Express Codes", "Tolls", "Total" })
-        columns.add(title, none, 110, shown, right, C::Money);
+        columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
+            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
     return columns.columns();
 }

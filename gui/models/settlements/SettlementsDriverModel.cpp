@@ -1,5 +1,6 @@
 #include "SettlementsDriverModel.h"
 
+#include "SettlementItemsListModel.h"
 #include "SettlementOrdersListModel.h"
 #include "SettlementsDriverColumns.h"
 #include "SettlementsDriversListModel.h"
@@ -171,3 +172,5 @@ void SettlementsDriverModel::updateFlatRate()
         list->saveToPaycheck(m_driverId.toString(), m_inputFlatRate * m_inputUnits, m_inputUnits);
     fillOrdersTable();
 }
+
+#include "moc_SettlementsDriverModel.cpp"

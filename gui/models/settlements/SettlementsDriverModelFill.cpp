@@ -16,7 +16,7 @@ namespace {
 const char *const fillPaths[] = { "driver-prepare-movements", "driver-prepare-charges",
     "driver-prepare-fuel-cards", "driver-prepare-express-codes", "driver-prepare-tolls" };
 
-int keyOf(const QMetaEnum &meta, const QVariant &text)
+int settlementsDriverModelFillKeyOf(const QMetaEnum &meta, const QVariant &text)
 {
     const QByteArray key = text.toString().toLatin1();
     bool ok = false;
@@ -24,7 +24,8 @@ int keyOf(const QMetaEnum &meta, const QVariant &text)
     return ok ? value : -1;
 }
 
-QList<QVariant> valuesOf(const QVariantMap &item, std::initializer_list<const char *> keys)
+QList<QVariant> settlementsDriverModelFillValuesOf(
+    const QVariantMap &item, std::initializer_list<const char *> keys)
 {
     QList<QVariant> row;
     row.reserve(qsizetype(keys.size()));
@@ -34,7 +35,7 @@ QList<QVariant> valuesOf(const QVariantMap &item, std::initializer_list<const ch
 }
 
 // The totals of one payee: the reply's "total.driver" or "total.owner".
-QVariantMap totalsOf(const QVariantMap &reply, const QString &payee)
+QVariantMap settlementsDriverModelFillTotalsOf(const QVariantMap &reply, const QString &payee)
 {
     const QVariant flat = reply.value(QStringLiteral("total.") + payee);
     if (flat.isValid())
@@ -145,13 +146,14 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         record.payUnit = item.value(QStringLiteral("payUnit")).toDouble();
         record.isCoDriver = item.value(QStringLiteral("coDriverId")).toInt() == driver;
         record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
-        record.orderType = keyOf(QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
-        record.orderStatus
-            = keyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
+        record.orderType = settlementsDriverModelFillKeyOf(
+            QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
+        record.orderStatus = settlementsDriverModelFillKeyOf(
+            QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
         record.distance = item.value(QStringLiteral("distance")).toDouble();
         m_movements.append(record);
 
-        QList<QVariant> row = valuesOf(item,
+        QList<QVariant> row = settlementsDriverModelFillValuesOf(item,
             { "movementId", "orderId", "loadNumber", "loaded", "invoicingCompanyName", "truckUnitNumber",
                 "type", "origin", "destination", "startDate", "endDate", "rate" });
         row.append(record.distance);
@@ -176,8 +178,8 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         totals.paycheck = values.value(QStringLiteral("movements")).toDouble();
         totals.grossPay = values.value(QStringLiteral("grossPay")).toDouble();
     };
-    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
-    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
+    take(m_driverTotals, settlementsDriverModelFillTotalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, settlementsDriverModelFillTotalsOf(reply, QStringLiteral("owner")));
 }
 
 void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
@@ -193,7 +195,7 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
         record.isOwnerCharge = item.value(QStringLiteral("isOwnerCharge")).toBool();
         m_charges.append(record);
         const int at = m_chargesModel->appendRow(
-            valuesOf(item,
+            settlementsDriverModelFillValuesOf(item,
                 { "id", "date", "type", "accountName", "mileage", "engineHours", "rate", "recurringChargeId",
                     "orderId", "description", "ownerCharge" }),
             item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
@@ -206,8 +208,8 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
         totals.reimbursements = values.value(QStringLiteral("reimbursements")).toDouble();
         totals.earnings = values.value(QStringLiteral("earnings")).toDouble();
     };
-    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
-    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
+    take(m_driverTotals, settlementsDriverModelFillTotalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, settlementsDriverModelFillTotalsOf(reply, QStringLiteral("owner")));
 }
 
 void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
@@ -226,16 +228,16 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
         records.append(record);
         QList<QVariant> row;
         if (kind == FuelCards) {
-            row = valuesOf(item,
+            row = settlementsDriverModelFillValuesOf(item,
                 { "id", "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item",
                     "unitPrice", "retailUnitPrice", "discount", "fees", "amount", "total", "payTo" });
             row[1] = item.value(QStringLiteral("transactionDate")).toDateTime();
         } else if (kind == ExpressCodes) {
-            row = valuesOf(item,
+            row = settlementsDriverModelFillValuesOf(item,
                 { "id", "issuedDate", "refNumber", "accountName", "fee", "amount", "amountUsed", "total",
                     "comments" });
         } else {
-            row = valuesOf(item,
+            row = settlementsDriverModelFillValuesOf(item,
                 { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount",
                     "payTo" });
         }
@@ -243,8 +245,12 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
         items->setChecked(at, record.settlementInclude);
     }
     finishFill(items);
-    const double driver = totalsOf(reply, QStringLiteral("driver")).value(QStringLiteral("items")).toDouble();
-    const double owner = totalsOf(reply, QStringLiteral("owner")).value(QStringLiteral("items")).toDouble();
+    const double driver = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("driver"))
+                              .value(QStringLiteral("items"))
+                              .toDouble();
+    const double owner = settlementsDriverModelFillTotalsOf(reply, QStringLiteral("owner"))
+                             .value(QStringLiteral("items"))
+                             .toDouble();
     double SettlementTotals::*field = kind == FuelCards ? &SettlementTotals::fuelCards
         : kind == ExpressCodes                          ? &SettlementTotals::expressCodes
                                                         : &SettlementTotals::tolls;
@@ -256,7 +262,7 @@ void SettlementsDriverModel::fillDeductionsTable(const QList<QVariant> &recurrin
 {
     m_deductionsModel->clear();
     for (const QVariant &element : recurring)
-        m_deductionsModel->appendRow(valuesOf(element.toMap(),
+        m_deductionsModel->appendRow(settlementsDriverModelFillValuesOf(element.toMap(),
             { "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber", "trailerUnitNumber",
                 "accountName", "rate", "recurring", "deductionDay", "description" }));
     if (m_deductionsModel->sortColumn() >= 0)

@@ -290,3 +290,5 @@ void SettlementsDriversListModel::handleRefresh(const HttpResult &result, const 
     changeCurrentItem(currentId);
     setRefreshEnabled(true);
 }
+
+#include "moc_SettlementsDriversListModel.cpp"

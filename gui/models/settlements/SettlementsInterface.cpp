@@ -84,3 +84,5 @@ QString SettlementsInterface::settlementsProcessUrl(const DB::ForeignKey &jobId,
         QStringLiteral("sendImmediately"), sendImmediately ? QStringLiteral("1") : QStringLiteral("0"));
     return QStringLiteral("settlements?") + query.toString();
 }
+
+#include "moc_SettlementsInterface.cpp"

@@ -381,3 +381,5 @@ void SettlementsItemsListModel::processNext()
     });
     model->select();
 }
+
+#include "moc_SettlementsItemsListModel.cpp"

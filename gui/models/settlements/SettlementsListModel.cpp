@@ -83,3 +83,5 @@ QString SettlementsListModel::saveFile(const QString &fileName, const QByteArray
         return tr("Could not write the file to selected directory!");
     return QString();
 }
+
+#include "moc_SettlementsListModel.cpp"

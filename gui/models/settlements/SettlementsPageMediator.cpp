@@ -2,27 +2,30 @@
 
 #include "SettlementsCarriersListModel.h"
 #include "SettlementsDriversListModel.h"
+#include "SettlementsItemsListModel.h"
 #include "SettlementsStaffListModel.h"
 #include "models/lists/ComboBoxListModel.h"
 
-using Type = SettlementModel::SettlementType;
+using SettlementsPageMediatorType = SettlementModel::SettlementType;
 
 SettlementsPageMediator::SettlementsPageMediator(QObject *parent)
     : QObject(parent)
     , m_typeModel(new ComboBoxListModel(this))
 {
-    m_listModels.insert(Type::DriverSettlement, new SettlementsDriversListModel(this));
-    m_listModels.insert(Type::CarrierSettlement, new SettlementsCarriersListModel(this));
-    m_listModels.insert(Type::StaffSettlement, new SettlementsStaffListModel(this));
-    for (const Type type : { Type::DriverSettlement, Type::CarrierSettlement, Type::StaffSettlement })
+    m_listModels.insert(SettlementsPageMediatorType::DriverSettlement, new SettlementsDriversListModel(this));
+    m_listModels.insert(
+        SettlementsPageMediatorType::CarrierSettlement, new SettlementsCarriersListModel(this));
+    m_listModels.insert(SettlementsPageMediatorType::StaffSettlement, new SettlementsStaffListModel(this));
+    for (const SettlementsPageMediatorType type : { SettlementsPageMediatorType::DriverSettlement,
+             SettlementsPageMediatorType::CarrierSettlement, SettlementsPageMediatorType::StaffSettlement })
         m_typeModel->addItem(getSettlementTypeName(type), int(type));
     m_headerText.setBinding([this] { return getSettlementTypeName(m_settlementType.value()); });
     m_listModel.setBinding([this] { return listModel(m_settlementType.value()); });
     m_totalLabel.setBinding([this] {
         switch (m_settlementType.value()) {
-        case Type::DriverSettlement:
+        case SettlementsPageMediatorType::DriverSettlement:
             return tr("Approved Drivers:");
-        case Type::StaffSettlement:
+        case SettlementsPageMediatorType::StaffSettlement:
             return tr("Approved Staff:");
         default:
             return QString();
@@ -35,22 +38,22 @@ SettlementsPageMediator::~SettlementsPageMediator()
     disconnect(m_itemModelGone);
 }
 
-SettlementsItemsListModel *SettlementsPageMediator::listModel(Type type) const
+SettlementsItemsListModel *SettlementsPageMediator::listModel(SettlementsPageMediatorType type) const
 {
     const auto found = m_listModels.constFind(type);
     if (found != m_listModels.cend() && *found)
         return found->data();
-    return m_listModels.value(Type::DriverSettlement).data();
+    return m_listModels.value(SettlementsPageMediatorType::DriverSettlement).data();
 }
 
-QString SettlementsPageMediator::getSettlementTypeName(Type type)
+QString SettlementsPageMediator::getSettlementTypeName(SettlementsPageMediatorType type)
 {
     switch (type) {
-    case Type::DriverSettlement:
+    case SettlementsPageMediatorType::DriverSettlement:
         return tr("Driver");
-    case Type::CarrierSettlement:
+    case SettlementsPageMediatorType::CarrierSettlement:
         return tr("Carrier");
-    case Type::StaffSettlement:
+    case SettlementsPageMediatorType::StaffSettlement:
         return tr("Staff");
     }
     return QString();
@@ -85,3 +88,5 @@ void SettlementsPageMediator::reloadItemModel(const QString &itemId)
     if (SettlementsItemsListModel *list = m_listModel.value())
         list->initModelById(itemId);
 }
+
+#include "moc_SettlementsPageMediator.cpp"

@@ -180,3 +180,5 @@ void SettlementsStaffListModel::handleRefresh(const HttpResult &result, const QS
     changeCurrentItem(currentId);
     setRefreshEnabled(true);
 }
+
+#include "moc_SettlementsStaffListModel.cpp"

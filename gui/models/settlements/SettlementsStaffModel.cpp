@@ -182,3 +182,5 @@ void SettlementsStaffModel::fillTotalTable()
     resetTotalHeader();
     endResetModel();
 }
+
+#include "moc_SettlementsStaffModel.cpp"

@@ -23,3 +23,5 @@ QStringList UserSettlementsListModel::extraFields() const
 {
     return { QStringLiteral("invoicingCompanyId") };
 }
+
+#include "moc_UserSettlementsListModel.cpp"

@@ -50,3 +50,5 @@ QString CategoriesListModel::getCategoryName(const QString &categoryId)
             return line;
     return {};
 }
+
+#include "moc_CategoriesListModel.cpp"

@@ -134,3 +134,5 @@ QHash<int, QByteArray> CategoriesTreeModel::roleNames() const
 {
     return { { CategoryTreeItem::ID, "categoryId" }, { CategoryTreeItem::Name, "categoryName" } };
 }
+
+#include "moc_CategoriesTreeModel.cpp"

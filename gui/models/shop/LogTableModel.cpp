@@ -71,3 +71,5 @@ QStringList LogTableModel::rowFields() const
         QStringLiteral("orderId"), QStringLiteral("type") };
     return fields;
 }
+
+#include "moc_LogTableModel.cpp"

@@ -20,7 +20,7 @@ namespace {
 using TabTables::centre;
 using TabTables::left;
 using TabTables::right;
-using T = SqlTableColumn;
+using MaintenanceModelT = SqlTableColumn;
 
 constexpr const char *configurableFields[]
     = { QT_TRANSLATE_NOOP("MaintenanceModel", "Driver"), QT_TRANSLATE_NOOP("MaintenanceModel", "Odometer"),
@@ -35,21 +35,24 @@ MaintenanceModel::MaintenanceModel(QObject *parent)
 {
     TabTables::configure("MaintenanceModel",
         { m_chargesModel, "maintenance_charges", "driver_charges", "id",
-            { { "ID", "id", 100, 0x0D, left, T::None }, { "Date", "date", 110, 0x09, centre, T::Date },
-                { "Type", "type", 100, 0x09, centre, T::MaintenanceChargeType },
-                { "Driver", "driverName", 200, 0x09, left, T::None },
-                { "Invoicing Company", "invoicingCompany", 150, 0x09, left, T::None },
-                { "Expense Account", "expenseAccount", 150, 0x09, left, T::None },
-                { "Charges Code", "chargesName", 150, 0x09, left, T::None },
-                { "Distribute", "rate", 110, 0x09, right, T::Money },
-                { "Description", "description", 200, 0x09, left, T::None } } });
+            { { "ID", "id", 100, 0x0D, left, MaintenanceModelT::None },
+                { "Date", "date", 110, 0x09, centre, MaintenanceModelT::Date },
+                { "Type", "type", 100, 0x09, centre, MaintenanceModelT::MaintenanceChargeType },
+                { "Driver", "driverName", 200, 0x09, left, MaintenanceModelT::None },
+                { "Invoicing Company", "invoicingCompany", 150, 0x09, left, MaintenanceModelT::None },
+                { "Expense Account", "expenseAccount", 150, 0x09, left, MaintenanceModelT::None },
+                { "Charges Code", "chargesName", 150, 0x09, left, MaintenanceModelT::None },
+                { "Distribute", "rate", 110, 0x09, right, MaintenanceModelT::Money },
+                { "Description", "description", 200, 0x09, left, MaintenanceModelT::None } } });
     m_filesModel->initColumns(TabTables::columns("MaintenanceModel",
-        { { "ID", "id", 50, 0x0D, left, T::None }, { "Date", "date", 130, 0x09, centre, T::DateTime },
-            { "Name", "name", 250, 0x0D, left, T::None },
-            { "Comments", "comments", 250, 0x09, left, T::None } }));
+        { { "ID", "id", 50, 0x0D, left, MaintenanceModelT::None },
+            { "Date", "date", 130, 0x09, centre, MaintenanceModelT::DateTime },
+            { "Name", "name", 250, 0x0D, left, MaintenanceModelT::None },
+            { "Comments", "comments", 250, 0x09, left, MaintenanceModelT::None } }));
 }
 
-template<typename T> void MaintenanceModel::write(T &field, const T &value)
+template<typename MaintenanceModelT>
+void MaintenanceModel::write(MaintenanceModelT &field, const MaintenanceModelT &value)
 {
     if (field == value)
         return;
@@ -299,3 +302,5 @@ void MaintenanceModel::updateShopAddress(const QString &address, const QString &
     m_address += parts.join(QStringLiteral(", "));
     Q_EMIT dataChanged();
 }
+
+#include "moc_MaintenanceModel.cpp"

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool before(const PartLines::Line &a, const PartLines::Line &b)
+bool partLinesBefore(const PartLines::Line &a, const PartLines::Line &b)
 {
     const QVariant left(a.name);
     const QVariant right(b.name);
@@ -25,7 +25,7 @@ bool before(const PartLines::Line &a, const PartLines::Line &b)
 
 void PartLines::sort()
 {
-    std::stable_sort(m_lines.begin(), m_lines.end(), before);
+    std::stable_sort(m_lines.begin(), m_lines.end(), partLinesBefore);
 }
 
 void PartLines::append(Line line)

@@ -9,6 +9,7 @@
 #include "models/files/PhotosHttpModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TabTables.h"
+#include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using PartModelC = SqlTableColumn;
 using ConfigName = ConfigurationManager::ConfigurationName;
 
 QVariant setting(ConfigName name)
@@ -27,7 +28,7 @@ QVariant setting(ConfigName name)
     return ConfigurationManager::getInstance()->getValue(name, 0);
 }
 
-QString text(const QVariant &value)
+QString partModelText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
@@ -53,27 +54,34 @@ PartModel::PartModel(QObject *parent)
     using TabTables::left;
     using TabTables::right;
     m_notesModel->initColumns(TabTables::columns("PartModel",
-        { { QT_TRANSLATE_NOOP("PartModel", "ID"), "id", 50, 13, left, C::None },
-            { QT_TRANSLATE_NOOP("PartModel", "Date"), "date", 130, 9, centre, C::DateTime },
-            { QT_TRANSLATE_NOOP("PartModel", "User"), "createdByName", 130, 9, left, C::None },
-            { QT_TRANSLATE_NOOP("PartModel", "User Type"), "userType", 100, 9, left, C::UserType },
-            { QT_TRANSLATE_NOOP("PartModel", "Modified By"), "modifiedByName", 110, 9, centre, C::None },
-            { QT_TRANSLATE_NOOP("PartModel", "Modified Date"), "modifiedDate", 110, 9, centre, C::DateTime },
-            { QT_TRANSLATE_NOOP("PartModel", "Comments"), "comments", 500, 13, left, C::None } }));
+        { { QT_TRANSLATE_NOOP("PartModel", "ID"), "id", 50, 13, left, PartModelC::None },
+            { QT_TRANSLATE_NOOP("PartModel", "Date"), "date", 130, 9, centre, PartModelC::DateTime },
+            { QT_TRANSLATE_NOOP("PartModel", "User"), "createdByName", 130, 9, left, PartModelC::None },
+            { QT_TRANSLATE_NOOP("PartModel", "User Type"), "userType", 100, 9, left, PartModelC::UserType },
+            { QT_TRANSLATE_NOOP("PartModel", "Modified By"), "modifiedByName", 110, 9, centre,
+                PartModelC::None },
+            { QT_TRANSLATE_NOOP("PartModel", "Modified Date"), "modifiedDate", 110, 9, centre,
+                PartModelC::DateTime },
+            { QT_TRANSLATE_NOOP("PartModel", "Comments"), "comments", 500, 13, left, PartModelC::None } }));
     TabTables::configure("PartModel",
         { m_crossReferences, "part_cross_reference", "part_cross_reference", "partId",
-            { { QT_TRANSLATE_NOOP("PartModel", "ID"), "partId", 50, 13, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Make"), "partMake", 130, 9, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Name"), "partName", 130, 9, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Part Number"), "partNumber", 130, 9, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Barcode"), "partBarcode", 130, 9, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 150, 9, right, C::Double } } });
+            { { QT_TRANSLATE_NOOP("PartModel", "ID"), "partId", 50, 13, left, PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Make"), "partMake", 130, 9, left, PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Name"), "partName", 130, 9, left, PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Part Number"), "partNumber", 130, 9, left,
+                    PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Barcode"), "partBarcode", 130, 9, left, PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 150, 9, right,
+                    PartModelC::Double } } });
     m_crossReferences->setRowIdName(QStringLiteral("partId"));
     TabTables::configure("PartModel",
         { m_itemsModel, "warehouse_parts", "warehouse_parts", "warehouseName",
-            { { QT_TRANSLATE_NOOP("PartModel", "Warehouse"), "warehouseName", 200, 9, left, C::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 100, 9, centre, C::Double },
-                { QT_TRANSLATE_NOOP("PartModel", "Serial Number"), "serialNumber", 150, 9, left, C::None } } });
+            { { QT_TRANSLATE_NOOP("PartModel", "Warehouse"), "warehouseName", 200, 9, left,
+                  PartModelC::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 100, 9, centre,
+                    PartModelC::Double },
+                { QT_TRANSLATE_NOOP("PartModel", "Serial Number"), "serialNumber", 150, 9, left,
+                    PartModelC::None } } });
     connect(m_crossReferences, &QAbstractItemModel::modelReset, this, &PartModel::updateCrossRefParts);
     updateCrossRefParts();
 }
@@ -138,15 +146,15 @@ void PartModel::loadExisting()
                    .arg(HttpRequest::percentEncoded(itemId()), query),
         [this] {
             setQbEnabled(true);
-            m_category = text(recordValues.value(QStringLiteral("category")));
-            m_warranty = text(recordValues.value(QStringLiteral("warranty")));
-            m_make = text(recordValues.value(QStringLiteral("make")));
-            m_name = text(recordValues.value(QStringLiteral("name")));
-            m_partNumber = text(recordValues.value(QStringLiteral("partNumber")));
+            m_category = partModelText(recordValues.value(QStringLiteral("category")));
+            m_warranty = partModelText(recordValues.value(QStringLiteral("warranty")));
+            m_make = partModelText(recordValues.value(QStringLiteral("make")));
+            m_name = partModelText(recordValues.value(QStringLiteral("name")));
+            m_partNumber = partModelText(recordValues.value(QStringLiteral("partNumber")));
             m_quantity = recordValues.value(QStringLiteral("quantity")).toDouble();
-            m_vin = text(recordValues.value(QStringLiteral("vin")));
-            m_description = text(recordValues.value(QStringLiteral("description")));
-            m_barcode = text(recordValues.value(QStringLiteral("barcode")));
+            m_vin = partModelText(recordValues.value(QStringLiteral("vin")));
+            m_description = partModelText(recordValues.value(QStringLiteral("description")));
+            m_barcode = partModelText(recordValues.value(QStringLiteral("barcode")));
         });
 }
 
@@ -184,7 +192,7 @@ void PartModel::updateCrossRefParts()
 {
     m_crossRefParts = { itemId() };
     for (int row = 0; row < m_crossReferences->rowCount(); ++row)
-        m_crossRefParts.append(text(m_crossReferences->cellData(row, QStringLiteral("partId"))));
+        m_crossRefParts.append(partModelText(m_crossReferences->cellData(row, QStringLiteral("partId"))));
     Q_EMIT crossRefPartsChanged();
 }
 
@@ -254,3 +262,5 @@ void PartModel::print()
 {
     m_printer.printBarcode(m_barcode, m_name, m_partNumber, m_description.simplified().left(50));
 }
+
+#include "moc_PartModel.cpp"

@@ -35,3 +35,5 @@ void ServiceMechanicsComboboxModel::setWorkOrderServiceId(uint id)
         request->setUrlQueryItems({ { QStringLiteral("workOrderServiceId"), QString::number(id) } });
     request->get(QStringLiteral("work-orders-service-mechanics/users"));
 }
+
+#include "moc_ServiceMechanicsComboboxModel.cpp"

@@ -55,3 +55,5 @@ void ServicesModel::saveModel()
                         : HttpPath::of(QStringLiteral("services"), itemId()),
         params);
 }
+
+#include "moc_ServicesModel.cpp"

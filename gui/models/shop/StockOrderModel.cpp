@@ -16,9 +16,9 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using StockOrderModelC = SqlTableColumn;
 
-ColumnsModel *partColumns(bool showPrices, QObject *parent)
+ColumnsModel *stockOrderModelPartColumns(bool showPrices, QObject *parent)
 {
     struct Row
     {
@@ -26,37 +26,43 @@ ColumnsModel *partColumns(bool showPrices, QObject *parent)
         const char *key;
         int width;
         Qt::AlignmentFlag align;
-        C::Type type;
+        StockOrderModelC::Type type;
         int precision;
     };
     const Row rows[] = {
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, C::Money, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, StockOrderModelC::None,
+            2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Make"), "", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, StockOrderModelC::None,
+            2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            StockOrderModelC::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            StockOrderModelC::Double, 3 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, StockOrderModelC::Money,
+            2 },
     };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows) {
         if (!showPrices && QLatin1String(row.key) == QLatin1String("Price"))
             continue;
-        columns->addColumn(new C(C::AUTO_ID, StockOrderModel::tr(row.title), QString::fromLatin1(row.key),
-            row.width, C::VisibleByDefault, row.align, row.type, row.precision));
+        columns->addColumn(new StockOrderModelC(StockOrderModelC::AUTO_ID, StockOrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, StockOrderModelC::VisibleByDefault, row.align, row.type,
+            row.precision));
     }
     return columns;
 }
 
-QString text(const QVariant &value)
+QString stockOrderModelText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
 
 // A key of a reply as text: empty unless a number of 32 bits above 0.
-QString keyOf(const QVariant &value)
+QString stockOrderModelKeyOf(const QVariant &value)
 {
     bool ok = false;
-    const uint id = text(value).toUInt(&ok);
+    const uint id = stockOrderModelText(value).toUInt(&ok);
     return ok && id != 0 ? QString::number(id) : QString();
 }
 
@@ -73,11 +79,15 @@ StockOrderModel::StockOrderModel(QObject *parent)
     // The QuickBooks actions wait for a stored order that has loaded.
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
-        { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, C::None },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft, C::None } }));
-    m_partsModel->setColumns(partColumns(m_showPrices, m_partsModel), QStringLiteral("stock_order_parts"), true);
+        { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, StockOrderModelC::None },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
+                StockOrderModelC::DateTime },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
+                StockOrderModelC::None },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
+                StockOrderModelC::None } }));
+    m_partsModel->setColumns(
+        stockOrderModelPartColumns(m_showPrices, m_partsModel), QStringLiteral("stock_order_parts"), true);
     connect(this, &EditModel::saved, this, &StockOrderModel::afterSave);
 }
 
@@ -123,14 +133,15 @@ void StockOrderModel::setWarehouseId(const QString &id)
 PartLines::Line StockOrderModel::lineFrom(const QVariantMap &values)
 {
     PartLines::Line line;
-    line.id = keyOf(values.value(QStringLiteral("id")));
-    line.partId = keyOf(values.value(QStringLiteral("partId")));
+    line.id = stockOrderModelKeyOf(values.value(QStringLiteral("id")));
+    line.partId = stockOrderModelKeyOf(values.value(QStringLiteral("partId")));
     line.quantity = values.value(QStringLiteral("quantity")).toDouble();
     line.price = values.value(QStringLiteral("price")).toDouble();
-    line.serialNumber = text(values.value(QStringLiteral("serialNumber")));
+    line.serialNumber = stockOrderModelText(values.value(QStringLiteral("serialNumber")));
     const QVariantMap part = values.value(QStringLiteral("part")).toMap();
     const auto partValue = [&](const QString &key) {
-        return part.isEmpty() ? text(values.value(QStringLiteral("part.") + key)) : text(part.value(key));
+        return part.isEmpty() ? stockOrderModelText(values.value(QStringLiteral("part.") + key))
+                              : stockOrderModelText(part.value(key));
     };
     line.name = partValue(QStringLiteral("name"));
     line.make = partValue(QStringLiteral("make"));
@@ -170,9 +181,10 @@ void StockOrderModel::loadExisting()
     readRecord(HttpPath::of(QStringLiteral("stock-orders"), itemId()), [this] {
         setQbEnabled(true);
         m_date = recordValues.value(QStringLiteral("date")).toDateTime();
-        m_invoiceNumber = text(recordValues.value(QStringLiteral("invoiceNumber")));
-        m_vendorId = DB::ForeignKey(text(recordValues.value(QStringLiteral("vendorId"))));
-        m_warehouseId = DB::ForeignKey(text(recordValues.value(QStringLiteral("warehouseId"))));
+        m_invoiceNumber = stockOrderModelText(recordValues.value(QStringLiteral("invoiceNumber")));
+        m_vendorId = DB::ForeignKey(stockOrderModelText(recordValues.value(QStringLiteral("vendorId"))));
+        m_warehouseId
+            = DB::ForeignKey(stockOrderModelText(recordValues.value(QStringLiteral("warehouseId"))));
     });
 }
 
@@ -249,3 +261,5 @@ void StockOrderModel::afterSave(bool success)
         setQbEnabled(true);
     reloadLines();
 }
+
+#include "moc_StockOrderModel.cpp"

@@ -29,3 +29,5 @@ QUrlQuery StockPartsListModel::extraQueryParameters() const
     query.addQueryItem(QStringLiteral("categoryId"), m_categoryId);
     return query;
 }
+
+#include "moc_StockPartsListModel.cpp"

@@ -16,9 +16,9 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using TransitionOrderModelC = SqlTableColumn;
 
-ColumnsModel *partColumns(QObject *parent)
+ColumnsModel *transitionOrderModelPartColumns(QObject *parent)
 {
     struct Row
     {
@@ -26,33 +26,36 @@ ColumnsModel *partColumns(QObject *parent)
         const char *key;
         int width;
         Qt::AlignmentFlag align;
-        C::Type type;
+        TransitionOrderModelC::Type type;
     };
-    const Row rows[] = {
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None },
+    const Row rows[] = { { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft,
+                             TransitionOrderModelC::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft,
+            TransitionOrderModelC::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
+            TransitionOrderModelC::None },
         { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
-            C::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double }
-    };
+            TransitionOrderModelC::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            TransitionOrderModelC::Double } };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows)
-        columns->addColumn(new C(C::AUTO_ID, TransitionOrderModel::tr(row.title),
-            QString::fromLatin1(row.key), row.width, C::VisibleByDefault, row.align, row.type, 3));
+        columns->addColumn(new TransitionOrderModelC(TransitionOrderModelC::AUTO_ID,
+            TransitionOrderModel::tr(row.title), QString::fromLatin1(row.key), row.width,
+            TransitionOrderModelC::VisibleByDefault, row.align, row.type, 3));
     return columns;
 }
 
-QString text(const QVariant &value)
+QString transitionOrderModelText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
 
 // A key of a reply as text: empty unless a number of 32 bits above 0.
-QString keyOf(const QVariant &value)
+QString transitionOrderModelKeyOf(const QVariant &value)
 {
     bool ok = false;
-    const uint id = text(value).toUInt(&ok);
+    const uint id = transitionOrderModelText(value).toUInt(&ok);
     return ok && id != 0 ? QString::number(id) : QString();
 }
 
@@ -64,7 +67,8 @@ TransitionOrderModel::TransitionOrderModel(QObject *parent)
 {
     // The table shows the lines in their own order and sorts nothing
     // itself, so that row n is always line n.
-    m_partsModel->setColumns(partColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
+    m_partsModel->setColumns(
+        transitionOrderModelPartColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
     connect(this, &EditModel::saved, this, &TransitionOrderModel::afterSave);
 }
 
@@ -96,13 +100,14 @@ void TransitionOrderModel::setWarehouseToId(const QString &id)
 TransitionOrderModel::Line TransitionOrderModel::lineFrom(const QVariantMap &values)
 {
     Line line;
-    line.id = keyOf(values.value(QStringLiteral("id")));
-    line.partId = keyOf(values.value(QStringLiteral("partId")));
+    line.id = transitionOrderModelKeyOf(values.value(QStringLiteral("id")));
+    line.partId = transitionOrderModelKeyOf(values.value(QStringLiteral("partId")));
     line.quantity = values.value(QStringLiteral("quantity")).toDouble();
-    line.serialNumber = text(values.value(QStringLiteral("serialNumber")));
+    line.serialNumber = transitionOrderModelText(values.value(QStringLiteral("serialNumber")));
     const QVariantMap part = values.value(QStringLiteral("part")).toMap();
     const auto partValue = [&](const QString &key) {
-        return part.isEmpty() ? text(values.value(QStringLiteral("part.") + key)) : text(part.value(key));
+        return part.isEmpty() ? transitionOrderModelText(values.value(QStringLiteral("part.") + key))
+                              : transitionOrderModelText(part.value(key));
     };
     line.name = partValue(QStringLiteral("name"));
     line.make = partValue(QStringLiteral("make"));
@@ -160,8 +165,10 @@ void TransitionOrderModel::loadExisting()
                    .arg(HttpRequest::percentEncoded(itemId()), query),
         [this] {
             m_date = recordValues.value(QStringLiteral("date")).toDateTime();
-            m_warehouseFromId = DB::ForeignKey(text(recordValues.value(QStringLiteral("warehouseFromId"))));
-            m_warehouseToId = DB::ForeignKey(text(recordValues.value(QStringLiteral("warehouseToId"))));
+            m_warehouseFromId = DB::ForeignKey(
+                transitionOrderModelText(recordValues.value(QStringLiteral("warehouseFromId"))));
+            m_warehouseToId = DB::ForeignKey(
+                transitionOrderModelText(recordValues.value(QStringLiteral("warehouseToId"))));
             QList<Line> lines;
             for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
                 lines.append(lineFrom(value.toMap()));
@@ -383,3 +390,5 @@ void TransitionOrderModel::updateParts(
     m_lines.rename(row, name, make, partNumber);
     showLines();
 }
+
+#include "moc_TransitionOrderModel.cpp"

@@ -67,3 +67,5 @@ int WarehouseListModel::getRowIndex(const QString &warehouseId) const
             return row;
     return -1;
 }
+
+#include "moc_WarehouseListModel.cpp"

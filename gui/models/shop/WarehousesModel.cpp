@@ -91,3 +91,5 @@ void WarehousesModel::saveModel()
     writeRecord(
         isNew() ? QStringLiteral("warehouses") : QStringLiteral("warehouses/%1").arg(itemId()), params);
 }
+
+#include "moc_WarehousesModel.cpp"

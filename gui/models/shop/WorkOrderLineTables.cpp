@@ -7,29 +7,29 @@
 namespace workorderlines {
 namespace {
 
-using C = SqlTableColumn;
+using WorkOrderLineTablesC = SqlTableColumn;
 
-struct Column
+struct WorkOrderLineTablesColumn
 {
     const char *title;
     const char *key;
     int width;
     Qt::AlignmentFlag align;
-    C::Type type;
+    WorkOrderLineTablesC::Type type;
     int precision;
     bool price;
 };
 
-void setColumns(
-    TableModel *table, const Column *first, const Column *last, bool withPrices, const QString &name)
+void setColumns(TableModel *table, const WorkOrderLineTablesColumn *first,
+    const WorkOrderLineTablesColumn *last, bool withPrices, const QString &name)
 {
     auto *columns = new ColumnsModel(table);
-    for (const Column *column = first; column != last; ++column) {
+    for (const WorkOrderLineTablesColumn *column = first; column != last; ++column) {
         if (column->price && !withPrices)
             continue;
-        columns->addColumn(
-            new C(C::AUTO_ID, WorkOrderModel::tr(column->title), QString::fromLatin1(column->key),
-                column->width, C::VisibleByDefault, column->align, column->type, column->precision));
+        columns->addColumn(new WorkOrderLineTablesC(WorkOrderLineTablesC::AUTO_ID,
+            WorkOrderModel::tr(column->title), QString::fromLatin1(column->key), column->width,
+            WorkOrderLineTablesC::VisibleByDefault, column->align, column->type, column->precision));
     }
     table->setColumns(columns, name, true);
 }
@@ -38,37 +38,49 @@ void setColumns(
 
 void setPartColumns(TableModel *table, bool withPrices)
 {
-    static const Column columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None,
+    static const WorkOrderLineTablesColumn columns[] = {
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
             2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2,
             false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight, C::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, C::None, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight, C::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, C::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, WorkOrderLineTablesC::None,
+            2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
+            2, true },
     };
     setColumns(table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_parts"));
 }
 
 void setServiceColumns(TableModel *table, bool withPrices)
 {
-    static const Column columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
-            false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight, C::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, C::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft, C::None, 2,
-            false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft, C::None, 2,
-            false },
+    static const WorkOrderLineTablesColumn columns[] = {
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
+            2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight,
+            WorkOrderLineTablesC::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
+            2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft,
+            WorkOrderLineTablesC::None, 2, false },
     };
     setColumns(
         table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_services"));
 }
 
 } // namespace workorderlines
+
+#include "moc_WorkOrderLineTables.cpp"

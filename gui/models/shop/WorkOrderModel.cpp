@@ -2,17 +2,18 @@
 
 #include "ServiceMechanicsComboboxModel.h"
 #include "WorkOrderLineTables.h"
+#include "models/edit/QBRecordProcessor.h"
 #include "models/edit/RecordReply.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
+#include "models/lists/MultiComboBoxModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
-#include "models/edit/QBRecordProcessor.h"
+#include "tools/http/HttpRecordPath.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>
@@ -20,9 +21,9 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using WorkOrderModelC = SqlTableColumn;
 
-QString text(const QVariant &value)
+QString workOrderModelText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
@@ -63,11 +64,13 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
     connect(m_mechanicsModel, &ServiceMechanicsComboboxModel::loadFailed, this,
         [this](const QString &text) { Q_EMIT error(text); });
     m_filesModel->initColumns(recordFileColumns("WorkOrderModel",
-        { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, C::None },
+        { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, WorkOrderModelC::None },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
+                WorkOrderModelC::DateTime },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
+                WorkOrderModelC::None },
             { QT_TRANSLATE_NOOP("WorkOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
-                C::None } }));
+                WorkOrderModelC::None } }));
     workorderlines::setPartColumns(m_partsModel, m_canApprove);
     workorderlines::setServiceColumns(m_servicesModel, m_canApprove);
 }
@@ -336,14 +339,15 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
     } else if (row.isEmpty()) {
         m_errorText = tr("Not found!");
     } else {
-        const auto key
-            = [&row](const char *name) { return DB::ForeignKey(text(row.value(QLatin1String(name)))); };
+        const auto key = [&row](const char *name) {
+            return DB::ForeignKey(workOrderModelText(row.value(QLatin1String(name))));
+        };
         m_date = row.value(QStringLiteral("date")).toDateTime();
         m_customerId = key("customerId");
         m_truckId = key("truckId");
         m_trailerId = key("trailerId");
         m_warehouseId = key("warehouseId");
-        m_description = text(row.value(QStringLiteral("comments")));
+        m_description = workOrderModelText(row.value(QStringLiteral("comments")));
         m_approved = row.value(QStringLiteral("approved")).toBool();
         m_taxable = row.value(QStringLiteral("taxable")).toBool();
         m_tax = row.value(QStringLiteral("tax")).toDouble();
@@ -356,7 +360,7 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
         m_initialMultipointInspectionId = m_multipointInspectionId;
         m_createMaintenance = m_maintenanceId.toString().toInt() != 0;
         setExportedFrom(HttpRecordPath::value(row, QStringLiteral("extraData.qbListId")));
-        setInvoiceNumber(text(row.value(QStringLiteral("invoiceNumber"))));
+        setInvoiceNumber(workOrderModelText(row.value(QStringLiteral("invoiceNumber"))));
         setQbEnabled(m_approved);
         Q_EMIT dataChanged();
     }
@@ -457,8 +461,8 @@ void WorkOrderModel::afterSave(const HttpResult &result, bool wasNew)
     if (success) {
         const QVariantMap row = firstRowOf(result);
         if (wasNew)
-            setId(text(row.value(QStringLiteral("id"))));
-        m_maintenanceId = DB::ForeignKey(text(row.value(QStringLiteral("maintenanceId"))));
+            setId(workOrderModelText(row.value(QStringLiteral("id"))));
+        m_maintenanceId = DB::ForeignKey(workOrderModelText(row.value(QStringLiteral("maintenanceId"))));
     }
     // The QuickBooks actions follow the approval of a stored order only.
     if (!isNew())
@@ -486,8 +490,10 @@ void WorkOrderModel::afterQuickBooks(bool success)
         if (row.isEmpty())
             return;
         setExportedFrom(HttpRecordPath::value(row, QStringLiteral("extraData.qbListId")));
-        setInvoiceNumber(text(row.value(QStringLiteral("invoiceNumber"))));
+        setInvoiceNumber(workOrderModelText(row.value(QStringLiteral("invoiceNumber"))));
     });
     request->setUrlQueryItems({ { QStringLiteral("extraData"), QStringLiteral("true") } });
     request->get(HttpPath::of(QStringLiteral("work-orders"), itemId()));
 }
+
+#include "moc_WorkOrderModel.cpp"

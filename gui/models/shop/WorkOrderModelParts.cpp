@@ -21,7 +21,7 @@ uint catalogueId(const QString &id)
     return ok ? number : 0;
 }
 
-template<typename Line> bool before(const Line &a, const Line &b)
+template<typename Line> bool workOrderModelPartsBefore(const Line &a, const Line &b)
 {
     const int names = QString::compare(a.name, b.name, Qt::CaseSensitive);
     if (names != 0)
@@ -33,7 +33,7 @@ template<typename Line> bool before(const Line &a, const Line &b)
     return a.arrival < b.arrival;
 }
 
-template<typename Line> QString keyOf(const QList<Line> &lines, int row)
+template<typename Line> QString workOrderModelPartsKeyOf(const QList<Line> &lines, int row)
 {
     if (row < 0 || row >= lines.size())
         return QString();
@@ -46,12 +46,12 @@ template<typename Line> int rowOfKey(const QList<Line> &lines, const QString &ke
     if (key.isEmpty())
         return -1;
     for (int row = 0; row < lines.size(); ++row)
-        if (keyOf(lines, row) == key)
+        if (workOrderModelPartsKeyOf(lines, row) == key)
             return row;
     return -1;
 }
 
-QString text(const QVariant &value)
+QString workOrderModelPartsText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
@@ -65,17 +65,17 @@ double WorkOrderModel::salePrice(double price) const
 
 void WorkOrderModel::sortPartsList()
 {
-    std::stable_sort(m_parts.begin(), m_parts.end(), before<WorkOrderPart>);
+    std::stable_sort(m_parts.begin(), m_parts.end(), workOrderModelPartsBefore<WorkOrderPart>);
 }
 
 void WorkOrderModel::sortServicesList()
 {
-    std::stable_sort(m_services.begin(), m_services.end(), before<WorkOrderService>);
+    std::stable_sort(m_services.begin(), m_services.end(), workOrderModelPartsBefore<WorkOrderService>);
 }
 
 QString WorkOrderModel::partLineKey(int row) const
 {
-    return keyOf(m_parts, row);
+    return workOrderModelPartsKeyOf(m_parts, row);
 }
 
 int WorkOrderModel::partLineRow(const QString &key) const
@@ -85,7 +85,7 @@ int WorkOrderModel::partLineRow(const QString &key) const
 
 QString WorkOrderModel::serviceLineKey(int row) const
 {
-    return keyOf(m_services, row);
+    return workOrderModelPartsKeyOf(m_services, row);
 }
 
 int WorkOrderModel::serviceLineRow(const QString &key) const
@@ -177,16 +177,17 @@ void WorkOrderModel::reloadParts(bool sendTotals)
         if (result.parser)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
                 WorkOrderPart part;
-                part.id = DB::ForeignKey(text(row.value(QStringLiteral("id"))));
-                part.partId = DB::ForeignKey(text(row.value(QStringLiteral("partId"))));
+                part.id = DB::ForeignKey(workOrderModelPartsText(row.value(QStringLiteral("id"))));
+                part.partId = DB::ForeignKey(workOrderModelPartsText(row.value(QStringLiteral("partId"))));
                 part.quantity = row.value(QStringLiteral("quantity")).toDouble();
                 part.price = row.value(QStringLiteral("price")).toDouble();
                 part.salePrice = row.value(QStringLiteral("salePrice")).toDouble();
                 part.amount = row.value(QStringLiteral("amount")).toDouble();
-                part.name = text(HttpRecordPath::value(row, QStringLiteral("part.name")));
-                part.make = text(HttpRecordPath::value(row, QStringLiteral("part.make")));
-                part.partNumber = text(HttpRecordPath::value(row, QStringLiteral("part.partNumber")));
-                part.serialNumber = text(row.value(QStringLiteral("serialNumber")));
+                part.name = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.name")));
+                part.make = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.make")));
+                part.partNumber
+                    = workOrderModelPartsText(HttpRecordPath::value(row, QStringLiteral("part.partNumber")));
+                part.serialNumber = workOrderModelPartsText(row.value(QStringLiteral("serialNumber")));
                 part.arrival = ++m_arrivals;
                 lines.append(part);
             }

@@ -12,7 +12,7 @@
 // The service lines of a work order and the mechanics who did them.
 namespace {
 
-QString text(const QVariant &value)
+QString workOrderModelServicesText(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
@@ -61,18 +61,19 @@ void WorkOrderModel::reloadServices(bool sendTotals)
         if (result.parser)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
                 WorkOrderService service;
-                service.id = DB::ForeignKey(text(row.value(QStringLiteral("id"))));
-                service.serviceId
-                    = DB::ForeignKey(text(HttpRecordPath::value(row, QStringLiteral("service.id"))));
-                service.name = text(HttpRecordPath::value(row, QStringLiteral("service.name")));
+                service.id = DB::ForeignKey(workOrderModelServicesText(row.value(QStringLiteral("id"))));
+                service.serviceId = DB::ForeignKey(
+                    workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.id"))));
+                service.name
+                    = workOrderModelServicesText(HttpRecordPath::value(row, QStringLiteral("service.name")));
                 service.price = row.value(QStringLiteral("price")).toDouble();
                 service.quantity = row.value(QStringLiteral("quantity")).toDouble();
                 service.amount = row.value(QStringLiteral("amount")).toDouble();
-                service.description = text(row.value(QStringLiteral("description")));
+                service.description = workOrderModelServicesText(row.value(QStringLiteral("description")));
                 QStringList names;
                 for (const QVariant &mechanic : row.value(QStringLiteral("mechanics")).toList())
-                    names.append(
-                        text(HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
+                    names.append(workOrderModelServicesText(
+                        HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
                 service.technician = names.join(QLatin1Char(','));
                 service.arrival = ++m_arrivals;
                 lines.append(service);

@@ -121,3 +121,5 @@ void CustomerSuggestionListModel::reset(const QList<Suggestion> &suggestions)
     m_suggestions = suggestions;
     endResetModel();
 }
+
+#include "moc_CustomerSuggestionListModel.cpp"

@@ -113,3 +113,5 @@ QString EquipmentTypeListModel::getTypeName(const QString &code)
     }
     return QString();
 }
+
+#include "moc_EquipmentTypeListModel.cpp"

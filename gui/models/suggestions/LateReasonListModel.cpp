@@ -4,7 +4,7 @@
 #include <QPair>
 
 namespace {
-const QList<QPair<QString, QString>> &reasons()
+const QList<QPair<QString, QString>> &lateReasonListModelReasons()
 {
     static const QList<QPair<QString, QString>> list {
         { QStringLiteral("AF"), QStringLiteral("Accident") },
@@ -27,15 +27,17 @@ LateReasonListModel::LateReasonListModel(QObject *parent)
     : SuggestionsListModel(parent)
 {
     addItem(QString(), QString());
-    for (const auto &reason : reasons())
+    for (const auto &reason : lateReasonListModelReasons())
         addItem(reason.first, getReasonName(reason.first));
 }
 
 QString LateReasonListModel::getReasonName(const QString &code)
 {
-    for (const auto &reason : reasons()) {
+    for (const auto &reason : lateReasonListModelReasons()) {
         if (reason.first == code)
             return reason.second;
     }
     return QString();
 }
+
+#include "moc_LateReasonListModel.cpp"

@@ -21,3 +21,5 @@ bool LocationAddressFilter::filterAcceptsRow(int sourceRow, const QModelIndex &)
     // empty: only a record without any address part is hidden.
     return !suggestions->getLocationByIndex(sourceRow).location.address().text().isEmpty();
 }
+
+#include "moc_LocationAddressFilter.cpp"

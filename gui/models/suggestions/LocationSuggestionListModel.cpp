@@ -22,14 +22,14 @@ QString compactArray(const QStringList &items)
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(items)).toJson(QJsonDocument::Compact));
 }
 
-double coordinatePart(const QVariant &value)
+double locationSuggestionListModelCoordinatePart(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
     return value.toDouble();
 }
 
-QString textOf(const QVariantMap &row, const char *key)
+QString locationSuggestionListModelTextOf(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
 }
@@ -117,16 +117,17 @@ void LocationSuggestionListModel::handleAnswer(const HttpResult &result, Locatio
     if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             QGeoAddress address;
-            address.setCity(textOf(row, "city"));
-            address.setCountry(textOf(row, "country"));
-            address.setState(textOf(row, "state"));
-            address.setPostalCode(textOf(row, "zip"));
-            address.setText(textOf(row, "address"));
-            const QGeoCoordinate coordinate(coordinatePart(row.value(QStringLiteral("latitude"))),
-                coordinatePart(row.value(QStringLiteral("longitude"))));
+            address.setCity(locationSuggestionListModelTextOf(row, "city"));
+            address.setCountry(locationSuggestionListModelTextOf(row, "country"));
+            address.setState(locationSuggestionListModelTextOf(row, "state"));
+            address.setPostalCode(locationSuggestionListModelTextOf(row, "zip"));
+            address.setText(locationSuggestionListModelTextOf(row, "address"));
+            const QGeoCoordinate coordinate(
+                locationSuggestionListModelCoordinatePart(row.value(QStringLiteral("latitude"))),
+                locationSuggestionListModelCoordinatePart(row.value(QStringLiteral("longitude"))));
             Location location;
-            location.source = textOf(row, "source");
-            location.id = textOf(row, "id");
+            location.source = locationSuggestionListModelTextOf(row, "source");
+            location.id = locationSuggestionListModelTextOf(row, "id");
             location.location.setAddress(address);
             location.location.setCoordinate(coordinate);
             location.name = formatNameByType(row, flags);
@@ -143,7 +144,7 @@ QString LocationSuggestionListModel::addressLine(const QVariantMap &row)
     static const QRegularExpression nonBlank(QStringLiteral("\\S"));
     QStringList parts;
     for (const char *key : { "address", "city", "state", "zip" }) {
-        const QString part = textOf(row, key);
+        const QString part = locationSuggestionListModelTextOf(row, key);
         if (part.contains(nonBlank))
             parts.append(part);
     }
@@ -153,7 +154,7 @@ QString LocationSuggestionListModel::addressLine(const QVariantMap &row)
 QString LocationSuggestionListModel::formatTextByType(
     const QVariantMap &row, LocationDetailLevels flags) const
 {
-    const QString name = textOf(row, "name");
+    const QString name = locationSuggestionListModelTextOf(row, "name");
     const QString line = addressLine(row);
     if (flags == LocationDetailLevels(Name)) {
         // Shown as plain text, as every suggestion row is.
@@ -166,7 +167,7 @@ QString LocationSuggestionListModel::formatTextByType(
 
 QString LocationSuggestionListModel::formatNameByType(const QVariantMap &row, LocationDetailLevels) const
 {
-    return textOf(row, "name");
+    return locationSuggestionListModelTextOf(row, "name");
 }
 
 LocationSuggestionListModel::Location LocationSuggestionListModel::getLocationById(const QString &id) const
@@ -231,3 +232,5 @@ QHash<int, QByteArray> LocationSuggestionListModel::roleNames() const
 {
     return { { TextRole, "text" }, { ItemIdRole, "itemId" }, { IsValidRole, "isValid" } };
 }
+
+#include "moc_LocationSuggestionListModel.cpp"

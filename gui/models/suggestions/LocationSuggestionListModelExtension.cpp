@@ -19,3 +19,5 @@ QString LocationSuggestionListModelExtension::formatNameByType(
     const bool saved = row.value(QStringLiteral("source")).toString() == QLatin1String("locations");
     return flags.testFlag(Name) || saved ? name : QString();
 }
+
+#include "moc_LocationSuggestionListModelExtension.cpp"

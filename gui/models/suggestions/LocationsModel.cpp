@@ -48,3 +48,5 @@ void LocationsModel::setLocations(const QVariantList &locations)
     }
     endResetModel();
 }
+
+#include "moc_LocationsModel.cpp"

@@ -147,3 +147,5 @@ QString SuggestLocationsModel::fullAddress(const QString &addr, const QString &c
 {
     return formatFullAddress(addr, city, state, zip, country, name);
 }
+
+#include "moc_SuggestLocationsModel.cpp"

@@ -72,3 +72,5 @@ int SuggestionsListFilterModel::getIndexById(const QString &itemId) const
 {
     return sourceRowOf(itemId);
 }
+
+#include "moc_SuggestionsListFilterModel.cpp"

@@ -52,3 +52,5 @@ void SuggestionsListModel::clear()
     m_items.clear();
     endRemoveRows();
 }
+
+#include "moc_SuggestionsListModel.cpp"

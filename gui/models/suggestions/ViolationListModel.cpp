@@ -6,22 +6,22 @@
 
 namespace {
 // Filled by the first list on the GUI thread and never changed after.
-QList<QPair<QString, QString>> &cache()
+QList<QPair<QString, QString>> &violationListModelCache()
 {
     static QList<QPair<QString, QString>> pairs;
     return pairs;
 }
 
-int reads = 0;
+int violationListModelReads = 0;
 } // namespace
 
 ViolationListModel::ViolationListModel(QObject *parent)
     : SuggestionsListModel(parent)
 {
-    QList<QPair<QString, QString>> &pairs = cache();
+    QList<QPair<QString, QString>> &pairs = violationListModelCache();
     if (pairs.isEmpty()) {
         pairs = parseFromFile(QString::fromLatin1(resourcePath));
-        ++reads;
+        ++violationListModelReads;
     }
     // The whole cache at once: nobody watches a list under construction.
     m_items = pairs;
@@ -44,5 +44,7 @@ QList<QPair<QString, QString>> ViolationListModel::parseFromFile(const QString &
 
 int ViolationListModel::fileReads()
 {
-    return reads;
+    return violationListModelReads;
 }
+
+#include "moc_ViolationListModel.cpp"

@@ -13,7 +13,7 @@
 
 namespace {
 
-double coordinatePart(const QVariant &value)
+double zipSuggestionListModelCoordinatePart(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::numeric_limits<double>::quiet_NaN();
@@ -147,8 +147,8 @@ void ZipSuggestionListModel::handleAnswer(const HttpResult &result)
         s.city = row.value(QStringLiteral("city")).toString();
         s.zip = row.value(QStringLiteral("zip")).toString();
         s.state = row.value(QStringLiteral("state")).toString();
-        s.latitude = coordinatePart(row.value(QStringLiteral("latitude")));
-        s.longitude = coordinatePart(row.value(QStringLiteral("longitude")));
+        s.latitude = zipSuggestionListModelCoordinatePart(row.value(QStringLiteral("latitude")));
+        s.longitude = zipSuggestionListModelCoordinatePart(row.value(QStringLiteral("longitude")));
         addSuggestion(s);
     }
     Q_EMIT suggestionsUpdated();
@@ -160,3 +160,5 @@ void ZipSuggestionListModel::reset()
     m_suggestions.clear();
     endResetModel();
 }
+
+#include "moc_ZipSuggestionListModel.cpp"

@@ -10,3 +10,5 @@ bool ActiveColumnsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
 {
     return !sourceModel()->index(sourceRow, 0, sourceParent).data(ColumnsModel::HiddenRole).toBool();
 }
+
+#include "moc_ActiveColumnsModel.cpp"

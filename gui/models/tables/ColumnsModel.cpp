@@ -18,7 +18,7 @@ struct SavedColumn
     std::optional<int> sortOrder;
 };
 
-int numberOf(const QString &field)
+int columnsModelNumberOf(const QString &field)
 {
     bool ok = false;
     const int number = field.toInt(&ok, 10);
@@ -40,16 +40,16 @@ QHash<int, SavedColumn> parseState(const QString &state)
         if (!idOk)
             continue;
         SavedColumn column;
-        column.position = numberOf(fields.at(1));
-        column.width = numberOf(fields.at(2));
+        column.position = columnsModelNumberOf(fields.at(1));
+        column.width = columnsModelNumberOf(fields.at(2));
         if (fields.size() > 3)
-            column.hidden = numberOf(fields.at(3));
+            column.hidden = columnsModelNumberOf(fields.at(3));
         if (fields.size() > 4)
-            column.search = numberOf(fields.at(4));
+            column.search = columnsModelNumberOf(fields.at(4));
         if (fields.size() > 5)
-            column.sorted = numberOf(fields.at(5));
+            column.sorted = columnsModelNumberOf(fields.at(5));
         if (fields.size() > 6)
-            column.sortOrder = numberOf(fields.at(6));
+            column.sortOrder = columnsModelNumberOf(fields.at(6));
         saved.insert(id, column);
     }
     return saved;
@@ -433,3 +433,5 @@ QStringList ColumnsModel::listActiveColumnsInVisualOrder() const
         names.append(column->name());
     return names;
 }
+
+#include "moc_ColumnsModel.cpp"

@@ -74,3 +74,5 @@ QHash<int, QByteArray> HeaderTableModel::roleNames() const
         return {};
     return m_model->roleNames();
 }
+
+#include "moc_HeaderTableModel.cpp"

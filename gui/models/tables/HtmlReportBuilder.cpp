@@ -180,3 +180,5 @@ void HtmlReportBuilder::removePartFiles()
     }
     pdfPartFiles.clear();
 }
+
+#include "moc_HtmlReportBuilder.cpp"

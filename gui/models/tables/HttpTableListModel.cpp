@@ -467,3 +467,5 @@ QString HttpTableListModel::rowId(int row, bool) const
     QString id;
     return idFromColumn(row, &id) ? id : QString::number(row);
 }
+
+#include "moc_HttpTableListModel.cpp"

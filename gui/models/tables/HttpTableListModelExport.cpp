@@ -92,7 +92,7 @@ void HttpTableListModel::httpExport(
 }
 
 namespace {
-QString localPath(const QUrl &url)
+QString httpTableListModelExportLocalPath(const QUrl &url)
 {
     return url.isLocalFile() || url.scheme().isEmpty() ? (url.isLocalFile() ? url.toLocalFile() : url.path())
                                                        : QString();
@@ -105,7 +105,7 @@ void HttpTableListModel::handleExportResult(const QUrl &fileUrl, const HttpResul
         Q_EMIT exportError(result.errorText);
         return;
     }
-    const QString path = localPath(fileUrl);
+    const QString path = httpTableListModelExportLocalPath(fileUrl);
     // No bytes: the job made an empty file; the user's file stays as it was.
     if (result.file.content.isEmpty()) {
         Q_EMIT exportFinished(path);

@@ -134,3 +134,5 @@ QVariant HttpTableModel::formatData(int column, const QVariant &value) const
     }
     return TableModel::formatData(column, value);
 }
+
+#include "moc_HttpTableModel.cpp"

@@ -30,3 +30,5 @@ bool SearchColumnsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     return !m_initialSearchName.isEmpty()
         && column.data(ColumnsModel::NameRole).toString() == m_initialSearchName;
 }
+
+#include "moc_SearchColumnsModel.cpp"

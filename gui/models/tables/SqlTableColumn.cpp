@@ -26,3 +26,5 @@ SqlTableColumn::SqlTableColumn(const int &index, const QString &title, const QSt
     if (!m_attributes.testFlag(VisibleByDefault))
         m_attributes |= Hidden;
 }
+
+#include "moc_SqlTableColumn.cpp"

@@ -97,3 +97,5 @@ QObject *TableFilterColumn::createObject(const QVariantMap &arguments) const
         arguments.value(QStringLiteral("value")), text(QStringLiteral("operator"), defaultOperation),
         text(QStringLiteral("condition"), defaultCondition), false);
 }
+
+#include "moc_TableFilterColumn.cpp"

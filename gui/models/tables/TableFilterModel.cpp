@@ -125,3 +125,5 @@ void TableFilterModel::removeLast(QQmlListProperty<TableFilterColumn> *list)
     if (!columns.isEmpty())
         columns.removeLast();
 }
+
+#include "moc_TableFilterModel.cpp"

@@ -494,3 +494,5 @@ void TableModel::changeParent(const QVariant &newParent)
 {
     setParent(newParent.value<QObject *>());
 }
+
+#include "moc_TableModel.cpp"

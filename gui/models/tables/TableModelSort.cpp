@@ -17,7 +17,7 @@ const QVariant &valueAt(const QList<QVariant> &row, int position)
 }
 
 // Whether a row with `value` goes before a row with `other` in that order.
-bool before(const QVariant &value, const QVariant &other, Qt::SortOrder order)
+bool tableModelSortBefore(const QVariant &value, const QVariant &other, Qt::SortOrder order)
 {
     return order == Qt::AscendingOrder ? QVariantHelper::isLess(value, other)
                                        : QVariantHelper::isLess(other, value);
@@ -78,7 +78,7 @@ void TableModel::sortData(int column, Qt::SortOrder order)
     beginResetModel();
     const int position = sortColumnIndex;
     const auto less = [position, order](const QList<QVariant> &a, const QList<QVariant> &b) {
-        return before(valueAt(a, position), valueAt(b, position), order);
+        return tableModelSortBefore(valueAt(a, position), valueAt(b, position), order);
     };
     // Answers mostly come in the order shown already: one pass finds that,
     // without sorting (or copying) the rows.
@@ -132,7 +132,7 @@ int TableModel::appendRow(const QList<QVariant> &values)
         const Qt::SortOrder order = m_sortOrder;
         p = int(std::upper_bound(dataSet.cbegin(), dataSet.cend(), value,
                     [column, order](const QVariant &v, const QList<QVariant> &row) {
-                        return before(v, valueAt(row, column), order);
+                        return tableModelSortBefore(v, valueAt(row, column), order);
                     })
             - dataSet.cbegin());
     }

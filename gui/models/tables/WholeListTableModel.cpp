@@ -49,3 +49,5 @@ void WholeListTableModel::handleResult(quint64 serial, const HttpResult &result)
     setTotalCount(rows);
     endResetModel();
 }
+
+#include "moc_WholeListTableModel.cpp"

@@ -11,3 +11,5 @@ QSharedPointer<HttpResult> HttpEdiTenderRequest::createResult(QObject *parent) c
     return QSharedPointer<HttpResult>(
         new HttpResult(new HttpEdiTenderResultParser(parent), parent), &QObject::deleteLater);
 }
+
+#include "moc_HttpEdiTenderRequest.cpp"

@@ -12,3 +12,5 @@ void HttpEdiTenderResultParser::parseDocument(const QJsonDocument &document)
     for (const QJsonValue &text : texts)
         warnings.append(text.isString() ? text.toString() : QString());
 }
+
+#include "moc_HttpEdiTenderResultParser.cpp"

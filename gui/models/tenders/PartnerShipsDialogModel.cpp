@@ -20,3 +20,5 @@ PartnerShipsDialogModel::PartnerShipsDialogModel(QObject *parent)
     });
     request->get(QStringLiteral("edi-partnerships"));
 }
+
+#include "moc_PartnerShipsDialogModel.cpp"

@@ -141,3 +141,5 @@ void ProcessingTendersDialogModel::clear()
     rows.clear();
     endResetModel();
 }
+
+#include "moc_ProcessingTendersDialogModel.cpp"

@@ -7,7 +7,7 @@ namespace {
 
 // The texts are the EDI standard's and go to the trading partner as they
 // stand: they are not translated.
-constexpr std::array<std::pair<const char *, const char *>, 30> reasons { {
+constexpr std::array<std::pair<const char *, const char *>, 30> rejectReasonsModelReasons { {
     { "REJ", "Rejected - Insufficient or Incorrect Information" },
     { "A13", "Other" },
     { "A40", "Shipper Related - Unspecified delay caused by the shipper" },
@@ -46,14 +46,16 @@ constexpr std::array<std::pair<const char *, const char *>, 30> reasons { {
 RejectReasonsModel::RejectReasonsModel(QObject *parent)
     : SuggestionsListModel(parent)
 {
-    for (const auto &[code, text] : reasons)
+    for (const auto &[code, text] : rejectReasonsModelReasons)
         m_items.append({ QString::fromLatin1(code), QString::fromLatin1(text) });
 }
 
 QString RejectReasonsModel::getTypeName(const QString &code)
 {
-    for (const auto &[known, text] : reasons)
+    for (const auto &[known, text] : rejectReasonsModelReasons)
         if (code == QLatin1StringView(known))
             return QString::fromLatin1(text);
     return {};
 }
+
+#include "moc_RejectReasonsModel.cpp"

@@ -74,3 +74,5 @@ std::pair<uint, QString> RejectTenderListModel::takeFirst()
     endRemoveRows();
     return { entry.id, entry.reason };
 }
+
+#include "moc_RejectTenderListModel.cpp"

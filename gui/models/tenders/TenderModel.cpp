@@ -7,7 +7,7 @@
 #include "tools/http/HttpResult.h"
 
 namespace {
-HttpEdiTenderRequest *tenderRequest()
+HttpEdiTenderRequest *tenderModelTenderRequest()
 {
     auto *request = new HttpEdiTenderRequest();
     request->setAutoDelete(true);
@@ -91,7 +91,7 @@ void TenderModel::accept(uint tenderId)
     if (tenderId == 0)
         return;
     setLoading(true);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tenderModelTenderRequest();
     connect(request, &HttpRequest::finished, this, &TenderModel::afterAcceptOrReject);
     request->accept(tenderId);
 }
@@ -105,7 +105,7 @@ void TenderModel::reject()
     }
     setLoading(true);
     const auto [id, reason] = m_rejectQueue->takeFirst();
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tenderModelTenderRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         afterAcceptOrReject(result);
         m_rejectQueue->clear();
@@ -126,3 +126,5 @@ void TenderModel::afterAcceptOrReject(const HttpResult &result)
     select();
     Q_EMIT loaded(false);
 }
+
+#include "moc_TenderModel.cpp"

@@ -135,3 +135,5 @@ QString TenderStopsModel::parseStopName(const QVariantMap &row)
     const auto type = enumFromKey<OrderStopModel::Type>(row.value(QStringLiteral("type")).toString());
     return tr("%1: %2").arg(OrderStopModel::getTypeName(type), locationValue(row, "name").toString());
 }
+
+#include "moc_TenderStopsModel.cpp"

@@ -14,7 +14,7 @@
 
 namespace {
 
-HttpEdiTenderRequest *tenderRequest()
+HttpEdiTenderRequest *tendersTenderRequest()
 {
     auto *request = new HttpEdiTenderRequest();
     request->setAutoDelete(true);
@@ -105,7 +105,7 @@ void Tenders::accept(uint tenderId)
     if (tenderId == 0)
         return;
     setProcessing(true);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
     request->accept(tenderId);
 }
@@ -116,7 +116,7 @@ void Tenders::reject(uint tenderId)
         return;
     setProcessing(true);
     const QString reason = m_rejectTenderModel->takeFirst().second;
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
     request->reject(tenderId, reason);
 }
@@ -126,7 +126,7 @@ void Tenders::deleteTender(uint tenderId)
     if (tenderId == 0)
         return;
     setProcessing(true);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
     request->deleteTender(tenderId);
 }
@@ -219,7 +219,7 @@ void Tenders::nextTender(Step step)
         return;
     }
     m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::Processing);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, [this, row, step](const HttpResult &result) {
         handleResult(row, result);
         nextTender(step);
@@ -243,7 +243,7 @@ void Tenders::rejectNextTender()
     const auto [id, reason] = m_rejectTenderModel->takeFirst();
     const int row = m_processingDialogModel->waitingRowOf(id);
     m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::Processing);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, [this, row](const HttpResult &result) {
         handleResult(row, result);
         rejectNextTender();
@@ -283,7 +283,7 @@ void Tenders::resetMarkRetrieved(const QVariantList &partnersipIds)
     if (partnersipIds.isEmpty())
         return;
     setProcessing(true);
-    HttpEdiTenderRequest *request = tenderRequest();
+    HttpEdiTenderRequest *request = tendersTenderRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         setProcessing(false);
         if (!result.isSuccess())
@@ -292,3 +292,5 @@ void Tenders::resetMarkRetrieved(const QVariantList &partnersipIds)
     request->post(QStringLiteral("edi-tenders/reset"),
         HttpParams { { QStringLiteral("ids"), QVariant(partnersipIds) } }, 0);
 }
+
+#include "moc_Tenders.cpp"

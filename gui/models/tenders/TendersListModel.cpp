@@ -127,3 +127,5 @@ void TendersListModel::updateData()
     });
     request->post(QStringLiteral("edi-tenders/retrieve"), HttpParams(), 0);
 }
+
+#include "moc_TendersListModel.cpp"

@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/settlements/UserSettlementsListModel.h"
 #include "models/tables/HttpTableListModel.h"
+#include "models/tables/TableModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -173,3 +174,5 @@ HttpRequest *UserModel::newRequest()
     request->setAutoDelete(true);
     return request;
 }
+
+#include "moc_UserModel.cpp"

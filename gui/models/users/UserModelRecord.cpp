@@ -14,14 +14,14 @@
 namespace {
 
 // The value of an enum key name; -1 for a name that is no key.
-template<class E> E enumOf(const QVariant &name)
+template<class E> E userModelRecordEnumOf(const QVariant &name)
 {
     bool ok = false;
     const int value = QMetaEnum::fromType<E>().keyToValue(name.toString().toLatin1().constData(), &ok);
     return E(ok ? value : -1);
 }
 
-template<class E> QString keyOf(E value)
+template<class E> QString userModelRecordKeyOf(E value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
 }
@@ -102,10 +102,10 @@ void UserModel::readRecord(const QVariantMap &r)
     m_zip = r.value(QStringLiteral("zip")).toString();
     setSystemUser(r.value(QStringLiteral("systemUser")).toBool());
     m_expressCodesLimit = r.value(QStringLiteral("expressCodesLimit")).toDouble();
-    m_gender = enumOf<GenderComboBoxListModel::Gender>(r.value(QStringLiteral("gender")));
-    setTaxForm(enumOf<TaxFormComboBoxListModel::TaxForm>(r.value(QStringLiteral("taxForm"))));
-    setAccountType(enumOf<Type>(r.value(QStringLiteral("type"))));
-    setPaymentMethod(enumOf<PaymentMethod>(r.value(QStringLiteral("paymentMethod"))));
+    m_gender = userModelRecordEnumOf<GenderComboBoxListModel::Gender>(r.value(QStringLiteral("gender")));
+    setTaxForm(userModelRecordEnumOf<TaxFormComboBoxListModel::TaxForm>(r.value(QStringLiteral("taxForm"))));
+    setAccountType(userModelRecordEnumOf<Type>(r.value(QStringLiteral("type"))));
+    setPaymentMethod(userModelRecordEnumOf<PaymentMethod>(r.value(QStringLiteral("paymentMethod"))));
     setRightLabel(r.value(QStringLiteral("rights")).toString());
     setPaymentValue(r.value(QStringLiteral("paymentValue")).toDouble());
     setPayToId(r.value(QStringLiteral("payToId")).toString());
@@ -163,9 +163,9 @@ HttpParams UserModel::saveBody() const
     body.insert(QStringLiteral("terminationDate"), m_terminationDate);
     body.insert(QStringLiteral("reviewDate"), m_reviewDate);
     body.insert(QStringLiteral("hireDate"), m_hireDate);
-    body.insert(QStringLiteral("gender"), keyOf(m_gender));
+    body.insert(QStringLiteral("gender"), userModelRecordKeyOf(m_gender));
     body.insert(QStringLiteral("ssn"), m_ssn);
-    body.insert(QStringLiteral("taxForm"), keyOf(taxForm()));
+    body.insert(QStringLiteral("taxForm"), userModelRecordKeyOf(taxForm()));
     body.insert(QStringLiteral("flatPayment"), m_flatPayment);
     body.insert(QStringLiteral("personalEmail"), m_personalEmail);
     body.insert(QStringLiteral("invoicingCompanyId"), m_invoicingCompanyId.value());
@@ -174,11 +174,11 @@ HttpParams UserModel::saveBody() const
     body.insert(QStringLiteral("state"), m_state);
     body.insert(QStringLiteral("zip"), m_zip);
     body.insert(QStringLiteral("country"), m_country);
-    body.insert(QStringLiteral("paymentMethod"), keyOf(paymentMethod()));
+    body.insert(QStringLiteral("paymentMethod"), userModelRecordKeyOf(paymentMethod()));
     body.insert(QStringLiteral("paymentValue"), paymentValue());
     if (isSystemGroupEnabled()) {
         body.insert(QStringLiteral("email"), m_email);
-        body.insert(QStringLiteral("type"), keyOf(accountType()));
+        body.insert(QStringLiteral("type"), userModelRecordKeyOf(accountType()));
         // "Full" stands for every right, which the service keeps as no rights string.
         body.insert(QStringLiteral("rights"), rightLabel() == tr("Full") ? QString() : rightLabel());
         body.insert(QStringLiteral("emailEnabled"), m_emailEnabled);

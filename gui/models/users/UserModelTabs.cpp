@@ -17,25 +17,26 @@
 
 namespace {
 
-using C = SqlTableColumn;
+using UserModelTabsC = SqlTableColumn;
 
-struct ColumnSpec
+struct UserModelTabsColumnSpec
 {
     const char *title;
     const char *key;
     int width;
     int attributes;
     int alignment;
-    C::Type type;
+    UserModelTabsC::Type type;
 };
 
-ColumnsModel *columnsOf(std::initializer_list<ColumnSpec> specs, QObject *parent)
+ColumnsModel *userModelTabsColumnsOf(std::initializer_list<UserModelTabsColumnSpec> specs, QObject *parent)
 {
     auto *columns = new ColumnsModel(parent);
-    for (const ColumnSpec &s : specs)
-        columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
-            QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes),
-            QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
+    for (const UserModelTabsColumnSpec &s : specs)
+        columns->addColumn(
+            new UserModelTabsC(UserModelTabsC::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
+                QString::fromLatin1(s.key), s.width, QFlags<UserModelTabsC::Attribute>::fromInt(s.attributes),
+                QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
 
@@ -47,20 +48,22 @@ void UserModel::createTables()
     // 1: left; 132: centred.
     m_chargesModel = new HttpTableListModel(QStringLiteral("user_charges"), this);
     m_chargesModel->setColumns(
-        columnsOf(
+        userModelTabsColumnsOf(
             {
-                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, C::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, C::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
+                    UserModelTabsC::DriverRecurringChargeType },
                 { QT_TRANSLATE_NOOP("UserModel", "Recurring Charge ID"), "recurringChargeId", 170, 9, 1,
-                    C::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Order ID"), "orderId", 170, 9, 1, C::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Date"), "date", 100, 9, 132, C::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, C::Money },
+                    UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Order ID"), "orderId", 170, 9, 1, UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Date"), "date", 100, 9, 132, UserModelTabsC::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, UserModelTabsC::Money },
                 { QT_TRANSLATE_NOOP("UserModel", "Invoicing Company"), "invoicingCompanyName", 150, 9, 1,
-                    C::None },
+                    UserModelTabsC::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Expense Account"), "expenseAccountName", 150, 9, 1,
-                    C::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, C::None },
+                    UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
+                    UserModelTabsC::None },
             },
             nullptr),
         QStringLiteral("user_charges"), true);
@@ -69,22 +72,25 @@ void UserModel::createTables()
 
     m_recurringChargesModel = new HttpTableListModel(QStringLiteral("user_recurring_charges"), this);
     m_recurringChargesModel->setColumns(
-        columnsOf(
+        userModelTabsColumnsOf(
             {
-                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, C::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, C::DriverRecurringChargeType },
-                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132, C::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "End Date"), "dateTo", 100, 9, 132, C::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, C::Money },
+                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
+                    UserModelTabsC::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132,
+                    UserModelTabsC::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "End Date"), "dateTo", 100, 9, 132, UserModelTabsC::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, UserModelTabsC::Money },
                 { QT_TRANSLATE_NOOP("UserModel", "Invoicing Company"), "invoicingCompanyName", 150, 1, 1,
-                    C::None },
+                    UserModelTabsC::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Expense Account"), "expenseAccountName", 150, 1, 1,
-                    C::None },
+                    UserModelTabsC::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Frequency"), "recurring", 100, 9, 1,
-                    C::DriverRecurringChargeRecurring },
+                    UserModelTabsC::DriverRecurringChargeRecurring },
                 { QT_TRANSLATE_NOOP("UserModel", "Charge Day"), "deductionDay", 100, 1, 132,
-                    C::DriverRecurringChargeDay },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, C::None },
+                    UserModelTabsC::DriverRecurringChargeDay },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
+                    UserModelTabsC::None },
             },
             nullptr),
         QStringLiteral("user_recurring_charges"), true);

@@ -20,3 +20,5 @@ bool UserRightsTreeFilterModel::filterAcceptsRow(int sourceRow, const QModelInde
     const QModelIndex item = sourceModel()->index(sourceRow, 0, sourceParent);
     return item.data(UserRightsTreeModel::RightVisible).toBool();
 }
+
+#include "moc_UserRightsTreeFilterModel.cpp"

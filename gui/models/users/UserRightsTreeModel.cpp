@@ -240,3 +240,5 @@ QString UserRightsTreeModel::rightsHex() const
     collectRights(m_root.get(), rights);
     return RightsChecker::rightsToHexString(rights);
 }
+
+#include "moc_UserRightsTreeModel.cpp"

@@ -7,94 +7,94 @@
 #include <span>
 
 namespace {
-using R = RightsChecker;
+using UserTypeRightsR = RightsChecker;
 
 // clang-format off
-constexpr R::Right dispatcher[] = {
-    R::DriverView, R::DriverAdd, R::DriverEdit, R::DriverDelete, R::TruckView, R::TruckAdd, R::TruckEdit,
-    R::TruckDelete, R::TrailerView, R::TrailerAdd, R::TrailerEdit, R::TrailerDelete, R::CustomerView,
-    R::CustomerAdd, R::CustomerEdit, R::CustomerDelete, R::LocationView, R::LocationAdd, R::LocationEdit,
-    R::LocationDelete, R::OrderView, R::OrderAdd, R::OrderEdit, R::OrderDelete, R::OrderSendSMS,
-    R::OrderClear, R::OrderVoid, R::CompanyView, R::CompanyAdd, R::CompanyEdit, R::ClaimView, R::ClaimAdd,
-    R::ClaimEdit, R::SmsHistoryView, R::DistanceCalculator, R::SendSMS, R::OrderPlanningView,
-    R::OrderConnect, R::OrderDispatch, R::SendEmail, R::OrderSendEmail, R::FuelCardTransactionsView,
-    R::FuelCardTransactionsAdd, R::FuelCardTransactionsEdit, R::ExpressCodesView, R::ExpressCodesAdd,
-    R::ExpressCodesEdit, R::OrderGroupAdd, R::OrderGroupEdit, R::OrderGroupDelete, R::OrderGroupView,
-    R::ReleasedTrailersReport, R::CustomerGroupAdd, R::CustomerGroupEdit, R::CustomerGroupDelete,
-    R::CustomerGroupView, R::DriverGroupView, R::DriverGroupAdd, R::DriverGroupEdit, R::DriverGroupDelete,
-    R::ELD, R::MaintenanceAdd, R::MaintenanceEdit, R::MaintenanceDelete, R::MaintenanceView, R::TollAdd,
-    R::TollView, R::TicketsAdd, R::TicketsEdit, R::TicketsView, R::AccidentsAdd, R::AccidentsEdit,
-    R::AccidentsView, R::InspectionsView, R::OrderRollBack, R::DropTrailerReport, R::ExpressCodesVoid,
-    R::ScanDocuments, R::WireCodesView, R::OrderExtraPay, R::OrderClearInvCompl, R::DriverChargesView,
-    R::OrderEditGrossPay, R::OrderPlanningEditNotes, R::FuelCardsView, R::FuelCardsAdd, R::FuelCardsEdit,
-    R::VendorView, R::VendorAdd, R::VendorEdit, R::DriverChargesEdit, R::DriverChargesDelete,
+constexpr UserTypeRightsR::Right dispatcher[] = {
+    UserTypeRightsR::DriverView, UserTypeRightsR::DriverAdd, UserTypeRightsR::DriverEdit, UserTypeRightsR::DriverDelete, UserTypeRightsR::TruckView, UserTypeRightsR::TruckAdd, UserTypeRightsR::TruckEdit,
+    UserTypeRightsR::TruckDelete, UserTypeRightsR::TrailerView, UserTypeRightsR::TrailerAdd, UserTypeRightsR::TrailerEdit, UserTypeRightsR::TrailerDelete, UserTypeRightsR::CustomerView,
+    UserTypeRightsR::CustomerAdd, UserTypeRightsR::CustomerEdit, UserTypeRightsR::CustomerDelete, UserTypeRightsR::LocationView, UserTypeRightsR::LocationAdd, UserTypeRightsR::LocationEdit,
+    UserTypeRightsR::LocationDelete, UserTypeRightsR::OrderView, UserTypeRightsR::OrderAdd, UserTypeRightsR::OrderEdit, UserTypeRightsR::OrderDelete, UserTypeRightsR::OrderSendSMS,
+    UserTypeRightsR::OrderClear, UserTypeRightsR::OrderVoid, UserTypeRightsR::CompanyView, UserTypeRightsR::CompanyAdd, UserTypeRightsR::CompanyEdit, UserTypeRightsR::ClaimView, UserTypeRightsR::ClaimAdd,
+    UserTypeRightsR::ClaimEdit, UserTypeRightsR::SmsHistoryView, UserTypeRightsR::DistanceCalculator, UserTypeRightsR::SendSMS, UserTypeRightsR::OrderPlanningView,
+    UserTypeRightsR::OrderConnect, UserTypeRightsR::OrderDispatch, UserTypeRightsR::SendEmail, UserTypeRightsR::OrderSendEmail, UserTypeRightsR::FuelCardTransactionsView,
+    UserTypeRightsR::FuelCardTransactionsAdd, UserTypeRightsR::FuelCardTransactionsEdit, UserTypeRightsR::ExpressCodesView, UserTypeRightsR::ExpressCodesAdd,
+    UserTypeRightsR::ExpressCodesEdit, UserTypeRightsR::OrderGroupAdd, UserTypeRightsR::OrderGroupEdit, UserTypeRightsR::OrderGroupDelete, UserTypeRightsR::OrderGroupView,
+    UserTypeRightsR::ReleasedTrailersReport, UserTypeRightsR::CustomerGroupAdd, UserTypeRightsR::CustomerGroupEdit, UserTypeRightsR::CustomerGroupDelete,
+    UserTypeRightsR::CustomerGroupView, UserTypeRightsR::DriverGroupView, UserTypeRightsR::DriverGroupAdd, UserTypeRightsR::DriverGroupEdit, UserTypeRightsR::DriverGroupDelete,
+    UserTypeRightsR::ELD, UserTypeRightsR::MaintenanceAdd, UserTypeRightsR::MaintenanceEdit, UserTypeRightsR::MaintenanceDelete, UserTypeRightsR::MaintenanceView, UserTypeRightsR::TollAdd,
+    UserTypeRightsR::TollView, UserTypeRightsR::TicketsAdd, UserTypeRightsR::TicketsEdit, UserTypeRightsR::TicketsView, UserTypeRightsR::AccidentsAdd, UserTypeRightsR::AccidentsEdit,
+    UserTypeRightsR::AccidentsView, UserTypeRightsR::InspectionsView, UserTypeRightsR::OrderRollBack, UserTypeRightsR::DropTrailerReport, UserTypeRightsR::ExpressCodesVoid,
+    UserTypeRightsR::ScanDocuments, UserTypeRightsR::WireCodesView, UserTypeRightsR::OrderExtraPay, UserTypeRightsR::OrderClearInvCompl, UserTypeRightsR::DriverChargesView,
+    UserTypeRightsR::OrderEditGrossPay, UserTypeRightsR::OrderPlanningEditNotes, UserTypeRightsR::FuelCardsView, UserTypeRightsR::FuelCardsAdd, UserTypeRightsR::FuelCardsEdit,
+    UserTypeRightsR::VendorView, UserTypeRightsR::VendorAdd, UserTypeRightsR::VendorEdit, UserTypeRightsR::DriverChargesEdit, UserTypeRightsR::DriverChargesDelete,
 };
 
-constexpr R::Right safety[] = {
-    R::DriverView, R::DriverAdd, R::DriverEdit, R::DriverDelete, R::TruckView, R::TruckAdd, R::TruckEdit,
-    R::TruckDelete, R::TrailerView, R::TrailerAdd, R::TrailerEdit, R::TrailerDelete, R::CompanyView,
-    R::CompanyAdd, R::CompanyEdit, R::ClaimView, R::ClaimAdd, R::ClaimEdit, R::ClaimDelete,
-    R::SmsHistoryView, R::DistanceCalculator, R::SendSMS, R::SendEmail, R::FuelCardTransactionsView,
-    R::FuelCardTransactionsAdd, R::FuelCardTransactionsEdit, R::ExpressCodesView, R::ExpressCodesAdd,
-    R::ExpressCodesEdit, R::DriverGroupView, R::DriverGroupAdd, R::DriverGroupEdit, R::DriverGroupDelete,
-    R::ELD, R::TollAdd, R::TollView, R::IFTAReport, R::TicketsAdd, R::TicketsEdit, R::TicketsView,
-    R::AccidentsAdd, R::AccidentsEdit, R::AccidentsView, R::InspectionsAdd, R::InspectionsEdit,
-    R::InspectionsView, R::ExpressCodesVoid, R::ScanDocuments, R::WireCodesView, R::FuelCardsView,
-    R::FuelCardsAdd, R::FuelCardsEdit, R::VendorView, R::VendorAdd, R::VendorEdit,
+constexpr UserTypeRightsR::Right safety[] = {
+    UserTypeRightsR::DriverView, UserTypeRightsR::DriverAdd, UserTypeRightsR::DriverEdit, UserTypeRightsR::DriverDelete, UserTypeRightsR::TruckView, UserTypeRightsR::TruckAdd, UserTypeRightsR::TruckEdit,
+    UserTypeRightsR::TruckDelete, UserTypeRightsR::TrailerView, UserTypeRightsR::TrailerAdd, UserTypeRightsR::TrailerEdit, UserTypeRightsR::TrailerDelete, UserTypeRightsR::CompanyView,
+    UserTypeRightsR::CompanyAdd, UserTypeRightsR::CompanyEdit, UserTypeRightsR::ClaimView, UserTypeRightsR::ClaimAdd, UserTypeRightsR::ClaimEdit, UserTypeRightsR::ClaimDelete,
+    UserTypeRightsR::SmsHistoryView, UserTypeRightsR::DistanceCalculator, UserTypeRightsR::SendSMS, UserTypeRightsR::SendEmail, UserTypeRightsR::FuelCardTransactionsView,
+    UserTypeRightsR::FuelCardTransactionsAdd, UserTypeRightsR::FuelCardTransactionsEdit, UserTypeRightsR::ExpressCodesView, UserTypeRightsR::ExpressCodesAdd,
+    UserTypeRightsR::ExpressCodesEdit, UserTypeRightsR::DriverGroupView, UserTypeRightsR::DriverGroupAdd, UserTypeRightsR::DriverGroupEdit, UserTypeRightsR::DriverGroupDelete,
+    UserTypeRightsR::ELD, UserTypeRightsR::TollAdd, UserTypeRightsR::TollView, UserTypeRightsR::IFTAReport, UserTypeRightsR::TicketsAdd, UserTypeRightsR::TicketsEdit, UserTypeRightsR::TicketsView,
+    UserTypeRightsR::AccidentsAdd, UserTypeRightsR::AccidentsEdit, UserTypeRightsR::AccidentsView, UserTypeRightsR::InspectionsAdd, UserTypeRightsR::InspectionsEdit,
+    UserTypeRightsR::InspectionsView, UserTypeRightsR::ExpressCodesVoid, UserTypeRightsR::ScanDocuments, UserTypeRightsR::WireCodesView, UserTypeRightsR::FuelCardsView,
+    UserTypeRightsR::FuelCardsAdd, UserTypeRightsR::FuelCardsEdit, UserTypeRightsR::VendorView, UserTypeRightsR::VendorAdd, UserTypeRightsR::VendorEdit,
 };
 
-constexpr R::Right accounting[] = {
-    R::DriverView, R::DriverAdd, R::DriverEdit, R::DriverDelete, R::TruckView, R::TruckAdd, R::TruckEdit,
-    R::TruckDelete, R::TrailerView, R::TrailerAdd, R::TrailerEdit, R::TrailerDelete, R::CustomerView,
-    R::CustomerAdd, R::CustomerEdit, R::CustomerDelete, R::OrderView, R::OrderEdit, R::OrderDelete,
-    R::OrderInvoice, R::OrderSendSMS, R::OrderClear, R::OrderVoid, R::CompanyView, R::CompanyAdd,
-    R::CompanyEdit, R::ClaimView, R::ClaimAdd, R::ClaimEdit, R::SmsHistoryView, R::DistanceCalculator,
-    R::SendSMS, R::OrderPlanningView, R::Invoicing, R::DriversBasicReport, R::DispatchReport,
-    R::TrucksBasicReport, R::SendEmail, R::OrderSendEmail, R::FuelCardTransactionsView,
-    R::FuelCardTransactionsAdd, R::FuelCardTransactionsEdit, R::ExpressCodesView, R::ExpressCodesAdd,
-    R::ExpressCodesEdit, R::OrderGroupAdd, R::OrderGroupEdit, R::OrderGroupDelete, R::OrderGroupView,
-    R::ReleasedTrailersReport, R::CustomerGroupAdd, R::CustomerGroupEdit, R::CustomerGroupDelete,
-    R::CustomerGroupView, R::ELD, R::Settlements, R::OrderFileApprove, R::MaintenanceAdd,
-    R::MaintenanceEdit, R::MaintenanceDelete, R::MaintenanceView, R::TollAdd, R::TollView, R::IFTAReport,
-    R::TicketsAdd, R::TicketsEdit, R::TicketsView, R::AccidentsAdd, R::AccidentsEdit, R::AccidentsView,
-    R::InspectionsAdd, R::InspectionsEdit, R::InspectionsView, R::DropTrailerReport, R::ExpressCodesVoid,
-    R::ScanDocuments, R::WireCodesView, R::TollsReport, R::ChargesReport, R::RecurringChargesAdd,
-    R::RecurringChargesEdit, R::RecurringChargesDelete, R::RecurringChargesView, R::OrderRollBackInvoiced,
-    R::OrderExtraPay, R::DriverChargesView, R::TruckChargesEdit, R::TruckChargesDelete, R::TruckChargesView,
-    R::TrailerChargesEdit, R::TrailerChargesDelete, R::TrailerChargesView, R::FuelCardsView,
-    R::FuelCardsAdd, R::FuelCardsEdit, R::VendorView, R::VendorAdd, R::VendorEdit, R::DriverChargesEdit,
-    R::DriverChargesDelete, R::RecurringChargesList, R::UserChargesView, R::UserChargesAdd,
-    R::UserChargesEdit, R::UserChargesDelete,
+constexpr UserTypeRightsR::Right accounting[] = {
+    UserTypeRightsR::DriverView, UserTypeRightsR::DriverAdd, UserTypeRightsR::DriverEdit, UserTypeRightsR::DriverDelete, UserTypeRightsR::TruckView, UserTypeRightsR::TruckAdd, UserTypeRightsR::TruckEdit,
+    UserTypeRightsR::TruckDelete, UserTypeRightsR::TrailerView, UserTypeRightsR::TrailerAdd, UserTypeRightsR::TrailerEdit, UserTypeRightsR::TrailerDelete, UserTypeRightsR::CustomerView,
+    UserTypeRightsR::CustomerAdd, UserTypeRightsR::CustomerEdit, UserTypeRightsR::CustomerDelete, UserTypeRightsR::OrderView, UserTypeRightsR::OrderEdit, UserTypeRightsR::OrderDelete,
+    UserTypeRightsR::OrderInvoice, UserTypeRightsR::OrderSendSMS, UserTypeRightsR::OrderClear, UserTypeRightsR::OrderVoid, UserTypeRightsR::CompanyView, UserTypeRightsR::CompanyAdd,
+    UserTypeRightsR::CompanyEdit, UserTypeRightsR::ClaimView, UserTypeRightsR::ClaimAdd, UserTypeRightsR::ClaimEdit, UserTypeRightsR::SmsHistoryView, UserTypeRightsR::DistanceCalculator,
+    UserTypeRightsR::SendSMS, UserTypeRightsR::OrderPlanningView, UserTypeRightsR::Invoicing, UserTypeRightsR::DriversBasicReport, UserTypeRightsR::DispatchReport,
+    UserTypeRightsR::TrucksBasicReport, UserTypeRightsR::SendEmail, UserTypeRightsR::OrderSendEmail, UserTypeRightsR::FuelCardTransactionsView,
+    UserTypeRightsR::FuelCardTransactionsAdd, UserTypeRightsR::FuelCardTransactionsEdit, UserTypeRightsR::ExpressCodesView, UserTypeRightsR::ExpressCodesAdd,
+    UserTypeRightsR::ExpressCodesEdit, UserTypeRightsR::OrderGroupAdd, UserTypeRightsR::OrderGroupEdit, UserTypeRightsR::OrderGroupDelete, UserTypeRightsR::OrderGroupView,
+    UserTypeRightsR::ReleasedTrailersReport, UserTypeRightsR::CustomerGroupAdd, UserTypeRightsR::CustomerGroupEdit, UserTypeRightsR::CustomerGroupDelete,
+    UserTypeRightsR::CustomerGroupView, UserTypeRightsR::ELD, UserTypeRightsR::Settlements, UserTypeRightsR::OrderFileApprove, UserTypeRightsR::MaintenanceAdd,
+    UserTypeRightsR::MaintenanceEdit, UserTypeRightsR::MaintenanceDelete, UserTypeRightsR::MaintenanceView, UserTypeRightsR::TollAdd, UserTypeRightsR::TollView, UserTypeRightsR::IFTAReport,
+    UserTypeRightsR::TicketsAdd, UserTypeRightsR::TicketsEdit, UserTypeRightsR::TicketsView, UserTypeRightsR::AccidentsAdd, UserTypeRightsR::AccidentsEdit, UserTypeRightsR::AccidentsView,
+    UserTypeRightsR::InspectionsAdd, UserTypeRightsR::InspectionsEdit, UserTypeRightsR::InspectionsView, UserTypeRightsR::DropTrailerReport, UserTypeRightsR::ExpressCodesVoid,
+    UserTypeRightsR::ScanDocuments, UserTypeRightsR::WireCodesView, UserTypeRightsR::TollsReport, UserTypeRightsR::ChargesReport, UserTypeRightsR::RecurringChargesAdd,
+    UserTypeRightsR::RecurringChargesEdit, UserTypeRightsR::RecurringChargesDelete, UserTypeRightsR::RecurringChargesView, UserTypeRightsR::OrderRollBackInvoiced,
+    UserTypeRightsR::OrderExtraPay, UserTypeRightsR::DriverChargesView, UserTypeRightsR::TruckChargesEdit, UserTypeRightsR::TruckChargesDelete, UserTypeRightsR::TruckChargesView,
+    UserTypeRightsR::TrailerChargesEdit, UserTypeRightsR::TrailerChargesDelete, UserTypeRightsR::TrailerChargesView, UserTypeRightsR::FuelCardsView,
+    UserTypeRightsR::FuelCardsAdd, UserTypeRightsR::FuelCardsEdit, UserTypeRightsR::VendorView, UserTypeRightsR::VendorAdd, UserTypeRightsR::VendorEdit, UserTypeRightsR::DriverChargesEdit,
+    UserTypeRightsR::DriverChargesDelete, UserTypeRightsR::RecurringChargesList, UserTypeRightsR::UserChargesView, UserTypeRightsR::UserChargesAdd,
+    UserTypeRightsR::UserChargesEdit, UserTypeRightsR::UserChargesDelete,
 };
 
-constexpr R::Right trial[] = {
-    R::DriverView, R::DriverAdd, R::TruckView, R::TruckAdd, R::TrailerView, R::TrailerAdd, R::UserView,
-    R::UserAdd, R::CustomerView, R::CustomerAdd, R::LocationView, R::LocationAdd, R::OrderView, R::OrderAdd,
-    R::OrderInvoice, R::OrderComplete, R::OrderSendSMS, R::OrderClear, R::OrderVoid, R::CompanyView,
-    R::CompanyAdd, R::ClaimView, R::ClaimAdd, R::SmsHistoryView, R::DistanceCalculator, R::SendSMS,
-    R::OrderPlanningView, R::OrderConnect, R::OrderDispatch, R::DriversBasicReport, R::DispatchReport,
-    R::TrucksBasicReport, R::ChangesLogView, R::QuickBooks, R::SendEmail, R::OrderSendEmail,
-    R::FuelCardTransactionsView, R::FuelCardTransactionsAdd, R::FuelCardTransactionsImport,
-    R::ExpressCodesView, R::ExpressCodesAdd, R::ExpressCodesImport, R::OrderGroupAdd, R::OrderGroupView,
-    R::ReleasedTrailersReport, R::CustomerGroupAdd, R::CustomerGroupView, R::CarrierView, R::CarrierAdd,
-    R::DriverGroupView, R::DriverGroupAdd, R::Settlements, R::MaintenanceAdd, R::MaintenanceView,
-    R::SettlementView, R::SettlementEdit, R::SettlementDelete, R::IFTAReport, R::DropTrailerReport,
-    R::FuelCardsView, R::FuelCardsAdd, R::VendorView, R::VendorAdd,
+constexpr UserTypeRightsR::Right trial[] = {
+    UserTypeRightsR::DriverView, UserTypeRightsR::DriverAdd, UserTypeRightsR::TruckView, UserTypeRightsR::TruckAdd, UserTypeRightsR::TrailerView, UserTypeRightsR::TrailerAdd, UserTypeRightsR::UserView,
+    UserTypeRightsR::UserAdd, UserTypeRightsR::CustomerView, UserTypeRightsR::CustomerAdd, UserTypeRightsR::LocationView, UserTypeRightsR::LocationAdd, UserTypeRightsR::OrderView, UserTypeRightsR::OrderAdd,
+    UserTypeRightsR::OrderInvoice, UserTypeRightsR::OrderComplete, UserTypeRightsR::OrderSendSMS, UserTypeRightsR::OrderClear, UserTypeRightsR::OrderVoid, UserTypeRightsR::CompanyView,
+    UserTypeRightsR::CompanyAdd, UserTypeRightsR::ClaimView, UserTypeRightsR::ClaimAdd, UserTypeRightsR::SmsHistoryView, UserTypeRightsR::DistanceCalculator, UserTypeRightsR::SendSMS,
+    UserTypeRightsR::OrderPlanningView, UserTypeRightsR::OrderConnect, UserTypeRightsR::OrderDispatch, UserTypeRightsR::DriversBasicReport, UserTypeRightsR::DispatchReport,
+    UserTypeRightsR::TrucksBasicReport, UserTypeRightsR::ChangesLogView, UserTypeRightsR::QuickBooks, UserTypeRightsR::SendEmail, UserTypeRightsR::OrderSendEmail,
+    UserTypeRightsR::FuelCardTransactionsView, UserTypeRightsR::FuelCardTransactionsAdd, UserTypeRightsR::FuelCardTransactionsImport,
+    UserTypeRightsR::ExpressCodesView, UserTypeRightsR::ExpressCodesAdd, UserTypeRightsR::ExpressCodesImport, UserTypeRightsR::OrderGroupAdd, UserTypeRightsR::OrderGroupView,
+    UserTypeRightsR::ReleasedTrailersReport, UserTypeRightsR::CustomerGroupAdd, UserTypeRightsR::CustomerGroupView, UserTypeRightsR::CarrierView, UserTypeRightsR::CarrierAdd,
+    UserTypeRightsR::DriverGroupView, UserTypeRightsR::DriverGroupAdd, UserTypeRightsR::Settlements, UserTypeRightsR::MaintenanceAdd, UserTypeRightsR::MaintenanceView,
+    UserTypeRightsR::SettlementView, UserTypeRightsR::SettlementEdit, UserTypeRightsR::SettlementDelete, UserTypeRightsR::IFTAReport, UserTypeRightsR::DropTrailerReport,
+    UserTypeRightsR::FuelCardsView, UserTypeRightsR::FuelCardsAdd, UserTypeRightsR::VendorView, UserTypeRightsR::VendorAdd,
 };
 
-constexpr R::Right shopUser[] = {
-    R::PartAdd, R::PartEdit, R::PartDelete, R::PartView, R::StockOrderAdd, R::StockOrderEdit,
-    R::StockOrderDelete, R::StockOrderView, R::WorkOrderAdd, R::WorkOrderEdit, R::WorkOrderDelete,
-    R::WorkOrderView, R::ServicesAdd, R::ServicesEdit, R::ServicesDelete, R::ServicesView, R::WarehousesAdd,
-    R::WarehousesEdit, R::WarehousesDelete, R::WarehousesView, R::TransitionOrderAdd,
-    R::TransitionOrderEdit, R::TransitionOrderDelete, R::TransitionOrderView, R::VehicleInspectionAdd,
-    R::VehicleInspectionEdit, R::VehicleInspectionDelete, R::VehicleInspectionView,
-    R::MultiPointInspectionAdd, R::MultiPointInspectionEdit, R::MultiPointInspectionDelete,
-    R::MultiPointInspectionView,
+constexpr UserTypeRightsR::Right shopUser[] = {
+    UserTypeRightsR::PartAdd, UserTypeRightsR::PartEdit, UserTypeRightsR::PartDelete, UserTypeRightsR::PartView, UserTypeRightsR::StockOrderAdd, UserTypeRightsR::StockOrderEdit,
+    UserTypeRightsR::StockOrderDelete, UserTypeRightsR::StockOrderView, UserTypeRightsR::WorkOrderAdd, UserTypeRightsR::WorkOrderEdit, UserTypeRightsR::WorkOrderDelete,
+    UserTypeRightsR::WorkOrderView, UserTypeRightsR::ServicesAdd, UserTypeRightsR::ServicesEdit, UserTypeRightsR::ServicesDelete, UserTypeRightsR::ServicesView, UserTypeRightsR::WarehousesAdd,
+    UserTypeRightsR::WarehousesEdit, UserTypeRightsR::WarehousesDelete, UserTypeRightsR::WarehousesView, UserTypeRightsR::TransitionOrderAdd,
+    UserTypeRightsR::TransitionOrderEdit, UserTypeRightsR::TransitionOrderDelete, UserTypeRightsR::TransitionOrderView, UserTypeRightsR::VehicleInspectionAdd,
+    UserTypeRightsR::VehicleInspectionEdit, UserTypeRightsR::VehicleInspectionDelete, UserTypeRightsR::VehicleInspectionView,
+    UserTypeRightsR::MultiPointInspectionAdd, UserTypeRightsR::MultiPointInspectionEdit, UserTypeRightsR::MultiPointInspectionDelete,
+    UserTypeRightsR::MultiPointInspectionView,
 };
 // clang-format on
 
-QList<RightsChecker::Right> listOf(std::span<const R::Right> rights)
+QList<RightsChecker::Right> listOf(std::span<const UserTypeRightsR::Right> rights)
 {
     return QList<RightsChecker::Right>(rights.begin(), rights.end());
 }
@@ -104,9 +104,9 @@ QList<RightsChecker::Right> listOf(std::span<const R::Right> rights)
 QList<RightsChecker::Right> dataEntryRights()
 {
     QList<RightsChecker::Right> rights = listOf(dispatcher);
-    rights.removeAll(R::OrderEditGrossPay);
-    rights.removeAll(R::OrderPlanningEditNotes);
-    rights.append(R::MovemenstHistoryReport);
+    rights.removeAll(UserTypeRightsR::OrderEditGrossPay);
+    rights.removeAll(UserTypeRightsR::OrderPlanningEditNotes);
+    rights.append(UserTypeRightsR::MovemenstHistoryReport);
     return rights;
 }
 
@@ -114,8 +114,9 @@ QList<RightsChecker::Right> dataEntryRights()
 // management of invoicing companies and vendors.
 QList<RightsChecker::Right> managerRights()
 {
-    static constexpr R::Right excluded[] = { R::CompanyDelete, R::CompanyFilesView, R::CompanyFilesEdit,
-        R::VendorDelete, R::VendorFilesView, R::VendorFilesEdit };
+    static constexpr UserTypeRightsR::Right excluded[] = { UserTypeRightsR::CompanyDelete,
+        UserTypeRightsR::CompanyFilesView, UserTypeRightsR::CompanyFilesEdit, UserTypeRightsR::VendorDelete,
+        UserTypeRightsR::VendorFilesView, UserTypeRightsR::VendorFilesEdit };
     QList<RightsChecker::Right> rights;
     const QMetaObject &meta = RightsChecker::staticMetaObject;
     const int enumerator = meta.indexOfEnumerator("Right");
@@ -123,7 +124,7 @@ QList<RightsChecker::Right> managerRights()
         return rights;
     const QMetaEnum all = meta.enumerator(enumerator);
     for (int i = 0; i < all.keyCount(); ++i) {
-        const auto right = R::Right(all.value(i));
+        const auto right = UserTypeRightsR::Right(all.value(i));
         if (std::find(std::begin(excluded), std::end(excluded), right) == std::end(excluded))
             rights.append(right);
     }

@@ -104,3 +104,5 @@ void VendorModel::setBusinessType(VendorModel::BusinessType value)
     m_businessType = value;
     Q_EMIT businessTypeChanged();
 }
+
+#include "moc_VendorModel.cpp"

@@ -137,3 +137,5 @@ void FileDialogItem::reject()
     m_visible = false;
     Q_EMIT rejected();
 }
+
+#include "moc_FileDialogItem.cpp"

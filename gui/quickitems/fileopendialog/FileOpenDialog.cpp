@@ -44,3 +44,5 @@ QStringList FileOpenDialog::urlsToLocal(const QList<QUrl> &urls)
         paths.append(url.toLocalFile());
     return paths;
 }
+
+#include "moc_FileOpenDialog.cpp"

@@ -57,3 +57,5 @@ QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileN
         path = fitted(QStringLiteral(" (%1)").arg(n) + suffix);
     return path;
 }
+
+#include "moc_FileSaveDialog.cpp"

@@ -45,3 +45,5 @@ QByteArray ImageHelper::rotateImage(const QByteArray &photo, const QString &form
         return photo;
     return bytes;
 }
+
+#include "moc_ImageHelper.cpp"

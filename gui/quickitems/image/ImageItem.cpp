@@ -399,3 +399,5 @@ void ImageItem::paint(QPainter *painter)
     painter->drawImage(QRect(0, 0, m_displayed.width(), m_displayed.height()), m_displayed);
     Q_EMIT painted();
 }
+
+#include "moc_ImageItem.cpp"

@@ -125,3 +125,5 @@ QString PdfDocumentKeeper::probeUrl()
     }
     return QUrl::fromLocalFile(m_probeFile->fileName()).toString();
 }
+
+#include "moc_PdfDocumentKeeper.cpp"

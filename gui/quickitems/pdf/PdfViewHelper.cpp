@@ -74,3 +74,5 @@ void PdfViewHelper::writeCopy()
     m_copy = std::move(copy);
     m_fileUrl = m_copy ? QUrl::fromLocalFile(m_copy->fileName()) : QUrl();
 }
+
+#include "moc_PdfViewHelper.cpp"

@@ -155,3 +155,5 @@ void GAnalytics4::post(const QJsonObject &body)
         reply->deleteLater();
     });
 }
+
+#include "moc_GAnalytics4.cpp"

@@ -259,3 +259,5 @@ QStringList GoogleAnalyticsTracker::collectedActions()
 {
     return state().actions;
 }
+
+#include "moc_GoogleAnalyticsTracker.cpp"

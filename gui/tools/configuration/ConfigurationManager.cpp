@@ -231,3 +231,5 @@ QString ConfigurationManager::getPrivacyPolicyUrl() const
 {
     return QStringLiteral("https://%1/privacy-policy/").arg(DeploymentSettings::websiteHost());
 }
+
+#include "moc_ConfigurationManager.cpp"

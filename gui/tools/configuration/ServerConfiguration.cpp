@@ -207,3 +207,5 @@ void ServerConfiguration::logout()
 
     QTimer::singleShot(Timing::ms(logoutDelayMs), this, [this] { Q_EMIT config.loggedOut(); });
 }
+
+#include "moc_ServerConfiguration.cpp"

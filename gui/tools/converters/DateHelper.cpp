@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace {
-constexpr qint64 msecsPerDay = 86400 * 1000;
+constexpr qint64 dateHelperMsecsPerDay = 86400 * 1000;
 
 // The instant a test stopped the clock at, in milliseconds since the epoch;
 // the lowest value when the computer's clock runs. Read from any thread.
@@ -42,11 +42,11 @@ qint64 wallClock(const QDateTime &dateTime)
 // any transition near the wall-clock time.
 template<typename OffsetAt> qint64 instantOfWallClock(qint64 wall, OffsetAt offsetAt)
 {
-    const int before = offsetAt(wall - msecsPerDay);
+    const int before = offsetAt(wall - dateHelperMsecsPerDay);
     const qint64 early = wall - qint64(before) * 1000;
     if (offsetAt(early) == before)
         return early;
-    const int after = offsetAt(wall + msecsPerDay);
+    const int after = offsetAt(wall + dateHelperMsecsPerDay);
     const qint64 late = wall - qint64(after) * 1000;
     if (offsetAt(late) == after)
         return late;
@@ -70,7 +70,7 @@ QDateTime relabelAsLocal(const QDateTime &dateTime)
     // checks /etc/localtime when TZ is not set), so the usual case, no
     // transition near, is settled with two of them.
     const qint64 wall = wallClock(dateTime);
-    const int before = localOffset(wall - msecsPerDay);
+    const int before = localOffset(wall - dateHelperMsecsPerDay);
     const QDateTime early = QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000, Qt::LocalTime);
     if (early.offsetFromUtc() == before)
         return early;
@@ -242,3 +242,5 @@ bool DateHelper::isFullQuarter(QDate from, QDate to)
     const QDate lastMonth(from.year(), from.month() + 2, 1);
     return to == QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth());
 }
+
+#include "moc_DateHelper.cpp"

@@ -285,3 +285,5 @@ void FileConverter::convertFileToPdf(
         return;
     }
 }
+
+#include "moc_FileConverter.cpp"

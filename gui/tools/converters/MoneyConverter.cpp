@@ -102,3 +102,5 @@ QString MoneyConverter::money2String(double money, int precision)
 {
     return money2String(money, QLocale().currencySymbol(), precision);
 }
+
+#include "moc_MoneyConverter.cpp"

@@ -161,3 +161,5 @@ SafeMarkdown *SafeMarkdown::qmlInstance(QQmlEngine *engine, QJSEngine *)
 {
     return new SafeMarkdown(engine);
 }
+
+#include "moc_SafeMarkdown.cpp"

@@ -130,3 +130,5 @@ QString FileHelper::localPath(const QUrl &url)
 {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
+
+#include "moc_FileHelper.cpp"

@@ -24,3 +24,5 @@ QString TemporaryFolder::filePath(const QString &name) const
         return {};
     return m_dir.filePath(FileHelper::safeFileName(name));
 }
+
+#include "moc_TemporaryFolder.cpp"

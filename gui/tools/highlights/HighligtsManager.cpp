@@ -195,3 +195,5 @@ bool HighligtsManager::highlightEnabled(HighlightName name) const
         return false;
     return !rule.warnValue.isEmpty() || !rule.earlyWarnValue.isEmpty();
 }
+
+#include "moc_HighligtsManager.cpp"

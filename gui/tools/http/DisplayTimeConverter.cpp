@@ -5,7 +5,7 @@
 #include <QDateTime>
 
 namespace {
-constexpr qint64 msecsPerDay = 86400 * 1000;
+constexpr qint64 displayTimeConverterMsecsPerDay = 86400 * 1000;
 constexpr qint64 unixEpochJulianDay = 2440588;
 
 bool isDigit(char16_t c)
@@ -132,18 +132,18 @@ bool DisplayTimeConverter::fastText(const QString &text, QString &shown) const
         return false; // local time or another shape
     }
 
-    const qint64 instant = (date.toJulianDay() - unixEpochJulianDay) * msecsPerDay
+    const qint64 instant = (date.toJulianDay() - unixEpochJulianDay) * displayTimeConverterMsecsPerDay
         + ((hour * 60 + minute) * 60 + second) * qint64(1000) + millis - qint64(zone) * 1000;
 
     // The company's wall-clock time of the instant, read as the computer's
     // local time; in a gap or an overlap the offset in effect before the
     // transition.
     const qint64 wall = instant + qint64(m_server.isValid() ? m_server.at(instant) : 0) * 1000;
-    const int before = m_system.at(wall - msecsPerDay);
+    const int before = m_system.at(wall - displayTimeConverterMsecsPerDay);
     qint64 local = wall - qint64(before) * 1000;
     int offset = before;
     if (m_system.at(local) != before) {
-        const int after = m_system.at(wall + msecsPerDay);
+        const int after = m_system.at(wall + displayTimeConverterMsecsPerDay);
         const qint64 late = wall - qint64(after) * 1000;
         if (m_system.at(late) == after) {
             local = late;
@@ -156,8 +156,8 @@ bool DisplayTimeConverter::fastText(const QString &text, QString &shown) const
         return false;
 
     const qint64 fields = local + qint64(offset) * 1000;
-    const qint64 days = floorDiv(fields, msecsPerDay);
-    const qint64 msOfDay = fields - days * msecsPerDay;
+    const qint64 days = floorDiv(fields, displayTimeConverterMsecsPerDay);
+    const qint64 msOfDay = fields - days * displayTimeConverterMsecsPerDay;
     const QDate shownDate = QDate::fromJulianDay(days + unixEpochJulianDay);
     if (shownDate.year() < 1000 || shownDate.year() > 9999)
         return false;

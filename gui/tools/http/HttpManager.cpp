@@ -455,3 +455,5 @@ void HttpManager::streamFinished(QNetworkReply *reply)
         logout(tr("Internet connection was lost!"), false);
     }
 }
+
+#include "moc_HttpManager.cpp"

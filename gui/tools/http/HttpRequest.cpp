@@ -313,3 +313,5 @@ QSharedPointer<HttpResult> HttpRequest::createResult(QObject *parent) const
 {
     return QSharedPointer<HttpResult>(new HttpResult(parent), &QObject::deleteLater);
 }
+
+#include "moc_HttpRequest.cpp"

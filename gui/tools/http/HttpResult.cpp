@@ -83,3 +83,5 @@ void HttpResult::registerMetaType()
     static std::once_flag once;
     std::call_once(once, [] { qRegisterMetaType<HttpResult>("HttpResult"); });
 }
+
+#include "moc_HttpResult.cpp"

@@ -209,3 +209,5 @@ QJsonValue HttpResultParser::formatObject(
     }
     return formatted;
 }
+
+#include "moc_HttpResultParser.cpp"

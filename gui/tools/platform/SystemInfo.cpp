@@ -10,3 +10,5 @@ QString SystemInfo::currentCpuArchitecture() const
 {
     return QSysInfo::currentCpuArchitecture();
 }
+
+#include "moc_SystemInfo.cpp"

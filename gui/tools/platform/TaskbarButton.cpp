@@ -19,3 +19,5 @@ QString TaskbarButton::badgeText(int count)
         return QStringLiteral("99+");
     return QString::number(count);
 }
+
+#include "moc_TaskbarButton.cpp"

@@ -2,3 +2,5 @@
 
 void UpdateHelper::removeOutdatedQtFiles()
 { }
+
+#include "moc_UpdateHelper.cpp"

@@ -150,3 +150,5 @@ QVariant HtmlToPdfPrinter::failureValue(const QUrl &fileUrl)
 {
     return fileUrl.isEmpty() ? QVariant(QString()) : QVariant(false);
 }
+
+#include "moc_HtmlToPdfPrinter.cpp"

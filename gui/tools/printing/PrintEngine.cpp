@@ -82,3 +82,5 @@ void PrintEngine::end(PrintJob *job, bool success)
     job->deleteLater();
     Q_EMIT finished(taskId, success);
 }
+
+#include "moc_PrintEngine.cpp"

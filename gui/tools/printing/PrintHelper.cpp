@@ -47,3 +47,5 @@ void PrintHelper::printFile(const QByteArray &fileData)
             Q_EMIT error(tr("Printing failed!"));
     });
 }
+
+#include "moc_PrintHelper.cpp"

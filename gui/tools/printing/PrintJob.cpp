@@ -84,3 +84,5 @@ bool PrintJob::printTo(QPrinter &printer)
     }
     return painter.end();
 }
+
+#include "moc_PrintJob.cpp"

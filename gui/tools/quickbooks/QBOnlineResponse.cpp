@@ -8,7 +8,7 @@ namespace {
 
 // Numbers read with six significant digits, texts as they are; anything
 // else reads as nothing.
-QString textOf(const QJsonValue &value)
+QString qbOnlineResponseTextOf(const QJsonValue &value)
 {
     if (value.isDouble())
         return QString::number(value.toDouble(), 'g', 6);
@@ -48,7 +48,7 @@ QJsonObject QBOnlineResponse::getJsonObject() const
 
 QString QBOnlineResponse::getElement(const QString &name) const
 {
-    return textOf(getJsonObject().value(name));
+    return qbOnlineResponseTextOf(getJsonObject().value(name));
 }
 
 QString QBOnlineResponse::getElement(const QStringList &path, int index) const
@@ -59,7 +59,7 @@ QString QBOnlineResponse::getElement(const QStringList &path, int index) const
         if (found == object.constEnd())
             return {};
         if (i == path.size() - 1)
-            return textOf(*found);
+            return qbOnlineResponseTextOf(*found);
         if (found->isArray()) {
             const QJsonArray list = found->toArray();
             object = (list.size() < index ? list.at(0) : list.at(index - 1)).toObject();

@@ -24,3 +24,5 @@ void QBResponse::registerMetaType()
     }();
     Q_UNUSED(registered);
 }
+
+#include "moc_QBResponse.cpp"

@@ -33,7 +33,7 @@ QDomElement record(const QString &text)
 }
 
 // The element's own text; an aggregate reads as nothing.
-QString textOf(const QDomElement &element)
+QString qbXmlResponseTextOf(const QDomElement &element)
 {
     if (element.isNull() || !element.firstChildElement().isNull())
         return {};
@@ -62,13 +62,13 @@ QString QBXmlResponse::getId() const
     const QDomElement ret = record(responseText);
     for (QDomElement child = ret.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         if (child.tagName() == QLatin1String("ListID") || child.tagName() == QLatin1String("TxnID"))
-            return textOf(child);
+            return qbXmlResponseTextOf(child);
     return {};
 }
 
 QString QBXmlResponse::getElement(const QString &name) const
 {
-    return textOf(record(responseText).firstChildElement(name));
+    return qbXmlResponseTextOf(record(responseText).firstChildElement(name));
 }
 
 QString QBXmlResponse::getElement(const QStringList &path, int index) const
@@ -85,5 +85,5 @@ QString QBXmlResponse::getElement(const QStringList &path, int index) const
         }
         element = chosen;
     }
-    return path.isEmpty() ? QString() : textOf(element);
+    return path.isEmpty() ? QString() : qbXmlResponseTextOf(element);
 }

@@ -226,3 +226,5 @@ QString RightsChecker::rightsToHexString(QList<Right> rights)
     }
     return binaryStringToHexString(bits);
 }
+
+#include "moc_RightsChecker.cpp"

@@ -46,3 +46,5 @@ QString ScheduledJobManager::getItemsTablename(Type type)
     }
     return QString();
 }
+
+#include "moc_ScheduledJobManager.cpp"

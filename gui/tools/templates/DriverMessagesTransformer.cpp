@@ -16,3 +16,5 @@ void DriverMessagesTransformer::transformDriverMessage()
     MessageTemplateRequest::send(
         path, this, [this](const QString &message) { Q_EMIT driverMessageTransformed(message); });
 }
+
+#include "moc_DriverMessagesTransformer.cpp"

@@ -21,3 +21,5 @@ void OrderMessagesTransformer::transformOrder()
     MessageTemplateRequest::send(
         url.toString(), this, [this](const QString &message) { Q_EMIT orderTransformed(message); });
 }
+
+#include "moc_OrderMessagesTransformer.cpp"

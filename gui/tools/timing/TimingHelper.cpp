@@ -10,3 +10,5 @@ int TimingHelper::ms(int nominalMs) const
 {
     return Timing::ms(nominalMs);
 }
+
+#include "moc_TimingHelper.cpp"

@@ -8,7 +8,7 @@ namespace {
 const QString rootTag = QStringLiteral("Packages");
 const QString packageTag = QStringLiteral("Package");
 
-QString childText(const QDomElement &parent, const QString &tag)
+QString packagesInfoChildText(const QDomElement &parent, const QString &tag)
 {
     return parent.firstChildElement(tag).text();
 }
@@ -55,21 +55,23 @@ bool PackagesInfo::read()
     }
 
     const QDomElement root = doc.documentElement();
-    m_targetName = childText(root, QStringLiteral("TargetName"));
-    m_targetVersion = childText(root, QStringLiteral("TargetVersion"));
-    m_compatLevel = childText(root, QStringLiteral("CompatLevel")).toInt();
+    m_targetName = packagesInfoChildText(root, QStringLiteral("TargetName"));
+    m_targetVersion = packagesInfoChildText(root, QStringLiteral("TargetVersion"));
+    m_compatLevel = packagesInfoChildText(root, QStringLiteral("CompatLevel")).toInt();
     for (QDomElement e = root.firstChildElement(packageTag); !e.isNull();
          e = e.nextSiblingElement(packageTag)) {
         PackageInfo info;
-        info.name = childText(e, QStringLiteral("Name"));
-        info.title = childText(e, QStringLiteral("Title"));
-        info.description = childText(e, QStringLiteral("Description"));
-        info.version = childText(e, QStringLiteral("Version"));
-        info.lastUpdateDate = QDate::fromString(childText(e, QStringLiteral("LastUpdateDate")), Qt::ISODate);
-        info.installDate = QDate::fromString(childText(e, QStringLiteral("InstallDate")), Qt::ISODate);
-        const QString dependencies = childText(e, QStringLiteral("Dependencies"));
+        info.name = packagesInfoChildText(e, QStringLiteral("Name"));
+        info.title = packagesInfoChildText(e, QStringLiteral("Title"));
+        info.description = packagesInfoChildText(e, QStringLiteral("Description"));
+        info.version = packagesInfoChildText(e, QStringLiteral("Version"));
+        info.lastUpdateDate
+            = QDate::fromString(packagesInfoChildText(e, QStringLiteral("LastUpdateDate")), Qt::ISODate);
+        info.installDate
+            = QDate::fromString(packagesInfoChildText(e, QStringLiteral("InstallDate")), Qt::ISODate);
+        const QString dependencies = packagesInfoChildText(e, QStringLiteral("Dependencies"));
         info.dependencies = dependencies.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        info.uncompressedSize = childText(e, QStringLiteral("UncompressedSize")).toULongLong();
+        info.uncompressedSize = packagesInfoChildText(e, QStringLiteral("UncompressedSize")).toULongLong();
         if (!info.name.isEmpty())
             m_packages.append(info);
     }

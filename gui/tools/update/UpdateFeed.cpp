@@ -5,7 +5,7 @@
 #include <QVersionNumber>
 
 namespace {
-QString childText(const QDomElement &parent, const char *tag)
+QString updateFeedChildText(const QDomElement &parent, const char *tag)
 {
     return parent.firstChildElement(QString::fromLatin1(tag)).text().trimmed();
 }
@@ -31,10 +31,10 @@ bool UpdateFeed::parse(const QByteArray &index, QList<PackageUpdate> *updates, Q
     for (QDomElement e = root.firstChildElement(QStringLiteral("PackageUpdate")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
         PackageUpdate update;
-        update.name = childText(e, "Name");
-        update.title = childText(e, "Title");
-        update.version = childText(e, "Version");
-        update.releaseDate = QDate::fromString(childText(e, "ReleaseDate"), Qt::ISODate);
+        update.name = updateFeedChildText(e, "Name");
+        update.title = updateFeedChildText(e, "Title");
+        update.version = updateFeedChildText(e, "Version");
+        update.releaseDate = QDate::fromString(updateFeedChildText(e, "ReleaseDate"), Qt::ISODate);
         if (update.name.isEmpty() || QVersionNumber::fromString(update.version).isNull()) {
             *error = QStringLiteral("The update feed lists a package without a name or version.");
             return false;

@@ -153,3 +153,5 @@ void UpdateFinder::fileFetched(const QString &path, const QString &error)
     }
     fetchNextFile();
 }
+
+#include "moc_UpdateFinder.cpp"

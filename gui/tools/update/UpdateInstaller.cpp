@@ -152,3 +152,5 @@ void UpdateInstaller::discardStaged(const QList<Step> &steps)
     for (const Step &step : steps)
         QFile::remove(step.staged);
 }
+
+#include "moc_UpdateInstaller.cpp"

@@ -38,3 +38,5 @@ void UpdateTask::reportDone()
     m_running = false;
     Q_EMIT finished();
 }
+
+#include "moc_UpdateTask.cpp"

@@ -219,3 +219,5 @@ void Updater::setProcessing(bool processing)
     m_processing = processing;
     Q_EMIT processingChanged();
 }
+
+#include "moc_Updater.cpp"

@@ -14,3 +14,5 @@ void CredentialsValidator::fixup(QString &input) const
 {
     input = input.trimmed();
 }
+
+#include "moc_CredentialsValidator.cpp"

@@ -21,3 +21,5 @@ void DoubleValidator::fixup(QString &input) const
     input = input.trimmed();
     input.remove(QLatin1Char('+'));
 }
+
+#include "moc_DoubleValidator.cpp"

@@ -57,3 +57,5 @@ bool EmailValidator::isValid(const QString &text)
 {
     return oneAddress().match(text).hasMatch();
 }
+
+#include "moc_EmailValidator.cpp"

@@ -56,3 +56,5 @@ QValidator::State HostValidator::validate(QString &input, int &) const
     static const QRegularExpression characters(QStringLiteral("^\\s*[A-Za-z0-9.:%_-]*\\s*$"));
     return characters.match(input).hasMatch() ? Intermediate : Invalid;
 }
+
+#include "moc_HostValidator.cpp"

@@ -29,3 +29,5 @@ void IntValidator::fixup(QString &input) const
     // A run of zeros up to the end keeps one of them.
     input.remove(start, end < input.size() ? end - start : end - start - 1);
 }
+
+#include "moc_IntValidator.cpp"

@@ -70,3 +70,5 @@ QString LibphonenumberWebkitWrapper::formatE164(const QString &number, bool exte
     const Reading read = reading(number);
     return extentionEnabled ? read.e164WithExtension : read.e164;
 }
+
+#include "moc_LibphonenumberWebkitWrapper.cpp"

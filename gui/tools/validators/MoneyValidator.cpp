@@ -93,3 +93,5 @@ bool MoneyValidator::validateText(QString input, int pos) const
 {
     return validate(input, pos) == Acceptable;
 }
+
+#include "moc_MoneyValidator.cpp"

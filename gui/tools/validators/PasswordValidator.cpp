@@ -55,3 +55,5 @@ void PasswordValidator::validateExtraFilters(const QString &text)
     m_special = text.contains(special);
     Q_EMIT dataChanged();
 }
+
+#include "moc_PasswordValidator.cpp"

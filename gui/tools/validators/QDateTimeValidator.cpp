@@ -335,3 +335,5 @@ void QDateTimeValidator::fixup(QString &input) const
         break;
     }
 }
+
+#include "moc_QDateTimeValidator.cpp"

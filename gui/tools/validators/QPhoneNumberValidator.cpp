@@ -39,3 +39,5 @@ QValidator::State QPhoneNumberValidator::validate(QString &input, int &pos) cons
     Q_EMIT sigValid(true);
     return Acceptable;
 }
+
+#include "moc_QPhoneNumberValidator.cpp"

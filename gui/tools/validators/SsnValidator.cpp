@@ -25,3 +25,5 @@ QValidator::State SsnValidator::validate(QString &input, int &pos) const
     pos = qMin(pos, int(input.size()));
     return QRegularExpressionValidator::validate(input, pos);
 }
+
+#include "moc_SsnValidator.cpp"

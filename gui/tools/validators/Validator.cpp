@@ -9,3 +9,5 @@ bool Validator::validate(QString text) const
     int position = 0;
     return validate(text, position) == Acceptable;
 }
+
+#include "moc_Validator.cpp"

@@ -107,3 +107,5 @@ int WidgetsManager::priority(const QString &name) const
     };
     return order.value(name, 0);
 }
+
+#include "moc_WidgetsManager.cpp"

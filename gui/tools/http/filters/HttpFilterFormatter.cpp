@@ -333,3 +333,5 @@ bool HttpFilterFormatter::hasCastToDate(QString &columnName)
     columnName = match.captured(1);
     return true;
 }
+
+#include "moc_HttpFilterFormatter.cpp"

@@ -98,3 +98,5 @@ QString HttpListRequest::getSortParams(const QString &column, Qt::SortOrder orde
     return QStringLiteral("%1%2%3").arg(column, QStringLiteral("||"),
         order == Qt::DescendingOrder ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
+
+#include "moc_HttpListRequest.cpp"

@@ -17,7 +17,7 @@ qint32 wholeNumber(const QJsonValue &value, qint32 fallback)
     return qint32(number);
 }
 
-QString textOf(const QJsonValue &value)
+QString httpListResultParserTextOf(const QJsonValue &value)
 {
     return value.isString() ? value.toString() : QString();
 }
@@ -27,7 +27,7 @@ QMap<QString, QString> cellTexts(const QJsonValue &columns)
     QMap<QString, QString> cells;
     const QJsonObject object = columns.toObject();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        cells.insert(it.key(), textOf(it.value()));
+        cells.insert(it.key(), httpListResultParserTextOf(it.value()));
     return cells;
 }
 
@@ -41,7 +41,7 @@ QMap<qint32, Rule> rulesOf(const QJsonArray &array, QLatin1String rowKey, QStrin
     for (const QJsonValue &element : array) {
         const QJsonObject object = element.toObject();
         Rule rule;
-        rule.*rowText = textOf(object.value(rowKey));
+        rule.*rowText = httpListResultParserTextOf(object.value(rowKey));
         rule.columns = cellTexts(object.value(QLatin1String("columns")));
         rules.insert(wholeNumber(object.value(QLatin1String("index")), 0), rule);
     }
@@ -100,3 +100,5 @@ void HttpListResultParser::parseColors(const QJsonArray &array)
     if (!array.isEmpty())
         colors = rulesOf(array, QLatin1String("color"), &ColorRule::color);
 }
+
+#include "moc_HttpListResultParser.cpp"

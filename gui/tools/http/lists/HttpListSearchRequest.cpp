@@ -8,3 +8,5 @@ QSharedPointer<HttpResult> HttpListSearchRequest::createResult(QObject *parent) 
 {
     return HttpRequest::createResult(parent);
 }
+
+#include "moc_HttpListSearchRequest.cpp"
