@@ -9,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots/demo}
 mkdir -p "$out"
+# The service takes no options of this script.
+set --
 . scripts/screenshot-server.sh
 
 # Record ids of the demo orders (NW-1001 is record 1, and so on).

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots/main}
 mkdir -p "$out"
+# The service takes no options of this script.
+set --
 . scripts/screenshot-server.sh
 
 for view in ${VIEWS:-page assets search about rows portal}; do

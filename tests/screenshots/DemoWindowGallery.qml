@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import ferrow.models
+import ferrow.signin
 import ferrow.utils
 
 // A window of the demo data after a real sign-in to the local service

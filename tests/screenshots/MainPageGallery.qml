@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import ferrow.components
 import ferrow.models
+import ferrow.signin
 import ferrow.utils
 
 // The main page after a real sign-in to the local service (FERROW_SERVICE_HOST)
