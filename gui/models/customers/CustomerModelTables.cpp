@@ -8,6 +8,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TabTables.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/db/ForeignKey.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using CustomerModelTablesC = SqlTableColumn;
+using C = SqlTableColumn;
 
 struct CustomerModelTablesColumnSpec
 {
@@ -27,11 +28,12 @@ struct CustomerModelTablesColumnSpec
     const char *key;
     int width;
     int attributes; // 13 sortable, required, shown; 9 sortable, shown
-    int alignment;  // 1 left, 132 centred
-    CustomerModelTablesC::Type type;
+    Qt::Alignment alignment;
+    C::Type type;
 };
 
-constexpr int CustomerModelTablesL = 1, CustomerModelTablesM = 132;
+using TabTables::centre;
+using TabTables::left;
 
 #define T(text) QT_TRANSLATE_NOOP("CustomerModel", text)
 
@@ -39,10 +41,9 @@ ColumnsModel *customerModelTablesColumnsOf(std::initializer_list<CustomerModelTa
 {
     auto *columns = new ColumnsModel;
     for (const CustomerModelTablesColumnSpec &s : specs)
-        columns->addColumn(new CustomerModelTablesC(CustomerModelTablesC::AUTO_ID,
-            QCoreApplication::translate("CustomerModel", s.title), QString::fromLatin1(s.key), s.width,
-            QFlags<CustomerModelTablesC::Attribute>::fromInt(s.attributes),
-            QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
+        columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("CustomerModel", s.title),
+            QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes), s.alignment,
+            s.type, 2));
     return columns;
 }
 
@@ -53,22 +54,21 @@ void CustomerModel::createTables()
     m_filesModel = new FilesListHttpModel(QStringLiteral("customer_files"), this);
     m_contactsModel = new HttpTableListModel(QStringLiteral("customer_contacts"), this);
     m_filesModel->initColumns(customerModelTablesColumnsOf({
-        { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
-        { T("Date"), "date", 130, 9, CustomerModelTablesM, CustomerModelTablesC::DateTime },
-        { T("Name"), "name", 250, 13, CustomerModelTablesL, CustomerModelTablesC::None },
-        { T("Expiration"), "expiration", 110, 13, CustomerModelTablesM, CustomerModelTablesC::Date },
-        { T("Comments"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
+        { T("ID"), "id", 50, 13, left, C::None },
+        { T("Date"), "date", 130, 9, centre, C::DateTime },
+        { T("Name"), "name", 250, 13, left, C::None },
+        { T("Expiration"), "expiration", 110, 13, centre, C::Date },
+        { T("Comments"), "comments", 500, 9, left, C::None },
     }));
-    m_contactsModel->setColumns(
-        customerModelTablesColumnsOf({
-            { T("ID"), "id", 50, 13, CustomerModelTablesL, CustomerModelTablesC::None },
-            { T("Name"), "name", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-            { T("Title"), "title", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-            { T("Phone"), "phone", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
-            { T("Fax"), "fax", 130, 9, CustomerModelTablesL, CustomerModelTablesC::PhoneNumber },
-            { T("Email"), "email", 130, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-            { T("Notes"), "comments", 500, 9, CustomerModelTablesL, CustomerModelTablesC::None },
-        }),
+    m_contactsModel->setColumns(customerModelTablesColumnsOf({
+                                    { T("ID"), "id", 50, 13, left, C::None },
+                                    { T("Name"), "name", 130, 9, left, C::None },
+                                    { T("Title"), "title", 130, 9, left, C::None },
+                                    { T("Phone"), "phone", 130, 9, left, C::PhoneNumber },
+                                    { T("Fax"), "fax", 130, 9, left, C::PhoneNumber },
+                                    { T("Email"), "email", 130, 9, left, C::None },
+                                    { T("Notes"), "comments", 500, 9, left, C::None },
+                                }),
         QStringLiteral("customer_contacts"), true);
     m_contactsModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_contactsModel->setTable(QStringLiteral("customer_contacts"));

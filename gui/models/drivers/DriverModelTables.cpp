@@ -12,6 +12,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
+#include "models/tables/TabTables.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/converters/MoneyConverter.h"
@@ -24,30 +25,31 @@
 
 namespace {
 
-using DriverModelTablesC = SqlTableColumn;
+using C = SqlTableColumn;
 
 // Attributes: 13 sortable, required, shown; 9 sortable, shown; 1 sortable,
-// hidden until shown. Alignment: 1 left, 2 right, 132 centred.
+// hidden until shown.
 struct DriverModelTablesColumnSpec
 {
     const char *title;
     const char *key;
     int width;
-    DriverModelTablesC::Type type;
+    C::Type type;
     int attributes;
-    int alignment;
+    Qt::Alignment alignment;
 };
 
-constexpr int DriverModelTablesL = 1, DriverModelTablesR = 2, DriverModelTablesM = 132;
+using TabTables::centre;
+using TabTables::left;
+using TabTables::right;
 
 ColumnsModel *driverModelTablesColumnsOf(std::initializer_list<DriverModelTablesColumnSpec> specs)
 {
     auto *columns = new ColumnsModel;
     for (const DriverModelTablesColumnSpec &s : specs)
-        columns->addColumn(new DriverModelTablesC(DriverModelTablesC::AUTO_ID,
-            QCoreApplication::translate("DriverModel", s.title), QString::fromLatin1(s.key), s.width,
-            QFlags<DriverModelTablesC::Attribute>::fromInt(s.attributes),
-            QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
+        columns->addColumn(
+            new C(C::AUTO_ID, QCoreApplication::translate("DriverModel", s.title), QString::fromLatin1(s.key),
+                s.width, QFlags<C::Attribute>::fromInt(s.attributes), s.alignment, s.type, 2));
     return columns;
 }
 
@@ -84,156 +86,144 @@ void DriverModel::createTables()
     m_ticketsModel = new HttpTableListModel(QStringLiteral("driver_tickets"), this);
 
     m_filesModel->initColumns(driverModelTablesColumnsOf({
-        { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-        { T("Date"), "date", 130, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
-        { T("Name"), "name", 250, DriverModelTablesC::None, 13, DriverModelTablesL },
-        { T("Issued"), "issued", 100, DriverModelTablesC::Date, 9, DriverModelTablesM },
-        { T("Expiration"), "expiration", 90, DriverModelTablesC::Date, 13, DriverModelTablesM },
-        { T("Created By"), "creatorName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-        { T("Document Type"), "documentTypeName", 250, DriverModelTablesC::None, 9, DriverModelTablesL },
-        { T("Comments"), "comments", 500, DriverModelTablesC::None, 9, DriverModelTablesL },
+        { T("ID"), "id", 50, C::None, 13, left },
+        { T("Date"), "date", 130, C::DateTime, 9, centre },
+        { T("Name"), "name", 250, C::None, 13, left },
+        { T("Issued"), "issued", 100, C::Date, 9, centre },
+        { T("Expiration"), "expiration", 90, C::Date, 13, centre },
+        { T("Created By"), "creatorName", 100, C::None, 9, left },
+        { T("Document Type"), "documentTypeName", 250, C::None, 9, left },
+        { T("Comments"), "comments", 500, C::None, 9, left },
     }));
     driverModelTablesConfigure(m_ptoModel, "driver_pto", "driver_pto", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("From"), "dateFrom", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("To"), "dateTo", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("User"), "userName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("User Type"), "userType", 110, DriverModelTablesC::UserType, 9, DriverModelTablesM },
-            { T("Comment"), "comments", 500, DriverModelTablesC::None, 13, DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("From"), "dateFrom", 130, C::Date, 9, centre },
+            { T("To"), "dateTo", 130, C::Date, 9, centre },
+            { T("User"), "userName", 100, C::None, 9, left },
+            { T("User Type"), "userType", 110, C::UserType, 9, centre },
+            { T("Comment"), "comments", 500, C::None, 13, left },
         });
     driverModelTablesConfigure(m_chargesModel, "driver_charges", "driver_charges", "date",
         {
-            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Recurring Charge ID"), "recurringChargeId", 170, DriverModelTablesC::None, 9,
-                DriverModelTablesL },
-            { T("Settlement ID"), "settlementID", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Date"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
-            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
-                DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
-                DriverModelTablesL },
-            { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Created By"), "userName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 100, C::None, 13, left },
+            { T("Recurring Charge ID"), "recurringChargeId", 170, C::None, 9, left },
+            { T("Settlement ID"), "settlementID", 120, C::None, 9, left },
+            { T("Date"), "date", 110, C::Date, 9, centre },
+            { T("Type"), "type", 100, C::DriverRecurringChargeType, 9, centre },
+            { T("Subtype"), "subtype", 150, C::DriverRecurringChargeSubtype, 9, left },
+            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, left },
+            { T("Expense Account"), "expenseAccount", 150, C::None, 9, left },
+            { T("Rate"), "rate", 110, C::Money, 9, right },
+            { T("Description"), "description", 200, C::None, 9, left },
+            { T("Created By"), "userName", 100, C::None, 9, left },
         });
     driverModelTablesConfigure(m_deductionsModel, "driver_recurring_charges", "driver_recurring_charges",
         "id",
         {
-            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Created"), "date", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Start"), "dateFrom", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Collect Data From"), "collectDataFrom", 140, DriverModelTablesC::Date, 1,
-                DriverModelTablesM },
-            { T("End"), "dateTo", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Type"), "type", 100, DriverModelTablesC::DriverRecurringChargeType, 9, DriverModelTablesM },
-            { T("Subtype"), "subtype", 150, DriverModelTablesC::DriverRecurringChargeSubtype, 9,
-                DriverModelTablesL },
-            { T("Truck"), "truckName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Trailer"), "trailerName", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
-                DriverModelTablesL },
-            { T("Expense Account"), "expenseAccount", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Rate"), "rate", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Recurring"), "recurring", 100, DriverModelTablesC::DriverRecurringChargeRecurring, 9,
-                DriverModelTablesL },
-            { T("Charge Day"), "deductionDay", 120, DriverModelTablesC::DriverRecurringChargeDay, 9,
-                DriverModelTablesL },
-            { T("Description"), "description", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 100, C::None, 13, left },
+            { T("Created"), "date", 110, C::Date, 9, centre },
+            { T("Start"), "dateFrom", 110, C::Date, 9, centre },
+            { T("Collect Data From"), "collectDataFrom", 140, C::Date, 1, centre },
+            { T("End"), "dateTo", 110, C::Date, 9, centre },
+            { T("Type"), "type", 100, C::DriverRecurringChargeType, 9, centre },
+            { T("Subtype"), "subtype", 150, C::DriverRecurringChargeSubtype, 9, left },
+            { T("Truck"), "truckName", 100, C::None, 9, left },
+            { T("Trailer"), "trailerName", 100, C::None, 9, left },
+            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, left },
+            { T("Expense Account"), "expenseAccount", 150, C::None, 9, left },
+            { T("Rate"), "rate", 110, C::Money, 9, right },
+            { T("Recurring"), "recurring", 100, C::DriverRecurringChargeRecurring, 9, left },
+            { T("Charge Day"), "deductionDay", 120, C::DriverRecurringChargeDay, 9, left },
+            { T("Description"), "description", 200, C::None, 9, left },
         });
     driverModelTablesConfigure(m_expressCodesModel, "driver_money_codes", "express_codes", "id",
         {
-            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Issued Date"), "issuedDate", 110, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Ref #"), "refNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Invoicing Company"), "invoicingCompany", 150, DriverModelTablesC::None, 9,
-                DriverModelTablesL },
-            { T("Expense Account"), "expenseAccount", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Code"), "code", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Order ID"), "orderID", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Fee"), "fee", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Amount"), "originalAmount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Amount Used"), "amountUsed", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Total"), "total", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Notes"), "comments", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 100, C::None, 13, left },
+            { T("Issued Date"), "issuedDate", 110, C::Date, 9, centre },
+            { T("Ref #"), "refNumber", 100, C::None, 9, left },
+            { T("Invoicing Company"), "invoicingCompany", 150, C::None, 9, left },
+            { T("Expense Account"), "expenseAccount", 130, C::None, 9, left },
+            { T("Code"), "code", 100, C::None, 9, left },
+            { T("Order ID"), "orderID", 100, C::None, 9, left },
+            { T("Fee"), "fee", 110, C::Money, 9, right },
+            { T("Amount"), "originalAmount", 110, C::Money, 9, right },
+            { T("Amount Used"), "amountUsed", 110, C::Money, 9, right },
+            { T("Total"), "total", 110, C::Money, 9, right },
+            { T("Notes"), "comments", 200, C::None, 9, left },
         });
     driverModelTablesConfigure(m_fuelCardTransactionsModel, "driver_fuel_cards", "fuel_card_transactions",
         "transactionDate",
         {
-            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
-                DriverModelTablesM },
-            { T("Card #"), "cardNumber", 80, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Invoice"), "invoice", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Unit"), "unit", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Location"), "locationName", 150, DriverModelTablesC::None, 1, DriverModelTablesL },
-            { T("City"), "city", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("State"), "state", 50, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Item"), "item", 50, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Discount"), "discount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Fees"), "fees", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Amount"), "amount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Total"), "total", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("ID"), "id", 100, C::None, 13, left },
+            { T("Transaction Date"), "transactionDate", 110, C::DateTime, 9, centre },
+            { T("Card #"), "cardNumber", 80, C::None, 9, left },
+            { T("Invoice"), "invoice", 100, C::None, 9, left },
+            { T("Unit"), "unit", 100, C::None, 9, left },
+            { T("Location"), "locationName", 150, C::None, 1, left },
+            { T("City"), "city", 150, C::None, 9, left },
+            { T("State"), "state", 50, C::None, 9, left },
+            { T("Item"), "item", 50, C::None, 9, left },
+            { T("Discount"), "discount", 110, C::Money, 9, right },
+            { T("Fees"), "fees", 110, C::Money, 9, right },
+            { T("Amount"), "amount", 110, C::Money, 9, right },
+            { T("Total"), "total", 110, C::Money, 9, right },
         });
     driverModelTablesConfigure(m_tollsModel, "driver_tolls", "tolls", "postDate",
         {
-            { T("ID"), "id", 100, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Truck"), "truckUnitNumber", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Transaction Date"), "transactionDate", 110, DriverModelTablesC::DateTime, 9,
-                DriverModelTablesM },
-            { T("Post Date"), "postDate", 110, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
-            { T("Plaza"), "plaza", 110, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Location"), "location", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Amount"), "amount", 110, DriverModelTablesC::Money, 9, DriverModelTablesR },
+            { T("ID"), "id", 100, C::None, 13, left },
+            { T("Truck"), "truckUnitNumber", 100, C::None, 9, left },
+            { T("Transaction Date"), "transactionDate", 110, C::DateTime, 9, centre },
+            { T("Post Date"), "postDate", 110, C::DateTime, 9, centre },
+            { T("Plaza"), "plaza", 110, C::None, 9, left },
+            { T("Location"), "location", 100, C::None, 9, left },
+            { T("Amount"), "amount", 110, C::Money, 9, right },
         });
     driverModelTablesConfigure(m_ticketsModel, "driver_tickets", "tickets", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Ticket #"), "ticketNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Status"), "status", 150, DriverModelTablesC::TicketStatus, 9, DriverModelTablesL },
-            { T("DOT Recordable"), "dot", 60, DriverModelTablesC::YesNo, 9, DriverModelTablesM },
-            { T("State"), "state", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Amount"), "amount", 200, DriverModelTablesC::Money, 9, DriverModelTablesR },
-            { T("Violation #"), "violationCode", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("Ticket #"), "ticketNumber", 130, C::None, 9, left },
+            { T("Status"), "status", 150, C::TicketStatus, 9, left },
+            { T("DOT Recordable"), "dot", 60, C::YesNo, 9, centre },
+            { T("State"), "state", 70, C::None, 9, left },
+            { T("Amount"), "amount", 200, C::Money, 9, right },
+            { T("Violation #"), "violationCode", 120, C::None, 9, left },
         });
     driverModelTablesConfigure(m_claimsModel, "driver_claims", "claims", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("File #"), "caseNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Status"), "status", 150, DriverModelTablesC::ClaimStatus, 9, DriverModelTablesL },
-            { T("Date of Loss"), "dateOfLost", 100, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
-            { T("Location of Loss"), "locationName", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Truck"), "truckName", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Trailer"), "trailerName", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("3rd party claim number"), "fileNumber", 120, DriverModelTablesC::None, 9,
-                DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("File #"), "caseNumber", 130, C::None, 9, left },
+            { T("Status"), "status", 150, C::ClaimStatus, 9, left },
+            { T("Date of Loss"), "dateOfLost", 100, C::DateTime, 9, centre },
+            { T("Location of Loss"), "locationName", 150, C::None, 9, left },
+            { T("Truck"), "truckName", 70, C::None, 9, left },
+            { T("Trailer"), "trailerName", 200, C::None, 9, left },
+            { T("3rd party claim number"), "fileNumber", 120, C::None, 9, left },
         });
     driverModelTablesConfigure(m_accidentsModel, "driver_accidents", "accidents", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("File #"), "caseNumber", 130, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Status"), "status", 150, DriverModelTablesC::AccidentStatus, 9, DriverModelTablesL },
-            { T("Date of Loss"), "dateOfLost", 100, DriverModelTablesC::DateTime, 9, DriverModelTablesM },
-            { T("Location"), "locationName", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Truck"), "truckName", 70, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Trailer"), "trailerName", 200, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Claimant Name"), "claimantName", 120, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("File #"), "caseNumber", 130, C::None, 9, left },
+            { T("Status"), "status", 150, C::AccidentStatus, 9, left },
+            { T("Date of Loss"), "dateOfLost", 100, C::DateTime, 9, centre },
+            { T("Location"), "locationName", 150, C::None, 9, left },
+            { T("Truck"), "truckName", 70, C::None, 9, left },
+            { T("Trailer"), "trailerName", 200, C::None, 9, left },
+            { T("Claimant Name"), "claimantName", 120, C::None, 9, left },
         });
     driverModelTablesConfigure(m_inspectionsModel, "driver_inspections", "inspections", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Date"), "date", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Report #"), "reportNumber", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("Date"), "date", 130, C::Date, 9, centre },
+            { T("Report #"), "reportNumber", 150, C::None, 9, left },
         });
     driverModelTablesConfigure(m_inventoryModel, "driver_inventory", "driver_inventory", "id",
         {
-            { T("ID"), "id", 50, DriverModelTablesC::None, 13, DriverModelTablesL },
-            { T("Date"), "date", 130, DriverModelTablesC::Date, 9, DriverModelTablesM },
-            { T("Quantity"), "quantity", 100, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Name"), "name", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
-            { T("Comments"), "comments", 150, DriverModelTablesC::None, 9, DriverModelTablesL },
+            { T("ID"), "id", 50, C::None, 13, left },
+            { T("Date"), "date", 130, C::Date, 9, centre },
+            { T("Quantity"), "quantity", 100, C::None, 9, left },
+            { T("Name"), "name", 150, C::None, 9, left },
+            { T("Comments"), "comments", 150, C::None, 9, left },
         });
 }
 

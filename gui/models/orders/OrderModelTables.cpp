@@ -23,20 +23,19 @@
 // go with them.
 
 namespace {
-using OrderModelTablesC = SqlTableColumn;
-constexpr auto sortableRequired
-    = OrderModelTablesC::Sortable | OrderModelTablesC::Required | OrderModelTablesC::VisibleByDefault; // 13
-constexpr auto sortable = OrderModelTablesC::Sortable | OrderModelTablesC::VisibleByDefault;           // 9
-constexpr auto hiddenSortable = QFlags<OrderModelTablesC::Attribute>(OrderModelTablesC::Sortable);     // 1
+using C = SqlTableColumn;
+constexpr auto sortableRequired = C::Sortable | C::Required | C::VisibleByDefault; // 13
+constexpr auto sortable = C::Sortable | C::VisibleByDefault;                       // 9
+constexpr auto hiddenSortable = QFlags<C::Attribute>(C::Sortable);                 // 1
 
 struct ColumnRow
 {
     const char *title;
     const char *key;
     int width;
-    QFlags<OrderModelTablesC::Attribute> attributes;
+    QFlags<C::Attribute> attributes;
     Qt::AlignmentFlag align;
-    OrderModelTablesC::Type type;
+    C::Type type;
     int precision = 2;
 };
 
@@ -44,8 +43,8 @@ ColumnsModel *makeColumns(QObject *parent, std::initializer_list<ColumnRow> rows
 {
     auto *columns = new ColumnsModel(parent);
     for (const ColumnRow &row : rows) {
-        columns->addColumn(new OrderModelTablesC(OrderModelTablesC::AUTO_ID, OrderModel::tr(row.title),
-            QString::fromLatin1(row.key), row.width, row.attributes, row.align, row.type, row.precision));
+        columns->addColumn(new C(C::AUTO_ID, OrderModel::tr(row.title), QString::fromLatin1(row.key),
+            row.width, row.attributes, row.align, row.type, row.precision));
     }
     return columns;
 }
@@ -120,17 +119,17 @@ void OrderModel::connectTables()
 
     m_expressCodesModel->setColumns(
         makeColumns(m_expressCodesModel,
-            { { "ID", "id", 100, sortableRequired, left, OrderModelTablesC::None },
-                { "Issued Date", "issuedDate", 110, sortable, centre, OrderModelTablesC::Date },
-                { "Ref #", "refNumber", 100, sortable, left, OrderModelTablesC::None },
-                { "Code", "code", 100, sortable, left, OrderModelTablesC::None },
-                { "Driver", "driverName", 150, sortable, left, OrderModelTablesC::None },
-                { "Fee", "fee", 110, sortable, right, OrderModelTablesC::Money },
-                { "Amount", "originalAmount", 110, sortable, right, OrderModelTablesC::Money },
-                { "Amount Used", "amountUsed", 110, sortable, right, OrderModelTablesC::Money },
-                { "Total", "total", 110, sortable, right, OrderModelTablesC::Money },
-                { "Notes", "comments", 200, sortable, left, OrderModelTablesC::None },
-                { "Issued By", "userName", 150, hiddenSortable, left, OrderModelTablesC::None } }),
+            { { "ID", "id", 100, sortableRequired, left, C::None },
+                { "Issued Date", "issuedDate", 110, sortable, centre, C::Date },
+                { "Ref #", "refNumber", 100, sortable, left, C::None },
+                { "Code", "code", 100, sortable, left, C::None },
+                { "Driver", "driverName", 150, sortable, left, C::None },
+                { "Fee", "fee", 110, sortable, right, C::Money },
+                { "Amount", "originalAmount", 110, sortable, right, C::Money },
+                { "Amount Used", "amountUsed", 110, sortable, right, C::Money },
+                { "Total", "total", 110, sortable, right, C::Money },
+                { "Notes", "comments", 200, sortable, left, C::None },
+                { "Issued By", "userName", 150, hiddenSortable, left, C::None } }),
         QStringLiteral("order_money_codes"), true);
     m_expressCodesModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_expressCodesModel->setTable(QStringLiteral("express_codes"));
@@ -138,16 +137,16 @@ void OrderModel::connectTables()
 
     m_ltlModel->setColumns(
         makeColumns(m_ltlModel,
-            { { "ID", "id", 80, sortableRequired, left, OrderModelTablesC::None },
-                { "Status", "status", 100, sortable, centre, OrderModelTablesC::OrderStatus },
-                { "Rate", "rate", 130, sortable, right, OrderModelTablesC::Money },
-                { "Gross Pay", "payUnit", 130, sortable, right, OrderModelTablesC::Money },
-                { "Cargo Value", "cargoValue", 130, sortable, right, OrderModelTablesC::Money },
-                { "Margin", "orderMargin", 130, sortable, centre, OrderModelTablesC::Money },
-                { "Weight", "weight", 100, sortable, centre, OrderModelTablesC::Integer },
-                { "Pallets", "pallets", 100, sortable, centre, OrderModelTablesC::Integer },
-                { "Pickup Address", "pickupShortAddr", 200, sortable, left, OrderModelTablesC::None },
-                { "Delivery Address", "deliveryShortAddr", 200, sortable, left, OrderModelTablesC::None } }),
+            { { "ID", "id", 80, sortableRequired, left, C::None },
+                { "Status", "status", 100, sortable, centre, C::OrderStatus },
+                { "Rate", "rate", 130, sortable, right, C::Money },
+                { "Gross Pay", "payUnit", 130, sortable, right, C::Money },
+                { "Cargo Value", "cargoValue", 130, sortable, right, C::Money },
+                { "Margin", "orderMargin", 130, sortable, centre, C::Money },
+                { "Weight", "weight", 100, sortable, centre, C::Integer },
+                { "Pallets", "pallets", 100, sortable, centre, C::Integer },
+                { "Pickup Address", "pickupShortAddr", 200, sortable, left, C::None },
+                { "Delivery Address", "deliveryShortAddr", 200, sortable, left, C::None } }),
         QStringLiteral("order_ltls"), true);
     m_ltlModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_ltlModel->setPath(QStringLiteral("orders"));
@@ -155,21 +154,17 @@ void OrderModel::connectTables()
 
     m_chargesModel->setColumns(
         makeColumns(m_chargesModel,
-            { { "ID", "id", 50, sortableRequired, left, OrderModelTablesC::None },
-                { "Type", "type", 100, sortable, centre, OrderModelTablesC::OrderAccessorialType },
-                { "Quantity", "quantity", 90, sortableRequired, right, OrderModelTablesC::Integer },
-                { "Amount", "rate", 100, sortableRequired, right, OrderModelTablesC::Money },
-                { "Total", "total", 100, sortable, right, OrderModelTablesC::Money },
-                { "Charge to Customer", "customerCharge", 140, sortableRequired, centre,
-                    OrderModelTablesC::YesNo },
-                { "Pay to Driver", "driverEarnings", 120, hiddenSortable, right, OrderModelTablesC::Money },
-                { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right,
-                    OrderModelTablesC::Money },
-                { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right,
-                    OrderModelTablesC::Money },
-                { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right,
-                    OrderModelTablesC::Money },
-                { "Notes", "comments", 300, sortable, left, OrderModelTablesC::None } }),
+            { { "ID", "id", 50, sortableRequired, left, C::None },
+                { "Type", "type", 100, sortable, centre, C::OrderAccessorialType },
+                { "Quantity", "quantity", 90, sortableRequired, right, C::Integer },
+                { "Amount", "rate", 100, sortableRequired, right, C::Money },
+                { "Total", "total", 100, sortable, right, C::Money },
+                { "Charge to Customer", "customerCharge", 140, sortableRequired, centre, C::YesNo },
+                { "Pay to Driver", "driverEarnings", 120, hiddenSortable, right, C::Money },
+                { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right, C::Money },
+                { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right, C::Money },
+                { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right, C::Money },
+                { "Notes", "comments", 300, sortable, left, C::None } }),
         QStringLiteral("order_charges"), true);
     m_chargesModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_chargesModel->setTable(QStringLiteral("order_charges"));
@@ -177,33 +172,32 @@ void OrderModel::connectTables()
         Qt::QueuedConnection);
 
     m_filesModel->initColumns(makeColumns(m_filesModel,
-        { { "ID", "id", 100, sortableRequired, left, OrderModelTablesC::None },
-            { "Approved", "approved", 90, sortableRequired, centre, OrderModelTablesC::YesNo },
-            { "Date", "date", 100, sortable, centre, OrderModelTablesC::DateTime },
-            { "Type", "fileType", 100, sortableRequired, centre, OrderModelTablesC::OrderFileType },
-            { "Name", "name", 200, sortableRequired, left, OrderModelTablesC::None },
-            { "Comments", "comments", 300, sortable, left, OrderModelTablesC::None },
-            { "Created By", "creatorName", 100, sortable, left, OrderModelTablesC::None } }));
+        { { "ID", "id", 100, sortableRequired, left, C::None },
+            { "Approved", "approved", 90, sortableRequired, centre, C::YesNo },
+            { "Date", "date", 100, sortable, centre, C::DateTime },
+            { "Type", "fileType", 100, sortableRequired, centre, C::OrderFileType },
+            { "Name", "name", 200, sortableRequired, left, C::None },
+            { "Comments", "comments", 300, sortable, left, C::None },
+            { "Created By", "creatorName", 100, sortable, left, C::None } }));
     m_filesModel->setCheckable(true);
     connect(
         m_filesModel, &HttpTableModel::rowsLoaded, this, [this] { m_historyModel->select(); },
         Qt::QueuedConnection);
 
     m_iftaModel->setColumns(makeColumns(m_iftaModel,
-                                { { "Truck", "", 150, sortableRequired, left, OrderModelTablesC::None },
-                                    { "State", "state", 100, sortable, left, OrderModelTablesC::None },
-                                    { "Miles", "", 100, sortable, right, OrderModelTablesC::Double, 3 } }),
+                                { { "Truck", "", 150, sortableRequired, left, C::None },
+                                    { "State", "state", 100, sortable, left, C::None },
+                                    { "Miles", "", 100, sortable, right, C::Double, 3 } }),
         QStringLiteral("order_ifta"), true);
     m_iftaModel->setDefaultSort(QStringLiteral("state"), Qt::AscendingOrder);
     m_iftaModel->setLimitCount(25);
 
-    m_historyModel->setColumns(
-        makeColumns(m_historyModel,
-            { { "Movement ID", "movementId", 130, sortable, left, OrderModelTablesC::None },
-                { "Date", "date", 100, sortable, centre, OrderModelTablesC::DateTime },
-                { "User/Driver", "userName", 100, sortable, left, OrderModelTablesC::None },
-                { "Action", "action", 100, sortable, centre, OrderModelTablesC::OrderHistoryAction },
-                { "Comment", "comment", 600, sortable, left, OrderModelTablesC::None } }),
+    m_historyModel->setColumns(makeColumns(m_historyModel,
+                                   { { "Movement ID", "movementId", 130, sortable, left, C::None },
+                                       { "Date", "date", 100, sortable, centre, C::DateTime },
+                                       { "User/Driver", "userName", 100, sortable, left, C::None },
+                                       { "Action", "action", 100, sortable, centre, C::OrderHistoryAction },
+                                       { "Comment", "comment", 600, sortable, left, C::None } }),
         QStringLiteral("order_history"), true);
     m_historyModel->setDefaultSort(QStringLiteral("date"), Qt::DescendingOrder);
     m_historyModel->setTable(QStringLiteral("order_history"));

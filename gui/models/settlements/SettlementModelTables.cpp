@@ -18,7 +18,7 @@
 namespace {
 
 using SettlementModelTablesB = SettlementColumnBuilder;
-using SettlementModelTablesC = SqlTableColumn;
+using C = SqlTableColumn;
 constexpr const char *settlementModelTablesContext = "SettlementModel";
 
 ColumnsModel *driverChargesColumns()
@@ -26,16 +26,16 @@ ColumnsModel *driverChargesColumns()
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+            SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
-            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
+            SettlementModelTablesB::left, C::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+            SettlementModelTablesB::right, C::Double, 3)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110,
             SettlementModelTablesB::shown, SettlementModelTablesB::right)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Recurring Charge ID"), "recurringChargeId", 170)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Order ID"), "orderId", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 150)
@@ -48,7 +48,7 @@ ColumnsModel *fuelCardTransactionsColumns()
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, C::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Card #"), "cardNumber", 80)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Invoice"), "invoice", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Unit"), "unit", 100)
@@ -56,13 +56,13 @@ ColumnsModel *fuelCardTransactionsColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "State"), "state", 50)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Item"), "item", 50)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Discount"), "discount", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Fees"), "fees", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .columns();
 }
 
@@ -71,17 +71,17 @@ ColumnsModel *expressCodesColumns()
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Ref #"), "refNumber", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::shown, SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Comments"), "comments", 200)
         .columns();
 }
@@ -91,19 +91,19 @@ ColumnsModel *tollsColumns()
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, C::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110,
-            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::DateTime)
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, C::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Plaza"), "plaza", 110)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Location"), "location", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .columns();
 }
 
 ColumnsModel *carrierMovementsColumns()
 {
-    const QFlags<SettlementModelTablesC::Attribute> required = SettlementModelTablesB::required;
+    const QFlags<C::Attribute> required = SettlementModelTablesB::required;
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Movement ID"), "id", 100, required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Order ID"), "orderId", 100, required)
@@ -114,15 +114,15 @@ ColumnsModel *carrierMovementsColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Origin"), "origin", 180)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Destination"), "destination", 180)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90,
-            SettlementModelTablesB::shown, SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+            SettlementModelTablesB::shown, SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, SettlementModelTablesB::shown,
-            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+            SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required,
-            SettlementModelTablesB::right, SettlementModelTablesC::Double, 3)
+            SettlementModelTablesB::right, C::Double, 3)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .columns();
 }
 
@@ -132,12 +132,12 @@ ColumnsModel *payeeChargesColumns()
     return SettlementModelTablesB(settlementModelTablesContext, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, SettlementModelTablesB::required)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Date"), "date", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::centre, SettlementModelTablesC::Date)
+            SettlementModelTablesB::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, SettlementModelTablesB::shown,
-            SettlementModelTablesB::left, SettlementModelTablesC::DriverRecurringChargeType)
+            SettlementModelTablesB::left, C::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, SettlementModelTablesB::shown,
-            SettlementModelTablesB::right, SettlementModelTablesC::Money)
+            SettlementModelTablesB::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Description"), "description", 250)
         .columns();
 }

@@ -7,12 +7,10 @@
 
 namespace {
 
-using SettlementsDriverColumnsC = SqlTableColumn;
-const QFlags<SettlementsDriverColumnsC::Attribute> settlementsDriverColumnsShown
-    = SettlementsDriverColumnsC::Sortable | SettlementsDriverColumnsC::VisibleByDefault;
-const QFlags<SettlementsDriverColumnsC::Attribute> required = SettlementsDriverColumnsC::Sortable
-    | SettlementsDriverColumnsC::Required | SettlementsDriverColumnsC::VisibleByDefault;
-const QFlags<SettlementsDriverColumnsC::Attribute> hidden = SettlementsDriverColumnsC::Sortable;
+using C = SqlTableColumn;
+const QFlags<C::Attribute> settlementsDriverColumnsShown = C::Sortable | C::VisibleByDefault;
+const QFlags<C::Attribute> required = C::Sortable | C::Required | C::VisibleByDefault;
+const QFlags<C::Attribute> hidden = C::Sortable;
 const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsLeft = Qt::AlignLeft;
 const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsRight = Qt::AlignRight;
 const QFlags<Qt::AlignmentFlag> settlementsDriverColumnsCentre = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -30,12 +28,11 @@ public:
         : m_columns(new ColumnsModel(parent))
     { }
     Builder &add(const char *title, const QString &key, int width,
-        QFlags<SettlementsDriverColumnsC::Attribute> attributes = settlementsDriverColumnsShown,
-        QFlags<Qt::AlignmentFlag> align = settlementsDriverColumnsLeft,
-        SettlementsDriverColumnsC::Type type = SettlementsDriverColumnsC::None, int precision = 2)
+        QFlags<C::Attribute> attributes = settlementsDriverColumnsShown,
+        QFlags<Qt::AlignmentFlag> align = settlementsDriverColumnsLeft, C::Type type = C::None,
+        int precision = 2)
     {
-        m_columns->addColumn(new SettlementsDriverColumnsC(
-            SettlementsDriverColumnsC::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
+        m_columns->addColumn(new C(C::AUTO_ID, tr(title), key, width, attributes, align, type, precision));
         return *this;
     }
     ColumnsModel *columns() const { return m_columns; }
@@ -61,18 +58,17 @@ ColumnsModel *SettlementsDriverColumns::orders(QObject *parent)
         .add("Origin", settlementsDriverColumnsNone, 180)
         .add("Destination", settlementsDriverColumnsNone, 180)
         .add("Start Date", settlementsDriverColumnsNone, 90, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("End Date", QStringLiteral("endDate"), 90, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
-        .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight,
-            SettlementsDriverColumnsC::Double, 3)
-        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight,
-            SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
+        .add("Distance", QStringLiteral("Distance"), 110, required, settlementsDriverColumnsRight, C::Double,
+            3)
+        .add("Gross Pay", QStringLiteral("PayUnit"), 110, required, settlementsDriverColumnsRight, C::Money)
         .add("Pay Method", QStringLiteral("PayMethod"), 150, required)
         .add("Paycheck", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Order Files", settlementsDriverColumnsNone, 150)
         .add("Dispatch Notes", settlementsDriverColumnsNone, 150, hidden)
         .columns();
@@ -83,15 +79,15 @@ ColumnsModel *SettlementsDriverColumns::charges(QObject *parent)
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Date", QStringLiteral("date"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("Type", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
         .add("Mileage", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3)
+            settlementsDriverColumnsRight, C::Double, 3)
         .add("Engine Hours", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
             settlementsDriverColumnsRight)
         .add("Rate", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Recurring Charge ID", settlementsDriverColumnsNone, 170)
         .add("Order ID", settlementsDriverColumnsNone, 100)
         .add("Description", settlementsDriverColumnsNone, 150)
@@ -104,21 +100,21 @@ ColumnsModel *SettlementsDriverColumns::recurringCharges(QObject *parent)
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Start", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("End", QStringLiteral("endDate"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("Type", settlementsDriverColumnsNone, 100)
         .add("Subtype", settlementsDriverColumnsNone, 150, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DriverRecurringChargeSubtype)
+            settlementsDriverColumnsCentre, C::DriverRecurringChargeSubtype)
         .add("Truck", settlementsDriverColumnsNone, 100)
         .add("Trailer", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
         .add("Distribute", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Recurring", settlementsDriverColumnsNone, 100, settlementsDriverColumnsShown,
-            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeRecurring)
+            settlementsDriverColumnsLeft, C::DriverRecurringChargeRecurring)
         .add("Charge Day", settlementsDriverColumnsNone, 120, settlementsDriverColumnsShown,
-            settlementsDriverColumnsLeft, SettlementsDriverColumnsC::DriverRecurringChargeDay)
+            settlementsDriverColumnsLeft, C::DriverRecurringChargeDay)
         .add("Description", settlementsDriverColumnsNone, 180)
         .columns();
 }
@@ -128,7 +124,7 @@ ColumnsModel *SettlementsDriverColumns::fuelCards(QObject *parent)
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Transaction Date", QStringLiteral("transactionDate"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+            settlementsDriverColumnsCentre, C::DateTime)
         .add("Card #", settlementsDriverColumnsNone, 80)
         .add("Invoice", settlementsDriverColumnsNone, 100)
         .add("Unit", settlementsDriverColumnsNone, 100)
@@ -136,17 +132,17 @@ ColumnsModel *SettlementsDriverColumns::fuelCards(QObject *parent)
         .add("State", settlementsDriverColumnsNone, 50)
         .add("Item", settlementsDriverColumnsNone, 50)
         .add("Your Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+            settlementsDriverColumnsRight, C::Money, 3)
         .add("Retail Unit Price", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money, 3)
+            settlementsDriverColumnsRight, C::Money, 3)
         .add("Discount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Fees", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
@@ -156,17 +152,17 @@ ColumnsModel *SettlementsDriverColumns::expressCodes(QObject *parent)
     return Builder(parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Issued Date", QStringLiteral("issuedDate"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::Date)
+            settlementsDriverColumnsCentre, C::Date)
         .add("Ref #", settlementsDriverColumnsNone, 100)
         .add("Expense Account", settlementsDriverColumnsNone, 150)
         .add("Fee", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Amount Used", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Total", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Comments", settlementsDriverColumnsNone, 200)
         .columns();
 }
@@ -177,13 +173,13 @@ ColumnsModel *SettlementsDriverColumns::tolls(QObject *parent)
         .add("ID", QStringLiteral("ID"), 100, required)
         .add("Truck", settlementsDriverColumnsNone, 215)
         .add("Transaction Date", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+            settlementsDriverColumnsCentre, C::DateTime)
         .add("Post Date", QStringLiteral("postDate"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsCentre, SettlementsDriverColumnsC::DateTime)
+            settlementsDriverColumnsCentre, C::DateTime)
         .add("Plaza", settlementsDriverColumnsNone, 110)
         .add("Location", settlementsDriverColumnsNone, 100)
         .add("Amount", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Pay to", settlementsDriverColumnsNone, 100)
         .columns();
 }
@@ -194,18 +190,18 @@ ColumnsModel *SettlementsDriverColumns::totals(QObject *parent)
     columns.add("Payee ID", settlementsDriverColumnsNone, 75).add("Pay To", settlementsDriverColumnsNone, 70);
     for (const char *title : { "Empty Miles", "Loaded Miles", "Total Miles" })
         columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Double, 3);
+            settlementsDriverColumnsRight, C::Double, 3);
     columns
         .add("Gross Pay", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Paycheck", QStringLiteral("Paycheck"), 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Deductions", settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money)
+            settlementsDriverColumnsRight, C::Money)
         .add("Reimbursements", settlementsDriverColumnsNone, 130, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
+            settlementsDriverColumnsRight, C::Money);
     for (const char *title : { "Earnings", "Fuel Cards", "Express Codes", "Tolls", "Total" })
         columns.add(title, settlementsDriverColumnsNone, 110, settlementsDriverColumnsShown,
-            settlementsDriverColumnsRight, SettlementsDriverColumnsC::Money);
+            settlementsDriverColumnsRight, C::Money);
     return columns.columns();
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using PartModelC = SqlTableColumn;
+using C = SqlTableColumn;
 using ConfigName = ConfigurationManager::ConfigurationName;
 
 QVariant setting(ConfigName name)
@@ -54,34 +54,28 @@ PartModel::PartModel(QObject *parent)
     using TabTables::left;
     using TabTables::right;
     m_notesModel->initColumns(TabTables::columns("PartModel",
-        { { QT_TRANSLATE_NOOP("PartModel", "ID"), "id", 50, 13, left, PartModelC::None },
-            { QT_TRANSLATE_NOOP("PartModel", "Date"), "date", 130, 9, centre, PartModelC::DateTime },
-            { QT_TRANSLATE_NOOP("PartModel", "User"), "createdByName", 130, 9, left, PartModelC::None },
-            { QT_TRANSLATE_NOOP("PartModel", "User Type"), "userType", 100, 9, left, PartModelC::UserType },
-            { QT_TRANSLATE_NOOP("PartModel", "Modified By"), "modifiedByName", 110, 9, centre,
-                PartModelC::None },
-            { QT_TRANSLATE_NOOP("PartModel", "Modified Date"), "modifiedDate", 110, 9, centre,
-                PartModelC::DateTime },
-            { QT_TRANSLATE_NOOP("PartModel", "Comments"), "comments", 500, 13, left, PartModelC::None } }));
+        { { QT_TRANSLATE_NOOP("PartModel", "ID"), "id", 50, 13, left, C::None },
+            { QT_TRANSLATE_NOOP("PartModel", "Date"), "date", 130, 9, centre, C::DateTime },
+            { QT_TRANSLATE_NOOP("PartModel", "User"), "createdByName", 130, 9, left, C::None },
+            { QT_TRANSLATE_NOOP("PartModel", "User Type"), "userType", 100, 9, left, C::UserType },
+            { QT_TRANSLATE_NOOP("PartModel", "Modified By"), "modifiedByName", 110, 9, centre, C::None },
+            { QT_TRANSLATE_NOOP("PartModel", "Modified Date"), "modifiedDate", 110, 9, centre, C::DateTime },
+            { QT_TRANSLATE_NOOP("PartModel", "Comments"), "comments", 500, 13, left, C::None } }));
     TabTables::configure("PartModel",
         { m_crossReferences, "part_cross_reference", "part_cross_reference", "partId",
-            { { QT_TRANSLATE_NOOP("PartModel", "ID"), "partId", 50, 13, left, PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Make"), "partMake", 130, 9, left, PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Name"), "partName", 130, 9, left, PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Part Number"), "partNumber", 130, 9, left,
-                    PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Barcode"), "partBarcode", 130, 9, left, PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 150, 9, right,
-                    PartModelC::Double } } });
+            { { QT_TRANSLATE_NOOP("PartModel", "ID"), "partId", 50, 13, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Make"), "partMake", 130, 9, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Name"), "partName", 130, 9, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Part Number"), "partNumber", 130, 9, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Barcode"), "partBarcode", 130, 9, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 150, 9, right, C::Double } } });
     m_crossReferences->setRowIdName(QStringLiteral("partId"));
     TabTables::configure("PartModel",
         { m_itemsModel, "warehouse_parts", "warehouse_parts", "warehouseName",
-            { { QT_TRANSLATE_NOOP("PartModel", "Warehouse"), "warehouseName", 200, 9, left,
-                  PartModelC::None },
-                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 100, 9, centre,
-                    PartModelC::Double },
+            { { QT_TRANSLATE_NOOP("PartModel", "Warehouse"), "warehouseName", 200, 9, left, C::None },
+                { QT_TRANSLATE_NOOP("PartModel", "Quantity"), "quantity", 100, 9, centre, C::Double },
                 { QT_TRANSLATE_NOOP("PartModel", "Serial Number"), "serialNumber", 150, 9, left,
-                    PartModelC::None } } });
+                    C::None } } });
     connect(m_crossReferences, &QAbstractItemModel::modelReset, this, &PartModel::updateCrossRefParts);
     updateCrossRefParts();
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using StockOrderModelC = SqlTableColumn;
+using C = SqlTableColumn;
 
 ColumnsModel *stockOrderModelPartColumns(bool showPrices, QObject *parent)
 {
@@ -26,29 +26,24 @@ ColumnsModel *stockOrderModelPartColumns(bool showPrices, QObject *parent)
         const char *key;
         int width;
         Qt::AlignmentFlag align;
-        StockOrderModelC::Type type;
+        C::Type type;
         int precision;
     };
     const Row rows[] = {
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, StockOrderModelC::None,
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None, 2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None,
             2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Make"), "", 150, Qt::AlignLeft, StockOrderModelC::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Part Number"), "", 150, Qt::AlignLeft, StockOrderModelC::None,
-            2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
-            StockOrderModelC::None, 2 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
-            StockOrderModelC::Double, 3 },
-        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, StockOrderModelC::Money,
-            2 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3 },
+        { QT_TRANSLATE_NOOP("StockOrderModel", "Price"), "Price", 85, Qt::AlignRight, C::Money, 2 },
     };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows) {
         if (!showPrices && QLatin1String(row.key) == QLatin1String("Price"))
             continue;
-        columns->addColumn(new StockOrderModelC(StockOrderModelC::AUTO_ID, StockOrderModel::tr(row.title),
-            QString::fromLatin1(row.key), row.width, StockOrderModelC::VisibleByDefault, row.align, row.type,
-            row.precision));
+        columns->addColumn(new C(C::AUTO_ID, StockOrderModel::tr(row.title), QString::fromLatin1(row.key),
+            row.width, C::VisibleByDefault, row.align, row.type, row.precision));
     }
     return columns;
 }
@@ -79,13 +74,11 @@ StockOrderModel::StockOrderModel(QObject *parent)
     // The QuickBooks actions wait for a stored order that has loaded.
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
-        { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, StockOrderModelC::None },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
-                StockOrderModelC::DateTime },
-            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
-                StockOrderModelC::None },
+        { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
+            { QT_TRANSLATE_NOOP("StockOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("StockOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
-                StockOrderModelC::None } }));
+                C::None } }));
     m_partsModel->setColumns(
         stockOrderModelPartColumns(m_showPrices, m_partsModel), QStringLiteral("stock_order_parts"), true);
     connect(this, &EditModel::saved, this, &StockOrderModel::afterSave);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using TransitionOrderModelC = SqlTableColumn;
+using C = SqlTableColumn;
 
 ColumnsModel *transitionOrderModelPartColumns(QObject *parent)
 {
@@ -26,23 +26,20 @@ ColumnsModel *transitionOrderModelPartColumns(QObject *parent)
         const char *key;
         int width;
         Qt::AlignmentFlag align;
-        TransitionOrderModelC::Type type;
+        C::Type type;
     };
-    const Row rows[] = { { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft,
-                             TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft,
-            TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
-            TransitionOrderModelC::None },
+    const Row rows[] = {
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None },
         { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
-            TransitionOrderModelC::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
-            TransitionOrderModelC::Double } };
+            C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double }
+    };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows)
-        columns->addColumn(new TransitionOrderModelC(TransitionOrderModelC::AUTO_ID,
-            TransitionOrderModel::tr(row.title), QString::fromLatin1(row.key), row.width,
-            TransitionOrderModelC::VisibleByDefault, row.align, row.type, 3));
+        columns->addColumn(new C(C::AUTO_ID, TransitionOrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, C::VisibleByDefault, row.align, row.type, 3));
     return columns;
 }
 

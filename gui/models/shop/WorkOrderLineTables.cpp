@@ -7,7 +7,7 @@
 namespace workorderlines {
 namespace {
 
-using WorkOrderLineTablesC = SqlTableColumn;
+using C = SqlTableColumn;
 
 struct WorkOrderLineTablesColumn
 {
@@ -15,7 +15,7 @@ struct WorkOrderLineTablesColumn
     const char *key;
     int width;
     Qt::AlignmentFlag align;
-    WorkOrderLineTablesC::Type type;
+    C::Type type;
     int precision;
     bool price;
 };
@@ -27,9 +27,9 @@ void setColumns(TableModel *table, const WorkOrderLineTablesColumn *first,
     for (const WorkOrderLineTablesColumn *column = first; column != last; ++column) {
         if (column->price && !withPrices)
             continue;
-        columns->addColumn(new WorkOrderLineTablesC(WorkOrderLineTablesC::AUTO_ID,
-            WorkOrderModel::tr(column->title), QString::fromLatin1(column->key), column->width,
-            WorkOrderLineTablesC::VisibleByDefault, column->align, column->type, column->precision));
+        columns->addColumn(
+            new C(C::AUTO_ID, WorkOrderModel::tr(column->title), QString::fromLatin1(column->key),
+                column->width, C::VisibleByDefault, column->align, column->type, column->precision));
     }
     table->setColumns(columns, name, true);
 }
@@ -39,24 +39,17 @@ void setColumns(TableModel *table, const WorkOrderLineTablesColumn *first,
 void setPartColumns(TableModel *table, bool withPrices)
 {
     static const WorkOrderLineTablesColumn columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None,
             2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, WorkOrderLineTablesC::None, 2,
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
             false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft,
-            WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
-            WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
-            WorkOrderLineTablesC::Double, 3, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight,
-            WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, WorkOrderLineTablesC::None,
-            2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight,
-            WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
-            2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight, C::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, C::None, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight, C::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, C::Money, 2, true },
     };
     setColumns(table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_parts"));
 }
@@ -64,18 +57,15 @@ void setPartColumns(TableModel *table, bool withPrices)
 void setServiceColumns(TableModel *table, bool withPrices)
 {
     static const WorkOrderLineTablesColumn columns[] = {
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, WorkOrderLineTablesC::None,
-            2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight,
-            WorkOrderLineTablesC::Double, 3, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight,
-            WorkOrderLineTablesC::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, WorkOrderLineTablesC::Money,
-            2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft,
-            WorkOrderLineTablesC::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft,
-            WorkOrderLineTablesC::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
+            false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight, C::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, C::Money, 2, true },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft, C::None, 2,
+            false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft, C::None, 2,
+            false },
     };
     setColumns(
         table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_services"));

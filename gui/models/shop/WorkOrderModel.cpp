@@ -21,7 +21,7 @@
 
 namespace {
 
-using WorkOrderModelC = SqlTableColumn;
+using C = SqlTableColumn;
 
 QString workOrderModelText(const QVariant &value)
 {
@@ -64,13 +64,11 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
     connect(m_mechanicsModel, &ServiceMechanicsComboboxModel::loadFailed, this,
         [this](const QString &text) { Q_EMIT error(text); });
     m_filesModel->initColumns(recordFileColumns("WorkOrderModel",
-        { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, WorkOrderModelC::None },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter,
-                WorkOrderModelC::DateTime },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft,
-                WorkOrderModelC::None },
+        { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("WorkOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
-                WorkOrderModelC::None } }));
+                C::None } }));
     workorderlines::setPartColumns(m_partsModel, m_canApprove);
     workorderlines::setServiceColumns(m_servicesModel, m_canApprove);
 }

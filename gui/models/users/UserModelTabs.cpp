@@ -17,7 +17,7 @@
 
 namespace {
 
-using UserModelTabsC = SqlTableColumn;
+using C = SqlTableColumn;
 
 struct UserModelTabsColumnSpec
 {
@@ -26,17 +26,16 @@ struct UserModelTabsColumnSpec
     int width;
     int attributes;
     int alignment;
-    UserModelTabsC::Type type;
+    C::Type type;
 };
 
 ColumnsModel *userModelTabsColumnsOf(std::initializer_list<UserModelTabsColumnSpec> specs, QObject *parent)
 {
     auto *columns = new ColumnsModel(parent);
     for (const UserModelTabsColumnSpec &s : specs)
-        columns->addColumn(
-            new UserModelTabsC(UserModelTabsC::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
-                QString::fromLatin1(s.key), s.width, QFlags<UserModelTabsC::Attribute>::fromInt(s.attributes),
-                QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
+        columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate("UserModel", s.title),
+            QString::fromLatin1(s.key), s.width, QFlags<C::Attribute>::fromInt(s.attributes),
+            QFlags<Qt::AlignmentFlag>::fromInt(s.alignment), s.type, 2));
     return columns;
 }
 
@@ -50,20 +49,18 @@ void UserModel::createTables()
     m_chargesModel->setColumns(
         userModelTabsColumnsOf(
             {
-                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
-                    UserModelTabsC::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, C::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, C::DriverRecurringChargeType },
                 { QT_TRANSLATE_NOOP("UserModel", "Recurring Charge ID"), "recurringChargeId", 170, 9, 1,
-                    UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Order ID"), "orderId", 170, 9, 1, UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Date"), "date", 100, 9, 132, UserModelTabsC::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, UserModelTabsC::Money },
+                    C::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Order ID"), "orderId", 170, 9, 1, C::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Date"), "date", 100, 9, 132, C::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, C::Money },
                 { QT_TRANSLATE_NOOP("UserModel", "Invoicing Company"), "invoicingCompanyName", 150, 9, 1,
-                    UserModelTabsC::None },
+                    C::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Expense Account"), "expenseAccountName", 150, 9, 1,
-                    UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
-                    UserModelTabsC::None },
+                    C::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, C::None },
             },
             nullptr),
         QStringLiteral("user_charges"), true);
@@ -74,23 +71,20 @@ void UserModel::createTables()
     m_recurringChargesModel->setColumns(
         userModelTabsColumnsOf(
             {
-                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, UserModelTabsC::None },
-                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1,
-                    UserModelTabsC::DriverRecurringChargeType },
-                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132,
-                    UserModelTabsC::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "End Date"), "dateTo", 100, 9, 132, UserModelTabsC::Date },
-                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, UserModelTabsC::Money },
+                { QT_TRANSLATE_NOOP("UserModel", "ID"), "id", 50, 13, 1, C::None },
+                { QT_TRANSLATE_NOOP("UserModel", "Type"), "type", 110, 9, 1, C::DriverRecurringChargeType },
+                { QT_TRANSLATE_NOOP("UserModel", "Start Date"), "dateFrom", 100, 9, 132, C::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "End Date"), "dateTo", 100, 9, 132, C::Date },
+                { QT_TRANSLATE_NOOP("UserModel", "Rate"), "rate", 110, 9, 1, C::Money },
                 { QT_TRANSLATE_NOOP("UserModel", "Invoicing Company"), "invoicingCompanyName", 150, 1, 1,
-                    UserModelTabsC::None },
+                    C::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Expense Account"), "expenseAccountName", 150, 1, 1,
-                    UserModelTabsC::None },
+                    C::None },
                 { QT_TRANSLATE_NOOP("UserModel", "Frequency"), "recurring", 100, 9, 1,
-                    UserModelTabsC::DriverRecurringChargeRecurring },
+                    C::DriverRecurringChargeRecurring },
                 { QT_TRANSLATE_NOOP("UserModel", "Charge Day"), "deductionDay", 100, 1, 132,
-                    UserModelTabsC::DriverRecurringChargeDay },
-                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1,
-                    UserModelTabsC::None },
+                    C::DriverRecurringChargeDay },
+                { QT_TRANSLATE_NOOP("UserModel", "Description"), "description", 500, 9, 1, C::None },
             },
             nullptr),
         QStringLiteral("user_recurring_charges"), true);
