@@ -172,6 +172,8 @@ private Q_SLOTS:
             if (user.chargesModel()->cellData(row, QStringLiteral("description")).toString() == "Safety vest")
                 charge = user.chargesModel()->rowId(row);
         QVERIFY(!charge.isEmpty());
+        // The count comes with an answer of its own, after the rows.
+        QTRY_VERIFY_WITH_TIMEOUT(user.chargesModel()->totalCount() > 0, 10000);
         const int before = user.chargesModel()->totalCount();
         server().clearRequestLog();
 
