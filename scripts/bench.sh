@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark program of bench/.
+# Builds and runs the benchmark programs of bench/: every one, or only those
+# named first; the other arguments go to each program.
+#   bash scripts/bench.sh                                  # every program
+#   bash scripts/bench.sh bench_startup bench_orderpage    # these two
+#   bash scripts/bench.sh bench_orderpage --benchmark_repetitions=3
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-found=0
-for b in build/bench/bench_*; do
-  [ -x "$b" ] || continue
-  found=1
-  echo "== $(basename "$b")"
-  "$b" "$@"
+programs=()
+while [ $# -gt 0 ] && [[ "$1" == bench_* ]]; do
+  programs+=("$1")
+  shift
 done
-[ "$found" -eq 1 ] || echo "No benchmark programs built yet."
+if [ ${#programs[@]} -gt 0 ]; then
+  bash scripts/build.sh "${programs[@]}"
+else
+  bash scripts/build.sh
+  for b in build/bench/bench_*; do
+    [ -x "$b" ] && programs+=("$(basename "$b")")
+  done
+fi
+export QT_QPA_PLATFORM=offscreen
+[ ${#programs[@]} -gt 0 ] || { echo "No benchmark programs built yet."; exit 0; }
+for name in "${programs[@]}"; do
+  echo "== $name (load average $(cut -d' ' -f1-3 /proc/loadavg))"
+  "build/bench/$name" "$@"
+done
