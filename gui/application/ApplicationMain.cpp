@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ApplicationFonts.h"
 #include "BuildConfig.h"
+#include "FirstTextWarmUp.h"
 #include "ProgramStartup.h"
 #include "ResourceSelectorCache.h"
 #include "StartupPreload.h"
@@ -120,6 +121,8 @@ int ApplicationMain::run(int argc, char **argv)
     ApplicationFonts::add();
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
+    // While the loader thread still reads the documents.
+    FirstTextWarmUp::run();
 
     // The first text and the first image of the page wait for the rest of
     // the preload if it is not done.

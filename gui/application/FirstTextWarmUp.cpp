@@ -1,0 +1,33 @@
+#include "FirstTextWarmUp.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextLayout>
+
+#include <initializer_list>
+
+namespace {
+// The letters, digits and marks of the sign-in page's text; the page's own
+// strings need not be named here.
+const char *firstTextWarmUpLetters =
+    "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,:;!?'\"()-_@/";
+
+void firstTextWarmUpLayOut(const QFont &font)
+{
+    QTextLayout layout(QString::fromLatin1(firstTextWarmUpLetters), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+} // namespace
+
+void FirstTextWarmUp::run()
+{
+    // The controls' font as the style's configuration (qtquickcontrols2.conf) names it.
+    QFont controls(QStringLiteral("Roboto-Regular"));
+    controls.setPixelSize(12);
+    QFont italic = controls;
+    italic.setItalic(true);
+    for (const QFont &font : { controls, italic, QGuiApplication::font() })
+        firstTextWarmUpLayOut(font);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The font engines of the first page's text, made on the GUI thread while it
+// waits for the engine's loader thread to finish reading the documents. Qt
+// keeps font engines (and the FreeType faces and fontconfig matches under
+// them) per thread, so only the GUI thread can make them for the page; the
+// first text item would otherwise make them after the documents are read.
+class FirstTextWarmUp
+{
+public:
+    FirstTextWarmUp() = delete;
+
+    // Lays out a line of letters in the controls' font (the style's
+    // Roboto-Regular at 12 pixels, upright and italic) and in the
+    // application's font. Needs the fonts added and the application font set.
+    static void run();
+};
