@@ -26,10 +26,10 @@ Item {
     readonly property alias cameraPopup: cameraPopup
     readonly property int count: tableModel ? tableModel.count : 0
     readonly property alias d: d
-    readonly property alias deletePhotoDialog: deletePhotoDialog
+    readonly property alias deletePhotoDialog: deletePhotoLoader.item
     readonly property alias dropArea: dropArea
     property int extraCellHeight: 0
-    readonly property alias fileViewerPopup: fileViewerPopup
+    readonly property alias fileViewerPopup: fileViewerLoader.item
     property alias model: root.tableModel
     readonly property alias pager: pager
     // Changes are refused on a read-only record page, as on its files tab.
@@ -58,12 +58,14 @@ Item {
     function viewFile() {
         if (!tableModel || tPhotos.currentIndex < 0)
             return;
-        const controller = fileViewerPopup.viewerController;
+        fileViewerLoader.active = true;
+        const viewer = fileViewerLoader.item;
+        const controller = viewer.viewerController;
         controller.isPhoto = true;
         controller.path = tableModel.path;
         controller.idList = tableModel.idList;
         controller.currentIndex = tPhotos.currentIndex;
-        fileViewerPopup.viewFile("");
+        viewer.viewFile("");
     }
 
     focus: true
@@ -153,7 +155,10 @@ Item {
             text: qsTr("Delete")
             visible: root.buttonDeleteVisible
 
-            onClicked: deletePhotoDialog.open()
+            onClicked: {
+                deletePhotoLoader.active = true;
+                deletePhotoLoader.item.open();
+            }
         }
         Item {
             Layout.fillWidth: true
@@ -323,12 +328,17 @@ Item {
         id: savePhotoDialog
         onAccepted: root.tableModel.savePhoto(d.selectedId(), fileName)
     }
-    DeleteDialog {
-        id: deletePhotoDialog
-        itemId: d.selectedId()
-        parent: T.Overlay.overlay
+    Loader {
+        id: deletePhotoLoader
+        active: false
+        visible: false
 
-        onAccepted: root.tableModel.removeRow(tPhotos.currentIndex)
+        sourceComponent: DeleteDialog {
+            itemId: d.selectedId()
+            parent: T.Overlay.overlay
+
+            onAccepted: root.tableModel.removeRow(tPhotos.currentIndex)
+        }
     }
     Popup {
         id: cameraPopup
@@ -366,12 +376,17 @@ Item {
             target: cameraLoader.item
         }
     }
-    FileViewerPopup {
-        id: fileViewerPopup
-        enableEditing: true
+    Loader {
+        id: fileViewerLoader
+        active: false
+        visible: false
 
-        onAboutToHide: tPhotos.forceActiveFocus()
-        onError: text => root.error(text)
-        onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
+        sourceComponent: FileViewerPopup {
+            enableEditing: true
+
+            onAboutToHide: tPhotos.forceActiveFocus()
+            onError: text => root.error(text)
+            onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
+        }
     }
 }
