@@ -160,7 +160,10 @@ Item {
             rowDoubleClicked(String(selectedId));
         cellDoubleClicked(currentRow, currentColumn);
     }
-    onLoadingFinished: d.reportScreenView()
+    onLoadingFinished: {
+        d.headerRevision++;
+        d.reportScreenView();
+    }
     onModelChanged: d.bindModel()
     onSearchFilterChanged: d.updateFilters()
     onSortIndicatorColumnChanged: d.sortColumnChanged()

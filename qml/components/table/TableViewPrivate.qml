@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import ferrow.models
 import ferrow.utils
 
@@ -32,6 +33,44 @@ QtObject {
     property var columnDialogs: []
     readonly property Component columnFilterDialogComponent: Component {
         ColumnFilterDialog {
+        }
+    }
+    // Counts the loads of the control's model; the header cells read their
+    // text again on each.
+    property int headerRevision: 0
+    // The menu of a header cell, made on its first right click; one
+    // component for every cell.
+    readonly property Component headerMenuComponent: Component {
+        T.Menu {
+            id: headerMenu
+
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            objectName: "headerMenu"
+
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Visible Columns")
+                visible: headerMenu.cell.control.columnsEnabled
+
+                onTriggered: headerMenu.cell.control.columnsDialog.open()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Hide Column")
+                visible: headerMenu.cell.control.columnsEnabled && headerMenu.cell.control.columnsDialog.hideColumnEnabled
+
+                onTriggered: headerMenu.cell.control.columnsDialog.hideCurrentColumn()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Clear All Filters")
+                visible: headerMenu.cell.control.columnsFilterEnable && headerMenu.cell.control.d.isAnyHeaderFilters
+
+                onTriggered: headerMenu.cell.control.d.clearHeaderFilters()
+            }
         }
     }
     // The control these are the inner workings of (a TableViewControl,
