@@ -9,7 +9,7 @@ import ferrow.components
 // the control. The sort arrow is made for the sorted column only and the
 // funnel when it is first to show; the cell keeps its state in its own
 // properties and reads its text again on each header revision of the
-// control (a load), with no helper object or connection of its own.
+// control (a load), with no helper object, connection or anchors of its own.
 Rectangle {
     id: cell
 
@@ -58,14 +58,10 @@ Rectangle {
     }
     Item {
         id: titleArea
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5
-        anchors.left: parent.left
-        anchors.leftMargin: 10
-        anchors.right: separator.left
-        anchors.rightMargin: funnel.item && funnel.item.visible ? 20 : 0
-        anchors.top: parent.top
-        anchors.topMargin: 5
+        height: cell.height - 10
+        width: separator.x - (funnel.item && funnel.item.visible ? 20 : 0) - x
+        x: 10
+        y: 5
 
         // The lines reach the cell by its id.
         // qmllint disable unqualified
@@ -116,8 +112,9 @@ Rectangle {
     MouseArea {
         id: sortArea
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        anchors.fill: parent
+        height: cell.height
         hoverEnabled: true
+        width: cell.width
 
         onClicked: mouse => {
             const control = cell.control;
@@ -180,12 +177,13 @@ Rectangle {
 
         MouseArea {
             id: resizeHandle
-            anchors.horizontalCenter: parent.right
             cursorShape: enabled ? Qt.SplitHCursor : Qt.ArrowCursor
             enabled: !(cell.control.stretchLastSection && cell.isLast)
             height: parent.height
             preventStealing: true
             width: 16
+            // Centred on the separator's right edge.
+            x: parent.width - width / 2
 
             onPositionChanged: mouse => {
                 if (!pressed)
