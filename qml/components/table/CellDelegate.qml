@@ -252,7 +252,7 @@ Item {
             control.currentColumn = cell.column;
             control.selection.select(cell.row, Qt.NoModifier);
             control.contextInput.text = cell.textOf(cell.displayValue);
-            control.columnsDialog.initColumnState(cell.column);
+            control.d.initColumnState(cell.column);
             const menu = control.makeContextMenu();
             menu.checkFeature = cell.hasCheckBox;
             menu.popup();

@@ -119,7 +119,7 @@ Rectangle {
         onClicked: mouse => {
             const control = cell.control;
             if (mouse.button === Qt.RightButton && control.columnsEnabled) {
-                control.columnsDialog.initColumnState(cell.column);
+                control.d.initColumnState(cell.column);
                 if (!cell.menu)
                     cell.menu = control.d.headerMenuComponent.createObject(cell, {
                             "cell": cell

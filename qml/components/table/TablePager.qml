@@ -437,7 +437,7 @@ Item {
                 toolTipText: qsTr("Visible Columns")
                 visible: root.columnsEnabled && root.width > 630
 
-                onClicked: root.table.columnsDialog.open()
+                onClicked: root.table.openColumnsDialog()
             }
             Button {
                 id: exportButton

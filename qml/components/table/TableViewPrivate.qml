@@ -55,14 +55,14 @@ QtObject {
                 text: qsTr("Visible Columns")
                 visible: headerMenu.cell.control.columnsEnabled
 
-                onTriggered: headerMenu.cell.control.columnsDialog.open()
+                onTriggered: headerMenu.cell.control.openColumnsDialog()
             }
             T.MenuItem {
                 height: visible ? implicitHeight : 0
                 text: qsTr("Hide Column")
-                visible: headerMenu.cell.control.columnsEnabled && headerMenu.cell.control.columnsDialog.hideColumnEnabled
+                visible: headerMenu.cell.control.columnsEnabled && headerMenu.cell.control.d.hideColumnEnabled
 
-                onTriggered: headerMenu.cell.control.columnsDialog.hideCurrentColumn()
+                onTriggered: headerMenu.cell.control.d.hideCurrentColumn()
             }
             T.MenuItem {
                 height: visible ? implicitHeight : 0
@@ -78,9 +78,13 @@ QtObject {
     required property var control
     property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
     property int headerWidth: 0
+    // Whether the column of the last right click may be hidden (not required).
+    property bool hideColumnEnabled: false
     property bool isAnyHeaderFilters: false
     property bool isHttpModel: false
     property bool isSqlModel: false
+    // The column of the last right click, which "Hide Column" hides.
+    property int menuColumn: 0
     property bool pendingBody: false
     property bool pendingHeader: false
     property bool selectOnModelChanged: false
@@ -208,6 +212,24 @@ QtObject {
         const cell = control.contentTable.itemAtCell(Qt.point(0, row));
         if (cell instanceof CellDelegate)
             cell.keepInView();
+    }
+    // Hides the column of the last right click.
+    function hideCurrentColumn() {
+        const model = control.model;
+        if (!model)
+            return;
+        const active = model.activeColumns();
+        active.setData(active.index(menuColumn, 0), true, ColumnsModel.HiddenRole);
+        if (!clearHeaderFilters())
+            model.select();
+    }
+    // The column a right click was on, for the menus' "Hide Column".
+    function initColumnState(column) {
+        const header = control.headerModel;
+        if (!control.model || column < 0 || column >= header.columnCount())
+            return;
+        menuColumn = column;
+        hideColumnEnabled = !header.data(header.index(0, column), ColumnsModel.RequiredRole);
     }
     function modelReset() {
         const model = control.model;
