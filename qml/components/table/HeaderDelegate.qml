@@ -59,7 +59,7 @@ Rectangle {
     Item {
         id: titleArea
         height: cell.height - 10
-        width: separator.x - (funnel.item && funnel.item.visible ? 20 : 0) - x
+        width: separator.x - (funnel.item && (funnel.item as Image).visible ? 20 : 0) - x
         x: 10
         y: 5
 
@@ -99,6 +99,8 @@ Rectangle {
         x: titleArea.x + Math.round(titleArea.width / 2) - 10
         y: -5
 
+        // The arrow reaches the cell by its id.
+        // qmllint disable unqualified
         sourceComponent: Image {
             rotation: cell.control.sortIndicatorOrder === Qt.AscendingOrder ? 180 : 0
             source: "qrc:/images/arrow_hover.png"
@@ -108,6 +110,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
     }
     MouseArea {
         id: sortArea
@@ -155,6 +158,8 @@ Rectangle {
         x: separator.x - 3 - width
         y: Math.round(cell.height / 2) - 10
 
+        // The funnel reaches the cell and its mouse area by their ids.
+        // qmllint disable unqualified
         sourceComponent: Image {
             source: cell.filterSet ? "qrc:/images/filter-blue.png" : "qrc:/images/filter-white.png"
             visible: cell.control.columnsFilterEnable && cell.searchable && (sortArea.containsMouse || funnelArea.containsMouse || cell.filterSet)
@@ -167,6 +172,7 @@ Rectangle {
                 onClicked: cell.control.d.openColumnFilterDialog(cell.column)
             }
         }
+        // qmllint enable unqualified
     }
     Rectangle {
         id: separator

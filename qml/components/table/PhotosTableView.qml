@@ -26,10 +26,12 @@ Item {
     readonly property alias cameraPopup: cameraPopup
     readonly property int count: tableModel ? tableModel.count : 0
     readonly property alias d: d
-    readonly property alias deletePhotoDialog: deletePhotoLoader.item
+    // The delete question, made on the first Delete.
+    readonly property var deletePhotoDialog: d.deletePhotoDialog
     readonly property alias dropArea: dropArea
     property int extraCellHeight: 0
-    readonly property alias fileViewerPopup: fileViewerLoader.item
+    // The viewer of a photo, made on the first viewing.
+    readonly property var fileViewerPopup: d.fileViewerPopup
     property alias model: root.tableModel
     readonly property alias pager: pager
     // Changes are refused on a read-only record page, as on its files tab.
@@ -58,8 +60,9 @@ Item {
     function viewFile() {
         if (!tableModel || tPhotos.currentIndex < 0)
             return;
-        fileViewerLoader.active = true;
-        const viewer = fileViewerLoader.item;
+        if (!d.fileViewerPopup)
+            d.fileViewerPopup = fileViewerComponent.createObject(root) as FileViewerPopup;
+        const viewer = d.fileViewerPopup;
         const controller = viewer.viewerController;
         controller.isPhoto = true;
         controller.path = tableModel.path;
@@ -81,6 +84,8 @@ Item {
         readonly property bool addAllowed: root.buttonAddVisible && !root.readOnly
         readonly property bool cameraPageAvailable: EditFactory.hasWindowPage(cameraPageUrl.replace("qrc:/qml/pages/", "").replace(/\.qml$/, ""))
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
+        property DeleteDialog deletePhotoDialog: null
+        property FileViewerPopup fileViewerPopup: null
         readonly property bool photoSelected: root.count > 0 && tPhotos.currentIndex >= 0
 
         function cellColor(index) {
@@ -156,8 +161,9 @@ Item {
             visible: root.buttonDeleteVisible
 
             onClicked: {
-                deletePhotoLoader.active = true;
-                deletePhotoLoader.item.open();
+                if (!d.deletePhotoDialog)
+                    d.deletePhotoDialog = deletePhotoComponent.createObject(root) as DeleteDialog;
+                d.deletePhotoDialog.open();
             }
         }
         Item {
@@ -328,12 +334,9 @@ Item {
         id: savePhotoDialog
         onAccepted: root.tableModel.savePhoto(d.selectedId(), fileName)
     }
-    Loader {
-        id: deletePhotoLoader
-        active: false
-        visible: false
-
-        sourceComponent: DeleteDialog {
+    Component {
+        id: deletePhotoComponent
+        DeleteDialog {
             itemId: d.selectedId()
             parent: T.Overlay.overlay
 
@@ -376,12 +379,9 @@ Item {
             target: cameraLoader.item
         }
     }
-    Loader {
-        id: fileViewerLoader
-        active: false
-        visible: false
-
-        sourceComponent: FileViewerPopup {
+    Component {
+        id: fileViewerComponent
+        FileViewerPopup {
             enableEditing: true
 
             onAboutToHide: tPhotos.forceActiveFocus()

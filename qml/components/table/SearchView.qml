@@ -17,7 +17,7 @@ Item {
 
     readonly property bool clearVisible: priv.clearVisible
     // The drop-down of the columns, once the bar was shown.
-    readonly property var columnBox: bar.item ? bar.item.columnBox : null
+    readonly property var columnBox: bar.item ? priv.read(bar.item, "columnBox") : null
     readonly property var editor: priv.editor
     property string filter: ""
     property string filterLogText: ""
@@ -82,7 +82,7 @@ Item {
             return;
         priv.columnName = name;
         const precision = Number(columns.data(index, ColumnsModel.PrecisionRole));
-        const editors = bar.item.editors;
+        const editors = priv.read(bar.item, "editors");
         let component = editors.text;
         let properties = {
             "useJson": useJson
@@ -146,7 +146,7 @@ Item {
         if (priv.editor)
             priv.editor.destroy();
         properties.searchName = name;
-        const holder = bar.item.editorHolder;
+        const holder = priv.read(bar.item, "editorHolder");
         const editor = component.createObject(holder, properties);
         priv.editor = editor;
         if (editor) {
@@ -231,6 +231,10 @@ Item {
         property var editor: null
         property bool switching: false
 
+        // A part of the bar, whose type has no name to check against.
+        function read(object, name) {
+            return object[name];
+        }
         // Makes the drop-down and the editor (once) when the bar first shows.
         function make() {
             if (bar.active)
@@ -269,6 +273,8 @@ Item {
         active: false
         anchors.fill: parent
 
+        // The bar reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: RowLayout {
             readonly property alias columnBox: columnBox
             readonly property alias editorHolder: editorHolder
@@ -351,5 +357,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

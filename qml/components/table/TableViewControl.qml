@@ -139,10 +139,11 @@ Item {
         model.select();
     }
     // Makes the columns dialog (once) and opens it; the dialog.
-    function openColumnsDialog() {
+    function openColumnsDialog(): ColumnsDialog {
         columnsLoader.active = true;
-        columnsLoader.item.open();
-        return columnsLoader.item;
+        const dialog = columnsLoader.item as ColumnsDialog;
+        dialog.open();
+        return dialog;
     }
     function returnFocus() {
         body.forceActiveFocus();

@@ -76,6 +76,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.selectedId()
             objectName: "deleteChargeDialog"
@@ -83,5 +85,6 @@ OrderRecordTab {
 
             onAccepted: root.editModel.deleteCharge(itemId)
         }
+        // qmllint enable unqualified
     }
 }

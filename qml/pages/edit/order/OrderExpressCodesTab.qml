@@ -109,6 +109,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.selectedId()
             objectName: "removeExpressCodeDialog"
@@ -117,5 +119,6 @@ OrderRecordTab {
 
             onAccepted: root.editModel.deleteExpressCodes(itemId)
         }
+        // qmllint enable unqualified
     }
 }

@@ -142,6 +142,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: ComboBoxDialog {
             anchors.centerIn: T.Overlay.overlay
             model: root.editModel.driversModel
@@ -151,12 +153,15 @@ OrderRecordTab {
 
             onValueAccepted: (value, extraValue) => root.openExtraPayPopup(value, extraValue)
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: deleteDialogLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             // The driver the selected extra pay was made for.
             property string driverId: ""
@@ -168,5 +173,6 @@ OrderRecordTab {
             onAboutToShow: driverId = String(root.editModel.extraPayModel.driverId(root.table.currentRow))
             onAccepted: root.editModel.deleteExtraPay(itemId, driverId)
         }
+        // qmllint enable unqualified
     }
 }

@@ -329,7 +329,7 @@ OrderRecordTab {
         function onFinished() {
             root.canceling = false;
             if (exportProgressLoader.item)
-                exportProgressLoader.item.close();
+                (exportProgressLoader.item as ProgressDialog).close();
         }
         function onRowsLoaded() {
             root.updateText();
@@ -342,7 +342,7 @@ OrderRecordTab {
     Connections {
         function onDownloadFileFinished() {
             if (downloadProgressLoader.item)
-                downloadProgressLoader.item.close();
+                (downloadProgressLoader.item as ProgressDialog).close();
         }
 
         target: root.editModel
@@ -352,6 +352,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.selectedId()
             objectName: "deleteFileDialog"
@@ -359,12 +361,15 @@ OrderRecordTab {
 
             onAccepted: root.editModel.filesModel.deleteFile(itemId)
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: updateInvoiceLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: T.Dialog {
             anchors.centerIn: T.Overlay.overlay
             modal: true
@@ -376,6 +381,7 @@ OrderRecordTab {
 
             onAccepted: root.editModel.updateInvoice()
         }
+        // qmllint enable unqualified
     }
     FileSaveDialog {
         id: saveFileDialog
@@ -386,6 +392,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: ProgressDialog {
             anchors.centerIn: parent
             from: 0
@@ -396,12 +404,15 @@ OrderRecordTab {
 
             onRejected: root.editModel.cancelFilesDownloading()
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: exportProgressLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: ProgressDialog {
             anchors.centerIn: T.Overlay.overlay
             from: 0
@@ -425,12 +436,15 @@ OrderRecordTab {
                 }
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: uploadProgressLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: UploadFilesProgressDialog {
             anchors.centerIn: T.Overlay.overlay
             objectName: "uploadProgressDialog"
@@ -445,24 +459,30 @@ OrderRecordTab {
                 root.showErrors(errors.join("\n"));
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: errorsDialogLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: MessageDialog {
             anchors.centerIn: T.Overlay.overlay
             objectName: "errorsDialog"
             parent: T.Overlay.overlay
             title: qsTr("Finished with errors")
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: fileViewerLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: FileViewerPopup {
             enableEditing: true
 
@@ -472,5 +492,6 @@ OrderRecordTab {
             }
             onError: text => root.editModel.error(String(text))
         }
+        // qmllint enable unqualified
     }
 }

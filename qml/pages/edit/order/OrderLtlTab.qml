@@ -73,6 +73,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: TableDialog {
             anchors.centerIn: parent
             field: "id"
@@ -111,12 +113,15 @@ OrderRecordTab {
 
             onIdAccepted: id => root.editModel.addLTL(id)
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: removeDialogLoader
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.selectedId()
             objectName: "removeLtlDialog"
@@ -125,5 +130,6 @@ OrderRecordTab {
 
             onAccepted: root.editModel.deleteLTL(itemId)
         }
+        // qmllint enable unqualified
     }
 }

@@ -192,6 +192,8 @@ ColumnLayout {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.rowSelected ? String(root.table.selectedId) : ""
             objectName: "removeEmptyMoveDialog"
@@ -200,6 +202,7 @@ ColumnLayout {
 
             onAccepted: root.editModel.deleteEmptyMove(Number(itemId))
         }
+        // qmllint enable unqualified
     }
     Connections {
         function onRowsLoaded() {

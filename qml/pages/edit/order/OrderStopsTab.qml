@@ -167,6 +167,8 @@ OrderRecordTab {
         active: false
         visible: false
 
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DeleteDialog {
             itemId: root.selectedId()
             objectName: "deleteStopDialog"
@@ -175,5 +177,6 @@ OrderRecordTab {
 
             onAccepted: root.editModel.deleteStop(itemId)
         }
+        // qmllint enable unqualified
     }
 }
