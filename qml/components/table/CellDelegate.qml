@@ -11,7 +11,9 @@ import ferrow.models
 // read again on reuse. A table shows hundreds of cells, so a cell holds as
 // few objects as it can: one mouse area, no connections of its own (the
 // control tells it when the model's colours or checks change, and keeps the
-// current row in view), and the timer of a reused cell only once needed.
+// current row in view), no anchors (its parts are placed by their
+// geometry), no helper object beside its properties, and the timer of a
+// reused cell only once needed.
 Item {
     id: cell
 
@@ -25,6 +27,8 @@ Item {
     // control's own document names this one).
     required property var control
     required property var displayValue
+    // Some line is elided at its right end.
+    property bool elided: false
     readonly property bool hasCheckBox: column === 0 && !!control.model && control.model.checkable === true
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
     readonly property bool isUrl: columnType === SqlTableColumn.Url
@@ -40,19 +44,30 @@ Item {
     // The count of the control's changes to colours and checks; each one
     // reads them again.
     readonly property int modelRevision: control.d.cellRevision
+    // A reused centred cell shows no text for a moment, so that its text
+    // is laid out anew.
+    property bool relayout: false
+    // Ends `relayout` of a reused cell; made on the first reuse that needs it.
+    property Timer relayoutTimer: null
     required property int row
     readonly property color rowBackground: selected ? "#0D98DA" : (rowColor !== "" ? rowColor : alternateColor)
     property string rowColor: ""
     readonly property bool selected: control.selection.selectedRows.indexOf(row) >= 0
-    readonly property string shownText: priv.relayout ? "" : textOf(displayValue)
+    readonly property string shownText: relayout ? "" : textOf(displayValue)
     required property int textAlignmentValue
+    property bool tipWanted: false
     readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
     required property var toolTipValue
-    readonly property bool truncated: priv.elided || linesCut
+    readonly property bool truncated: elided || linesCut
 
+    // Half the height of a part centred on another, as anchors take it: a
+    // whole odd height is rounded up, so that the part sits on whole pixels.
+    function centreOf(height) {
+        return Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2;
+    }
     // The blank pass of a reused cell is over: the text shows again.
     function endRelayout() {
-        priv.relayout = false;
+        relayout = false;
     }
     // Scrolls the view so that the cell's row shows whole (the control calls
     // it on its first column's cell when the current row changes).
@@ -100,58 +115,44 @@ Item {
 
     Component.onCompleted: refresh()
     TableView.onPooled: {
-        if (priv.relayoutTimer)
-            priv.relayoutTimer.stop();
+        if (relayoutTimer)
+            relayoutTimer.stop();
     }
     TableView.onReused: {
-        priv.tipWanted = false;
-        priv.elided = false;
+        tipWanted = false;
+        elided = false;
         refresh();
         if (textAlignmentValue === 132) {
-            priv.relayout = true;
-            if (!priv.relayoutTimer)
-                priv.relayoutTimer = control.d.cellRelayoutTimer.createObject(cell, {
+            relayout = true;
+            if (!relayoutTimer)
+                relayoutTimer = control.d.cellRelayoutTimer.createObject(cell, {
                         "cell": cell
                     }) as Timer;
-            priv.relayoutTimer.restart();
+            relayoutTimer.restart();
         }
     }
     onModelRevisionChanged: refresh()
 
-    QtObject {
-        id: priv
-
-        // Some line is elided at its right end.
-        property bool elided: false
-        property bool relayout: false
-        // Ends `relayout` of a reused cell; made on the first reuse that needs it.
-        property Timer relayoutTimer: null
-        property bool tipWanted: false
-    }
     Rectangle {
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.top: parent.top
         color: cell.backgroundColor
+        height: cell.height
         width: cell.width - filler.width
     }
     // The row background over the free width right of the last column.
     Rectangle {
         id: filler
-        anchors.bottom: parent.bottom
-        anchors.right: parent.right
-        anchors.top: parent.top
         color: cell.rowBackground
+        height: cell.height
         visible: width > 0
         width: cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.contentTable.width - cell.control.d.headerWidth) : 0
+        x: cell.width - width
     }
     Loader {
         id: checkLoader
         active: cell.hasCheckBox
-        anchors.left: parent.left
-        anchors.leftMargin: 5
-        anchors.verticalCenter: parent.verticalCenter
         objectName: "rowCheck"
+        x: 5
+        y: cell.height / 2 - cell.centreOf(height)
         z: 2
 
         // The box and the lines reach the cell by its id.
@@ -171,34 +172,30 @@ Item {
     }
     Text {
         id: single
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5
-        anchors.left: checkLoader.active ? checkLoader.right : parent.left
-        anchors.leftMargin: cell.textAlignmentValue === 2 ? 0 : 12
-        anchors.right: separator.left
-        anchors.rightMargin: cell.textAlignmentValue === 2 ? 12 : 0
-        anchors.top: parent.top
-        anchors.topMargin: 5
         color: cell.isUrl ? "#035EFC" : "black"
         elide: Text.ElideRight
         font.pixelSize: 11
         font.underline: cell.isUrl && hover.containsMouse
         horizontalAlignment: cell.textAlignmentValue & Qt.AlignHCenter ? Text.AlignHCenter : (cell.textAlignmentValue & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft)
         renderType: Text.NativeRendering
+        height: cell.height - 10
         text: cell.lines.length === 1 ? cell.lines[0] : ""
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
         visible: cell.lines.length === 1
+        width: separator.x - (cell.textAlignmentValue === 2 ? 12 : 0) - x
+        x: (checkLoader.active ? checkLoader.x + checkLoader.width : 0) + (cell.textAlignmentValue === 2 ? 0 : 12)
+        y: 5
 
-        onTruncatedChanged: priv.elided = truncated
+        onTruncatedChanged: cell.elided = truncated
     }
     // The lines of a cell that shows more than one, made only for such
     // a cell.
     Loader {
         active: cell.lines.length > 1
-        anchors.left: single.left
-        anchors.right: single.right
-        anchors.verticalCenter: single.verticalCenter
+        width: single.width
+        x: single.x
+        y: single.y + cell.centreOf(single.height) - cell.centreOf(height)
 
         // qmllint disable unqualified
         sourceComponent: Column {
@@ -223,7 +220,7 @@ Item {
                     visible: index * implicitHeight <= cell.height
                     width: parent.width
 
-                    onTruncatedChanged: priv.elided = truncated
+                    onTruncatedChanged: cell.elided = truncated
                 }
             }
         }
@@ -231,9 +228,8 @@ Item {
     }
     Rectangle {
         id: separator
-        anchors.bottom: parent.bottom
-        anchors.top: parent.top
         color: "#EFEFEF"
+        height: cell.height
         width: 1
         x: cell.width - filler.width - 1
     }
@@ -241,9 +237,10 @@ Item {
     MouseArea {
         id: hover
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        anchors.fill: parent
         cursorShape: cell.isUrl ? Qt.PointingHandCursor : Qt.ArrowCursor
+        height: cell.height
         hoverEnabled: true
+        width: cell.width
 
         onClicked: mouse => {
             const control = cell.control;
@@ -255,7 +252,7 @@ Item {
             control.currentColumn = cell.column;
             control.selection.select(cell.row, Qt.NoModifier);
             control.contextInput.text = cell.textOf(cell.displayValue);
-            control.columnsDialog.initColumnState(cell.column);
+            control.d.initColumnState(cell.column);
             const menu = control.makeContextMenu();
             menu.checkFeature = cell.hasCheckBox;
             menu.popup();
@@ -267,11 +264,11 @@ Item {
                 cell.control.entered(cell.row);
                 cell.control.toolTipTimer.stop();
                 if (cell.truncated || cell.tipText !== "") {
-                    priv.tipWanted = true;
+                    cell.tipWanted = true;
                     cell.control.toolTipTimer.restart();
                 }
             } else {
-                priv.tipWanted = false;
+                cell.tipWanted = false;
             }
         }
         // A double click of the right button is two right clicks.
@@ -296,7 +293,7 @@ Item {
     }
     ToolTipHost {
         control: cell
-        shown: priv.tipWanted && !cell.control.toolTipTimer.running && hover.containsMouse && ((cell.truncated && cell.shownText !== "") || cell.tipText !== "")
+        shown: cell.tipWanted && !cell.control.toolTipTimer.running && hover.containsMouse && ((cell.truncated && cell.shownText !== "") || cell.tipText !== "")
         text: cell.tipText !== "" ? cell.tipText : cell.shownText
     }
 }

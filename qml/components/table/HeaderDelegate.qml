@@ -6,7 +6,10 @@ import ferrow.components
 // totals and averages the table adds), the sort arrow, the column filter
 // funnel, the separator with its resize handle, the header menu (made on
 // the first right click) and the tool tip. Every action is carried out by
-// the control.
+// the control. The sort arrow is made for the sorted column only and the
+// funnel when it is first to show; the cell keeps its state in its own
+// properties and reads its text again on each header revision of the
+// control (a load), with no helper object, connection or anchors of its own.
 Rectangle {
     id: cell
 
@@ -18,66 +21,47 @@ Rectangle {
 
     // The free width right of the last column (header background only).
     readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.contentTable.width - control.d.headerWidth) : 0
-    readonly property bool filterSet: priv.filterSet
-    readonly property string headerText: priv.headerText
+    // Whether the column's filter dialog holds a filter.
+    readonly property bool filterSet: {
+        const dialog = control.d.columnDialogMap[column];
+        return !!dialog && dialog.filter !== "";
+    }
+    // The funnel was to show once: it is made then and kept.
+    property bool funnelMade: false
+    // The title lines from the model's header (with its totals), else the
+    // column's title; read again on each header revision of the control.
+    readonly property string headerText: {
+        control.d.headerRevision;
+        const fallback = title || "";
+        const model = control.model;
+        const text = model ? model.headerData(column, Qt.Horizontal, Qt.DisplayRole) : fallback;
+        return text === undefined || text === null ? fallback : String(text);
+    }
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
+    // The header menu, once first asked for.
+    property T.Menu menu: null
     readonly property int minimumWidth: 31
+    property int pressX: 0
     required property bool searchable
+    property bool tipWanted: false
     required property string title
     required property string toolTip
-    readonly property bool truncated: priv.truncated
+    property bool truncated: false
 
     color: "#374486"
     implicitHeight: control.header.height
     implicitWidth: isLast ? Math.max(columnWidth, control.contentTable.width - control.d.headerWidth + columnWidth) : columnWidth
 
-    Component.onCompleted: {
-        priv.readHeaderText();
-        priv.updateFilterSet();
-    }
-    onTitleChanged: priv.readHeaderText()
-
-    QtObject {
-        id: priv
-
-        property bool filterSet: false
-        property string headerText: ""
-        // The header menu, once first asked for.
-        property T.Menu menu: null
-        property int pressX: 0
-        property bool tipWanted: false
-        property bool truncated: false
-
-        function readHeaderText() {
-            const model = cell.control.model;
-            const text = model ? model.headerData(cell.column, Qt.Horizontal, Qt.DisplayRole) : cell.title;
-            headerText = text === undefined || text === null ? (cell.title || "") : String(text);
-        }
-        function updateFilterSet() {
-            const dialog = cell.control.d.columnDialogMap[cell.column];
-            filterSet = !!dialog && dialog.filter !== "";
-        }
-    }
-    Connections {
-        function onHeaderFilterChanged() {
-            priv.updateFilterSet();
-        }
-        function onLoadingFinished() {
-            priv.readHeaderText();
-        }
-
-        target: cell.control
+    onFilterSetChanged: {
+        if (filterSet)
+            funnelMade = true;
     }
     Item {
         id: titleArea
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5
-        anchors.left: parent.left
-        anchors.leftMargin: 10
-        anchors.right: separator.left
-        anchors.rightMargin: funnel.visible ? 20 : 0
-        anchors.top: parent.top
-        anchors.topMargin: 5
+        height: cell.height - 10
+        width: separator.x - (funnel.item && (funnel.item as Image).visible ? 20 : 0) - x
+        x: 10
+        y: 5
 
         // The lines reach the cell by its id.
         // qmllint disable unqualified
@@ -102,39 +86,48 @@ Rectangle {
                 width: titleArea.width
                 y: index * height
 
-                onTruncatedChanged: priv.truncated = truncated
+                onTruncatedChanged: cell.truncated = truncated
             }
         }
         // qmllint enable unqualified
     }
-    Image {
-        id: arrow
+    // The sort arrow, of the sorted column only.
+    Loader {
+        active: cell.control.sortIndicatorVisible && cell.control.sortIndicatorColumn === cell.column
         height: 20
-        rotation: cell.control.sortIndicatorOrder === Qt.AscendingOrder ? 180 : 0
-        source: "qrc:/images/arrow_hover.png"
-        visible: cell.control.sortIndicatorVisible && cell.control.sortIndicatorColumn === cell.column
         width: 20
         x: titleArea.x + Math.round(titleArea.width / 2) - 10
         y: -5
 
-        Behavior on rotation  {
-            NumberAnimation {
+        // The arrow reaches the cell by its id.
+        // qmllint disable unqualified
+        sourceComponent: Image {
+            rotation: cell.control.sortIndicatorOrder === Qt.AscendingOrder ? 180 : 0
+            source: "qrc:/images/arrow_hover.png"
+
+            Behavior on rotation  {
+                NumberAnimation {
+                }
             }
         }
+        // qmllint enable unqualified
     }
     MouseArea {
         id: sortArea
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        anchors.fill: parent
+        height: cell.height
         hoverEnabled: true
+        width: cell.width
 
         onClicked: mouse => {
             const control = cell.control;
             if (mouse.button === Qt.RightButton && control.columnsEnabled) {
-                control.columnsDialog.initColumnState(cell.column);
-                if (!priv.menu)
-                    priv.menu = headerMenuComponent.createObject(cell) as T.Menu;
-                priv.menu.popup();
+                control.d.initColumnState(cell.column);
+                if (!cell.menu)
+                    cell.menu = control.d.headerMenuComponent.createObject(cell, {
+                            "cell": cell
+                        }) as T.Menu;
+                cell.menu.popup();
                 return;
             }
             if (control.sortIndicatorColumn === cell.column)
@@ -144,33 +137,42 @@ Rectangle {
         }
         onContainsMouseChanged: {
             if (containsMouse) {
+                if (cell.control.columnsFilterEnable && cell.searchable)
+                    cell.funnelMade = true;
                 cell.control.toolTipTimer.stop();
-                if (priv.truncated || cell.toolTip !== "") {
-                    priv.tipWanted = true;
+                if (cell.truncated || cell.toolTip !== "") {
+                    cell.tipWanted = true;
                     cell.control.toolTipTimer.restart();
                 }
             } else {
-                priv.tipWanted = false;
+                cell.tipWanted = false;
             }
         }
     }
-    Image {
+    // The column filter's funnel, made when it is first to show.
+    Loader {
         id: funnel
-        anchors.right: separator.left
-        anchors.rightMargin: 3
+        active: cell.funnelMade
         height: 20
-        source: cell.filterSet ? "qrc:/images/filter-blue.png" : "qrc:/images/filter-white.png"
-        visible: cell.control.columnsFilterEnable && cell.searchable && (sortArea.containsMouse || funnelArea.containsMouse || cell.filterSet)
         width: 20
+        x: separator.x - 3 - width
         y: Math.round(cell.height / 2) - 10
 
-        MouseArea {
-            id: funnelArea
-            anchors.fill: parent
-            hoverEnabled: true
+        // The funnel reaches the cell and its mouse area by their ids.
+        // qmllint disable unqualified
+        sourceComponent: Image {
+            source: cell.filterSet ? "qrc:/images/filter-blue.png" : "qrc:/images/filter-white.png"
+            visible: cell.control.columnsFilterEnable && cell.searchable && (sortArea.containsMouse || funnelArea.containsMouse || cell.filterSet)
 
-            onClicked: cell.control.d.openColumnFilterDialog(cell.column)
+            MouseArea {
+                id: funnelArea
+                anchors.fill: parent
+                hoverEnabled: true
+
+                onClicked: cell.control.d.openColumnFilterDialog(cell.column)
+            }
         }
+        // qmllint enable unqualified
     }
     Rectangle {
         id: separator
@@ -181,56 +183,26 @@ Rectangle {
 
         MouseArea {
             id: resizeHandle
-            anchors.horizontalCenter: parent.right
             cursorShape: enabled ? Qt.SplitHCursor : Qt.ArrowCursor
             enabled: !(cell.control.stretchLastSection && cell.isLast)
             height: parent.height
             preventStealing: true
             width: 16
+            // Centred on the separator's right edge.
+            x: parent.width - width / 2
 
             onPositionChanged: mouse => {
                 if (!pressed)
                     return;
-                const width = cell.columnWidth + (mouse.x - priv.pressX);
+                const width = cell.columnWidth + (mouse.x - cell.pressX);
                 cell.control.d.resizeColumn(cell.column, Math.max(width, cell.minimumWidth));
             }
-            onPressed: mouse => priv.pressX = mouse.x
+            onPressed: mouse => cell.pressX = mouse.x
         }
     }
     ToolTipHost {
         control: cell
-        shown: priv.tipWanted && !cell.control.toolTipTimer.running && (priv.truncated || cell.toolTip !== "")
+        shown: cell.tipWanted && !cell.control.toolTipTimer.running && (cell.truncated || cell.toolTip !== "")
         text: cell.toolTip !== "" ? cell.toolTip : cell.headerText
     }
-    // The menu reaches the cell by its id.
-    // qmllint disable unqualified
-    Component {
-        id: headerMenuComponent
-        T.Menu {
-            objectName: "headerMenu"
-
-            T.MenuItem {
-                height: visible ? implicitHeight : 0
-                text: qsTr("Visible Columns")
-                visible: cell.control.columnsEnabled
-
-                onTriggered: cell.control.columnsDialog.open()
-            }
-            T.MenuItem {
-                height: visible ? implicitHeight : 0
-                text: qsTr("Hide Column")
-                visible: cell.control.columnsEnabled && cell.control.columnsDialog.hideColumnEnabled
-
-                onTriggered: cell.control.columnsDialog.hideCurrentColumn()
-            }
-            T.MenuItem {
-                height: visible ? implicitHeight : 0
-                text: qsTr("Clear All Filters")
-                visible: cell.control.columnsFilterEnable && cell.control.d.isAnyHeaderFilters
-
-                onTriggered: cell.control.d.clearHeaderFilters()
-            }
-        }
-    }
-    // qmllint enable unqualified
 }

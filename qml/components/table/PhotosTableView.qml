@@ -26,10 +26,12 @@ Item {
     readonly property alias cameraPopup: cameraPopup
     readonly property int count: tableModel ? tableModel.count : 0
     readonly property alias d: d
-    readonly property alias deletePhotoDialog: deletePhotoDialog
+    // The delete question, made on the first Delete.
+    readonly property var deletePhotoDialog: d.deletePhotoDialog
     readonly property alias dropArea: dropArea
     property int extraCellHeight: 0
-    readonly property alias fileViewerPopup: fileViewerPopup
+    // The viewer of a photo, made on the first viewing.
+    readonly property var fileViewerPopup: d.fileViewerPopup
     property alias model: root.tableModel
     readonly property alias pager: pager
     // Changes are refused on a read-only record page, as on its files tab.
@@ -58,12 +60,15 @@ Item {
     function viewFile() {
         if (!tableModel || tPhotos.currentIndex < 0)
             return;
-        const controller = fileViewerPopup.viewerController;
+        if (!d.fileViewerPopup)
+            d.fileViewerPopup = fileViewerComponent.createObject(root) as FileViewerPopup;
+        const viewer = d.fileViewerPopup;
+        const controller = viewer.viewerController;
         controller.isPhoto = true;
         controller.path = tableModel.path;
         controller.idList = tableModel.idList;
         controller.currentIndex = tPhotos.currentIndex;
-        fileViewerPopup.viewFile("");
+        viewer.viewFile("");
     }
 
     focus: true
@@ -79,6 +84,8 @@ Item {
         readonly property bool addAllowed: root.buttonAddVisible && !root.readOnly
         readonly property bool cameraPageAvailable: EditFactory.hasWindowPage(cameraPageUrl.replace("qrc:/qml/pages/", "").replace(/\.qml$/, ""))
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
+        property DeleteDialog deletePhotoDialog: null
+        property FileViewerPopup fileViewerPopup: null
         readonly property bool photoSelected: root.count > 0 && tPhotos.currentIndex >= 0
 
         function cellColor(index) {
@@ -153,7 +160,11 @@ Item {
             text: qsTr("Delete")
             visible: root.buttonDeleteVisible
 
-            onClicked: deletePhotoDialog.open()
+            onClicked: {
+                if (!d.deletePhotoDialog)
+                    d.deletePhotoDialog = deletePhotoComponent.createObject(root) as DeleteDialog;
+                d.deletePhotoDialog.open();
+            }
         }
         Item {
             Layout.fillWidth: true
@@ -323,12 +334,14 @@ Item {
         id: savePhotoDialog
         onAccepted: root.tableModel.savePhoto(d.selectedId(), fileName)
     }
-    DeleteDialog {
-        id: deletePhotoDialog
-        itemId: d.selectedId()
-        parent: T.Overlay.overlay
+    Component {
+        id: deletePhotoComponent
+        DeleteDialog {
+            itemId: d.selectedId()
+            parent: T.Overlay.overlay
 
-        onAccepted: root.tableModel.removeRow(tPhotos.currentIndex)
+            onAccepted: root.tableModel.removeRow(tPhotos.currentIndex)
+        }
     }
     Popup {
         id: cameraPopup
@@ -366,12 +379,14 @@ Item {
             target: cameraLoader.item
         }
     }
-    FileViewerPopup {
-        id: fileViewerPopup
-        enableEditing: true
+    Component {
+        id: fileViewerComponent
+        FileViewerPopup {
+            enableEditing: true
 
-        onAboutToHide: tPhotos.forceActiveFocus()
-        onError: text => root.error(text)
-        onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
+            onAboutToHide: tPhotos.forceActiveFocus()
+            onError: text => root.error(text)
+            onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
+        }
     }
 }

@@ -9,11 +9,15 @@ import "search/SearchLists.js" as Lists
 // The search bar below a table: a drop-down of the searchable columns and
 // the search editor of the chosen column's type. Its filter is the table's
 // search filter; the chosen column is kept in the table's saved columns.
+// The drop-down and the editor are made when the bar first shows (or a
+// preset text shows it): a hidden bar filters nothing, as an editor not
+// yet typed in does.
 Item {
     id: root
 
     readonly property bool clearVisible: priv.clearVisible
-    readonly property alias columnBox: columnBox
+    // The drop-down of the columns, once the bar was shown.
+    readonly property var columnBox: bar.item ? priv.read(bar.item, "columnBox") : null
     readonly property var editor: priv.editor
     property string filter: ""
     property string filterLogText: ""
@@ -29,15 +33,19 @@ Item {
     property bool useJson: false
 
     function bindModel() {
+        const columnBox = root.columnBox;
         if (!model) {
-            columnBox.model = null;
+            if (columnBox)
+                columnBox.model = null;
             return;
         }
         const columns = model.searchColumns();
         priv.passNames(columns);
-        priv.binding = true;
-        columnBox.model = columns;
-        priv.binding = false;
+        if (columnBox) {
+            priv.binding = true;
+            columnBox.model = columns;
+            priv.binding = false;
+        }
         let remembered = "";
         for (let row = 0; row < columns.rowCount(); ++row) {
             const index = columns.index(row, 0);
@@ -46,6 +54,8 @@ Item {
         }
         if (remembered !== "" && searchName === "")
             searchName = remembered;
+        if (!columnBox)
+            return;
         if (searchName !== "")
             findComboBoxIndex();
         if (columnBox.currentIndex < 0 && columns.rowCount() > 0)
@@ -54,6 +64,9 @@ Item {
     }
     // The editor of the chosen column's type, and its properties.
     function chooseColumn() {
+        const columnBox = root.columnBox;
+        if (!columnBox)
+            return;
         const columns = columnBox.model;
         const row = columnBox.currentIndex;
         if (!columns || row < 0 || row >= columns.rowCount()) {
@@ -69,13 +82,14 @@ Item {
             return;
         priv.columnName = name;
         const precision = Number(columns.data(index, ColumnsModel.PrecisionRole));
-        let component = textSearch;
+        const editors = priv.read(bar.item, "editors");
+        let component = editors.text;
         let properties = {
             "useJson": useJson
         };
         let clearVisible = true;
         if (type === SqlTableColumn.OrderFileType) {
-            component = comboSearch;
+            component = editors.combo;
             properties = {
                 "type": type,
                 "multiset": true,
@@ -83,37 +97,37 @@ Item {
             };
             clearVisible = false;
         } else if (Lists.isEnumerated(type) || type === SqlTableColumn.OrderHistoryAction) {
-            component = comboSearch;
+            component = editors.combo;
             properties = {
                 "type": type,
                 "useJson": useJson
             };
             clearVisible = false;
         } else if (type === SqlTableColumn.Percent) {
-            component = doubleSearch;
+            component = editors.double;
             properties = {
                 "precision": 2,
                 "scale": 2,
                 "useJson": useJson
             };
         } else if (type === SqlTableColumn.Double) {
-            component = doubleSearch;
+            component = editors.double;
             properties = {
                 "scale": precision,
                 "useJson": useJson
             };
         } else if (type === SqlTableColumn.Money) {
-            component = moneySearch;
+            component = editors.money;
         } else if (type === SqlTableColumn.PhoneNumber) {
-            component = phoneSearch;
+            component = editors.phone;
         } else if (type === SqlTableColumn.PhoneNumberWithExtension) {
-            component = phoneSearch;
+            component = editors.phone;
             properties = {
                 "extentionEnabled": true,
                 "useJson": useJson
             };
         } else if (type === SqlTableColumn.Date || type === SqlTableColumn.DateTime) {
-            component = dateSearch;
+            component = editors.date;
             properties = type === SqlTableColumn.DateTime ? {
                 "type": "datetime",
                 "useJson": useJson
@@ -132,10 +146,11 @@ Item {
         if (priv.editor)
             priv.editor.destroy();
         properties.searchName = name;
-        const editor = component.createObject(editorHolder, properties);
+        const holder = priv.read(bar.item, "editorHolder");
+        const editor = component.createObject(holder, properties);
         priv.editor = editor;
         if (editor) {
-            editor.anchors.fill = editorHolder;
+            editor.anchors.fill = holder;
             editor.forceActiveFocus();
         }
         searchName = name;
@@ -151,7 +166,8 @@ Item {
 
     // Selects the offered column named searchName.
     function findComboBoxIndex() {
-        const columns = columnBox.model;
+        const columnBox = root.columnBox;
+        const columns = columnBox ? columnBox.model : null;
         if (searchName === "" || !columns)
             return;
         const wanted = searchName.toLowerCase();
@@ -168,16 +184,23 @@ Item {
     implicitHeight: 30
     implicitWidth: 600
 
-    onFilterChanged: filterLogText = columnBox.currentText + " " + (priv.editor ? priv.editor.filterLogText : "")
+    Component.onCompleted: {
+        if (visible)
+            priv.make();
+    }
+    onFilterChanged: filterLogText = (columnBox ? columnBox.currentText : "") + " " + (priv.editor ? priv.editor.filterLogText : "")
     onModelChanged: bindModel()
     onSearchNameChanged: {
-        const columns = columnBox.model;
+        const columns = columnBox ? columnBox.model : null;
         if (!columns || priv.switching)
             return;
         priv.passNames(columns);
         findComboBoxIndex();
     }
     onSearchTextChanged: {
+        // A preset text shows the bar with its editor.
+        if (searchText !== "" && model)
+            priv.make();
         const editor = priv.editor;
         if (!editor || editor.searchText === undefined)
             return;
@@ -188,6 +211,8 @@ Item {
             filter = editor.filter;
     }
     onVisibleChanged: {
+        if (visible)
+            priv.make();
         const editor = priv.editor;
         if (!visible || !editor)
             return;
@@ -206,6 +231,17 @@ Item {
         property var editor: null
         property bool switching: false
 
+        // A part of the bar, whose type has no name to check against.
+        function read(object, name) {
+            return object[name];
+        }
+        // Makes the drop-down and the editor (once) when the bar first shows.
+        function make() {
+            if (bar.active)
+                return;
+            bar.active = true;
+            root.bindModel();
+        }
         // Gives the column names to the search columns (each change
         // resets them, so only a change).
         function passNames(columns) {
@@ -230,75 +266,97 @@ Item {
         ignoreUnknownSignals: true
         target: priv.editor
     }
-    RowLayout {
+    // The drop-down, the editor's place and the clear button, made when
+    // the bar first shows.
+    Loader {
+        id: bar
+        active: false
         anchors.fill: parent
-        spacing: 5
 
-        ComboBox {
-            id: columnBox
-            Layout.maximumHeight: 30
-            Layout.maximumWidth: root.width > 600 ? -1 : 80
-            Layout.minimumWidth: root.width > 600 ? 180 : 0
-            textRole: "title"
-            toolTipText: hovered ? currentText : ""
+        // The bar reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: RowLayout {
+            readonly property alias columnBox: columnBox
+            readonly property alias editorHolder: editorHolder
+            // The editors of the column types.
+            readonly property var editors: ({
+                    "text": textSearch,
+                    "combo": comboSearch,
+                    "double": doubleSearch,
+                    "money": moneySearch,
+                    "phone": phoneSearch,
+                    "date": dateSearch
+                })
 
-            onCurrentIndexChanged: {
-                if (model && !priv.binding)
-                    root.chooseColumn();
+            spacing: 5
+
+            ComboBox {
+                id: columnBox
+                Layout.maximumHeight: 30
+                Layout.maximumWidth: root.width > 600 ? -1 : 80
+                Layout.minimumWidth: root.width > 600 ? 180 : 0
+                textRole: "title"
+                toolTipText: hovered ? currentText : ""
+
+                onCurrentIndexChanged: {
+                    if (model && !priv.binding)
+                        root.chooseColumn();
+                }
+            }
+            FocusScope {
+                id: editorHolder
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                focus: true
+            }
+            Button {
+                icon.name: "clear"
+                implicitWidth: 40
+                objectName: "clearButton"
+                visible: priv.clearVisible
+
+                onClicked: {
+                    root.searchText = "";
+                    const editor = priv.editor;
+                    if (!editor)
+                        return;
+                    editor.clear();
+                    if (editor.filter !== "")
+                        editor.changed();
+                    editor.forceActiveFocus();
+                }
+            }
+            Component {
+                id: textSearch
+                TextFieldSearch {
+                }
+            }
+            Component {
+                id: comboSearch
+                ComboBoxSearch {
+                }
+            }
+            Component {
+                id: doubleSearch
+                DoubleSearch {
+                }
+            }
+            Component {
+                id: moneySearch
+                MoneySearch {
+                }
+            }
+            Component {
+                id: phoneSearch
+                PhoneNumberSearch {
+                }
+            }
+            Component {
+                id: dateSearch
+                DateSearch {
+                }
             }
         }
-        FocusScope {
-            id: editorHolder
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            focus: true
-        }
-        Button {
-            icon.name: "clear"
-            implicitWidth: 40
-            objectName: "clearButton"
-            visible: priv.clearVisible
-
-            onClicked: {
-                root.searchText = "";
-                const editor = priv.editor;
-                if (!editor)
-                    return;
-                editor.clear();
-                if (editor.filter !== "")
-                    editor.changed();
-                editor.forceActiveFocus();
-            }
-        }
-    }
-    Component {
-        id: textSearch
-        TextFieldSearch {
-        }
-    }
-    Component {
-        id: comboSearch
-        ComboBoxSearch {
-        }
-    }
-    Component {
-        id: doubleSearch
-        DoubleSearch {
-        }
-    }
-    Component {
-        id: moneySearch
-        MoneySearch {
-        }
-    }
-    Component {
-        id: phoneSearch
-        PhoneNumberSearch {
-        }
-    }
-    Component {
-        id: dateSearch
-        DateSearch {
-        }
+        // qmllint enable unqualified
     }
 }

@@ -419,16 +419,21 @@ Item {
             Item {
                 Layout.fillWidth: true
             }
-            CheckBox {
+            // The "Active" box, made for a list that has that filter.
+            Loader {
                 Layout.preferredWidth: root.width > 820 ? 70 : 20
-                checked: root.model ? root.model.activeOnly === true : false
-                text: root.width > 820 ? qsTr("Active") : ""
+                active: root.activeOnlyFilter
                 visible: root.activeOnlyFilter
 
-                onClicked: {
-                    root.model.activeOnly = checked;
-                    if (root.table)
-                        root.table.load();
+                sourceComponent: CheckBox {
+                    checked: root.model ? root.model.activeOnly === true : false
+                    text: root.width > 820 ? qsTr("Active") : ""
+
+                    onClicked: {
+                        root.model.activeOnly = checked;
+                        if (root.table)
+                            root.table.load();
+                    }
                 }
             }
             Button {
@@ -437,7 +442,7 @@ Item {
                 toolTipText: qsTr("Visible Columns")
                 visible: root.columnsEnabled && root.width > 630
 
-                onClicked: root.table.columnsDialog.open()
+                onClicked: root.table.openColumnsDialog()
             }
             Button {
                 id: exportButton

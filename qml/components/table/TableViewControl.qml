@@ -14,7 +14,8 @@ import ferrow.utils
 Item {
     id: root
 
-    readonly property alias columnsDialog: columnsDialog
+    // The columns dialog, made on its first opening (openColumnsDialog()).
+    readonly property alias columnsDialog: columnsLoader.item
     property bool columnsEnabled: true
     property bool columnsFilterEnable: d.isSqlModel
     property string columnsFilterLogText: ""
@@ -137,6 +138,13 @@ Item {
         }
         model.select();
     }
+    // Makes the columns dialog (once) and opens it; the dialog.
+    function openColumnsDialog(): ColumnsDialog {
+        columnsLoader.active = true;
+        const dialog = columnsLoader.item as ColumnsDialog;
+        dialog.open();
+        return dialog;
+    }
     function returnFocus() {
         body.forceActiveFocus();
     }
@@ -160,7 +168,10 @@ Item {
             rowDoubleClicked(String(selectedId));
         cellDoubleClicked(currentRow, currentColumn);
     }
-    onLoadingFinished: d.reportScreenView()
+    onLoadingFinished: {
+        d.headerRevision++;
+        d.reportScreenView();
+    }
     onModelChanged: d.bindModel()
     onSearchFilterChanged: d.updateFilters()
     onSortIndicatorColumnChanged: d.sortColumnChanged()
@@ -454,49 +465,44 @@ Item {
         ignoreUnknownSignals: true
         target: root.searchDialog
     }
-    ColumnsDialog {
-        id: columnsDialog
+    // The columns dialog, made on its first opening.
+    Loader {
+        id: columnsLoader
+        active: false
+        visible: false
 
-        property int currentColumn: 0
-        property bool hideColumnEnabled: false
-        property bool stateChanged: false
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: ColumnsDialog {
+            id: columnsDialog
 
-        function hideCurrentColumn() {
-            if (!root.model)
-                return;
-            const active = root.model.activeColumns();
-            active.setData(active.index(currentColumn, 0), true, ColumnsModel.HiddenRole);
-            if (!d.clearHeaderFilters())
-                root.model.select();
-        }
-        function initColumnState(column) {
-            if (!root.model || column < 0 || column >= headerModel.columnCount())
-                return;
-            currentColumn = column;
-            hideColumnEnabled = !headerModel.data(headerModel.index(0, column), ColumnsModel.RequiredRole);
-        }
+            // The columns changed while the dialog was open.
+            property bool stateChanged: false
 
-        dragEnabled: true
-        model: root.model ? root.model.columns() : null
-        parent: T.Overlay.overlay
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
+            dragEnabled: true
+            model: root.model ? root.model.columns() : null
+            parent: T.Overlay.overlay
+            x: parent ? Math.round((parent.width - width) / 2) : 0
+            y: parent ? Math.round((parent.height - height) / 2) : 0
 
-        onClosed: {
-            if (root.model && stateChanged) {
-                if (!d.clearHeaderFilters())
-                    root.model.select();
+            onClosed: {
+                if (root.model && stateChanged) {
+                    if (!d.clearHeaderFilters())
+                        root.model.select();
+                }
+            }
+            onOpened: stateChanged = false
+
+            Connections {
+                function onStateChanged() {
+                    columnsDialog.stateChanged = true;
+                }
+
+                ignoreUnknownSignals: true
+                target: columnsDialog.model
             }
         }
-        onOpened: stateChanged = false
-    }
-    Connections {
-        function onStateChanged() {
-            columnsDialog.stateChanged = true;
-        }
-
-        ignoreUnknownSignals: true
-        target: root.model ? root.model.columns() : null
+        // qmllint enable unqualified
     }
 
     // The text that "Copy" copies.
@@ -530,14 +536,14 @@ Item {
                 text: qsTr("Visible Columns")
                 visible: root.columnsEnabled
 
-                onTriggered: columnsDialog.open()
+                onTriggered: root.openColumnsDialog()
             }
             T.MenuItem {
                 height: visible ? implicitHeight : 0
                 text: qsTr("Hide Column")
-                visible: root.columnsEnabled && columnsDialog.hideColumnEnabled
+                visible: root.columnsEnabled && d.hideColumnEnabled
 
-                onTriggered: columnsDialog.hideCurrentColumn()
+                onTriggered: d.hideCurrentColumn()
             }
             T.MenuSeparator {
                 height: visible ? implicitHeight : 0

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import ferrow.models
 import ferrow.utils
 
@@ -34,14 +35,56 @@ QtObject {
         ColumnFilterDialog {
         }
     }
+    // Counts the loads of the control's model; the header cells read their
+    // text again on each.
+    property int headerRevision: 0
+    // The menu of a header cell, made on its first right click; one
+    // component for every cell.
+    readonly property Component headerMenuComponent: Component {
+        T.Menu {
+            id: headerMenu
+
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            objectName: "headerMenu"
+
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Visible Columns")
+                visible: headerMenu.cell.control.columnsEnabled
+
+                onTriggered: headerMenu.cell.control.openColumnsDialog()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Hide Column")
+                visible: headerMenu.cell.control.columnsEnabled && headerMenu.cell.control.d.hideColumnEnabled
+
+                onTriggered: headerMenu.cell.control.d.hideCurrentColumn()
+            }
+            T.MenuItem {
+                height: visible ? implicitHeight : 0
+                text: qsTr("Clear All Filters")
+                visible: headerMenu.cell.control.columnsFilterEnable && headerMenu.cell.control.d.isAnyHeaderFilters
+
+                onTriggered: headerMenu.cell.control.d.clearHeaderFilters()
+            }
+        }
+    }
     // The control these are the inner workings of (a TableViewControl,
     // untyped: its document names this one).
     required property var control
     property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
     property int headerWidth: 0
+    // Whether the column of the last right click may be hidden (not required).
+    property bool hideColumnEnabled: false
     property bool isAnyHeaderFilters: false
     property bool isHttpModel: false
     property bool isSqlModel: false
+    // The column of the last right click, which "Hide Column" hides.
+    property int menuColumn: 0
     property bool pendingBody: false
     property bool pendingHeader: false
     property bool selectOnModelChanged: false
@@ -169,6 +212,24 @@ QtObject {
         const cell = control.contentTable.itemAtCell(Qt.point(0, row));
         if (cell instanceof CellDelegate)
             cell.keepInView();
+    }
+    // Hides the column of the last right click.
+    function hideCurrentColumn() {
+        const model = control.model;
+        if (!model)
+            return;
+        const active = model.activeColumns();
+        active.setData(active.index(menuColumn, 0), true, ColumnsModel.HiddenRole);
+        if (!clearHeaderFilters())
+            model.select();
+    }
+    // The column a right click was on, for the menus' "Hide Column".
+    function initColumnState(column) {
+        const header = control.headerModel;
+        if (!control.model || column < 0 || column >= header.columnCount())
+            return;
+        menuColumn = column;
+        hideColumnEnabled = !header.data(header.index(0, column), ColumnsModel.RequiredRole);
     }
     function modelReset() {
         const model = control.model;

@@ -56,7 +56,7 @@ OrderTabsTestCase {
         const id = storedOrder();
         const tab = openFiles(id);
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.sparseFile("huge.bin", 26214401), OrderTabsFixture.writeFile("small.txt", "s")]));
-        tryVerify(() => tab.errorsDialog.opened, 10000);
+        tryVerify(() => tab.errorsDialog && tab.errorsDialog.opened, 10000);
         compare(tab.errorsDialog.title, "Finished with errors");
         verify(tab.errorsDialog.detailedText !== "");
         tryCompare(tab.table, "count", 1, 10000);
@@ -196,7 +196,7 @@ OrderTabsTestCase {
         TestServer.clearRequestLog();
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("a.txt", "a"), OrderTabsFixture.writeFile("b.txt", "b")]));
         tryCompare(tab.table, "count", 2, 10000);
-        tryVerify(() => !tab.uploadProgressDialog.opened, 10000);
+        tryVerify(() => tab.uploadProgressDialog && !tab.uploadProgressDialog.opened, 10000);
         verify(!(tab.popups.filesPopup.item && tab.popups.filesPopup.item.opened));
         for (let row = 0; row < 2; ++row)
             verify(!tab.editModel.isFileApproved(row));

@@ -145,7 +145,7 @@ OrderTabsTestCase {
             compare(tab.driverPicker.title, "Select driver");
             compare(tab.driverPicker.count, 2);
         } else {
-            verify(!tab.driverPicker.opened);
+            verify(!(tab.driverPicker && tab.driverPicker.opened), "one driver needs no picker");
             tryVerify(() => tab.popups.addExtraPayPopup.item && tab.popups.addExtraPayPopup.item.opened);
         }
     }

@@ -218,14 +218,15 @@ OrderTabsTestCase {
         tryVerify(() => tab.made);
         verify(tab.addButton.enabled);
         verify(!tab.removeButton.enabled);
+        // The picker is made when Add first opens it.
+        press(tab.addButton);
+        tryVerify(() => tab.picker && tab.picker.opened);
         const conditions = [];
         const filters = tab.picker.filterModel.data;
         for (let i = 0; i < filters.length; ++i)
             conditions.push([filters[i].name, filters[i].operation, String(filters[i].value)]);
         compare(conditions, [["ltl", "=", "1"], ["status", "IN", "Unassigned,Assigned"], ["generalOrderId", "IS NULL", "1"], ["id", "<>", id], ["carrierId", "IS NULL", "1"]]);
         const stopsBefore = TestServer.requestCount("orders/" + id + "/stops*", "GET");
-        press(tab.addButton);
-        tryVerify(() => tab.picker.opened);
         tab.picker.idAccepted(ltl, "");
         tryCompare(tab.table, "count", 1, 10000);
         tryVerify(() => TestServer.requestCount("orders/" + id + "/stops*", "GET") > stopsBefore, 10000);

@@ -13,13 +13,18 @@ TestCase {
     function cleanup() {
         if (control.model)
             control.model.columns().reset();
-        control.columnsDialog.close();
+        if (control.columnsDialog)
+            control.columnsDialog.close();
         control.d.clearHeaderFilters();
         control.model = null;
         table = null;
     }
     function dialog() {
         return control.columnsDialog;
+    }
+    // Opens the dialog as the pager's columns button does (it is made then).
+    function openDialog() {
+        control.openColumnsDialog();
     }
     function entries() {
         const list = dialog().columnsList;
@@ -49,7 +54,7 @@ TestCase {
         verify(grid.filter !== "");
         // Closing without a change loads nothing.
         TestServer.clearRequestLog();
-        dialog().open();
+        openDialog();
         tryCompare(dialog(), "opened", true);
         dialog().close();
         tryCompare(dialog(), "visible", false);
@@ -57,7 +62,7 @@ TestCase {
         compare(TestServer.requestLog("test-grid/list").length, 0);
         verify(grid.filter !== "");
         // Showing or hiding a column drops the filters and reloads.
-        dialog().open();
+        openDialog();
         tryCompare(dialog(), "opened", true);
         mouseClick(findChild(entries()[4], "columnBox"));
         tryCompare(dialog(), "stateChanged", true);
@@ -69,7 +74,7 @@ TestCase {
     }
     function test_requiredBoxesCheckAllDragAndDefault() {
         loadGrid("columns_edit");
-        dialog().open();
+        openDialog();
         tryCompare(dialog(), "opened", true);
         const id = findChild(entries()[0], "columnBox");
         compare(id.text, "ID");
@@ -93,7 +98,7 @@ TestCase {
     }
     function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
         loadGrid("columns_search");
-        dialog().open();
+        openDialog();
         tryCompare(dialog(), "opened", true);
         compare(entries().length, 13);
         verify(findChild(entries()[0], "dragHandle").visible);

@@ -204,8 +204,8 @@ TestCase {
         // Only an older load still answering may show here.
         compare(TestServer.requestLog("test-grid/list").filter(entry => entry.params.search === grid.filter).length, 0);
         // Hiding a column drops every column filter.
-        control.columnsDialog.initColumnState(columnOf("rate"));
-        control.columnsDialog.hideCurrentColumn();
+        control.d.initColumnState(columnOf("rate"));
+        control.d.hideCurrentColumn();
         compare(control.d.isAnyHeaderFilters, false);
         compare(Object.keys(control.d.columnDialogMap).length, 0);
         compare(grid.filter, search);

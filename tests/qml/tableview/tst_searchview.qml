@@ -11,7 +11,10 @@ TestCase {
 
     property var table: null
 
+    // Shows the bar (which makes its drop-down and editor then) and
+    // chooses the column in its drop-down.
     function chooseColumn(view, name) {
+        view.visible = true;
         const columns = view.columnBox.model;
         for (let row = 0; row < columns.rowCount(); ++row) {
             if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === name) {

@@ -165,7 +165,7 @@ Rectangle {
             const control = cell.control;
             if (!control.columnsEnabled)
                 return;
-            control.columnsDialog.initColumnState(cell.column);
+            control.d.initColumnState(cell.column);
             menuLoader.active = true;
             if (menuLoader.item)
                 menuLoader.item.popup();
@@ -183,14 +183,14 @@ Rectangle {
                 text: qsTr("Visible Columns")
                 visible: cell.control.columnsEnabled
 
-                onTriggered: cell.control.columnsDialog.open()
+                onTriggered: cell.control.openColumnsDialog()
             }
             T.MenuItem {
                 height: visible ? implicitHeight : 0
                 text: qsTr("Hide Column")
-                visible: cell.control.columnsEnabled && cell.control.columnsDialog.hideColumnEnabled
+                visible: cell.control.columnsEnabled && cell.control.d.hideColumnEnabled
 
-                onTriggered: cell.control.columnsDialog.hideCurrentColumn()
+                onTriggered: cell.control.d.hideCurrentColumn()
             }
             T.MenuItem {
                 height: visible ? implicitHeight : 0

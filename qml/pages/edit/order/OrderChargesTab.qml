@@ -13,7 +13,7 @@ OrderRecordTab {
 
     readonly property alias addButton: addButton
     readonly property alias deleteButton: deleteButton
-    readonly property alias deleteDialog: deleteDialog
+    readonly property alias deleteDialog: deleteDialogLoader.item
     readonly property alias editButton: editButton
     readonly property bool editable: isStatusDatesEditable
     readonly property alias rateLabel: rateLabel
@@ -61,7 +61,7 @@ OrderRecordTab {
         objectName: "deleteChargeButton"
         text: qsTr("Delete")
 
-        onClicked: deleteDialog.open()
+        onClicked: root.dialog(deleteDialogLoader).open()
     }
     Item {
         Layout.fillWidth: true
@@ -71,12 +71,20 @@ OrderRecordTab {
         objectName: "rateLabel"
         text: qsTr("Rate: %1, Gross Pay: %2").arg(MoneyConverter.money2String(root.editModel.rate)).arg(MoneyConverter.money2String(root.editModel.targetCost))
     }
-    DeleteDialog {
-        id: deleteDialog
-        itemId: root.selectedId()
-        objectName: "deleteChargeDialog"
-        parent: T.Overlay.overlay
+    Loader {
+        id: deleteDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.deleteCharge(itemId)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.selectedId()
+            objectName: "deleteChargeDialog"
+            parent: T.Overlay.overlay
+
+            onAccepted: root.editModel.deleteCharge(itemId)
+        }
+        // qmllint enable unqualified
     }
 }

@@ -16,7 +16,7 @@ OrderRecordTab {
     // click open it.
     readonly property bool formAvailable: EditFactory.hasPage("express_codes")
     readonly property alias removeButton: removeButton
-    readonly property alias removeDialog: removeDialog
+    readonly property alias removeDialog: removeDialogLoader.item
 
     function add() {
         const page = form();
@@ -102,15 +102,23 @@ OrderRecordTab {
         objectName: "removeExpressCodeButton"
         text: qsTr("Remove")
 
-        onClicked: removeDialog.open()
+        onClicked: root.dialog(removeDialogLoader).open()
     }
-    DeleteDialog {
-        id: removeDialog
-        itemId: root.selectedId()
-        objectName: "removeExpressCodeDialog"
-        parent: T.Overlay.overlay
-        sendUpdateAnalyticsAction: true
+    Loader {
+        id: removeDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.deleteExpressCodes(itemId)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.selectedId()
+            objectName: "removeExpressCodeDialog"
+            parent: T.Overlay.overlay
+            sendUpdateAnalyticsAction: true
+
+            onAccepted: root.editModel.deleteExpressCodes(itemId)
+        }
+        // qmllint enable unqualified
     }
 }

@@ -13,8 +13,8 @@ OrderRecordTab {
 
     readonly property alias addButton: addButton
     readonly property alias deleteButton: deleteButton
-    readonly property alias deleteDialog: deleteDialog
-    readonly property alias driverPicker: driverPicker
+    readonly property alias deleteDialog: deleteDialogLoader.item
+    readonly property alias driverPicker: driverPickerLoader.item
     readonly property alias editButton: editButton
     // The driver charge form exists in this build: Add, Edit and a double
     // click open it.
@@ -25,7 +25,7 @@ OrderRecordTab {
         const drivers = editModel.driversModel;
         const count = drivers.rowCount();
         if (count > 1) {
-            driverPicker.open();
+            dialog(driverPickerLoader).open();
         } else if (count === 1) {
             const index = drivers.index(0, 0);
             openExtraPayPopup(drivers.data(index, ComboBoxListModel.ValueRole), drivers.data(index, ComboBoxListModel.ExtraDataRole));
@@ -115,7 +115,7 @@ OrderRecordTab {
         objectName: "deleteExtraPayButton"
         text: qsTr("Delete")
 
-        onClicked: deleteDialog.open()
+        onClicked: root.dialog(deleteDialogLoader).open()
     }
 
     // The number of drivers, followed as the list changes.
@@ -137,27 +137,42 @@ OrderRecordTab {
 
         target: root.editModel.driversModel
     }
-    ComboBoxDialog {
-        id: driverPicker
-        anchors.centerIn: T.Overlay.overlay
-        model: root.editModel.driversModel
-        objectName: "driverPicker"
-        parent: T.Overlay.overlay
-        title: qsTr("Select driver")
+    Loader {
+        id: driverPickerLoader
+        active: false
+        visible: false
 
-        onValueAccepted: (value, extraValue) => root.openExtraPayPopup(value, extraValue)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: ComboBoxDialog {
+            anchors.centerIn: T.Overlay.overlay
+            model: root.editModel.driversModel
+            objectName: "driverPicker"
+            parent: T.Overlay.overlay
+            title: qsTr("Select driver")
+
+            onValueAccepted: (value, extraValue) => root.openExtraPayPopup(value, extraValue)
+        }
+        // qmllint enable unqualified
     }
-    DeleteDialog {
-        id: deleteDialog
+    Loader {
+        id: deleteDialogLoader
+        active: false
+        visible: false
 
-        // The driver the selected extra pay was made for.
-        property string driverId: ""
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            // The driver the selected extra pay was made for.
+            property string driverId: ""
 
-        itemId: root.selectedId()
-        objectName: "deleteExtraPayDialog"
-        parent: T.Overlay.overlay
+            itemId: root.selectedId()
+            objectName: "deleteExtraPayDialog"
+            parent: T.Overlay.overlay
 
-        onAboutToShow: driverId = String(root.editModel.extraPayModel.driverId(root.table.currentRow))
-        onAccepted: root.editModel.deleteExtraPay(itemId, driverId)
+            onAboutToShow: driverId = String(root.editModel.extraPayModel.driverId(root.table.currentRow))
+            onAccepted: root.editModel.deleteExtraPay(itemId, driverId)
+        }
+        // qmllint enable unqualified
     }
 }

@@ -18,18 +18,18 @@ OrderRecordTab {
     readonly property alias approveButton: approveButton
     property bool canceling: false
     readonly property alias deleteButton: deleteButton
-    readonly property alias deleteDialog: deleteDialog
+    readonly property alias deleteDialog: deleteDialogLoader.item
     readonly property alias downloadButton: downloadButton
-    readonly property alias downloadProgressDialog: downloadProgressDialog
+    readonly property alias downloadProgressDialog: downloadProgressLoader.item
     // The drop area over the table, once made.
     readonly property var dropArea: made ? table.dropArea : null
     // The files of the running drop; 0 when none runs.
     readonly property int droppedCount: dropArea ? dropArea.filesCount : 0
     readonly property alias editButton: editButton
     readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
-    readonly property alias errorsDialog: errorsDialog
-    readonly property alias exportProgressDialog: exportProgressDialog
-    readonly property alias fileViewerPopup: fileViewerPopup
+    readonly property alias errorsDialog: errorsDialogLoader.item
+    readonly property alias exportProgressDialog: exportProgressLoader.item
+    readonly property alias fileViewerPopup: fileViewerLoader.item
     readonly property alias generateBolButton: generateBolButton
     readonly property alias generateRcButton: generateRcButton
     // The record window's page hosting the order page, found once made.
@@ -38,14 +38,20 @@ OrderRecordTab {
     readonly property bool modified: host !== null && host.modified === true
     readonly property alias saveFileDialog: saveFileDialog
     readonly property alias sendButton: sendButton
-    readonly property alias updateInvoiceDialog: updateInvoiceDialog
-    readonly property alias uploadProgressDialog: uploadProgressDialog
+    readonly property alias updateInvoiceDialog: updateInvoiceLoader.item
+    readonly property alias uploadProgressDialog: uploadProgressLoader.item
     readonly property alias viewButton: viewButton
 
     // The files model's checked rows into the table's count.
     function countChecked() {
         if (made)
             table.checkedCount = editModel.filesModel.checkedIdList().length;
+    }
+    // One more file of the running drop failed to upload.
+    function countUploadError(errorText) {
+        const upload = dialog(uploadProgressLoader);
+        upload.errors = upload.errors.concat([errorText]);
+        upload.value = upload.value + 1;
     }
     function download() {
         let name = "";
@@ -81,12 +87,17 @@ OrderRecordTab {
         else
             editModel.sendFile(fileToFetch());
     }
+    function showErrors(text) {
+        const errors = dialog(errorsDialogLoader);
+        errors.detailedText = text;
+        errors.open();
+    }
     function startCanceling() {
         canceling = true;
         editModel.filesModel.cancel();
     }
     function startDownload(fileName) {
-        downloadProgressDialog.open();
+        dialog(downloadProgressLoader).open();
         const checked = table.checkedCount === 1 ? fileToFetch() : "";
         Tracker.customScreenTriggered(root, "File", "file_download", parseInt(checked, 10) || 0);
         if (table.checkedCount > 1)
@@ -102,14 +113,15 @@ OrderRecordTab {
         if (!rowSelected)
             return;
         const files = editModel.filesModel;
-        const controller = fileViewerPopup.viewerController;
+        const viewer = dialog(fileViewerLoader);
+        const controller = viewer.viewerController;
         controller.isPhoto = false;
         controller.path = files.path;
         controller.idList = files.idList;
         controller.currentIndex = table.currentRow;
         Tracker.customScreenTriggered(root, "File", "file_view", parseInt(table.selectedId, 10) || 0);
-        fileViewerPopup.viewFile(table.columnText(table.columnIndex("name")));
-        fileViewerPopup.forceActiveFocus();
+        viewer.viewFile(table.columnText(table.columnIndex("name")));
+        viewer.forceActiveFocus();
     }
 
     tableModel: editModel.filesModel
@@ -135,13 +147,13 @@ OrderRecordTab {
                 text: qsTr("Update Document")
                 visible: shown
 
-                onTriggered: updateInvoiceDialog.open()
+                onTriggered: root.dialog(updateInvoiceLoader).open()
             }
         ]
 
         onEnterPressed: root.viewFile()
         onExportFiles: directory => {
-            exportProgressDialog.open();
+            root.dialog(exportProgressLoader).open();
             root.editModel.filesModel.exportFiles(directory);
         }
         onRowDoubleClicked: root.viewFile()
@@ -162,17 +174,17 @@ OrderRecordTab {
                     root.editModel.error(errorText);
                     return;
                 }
-                uploadProgressDialog.errors = uploadProgressDialog.errors.concat([errorText]);
-                uploadProgressDialog.value = uploadProgressDialog.value + 1;
+                root.countUploadError(errorText);
             }
             onFileDropped: (fileName, fileData) => {
                 root.table.fileDropped = true;
                 root.editModel.filesModel.addFile(fileName, fileData, dropArea.filesCount === 1);
             }
             onFilesUploadStarted: {
-                uploadProgressDialog.value = 0;
-                uploadProgressDialog.errors = [];
-                uploadProgressDialog.open();
+                const upload = root.dialog(uploadProgressLoader);
+                upload.value = 0;
+                upload.errors = [];
+                upload.open();
             }
         }
     }
@@ -224,7 +236,7 @@ OrderRecordTab {
         objectName: "deleteFileButton"
         text: qsTr("Delete")
 
-        onClicked: deleteDialog.open()
+        onClicked: root.dialog(deleteDialogLoader).open()
     }
     Label {
         Layout.fillWidth: true
@@ -296,14 +308,14 @@ OrderRecordTab {
             root.editModel.error(errorText);
         }
         function onExportFilesError(errString) {
-            errorsDialog.detailedText = errString;
-            errorsDialog.open();
+            root.showErrors(errString);
         }
         function onFileAdded(id) {
             if (root.droppedCount === 0)
                 return;
             const single = root.droppedCount === 1 && root.table.fileDropped;
-            uploadProgressDialog.value = uploadProgressDialog.value + 1;
+            const upload = root.dialog(uploadProgressLoader);
+            upload.value = upload.value + 1;
             if (single)
                 root.popups.openFile(String(id));
         }
@@ -312,12 +324,12 @@ OrderRecordTab {
                 root.editModel.error(errorText);
                 return;
             }
-            uploadProgressDialog.errors = uploadProgressDialog.errors.concat([errorText]);
-            uploadProgressDialog.value = uploadProgressDialog.value + 1;
+            root.countUploadError(errorText);
         }
         function onFinished() {
             root.canceling = false;
-            exportProgressDialog.close();
+            if (exportProgressLoader.item)
+                (exportProgressLoader.item as ProgressDialog).close();
         }
         function onRowsLoaded() {
             root.updateText();
@@ -329,101 +341,157 @@ OrderRecordTab {
     }
     Connections {
         function onDownloadFileFinished() {
-            downloadProgressDialog.close();
+            if (downloadProgressLoader.item)
+                (downloadProgressLoader.item as ProgressDialog).close();
         }
 
         target: root.editModel
     }
-    DeleteDialog {
-        id: deleteDialog
-        itemId: root.selectedId()
-        objectName: "deleteFileDialog"
-        parent: T.Overlay.overlay
+    Loader {
+        id: deleteDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.filesModel.deleteFile(itemId)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.selectedId()
+            objectName: "deleteFileDialog"
+            parent: T.Overlay.overlay
+
+            onAccepted: root.editModel.filesModel.deleteFile(itemId)
+        }
+        // qmllint enable unqualified
     }
-    T.Dialog {
-        id: updateInvoiceDialog
-        anchors.centerIn: T.Overlay.overlay
-        modal: true
-        objectName: "updateInvoiceDialog"
-        parent: T.Overlay.overlay
-        standardButtons: T.Dialog.Yes | T.Dialog.No
-        title: qsTr("Do you want to update the Invoice Date?")
-        width: 300
+    Loader {
+        id: updateInvoiceLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.updateInvoice()
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: T.Dialog {
+            anchors.centerIn: T.Overlay.overlay
+            modal: true
+            objectName: "updateInvoiceDialog"
+            parent: T.Overlay.overlay
+            standardButtons: T.Dialog.Yes | T.Dialog.No
+            title: qsTr("Do you want to update the Invoice Date?")
+            width: 300
+
+            onAccepted: root.editModel.updateInvoice()
+        }
+        // qmllint enable unqualified
     }
     FileSaveDialog {
         id: saveFileDialog
         onAccepted: root.startDownload(fileName)
     }
-    ProgressDialog {
-        id: downloadProgressDialog
-        anchors.centerIn: parent
-        from: 0
-        objectName: "downloadProgressDialog"
-        title: qsTr("Downloading files...")
-        to: 100
-        value: root.editModel.progressValue
+    Loader {
+        id: downloadProgressLoader
+        active: false
+        visible: false
 
-        onRejected: root.editModel.cancelFilesDownloading()
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: ProgressDialog {
+            anchors.centerIn: parent
+            from: 0
+            objectName: "downloadProgressDialog"
+            title: qsTr("Downloading files...")
+            to: 100
+            value: root.editModel.progressValue
+
+            onRejected: root.editModel.cancelFilesDownloading()
+        }
+        // qmllint enable unqualified
     }
-    ProgressDialog {
-        id: exportProgressDialog
-        anchors.centerIn: T.Overlay.overlay
-        from: 0
-        messageText: qsTr("Downloading ") + root.editModel.filesModel.progressValue + qsTr(" out of ") + root.editModel.filesModel.progressMaximum
-        objectName: "exportProgressDialog"
-        parent: T.Overlay.overlay
-        standardButtons: T.Dialog.NoButton
-        title: root.canceling ? qsTr("Canceling...") : qsTr("Downloading...")
-        to: root.editModel.filesModel.progressMaximum
-        value: root.editModel.filesModel.progressValue
+    Loader {
+        id: exportProgressLoader
+        active: false
+        visible: false
 
-        footer: T.DialogButtonBox {
-            alignment: Qt.AlignRight | Qt.AlignBottom
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: ProgressDialog {
+            anchors.centerIn: T.Overlay.overlay
+            from: 0
+            messageText: qsTr("Downloading ") + root.editModel.filesModel.progressValue + qsTr(" out of ") + root.editModel.filesModel.progressMaximum
+            objectName: "exportProgressDialog"
+            parent: T.Overlay.overlay
+            standardButtons: T.Dialog.NoButton
+            title: root.canceling ? qsTr("Canceling...") : qsTr("Downloading...")
+            to: root.editModel.filesModel.progressMaximum
+            value: root.editModel.filesModel.progressValue
 
-            T.Button {
-                enabled: !root.canceling
-                objectName: "cancelExportButton"
-                text: qsTr("Cancel")
+            footer: T.DialogButtonBox {
+                alignment: Qt.AlignRight | Qt.AlignBottom
 
-                onClicked: root.startCanceling()
+                T.Button {
+                    enabled: !root.canceling
+                    objectName: "cancelExportButton"
+                    text: qsTr("Cancel")
+
+                    onClicked: root.startCanceling()
+                }
             }
         }
+        // qmllint enable unqualified
     }
-    UploadFilesProgressDialog {
-        id: uploadProgressDialog
-        anchors.centerIn: T.Overlay.overlay
-        objectName: "uploadProgressDialog"
-        parent: T.Overlay.overlay
-        to: root.droppedCount
+    Loader {
+        id: uploadProgressLoader
+        active: false
+        visible: false
 
-        onFinish: errors => {
-            if (root.dropArea)
-                root.dropArea.filesCount = 0;
-            if (errors.length === 0)
-                return;
-            errorsDialog.detailedText = errors.join("\n");
-            errorsDialog.open();
-        }
-    }
-    MessageDialog {
-        id: errorsDialog
-        anchors.centerIn: T.Overlay.overlay
-        objectName: "errorsDialog"
-        parent: T.Overlay.overlay
-        title: qsTr("Finished with errors")
-    }
-    FileViewerPopup {
-        id: fileViewerPopup
-        enableEditing: true
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: UploadFilesProgressDialog {
+            anchors.centerIn: T.Overlay.overlay
+            objectName: "uploadProgressDialog"
+            parent: T.Overlay.overlay
+            to: root.droppedCount
 
-        onAboutToHide: {
-            if (root.made)
-                root.table.returnFocus();
+            onFinish: errors => {
+                if (root.dropArea)
+                    root.dropArea.filesCount = 0;
+                if (errors.length === 0)
+                    return;
+                root.showErrors(errors.join("\n"));
+            }
         }
-        onError: text => root.editModel.error(String(text))
+        // qmllint enable unqualified
+    }
+    Loader {
+        id: errorsDialogLoader
+        active: false
+        visible: false
+
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: MessageDialog {
+            anchors.centerIn: T.Overlay.overlay
+            objectName: "errorsDialog"
+            parent: T.Overlay.overlay
+            title: qsTr("Finished with errors")
+        }
+        // qmllint enable unqualified
+    }
+    Loader {
+        id: fileViewerLoader
+        active: false
+        visible: false
+
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: FileViewerPopup {
+            enableEditing: true
+
+            onAboutToHide: {
+                if (root.made)
+                    root.table.returnFocus();
+            }
+            onError: text => root.editModel.error(String(text))
+        }
+        // qmllint enable unqualified
     }
 }

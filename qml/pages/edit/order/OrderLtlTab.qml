@@ -14,9 +14,9 @@ OrderRecordTab {
     id: root
 
     readonly property alias addButton: addButton
-    readonly property alias picker: picker
+    readonly property alias picker: pickerLoader.item
     readonly property alias removeButton: removeButton
-    readonly property alias removeDialog: removeDialog
+    readonly property alias removeDialog: removeDialogLoader.item
 
     function openOrder(itemId) {
         // The program's window factory, whose record windows lint cannot see.
@@ -52,7 +52,7 @@ OrderRecordTab {
         objectName: "addLtlButton"
         text: qsTr("Add")
 
-        onClicked: picker.open()
+        onClicked: root.dialog(pickerLoader).open()
     }
     Button {
         id: removeButton
@@ -61,58 +61,75 @@ OrderRecordTab {
         objectName: "removeLtlButton"
         text: qsTr("Remove")
 
-        onClicked: removeDialog.open()
+        onClicked: root.dialog(removeDialogLoader).open()
     }
     Item {
         Layout.fillWidth: true
     }
     // The dialog's search field brings its own helper.
     // qmllint disable required
-    TableDialog {
-        id: picker
-        anchors.centerIn: parent
-        field: "id"
-        objectName: "ltlPicker"
-        table: "orders"
-        title: qsTr("Select LTL order")
+    Loader {
+        id: pickerLoader
+        active: false
+        visible: false
 
-        filterModel: TableFilterModel {
-            TableFilterColumn {
-                name: "ltl"
-                operation: "="
-                value: 1
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: TableDialog {
+            anchors.centerIn: parent
+            field: "id"
+            objectName: "ltlPicker"
+            parent: root.buttonRow
+            table: "orders"
+            title: qsTr("Select LTL order")
+
+            filterModel: TableFilterModel {
+                TableFilterColumn {
+                    name: "ltl"
+                    operation: "="
+                    value: 1
+                }
+                TableFilterColumn {
+                    name: "status"
+                    operation: "IN"
+                    value: ["Unassigned", "Assigned"]
+                }
+                TableFilterColumn {
+                    name: "generalOrderId"
+                    operation: "IS NULL"
+                    value: 1
+                }
+                TableFilterColumn {
+                    name: "id"
+                    operation: "<>"
+                    value: root.editModel.itemId
+                }
+                TableFilterColumn {
+                    name: "carrierId"
+                    operation: "IS NULL"
+                    value: 1
+                }
             }
-            TableFilterColumn {
-                name: "status"
-                operation: "IN"
-                value: ["Unassigned", "Assigned"]
-            }
-            TableFilterColumn {
-                name: "generalOrderId"
-                operation: "IS NULL"
-                value: 1
-            }
-            TableFilterColumn {
-                name: "id"
-                operation: "<>"
-                value: root.editModel.itemId
-            }
-            TableFilterColumn {
-                name: "carrierId"
-                operation: "IS NULL"
-                value: 1
-            }
+
+            onIdAccepted: id => root.editModel.addLTL(id)
         }
-
-        onIdAccepted: id => root.editModel.addLTL(id)
+        // qmllint enable unqualified
     }
-    DeleteDialog {
-        id: removeDialog
-        itemId: root.selectedId()
-        objectName: "removeLtlDialog"
-        parent: T.Overlay.overlay
-        sendUpdateAnalyticsAction: true
+    Loader {
+        id: removeDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.deleteLTL(itemId)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.selectedId()
+            objectName: "removeLtlDialog"
+            parent: T.Overlay.overlay
+            sendUpdateAnalyticsAction: true
+
+            onAccepted: root.editModel.deleteLTL(itemId)
+        }
+        // qmllint enable unqualified
     }
 }

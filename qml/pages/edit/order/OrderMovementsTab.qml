@@ -31,6 +31,11 @@ ColumnLayout {
     readonly property bool rowSelected: made && isSet(table.selectedId)
     readonly property var table: tableLoader.item
 
+    // The dialog of `loader`, made on its first use.
+    function dialog(loader) {
+        loader.active = true;
+        return loader.item;
+    }
     function isSet(id) {
         return id !== undefined && id !== null && String(id) !== "" && String(id) !== "0";
     }
@@ -150,7 +155,7 @@ ColumnLayout {
                         text: qsTr("Remove Empty Move")
                         visible: shown
 
-                        onTriggered: removeDialog.open()
+                        onTriggered: root.dialog(removeDialogLoader).open()
                     }
                 ]
 
@@ -182,14 +187,22 @@ ColumnLayout {
             onLoaded: root.page.d.loadMovementsList()
         }
     }
-    DeleteDialog {
-        id: removeDialog
-        itemId: root.rowSelected ? String(root.table.selectedId) : ""
-        objectName: "removeEmptyMoveDialog"
-        parent: T.Overlay.overlay
-        title: qsTr("Do you want to remove the selected item(s)?")
+    Loader {
+        id: removeDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.deleteEmptyMove(Number(itemId))
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.rowSelected ? String(root.table.selectedId) : ""
+            objectName: "removeEmptyMoveDialog"
+            parent: T.Overlay.overlay
+            title: qsTr("Do you want to remove the selected item(s)?")
+
+            onAccepted: root.editModel.deleteEmptyMove(Number(itemId))
+        }
+        // qmllint enable unqualified
     }
     Connections {
         function onRowsLoaded() {

@@ -36,6 +36,12 @@ ColumnLayout {
     // Runs on every click of the tab.
     signal clicked
 
+    // The dialog of `loader`, made on its first use: a tab makes none of
+    // its dialogs before the user needs one.
+    function dialog(loader) {
+        loader.active = true;
+        return loader.item;
+    }
     function isSet(id) {
         return id !== undefined && id !== null && String(id) !== "" && String(id) !== "0";
     }

@@ -15,7 +15,7 @@ OrderRecordTab {
     readonly property alias addButton: addButton
     readonly property alias copyButton: copyButton
     readonly property alias deleteButton: deleteButton
-    readonly property alias deleteDialog: deleteDialog
+    readonly property alias deleteDialog: deleteDialogLoader.item
     readonly property alias downButton: downButton
     readonly property alias editButton: editButton
     readonly property bool oneRowSelected: made && table.selection.selectedRows.length === 1
@@ -127,7 +127,7 @@ OrderRecordTab {
         text: qsTr("Delete")
         visible: [Order.Unassigned, Order.Assigned, Order.InProgress].indexOf(root.editModel.status) >= 0
 
-        onClicked: deleteDialog.open()
+        onClicked: root.dialog(deleteDialogLoader).open()
     }
     Item {
         Layout.fillWidth: true
@@ -162,13 +162,21 @@ OrderRecordTab {
 
         target: root.editModel
     }
-    DeleteDialog {
-        id: deleteDialog
-        itemId: root.selectedId()
-        objectName: "deleteStopDialog"
-        parent: T.Overlay.overlay
-        title: qsTr("Do you want to delete the selected item(s)?")
+    Loader {
+        id: deleteDialogLoader
+        active: false
+        visible: false
 
-        onAccepted: root.editModel.deleteStop(itemId)
+        // The dialog reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemId: root.selectedId()
+            objectName: "deleteStopDialog"
+            parent: T.Overlay.overlay
+            title: qsTr("Do you want to delete the selected item(s)?")
+
+            onAccepted: root.editModel.deleteStop(itemId)
+        }
+        // qmllint enable unqualified
     }
 }
