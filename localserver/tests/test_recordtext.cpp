@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace localserver::test {
@@ -36,6 +38,9 @@ TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
         { { "driverId", "id", "name" }, { { "driver", "7", true }, { "tender", "null" }, { "coDriver", "8", true } } },
         { { "b", "d" }, { { "c", "1", true }, { "c", "2" }, { "c", "3", true }, { "b", "5", true } } },
         { { "b" }, { { "a", "1" }, { "a", "2" }, { "aa", "{}" }, { "B", "true" } } },
+        { { "a", "b", "c", "d" }, { { "c", "3" }, { "b", "2" }, { "ab", "7" }, { "e", "9" }, { "a", "0" } } },
+        { { "a", "b", "c" }, { { "c", "3", true }, { "c", "4" }, { "bb", "5", true }, { "0", "[]" } } },
+        { { "Zürich", "a\"q", "b\\", "tab\t" }, { { "a\"q", "\"x\"" }, { "a", "1" } } },
     };
     for (const Case &c : cases) {
         RecordText record;
@@ -59,19 +64,19 @@ TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
         EXPECT_EQ(record.text(), expected.dump());
         EXPECT_EQ(record.empty(), expected.empty());
         for (const auto &[name, value] : expected.items()) {
-            const std::string *text = record.find(name);
+            const std::optional<std::string_view> text = record.find(name);
             const RecordText *embedded = record.object(name);
             if (value.is_object() && value.contains("id")) {
-                EXPECT_EQ(text, nullptr) << name;
+                EXPECT_FALSE(text) << name;
                 ASSERT_NE(embedded, nullptr) << name;
                 EXPECT_EQ(embedded->text(), value.dump()) << name;
             } else {
-                ASSERT_NE(text, nullptr) << name;
+                ASSERT_TRUE(text) << name;
                 EXPECT_EQ(*text, value.dump()) << name;
                 EXPECT_EQ(embedded, nullptr) << name;
             }
         }
-        EXPECT_EQ(record.find("zz"), nullptr);
+        EXPECT_FALSE(record.find("zz"));
         EXPECT_EQ(record.object("zz"), nullptr);
     }
 }

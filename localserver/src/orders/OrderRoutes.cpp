@@ -512,9 +512,9 @@ void OrderRoutes::read(
     }
     std::string customer;
     if (const RecordText *billed = record.object("customer"))
-        if (const std::string *name = billed->find("name"); name && name->front() == '"')
+        if (const auto name = billed->find("name"); name && name->front() == '"')
             customer = nlohmann::json::parse(*name).get<std::string>();
-    const std::string *scheduled = record.find("factoringScheduledDate");
+    const auto scheduled = record.find("factoringScheduledDate");
     const nlohmann::json extraData = { { "customersFees", fees },
         { "scheduledDate", scheduled ? nlohmann::json::parse(*scheduled, nullptr, false) : nlohmann::json() },
         { "billToCustomerName", customer } };
