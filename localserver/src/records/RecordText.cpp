@@ -41,32 +41,27 @@ void recordTextAppendName(std::string &out, std::string_view name)
 
 std::string RecordText::writtenName(std::string_view name)
 {
-    std::string written;
+    std::string written = ",";
     recordTextAppendName(written, name);
     return written;
 }
 
-void RecordText::beginAppend(std::string_view name, std::string_view written)
+void RecordText::beginAppend(std::string_view name)
 {
     Appended member;
-    member.nameAt = std::uint32_t(m_names.size());
-    member.nameSize = std::uint32_t(name.size());
-    m_names += name;
     if (!m_members.empty())
         m_text += ',';
     member.at = std::uint32_t(m_text.size());
-    if (written.empty())
-        recordTextAppendName(m_text, name);
-    else
-        m_text += written;
+    recordTextAppendName(m_text, name);
     member.value = std::uint32_t(m_text.size());
     member.end = member.value;
+    keepName(member, name);
     m_members.push_back(member);
 }
 
 void RecordText::append(std::string_view name, std::string_view text)
 {
-    beginAppend(name, {});
+    beginAppend(name);
     m_text += text;
     m_members.back().end = std::uint32_t(m_text.size());
 }
@@ -74,7 +69,6 @@ void RecordText::append(std::string_view name, std::string_view text)
 void RecordText::reserve(std::size_t members, std::size_t bytes)
 {
     m_members.reserve(members);
-    m_names.reserve(members * 12);
     m_text.reserve(bytes);
 }
 

@@ -34,19 +34,25 @@ public:
     // string it is given.
     template<class Write> void appendWritten(std::string_view name, Write &&write)
     {
-        beginAppend(name, {});
+        beginAppend(name);
         write(m_text);
         m_members.back().end = std::uint32_t(m_text.size());
     }
-    // The same with the name as a JSON object writes it, `"name":`, known
-    // before (the columns of a list).
+    // The same with the name as writtenName() gives it, known before (the
+    // columns of a list).
     template<class Write> void appendWritten(std::string_view name, std::string_view written, Write &&write)
     {
-        beginAppend(name, written);
+        Appended member;
+        const std::size_t comma = m_members.empty() ? 1 : 0; // the first member has none
+        member.at = std::uint32_t(m_text.size() + 1 - comma);
+        m_text.append(written.data() + comma, written.size() - comma);
+        member.value = std::uint32_t(m_text.size());
+        keepName(member, name);
         write(m_text);
-        m_members.back().end = std::uint32_t(m_text.size());
+        member.end = std::uint32_t(m_text.size());
+        m_members.push_back(member);
     }
-    // `"name":` as the member of that name is written.
+    // `,"name":`, as the member of that name is written after another.
     static std::string writtenName(std::string_view name);
 
     // The member's text; nullopt when the record has no such member or
@@ -61,15 +67,15 @@ public:
     std::string text() const;
 
 private:
-    // An appended member: its name in m_names, and its `"name":text` in
-    // m_text (the text from `value`), members apart by one comma.
+    // An appended member: its `"name":text` in m_text (the text from
+    // `value`), members apart by one comma.
     struct Appended
     {
-        std::uint32_t nameAt = 0;
-        std::uint32_t nameSize = 0;
         std::uint32_t at = 0;
         std::uint32_t value = 0;
         std::uint32_t end = 0;
+        std::int32_t nameAt = -1; // -1: the name is the text between the quotes at `at`
+        std::uint32_t nameSize = 0;
         std::int32_t replaced = -1; // its member of m_replaced, once set anew
     };
     // A member set after the appended ones.
@@ -79,11 +85,22 @@ private:
         std::string text;
         std::shared_ptr<const RecordText> record;
     };
-    // Starts an appended member: its name (as written, or written here when empty).
-    void beginAppend(std::string_view name, std::string_view written);
+    // Starts an appended member, writing its name.
+    void beginAppend(std::string_view name);
+    // Keeps the member's name in m_names unless its text holds it as it is.
+    void keepName(Appended &member, std::string_view name)
+    {
+        if (member.value - member.at == name.size() + 3
+            && std::string_view(m_text).substr(member.at + 1, name.size()) == name)
+            return;
+        member.nameAt = std::int32_t(m_names.size());
+        member.nameSize = std::uint32_t(name.size());
+        m_names += name;
+    }
     std::string_view nameOf(const Appended &member) const
     {
-        return std::string_view(m_names).substr(member.nameAt, member.nameSize);
+        return member.nameAt < 0 ? std::string_view(m_text).substr(member.at + 1, member.value - member.at - 3)
+                                 : std::string_view(m_names).substr(std::size_t(member.nameAt), member.nameSize);
     }
     // The first appended member whose name is not before `name`.
     std::size_t appendedPlace(std::string_view name) const;
