@@ -13,7 +13,8 @@ namespace localserver::test {
 namespace {
 
 // A record's text is the text of the JSON object of its members, whatever
-// the order in which they were appended, set anew or set under new names
+// the order in which they were appended (with their names written here or
+// before), set anew or set under new names
 // (before, between and after the appended ones, as texts or embedded
 // records), and every member reads back as it was last set.
 TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
@@ -45,8 +46,13 @@ TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
     for (const Case &c : cases) {
         RecordText record;
         nlohmann::json expected = nlohmann::json::object();
+        bool known = false; // every other member's name written before, as a list's columns are
         for (const char *name : c.appended) {
-            record.append(name, "1");
+            if (known)
+                record.appendWritten(name, RecordText::writtenName(name), [](std::string &text) { text += '1'; });
+            else
+                record.append(name, "1");
+            known = !known;
             expected[name] = 1;
         }
         for (const Set &set : c.sets) {

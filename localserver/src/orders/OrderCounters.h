@@ -31,7 +31,7 @@ public:
         , m_companies(companies)
     { }
 
-    // The answer's JSON text.
+    // The answer's JSON text; the scope is the orders of a company (no owner).
     std::string answer(const ListScope &scope, std::int64_t id, bool all, const std::string &tabs);
 
 private:
