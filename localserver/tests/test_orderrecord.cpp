@@ -81,5 +81,82 @@ TEST_F(OrderRecord, ThePageReadIsThePlainReadWithItsExtraData)
     EXPECT_EQ(get("orders/999999999", { { "extraData", "true" } }).status, 404);
 }
 
+// The counter of each tab of the order page is the count of what that tab
+// lists, for orders with and without records in each tab, read one after
+// another (so that one order's counting serves the next), all tabs or some,
+// in any order and named twice; an order the company lacks is 404 before
+// anything the request names is looked at.
+TEST_F(OrderRecord, EachTabCounterIsTheCountOfItsList)
+{
+    const std::int64_t driver = seed("drivers", { { { "firstName", "Tab" }, { "lastName", "Count" } } })[0];
+    const auto orders = seed("orders", { { { "orderNumber", "C-1" }, { "driverId", driver } },
+                                           { { "orderNumber", "C-2" } }, { { "orderNumber", "C-3" } } });
+    ASSERT_EQ(orders.size(), 3u);
+    const std::string first = "orders/" + std::to_string(orders[0]);
+    seed(first + "/stops", { { { "type", "Stop" } }, { { "type", "Stop" } }, { { "type", "Stop" } } });
+    seed(first + "/charges", { { { "date", "2031-01-02" }, { "rate", 5 } }, { { "date", "2031-01-03" } } });
+    seed("driver-charges", { { { "driverId", driver }, { "orderId", std::to_string(orders[0]) } },
+                               { { "driverId", driver }, { "orderId", std::to_string(orders[0]) } },
+                               { { "driverId", driver }, { "orderId", std::to_string(orders[1]) } } });
+    seed("express-codes", { { { "driverId", driver }, { "orderId", orders[0] } } });
+    seed("orders", { { { "orderNumber", "C-1 LTL" }, { "generalOrderId", orders[0] } } });
+
+    // What each tab lists.
+    const auto listed = [&](const std::string &order, const std::string &tab) -> nlohmann::json {
+        const std::int64_t id = std::stoll(order.substr(order.find('/') + 1));
+        const Reply list = tab == "ltls" ? get("orders/list",
+                               { { "search", nlohmann::json { { "generalOrderId", { { "$eq", id } } } }.dump() } })
+            : tab == "extraPays"         ? get(order + "/driver-charges/list")
+            : tab == "expressCodes"      ? get(order + "/money-codes/list")
+                                         : get(order + "/" + tab + "/list");
+        EXPECT_EQ(list.status, 200) << order << " " << tab << " " << list.body;
+        return list.json["total"];
+    };
+    const Reply firstCounts = get(first + "/counters");
+    ASSERT_EQ(firstCounts.status, 200) << firstCounts.body;
+    EXPECT_EQ(firstCounts.json["stops"], 3);
+    EXPECT_EQ(firstCounts.json["charges"], 2);
+    EXPECT_EQ(firstCounts.json["extraPays"], 2);
+    EXPECT_EQ(firstCounts.json["expressCodes"], 1);
+    EXPECT_EQ(firstCounts.json["ltls"], 1);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::int64_t id : orders) {
+            const std::string order = "orders/" + std::to_string(id);
+            const Reply counts = get(order + "/counters");
+            ASSERT_EQ(counts.status, 200) << counts.body;
+            ASSERT_GE(counts.json.size(), 10u) << counts.body;
+            for (const auto &[tab, count] : counts.json.items())
+                EXPECT_EQ(count, listed(order, tab)) << order << " " << tab;
+            const Reply some = get(order + "/counters", { { "tabs", "stops,extraPays,stops,ltls" } });
+            EXPECT_EQ(some.body,
+                (nlohmann::json { { "extraPays", counts.json["extraPays"] }, { "ltls", counts.json["ltls"] },
+                     { "stops", counts.json["stops"] } })
+                    .dump());
+        }
+    }
+
+    const struct
+    {
+        std::string path;
+        const char *tabs; // nullptr: no "tabs"
+        int status;
+    } refused[] = {
+        { "orders/999999999", nullptr, 404 },
+        { "orders/999999999", "stops", 404 },
+        { "orders/999999999", "nope", 404 },
+        { "orders/999999999", ",", 404 },
+        { first, "stops,nope", 400 },
+        { first, ",", 400 },
+        { first, "", 400 },
+    };
+    for (const auto &r : refused) {
+        httplib::Params query;
+        if (r.tabs)
+            query.emplace("tabs", r.tabs);
+        EXPECT_EQ(get(r.path + "/counters", query).status, r.status) << r.path << " " << (r.tabs ? r.tabs : "");
+    }
+    EXPECT_EQ(get(first + "/counters", {}, true).status, 404); // another company's order
+}
+
 } // namespace
 } // namespace localserver::test

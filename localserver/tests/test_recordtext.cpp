@@ -4,14 +4,17 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace localserver::test {
 namespace {
 
 // A record's text is the text of the JSON object of its members, whatever
-// the order in which they were appended, set anew or set under new names
+// the order in which they were appended (with their names written here or
+// before), set anew or set under new names
 // (before, between and after the appended ones, as texts or embedded
 // records), and every member reads back as it was last set.
 TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
@@ -36,12 +39,20 @@ TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
         { { "driverId", "id", "name" }, { { "driver", "7", true }, { "tender", "null" }, { "coDriver", "8", true } } },
         { { "b", "d" }, { { "c", "1", true }, { "c", "2" }, { "c", "3", true }, { "b", "5", true } } },
         { { "b" }, { { "a", "1" }, { "a", "2" }, { "aa", "{}" }, { "B", "true" } } },
+        { { "a", "b", "c", "d" }, { { "c", "3" }, { "b", "2" }, { "ab", "7" }, { "e", "9" }, { "a", "0" } } },
+        { { "a", "b", "c" }, { { "c", "3", true }, { "c", "4" }, { "bb", "5", true }, { "0", "[]" } } },
+        { { "Zürich", "a\"q", "b\\", "tab\t" }, { { "a\"q", "\"x\"" }, { "a", "1" } } },
     };
     for (const Case &c : cases) {
         RecordText record;
         nlohmann::json expected = nlohmann::json::object();
+        bool known = false; // every other member's name written before, as a list's columns are
         for (const char *name : c.appended) {
-            record.append(name, "1");
+            if (known)
+                record.appendWritten(name, RecordText::writtenName(name), [](std::string &text) { text += '1'; });
+            else
+                record.append(name, "1");
+            known = !known;
             expected[name] = 1;
         }
         for (const Set &set : c.sets) {
@@ -59,19 +70,19 @@ TEST(RecordText, IsTheTextOfTheObjectOfItsMembers)
         EXPECT_EQ(record.text(), expected.dump());
         EXPECT_EQ(record.empty(), expected.empty());
         for (const auto &[name, value] : expected.items()) {
-            const std::string *text = record.find(name);
+            const std::optional<std::string_view> text = record.find(name);
             const RecordText *embedded = record.object(name);
             if (value.is_object() && value.contains("id")) {
-                EXPECT_EQ(text, nullptr) << name;
+                EXPECT_FALSE(text) << name;
                 ASSERT_NE(embedded, nullptr) << name;
                 EXPECT_EQ(embedded->text(), value.dump()) << name;
             } else {
-                ASSERT_NE(text, nullptr) << name;
+                ASSERT_TRUE(text) << name;
                 EXPECT_EQ(*text, value.dump()) << name;
                 EXPECT_EQ(embedded, nullptr) << name;
             }
         }
-        EXPECT_EQ(record.find("zz"), nullptr);
+        EXPECT_FALSE(record.find("zz"));
         EXPECT_EQ(record.object("zz"), nullptr);
     }
 }

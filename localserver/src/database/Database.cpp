@@ -104,10 +104,10 @@ std::unique_ptr<Database> Database::openMemory()
 
 Statement Database::prepare(std::string_view sql)
 {
-    std::string text(sql);
+    HashedSql key { std::string(sql), std::hash<std::string_view>()(sql) };
     {
         std::lock_guard guard(m_cacheMutex);
-        const auto it = m_idle.find(text);
+        const auto it = m_idle.find(key);
         if (it != m_idle.end()) {
             const IdleList::iterator newest = it->second.back();
             sqlite3_stmt *stmt = newest->stmt;
@@ -115,19 +115,19 @@ Statement Database::prepare(std::string_view sql)
             it->second.pop_back();
             if (it->second.empty())
                 m_idle.erase(it);
-            return Statement(this, m_db, stmt, std::move(text));
+            return Statement(this, m_db, stmt, std::move(key.text), key.hash);
         }
     }
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v3(m_db, text.data(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+    if (sqlite3_prepare_v3(m_db, key.text.data(), int(key.text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
         != SQLITE_OK) {
         sqlite3_finalize(stmt);
         throw DatabaseError(sqlite3_errmsg(m_db));
     }
-    return Statement(this, m_db, stmt, std::move(text));
+    return Statement(this, m_db, stmt, std::move(key.text), key.hash);
 }
 
-void Database::recycle(std::string sql, sqlite3_stmt *stmt)
+void Database::recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -136,15 +136,16 @@ void Database::recycle(std::string sql, sqlite3_stmt *stmt)
         std::lock_guard guard(m_cacheMutex);
         if (m_recent.size() >= maximumIdle) {
             const IdleList::iterator oldest = std::prev(m_recent.end());
-            const auto it = m_idle.find(oldest->sql);
+            const auto it = m_idle.find(*oldest->sql);
             it->second.erase(it->second.begin()); // the oldest of its text, too
-            if (it->second.empty())
-                m_idle.erase(it);
             evicted = oldest->stmt;
             m_recent.erase(oldest);
+            if (it->second.empty())
+                m_idle.erase(it);
         }
-        m_recent.push_front({ sql, stmt });
-        m_idle[std::move(sql)].push_back(m_recent.begin());
+        auto &entry = *m_idle.try_emplace(HashedSql { std::move(sql), hash }).first;
+        m_recent.push_front({ &entry.first, stmt });
+        entry.second.push_back(m_recent.begin());
     }
     if (evicted)
         sqlite3_finalize(evicted);

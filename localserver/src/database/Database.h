@@ -64,8 +64,9 @@ private:
     friend class Statement;
     explicit Database(sqlite3 *db);
     static std::unique_ptr<Database> open(const char *name, int flags);
-    // A finished statement of prepare(), reset and kept for its SQL text.
-    void recycle(std::string sql, sqlite3_stmt *stmt);
+    // A finished statement of prepare(), reset and kept for its SQL text
+    // (whose hash prepare() gave it).
+    void recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt);
 
     sqlite3 *m_db = nullptr;
     std::recursive_mutex m_mutex;
@@ -74,15 +75,26 @@ private:
     // SQLite's parsing is most of their cost. When the cache is full, the
     // statement idle the longest makes room: the texts of the seeding must
     // not keep those of the requests after it out.
+    // A text with its hash, taken once per use of a statement.
+    struct HashedSql
+    {
+        std::string text;
+        std::size_t hash = 0;
+        bool operator==(const HashedSql &other) const { return hash == other.hash && text == other.text; }
+    };
+    struct SqlHash
+    {
+        std::size_t operator()(const HashedSql &sql) const { return sql.hash; }
+    };
     struct IdleStatement
     {
-        std::string sql;
+        const HashedSql *sql = nullptr; // the key of its entry in m_idle
         sqlite3_stmt *stmt = nullptr;
     };
     using IdleList = std::list<IdleStatement>; // the most recently used first
     std::mutex m_cacheMutex;
     IdleList m_recent;
-    std::unordered_map<std::string, std::vector<IdleList::iterator>> m_idle; // oldest first
+    std::unordered_map<HashedSql, std::vector<IdleList::iterator>, SqlHash> m_idle; // oldest first
 };
 
 } // namespace localserver

@@ -14,17 +14,18 @@ Statement::Statement(sqlite3 *db, std::string_view sql)
         throw DatabaseError(sqlite3_errmsg(db));
 }
 
-Statement::Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql)
+Statement::Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql, std::size_t hash)
     : m_db(db)
     , m_stmt(stmt)
     , m_owner(owner)
     , m_sql(std::move(sql))
+    , m_hash(hash)
 { }
 
 Statement::~Statement()
 {
     if (m_stmt && m_owner)
-        m_owner->recycle(std::move(m_sql), m_stmt);
+        m_owner->recycle(std::move(m_sql), m_hash, m_stmt);
     else if (m_stmt)
         sqlite3_finalize(m_stmt);
 }
@@ -34,6 +35,7 @@ Statement::Statement(Statement &&other) noexcept
     , m_stmt(other.m_stmt)
     , m_owner(other.m_owner)
     , m_sql(std::move(other.m_sql))
+    , m_hash(other.m_hash)
 {
     other.m_stmt = nullptr;
 }

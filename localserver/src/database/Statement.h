@@ -61,12 +61,13 @@ public:
 private:
     friend class Database;
     // A statement of the database's cache: handed back to it when done.
-    Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql);
+    Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql, std::size_t hash);
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     Database *m_owner = nullptr;
     std::string m_sql;
+    std::size_t m_hash = 0; // of m_sql, as the database's cache keeps it
 };
 
 } // namespace localserver

@@ -193,9 +193,10 @@ bool OrderRoutes::orders(
         return false;
     const std::string &what = rest[1];
     if (what == "counters" && method == "GET") {
-        if (!m_store.exists(target.scope, id))
-            throw HttpError::notFound("No orders record " + std::to_string(id) + ".");
-        sendJson(res, 200, counters(target.scope, id, req));
+        std::string answer = m_counters.answer(target.scope, id, !req.has_param("tabs"), req.get_param_value("tabs"));
+        res.status = 200;
+        res.body = std::move(answer);
+        res.set_header("Content-Type", "application/json");
         return true;
     }
     const ListScope &scope = target.scope;
@@ -512,15 +513,17 @@ void OrderRoutes::read(
     }
     std::string customer;
     if (const RecordText *billed = record.object("customer"))
-        if (const std::string *name = billed->find("name"); name && name->front() == '"')
+        if (const auto name = billed->find("name"); name && name->front() == '"')
             customer = nlohmann::json::parse(*name).get<std::string>();
-    const std::string *scheduled = record.find("factoringScheduledDate");
+    const auto scheduled = record.find("factoringScheduledDate");
     const nlohmann::json extraData = { { "customersFees", fees },
         { "scheduledDate", scheduled ? nlohmann::json::parse(*scheduled, nullptr, false) : nlohmann::json() },
         { "billToCustomerName", customer } };
     record.set("extraData", extraData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     res.status = 200;
-    res.set_content(record.text(), "application/json");
+    res.body.clear();
+    record.appendTo(res.body);
+    res.set_header("Content-Type", "application/json");
 }
 
 void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohmann::json &o)
@@ -565,61 +568,6 @@ void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int
         { { "date", now() }, { "userId", userId ? nlohmann::json(userId) : nlohmann::json() },
             { "action", action }, { "comment", comment } },
         m_companies.of(scope.tenantId).list());
-}
-
-nlohmann::json OrderRoutes::counters(const ListScope &scope, std::int64_t id, const httplib::Request &req)
-{
-    const RecordKind &kind = *scope.kind;
-    std::vector<std::string> tabs;
-    if (!req.has_param("tabs")) {
-        for (const CounterSpec &counter : kind.counters)
-            tabs.push_back(counter.tab);
-    } else {
-        const std::string named = req.get_param_value("tabs");
-        std::size_t start = 0;
-        while (start <= named.size()) {
-            const std::size_t comma = std::min(named.find(',', start), named.size());
-            if (comma > start)
-                tabs.push_back(named.substr(start, comma - start));
-            start = comma + 1;
-        }
-        if (tabs.empty())
-            throw HttpError::badRequest("The query item \"tabs\" names no tab.");
-    }
-    const auto company = m_companies.of(scope.tenantId);
-    // Every counter is a subquery of one statement: SELECT (COUNT ...), (COUNT ...), ...
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    SqlFragment all;
-    for (const std::string &tab : tabs) {
-        const CounterSpec *counter = kind.counter(tab);
-        if (!counter)
-            throw HttpError::badRequest("Unknown tab \"" + tab + "\" for " + kind.path + ".");
-        SqlFragment count;
-        if (const RecordKind *owned = m_store.kinds().findOwned(kind, counter->kind)) {
-            count = m_store.lists().countSql({ owned, scope.tenantId, kind.path, id }, {}, company.list());
-        } else if (counter->kind == kind.path) {
-            // The order's LTL orders: counted on the index of the key alone.
-            count.append("SELECT COUNT(*) FROM \"" + kind.table() + "\" WHERE tenant_id = ")
-                .value(scope.tenantId)
-                .append(" AND \"" + counter->key + "\" = ")
-                .value(id);
-        } else {
-            ListRequest request;
-            request.search = { { counter->key, { { "$eq", std::to_string(id) } } } };
-            count = m_store.lists().countSql(
-                { m_store.kinds().find(counter->kind), scope.tenantId, {}, 0 }, request, company.list());
-        }
-        all.append(all.sql.empty() ? "SELECT (" : ", (").append(count).append(")");
-    }
-    nlohmann::json answer = nlohmann::json::object();
-    if (tabs.empty())
-        return answer;
-    auto statement = prepared(db, all);
-    statement.step();
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-        answer[tabs[i]] = statement.integer(int(i));
-    return answer;
 }
 
 void OrderRoutes::registerOn(Api &api)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/OrderCounters.h"
 #include "records/RecordRoutes.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@ class AccountStore;
 //                                         the miles come from the stops, history
 //                                         is written
 //   GET  orders/<id>?extraData=true       the record with "extraData"
+//   GET  orders/<id>/counters              its tabs' counters (OrderCounters)
 //   GET|PUT orders/<id>/macropoint        the tracking request (404 while the
 //                                         company has no tracking provider)
 //   GET  orders/shipper-info/<location>, orders/consignee-info/<location>
@@ -38,6 +40,7 @@ public:
         , m_companies(companies)
         , m_accounts(accounts)
         , m_records(records)
+        , m_counters(store, companies)
     { }
 
     // Adds the stops a new order came with ("stops" of POST orders), inside
@@ -85,8 +88,6 @@ private:
         const std::string &comment);
     bool macropointEnabled(const std::string &tenantId);
     nlohmann::json iftaMiles(const std::string &tenantId, std::int64_t id);
-    // The tab counters of "orders/<id>/counters" ("tabs" names some; all without it).
-    nlohmann::json counters(const ListScope &scope, std::int64_t id, const httplib::Request &req);
     std::string now() const;
     void sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res);
 
@@ -158,6 +159,7 @@ private:
     CompanyContext &m_companies;
     AccountStore &m_accounts;
     RecordRoutes &m_records;
+    OrderCounters m_counters;
     NewStops m_newStops;
     LegsChanged m_legsChanged;
 };

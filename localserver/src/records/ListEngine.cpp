@@ -162,6 +162,8 @@ struct ListEngine::Shape
     OutputNode tree;
     std::vector<ListColumn> columns;
     std::vector<int> byName; // the columns in the order of their names
+    // `"name":` of each column, as a record's text writes its member
+    std::vector<std::string> writtenNames;
 };
 
 struct ListEngine::Prepared
@@ -243,6 +245,8 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
         made->byName[i] = int(i);
     std::sort(made->byName.begin(), made->byName.end(),
         [&](int a, int b) { return made->columns[std::size_t(a)].name < made->columns[std::size_t(b)].name; });
+    for (const ListColumn &column : made->columns)
+        made->writtenNames.push_back(RecordText::writtenName(column.name));
     if (m_shapes.size() >= maximumShapes)
         m_shapes.clear();
     m_shapes.emplace(std::move(key), made);
@@ -531,17 +535,17 @@ std::vector<RecordText> ListEngine::records(
     std::vector<RecordText> found;
     while (statement->step()) {
         RecordText record;
-        record.reserve(shown.size() + 4); // room for the relations a read adds
+        record.reserve(shown.size(), 32 * shown.size());
         for (const int i : shape->byName) {
             const ListColumn &column = shown[std::size_t(i)];
-            std::string text;
-            if (!column.credential)
-                ValueCodec::appendWritten(text, column.type, *statement, i);
-            else if (statement->isNull(i) || statement->textView(i).empty())
-                text = "null";
-            else
-                jsontext::appendAsWritten(text, credentialMarker);
-            record.append(column.name, std::move(text));
+            record.appendWritten(column.name, shape->writtenNames[std::size_t(i)], [&](std::string &text) {
+                if (!column.credential)
+                    ValueCodec::appendWritten(text, column.type, *statement, i);
+                else if (statement->isNull(i) || statement->textView(i).empty())
+                    text += "null";
+                else
+                    jsontext::appendAsWritten(text, credentialMarker);
+            });
         }
         found.push_back(std::move(record));
     }

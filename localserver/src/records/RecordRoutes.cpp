@@ -290,7 +290,7 @@ RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t
         if (!field.isCredential())
             continue;
         // A text other than "" (a string's text starts with its quote).
-        const std::string *text = record->find(field.name);
+        const std::optional<std::string_view> text = record->find(field.name);
         if (text && text->size() > 2 && text->front() == '"') {
             std::string marker;
             jsontext::appendAsWritten(marker, credentialMarker);

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 namespace localserver {
@@ -395,16 +396,15 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
         } else {
             // A key the record lacks reads as null, and so it is answered;
             // an embedded record is no id.
-            const std::string *text = record.find(relation->key);
-            const bool embedded = record.object(relation->key) != nullptr;
-            if (!text && !embedded) {
+            const std::optional<std::string_view> text = record.find(relation->key);
+            if (!text && !record.object(relation->key))
                 record.set(relation->key, "null");
-                text = record.find(relation->key);
-            }
-            const nlohmann::json key = embedded ? nlohmann::json::object() : nlohmann::json::parse(*text, nullptr, false);
-            auto related = key.is_number_integer()
-                ? readText({ other, scope.tenantId, {}, 0 }, key.get<std::int64_t>(), context)
-                : std::nullopt;
+            // A whole number is written as its digits, with a minus sign when below zero.
+            std::int64_t key = 0;
+            const bool numbered = text && !text->empty()
+                && std::from_chars(text->data(), text->data() + text->size(), key).ptr
+                    == text->data() + text->size();
+            auto related = numbered ? readText({ other, scope.tenantId, {}, 0 }, key, context) : std::nullopt;
             if (related)
                 record.set(name, std::make_shared<const RecordText>(std::move(*related)));
             else

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -159,13 +160,16 @@ namespace {
 bool appendScalar(std::string &out, FieldType type, const Statement &row, int column)
 {
     if (row.columnType(column) == SQLITE_NULL) {
-        out += "null";
+        out.append("null", 4);
         return true;
     }
     switch (type) {
-    case FieldType::Integer:
-        out += std::to_string(row.integer(column));
+    case FieldType::Integer: {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, row.integer(column));
+        out.append(digits, written.ptr);
         return true;
+    }
     case FieldType::Number:
         jsontext::appendNumber(out, row.real(column));
         return true;
@@ -197,10 +201,20 @@ void ValueCodec::appendWritten(std::string &out, FieldType type, const Statement
         return;
     }
     const std::string_view text = row.textView(column);
-    if (!jsontext::isUtf8(text))
+    // Plain ASCII (UTF-8 as well) is written as it is, between quotes.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else if (!jsontext::isUtf8(text)) {
         out += "<discarded>";
-    else
+    } else {
         jsontext::appendAsWritten(out, text);
+    }
 }
 
 } // namespace localserver

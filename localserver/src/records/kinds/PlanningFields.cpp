@@ -23,13 +23,16 @@ void addPlanningFields(std::vector<RecordKind> &kinds)
 {
     if (RecordKind *orders = planningFieldsKindAt(kinds, "orders")) {
         // The kinds of the order's documents, for the planning screen's
-        // Files column: "POD,BOL".
-        if (!planningFieldsDescribes(*orders, "fileTypes"))
+        // Files column: "POD,BOL". Looked for first: the distinct kinds need
+        // a temporary table, which an order without documents spares.
+        if (!planningFieldsDescribes(*orders, "fileTypes")) {
+            const std::string typed = " FROM \"rec_files\" f WHERE f.tenant_id = {tenant_id} AND f.\"ownerKind\" = "
+                                      "'orders' AND f.\"ownerId\" = {id} AND COALESCE(f.\"type\", '') <> ''";
             orders->computed.push_back({ "fileTypes", FieldType::Text,
-                "SELECT group_concat(DISTINCT f.\"type\") FROM \"rec_files\" f WHERE f.tenant_id = "
-                "{tenant_id} AND f.\"ownerKind\" = 'orders' AND f.\"ownerId\" = {id} AND "
-                "COALESCE(f.\"type\", '') <> ''",
+                "SELECT CASE WHEN EXISTS (SELECT 1" + typed + ") THEN (SELECT group_concat(DISTINCT f.\"type\")"
+                    + typed + ") END",
                 "Files" });
+        }
     }
     if (RecordKind *trucks = planningFieldsKindAt(kinds, "trucks")) {
         if (!planningFieldsDescribes(*trucks, "isLastMessageFromChat"))
