@@ -20,6 +20,23 @@ SettlementsDriversListModel::SettlementsDriversListModel(QObject *parent)
     connect(this, &SettlementsItemsListModel::approved, this, &SettlementsDriversListModel::calcTotal);
 }
 
+SettlementsDriversListModel::~SettlementsDriversListModel()
+{
+    // The drivers' tables show the shared columns: they go first.
+    for (SettlementsDriverModel *model : findChildren<SettlementsDriverModel *>(Qt::FindDirectChildrenOnly))
+        delete model;
+}
+
+TableModel *SettlementsDriversListModel::driverColumns(const QString &id, ColumnsModel *(*make)(QObject *))
+{
+    TableModel *&holder = m_driverColumns[id];
+    if (!holder) {
+        holder = new TableModel(this);
+        holder->setColumns(make(holder), id, true);
+    }
+    return holder;
+}
+
 int SettlementsDriversListModel::keyValue(const QMetaEnum &meta, const QVariant &key)
 {
     const QByteArray text = key.toString().toLatin1();

@@ -129,11 +129,12 @@ QHash<int, QByteArray> TableModel::roleNames() const
 
 void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hashTitles)
 {
-    if (m_columns == columns && columns)
+    if (m_columns == columns && columns && (!m_activeColumns || m_activeColumns->parent() == this))
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
         disconnect(connection);
     m_columnsConnections.clear();
+    leaveSharedColumns();
     if (m_columns && m_columns->parent() == this)
         m_columns->deleteLater();
     m_columns = columns;
@@ -189,11 +190,58 @@ void TableModel::connectColumns(const QString &settingsKey)
         connect(m_columns, &ColumnsModel::stateChanged, this, [settingsKey](const QString &state) {
             ConfigurationManager::getInstance()->setLocalValue(settingsKey, state, false);
         }));
+    connectResetSort();
+}
+
+void TableModel::connectResetSort()
+{
     m_columnsConnections.append(connect(m_columns, &ColumnsModel::resetSort, this, [this] {
         clearSort(QString());
         updateSort();
         Q_EMIT columnsChanged();
     }));
+}
+
+void TableModel::shareColumns(TableModel *holder)
+{
+    if (!holder || holder == this || !holder->m_columns || !holder->m_activeColumns)
+        return;
+    if (m_columns == holder->m_columns && m_activeColumns == holder->m_activeColumns)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
+        disconnect(connection);
+    m_columnsConnections.clear();
+    leaveSharedColumns();
+    beginResetModel();
+    if (m_columns && m_columns->parent() == this)
+        m_columns->deleteLater();
+    // Owned ones go; the views still on them hear it from their reset.
+    if (m_activeColumns) {
+        disconnect(m_activeColumns, nullptr, this, nullptr);
+        m_activeColumns->deleteLater();
+    }
+    if (m_searchColumns)
+        m_searchColumns->deleteLater();
+    m_columns = holder->m_columns;
+    m_activeColumns = holder->m_activeColumns;
+    m_searchColumns = holder->m_searchColumns;
+    forwardActiveColumns();
+    dropColumnCache();
+    endResetModel();
+    // The holder saves every change of the columns' state; the sort each
+    // table keeps of its own.
+    connectResetSort();
+    updateSort();
+    Q_EMIT columnsChanged();
+}
+
+void TableModel::leaveSharedColumns()
+{
+    if (!m_activeColumns || m_activeColumns->parent() == this)
+        return;
+    disconnect(m_activeColumns, nullptr, this, nullptr);
+    m_activeColumns = nullptr;
+    m_searchColumns = nullptr;
 }
 
 // The table's columns are the rows of its active columns: a column shown,
