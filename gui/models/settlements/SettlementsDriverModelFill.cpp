@@ -136,6 +136,7 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
     const int driver = m_driverId.toString().toInt();
     m_ordersModel->clear();
     m_movements.clear();
+    clearRecordIndex(Movements);
     const QList<QVariant> movements = reply.value(QStringLiteral("movements")).toList();
     m_movements.reserve(movements.size());
     for (const QVariant &element : movements) {
@@ -186,6 +187,7 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
 {
     m_chargesModel->clear();
     m_charges.clear();
+    clearRecordIndex(Charges);
     for (const QVariant &element : reply.value(QStringLiteral("charges")).toList()) {
         const QVariantMap item = element.toMap();
         PreparedCharge record;
@@ -218,6 +220,7 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
     items->clear();
     QList<PreparedItem> &records = m_items[kind];
     records.clear();
+    clearRecordIndex(kind);
     for (const QVariant &element : reply.value(QStringLiteral("items")).toList()) {
         const QVariantMap item = element.toMap();
         PreparedItem record;

@@ -134,11 +134,18 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
     for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
         disconnect(connection);
     m_columnsConnections.clear();
-    leaveSharedColumns();
+    const bool shared = m_activeColumns && m_activeColumns->parent() != this;
     if (m_columns && m_columns->parent() == this)
         m_columns->deleteLater();
     m_columns = columns;
     if (!columns) {
+        if (shared) {
+            beginResetModel();
+            leaveSharedColumns();
+            dropColumnCache();
+            endResetModel();
+            return;
+        }
         // The proxies must not go on reading a model that is going away.
         if (m_activeColumns) {
             beginResetModel();
@@ -153,6 +160,8 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
         columns->setParent(this);
 
     beginResetModel();
+    // Another table's shown columns stay with their own column model.
+    leaveSharedColumns();
     if (!m_activeColumns) {
         m_activeColumns = new ActiveColumnsModel(this);
         forwardActiveColumns();
@@ -211,11 +220,11 @@ void TableModel::shareColumns(TableModel *holder)
     for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
         disconnect(connection);
     m_columnsConnections.clear();
-    leaveSharedColumns();
     beginResetModel();
+    leaveSharedColumns();
     if (m_columns && m_columns->parent() == this)
         m_columns->deleteLater();
-    // Owned ones go; the views still on them hear it from their reset.
+    // Columns of its own go.
     if (m_activeColumns) {
         disconnect(m_activeColumns, nullptr, this, nullptr);
         m_activeColumns->deleteLater();
