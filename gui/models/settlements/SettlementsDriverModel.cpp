@@ -28,16 +28,16 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
         }
     }
     SettlementsDriversListModel *list = driversList();
-    const auto attach
-        = [list](TableModel *table, ColumnsModel *(*make)(QObject *), const QString &id, const QString &sort) {
-              if (list)
-                  table->shareColumns(list->driverColumns(id, make));
-              else
-                  table->setColumns(make(table), id, true);
-              table->setTable(id);
-              if (!sort.isEmpty())
-                  table->setDefaultSort(sort, Qt::DescendingOrder);
-          };
+    const auto attach = [list](TableModel *table, ColumnsModel *(*make)(QObject *), const QString &id,
+                            const QString &sort) {
+        if (list)
+            table->shareColumns(list->driverColumns(id, make));
+        else
+            table->setColumns(make(table), id, true);
+        table->setTable(id);
+        if (!sort.isEmpty())
+            table->setDefaultSort(sort, Qt::DescendingOrder);
+    };
     attach(m_ordersModel, &SettlementsDriverColumns::orders, QStringLiteral("settlements_driver_orders"),
         QStringLiteral("endDate"));
     attach(m_chargesModel, &SettlementsDriverColumns::charges, QStringLiteral("settlements_driver_charges"),

@@ -202,7 +202,7 @@ private:
     QString m_failure[KindCount];
     bool m_failed[KindCount] = {};
     bool m_posting = false;
-    bool m_awaiting[KindCount] = {}; // the latest fetch of the table is out
+    bool m_awaiting[KindCount] = {};  // the latest fetch of the table is out
     int m_changesOut[KindCount] = {}; // changes sent, the table not yet fetched again
     bool m_creatingCharges = false;
     bool m_loading = false; // a whole load (select) runs

@@ -183,8 +183,8 @@ void SettlementsDriversListModel::handleDriverList(const HttpResult &result)
 }
 
 void SettlementsDriversListModel::addItem(const QString &id, bool settlementApproved, const QString &fullName,
-    const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls, uint payToOwnerId,
-    double payValueOwner, const QVariant &payMethod, double payValue, uint payToId)
+    const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls,
+    uint payToOwnerId, double payValueOwner, const QVariant &payMethod, double payValue, uint payToId)
 {
     // A number stands as it is; a name is looked up (-1 when unknown).
     const auto enumValue = [](const QMetaEnum &meta, const QVariant &value) {

@@ -305,7 +305,8 @@ private Q_SLOTS:
         const auto headers = [](const TableModel &table) {
             QStringList titles;
             for (int column = 0; column < table.columnCount(); ++column)
-                titles.append(table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+                titles.append( // without the total and average lines
+                    table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().section('\n', 0, 0));
             return titles;
         };
         QVERIFY(headers(*mariasOrders).contains("Origin"));
@@ -326,11 +327,12 @@ private Q_SLOTS:
         QVERIFY(!headers(*mariasOrders).contains("Origin"));
         QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
         // The cells follow the columns left.
-        const int loadNumber = int(headers(*aishasOrders).indexOf("Load Number"));
-        QVERIFY(loadNumber >= 0 && aishasOrders->rowCount() > 0);
-        QCOMPARE(aishasOrders->index(0, loadNumber).data(),
-            aishasOrders->formatData(loadNumber, aishasOrders->rows().at(0).at(2)));
-        QCOMPARE(rowById(*aishasOrders, nw1001), -1);
+        const int loadNumber = int(headers(*mariasOrders).indexOf("Load Number"));
+        const int at = rowById(*mariasOrders, nw1001);
+        QVERIFY(loadNumber >= 0);
+        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("NW-1001"));
+        QCOMPARE(mariasOrders->index(at, loadNumber + 5).data().toString(),
+            mariasOrders->rows().at(at).at(8).toString()); // the destination, next to the origin gone
 
         // Saved for the user: a list opened after shows it hidden.
         QTest::qWait(0);
