@@ -27,26 +27,30 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
             m_inputUnits = 1;
         }
     }
-    const auto attach = [](TableModel *table, ColumnsModel *columns, const QString &id, const QString &sort) {
-        table->setColumns(columns, id, true);
+    SettlementsDriversListModel *list = driversList();
+    const auto attach = [list](TableModel *table, ColumnsModel *(*make)(QObject *), const QString &id,
+                            const QString &sort) {
+        if (list)
+            table->shareColumns(list->driverColumns(id, make));
+        else
+            table->setColumns(make(table), id, true);
         table->setTable(id);
         if (!sort.isEmpty())
             table->setDefaultSort(sort, Qt::DescendingOrder);
     };
-    attach(m_ordersModel, SettlementsDriverColumns::orders(m_ordersModel),
-        QStringLiteral("settlements_driver_orders"), QStringLiteral("endDate"));
-    attach(m_chargesModel, SettlementsDriverColumns::charges(m_chargesModel),
-        QStringLiteral("settlements_driver_charges"), QStringLiteral("date"));
-    attach(m_deductionsModel, SettlementsDriverColumns::recurringCharges(m_deductionsModel),
+    attach(m_ordersModel, &SettlementsDriverColumns::orders, QStringLiteral("settlements_driver_orders"),
+        QStringLiteral("endDate"));
+    attach(m_chargesModel, &SettlementsDriverColumns::charges, QStringLiteral("settlements_driver_charges"),
+        QStringLiteral("date"));
+    attach(m_deductionsModel, &SettlementsDriverColumns::recurringCharges,
         QStringLiteral("settlements_driver_recurring_charges"), QStringLiteral("endDate"));
-    attach(m_fuelCardsModel, SettlementsDriverColumns::fuelCards(m_fuelCardsModel),
+    attach(m_fuelCardsModel, &SettlementsDriverColumns::fuelCards,
         QStringLiteral("settlements_driver_fuel_cards"), QStringLiteral("transactionDate"));
-    attach(m_expressCodesModel, SettlementsDriverColumns::expressCodes(m_expressCodesModel),
+    attach(m_expressCodesModel, &SettlementsDriverColumns::expressCodes,
         QStringLiteral("settlements_driver_money_codes"), QStringLiteral("issuedDate"));
-    attach(m_tollsModel, SettlementsDriverColumns::tolls(m_tollsModel),
-        QStringLiteral("settlements_driver_tolls"), QStringLiteral("postDate"));
-    attach(
-        this, SettlementsDriverColumns::totals(this), QStringLiteral("settlements_driver_total"), QString());
+    attach(m_tollsModel, &SettlementsDriverColumns::tolls, QStringLiteral("settlements_driver_tolls"),
+        QStringLiteral("postDate"));
+    attach(this, &SettlementsDriverColumns::totals, QStringLiteral("settlements_driver_total"), QString());
     // The payee's rows are the totals: a total and average line above them
     // would only sum them again and leave no room to show them.
     setSummaryLines(false, false);

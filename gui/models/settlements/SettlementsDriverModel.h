@@ -3,6 +3,7 @@
 #include "PreparedItems.h"
 #include "SettlementsInterface.h"
 
+#include <QHash>
 #include <QList>
 #include <QUrl>
 
@@ -144,7 +145,10 @@ private:
     void fillItems(Kind kind, const QVariantMap &reply);
     void finishFill(SettlementItemsListModel *table);
     // The records of a kind as (id, included) pairs, for the check handlers.
+    // The first record of the id; -1. Looked up by an index of the ids that
+    // follows the records as they are appended (a fill checks every row).
     int recordIndex(Kind kind, quint32 id) const;
+    void clearRecordIndex(Kind kind);
     bool recordIncluded(Kind kind, int index) const;
     void setRecordIncluded(Kind kind, int index, bool include);
     int recordCount(Kind kind) const;
@@ -189,6 +193,8 @@ private:
     QList<PreparedMovement> m_movements;
     QList<PreparedCharge> m_charges;
     QList<PreparedItem> m_items[KindCount]; // fuel cards, express codes, tolls
+    mutable QHash<quint32, int> m_recordIndex[KindCount];
+    mutable int m_recordsIndexed[KindCount] = {};
     bool m_showHidden[KindCount] = {};
     // Per table: the latest fill, and the text of a failed answer that no
     // later answer of that table has replaced (nothing is posted meanwhile).
@@ -196,7 +202,7 @@ private:
     QString m_failure[KindCount];
     bool m_failed[KindCount] = {};
     bool m_posting = false;
-    bool m_awaiting[KindCount] = {}; // the latest fetch of the table is out
+    bool m_awaiting[KindCount] = {};  // the latest fetch of the table is out
     int m_changesOut[KindCount] = {}; // changes sent, the table not yet fetched again
     bool m_creatingCharges = false;
     bool m_loading = false; // a whole load (select) runs

@@ -11,6 +11,8 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace {
 
 const char *const fillPaths[] = { "driver-prepare-movements", "driver-prepare-charges",
@@ -24,15 +26,56 @@ int settlementsDriverModelFillKeyOf(const QMetaEnum &meta, const QVariant &text)
     return ok ? value : -1;
 }
 
-QList<QVariant> settlementsDriverModelFillValuesOf(
-    const QVariantMap &item, std::initializer_list<const char *> keys)
+// Reads the values of a fixed list of keys from the rows of a reply, each
+// row in one walk over its keys beside the sorted list (both in the map's
+// order), instead of a look-up a key. value(n) is the value of the list's
+// n-th key in the row read last; invalid when the row has no such key.
+class SettlementsDriverModelFillReader
 {
-    QList<QVariant> row;
-    row.reserve(qsizetype(keys.size()));
-    for (const char *key : keys)
-        row.append(item.value(QLatin1String(key)));
-    return row;
-}
+public:
+    explicit SettlementsDriverModelFillReader(std::initializer_list<const char *> keys)
+        : m_values(qsizetype(keys.size()))
+    {
+        int slot = 0;
+        for (const char *key : keys)
+            m_keys.append({ QString::fromLatin1(key), slot++ });
+        std::sort(m_keys.begin(), m_keys.end(), [](const Key &a, const Key &b) { return a.name < b.name; });
+    }
+
+    void read(const QVariantMap &row)
+    {
+        for (QVariant &value : m_values)
+            value = QVariant();
+        auto it = row.cbegin();
+        const auto end = row.cend();
+        qsizetype k = 0;
+        while (it != end && k < m_keys.size()) {
+            const int order = it.key().compare(m_keys.at(k).name);
+            if (order < 0) {
+                ++it;
+            } else if (order > 0) {
+                ++k;
+            } else {
+                // The row's key stays for a key listed twice.
+                m_values[m_keys.at(k).slot] = it.value();
+                ++k;
+            }
+        }
+    }
+
+    const QVariant &value(int slot) const { return m_values.at(slot); }
+    // The values of the first `count` keys, in the list's order.
+    QList<QVariant> first(int count) const { return m_values.first(count); }
+
+private:
+    struct Key
+    {
+        QString name;
+        int slot = 0;
+    };
+    QList<Key> m_keys;
+    QList<QVariant> m_values;
+};
 
 // The totals of one payee: the reply's "total.driver" or "total.owner".
 QVariantMap settlementsDriverModelFillTotalsOf(const QVariantMap &reply, const QString &payee)
@@ -136,38 +179,60 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
     const int driver = m_driverId.toString().toInt();
     m_ordersModel->clear();
     m_movements.clear();
+    clearRecordIndex(Movements);
     const QList<QVariant> movements = reply.value(QStringLiteral("movements")).toList();
     m_movements.reserve(movements.size());
+    // The row's values first, in the order of the columns.
+    enum {
+        MovementId = 0,
+        OrderId,
+        Type = 6,
+        EndOfRow = 12,
+        Distance = EndOfRow,
+        GrossPay,
+        DriverPayMethod,
+        Paycheck,
+        OrderFiles,
+        DispatchNotes,
+        PayUnit,
+        CoDriverId,
+        SettlementInclude,
+        Status,
+        IsOrderSubmitted,
+        SettlementSkipped,
+        OrderHold,
+        OrderHoldReason
+    };
+    SettlementsDriverModelFillReader item({ "movementId", "orderId", "loadNumber", "loaded",
+        "invoicingCompanyName", "truckUnitNumber", "type", "origin", "destination", "startDate", "endDate",
+        "rate", "distance", "grossPay", "driverPayMethod", "paycheck", "orderFiles", "dispatchNotes",
+        "payUnit", "coDriverId", "settlementInclude", "status", "isOrderSubmitted", "settlementSkipped",
+        "orderHold", "orderHoldReason" });
     for (const QVariant &element : movements) {
-        const QVariantMap item = element.toMap();
+        item.read(element.toMap());
         PreparedMovement record;
-        record.movementId = item.value(QStringLiteral("movementId")).toUInt();
-        record.orderId = item.value(QStringLiteral("orderId")).toUInt();
-        record.payUnit = item.value(QStringLiteral("payUnit")).toDouble();
-        record.isCoDriver = item.value(QStringLiteral("coDriverId")).toInt() == driver;
-        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
-        record.orderType = settlementsDriverModelFillKeyOf(
-            QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
-        record.orderStatus = settlementsDriverModelFillKeyOf(
-            QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
-        record.distance = item.value(QStringLiteral("distance")).toDouble();
+        record.movementId = item.value(MovementId).toUInt();
+        record.orderId = item.value(OrderId).toUInt();
+        record.payUnit = item.value(PayUnit).toDouble();
+        record.isCoDriver = item.value(CoDriverId).toInt() == driver;
+        record.settlementInclude = item.value(SettlementInclude).toBool();
+        record.orderType
+            = settlementsDriverModelFillKeyOf(QMetaEnum::fromType<OrderModel::Type>(), item.value(Type));
+        record.orderStatus
+            = settlementsDriverModelFillKeyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(Status));
+        record.distance = item.value(Distance).toDouble();
         m_movements.append(record);
 
-        QList<QVariant> row = settlementsDriverModelFillValuesOf(item,
-            { "movementId", "orderId", "loadNumber", "loaded", "invoicingCompanyName", "truckUnitNumber",
-                "type", "origin", "destination", "startDate", "endDate", "rate" });
+        QList<QVariant> row = item.first(EndOfRow);
         row.append(record.distance);
-        row.append(item.value(QStringLiteral("grossPay")));
-        row.append(item.value(QStringLiteral("driverPayMethod")));
-        row.append(item.value(QStringLiteral("paycheck")).toDouble());
-        row.append(
-            getOrderFilesNames(item.value(QStringLiteral("orderFiles")).toString().split(QLatin1Char(','))));
-        row.append(item.value(QStringLiteral("dispatchNotes")));
-        const bool unbilled = highlightUnbilled && !item.value(QStringLiteral("isOrderSubmitted")).toBool();
-        const int at
-            = m_ordersModel->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() != 0,
-                unbilled, item.value(QStringLiteral("orderHold")).toBool(),
-                item.value(QStringLiteral("orderHoldReason")).toString());
+        row.append(item.value(GrossPay));
+        row.append(item.value(DriverPayMethod));
+        row.append(item.value(Paycheck).toDouble());
+        row.append(getOrderFilesNames(item.value(OrderFiles).toString().split(QLatin1Char(','))));
+        row.append(item.value(DispatchNotes));
+        const bool unbilled = highlightUnbilled && !item.value(IsOrderSubmitted).toBool();
+        const int at = m_ordersModel->appendRow(row, item.value(SettlementSkipped).toInt() != 0, unbilled,
+            item.value(OrderHold).toBool(), item.value(OrderHoldReason).toString());
         m_ordersModel->setChecked(at, record.settlementInclude);
     }
     finishFill(m_ordersModel);
@@ -186,19 +251,28 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
 {
     m_chargesModel->clear();
     m_charges.clear();
+    clearRecordIndex(Charges);
+    enum {
+        Id = 0,
+        RecurringChargeId = 7,
+        EndOfRow = 11,
+        SettlementInclude = EndOfRow,
+        IsOwnerCharge,
+        SettlementSkipped
+    };
+    SettlementsDriverModelFillReader item({ "id", "date", "type", "accountName", "mileage", "engineHours",
+        "rate", "recurringChargeId", "orderId", "description", "ownerCharge", "settlementInclude",
+        "isOwnerCharge", "settlementSkipped" });
     for (const QVariant &element : reply.value(QStringLiteral("charges")).toList()) {
-        const QVariantMap item = element.toMap();
+        item.read(element.toMap());
         PreparedCharge record;
-        record.id = item.value(QStringLiteral("id")).toUInt();
-        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
-        record.recurringChargeId = item.value(QStringLiteral("recurringChargeId")).toUInt();
-        record.isOwnerCharge = item.value(QStringLiteral("isOwnerCharge")).toBool();
+        record.id = item.value(Id).toUInt();
+        record.settlementInclude = item.value(SettlementInclude).toBool();
+        record.recurringChargeId = item.value(RecurringChargeId).toUInt();
+        record.isOwnerCharge = item.value(IsOwnerCharge).toBool();
         m_charges.append(record);
-        const int at = m_chargesModel->appendRow(
-            settlementsDriverModelFillValuesOf(item,
-                { "id", "date", "type", "accountName", "mileage", "engineHours", "rate", "recurringChargeId",
-                    "orderId", "description", "ownerCharge" }),
-            item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
+        const int at
+            = m_chargesModel->appendRow(item.first(EndOfRow), item.value(SettlementSkipped).toInt() == 1);
         m_chargesModel->setChecked(at, record.settlementInclude);
     }
     finishFill(m_chargesModel);
@@ -218,30 +292,35 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
     items->clear();
     QList<PreparedItem> &records = m_items[kind];
     records.clear();
-    for (const QVariant &element : reply.value(QStringLiteral("items")).toList()) {
-        const QVariantMap item = element.toMap();
-        PreparedItem record;
-        record.id = item.value(QStringLiteral("id")).toUInt();
-        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
-        record.payToOwner = item.value(QStringLiteral("payToOwner")).toBool();
-        record.amountUsed = item.value(QStringLiteral("amountUsed")).toDouble();
-        records.append(record);
-        QList<QVariant> row;
-        if (kind == FuelCards) {
-            row = settlementsDriverModelFillValuesOf(item,
-                { "id", "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item",
-                    "unitPrice", "retailUnitPrice", "discount", "fees", "amount", "total", "payTo" });
-            row[1] = item.value(QStringLiteral("transactionDate")).toDateTime();
-        } else if (kind == ExpressCodes) {
-            row = settlementsDriverModelFillValuesOf(item,
+    clearRecordIndex(kind);
+    // The row's values first, then what the records keep.
+    const auto reader = [kind]() -> SettlementsDriverModelFillReader {
+        if (kind == FuelCards)
+            return SettlementsDriverModelFillReader({ "id", "transactionDate", "cardNumber", "invoice",
+                "unit", "city", "state", "item", "unitPrice", "retailUnitPrice", "discount", "fees", "amount",
+                "total", "payTo", "settlementInclude", "payToOwner", "amountUsed", "settlementSkipped" });
+        if (kind == ExpressCodes)
+            return SettlementsDriverModelFillReader(
                 { "id", "issuedDate", "refNumber", "accountName", "fee", "amount", "amountUsed", "total",
-                    "comments" });
-        } else {
-            row = settlementsDriverModelFillValuesOf(item,
-                { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount",
-                    "payTo" });
-        }
-        const int at = items->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
+                    "comments", "settlementInclude", "payToOwner", "amountUsed", "settlementSkipped" });
+        return SettlementsDriverModelFillReader(
+            { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount", "payTo",
+                "settlementInclude", "payToOwner", "amountUsed", "settlementSkipped" });
+    };
+    SettlementsDriverModelFillReader item = reader();
+    const int endOfRow = kind == FuelCards ? 15 : kind == ExpressCodes ? 9 : 8;
+    for (const QVariant &element : reply.value(QStringLiteral("items")).toList()) {
+        item.read(element.toMap());
+        PreparedItem record;
+        record.id = item.value(0).toUInt();
+        record.settlementInclude = item.value(endOfRow).toBool();
+        record.payToOwner = item.value(endOfRow + 1).toBool();
+        record.amountUsed = item.value(endOfRow + 2).toDouble();
+        records.append(record);
+        QList<QVariant> row = item.first(endOfRow);
+        if (kind == FuelCards)
+            row[1] = item.value(1).toDateTime();
+        const int at = items->appendRow(row, item.value(endOfRow + 3).toInt() == 1);
         items->setChecked(at, record.settlementInclude);
     }
     finishFill(items);
@@ -261,10 +340,12 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
 void SettlementsDriverModel::fillDeductionsTable(const QList<QVariant> &recurring)
 {
     m_deductionsModel->clear();
-    for (const QVariant &element : recurring)
-        m_deductionsModel->appendRow(settlementsDriverModelFillValuesOf(element.toMap(),
-            { "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber", "trailerUnitNumber",
-                "accountName", "rate", "recurring", "deductionDay", "description" }));
+    SettlementsDriverModelFillReader item({ "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber",
+        "trailerUnitNumber", "accountName", "rate", "recurring", "deductionDay", "description" });
+    for (const QVariant &element : recurring) {
+        item.read(element.toMap());
+        m_deductionsModel->appendRow(item.first(12));
+    }
     if (m_deductionsModel->sortColumn() >= 0)
         m_deductionsModel->sort(m_deductionsModel->sortColumn(), m_deductionsModel->sortOrder());
     m_deductionsModel->select();

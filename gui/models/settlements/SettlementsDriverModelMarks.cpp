@@ -54,11 +54,27 @@ void SettlementsDriverModel::setRecordIncluded(Kind kind, int index, bool includ
 
 int SettlementsDriverModel::recordIndex(Kind kind, quint32 id) const
 {
+    QHash<quint32, int> &ids = m_recordIndex[kind];
+    int &indexed = m_recordsIndexed[kind];
     const int count = recordCount(kind);
-    for (int index = 0; index < count; ++index)
-        if (recordId(kind, index) == id)
-            return index;
-    return -1;
+    if (indexed > count) {
+        ids.clear();
+        indexed = 0;
+    }
+    // The records are only ever appended between two clears: the index
+    // takes in those appended since the last look-up.
+    for (; indexed < count; ++indexed) {
+        const quint32 key = recordId(kind, indexed);
+        if (!ids.contains(key))
+            ids.insert(key, indexed);
+    }
+    return ids.value(id, -1);
+}
+
+void SettlementsDriverModel::clearRecordIndex(Kind kind)
+{
+    m_recordIndex[kind].clear();
+    m_recordsIndexed[kind] = 0;
 }
 
 void SettlementsDriverModel::connectChecks(Kind kind)

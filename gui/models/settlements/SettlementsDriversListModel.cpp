@@ -20,6 +20,23 @@ SettlementsDriversListModel::SettlementsDriversListModel(QObject *parent)
     connect(this, &SettlementsItemsListModel::approved, this, &SettlementsDriversListModel::calcTotal);
 }
 
+SettlementsDriversListModel::~SettlementsDriversListModel()
+{
+    // The drivers' tables show the shared columns: they go first.
+    for (SettlementsDriverModel *model : findChildren<SettlementsDriverModel *>(Qt::FindDirectChildrenOnly))
+        delete model;
+}
+
+TableModel *SettlementsDriversListModel::driverColumns(const QString &id, ColumnsModel *(*make)(QObject *))
+{
+    TableModel *&holder = m_driverColumns[id];
+    if (!holder) {
+        holder = new TableModel(this);
+        holder->setColumns(make(holder), id, true);
+    }
+    return holder;
+}
+
 int SettlementsDriversListModel::keyValue(const QMetaEnum &meta, const QVariant &key)
 {
     const QByteArray text = key.toString().toLatin1();
@@ -166,8 +183,8 @@ void SettlementsDriversListModel::handleDriverList(const HttpResult &result)
 }
 
 void SettlementsDriversListModel::addItem(const QString &id, bool settlementApproved, const QString &fullName,
-    const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls, uint payToOwnerId,
-    double payValueOwner, const QVariant &payMethod, double payValue, uint payToId)
+    const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls,
+    uint payToOwnerId, double payValueOwner, const QVariant &payMethod, double payValue, uint payToId)
 {
     // A number stands as it is; a name is looked up (-1 when unknown).
     const auto enumValue = [](const QMetaEnum &meta, const QVariant &value) {

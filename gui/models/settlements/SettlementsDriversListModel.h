@@ -8,8 +8,10 @@
 #include <QMap>
 #include <utility>
 
+class ColumnsModel;
 class HttpResult;
 class SettlementsDriverModel;
+class TableModel;
 
 // The drivers of a driver pay run: those with unpaid work up to the cutoff
 // date for the invoicing company, all or of one type, pay method or tax
@@ -26,6 +28,13 @@ class SettlementsDriversListModel : public SettlementsItemsListModel
 
 public:
     explicit SettlementsDriversListModel(QObject *parent = nullptr);
+    ~SettlementsDriversListModel() override;
+
+    // The table holding the columns of every driver's preparation table
+    // `id`, made with `make` on first need: the drivers' tables share them
+    // (see TableModel::shareColumns()), so that a run does not make and
+    // restore seven column sets per driver.
+    TableModel *driverColumns(const QString &id, ColumnsModel *(*make)(QObject *));
 
     // The deduction and pay method values are numbers or, as a driver
     // record gives them, their enum names.
@@ -90,6 +99,7 @@ private:
     QHash<QString, int> m_payMethod;
     QHash<QString, double> m_payValue;
     QMap<QString, std::pair<double, double>> m_paycheckMap;
+    QHash<QString, TableModel *> m_driverColumns;
     QString m_total;
     int m_checkedItems = 0;
     quint64 m_totalGeneration = 0;

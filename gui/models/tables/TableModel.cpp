@@ -129,15 +129,23 @@ QHash<int, QByteArray> TableModel::roleNames() const
 
 void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hashTitles)
 {
-    if (m_columns == columns && columns)
+    if (m_columns == columns && columns && (!m_activeColumns || m_activeColumns->parent() == this))
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
         disconnect(connection);
     m_columnsConnections.clear();
+    const bool shared = m_activeColumns && m_activeColumns->parent() != this;
     if (m_columns && m_columns->parent() == this)
         m_columns->deleteLater();
     m_columns = columns;
     if (!columns) {
+        if (shared) {
+            beginResetModel();
+            leaveSharedColumns();
+            dropColumnCache();
+            endResetModel();
+            return;
+        }
         // The proxies must not go on reading a model that is going away.
         if (m_activeColumns) {
             beginResetModel();
@@ -152,6 +160,8 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
         columns->setParent(this);
 
     beginResetModel();
+    // Another table's shown columns stay with their own column model.
+    leaveSharedColumns();
     if (!m_activeColumns) {
         m_activeColumns = new ActiveColumnsModel(this);
         forwardActiveColumns();
@@ -189,11 +199,58 @@ void TableModel::connectColumns(const QString &settingsKey)
         connect(m_columns, &ColumnsModel::stateChanged, this, [settingsKey](const QString &state) {
             ConfigurationManager::getInstance()->setLocalValue(settingsKey, state, false);
         }));
+    connectResetSort();
+}
+
+void TableModel::connectResetSort()
+{
     m_columnsConnections.append(connect(m_columns, &ColumnsModel::resetSort, this, [this] {
         clearSort(QString());
         updateSort();
         Q_EMIT columnsChanged();
     }));
+}
+
+void TableModel::shareColumns(TableModel *holder)
+{
+    if (!holder || holder == this || !holder->m_columns || !holder->m_activeColumns)
+        return;
+    if (m_columns == holder->m_columns && m_activeColumns == holder->m_activeColumns)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_columnsConnections))
+        disconnect(connection);
+    m_columnsConnections.clear();
+    beginResetModel();
+    leaveSharedColumns();
+    if (m_columns && m_columns->parent() == this)
+        m_columns->deleteLater();
+    // Columns of its own go.
+    if (m_activeColumns) {
+        disconnect(m_activeColumns, nullptr, this, nullptr);
+        m_activeColumns->deleteLater();
+    }
+    if (m_searchColumns)
+        m_searchColumns->deleteLater();
+    m_columns = holder->m_columns;
+    m_activeColumns = holder->m_activeColumns;
+    m_searchColumns = holder->m_searchColumns;
+    forwardActiveColumns();
+    dropColumnCache();
+    endResetModel();
+    // The holder saves every change of the columns' state; the sort each
+    // table keeps of its own.
+    connectResetSort();
+    updateSort();
+    Q_EMIT columnsChanged();
+}
+
+void TableModel::leaveSharedColumns()
+{
+    if (!m_activeColumns || m_activeColumns->parent() == this)
+        return;
+    disconnect(m_activeColumns, nullptr, this, nullptr);
+    m_activeColumns = nullptr;
+    m_searchColumns = nullptr;
 }
 
 // The table's columns are the rows of its active columns: a column shown,

@@ -65,6 +65,11 @@ public:
 
     // Columns.
     void setColumns(ColumnsModel *columns, const QString &key = QString(), bool hashTitles = false);
+    // Shows the columns of `holder` (a table given them by setColumns()):
+    // its column model and its shown and search columns stay the holder's,
+    // which keeps their state in the settings. Many tables of one kind
+    // share one set this way instead of making and restoring a set each.
+    void shareColumns(TableModel *holder);
     Q_INVOKABLE ColumnsModel *columns() const;
     Q_INVOKABLE ActiveColumnsModel *activeColumns() const;
     Q_INVOKABLE SearchColumnsModel *searchColumns() const;
@@ -237,6 +242,9 @@ private:
     // The row of the column model whose base index is `baseIndex`; -1.
     int columnRowOfBaseIndex(int baseIndex) const;
     void connectColumns(const QString &settingsKey);
+    void connectResetSort();
+    // Stops showing another table's columns (nothing when they are owned).
+    void leaveSharedColumns();
     void forwardActiveColumns();
     void exportPdf(const QUrl &fileUrl);
 
@@ -247,8 +255,9 @@ private:
     int m_limitCount = -1;
     QStringList m_rowColors;
     QPointer<ColumnsModel> m_columns;
-    ActiveColumnsModel *m_activeColumns = nullptr;
-    SearchColumnsModel *m_searchColumns = nullptr;
+    // Owned when they are children of this table, else another table's.
+    QPointer<ActiveColumnsModel> m_activeColumns;
+    QPointer<SearchColumnsModel> m_searchColumns;
     QList<QMetaObject::Connection> m_columnsConnections;
     mutable QList<CachedColumn> m_columnCache;
     mutable bool m_columnCacheValid = false;

@@ -1,6 +1,7 @@
 #include "DriverPayTestCase.h"
 #include "common/DemoAccounts.h"
 #include "models/settlements/SettlementsDriverColumns.h"
+#include "models/tables/ColumnsModel.h"
 #include "tools/converters/MoneyConverter.h"
 
 #include <QJsonArray>
@@ -289,6 +290,62 @@ private Q_SLOTS:
         QCOMPARE(pairs.size(), 2);
         for (auto it = pairs.cbegin(); it != pairs.cend(); ++it)
             QCOMPARE(pairs.value(it.value()), it.key());
+    }
+
+    // The drivers of one list show one arrangement of a table's columns: a
+    // column the user hides in Maria's movements is gone from Aisha's too,
+    // each keeps her own rows, and a list opened later shows it hidden.
+    void aColumnHiddenForOneDriverIsHiddenForAll()
+    {
+        SettlementsDriverModel *hers = prepared(*list, maria);
+        SettlementsDriverModel *theirs = prepared(*list, aisha);
+        QVERIFY(hers && theirs);
+        SettlementOrdersListModel *mariasOrders = hers->ordersModel();
+        SettlementOrdersListModel *aishasOrders = theirs->ordersModel();
+        const auto headers = [](const TableModel &table) {
+            QStringList titles;
+            for (int column = 0; column < table.columnCount(); ++column)
+                titles.append( // without the total and average lines
+                    table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().section('\n', 0, 0));
+            return titles;
+        };
+        QVERIFY(headers(*mariasOrders).contains("Origin"));
+        QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
+        const QString nw1001 = idOfCell(*mariasOrders, 2, "NW-1001");
+        QVERIFY(rowById(*mariasOrders, nw1001) >= 0);
+        QCOMPARE(rowById(*aishasOrders, nw1001), -1);
+
+        ColumnsModel *columns = mariasOrders->columns();
+        int origin = -1;
+        for (int row = 0; row < columns->rowCount(); ++row)
+            if (columns->index(row, 0).data(ColumnsModel::TitleRole).toString() == "Origin")
+                origin = row;
+        QVERIFY(origin >= 0);
+        QSignalSpy removed(aishasOrders, &QAbstractItemModel::columnsRemoved);
+        QVERIFY(columns->setData(columns->index(origin, 0), true, ColumnsModel::HiddenRole));
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(!headers(*mariasOrders).contains("Origin"));
+        QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
+        // The cells follow the columns left.
+        const int loadNumber = int(headers(*mariasOrders).indexOf("Load Number"));
+        const int at = rowById(*mariasOrders, nw1001);
+        QVERIFY(loadNumber >= 0);
+        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("NW-1001"));
+        QCOMPARE(mariasOrders->index(at, loadNumber + 5).data().toString(),
+            mariasOrders->rows().at(at).at(8).toString()); // the destination, next to the origin gone
+
+        // Saved for the user: a list opened after shows it hidden.
+        QTest::qWait(0);
+        {
+            std::unique_ptr<SettlementsDriversListModel> later = newList();
+            QVERIFY(loadAll(*later));
+            SettlementsDriverModel *again = prepared(*later, maria);
+            QVERIFY(again);
+            QCOMPARE(headers(*again->ordersModel()), headers(*mariasOrders));
+        }
+        QVERIFY(columns->setData(columns->index(origin, 0), false, ColumnsModel::HiddenRole));
+        QVERIFY(headers(*aishasOrders).contains("Origin"));
+        QTest::qWait(0);
     }
 };
 
