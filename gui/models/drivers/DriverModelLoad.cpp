@@ -407,8 +407,8 @@ void DriverModel::requestPhoto(int load)
     m_earlyPhoto.load = load;
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
-        if (m_earlyPhoto.load != load)
-            return; // a later load asked again
+        if (m_earlyPhoto.load != load || !isLatestLoad(load))
+            return; // a later load has started
         m_earlyPhoto.answered = true;
         m_earlyPhoto.found = result.isSuccess();
         m_earlyPhoto.content = result.file.content;
