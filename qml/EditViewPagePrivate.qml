@@ -87,7 +87,7 @@ QtObject {
                 child.highlightMandatory = true;
                 result = false;
             }
-            if (children(child).length > 0 && !checkMandatoryEditsByObject(child))
+            if (hasChildren(child) && !checkMandatoryEditsByObject(child))
                 result = false;
         }
         return result;
@@ -108,6 +108,11 @@ QtObject {
         for (let i = 0; i < list.length; ++i)
             found.push(list[i]);
         return found;
+    }
+    // Whether obj has visual children, without copying them.
+    function hasChildren(obj) {
+        const list = obj.children;
+        return !!list && list.length > 0;
     }
     function connect(control, signalName) {
         const model = page["editModel"];
@@ -175,7 +180,7 @@ QtObject {
                 followList(child);
             } else if (child instanceof Loader) {
                 followLoader(child);
-            } else if (children(child).length > 0) {
+            } else if (hasChildren(child)) {
                 connectEditSignals(child);
             }
         }
@@ -198,7 +203,7 @@ QtObject {
                             if (isPopupOwner(child.item))
                                 connectPopupOpened(child.item);
                         });
-            } else if (children(child).length > 0) {
+            } else if (hasChildren(child)) {
                 connectPopupOpenedForTabs(child);
             }
         }

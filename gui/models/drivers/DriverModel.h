@@ -367,7 +367,12 @@ private:
     void fillChoiceLists();
     void readDocument(const QVariantMap &r);
     void handleDocument(int load, const HttpResult &result);
+    // Asks for the photo of the load beside its document; it shows once the
+    // document has been read (showEarlyPhoto) and has answered.
+    void requestPhoto(int load);
+    void showEarlyPhoto();
     void loadPhoto();
+    void showPhoto(bool found, const QByteArray &content);
     void fillLicenseExpDate();
     void fillMedicalCardExpDate();
     void fillLastMvrDate();
@@ -451,6 +456,16 @@ private:
     int m_sendNumber = 0;
     QByteArray m_driverPhoto;
     QByteArray m_savedPhoto; // the photo as the service holds it
+    // The photo asked for with the document of load `load` (-1: none),
+    // held until the document has been read.
+    struct EarlyPhoto
+    {
+        int load = -1;
+        bool answered = false;
+        bool found = false;
+        bool wanted = false; // the document has been read
+        QByteArray content;
+    } m_earlyPhoto;
 
     HighlightDateFieldItem m_licenseExpDate;
     HighlightDateFieldItem m_medicalCardExpDate;

@@ -1,5 +1,6 @@
 // Loading the record of DriverModel: the reset, the driver groups, the
-// document with its document dates, and the photo.
+// document with its document dates, and the photo, the three asked for
+// together.
 
 #include "DriverModel.h"
 
@@ -20,6 +21,9 @@
 #include <QUrlQuery>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,21 +143,39 @@ void DriverModel::loadNew()
 void DriverModel::loadExisting()
 {
     const int load = loadNumber();
-    m_groupsLoader->load([this, load] {
+    // The document and the photo go out beside the driver groups; the
+    // document is read once the groups are in, as it checks them.
+    struct Pending
+    {
+        bool groupsIn = false;
+        std::optional<HttpResult> document;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto readWhenBoth = [this, load, pending] {
+        if (pending->groupsIn && pending->document)
+            handleDocument(load, *pending->document);
+    };
+    HttpRequest *request = newRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [pending, readWhenBoth](const HttpResult &result) {
+            pending->document.emplace(result);
+            readWhenBoth();
+        },
+        Qt::QueuedConnection);
+    QUrlQuery query;
+    HttpRequest::bindRelations(query,
+        QJsonObject { { QStringLiteral("fuelCards"), true }, { QStringLiteral("transponders"), true } }, true);
+    query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
+    QUrl url(QStringLiteral("drivers/%1").arg(pathId()));
+    url.setQuery(query);
+    request->get(url.toString());
+    requestPhoto(load);
+    m_groupsLoader->load([this, load, pending, readWhenBoth] {
         if (!isLatestLoad(load))
             return;
-        HttpRequest *request = newRequest();
-        connect(
-            request, &HttpRequest::finished, this,
-            [this, load](const HttpResult &result) { handleDocument(load, result); }, Qt::QueuedConnection);
-        QUrlQuery query;
-        HttpRequest::bindRelations(query,
-            QJsonObject { { QStringLiteral("fuelCards"), true }, { QStringLiteral("transponders"), true } },
-            true);
-        query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
-        QUrl url(QStringLiteral("drivers/%1").arg(pathId()));
-        url.setQuery(query);
-        request->get(url.toString());
+        pending->groupsIn = true;
+        readWhenBoth();
     });
 }
 
@@ -171,6 +193,7 @@ void DriverModel::handleDocument(int load, const HttpResult &result)
         qCWarning(lcEdit) << "driver" << itemId() << "not loaded:" << m_errorText;
     } else {
         readDocument(record);
+        showEarlyPhoto();
     }
     Q_EMIT loaded(false);
     m_alertHelper->callAllert(QStringLiteral("drivers"), itemId());
@@ -378,19 +401,50 @@ void DriverModel::loadTables()
     loadPhoto();
 }
 
-void DriverModel::loadPhoto()
+void DriverModel::requestPhoto(int load)
 {
+    m_earlyPhoto = EarlyPhoto();
+    m_earlyPhoto.load = load;
     HttpRequest *request = newRequest();
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (!result.isSuccess())
-            return; // no photo
-        m_savedPhoto = result.file.content;
-        if (result.file.content != m_driverPhoto) {
-            m_driverPhoto = result.file.content;
-            Q_EMIT driverPhotoChanged();
-        }
+    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
+        if (m_earlyPhoto.load != load || !isLatestLoad(load))
+            return; // a later load has started
+        m_earlyPhoto.answered = true;
+        m_earlyPhoto.found = result.isSuccess();
+        m_earlyPhoto.content = result.file.content;
+        if (m_earlyPhoto.wanted)
+            showPhoto(m_earlyPhoto.found, m_earlyPhoto.content);
     });
     request->getMedia(QStringLiteral("drivers/%1/photo").arg(pathId()), false);
+}
+
+void DriverModel::showEarlyPhoto()
+{
+    m_earlyPhoto.wanted = true;
+    if (m_earlyPhoto.answered)
+        showPhoto(m_earlyPhoto.found, m_earlyPhoto.content);
+}
+
+void DriverModel::loadPhoto()
+{
+    // A stored driver's photo went out with the document and shows with it.
+    if (m_earlyPhoto.load == loadNumber())
+        return;
+    HttpRequest *request = newRequest();
+    connect(request, &HttpRequest::finished, this,
+        [this](const HttpResult &result) { showPhoto(result.isSuccess(), result.file.content); });
+    request->getMedia(QStringLiteral("drivers/%1/photo").arg(pathId()), false);
+}
+
+void DriverModel::showPhoto(bool found, const QByteArray &content)
+{
+    if (!found)
+        return; // no photo
+    m_savedPhoto = content;
+    if (content != m_driverPhoto) {
+        m_driverPhoto = content;
+        Q_EMIT driverPhotoChanged();
+    }
 }
 
 void DriverModel::setDriverPhoto(const QByteArray &photo, bool save, const QString &fileName)

@@ -662,7 +662,8 @@ private:
     void requestMacropoint(const Countdown &countDown);
     void applyGroupList(QPointer<HttpRequest> &request, bool driverGroups, const HttpResult &result);
     void applyMacropoint(const HttpResult &result);
-    void requestOrder(int loadNumber);
+    // Asks for the stored order; `answered` gets the reply.
+    void requestOrder(int loadNumber, const std::function<void(const HttpResult &)> &answered);
     void applyNewOrderDefaults(int loadNumber);
     void applyOrderReply(int loadNumber, const HttpResult &result);
 

@@ -18,19 +18,20 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <optional>
 
 // Loading an order: the order and driver group lists (once in the model's
-// life, again after a failure) and, for a stored order that can be tracked,
-// its tracking settings go out together; when the last of them has
-// answered, the order itself is requested, or a new order gets its
+// life, again after a failure), for a stored order that can be tracked its
+// tracking settings, and a stored order itself go out together; when the
+// last of them has answered, the order is read, or a new order gets its
 // defaults. Only the latest load's answers are applied.
 
 namespace {
-// Counts the three preliminary answers of one load down and runs `done`
-// once, after the last.
-std::function<void()> makeCountdown(std::function<void()> done)
+// Counts the answers of one load down (the three preliminary ones, and
+// the order's own for a stored order) and runs `done` once, after the last.
+std::function<void()> makeCountdown(std::function<void()> done, int answers = 3)
 {
-    auto left = std::make_shared<int>(3);
+    auto left = std::make_shared<int>(answers);
     return [left, done = std::move(done)] {
         if ((*left)-- <= 1)
             done();
@@ -51,7 +52,18 @@ void OrderModel::loadExisting()
 {
     macropointLoaded = false;
     const int number = loadNumber();
-    const Countdown countDown = makeCountdown([this, number] { requestOrder(number); });
+    // The order goes out beside the lists and is read after the last of them.
+    const auto reply = std::make_shared<std::optional<HttpResult>>();
+    const auto countDown = makeCountdown(
+        [this, number, reply] {
+            if (*reply)
+                applyOrderReply(number, **reply);
+        },
+        4);
+    requestOrder(number, [reply, countDown](const HttpResult &result) {
+        reply->emplace(result);
+        countDown();
+    });
     requestGroupList(orderGroupsRequest, QStringLiteral("orders/groups"), false, countDown);
     requestGroupList(driverGroupsRequest, QStringLiteral("drivers/groups"), true, countDown);
     requestMacropoint(countDown);
@@ -179,13 +191,12 @@ void OrderModel::applyNewOrderDefaults(int number)
     Q_EMIT loaded(false);
 }
 
-void OrderModel::requestOrder(int number)
+void OrderModel::requestOrder(int number, const std::function<void(const HttpResult &)> &answered)
 {
     if (!isLatestLoad(number))
         return;
     HttpRequest *request = newRequest();
-    connect(request, &HttpRequest::finished, this,
-        [this, number](const HttpResult &result) { applyOrderReply(number, result); });
+    connect(request, &HttpRequest::finished, this, answered);
     QUrlQuery query;
     const QJsonObject relations { { QStringLiteral("driver"), true }, { QStringLiteral("coDriver"), true },
         { QStringLiteral("tender"), true }, { QStringLiteral("orderGroups"), true },

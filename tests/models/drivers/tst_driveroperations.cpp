@@ -236,6 +236,47 @@ private Q_SLOTS:
         QCOMPARE(message.count(), 1);
     }
 
+    // A stored driver's photo shows once her document has been read: one
+    // photo request a load, none shown for a document that failed, and a
+    // photo slower than the document shows when it comes.
+    void photoComesWithTheDocument_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("both answer") << QString() << true;
+        QTest::newRow("the photo answers last") << QStringLiteral("photo late") << true;
+        QTest::newRow("the document fails") << QStringLiteral("document fails") << false;
+    }
+    void photoComesWithTheDocument()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, shown);
+        server().clearFaults();
+        if (fault == QLatin1String("photo late"))
+            QVERIFY(server().armDelay(QStringLiteral("drivers/%1/photo").arg(maria), 500) > 0);
+        else if (!fault.isEmpty())
+            QVERIFY(server().armFault(QStringLiteral("drivers/%1").arg(maria), 404) > 0);
+        server().clearRequestLog();
+        DriverModel driver;
+        QVERIFY(loadAndWait(driver, maria));
+        QCOMPARE(driver.errorText().isEmpty(), shown);
+        if (shown) {
+            QVERIFY(QTest::qWaitFor([&] { return !driver.driverPhoto().isEmpty(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/counters") == 1; }, 10000));
+        } else {
+            QTest::qWait(500);
+            QVERIFY(driver.driverPhoto().isEmpty());
+            return;
+        }
+        QCOMPARE(server().requestCount("drivers/*/photo", "GET"), 1);
+        // Each load asks again.
+        QVERIFY(loadAndWait(driver, maria));
+        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/photo", "GET") == 2; }, 10000));
+        QTest::qWait(300);
+        QCOMPARE(server().requestCount("drivers/*/photo", "GET"), 2);
+        QVERIFY(!driver.driverPhoto().isEmpty());
+    }
+
     void photo()
     {
         DriverModel driver;
