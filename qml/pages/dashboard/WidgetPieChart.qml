@@ -31,6 +31,19 @@ ChartView {
         Qt.callLater(refresh);
         // qmllint enable
     }
+    // Replaces the slices with those of one answer ({label, value, color}
+    // each) and the legend follows once.
+    function setSlices(slices) {
+        series.clear();
+        for (let i = 0; i < slices.length; ++i) {
+            const slice = series.append(slices[i].label, Number(slices[i].value));
+            if (!slice)
+                continue;
+            slice.color = slices[i].color;
+            slice.borderColor = "white";
+        }
+        refresh();
+    }
     // Copies the slices of another chart, in order.
     function copyFrom(other) {
         series.clear();
