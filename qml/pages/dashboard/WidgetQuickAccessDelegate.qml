@@ -81,9 +81,7 @@ WidgetItem {
                 anchors.right: parent.right
                 // qmllint disable unqualified
                 color: probe.color
-                // qmllint enable unqualified
                 elide: Text.ElideRight
-                // qmllint disable unqualified
                 font: probe.font
                 // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
