@@ -1,8 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Controls.Imagine
-import QtQuick.Controls.Imagine.impl
-import QtQuick.Templates as Templates
 import ferrow.enums
 import ferrow.models
 
@@ -111,76 +108,6 @@ Item {
                 source: "qrc:/images/arrow.png"
                 x: combo.width - width
                 y: combo.topPadding + (combo.availableHeight - height) / 2
-            }
-
-            // The style's list pop-up, whose list makes its entries when it
-            // first opens instead of with the cell.
-            popup: Templates.Popup {
-                id: listPopup
-
-                // Set when the pop-up first opens; the list keeps its entries.
-                property bool listMade: false
-
-                bottomInset: background ? -background.bottomInset || 0 : 0
-                bottomMargin: background.bottomInset
-                bottomPadding: background.bottomPadding
-                height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, combo.Window.height - topMargin - bottomMargin)
-                leftInset: background ? -background.leftInset || 0 : 0
-                leftPadding: background.leftPadding
-                palette.buttonText: combo.palette.buttonText
-                palette.highlight: combo.palette.highlight
-                palette.highlightedText: combo.palette.highlightedText
-                palette.text: combo.palette.text
-                palette.windowText: combo.palette.windowText
-                rightInset: background ? -background.rightInset || 0 : 0
-                rightPadding: background.rightPadding
-                topInset: background ? -background.topInset || 0 : 0
-                topMargin: background.topInset
-                topPadding: background.topPadding
-                width: combo.width
-
-                background: NinePatchImage {
-                    source: Imagine.url + "combobox-popup"
-
-                    NinePatchImageSelector on source {
-                        states: [
-                            {
-                                "disabled": !combo.enabled
-                            },
-                            {
-                                "pressed": combo.pressed
-                            },
-                            {
-                                "editable": combo.editable
-                            },
-                            {
-                                "focused": combo.visualFocus || (combo.editable && combo.activeFocus)
-                            },
-                            {
-                                "mirrored": combo.mirrored
-                            },
-                            {
-                                "hovered": combo.enabled && combo.hovered
-                            },
-                            {
-                                "flat": combo.flat
-                            }
-                        ]
-                    }
-                }
-                contentItem: ListView {
-                    clip: true
-                    currentIndex: combo.highlightedIndex
-                    highlightMoveDuration: 0
-                    implicitHeight: contentHeight
-                    model: listPopup.listMade ? combo.delegateModel : null
-                    objectName: "comboList"
-
-                    Templates.ScrollIndicator.vertical: T.ScrollIndicator {
-                    }
-                }
-
-                onAboutToShow: listMade = true
             }
 
             Component.onCompleted: sync()

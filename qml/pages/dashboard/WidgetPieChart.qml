@@ -1,5 +1,6 @@
 import QtQuick
 import QtCharts
+import ferrow.utils
 import "ChartText.js" as ChartText
 
 // A pie chart of a dashboard widget on a transparent light theme: each
@@ -33,15 +34,9 @@ ChartView {
     }
     // Replaces the slices with those of one answer ({label, value, color}
     // each) and the legend follows once.
+    // The series takes them in one call, its legend made once.
     function setSlices(slices) {
-        series.clear();
-        for (let i = 0; i < slices.length; ++i) {
-            const slice = series.append(slices[i].label, Number(slices[i].value));
-            if (!slice)
-                continue;
-            slice.color = slices[i].color;
-            slice.borderColor = "white";
-        }
+        PieSlices.replace(series, slices, "white");
         refresh();
     }
     // Copies the slices of another chart, in order.
