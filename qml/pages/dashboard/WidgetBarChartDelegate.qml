@@ -42,10 +42,13 @@ WidgetItem {
         anchors.fill: parent
         spacing: 0
 
+        // Without bars the chart draws nothing: it takes its width with its
+        // first bars, so that it draws no empty pictures before them.
         WidgetBarChart {
             id: smallChart
             Layout.fillHeight: true
             Layout.fillWidth: true
+            Layout.maximumWidth: hasData ? Number.POSITIVE_INFINITY : 0
             categories: root.barChart ? root.barChart.barCategoriesXAxisShortName : []
             labelsAngle: root.barChart ? root.barChart.axisXLegendAngle : 0
             labelsVisible: root.barChart ? root.barChart.axisXLegendVisible : true

@@ -36,11 +36,14 @@ WidgetItem {
     Item {
         anchors.fill: parent
 
+        // Without slices the chart draws nothing: it takes its room with its
+        // first slices, so that it draws no empty pictures before them.
         WidgetPieChart {
             id: smallChart
-            anchors.fill: parent
+            height: series.count > 0 ? parent.height : 0
             margins.right: smallLegend.width + 10
             objectName: "smallChart"
+            width: series.count > 0 ? parent.width : 0
         }
         VerticalChartLegend {
             id: smallLegend
