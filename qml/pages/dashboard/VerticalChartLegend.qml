@@ -13,6 +13,15 @@ Column {
 
     spacing: 12
 
+    // The font and colour of a label, for the entries' names: plain texts
+    // in the labels' look, without a control's palette and insets each. The
+    // style's label background is an empty picture: the probe makes none.
+    // The column leaves it out, as it is hidden.
+    Label {
+        id: probe
+        background: null
+        visible: false
+    }
     // One entry per item; the entries kept change in place.
     Repeater {
         model: legend.legendData ? legend.legendData.length : 0
@@ -41,10 +50,12 @@ Column {
                 height: 8
                 width: 8
             }
-            // The style's label background is an empty picture: none made.
-            Label {
+            Text {
                 anchors.verticalCenter: parent.verticalCenter
-                background: null
+                // qmllint disable unqualified
+                color: probe.color
+                font: probe.font
+                // qmllint enable unqualified
                 objectName: "legendLabel"
                 text: entry.modelData.label
                 textFormat: Text.PlainText

@@ -101,10 +101,10 @@ ChartView {
         refresh();
     }
     function refresh() {
-        hasData = series.count > 0 && series.at(0).count > 0;
+        const filled = series.count > 0 && series.at(0).count > 0;
         const entries = [];
         const lengths = [];
-        let whole = hasData;
+        let whole = filled;
         for (let i = 0; i < series.count; ++i) {
             const set = series.at(i);
             lengths.push(set.count);
@@ -123,12 +123,38 @@ ChartView {
         setLengths = lengths;
         wholeNumbers = whole;
         applyRange();
+        // Last: the axes, the labels and the margins that come with the data
+        // are made for the final names, range and number format, not made
+        // and then remade.
+        hasData = filled;
     }
     // Whole numbers step by whole ticks: the ends widen to multiples of
     // the four steps between the five labels.
     function applyRange() {
         axisY.min = wholeNumbers && rangeMin < 0 ? -4 * Math.ceil(-rangeMin / 4) : rangeMin;
         axisY.max = wholeNumbers && rangeMax > 0 ? 4 * Math.ceil(rangeMax / 4) : rangeMax;
+    }
+    // Replaces the sets and the range with those of one answer ({label,
+    // values} each), in one pass: the axes take their range before the bars
+    // come, and the labels and the legend follow once, not after each set.
+    function setSets(sets, min, max) {
+        let whole = sets.length > 0 && sets[0].values.length > 0;
+        for (let i = 0; i < sets.length && whole; ++i)
+            for (let v = 0; v < sets[i].values.length && whole; ++v)
+                whole = Number.isInteger(Number(sets[i].values[v]));
+        rangeMin = min;
+        rangeMax = max;
+        wholeNumbers = whole;
+        applyRange();
+        series.clear();
+        for (let i = 0; i < sets.length; ++i) {
+            const set = series.append(sets[i].label, sets[i].values);
+            if (!set)
+                continue;
+            set.color = ChartText.seriesColors[(series.count - 1) % ChartText.seriesColors.length];
+            set.borderColor = "white";
+        }
+        refresh();
     }
     function setIndexOf(barset) {
         for (let i = 0; i < series.count; ++i)

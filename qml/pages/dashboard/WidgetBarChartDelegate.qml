@@ -42,10 +42,13 @@ WidgetItem {
         anchors.fill: parent
         spacing: 0
 
+        // Without bars the chart draws nothing: it takes its width with its
+        // first bars, so that it draws no empty pictures before them.
         WidgetBarChart {
             id: smallChart
             Layout.fillHeight: true
             Layout.fillWidth: true
+            Layout.maximumWidth: hasData ? Number.POSITIVE_INFINITY : 0
             categories: root.barChart ? root.barChart.barCategoriesXAxisShortName : []
             labelsAngle: root.barChart ? root.barChart.axisXLegendAngle : 0
             labelsVisible: root.barChart ? root.barChart.axisXLegendVisible : true
@@ -67,15 +70,45 @@ WidgetItem {
 
         onClicked: root.openChart()
     }
+    // An answer's sets and range are held until its last one has come (the
+    // widget's load ends) and go to the chart at once.
+    QtObject {
+        id: answer
+
+        property real max: 0
+        property real min: 0
+        // The sets since the answer's clear; null outside an answer.
+        property var sets: null
+    }
     Connections {
         function onAppendBarSet(title, barSet) {
-            smallChart.appendSet(title, barSet);
+            if (answer.sets)
+                answer.sets.push({
+                    "label": title,
+                    "values": barSet
+                });
+            else
+                smallChart.appendSet(title, barSet);
         }
         function onClear() {
-            smallChart.clearSets();
+            answer.sets = [];
+            answer.min = smallChart.rangeMin;
+            answer.max = smallChart.rangeMax;
+        }
+        function onLoadingChanged() {
+            if (root.barChart.loading || !answer.sets)
+                return;
+            const sets = answer.sets;
+            answer.sets = null;
+            smallChart.setSets(sets, answer.min, answer.max);
         }
         function onRangeChanged(min, max) {
-            smallChart.setRange(min, max);
+            if (answer.sets) {
+                answer.min = min;
+                answer.max = max;
+            } else {
+                smallChart.setRange(min, max);
+            }
         }
 
         ignoreUnknownSignals: true

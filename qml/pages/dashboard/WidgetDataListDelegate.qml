@@ -18,6 +18,21 @@ WidgetItem {
         onHoveredChanged: lines.hoveredLine = lineAt(point.position)
         onPointChanged: lines.hoveredLine = lineAt(point.position)
     }
+    // The fonts and colour of a label, for the lines' titles and values:
+    // plain texts in the labels' look, without a control's palette and
+    // insets each. The style's label background is an empty picture: the
+    // probes make none.
+    Label {
+        id: probe
+        background: null
+        visible: false
+    }
+    Label {
+        id: boldProbe
+        background: null
+        font.bold: true
+        visible: false
+    }
     ListView {
         id: lines
 
@@ -53,26 +68,29 @@ WidgetItem {
                     toolTipLoader.active = true;
             }
 
-            // The style's label background is an empty picture: the labels
-            // of the lines make none.
-            Label {
+            // qmllint disable unqualified
+            Text {
                 anchors.left: parent.left
                 anchors.leftMargin: 5
                 anchors.right: valueLabel.left
                 anchors.verticalCenter: parent.verticalCenter
-                background: null
+                color: probe.color
                 elide: Text.ElideRight
+                font: probe.font
                 text: line.title
+                textFormat: Text.PlainText
             }
-            Label {
+            Text {
                 id: valueLabel
                 anchors.right: parent.right
                 anchors.rightMargin: 5
                 anchors.verticalCenter: parent.verticalCenter
-                background: null
-                font.bold: true
+                color: boldProbe.color
+                font: boldProbe.font
                 text: line.value
+                textFormat: Text.PlainText
             }
+            // qmllint enable unqualified
             // The line's tool tip, made when it first shows: most lines are
             // never hovered. It fills the line, so that the tool tip stands
             // where it would as the line's own child.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtCharts
+import ferrow.utils
 import "ChartText.js" as ChartText
 
 // A pie chart of a dashboard widget on a transparent light theme: each
@@ -30,6 +31,13 @@ ChartView {
         // qmllint disable
         Qt.callLater(refresh);
         // qmllint enable
+    }
+    // Replaces the slices with those of one answer ({label, value, color}
+    // each) and the legend follows once.
+    // The series takes them in one call, its legend made once.
+    function setSlices(slices) {
+        PieSlices.replace(series, slices, "white");
+        refresh();
     }
     // Copies the slices of another chart, in order.
     function copyFrom(other) {

@@ -36,11 +36,14 @@ WidgetItem {
     Item {
         anchors.fill: parent
 
+        // Without slices the chart draws nothing: it takes its room with its
+        // first slices, so that it draws no empty pictures before them.
         WidgetPieChart {
             id: smallChart
-            anchors.fill: parent
+            height: series.count > 0 ? parent.height : 0
             margins.right: smallLegend.width + 10
             objectName: "smallChart"
+            width: series.count > 0 ? parent.width : 0
         }
         VerticalChartLegend {
             id: smallLegend
@@ -59,19 +62,41 @@ WidgetItem {
 
         onClicked: root.openChart()
     }
+    // An answer's slices are held until its last one has come (the
+    // widget's load ends) and go to the chart at once.
+    QtObject {
+        id: answer
+
+        // The slices since the answer's clear; null outside an answer.
+        property var slices: null
+    }
     Connections {
         function onAppendPieSlice(label, sliceSet, color) {
-            smallChart.appendSlice(label, sliceSet, color);
+            if (answer.slices)
+                answer.slices.push({
+                    "label": label,
+                    "value": sliceSet,
+                    "color": color
+                });
+            else
+                smallChart.appendSlice(label, sliceSet, color);
         }
         function onClear() {
-            smallChart.clearSlices();
+            answer.slices = [];
         }
-        // The answer is in: the legend and the room it takes follow at
-        // once, so that the chart is laid out and drawn once for it.
+        // The answer is in: the slices, the legend and the room it takes
+        // follow at once, so that the chart is laid out and drawn once for
+        // it.
         function onLoadingChanged() {
             if (root.pieChart.loading)
                 return;
-            smallChart.refresh();
+            if (answer.slices) {
+                const slices = answer.slices;
+                answer.slices = null;
+                smallChart.setSlices(slices);
+            } else {
+                smallChart.refresh();
+            }
             smallLegend.forceLayout();
         }
 

@@ -30,6 +30,14 @@ WidgetItem {
 
     reloads: false
 
+    // The font and colour of a label, for the tiles' titles: plain texts in
+    // the labels' look, without a control's palette and insets each. The
+    // style's label background is an empty picture: the probe makes none.
+    Label {
+        id: probe
+        background: null
+        visible: false
+    }
     GridView {
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
@@ -67,15 +75,18 @@ WidgetItem {
                 sourceSize.width: 80
                 width: 60
             }
-            // The style's label background is an empty picture: none made.
-            Label {
+            Text {
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
-                background: null
+                // qmllint disable unqualified
+                color: probe.color
                 elide: Text.ElideRight
+                font: probe.font
+                // qmllint enable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.title
+                textFormat: Text.PlainText
             }
             MouseArea {
                 id: tileArea

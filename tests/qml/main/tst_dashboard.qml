@@ -481,9 +481,18 @@ TestCase {
         const combo = findChild(filter, "comboFilter");
         // "This Month" to start with.
         compare(combo.currentValue, 2);
-        combo.currentIndex = combo.indexOfValue(5);
-        combo.activated(combo.currentIndex);
+        // A click opens the list; a click on an entry chooses it.
+        mouseClick(combo);
+        tryCompare(combo.popup, "opened", true);
+        const entries = combo.popup.contentItem;
+        tryVerify(() => entries.itemAtIndex(combo.indexOfValue(5)) !== null);
+        const entry = entries.itemAtIndex(combo.indexOfValue(5));
+        compare(entry.text, combo.textAt(combo.indexOfValue(5)));
+        mouseClick(entry);
         compare(chart.calcByPeriod, 5);
+        compare(combo.currentValue, 5);
+        compare(combo.displayText, entry.text);
+        tryCompare(combo.popup, "visible", false);
         chart.calcByPeriod = 7;
         compare(combo.currentValue, 7);
         tryCompare(chart, "loading", false);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Fills a chart's pie series with all its slices in one call, so that the
+// series and its legend take them once instead of once per slice and per
+// colour set. Each QML engine gets an object of its own.
+class PieSlices : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PieSlices(QObject *parent = nullptr);
+
+    static PieSlices *create(QQmlEngine *engine, QJSEngine *);
+
+    // Replaces the slices of `series` (a PieSeries) with `slices`, each a map
+    // of label, value and color, in order, bordered in `borderColor`; false
+    // (and the series unchanged) when `series` is not a pie series.
+    Q_INVOKABLE static bool replace(QObject *series, const QVariantList &slices, const QColor &borderColor);
+};
