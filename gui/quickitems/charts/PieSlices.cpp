@@ -1,7 +1,7 @@
 #include "PieSlices.h"
 
-#include <QPieSeries>
-#include <QPieSlice>
+#include "tools/platform/LoadableModule.h"
+
 #include <QQmlEngine>
 #include <QVariantMap>
 
@@ -16,30 +16,10 @@ PieSlices *PieSlices::create(QQmlEngine *engine, QJSEngine *)
 
 bool PieSlices::replace(QObject *series, const QVariantList &slices, const QColor &borderColor)
 {
-    auto *pie = qobject_cast<QPieSeries *>(series);
-    if (!pie)
-        return false;
-    QList<QPieSlice *> made;
-    made.reserve(slices.size());
-    for (const QVariant &entry : slices) {
-        const QVariantMap slice = entry.toMap();
-        auto *item = new QPieSlice(slice.value(QStringLiteral("label")).toString(),
-            slice.value(QStringLiteral("value")).toDouble());
-        const QVariant color = slice.value(QStringLiteral("color"));
-        item->setColor(color.metaType() == QMetaType::fromType<QColor>() ? color.value<QColor>()
-                                                                          : QColor::fromString(color.toString()));
-        item->setBorderColor(borderColor);
-        made.append(item);
-    }
-    pie->clear();
-    if (made.isEmpty() || pie->append(made))
-        return true;
-    // The series refused the list (a slice it does not take): the others
-    // go in one by one.
-    for (QPieSlice *item : std::as_const(made))
-        if (!pie->append(item))
-            delete item;
-    return true;
+    using Replace = bool (*)(QObject *, const QVariantList &, const QColor &);
+    static const auto fill = reinterpret_cast<Replace>(
+        LoadableModule::resolve(QStringLiteral("piecharts"), "ferrowReplacePieSlices"));
+    return fill && fill(series, slices, borderColor);
 }
 
 #include "moc_PieSlices.cpp"
