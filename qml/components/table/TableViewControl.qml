@@ -183,6 +183,8 @@ Item {
             selectionHelper.lastCheckedRow = 0;
         }
     }
+    onHorizontalScrollBarPolicyChanged: bars.make()
+    onVerticalScrollBarPolicyChanged: bars.make()
     onWidthChanged: d.resizeTable(true, true)
 
     QtObject {
@@ -311,14 +313,10 @@ Item {
         model: root.model
         rowHeightProvider: () => root.rowsHeight
 
-        T.ScrollBar.horizontal: T.ScrollBar {
-            active: true
-            policy: root.horizontalScrollBarPolicy
-        }
-        T.ScrollBar.vertical: T.ScrollBar {
-            active: true
-            policy: root.verticalScrollBarPolicy
-        }
+        // Made when they first have something to show (the content
+        // overflows, or the policy keeps them on), then kept.
+        T.ScrollBar.horizontal: bars.horizontal
+        T.ScrollBar.vertical: bars.vertical
         // The cells reach the control by its id.
         // qmllint disable unqualified
         delegate: DelegateChooser {
@@ -390,8 +388,49 @@ Item {
             if (root.currentRow - 1 >= 0)
                 selectionHelper.select(root.currentRow - 1, Qt.NoModifier);
         }
-        onWidthChanged: d.resizeTable(true, true)
+        onContentHeightChanged: bars.make()
+        onContentWidthChanged: bars.make()
+        onHeightChanged: bars.make()
+        onWidthChanged: {
+            d.resizeTable(true, true);
+            bars.make();
+        }
     }
+    // The body's scroll bars, each made when it first has something to
+    // show: a table whose rows and columns fit makes none.
+    QtObject {
+        id: bars
+
+        property T.ScrollBar horizontal: null
+        property T.ScrollBar vertical: null
+
+        // A body not laid out yet has no size to overflow.
+        function make() {
+            if (body.width <= 0 || body.height <= 0)
+                return;
+            if (!horizontal && root.horizontalScrollBarPolicy !== T.ScrollBar.AlwaysOff && (root.horizontalScrollBarPolicy === T.ScrollBar.AlwaysOn || body.contentWidth > body.width))
+                horizontal = horizontalBar.createObject(body) as T.ScrollBar;
+            if (!vertical && root.verticalScrollBarPolicy !== T.ScrollBar.AlwaysOff && (root.verticalScrollBarPolicy === T.ScrollBar.AlwaysOn || body.contentHeight > body.height))
+                vertical = verticalBar.createObject(body) as T.ScrollBar;
+        }
+    }
+    // The bars reach the control by its id.
+    // qmllint disable unqualified
+    Component {
+        id: horizontalBar
+        T.ScrollBar {
+            active: true
+            policy: root.horizontalScrollBarPolicy
+        }
+    }
+    Component {
+        id: verticalBar
+        T.ScrollBar {
+            active: true
+            policy: root.verticalScrollBarPolicy
+        }
+    }
+    // qmllint enable unqualified
 
     // The empty area below the last row opens the table menu.
     MouseArea {
