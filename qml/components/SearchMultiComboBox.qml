@@ -250,7 +250,7 @@ ComboBox {
             if (content.active)
                 return;
             content.active = true;
-            const list = content.item.list;
+            const list = content.item["list"];
             for (let pass = 0; pass < 20; ++pass) {
                 const height = list.height;
                 list.forceLayout();
@@ -274,8 +274,9 @@ ComboBox {
             }
         }
         onOpened: {
-            content.item.field.forceActiveFocus();
-            content.item.list.positionViewAtBeginning();
+            const parts = content.item;
+            parts["field"].forceActiveFocus();
+            parts["list"].positionViewAtBeginning();
         }
     }
 
