@@ -63,17 +63,14 @@ Page {
         d.applyReadOnly();
         const view = viewLoader.item;
         const walk = !d.signalsConnected || reconnectSignals;
-        if (!readOnly) {
-            if (walk) {
-                d.connectEditSignals(view);
-                d.signalsConnected = true;
-            }
+        if (!readOnly && walk) {
+            d.connectLoadedView(view, d.itemId !== "");
+        } else if (!readOnly) {
             if (d.itemId !== "")
                 d.checkMandatoryEdits(view);
             else
                 d.resetHighlightMandatory(view);
-        }
-        if (walk) {
+        } else if (walk) {
             d.connectPopupOpenedForTabs(view);
             d.signalsConnected = true;
         }

@@ -45,6 +45,18 @@ QtObject {
     function blank(text) {
         return String(text === undefined || text === null ? "" : text).replace(/[\s$]/g, "") === "";
     }
+    // Whether the required-field check of a freshly loaded view is a single
+    // walk over it with nothing made or switched first.
+    function checkIsOneWalk() {
+        if (view !== null && typeof view["prepareMandatoryCheck"] === "function")
+            return false;
+        const bar = tabPanel;
+        const tabs = bar ? bar.count : 0;
+        if (tabs === 0)
+            return true;
+        const multipage = view !== null && view["multipage"] === true;
+        return bar.currentIndex === 0 && !multipage;
+    }
 
     // The required-field check over the view's tabs: a single-page view on
     // its first tab, a multipage view on every tab from the current one.
@@ -81,16 +93,22 @@ QtObject {
         for (const child of children(obj)) {
             if (!child)
                 continue;
-            if (child instanceof MoneyField && isNaN(child.money) && child.noEmpty)
-                child.money = 0;
-            if (("mandatory" in child) && child.visible && child.enabled && !child["readOnly"] && failsCheck(child)) {
-                child.highlightMandatory = true;
+            if (!checkOne(child))
                 result = false;
-            }
             if (hasChildren(child) && !checkMandatoryEditsByObject(child))
                 result = false;
         }
         return result;
+    }
+    // The required-field check of one control, marking it when it fails.
+    function checkOne(child) {
+        if (child instanceof MoneyField && isNaN(child.money) && child.noEmpty)
+            child.money = 0;
+        if (("mandatory" in child) && child.visible && child.enabled && !child["readOnly"] && failsCheck(child)) {
+            child.highlightMandatory = true;
+            return false;
+        }
+        return true;
     }
     // The rights of the signed-in user on this record, again whenever the
     // record gets an id.
@@ -108,11 +126,6 @@ QtObject {
         for (let i = 0; i < list.length; ++i)
             found.push(list[i]);
         return found;
-    }
-    // Whether obj has visual children, without copying them.
-    function hasChildren(obj) {
-        const list = obj.children;
-        return !!list && list.length > 0;
     }
     function connect(control, signalName) {
         const model = page["editModel"];
@@ -165,25 +178,60 @@ QtObject {
 
     // Edit tracking over obj's children: editing controls are connected,
     // tables and popups are forwarded, lists and loaders are followed.
-    // Every editing control kind of the program has its row here.
     function connectEditSignals(obj) {
         for (const child of children(obj)) {
             if (!child || child.ignoreEditTracking === true)
                 continue;
-            if ("bindingTarget" in child) {
-                connectControl(child);
-            } else if (child instanceof TimeField) {
-                connectPopupOpened(child);
-            } else if (child instanceof TableViewControl) {
-                connectTableError(child);
-            } else if (child instanceof ListView) {
-                followList(child);
-            } else if (child instanceof Loader) {
-                followLoader(child);
-            } else if (hasChildren(child)) {
+            if (connectOne(child) && hasChildren(child))
                 connectEditSignals(child);
-            }
         }
+    }
+    // What a freshly loaded view needs, in one walk over its controls:
+    // edit tracking, then the required-field check (check) or the reset
+    // of its marks, then the popups of tabs loaded later; the same as
+    // connectEditSignals, checkMandatoryEdits or resetHighlightMandatory,
+    // and connectPopupOpenedForTabs one after the other. The marks and the
+    // tab loaders are gathered in the walk and handled after it, in the
+    // order those walks reach them.
+    function connectLoadedView(obj, check) {
+        if (check && !checkIsOneWalk()) {
+            connectEditSignals(obj);
+            signalsConnected = true;
+            checkMandatoryEdits(obj);
+            connectPopupOpenedForTabs(obj);
+            return;
+        }
+        const found = {
+            "marked": [],
+            "loaders": []
+        };
+        walkLoadedView(obj, true, true, check ? 2 : 1, null, found);
+        signalsConnected = true;
+        for (const child of found.marked) {
+            if (check)
+                checkOne(child);
+            else
+                child.highlightMandatory = false;
+        }
+        for (const loader of found.loaders)
+            followTabLoader(loader);
+    }
+    // Edit tracking of one object; true when its children are tracked
+    // instead. Every editing control kind of the program has its row here.
+    function connectOne(child) {
+        if ("bindingTarget" in child)
+            connectControl(child);
+        else if (child instanceof TimeField)
+            connectPopupOpened(child);
+        else if (child instanceof TableViewControl)
+            connectTableError(child);
+        else if (child instanceof ListView)
+            followList(child);
+        else if (child instanceof Loader)
+            followLoader(child);
+        else
+            return true;
+        return false;
     }
     function connectPopupOpened(obj) {
         if (!obj || !obj.popupOpened)
@@ -197,15 +245,10 @@ QtObject {
         for (const child of children(obj)) {
             if (!child)
                 continue;
-            if (child instanceof Loader) {
-                if (handledOnce(child, "tabs"))
-                    child.loaded.connect(() => {
-                            if (isPopupOwner(child.item))
-                                connectPopupOpened(child.item);
-                        });
-            } else if (hasChildren(child)) {
+            if (child instanceof Loader)
+                followTabLoader(child);
+            else if (hasChildren(child))
                 connectPopupOpenedForTabs(child);
-            }
         }
     }
     function connectTableError(table) {
@@ -270,6 +313,13 @@ QtObject {
                 connectEditSignals(item);
             });
     }
+    function followTabLoader(loader) {
+        if (handledOnce(loader, "tabs"))
+            loader.loaded.connect(() => {
+                    if (isPopupOwner(loader.item))
+                        connectPopupOpened(loader.item);
+                });
+    }
     // Gives the loaded view the window's file viewer and message line,
     // which its tabs use.
     function handOverTools() {
@@ -292,6 +342,11 @@ QtObject {
                 "purpose": purpose
             });
         return true;
+    }
+    // Whether obj has visual children, without copying them.
+    function hasChildren(obj) {
+        const list = obj.children;
+        return !!list && list.length > 0;
     }
     // The fields in which the user chooses a record or a suggestion.
     function isChoiceField(obj) {
@@ -335,16 +390,57 @@ QtObject {
         for (const child of children(obj)) {
             if (!child)
                 continue;
-            if (child.mandatory === true && (isTextField(child) || child instanceof T.TextArea || child instanceof T.ComboBox || isChoiceField(child))) {
+            if (resetsMark(child)) {
                 child.highlightMandatory = false;
                 continue;
             }
             resetHighlightMandatory(child);
         }
     }
+    // A required control whose mark a reset clears; the reset goes no
+    // deeper there.
+    function resetsMark(child) {
+        return child.mandatory === true && (isTextField(child) || child instanceof T.TextArea || child instanceof T.ComboBox || isChoiceField(child));
+    }
     // The record view's tabs, when it has any.
     function tabsModel() {
         return view && view["tabPanelModel"] ? view["tabPanelModel"] : null;
+    }
+    // The walk of connectLoadedView over obj's children. edit, tabs and
+    // marks (1 reset, 2 check) say which of the separate walks reach obj's
+    // children; editItem is a ready loader's item, whose children (not
+    // itself) edit tracking reaches, as followLoader does.
+    function walkLoadedView(obj, edit, tabs, marks, editItem, found) {
+        for (const child of children(obj)) {
+            if (!child)
+                continue;
+            let editChildren = false;
+            let inner = null;
+            if (child === editItem) {
+                editChildren = true;
+            } else if (edit && child.ignoreEditTracking !== true) {
+                if (child instanceof Loader && child.status === Loader.Ready && child.item && child.item.parent === child)
+                    inner = child.item;
+                else
+                    editChildren = connectOne(child);
+            }
+            const isLoader = child instanceof Loader;
+            if (tabs && isLoader)
+                found.loaders.push(child);
+            const tabsChildren = tabs && !isLoader;
+            let marksChildren = 0;
+            if (marks === 2) {
+                found.marked.push(child);
+                marksChildren = 2;
+            } else if (marks === 1) {
+                if (resetsMark(child))
+                    found.marked.push(child);
+                else
+                    marksChildren = 1;
+            }
+            if ((editChildren || inner !== null || tabsChildren || marksChildren !== 0) && hasChildren(child))
+                walkLoadedView(child, editChildren, tabsChildren, marksChildren, inner, found);
+        }
     }
 
     onItemIdChanged: checkRights()

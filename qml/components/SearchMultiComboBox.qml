@@ -6,7 +6,8 @@ import ferrow.utils
 // a search field and the rows of a SearchMultiComboBoxModel, the ticked
 // ones first. The search runs 500 ms after the last typed character, or at
 // once on Return; closing the pop-up puts the ticked rows first and the
-// list back to unfiltered. An empty result offers to add a record.
+// list back to unfiltered. An empty result offers to add a record. The
+// pop-up's content is made when it first opens.
 ComboBox {
     id: root
 
@@ -23,7 +24,8 @@ ComboBox {
     property string foreignKeyNameField: ""
     property int minPopupHeight: 280
     property bool readOnly: false
-    property alias text: searchField.text
+    // The search text, the pop-up's search field's while it exists.
+    property string text: ""
 
     // A row was toggled, or the ticked set changed.
     signal toggled
@@ -98,135 +100,164 @@ ComboBox {
         width: root.width
         y: root.dropUp ? -Math.round(height) : 0
 
-        contentItem: Item {
-            implicitHeight: searchRow.height + 1 + Math.min(root.minPopupHeight, priv.tallestList) + 15
+        contentItem: Loader {
+            id: content
+            active: false
 
-            Column {
-                anchors.fill: parent
+            sourceComponent: Item {
+                // The parts the pop-up's handlers reach.
+                readonly property alias field: searchField
+                readonly property alias list: list
 
-                Item {
-                    id: searchRow
-                    height: searchField.height + 10
-                    width: parent.width
+                implicitHeight: searchRow.height + 1 + Math.min(root.minPopupHeight, priv.tallestList) + 15
 
-                    TextField {
-                        id: searchField
-                        function searchNow(event) {
-                            searchTimer.stop();
-                            root.runSearch();
-                            event.accepted = true;
-                        }
+                Column {
+                    anchors.fill: parent
 
-                        noUpper: true
-                        objectName: "searchField"
-                        placeholderText: "Search..."
-                        width: parent.width - 10
-                        x: 5
-                        y: 5
+                    Item {
+                        id: searchRow
+                        height: searchField.height + 10
+                        width: parent.width
 
-                        validator: RegularExpressionValidator {
-                            regularExpression: /[\dA-Za-z]*/
-                        }
+                        TextField {
+                            id: searchField
+                            function searchNow(event) {
+                                searchTimer.stop();
+                                root.runSearch();
+                                event.accepted = true;
+                            }
 
-                        Keys.onEnterPressed: event => searchField.searchNow(event)
-                        Keys.onReturnPressed: event => searchField.searchNow(event)
-                        onTextChanged: {
-                            if (root.model && root.model.searchText !== text)
-                                root.model.searchText = text;
-                        }
-                        onTextEdited: searchTimer.restart()
-                    }
-                }
-                Rectangle {
-                    color: "#ddd"
-                    height: 1
-                    width: parent.width
-                }
-                ListView {
-                    id: list
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    height: Math.min(root.minPopupHeight, priv.tallestList)
-                    model: root.model
-                    objectName: "searchList"
-                    width: parent.width
-
-                    delegate: T.CheckDelegate {
-                        id: row
-
-                        required property int index
-                        required property var model
-
-                        T.ToolTip.delay: 1000
-                        T.ToolTip.text: nameLabel.text
-                        T.ToolTip.visible: row.hovered && nameLabel.truncated
-                        checked: row.model.checked === true
-                        enabled: !root.readOnly
-                        highlighted: root.highlightedIndex === index
-                        width: root.width
-
-                        contentItem: T.Label {
-                            id: nameLabel
-                            elide: Text.ElideRight
-                            leftPadding: 10
-                            maximumLineCount: 1
-                            rightPadding: 33
-                            text: row.model.name !== undefined ? row.model.name : ""
-                            textFormat: Text.PlainText
-                            verticalAlignment: Text.AlignVCenter
-                        }
-
-                        onToggled: {
-                            if (row.model.checked !== checked)
-                                row.model.checked = checked;
-                            root.toggled();
-                        }
-                    }
-                    footer: Item {
-                        height: emptyLabel.visible ? 55 : 25
-                        width: list.width
-
-                        T.BusyIndicator {
-                            height: 25
-                            // Lists that load nothing from the service have no isFetching.
-                            running: root.model ? root.model.isFetching === true : false
-                            visible: running
-                            width: 25
-                            x: 9
-                        }
-                        T.Label {
-                            id: emptyLabel
-                            color: searchField.placeholderTextColor
-                            fontSizeMode: Text.HorizontalFit
-                            horizontalAlignment: Text.AlignHCenter
-                            objectName: "noMatchesLabel"
-                            text: "No matches found"
-                            textFormat: Text.PlainText
-                            visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
-                            width: root.width - 10
-                            wrapMode: Text.WordWrap
+                            noUpper: true
+                            objectName: "searchField"
+                            placeholderText: "Search..."
+                            width: parent.width - 10
                             x: 5
                             y: 5
-                        }
-                        HyperLabel {
-                            id: addNewLabel
-                            horizontalAlignment: Text.AlignHCenter
-                            objectName: "addNewLabel"
-                            richText: "<a href=\"download\">Add New</a>"
-                            visible: emptyLabel.visible && root.addNewAvailable
-                            width: emptyLabel.width
-                            x: 5
-                            y: emptyLabel.y + emptyLabel.height + 5
 
-                            onLinkActivated: root.addNew()
+                            validator: RegularExpressionValidator {
+                                regularExpression: /[\dA-Za-z]*/
+                            }
+
+                            Component.onCompleted: text = root.text
+                            Keys.onEnterPressed: event => searchField.searchNow(event)
+                            Keys.onReturnPressed: event => searchField.searchNow(event)
+                            onTextChanged: root.text = text
+                            onTextEdited: searchTimer.restart()
                         }
                     }
+                    Rectangle {
+                        color: "#ddd"
+                        height: 1
+                        width: parent.width
+                    }
+                    ListView {
+                        id: list
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        height: Math.min(root.minPopupHeight, priv.tallestList)
+                        model: root.model
+                        objectName: "searchList"
+                        width: parent.width
 
-                    onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
+                        delegate: T.CheckDelegate {
+                            id: row
+
+                            required property int index
+                            required property var model
+
+                            T.ToolTip.delay: 1000
+                            T.ToolTip.text: nameLabel.text
+                            T.ToolTip.visible: row.hovered && nameLabel.truncated
+                            checked: row.model.checked === true
+                            enabled: !root.readOnly
+                            highlighted: root.highlightedIndex === index
+                            width: root.width
+
+                            contentItem: T.Label {
+                                id: nameLabel
+                                elide: Text.ElideRight
+                                leftPadding: 10
+                                maximumLineCount: 1
+                                rightPadding: 33
+                                text: row.model.name !== undefined ? row.model.name : ""
+                                textFormat: Text.PlainText
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            onToggled: {
+                                if (row.model.checked !== checked)
+                                    row.model.checked = checked;
+                                root.toggled();
+                            }
+                        }
+                        footer: Item {
+                            height: emptyLabel.visible ? 55 : 25
+                            width: list.width
+
+                            T.BusyIndicator {
+                                height: 25
+                                // Lists that load nothing from the service have no isFetching.
+                                running: root.model ? root.model.isFetching === true : false
+                                visible: running
+                                width: 25
+                                x: 9
+                            }
+                            T.Label {
+                                id: emptyLabel
+                                color: searchField.placeholderTextColor
+                                fontSizeMode: Text.HorizontalFit
+                                horizontalAlignment: Text.AlignHCenter
+                                objectName: "noMatchesLabel"
+                                text: "No matches found"
+                                textFormat: Text.PlainText
+                                visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
+                                width: root.width - 10
+                                wrapMode: Text.WordWrap
+                                x: 5
+                                y: 5
+                            }
+                            HyperLabel {
+                                id: addNewLabel
+                                horizontalAlignment: Text.AlignHCenter
+                                objectName: "addNewLabel"
+                                richText: "<a href=\"download\">Add New</a>"
+                                visible: emptyLabel.visible && root.addNewAvailable
+                                width: emptyLabel.width
+                                x: 5
+                                y: emptyLabel.y + emptyLabel.height + 5
+
+                                onLinkActivated: root.addNew()
+                            }
+                        }
+
+                        onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
+                    }
+                }
+                Connections {
+                    function onTextChanged() {
+                        if (searchField.text !== root.text)
+                            searchField.text = root.text;
+                    }
+
+                    target: root
                 }
             }
         }
 
+        // The content is made before the pop-up is placed, and its list
+        // grown to the rows already there, so that it opens at its size.
+        onAboutToShow: {
+            if (content.active)
+                return;
+            content.active = true;
+            const list = content.item["list"];
+            for (let pass = 0; pass < 20; ++pass) {
+                const height = list.height;
+                list.forceLayout();
+                if (list.height === height)
+                    break;
+            }
+        }
         onActiveFocusChanged: {
             if (!activeFocus && !root.activeFocus && visible)
                 close();
@@ -237,21 +268,27 @@ ComboBox {
                 return;
             root.model.sortCheckedToTop();
             if (root.model.searchText !== "") {
-                searchField.text = "";
+                root.text = "";
                 root.model.searchText = "";
                 root.runSearch();
             }
         }
         onOpened: {
-            searchField.forceActiveFocus();
-            list.positionViewAtBeginning();
+            const parts = content.item;
+            parts["field"].forceActiveFocus();
+            parts["list"].positionViewAtBeginning();
         }
     }
 
-    // qmllint enable unqualified deferred-property-id
     onCurrentIndexChanged: {
         if (currentIndex !== -1)
             currentIndex = -1;
+    }
+
+    // qmllint enable unqualified deferred-property-id
+    onTextChanged: {
+        if (model && model.searchText !== text)
+            model.searchText = text;
     }
 
     Connections {
@@ -263,8 +300,8 @@ ComboBox {
                 root.runSearch();
         }
         function onSearchTextChanged() {
-            if (searchField.text !== root.model.searchText)
-                searchField.text = root.model.searchText;
+            if (root.text !== root.model.searchText)
+                root.text = root.model.searchText;
         }
 
         ignoreUnknownSignals: true

@@ -21,9 +21,9 @@ TestCase {
         verify(box);
         return box;
     }
+    // Opens the pop-up as a user does, which makes its content.
     function open(box) {
-        box.forceActiveFocus();
-        box.popup.open();
+        mouseClick(box);
         tryCompare(box.popup, "opened", true);
         const field = findChild(box.popup.contentItem, "searchField");
         tryVerify(() => field.activeFocus);
@@ -200,6 +200,8 @@ TestCase {
 
     height: 600
     name: "SearchMultiComboBox"
+    // The boxes are clicked open.
+    visible: true
     when: windowShown
     width: 800
 

@@ -25,11 +25,12 @@ TestCase {
         page = pageComponent.createObject(testCase);
         tryVerify(() => page.item !== null && !page.editModel.loading);
     }
-    function test_ignoredControlsChangeNothing() {
+    // The edit walk alone, or the loaded view's single walk.
+    function test_ignoredControlsChangeNothing(data) {
         const form = createTemporaryObject(trackedForm, testCase, {
                 "model": page.editModel
             });
-        page.d.connectEditSignals(form);
+        page.d[data.walk](form, false);
         const changes = signalSpy.createObject(form, {
                 "target": page.editModel,
                 "signalName": "modified"
@@ -40,9 +41,18 @@ TestCase {
         form.tracked.text = "typed";
         compare(changes.count, 1);
         // Walking again connects nothing twice.
-        page.d.connectEditSignals(form);
+        page.d[data.walk](form, false);
         form.tracked.text = "again";
         compare(changes.count, 2);
+    }
+    function test_ignoredControlsChangeNothing_data() {
+        return [{
+                "tag": "edit tracking",
+                "walk": "connectEditSignals"
+            }, {
+                "tag": "loaded view",
+                "walk": "connectLoadedView"
+            }];
     }
     function test_requiredFieldCheck(data) {
         const form = createTemporaryObject(data.form, testCase, data.properties);
@@ -51,6 +61,12 @@ TestCase {
         // The reset clears the marks of required controls.
         page.d.resetHighlightMandatory(form);
         compare(form.control.highlightMandatory === true, !data.passes && !form.control.mandatory);
+        // The loaded view's single walk marks and clears the same.
+        const loaded = createTemporaryObject(data.form, testCase, data.properties);
+        page.d.connectLoadedView(loaded, true);
+        compare(loaded.control.highlightMandatory === true, !data.passes);
+        page.d.connectLoadedView(loaded, false);
+        compare(loaded.control.highlightMandatory === true, !data.passes && !loaded.control.mandatory);
     }
     function test_requiredFieldCheck_data() {
         return [{
