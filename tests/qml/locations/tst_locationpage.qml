@@ -73,7 +73,9 @@ LocationsTestCase {
         verify(!page.addressField.visible);
         type(page.addressSuggestField, "Sky Harbor");
         tryVerify(() => model.addressSuggestionModel.rowCount() > 0, 10000, "suggestions");
-        const before = geocodes();
+        // Counted by the place's ZIP: a delayed geocoding of an earlier test
+        // may still reach the service meanwhile.
+        const placeGeocodes = () => bodies("maps/geocode", "POST").filter(body => body.zip === "85034").length;
         model.fillAddressInfo("0", true);
         compare(model.name, "SKY HARBOR FREIGHT CENTER");
         compare(model.address, "3400 E SKY HARBOR BLVD");
@@ -85,7 +87,7 @@ LocationsTestCase {
         keyClick(Qt.Key_Tab);
         model.geocode();
         wait(300);
-        compare(geocodes(), before, "a picked place is not geocoded");
+        compare(placeGeocodes(), 0, "a picked place is not geocoded");
     }
     function test_countryCompletesItsFirstLetter() {
         const page = open("locations", "");
