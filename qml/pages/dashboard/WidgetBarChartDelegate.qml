@@ -48,7 +48,7 @@ WidgetItem {
             id: smallChart
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.maximumWidth: hasData ? Number.POSITIVE_INFINITY : 0
+            Layout.maximumWidth: hasData ? Infinity : 0
             categories: root.barChart ? root.barChart.barCategoriesXAxisShortName : []
             labelsAngle: root.barChart ? root.barChart.axisXLegendAngle : 0
             labelsVisible: root.barChart ? root.barChart.axisXLegendVisible : true
