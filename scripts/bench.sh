@@ -20,6 +20,10 @@ else
   done
 fi
 export QT_QPA_PLATFORM=offscreen
+# As root the web engine (the order page's map) starts only without its sandbox.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 [ ${#programs[@]} -gt 0 ] || { echo "No benchmark programs built yet."; exit 0; }
 for name in "${programs[@]}"; do
   echo "== $name (load average $(cut -d' ' -f1-3 /proc/loadavg))"
