@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Imagine
-import ferrow.enums
+import ferrow.items
 import ferrow.utils
 
 // The push button of every page and dialog: hides itself when the user lacks

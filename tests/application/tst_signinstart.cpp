@@ -81,6 +81,12 @@ private Q_SLOTS:
         QTest::newRow("libxlsxwriter (workbooks)") << QStringLiteral("/libxlsxwriter.so");
         // The modules' folder: the program's layers are libferrow_*.so too.
         QTest::newRow("the program's modules") << QStringLiteral("/modules/libferrow_");
+        // Never: the program carries the layers' code itself, and their shared
+        // libraries (which the tests link) loaded as well would make a second
+        // meta-object of every class and a second copy of every singleton.
+        for (const char *layer : { "tools", "core", "catalogue", "integrations" })
+            QTest::newRow(qPrintable(QStringLiteral("the %1 layer's library").arg(QLatin1String(layer))))
+                << QStringLiteral("/libferrow_%1.so").arg(QLatin1String(layer));
     }
 
     void libraryWaitsForItsFirstUse()
