@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <netinet/in.h>
