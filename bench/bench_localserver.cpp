@@ -47,7 +47,8 @@ ServerOptions testOptions()
 
 // Starts the server program with the arguments and waits for its first line
 // (the port); the time from the spawn to that line, or a negative value when
-// the program printed no port. The program is killed afterwards.
+// the program printed no port. The program is stopped afterwards as the test
+// fixture stops it (SIGTERM), so that it removes its temporary folder.
 double secondsToPortLine(std::vector<std::string> arguments)
 {
     int out[2];
@@ -75,7 +76,7 @@ double secondsToPortLine(std::vector<std::string> arguments)
     ::close(out[0]);
     if (spawned != 0)
         return -1;
-    ::kill(pid, SIGKILL);
+    ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
     if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos)
         return -1;

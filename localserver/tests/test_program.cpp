@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,25 +34,34 @@ constexpr int startTimeoutMs = 10000;
 constexpr int startTimeoutMs = 10000;
 #endif
 
-// The program itself, started as the README and the client fixture start it.
+// The program itself, started as the README and the client fixture start it,
+// with this program's environment and the `environment` entries ("NAME=value")
+// added to it.
 class Program
 {
 public:
-    explicit Program(std::vector<std::string> args)
+    explicit Program(std::vector<std::string> args, std::vector<std::string> environment = {})
     {
         int out[2];
         if (::pipe2(out, O_CLOEXEC) != 0)
             return;
+        // Made before the fork: the child only calls what is safe there.
+        std::vector<char *> argv { const_cast<char *>(FERROW_LOCALSERVER_PATH) };
+        for (auto &arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        std::vector<char *> envp;
+        for (auto &entry : environment)
+            envp.push_back(entry.data());
+        for (char **entry = environ; *entry; ++entry)
+            envp.push_back(*entry);
+        envp.push_back(nullptr);
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(out[1], STDOUT_FILENO);
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, STDERR_FILENO);
-            std::vector<char *> argv { const_cast<char *>(FERROW_LOCALSERVER_PATH) };
-            for (auto &arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(FERROW_LOCALSERVER_PATH, argv.data());
+            ::execve(FERROW_LOCALSERVER_PATH, argv.data(), envp.data());
             ::_exit(127);
         }
         ::close(out[1]);
@@ -78,9 +90,9 @@ public:
         return line.substr(0, line.find('\n'));
     }
 
-    int stop()
+    int stop(int signal = SIGTERM)
     {
-        ::kill(m_pid, SIGTERM);
+        ::kill(m_pid, signal);
         return wait();
     }
     int wait()
@@ -164,6 +176,59 @@ TEST(ProgramTest, DataFolderKeepsAccountsSessionsAndEventsOwnerOnly)
     EXPECT_EQ(
         client.post("/test/events", { { "tenantId", "northwind" }, { "action", 1002 } }).json.value("id", 0),
         lastEvent + 1);
+}
+
+// In memory the program keeps its work files (the sample rate confirmations
+// and mileage exports it names in its log) in a temporary folder of its own,
+// there while it runs and gone once it has stopped: by either stop signal, or
+// when it cannot listen.
+TEST(ProgramTest, ScratchFolderInMemoryGoesWithTheProgram)
+{
+    // A port taken by a socket that shares it with nobody.
+    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(taken, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const std::string busyPort = std::to_string(ntohs(address.sin_port));
+    struct Case
+    {
+        const char *name;
+        std::string port;
+        int signal; // 0: the program ends by itself
+        int exitCode;
+    };
+    const Case cases[] = {
+        { "SIGTERM", "0", SIGTERM, 0 },
+        { "SIGINT", "0", SIGINT, 0 },
+        { "port in use", busyPort, 0, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryDir tmp;
+        Program program({ "--port", c.port, "--memory", "--demo" }, { "TMPDIR=" + tmp.path().string() });
+        if (c.signal != 0) {
+            ASSERT_FALSE(program.firstLine().empty());
+            std::vector<std::filesystem::path> folders;
+            for (const auto &entry : std::filesystem::directory_iterator(tmp.path()))
+                folders.push_back(entry.path());
+            ASSERT_EQ(folders.size(), 1u);
+            EXPECT_EQ(folders[0].filename().string().rfind("ferrow-localserver-", 0), 0u) << folders[0];
+            EXPECT_EQ(mode(folders[0]), 0700);
+            for (const char *samples : { "rate-confirmations", "mileage-exports" })
+                EXPECT_FALSE(std::filesystem::is_empty(folders[0] / samples)) << samples;
+            EXPECT_EQ(program.stop(c.signal), c.exitCode);
+        } else {
+            EXPECT_EQ(program.firstLine(), "");
+            EXPECT_EQ(program.wait(), c.exitCode);
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+    }
+    ::close(taken);
 }
 
 // The codes a person needs to try the two-factor and reset demo accounts

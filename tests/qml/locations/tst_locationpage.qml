@@ -206,10 +206,18 @@ LocationsTestCase {
         validated.wait(10000);
         compare(validated.signalArguments[0][0], false);
         validated.destroy();
+        // The dropped request is let finish: its answer comes within this
+        // test, not into the request log of the next.
+        tryVerify(() => geocodes() > 0, 10000, "the dropped geocoding came back");
     }
     function test_saveWaitsForTheGeocoder() {
         const id = addLocation("Save Waits");
         const page = open("locations", id);
+        // The user changes the zip the field shows. Its look-up answers
+        // after the record has loaded: a field still empty has nothing to
+        // select and delete, and once the stored zip shows it takes no
+        // more digits.
+        tryCompare(page.zipField, "text", "60606", 10000);
         TestServer.armDelay("maps/geocode", 800);
         // A geocoding can start and end between two looks at the flag: its signal counts.
         const geocoding = spy(page.editModel, "geocodingChanged");

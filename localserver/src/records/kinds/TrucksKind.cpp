@@ -11,7 +11,9 @@ RecordKind trucksKind()
         text("model", "Model"), field("year", FieldType::Integer, "Year"), text("vin", "VIN"),
         text("plate", "Plate"), text("plateState", "Plate state"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
-        field("driverId", FieldType::Integer, "Driver"), field("coDriverId", FieldType::Integer, "Co-driver"),
+        // Indexed: a driver's record finds the truck it drives by them.
+        indexed(field("driverId", FieldType::Integer, "Driver")),
+        indexed(field("coDriverId", FieldType::Integer, "Co-driver")),
         field("trailerId", FieldType::Integer, "Trailer"),
         field("locationId", FieldType::Integer, "Location"),
         field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id"),
