@@ -55,6 +55,11 @@ void HttpRequest::setAutoDelete(bool value)
     autoDelete = value;
 }
 
+void HttpRequest::setReportsSmallAnswersAtOnce(bool atOnce)
+{
+    reportsSmallAnswersAtOnce = atOnce;
+}
+
 void HttpRequest::setIsSheduledJob(bool scheduled)
 {
     isSheduledJob = scheduled;
