@@ -68,9 +68,6 @@ void WidgetModel::initRequest()
         m_request->deleteLater();
     }
     m_request = new HttpRequest();
-    // A widget's answer is small: taken in the turn it arrives, it is on
-    // the screen with the next frame, not one or two frames later.
-    m_request->setReportsSmallAnswersAtOnce(true);
 }
 
 void WidgetModel::sendWidgetRequest(const QString &path, const ReplyHandler &handler)

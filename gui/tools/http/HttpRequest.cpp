@@ -55,11 +55,6 @@ void HttpRequest::setAutoDelete(bool value)
     autoDelete = value;
 }
 
-void HttpRequest::setReportsSmallAnswersAtOnce(bool atOnce)
-{
-    reportsSmallAnswersAtOnce = atOnce;
-}
-
 void HttpRequest::setIsSheduledJob(bool scheduled)
 {
     isSheduledJob = scheduled;

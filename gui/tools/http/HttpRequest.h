@@ -24,9 +24,7 @@ class QNetworkReply;
 // token, waits for a running token refresh when the token is not usable,
 // handles redirects, retries, rejected tokens and asynchronous jobs, and
 // reports exactly once per send, on the GUI thread, after the reply was
-// parsed on the global thread pool (or, for an owner that asks for it, a
-// small good answer parsed and reported as its reply ends; never within
-// the verb's call). One object may be used for many sends,
+// parsed on the global thread pool. One object may be used for many sends,
 // one at a time; a request destroyed meanwhile reports to nobody.
 class HttpRequest : public QObject
 {
@@ -42,20 +40,12 @@ public:
     static constexpr int redirectLimit = 49;
     static constexpr int tokenResumeDelayMs = 1;
     static constexpr int autoDeleteDelayMs = 1;
-    // The largest answer an owner that asks for it gets parsed and reported
-    // as the reply ends (setReportsSmallAnswersAtOnce()).
-    static constexpr qsizetype atOnceAnswerLimit = 16 * 1024;
 
     explicit HttpRequest(QObject *parent = nullptr);
     ~HttpRequest() override;
 
     void setAutoDelete(bool autoDelete);
     void setIsSheduledJob(bool scheduled);
-    // A good answer of at most atOnceAnswerLimit bytes is parsed on the GUI
-    // thread and reported as its reply ends, in the same turn of the event
-    // loop, instead of after a parse on the pool (a turn later at least, and
-    // often after a frame). Errors and larger answers report as before.
-    void setReportsSmallAnswersAtOnce(bool atOnce);
     // From a verb until its finished() (retries, redirects and the steps of
     // a job of the service included).
     bool isInProgress() const { return inProgress; }
@@ -136,7 +126,6 @@ protected:
     qint64 sentTokenGeneration = 0;
     bool mediaRetried = false;
     bool autoDelete = false;
-    bool reportsSmallAnswersAtOnce = false;
     bool cancelPending = false;
     bool isSheduledJob = false;
     bool skipQuery = false;
@@ -158,9 +147,7 @@ private:
     void waitForRefresh(std::function<void()> resume);
     void handleValidResult(const QSharedPointer<HttpResult> &result);
     void handleJobStart(const QSharedPointer<HttpResult> &result);
-    // A reply's good answer (fromReply) may report at once; every other
-    // outcome reports in a later turn of the event loop.
-    void finish(const QSharedPointer<HttpResult> &result, bool fromReply = false);
+    void finish(const QSharedPointer<HttpResult> &result);
     void finishWithError(const QString &message, int status);
     void scheduleRetry(std::chrono::milliseconds delay, bool redirect);
     void scheduleTransientRetry(std::chrono::milliseconds delay);

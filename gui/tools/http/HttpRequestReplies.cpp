@@ -109,16 +109,16 @@ void HttpRequest::handleResult()
         handleValidResult(result);
         if (status == 204) {
             if (job.isEmpty()) {
-                finish(result, true);
+                finish(result);
             } else if (job.done) {
                 job = HttpJob();
-                finish(result, true);
+                finish(result);
             }
         } else if (status == 202) {
             handleJobStart(result);
         } else {
             job = HttpJob();
-            finish(result, true);
+            finish(result);
         }
         return;
     }
@@ -208,7 +208,7 @@ void HttpRequest::handleValidResult(const QSharedPointer<HttpResult> &result)
     result->file = file;
 }
 
-void HttpRequest::finish(const QSharedPointer<HttpResult> &result, bool fromReply)
+void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
 {
     transientRetryCount = 0;
     authRetryCount = 0;
@@ -232,27 +232,18 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result, bool fromRepl
     // The parse runs on the pool; the report comes back on this thread. The
     // watcher, not the request, carries the connection, so that a request
     // deleted meanwhile reports to nobody and nothing is left behind.
+    auto *watcher = new QFutureWatcher<void>;
     QPointer<HttpRequest> self(this);
     const quint64 generation = sendGeneration;
-    auto report = [self, result, generation] {
-        if (!self)
-            return;
-        // A verb called while this reply was parsed keeps its request busy.
-        if (self->sendGeneration == generation)
-            self->inProgress = false;
-        Q_EMIT self->finished(*result);
-        if (self && self->autoDelete)
-            QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
-    };
-    if (fromReply && reportsSmallAnswersAtOnce && result->jsonBody.size() <= atOnceAnswerLimit) {
-        // Last: the owner may delete the request in its handler.
-        result->parseResult();
-        report();
-        return;
-    }
-    auto *watcher = new QFutureWatcher<void>;
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, report] {
-        report();
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation] {
+        if (self) {
+            // A verb called while this reply was parsed keeps its request busy.
+            if (self->sendGeneration == generation)
+                self->inProgress = false;
+            Q_EMIT self->finished(*result);
+            if (self && self->autoDelete)
+                QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
+        }
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run([result] { result->parseResult(); }));

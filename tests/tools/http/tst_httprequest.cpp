@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -321,50 +320,6 @@ private Q_SLOTS:
             QVERIFY(parseThread.load() && parseThread.load() != QThread::currentThread());
         }
         QCOMPARE(spy.at(0).at(0).value<HttpResult>().parser->first().value("id").toInt(), 1);
-    }
-
-    // An owner that asks for it gets a small good answer parsed on the GUI
-    // thread as its reply ends; a larger one is parsed on the pool, and
-    // neither reports within the verb's call. A handler may delete the
-    // request.
-    void smallAnswersAtOnce_data()
-    {
-        QTest::addColumn<int>("items");
-        QTest::addColumn<bool>("atOnce");
-        QTest::newRow("small") << 3 << true;
-        // Each value takes 17 bytes of the body.
-        QTest::newRow("larger than the limit") << int(HttpRequest::atOnceAnswerLimit / 16) << false;
-    }
-
-    void smallAnswersAtOnce()
-    {
-        QFETCH(int, items);
-        QFETCH(bool, atOnce);
-        QVariantList values;
-        for (int i = 0; i < items; ++i)
-            values.append(QString(14, u'x'));
-        server->armFault(QStringLiteral("users/me"), 200, 1,
-            { { "body", QVariantMap { { "id", 7 }, { "values", values } } } });
-        auto *request = new WatchedRequest;
-        request->setReportsSmallAnswersAtOnce(true);
-        int reports = 0;
-        int id = 0;
-        qsizetype received = 0;
-        connect(request, &HttpRequest::finished, this, [&, request](const HttpResult &result) {
-            ++reports;
-            id = result.parser->first().value("id").toInt();
-            received = result.parser->first().value("values").toList().size();
-            delete request;
-        });
-        QPointer<HttpRequest> alive(request);
-        parseThread = nullptr;
-        request->get(QStringLiteral("users/me"));
-        QCOMPARE(reports, 0);
-        QTRY_VERIFY(!alive);
-        QCOMPARE(reports, 1);
-        QCOMPARE(id, 7);
-        QCOMPARE(received, qsizetype(items));
-        QCOMPARE(parseThread.load() == QThread::currentThread(), atOnce);
     }
 
     // The owner is deleted while the reply is being parsed: nobody hears of
