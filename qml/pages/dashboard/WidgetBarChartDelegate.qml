@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
 import "ChartText.js" as ChartText
@@ -27,6 +26,8 @@ WidgetItem {
     // qmllint disable
     readonly property BarChartPopup popup: popupLoader.item
     // qmllint enable
+    // The room above and below the legend.
+    readonly property int legendMargin: 10
     property bool showTimeSelectors: false
     readonly property alias smallChart: smallChart
 
@@ -38,29 +39,36 @@ WidgetItem {
             popupLoader.active = true;
     }
 
-    ColumnLayout {
+    // The chart over its legend, each sized by its bindings: the chart
+    // takes its size in the turn its answer comes, where a layout would
+    // hand it out only in the next frame and the chart draw its picture
+    // for it after that frame.
+    Item {
         anchors.fill: parent
-        spacing: 0
 
         // Without bars the chart draws nothing: it takes its width with its
         // first bars, so that it draws no empty pictures before them.
         WidgetBarChart {
             id: smallChart
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.maximumWidth: hasData ? Infinity : 0
             categories: root.barChart ? root.barChart.barCategoriesXAxisShortName : []
+            height: Math.max(0, legend.y - root.legendMargin)
             labelsAngle: root.barChart ? root.barChart.axisXLegendAngle : 0
             labelsVisible: root.barChart ? root.barChart.axisXLegendVisible : true
             objectName: "smallChart"
+            width: hasData ? parent.width : 0
         }
+        // On one line where it fits, centred under the chart, on whole
+        // pixels as a layout puts it (its texts are drawn alike).
         HorizontalChartLegend {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 10
-            Layout.maximumWidth: parent.width - ChartText.reservedWidth
-            Layout.topMargin: 10
+            id: legend
+
             legendData: smallChart.legendData
             objectName: "legend"
+            // Never narrower than its line: a rounded-down width would
+            // break it onto two.
+            width: Math.ceil(Math.max(0, Math.min(lineWidth, parent.width - ChartText.reservedWidth)))
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round(parent.height - root.legendMargin - height)
         }
     }
     MouseArea {
@@ -101,6 +109,9 @@ WidgetItem {
             const sets = answer.sets;
             answer.sets = null;
             smallChart.setSets(sets, answer.min, answer.max);
+            // The legend's lines now, so that the chart's height is final
+            // in this turn too.
+            legend.forceLayout();
         }
         function onRangeChanged(min, max) {
             if (answer.sets) {
