@@ -105,7 +105,11 @@ Rectangle {
     }
     // The busy indicator serves the first load only: it goes when that
     // load ends, and with it the style's fade, which would keep the window
-    // drawing a hidden picture for a quarter of a second.
+    // drawing a hidden picture for a quarter of a second. A widget loads
+    // as soon as it is complete, so the indicator runs from the start
+    // while there is a widget: the style picks its picture by the running
+    // state and would read a second one when it starts running, and a
+    // third when it stops just before it goes.
     Loader {
         active: !priv.loadedOnce
         anchors.centerIn: parent
@@ -113,8 +117,8 @@ Rectangle {
         sourceComponent: T.BusyIndicator {
             objectName: "busyIndicator"
             // qmllint disable unqualified
-            running: root.busy
-            visible: root.busy
+            running: root.widgetModel !== null
+            visible: running
             // qmllint enable unqualified
         }
     }
