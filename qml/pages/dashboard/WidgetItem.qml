@@ -107,9 +107,8 @@ Rectangle {
     // load ends, and with it the style's fade, which would keep the window
     // drawing a hidden picture for a quarter of a second. A widget loads
     // as soon as it is complete, so the indicator runs from the start
-    // while there is a widget: the style picks its picture by the running
-    // state and would read a second one when it starts running, and a
-    // third when it stops just before it goes.
+    // while there is a widget: made stopped and started by the load, the
+    // style's indicator would fade in through the whole first load.
     Loader {
         active: !priv.loadedOnce
         anchors.centerIn: parent
