@@ -105,10 +105,7 @@ Rectangle {
     }
     // The busy indicator serves the first load only: it goes when that
     // load ends, and with it the style's fade, which would keep the window
-    // drawing a hidden picture for a quarter of a second. A widget loads
-    // as soon as it is complete, so the indicator runs from the start
-    // while there is a widget: made stopped and started by the load, the
-    // style's indicator would fade in through the whole first load.
+    // drawing a hidden picture for a quarter of a second.
     Loader {
         active: !priv.loadedOnce
         anchors.centerIn: parent
@@ -116,8 +113,8 @@ Rectangle {
         sourceComponent: T.BusyIndicator {
             objectName: "busyIndicator"
             // qmllint disable unqualified
-            running: root.widgetModel !== null
-            visible: running
+            running: root.busy
+            visible: root.busy
             // qmllint enable unqualified
         }
     }
