@@ -27,7 +27,7 @@ TestCase {
         return out;
     }
     // What the page says of one record: "" when its check passes.
-    function refusal(window, record) {
+    function refusal(window, record, expected) {
         const page = pageComponent.createObject(host.contentItem, {
                 "name": window
             });
@@ -42,17 +42,23 @@ TestCase {
                 return "does not open: " + page.editModel.errorText();
             if (page.readOnly)
                 return "";
+            // What the page enables only once its own look-ups answer: the
+            // check judges the controls as the user then sees them.
+            const ready = settled[window];
+            if (ready && !tryVerifyQuietly(() => ready(page.item), 15000))
+                return "does not settle";
             // The page's lists and look-ups fill its controls after the
             // record arrives: the check passes once they have (on a loaded
-            // machine a list may take seconds; a record that passes does not
+            // machine a list may take seconds; a record that passes, or one
+            // refused on purpose once it gets the expected answer, does not
             // wait for the bound).
-            const passes = () => {
+            const answer = () => {
                 page.d.resetHighlightMandatory(page.item);
-                return page.highlightMandatoryFields(page.item);
+                return page.highlightMandatoryFields(page.item) ? "" : "refused by the page: " + marked(page.item).join(", ");
             };
-            if (tryVerifyQuietly(passes, 10000))
-                return "";
-            return "refused by the page: " + marked(page.item).join(", ");
+            let last = "";
+            tryVerifyQuietly(() => (last = answer()) === "" || last === expected, 10000);
+            return last;
         } finally {
             page.d.modified = false;
             page.destroy();
@@ -64,9 +70,21 @@ TestCase {
     // Made whole by the demo's order and filler seeds: the generic records
     // of kinds whose other demo records are complete.
     readonly property var fillerRecords: ["accounts/1", "accounts/2", "accounts/3", "carriers/1", "carriers/2", "carriers/3", "carriers/1/charges/1", "carriers/2/charges/2", "carriers/3/charges/3", "charges-codes/1", "charges-codes/2", "charges-codes/3", "wire-codes/1", "wire-codes/2", "wire-codes/3", "fuel-card-transactions/3"]
+    // Demo records kept incomplete on purpose, with the check's answer on
+    // them: the TONU order has no billing type (for the invoicing screen's
+    // orders billed neither way), which its page asks for before a save.
+    readonly property var refusedOnPurpose: ({
+            "orders/22": "refused by the page: billingTypeField"
+        })
     // Windows that open no stored record to save: a stored bid is never
     // changed, its window makes new bids.
     readonly property var newOnly: ["order_bids"]
+    // Per window, when the page has what it fills after the record: an
+    // order's billing method and type stay disabled (and unchecked) until
+    // the bill-to customer's billing information has arrived.
+    readonly property var settled: ({
+            "orders": item => item.d.billingInfoLoaded === true
+        })
     // The records listed so far, in the walk's order: the count that shares
     // them out between the parts of the walk.
     property int walked: 0
@@ -85,9 +103,10 @@ TestCase {
                 continue;
             if (fillerRecords.includes(record.path))
                 continue;
-            const why = refusal(data.window, record);
-            if (why !== "")
-                failures.push(record.path + ": " + why);
+            const expected = refusedOnPurpose[record.path] || "";
+            const why = refusal(data.window, record, expected);
+            if (why !== expected)
+                failures.push(record.path + ": " + (why || "passes, expected: " + expected));
         }
         verify(failures.length === 0, "\n" + failures.join("\n"));
     }
