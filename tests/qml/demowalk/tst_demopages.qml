@@ -27,7 +27,7 @@ TestCase {
         return out;
     }
     // What the page says of one record: "" when its check passes.
-    function refusal(window, record, expected) {
+    function refusal(window, record) {
         const page = pageComponent.createObject(host.contentItem, {
                 "name": window
             });
@@ -49,16 +49,15 @@ TestCase {
                 return "does not settle";
             // The page's lists and look-ups fill its controls after the
             // record arrives: the check passes once they have (on a loaded
-            // machine a list may take seconds; a record that passes, or one
-            // refused on purpose once it gets the expected answer, does not
+            // machine a list may take seconds; a record that passes does not
             // wait for the bound).
-            const answer = () => {
+            const passes = () => {
                 page.d.resetHighlightMandatory(page.item);
-                return page.highlightMandatoryFields(page.item) ? "" : "refused by the page: " + marked(page.item).join(", ");
+                return page.highlightMandatoryFields(page.item);
             };
-            let last = "";
-            tryVerifyQuietly(() => (last = answer()) === "" || last === expected, 10000);
-            return last;
+            if (tryVerifyQuietly(passes, 10000))
+                return "";
+            return "refused by the page: " + marked(page.item).join(", ");
         } finally {
             page.d.modified = false;
             page.destroy();
@@ -70,12 +69,6 @@ TestCase {
     // Made whole by the demo's order and filler seeds: the generic records
     // of kinds whose other demo records are complete.
     readonly property var fillerRecords: ["accounts/1", "accounts/2", "accounts/3", "carriers/1", "carriers/2", "carriers/3", "carriers/1/charges/1", "carriers/2/charges/2", "carriers/3/charges/3", "charges-codes/1", "charges-codes/2", "charges-codes/3", "wire-codes/1", "wire-codes/2", "wire-codes/3", "fuel-card-transactions/3"]
-    // Demo records kept incomplete on purpose, with the check's answer on
-    // them: the TONU order has no billing type (for the invoicing screen's
-    // orders billed neither way), which its page asks for before a save.
-    readonly property var refusedOnPurpose: ({
-            "orders/22": "refused by the page: billingTypeField"
-        })
     // Windows that open no stored record to save: a stored bid is never
     // changed, its window makes new bids.
     readonly property var newOnly: ["order_bids"]
@@ -103,10 +96,9 @@ TestCase {
                 continue;
             if (fillerRecords.includes(record.path))
                 continue;
-            const expected = refusedOnPurpose[record.path] || "";
-            const why = refusal(data.window, record, expected);
-            if (why !== expected)
-                failures.push(record.path + ": " + (why || "passes, expected: " + expected));
+            const why = refusal(data.window, record);
+            if (why !== "")
+                failures.push(record.path + ": " + why);
         }
         verify(failures.length === 0, "\n" + failures.join("\n"));
     }
