@@ -186,10 +186,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["invoicingCompanyName"] = demoOrdersTextOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";
     const std::string payer = plan.customer;
-    // A TONU order is billed by no one until it is settled with the customer.
-    f["billingType"] = status == "TONU"                                      ? "None"
-        : payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring"
-                                                                     : "Direct";
+    // A TONU order is billed as well: the customer pays the truck ordered
+    // and not used.
+    f["billingType"] = payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring" : "Direct";
 
     // What moves.
     f["commodity"] = plan.commodity;

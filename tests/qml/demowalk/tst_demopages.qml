@@ -42,6 +42,11 @@ TestCase {
                 return "does not open: " + page.editModel.errorText();
             if (page.readOnly)
                 return "";
+            // What the page enables only once its own look-ups answer: the
+            // check judges the controls as the user then sees them.
+            const ready = settled[window];
+            if (ready && !tryVerifyQuietly(() => ready(page.item), 15000))
+                return "does not settle";
             // The page's lists and look-ups fill its controls after the
             // record arrives: the check passes once they have (on a loaded
             // machine a list may take seconds; a record that passes does not
@@ -67,6 +72,12 @@ TestCase {
     // Windows that open no stored record to save: a stored bid is never
     // changed, its window makes new bids.
     readonly property var newOnly: ["order_bids"]
+    // Per window, when the page has what it fills after the record: an
+    // order's billing method and type stay disabled (and unchecked) until
+    // the bill-to customer's billing information has arrived.
+    readonly property var settled: ({
+            "orders": item => item.d.billingInfoLoaded === true
+        })
     // The records listed so far, in the walk's order: the count that shares
     // them out between the parts of the walk.
     property int walked: 0
