@@ -76,8 +76,19 @@ double secondsToPortLine(std::vector<std::string> arguments)
     ::close(out[0]);
     if (spawned != 0)
         return -1;
+    // As the test fixture does: SIGTERM, and SIGKILL when the program has
+    // not ended five seconds later (a stop right after the port line can
+    // hang in the service's shutdown).
     ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
+    const auto stopBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > stopBy) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            break;
+        }
+        ::usleep(1000);
+    }
     if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos)
         return -1;
     return std::chrono::duration<double>(end - start).count();
