@@ -77,8 +77,7 @@ double secondsToPortLine(std::vector<std::string> arguments)
     if (spawned != 0)
         return -1;
     // As the test fixture does: SIGTERM, and SIGKILL when the program has
-    // not ended five seconds later (a stop right after the port line can
-    // hang in the service's shutdown).
+    // not ended five seconds later.
     ::kill(pid, SIGTERM);
     const auto stopBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (::waitpid(pid, nullptr, WNOHANG) == 0) {

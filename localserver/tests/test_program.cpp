@@ -1,5 +1,7 @@
 #include "TestClient.h"
 
+#include "app/Server.h"
+
 #include "database/Database.h"
 #include "demo/DemoData.h"
 
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -132,6 +135,32 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// A stop that comes before run() serves (a SIGTERM right after the port
+// line) still ends it: the HTTP server alone would ignore it and serve on.
+TEST(ProgramTest, StopBeforeOrWhileRunStartsEndsIt)
+{
+    ServerOptions options;
+    options.port = 0;
+    options.memory = true;
+    options.threads = 2;
+    for (const bool beforeRun : { true, false }) {
+        for (int round = 0; round < (beforeRun ? 1 : 20); ++round) {
+            Server server(options);
+            ASSERT_GT(server.bind(), 0);
+            if (beforeRun)
+                server.stop();
+            auto running = std::async(std::launch::async, [&server] { server.run(); });
+            if (!beforeRun)
+                server.stop();
+            const bool ended = running.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            if (!ended)
+                server.stop(); // serving by now, so this one takes
+            ASSERT_TRUE(ended) << (beforeRun ? "stopped before run()" : "stopped as run() starts") << ", round "
+                               << round;
+        }
+    }
+}
 
 TEST(ProgramTest, FirstLineIsThePortAndTermStops)
 {

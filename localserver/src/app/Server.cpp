@@ -143,6 +143,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace localserver {
@@ -289,6 +293,11 @@ struct Server::Parts
     std::unique_ptr<TestHooks> hooks;
     CodeMailer mailer;
     httplib::Server http;
+    // The HTTP server ignores a stop that comes before it serves: run() and
+    // stop() tell each other (see stop()).
+    std::atomic<bool> runStarted { false };
+    std::atomic<bool> runEnded { false };
+    std::atomic<bool> stopRequested { false };
     Authenticator authenticator;
     Api api;
     SignInRoutes signIn;
@@ -730,15 +739,24 @@ int Server::bind()
 
 void Server::run()
 {
-    m->http.listen_after_bind();
+    m->runStarted = true;
+    if (!m->stopRequested)
+        m->http.listen_after_bind();
+    m->runEnded = true;
 }
 
 void Server::stop()
 {
     if (!m)
         return;
+    m->stopRequested = true;
     m->events.shutdown(); // ends the open streams, whose threads the pool joins
     m->jobs.shutdown();
+    // A stop before run() has begun makes run() return at once; one while
+    // run() is starting waits until it serves, which the HTTP server needs
+    // to take the stop.
+    while (m->runStarted && !m->runEnded && !m->http.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m->http.stop();
 }
 
