@@ -70,12 +70,18 @@ ChartView {
 
     // Adds a set with the next series colour; null when it cannot be made.
     function appendSet(label, values) {
+        const set = addColouredSet(label, values);
+        if (set)
+            refresh();
+        return set;
+    }
+    // The set in the next series colour, without the refresh that follows.
+    function addColouredSet(label, values) {
         const set = series.append(label, values);
         if (!set)
             return null;
         set.color = ChartText.seriesColors[(series.count - 1) % ChartText.seriesColors.length];
         set.borderColor = "white";
-        refresh();
         return set;
     }
     // The centre of the bar of set `setIndex` in category `index` and the
@@ -147,13 +153,8 @@ ChartView {
         wholeNumbers = whole;
         applyRange();
         series.clear();
-        for (let i = 0; i < sets.length; ++i) {
-            const set = series.append(sets[i].label, sets[i].values);
-            if (!set)
-                continue;
-            set.color = ChartText.seriesColors[(series.count - 1) % ChartText.seriesColors.length];
-            set.borderColor = "white";
-        }
+        for (let i = 0; i < sets.length; ++i)
+            addColouredSet(sets[i].label, sets[i].values);
         refresh();
     }
     function setIndexOf(barset) {
