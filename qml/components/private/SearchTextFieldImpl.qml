@@ -273,6 +273,7 @@ FocusScope {
     Timer {
         id: suggestionTimer
         interval: Timing.ms(500)
+        objectName: "suggestionTimer"
 
         onTriggered: root.helper.initSuggestions()
     }

@@ -186,22 +186,28 @@ TestCase {
         compare(window.page.title, "Order - " + model.itemId);
     }
 
-    // Types the text into the field and clicks the suggestion that holds the words.
+    // Types the text and clicks the suggestion that holds the words, once
+    // the list shows the answer to the whole text and has drawn it: a slow
+    // machine also gets answers to what was typed so far, and the list
+    // closes for each newer search.
     function chooseSuggestion(field, text, words) {
         field.forceActiveFocus();
         for (const character of text)
             keyClick(character);
         const popup = findChild(field, "suggestionPopup");
-        tryVerify(() => popup.opened, 10000);
-        const list = popup.list;
-        for (let row = 0; row < list.count; ++row) {
-            const item = list.itemAtIndex(row);
-            if (item.text.indexOf(words) !== -1) {
-                mouseClick(item);
-                return;
+        const searchWaits = findChild(field, "suggestionTimer");
+        const row = () => {
+            const list = popup.list;
+            for (let index = 0; index < list.count; ++index) {
+                const item = list.itemAtIndex(index);
+                if (item && item.text.indexOf(words) !== -1)
+                    return item;
             }
-        }
-        fail("No suggestion holds " + words);
+            return null;
+        };
+        tryVerify(() => !searchWaits.running && popup.opened && row() !== null, 10000, "No suggestion holds " + words);
+        waitForRendering(popup.contentItem);
+        mouseClick(row());
     }
     // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
     // rejected again ("Resend 990") through the reason dialog.
