@@ -42,6 +42,10 @@ QString qmlPluginPreloadName(const QString &qmldirPath)
 
 void QmlPluginPreload::load()
 {
+    // Folders named in these come before Qt's own, and may hold other
+    // builds of the modules: the engine then decides alone what it opens.
+    if (qEnvironmentVariableIsSet("QML_IMPORT_PATH") || qEnvironmentVariableIsSet("QML2_IMPORT_PATH"))
+        return;
     const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
     for (const char *module : qmlPluginPreloadModules) {
         const QString folder = imports + QLatin1Char('/') + QLatin1String(module);

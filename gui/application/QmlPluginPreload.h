@@ -18,6 +18,7 @@ public:
 
     // Opens the libraries (never unloaded, as the engine's are not). A
     // module or plugin that is not there is passed over: the engine reports
-    // it as before.
+    // it as before. Does nothing when QML_IMPORT_PATH or QML2_IMPORT_PATH
+    // names folders of modules, which the engine looks in first.
     static void load();
 };
