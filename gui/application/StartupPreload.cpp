@@ -1,6 +1,7 @@
 #include "StartupPreload.h"
 
 #include "ApplicationFonts.h"
+#include "QmlPluginPreload.h"
 
 #include <QFontDatabase>
 #include <QImageReader>
@@ -9,6 +10,7 @@ std::thread StartupPreload::start()
 {
     return std::thread([] {
         ApplicationFonts::add();
+        QmlPluginPreload::load();
         QFontDatabase::families();
         QImageReader::supportedImageFormats();
     });
