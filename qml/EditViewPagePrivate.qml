@@ -15,8 +15,9 @@ QtObject {
 
     property bool closeAfterSave: false
     property bool editable: true
-    // Views and loaders already handled, so that a second walk adds nothing.
-    property var handled: []
+    // Views and loaders already handled, one list for each purpose ("list",
+    // "loader", "tabs"), so that a second walk adds nothing.
+    property var handled: ({})
     property string itemId: ""
     property bool modified: false
     property int openTabAfterSaveAtRow: -1
@@ -332,15 +333,20 @@ QtObject {
     }
 
     // True the first time an object is seen for a purpose.
+    // Every loader of a table's cells and pager passes here, so the lists
+    // grow with each tab opened: an indexed loop over the purpose's own list
+    // makes no iterator step objects.
     function handledOnce(obj, purpose) {
-        for (const entry of handled) {
-            if (entry.object === obj && entry.purpose === purpose)
+        let seen = handled[purpose];
+        if (!seen) {
+            seen = [];
+            handled[purpose] = seen;
+        }
+        for (let i = 0; i < seen.length; ++i) {
+            if (seen[i] === obj)
                 return false;
         }
-        handled.push({
-                "object": obj,
-                "purpose": purpose
-            });
+        seen.push(obj);
         return true;
     }
     // Whether obj has visual children, without copying them.
