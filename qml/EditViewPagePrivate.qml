@@ -91,7 +91,9 @@ QtObject {
     // missing or not acceptable; true when none is.
     function checkMandatoryEditsByObject(obj) {
         let result = true;
-        for (const child of children(obj)) {
+        const items = children(obj);
+        for (let i = 0; i < items.length; ++i) {
+            const child = items[i];
             if (!child)
                 continue;
             if (!checkOne(child))
@@ -118,7 +120,8 @@ QtObject {
         const isNew = model ? model.isNew : parseInt(itemId || "0") === 0;
         editable = EditFactory.isEditable(page["name"], isNew);
     }
-    // The visual children of obj as an array.
+    // The visual children of obj as an array. The walks read it by index:
+    // a for-of loop makes an iterator step object for every child.
     function children(obj) {
         const found = [];
         const list = obj ? obj.children : null;
@@ -180,7 +183,9 @@ QtObject {
     // Edit tracking over obj's children: editing controls are connected,
     // tables and popups are forwarded, lists and loaders are followed.
     function connectEditSignals(obj) {
-        for (const child of children(obj)) {
+        const items = children(obj);
+        for (let i = 0; i < items.length; ++i) {
+            const child = items[i];
             if (!child || child.ignoreEditTracking === true)
                 continue;
             if (connectOne(child) && hasChildren(child))
@@ -208,14 +213,15 @@ QtObject {
         };
         walkLoadedView(obj, true, true, check ? 2 : 1, null, found);
         signalsConnected = true;
-        for (const child of found.marked) {
+        for (let i = 0; i < found.marked.length; ++i) {
+            const child = found.marked[i];
             if (check)
                 checkOne(child);
             else
                 child.highlightMandatory = false;
         }
-        for (const loader of found.loaders)
-            followTabLoader(loader);
+        for (let i = 0; i < found.loaders.length; ++i)
+            followTabLoader(found.loaders[i]);
     }
     // Edit tracking of one object; true when its children are tracked
     // instead. Every editing control kind of the program has its row here.
@@ -243,7 +249,9 @@ QtObject {
 
     // Loaders that later load a file or photo table forward its popups.
     function connectPopupOpenedForTabs(obj) {
-        for (const child of children(obj)) {
+        const items = children(obj);
+        for (let i = 0; i < items.length; ++i) {
+            const child = items[i];
             if (!child)
                 continue;
             if (child instanceof Loader)
@@ -332,10 +340,9 @@ QtObject {
             view["notifier"] = page["messageNotifier"];
     }
 
-    // True the first time an object is seen for a purpose.
-    // Every loader of a table's cells and pager passes here, so the lists
-    // grow with each tab opened: an indexed loop over the purpose's own list
-    // makes no iterator step objects.
+    // True the first time an object is seen for a purpose. Every loader of
+    // a table's cells and pager passes here, so the lists grow with each tab
+    // opened: each purpose has its own, read by index.
     function handledOnce(obj, purpose) {
         let seen = handled[purpose];
         if (!seen) {
@@ -393,7 +400,9 @@ QtObject {
         page["close"]();
     }
     function resetHighlightMandatory(obj) {
-        for (const child of children(obj)) {
+        const items = children(obj);
+        for (let i = 0; i < items.length; ++i) {
+            const child = items[i];
             if (!child)
                 continue;
             if (resetsMark(child)) {
@@ -417,7 +426,9 @@ QtObject {
     // children; editItem is a ready loader's item, whose children (not
     // itself) edit tracking reaches, as followLoader does.
     function walkLoadedView(obj, edit, tabs, marks, editItem, found) {
-        for (const child of children(obj)) {
+        const items = children(obj);
+        for (let i = 0; i < items.length; ++i) {
+            const child = items[i];
             if (!child)
                 continue;
             let editChildren = false;
