@@ -68,9 +68,11 @@ WidgetItem {
             onHoveredChanged: {
                 if (hovered && line.toolTip !== "" && !line.toolTipMade) {
                     line.toolTipMade = true;
+                    // qmllint disable unqualified
                     lineToolTip.createObject(line, {
                         "line": line
                     });
+                    // qmllint enable unqualified
                 }
             }
 
