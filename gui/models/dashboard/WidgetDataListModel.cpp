@@ -58,14 +58,18 @@ QHash<int, QByteArray> WidgetDataListModel::roleNames() const
 
 void WidgetDataListModel::handleReply(const HttpResult &result)
 {
-    clearData();
+    // The answer's lines replace the old ones in one reset: the list makes
+    // its rows once, not row by row.
+    QList<Line> answer;
     if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-            addData(row.value(QStringLiteral("title")).toString(),
-                row.value(QStringLiteral("value")).toString(),
-                row.value(QStringLiteral("tooltip")).toString());
+            answer.append({ row.value(QStringLiteral("title")).toString(),
+                row.value(QStringLiteral("value")).toString(), row.value(QStringLiteral("tooltip")).toString() });
         }
     }
+    beginResetModel();
+    lines = std::move(answer);
+    endResetModel();
     setLoading(false);
 }
 

@@ -22,4 +22,12 @@ bool PieSlices::replace(QObject *series, const QVariantList &slices, const QColo
     return fill && fill(series, slices, borderColor);
 }
 
+bool PieSlices::layOutChart(QObject *series)
+{
+    using LayOut = bool (*)(QObject *);
+    static const auto layOut
+        = reinterpret_cast<LayOut>(LoadableModule::resolve(QStringLiteral("piecharts"), "ferrowLayOutChart"));
+    return layOut && layOut(series);
+}
+
 #include "moc_PieSlices.cpp"

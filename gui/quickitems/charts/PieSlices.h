@@ -9,7 +9,8 @@ class QJSEngine;
 
 // Fills a chart's pie series with all its slices in one call, so that the
 // series and its legend take them once instead of once per slice and per
-// colour set. Each QML engine gets an object of its own.
+// colour set; and lays a chart out at once. Each QML engine gets an object
+// of its own.
 class PieSlices : public QObject
 {
     Q_OBJECT
@@ -23,4 +24,9 @@ public:
     // of label, value and color, in order, bordered in `borderColor`; false
     // (and the series unchanged) when `series` is not a pie series.
     Q_INVOKABLE static bool replace(QObject *series, const QVariantList &slices, const QColor &borderColor);
+    // Lays out the chart of `series` (any chart series) now, as it would in
+    // a later turn of the event loop after a change of its size, margins or
+    // axes, so that its plot area is final in this turn; false when the
+    // series is in no chart.
+    Q_INVOKABLE static bool layOutChart(QObject *series);
 };

@@ -25,6 +25,9 @@ function sameEntries(first, second) {
     return true;
 }
 
+// The en-US locale of the numbers, made with the first number.
+let usLocale = null;
+
 // A number in the en-US way with group separators and `decimals` decimals;
 // nothing for an empty value, a text that is no number as it stands.
 function numberText(value, decimals) {
@@ -36,7 +39,9 @@ function numberText(value, decimals) {
     const number = Number(text);
     if (isNaN(number))
         return String(value);
-    return number.toLocaleString(Qt.locale("en_US"), "f", decimals);
+    if (usLocale === null)
+        usLocale = Qt.locale("en_US");
+    return number.toLocaleString(usLocale, "f", decimals);
 }
 
 // The left margin the y labels need beyond the reserved width: the wider of

@@ -31,6 +31,16 @@ Flow {
     Layout.preferredWidth: lineWidth
     spacing: 12
 
+    // The font and colour of a label, for the entries' names: plain texts
+    // in the labels' look, without a control's palette and insets each. The
+    // style's label background is an empty picture: the probe makes none.
+    // The flow leaves it out, as it is hidden.
+    Label {
+        id: probe
+        background: null
+        visible: false
+    }
+
     // One entry per item; the entries kept change in place. An empty legend
     // keeps one entry that reads as empty, and so the height of one line:
     // the chart above keeps its size when the first answer fills it.
@@ -65,12 +75,16 @@ Flow {
                 height: 8
                 width: 8
             }
-            // The style's label background is an empty picture: none made.
-            Label {
+            Text {
                 id: entryLabel
                 anchors.verticalCenter: parent.verticalCenter
-                background: null
+                // qmllint disable unqualified
+                color: probe.color
+                font: probe.font
+                // qmllint enable unqualified
+                objectName: "legendLabel"
                 text: entry.modelData.label
+                textFormat: Text.PlainText
             }
         }
     }

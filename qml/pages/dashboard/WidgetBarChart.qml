@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtCharts
 import ferrow.components
+import ferrow.utils
 import "ChartText.js" as ChartText
 
 // A grouped bar chart of a dashboard widget on a transparent light theme:
@@ -22,6 +23,10 @@ ChartView {
     // qmllint enable
     // The first set holds a value: axes and labels show.
     property bool hasData: false
+    // The labels beside and under the plot are made: after the chart has
+    // taken its size, margins and axes for the data and been laid out for
+    // them, so that they are placed once, not again at its later layout.
+    property bool labelsMade: false
     property int labelsAngle: 0
     property bool labelsVisible: true
     // What a legend shows: colour, border and label of each set.
@@ -106,15 +111,18 @@ ChartView {
         setRange(other.yAxis.min, other.yAxis.max);
         refresh();
     }
-    function refresh() {
+    // `knownWhole`, when given, says whether every value is a whole number
+    // (the caller has just looked), so that the values are not read back.
+    function refresh(knownWhole) {
         const filled = series.count > 0 && series.at(0).count > 0;
         const entries = [];
         const lengths = [];
-        let whole = filled;
+        let whole = filled && knownWhole !== false;
+        const check = knownWhole === undefined;
         for (let i = 0; i < series.count; ++i) {
             const set = series.at(i);
             lengths.push(set.count);
-            for (let v = 0; v < set.count && whole; ++v)
+            for (let v = 0; check && v < set.count && whole; ++v)
                 whole = Number.isInteger(Number(set.at(v)));
             entries.push({
                 "color": set.color,
@@ -133,6 +141,11 @@ ChartView {
         // are made for the final names, range and number format, not made
         // and then remade.
         hasData = filled;
+        // qmllint disable
+        if (filled && !labelsMade)
+            PieSlices.layOutChart(series);
+        // qmllint enable
+        labelsMade = filled;
     }
     // Whole numbers step by whole ticks: the ends widen to multiples of
     // the four steps between the five labels.
@@ -155,7 +168,7 @@ ChartView {
         series.clear();
         for (let i = 0; i < sets.length; ++i)
             addColouredSet(sets[i].label, sets[i].values);
-        refresh();
+        refresh(whole);
     }
     function setIndexOf(barset) {
         for (let i = 0; i < series.count; ++i)
@@ -232,7 +245,7 @@ ChartView {
         font: probe.font
     }
     Repeater {
-        model: chart.hasData ? 5 : 0
+        model: chart.labelsMade ? 5 : 0
 
         delegate: Text {
             required property int index
@@ -251,7 +264,7 @@ ChartView {
     // One name per bar position; the names of the positions kept change in
     // place.
     Repeater {
-        model: chart.xLabelsShown ? chart.shownCategories.length : 0
+        model: chart.labelsMade && chart.xLabelsShown ? chart.shownCategories.length : 0
 
         delegate: Text {
             id: xLabel

@@ -58,14 +58,22 @@ WidgetItem {
             // qmllint disable unqualified
             readonly property bool hovered: lines.hoveredLine === line
             // qmllint enable unqualified
+            // The line's tool tip was made (when it first showed).
+            property bool toolTipMade: false
 
             color: index % 2 === 0 ? "#e7f5fb" : "#ffffff"
             height: 30
             width: ListView.view.width
 
             onHoveredChanged: {
-                if (hovered && line.toolTip !== "")
-                    toolTipLoader.active = true;
+                if (hovered && line.toolTip !== "" && !line.toolTipMade) {
+                    line.toolTipMade = true;
+                    // qmllint disable unqualified
+                    lineToolTip.createObject(line, {
+                        "line": line
+                    });
+                    // qmllint enable unqualified
+                }
             }
 
             // qmllint disable unqualified
@@ -91,22 +99,19 @@ WidgetItem {
                 textFormat: Text.PlainText
             }
             // qmllint enable unqualified
-            // The line's tool tip, made when it first shows: most lines are
-            // never hovered. It fills the line, so that the tool tip stands
-            // where it would as the line's own child.
-            Loader {
-                id: toolTipLoader
-                active: false
-                anchors.fill: parent
+        }
+    }
+    // A line's tool tip, made as the line's own child when it first shows:
+    // most lines are never hovered, and no line carries a loader for it.
+    Component {
+        id: lineToolTip
 
-                sourceComponent: ToolTip {
-                    objectName: "lineToolTip"
-                    // qmllint disable unqualified
-                    text: line.toolTip
-                    visible: line.hovered && line.toolTip !== ""
-                    // qmllint enable unqualified
-                }
-            }
+        ToolTip {
+            required property var line
+
+            objectName: "lineToolTip"
+            text: line.toolTip
+            visible: line.hovered && line.toolTip !== ""
         }
     }
 }

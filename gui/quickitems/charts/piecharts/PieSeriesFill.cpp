@@ -1,7 +1,10 @@
-// The pie series fill of PieSlices, with Qt Charts, in a module that loads
-// with the dashboard's first pie: the sign-in page does not load the chart
-// library.
+// The pie series fill of PieSlices and its chart layout, with Qt Charts, in
+// a module that loads with the dashboard's first chart: the sign-in page does
+// not load the chart library.
+#include <QAbstractSeries>
+#include <QChart>
 #include <QColor>
+#include <QGraphicsLayout>
 #include <QList>
 #include <QObject>
 #include <QPieSeries>
@@ -34,5 +37,15 @@ extern "C" Q_DECL_EXPORT bool ferrowReplacePieSlices(QObject *series, const QVar
     for (QPieSlice *item : std::as_const(made))
         if (!pie->append(item))
             delete item;
+    return true;
+}
+
+extern "C" Q_DECL_EXPORT bool ferrowLayOutChart(QObject *series)
+{
+    auto *chartSeries = qobject_cast<QAbstractSeries *>(series);
+    QChart *chart = chartSeries ? chartSeries->chart() : nullptr;
+    if (!chart || !chart->layout())
+        return false;
+    chart->layout()->activate();
     return true;
 }
