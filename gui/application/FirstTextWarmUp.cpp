@@ -1,5 +1,7 @@
 #include "FirstTextWarmUp.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -11,6 +13,17 @@ namespace {
 // strings need not be named here.
 const char *firstTextWarmUpLetters =
     "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,:;!?'\"()-_@/";
+
+// Does what the engine's loader thread is waiting for this thread to do: it
+// has each module's engine extension set up on the engine's thread, and
+// posts each such request as an event of type QEvent::User to an object of
+// this thread, which handles it only when this thread handles its events.
+// Answered between the layouts, the loader thread waits at most for one of
+// them rather than for all of them.
+void firstTextWarmUpAnswerLoader()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
 
 void firstTextWarmUpLayOut(const QFont &font)
 {
@@ -28,6 +41,12 @@ void FirstTextWarmUp::run()
     controls.setPixelSize(12);
     QFont italic = controls;
     italic.setItalic(true);
-    for (const QFont &font : { controls, italic, QGuiApplication::font() })
+    // The message banner's (MessageNotifier) size: the page measures the
+    // banner's empty text when it is made.
+    QFont banner = controls;
+    banner.setPixelSize(14);
+    for (const QFont &font : { controls, italic, banner, QGuiApplication::font() }) {
+        firstTextWarmUpAnswerLoader();
         firstTextWarmUpLayOut(font);
+    }
 }
