@@ -239,13 +239,18 @@ void run(benchmark::State &state, bool bare, bool clickTabs)
     if (!ready(state))
         return;
     // The engine's cache knows the page by its address, whichever text it
-    // was handed: emptied, then filled again by one opening that does not count.
+    // was handed: emptied, then filled again by one opening that does not
+    // count and does what the figure measures, its tabs clicked too when they
+    // are (their documents compiled and the caches of their first use filled
+    // there, not in one of the measured walks).
     session->interceptor.bare = bare;
     session->engine->clearComponentCache();
     QQuickWindow *first = openOrder(state);
     session->interceptor.bare = false;
     if (!first)
         return;
+    if (clickTabs)
+        clickEveryTab(first);
     closeWindow(first);
     for (auto _ : state) {
         if (!openOnce(state, bare, clickTabs))

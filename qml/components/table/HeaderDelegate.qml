@@ -45,6 +45,8 @@ Rectangle {
     required property bool searchable
     property bool tipWanted: false
     required property string title
+    // The title lines, the first and any below it.
+    readonly property var titleLines: headerText.split(/\r|\n/)
     required property string toolTip
     property bool truncated: false
 
@@ -63,33 +65,55 @@ Rectangle {
         x: 10
         y: 5
 
-        // The lines reach the cell by its id.
-        // qmllint disable unqualified
-        Repeater {
-            id: lines
-            model: cell.headerText.split(/\r|\n/)
+        // The first line, which most headers have alone: a plain item, no
+        // repeater and delegate model of its own for each header cell.
+        Text {
+            color: "#FEFEFE"
+            elide: Text.ElideRight
+            font.bold: true
+            font.family: "Roboto"
+            font.pixelSize: 14
+            height: titleArea.height / cell.titleLines.length
+            renderType: Text.NativeRendering
+            text: cell.titleLines[0]
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            width: titleArea.width
 
-            Text {
-                required property int index
-                required property string modelData
-
-                color: "#FEFEFE"
-                elide: Text.ElideRight
-                font.bold: true
-                font.family: "Roboto"
-                font.pixelSize: index === 0 ? 14 : 12
-                height: titleArea.height / lines.count
-                renderType: Text.NativeRendering
-                text: modelData
-                textFormat: Text.PlainText
-                verticalAlignment: Text.AlignVCenter
-                width: titleArea.width
-                y: index * height
-
-                onTruncatedChanged: cell.truncated = truncated
-            }
+            onTruncatedChanged: cell.truncated = truncated
         }
-        // qmllint enable unqualified
+        // The lines below it (the totals and averages a table adds), made
+        // for a header that has them.
+        Loader {
+            active: cell.titleLines.length > 1
+
+            // The lines reach the cell by its id.
+            // qmllint disable unqualified
+            sourceComponent: Repeater {
+                model: cell.titleLines.slice(1)
+
+                Text {
+                    required property int index
+                    required property string modelData
+
+                    color: "#FEFEFE"
+                    elide: Text.ElideRight
+                    font.bold: true
+                    font.family: "Roboto"
+                    font.pixelSize: 12
+                    height: titleArea.height / cell.titleLines.length
+                    renderType: Text.NativeRendering
+                    text: modelData
+                    textFormat: Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    width: titleArea.width
+                    y: (index + 1) * height
+
+                    onTruncatedChanged: cell.truncated = truncated
+                }
+            }
+            // qmllint enable unqualified
+        }
     }
     // The sort arrow, of the sorted column only.
     Loader {
