@@ -353,20 +353,24 @@ TestCase {
         const chart = popup.chart;
         const series = chart.series;
         tryVerify(() => series.count > 1 && chart.plotArea.width > 0);
-        const area = chart.plotArea;
-        const centreX = area.x + area.width * series.horizontalPosition;
-        const centreY = area.y + area.height * series.verticalPosition;
-        const radius = series.size * Math.min(area.width, area.height) / 2;
         const toolTip = popup.toolTip;
         // Slices grow clockwise from twelve o'clock; each is hovered halfway
-        // along its arc, at two thirds of the radius.
+        // along its arc, at two thirds of the radius, where the pie is drawn
+        // at the time: the mouse moves again while the chart still settles.
         for (const index of [0, series.count - 1]) {
-            const slice = series.at(index);
-            const angle = (slice.startAngle + slice.angleSpan / 2) * Math.PI / 180;
-            const x = centreX + 2 / 3 * radius * Math.sin(angle);
-            const y = centreY - 2 / 3 * radius * Math.cos(angle);
-            mouseMove(chart, x, y);
-            tryVerify(() => toolTip.visible && toolTip.text === cell.widgetModel.getToolTip(slice.label), 5000, slice.label);
+            const label = series.at(index).label;
+            let x = 0;
+            let y = 0;
+            tryVerify(() => {
+                const slice = series.at(index);
+                const area = chart.plotArea;
+                const radius = series.size * Math.min(area.width, area.height) / 2;
+                const angle = (slice.startAngle + slice.angleSpan / 2) * Math.PI / 180;
+                x = area.x + area.width * series.horizontalPosition + 2 / 3 * radius * Math.sin(angle);
+                y = area.y + area.height * series.verticalPosition - 2 / 3 * radius * Math.cos(angle);
+                mouseMove(chart, x, y);
+                return toolTip.visible && toolTip.text === cell.widgetModel.getToolTip(label);
+            }, 5000, label);
             const cursor = chart.mapToItem(toolTip.parent, x, y);
             verify(Math.abs(toolTip.x - Math.min(cursor.x, toolTip.parent.width - toolTip.width)) < 2, `tool tip x ${toolTip.x}, cursor x ${cursor.x}`);
             verify(Math.abs(toolTip.y - Math.max(0, cursor.y - toolTip.height - 4)) < 2, `tool tip y ${toolTip.y}, cursor y ${cursor.y}`);
