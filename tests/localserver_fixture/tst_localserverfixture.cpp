@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
@@ -283,7 +285,13 @@ void TestLocalServerFixture::serverEndsWithAKilledProgram()
 {
     QFETCH(int, signal);
     QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+    // A killed server leaves its scratch folder: it goes with this one.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     QProcess holder;
+    holder.setProcessEnvironment(environment);
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-server") });
     QVERIFY(holder.waitForStarted());
