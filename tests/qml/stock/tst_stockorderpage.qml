@@ -162,6 +162,9 @@ TestCase {
     function test_twoAtTenPointOneTwoFiveMakeTwentyPointTwoSix() {
         const page = openNew();
         verify(findChild(page, "totalField").visible);
+        // From here on the parts and the price are this page's own: a
+        // request of an earlier test's windows may still come in before.
+        TestServer.clearRequestLog();
         enterPart("0712345000048");
         tryCompare(model().partsModel, "count", 1, 10000);
         enterPart("0712345000048");
