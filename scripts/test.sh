@@ -23,11 +23,21 @@ echo "== build: $((SECONDS - started)) s"
 # programs), at a lower priority and with six compilers, so that the page
 # tests keep their pace and the machine its memory.
 asan_build=
+# Everything the tests leave in the temporary folder (the D-Bus session's and
+# keyring's folders, the test programs' files, the scratch folders of
+# services killed with their test program) goes into one folder of this run,
+# removed when the command ends however it ends.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/ferrow-tests.XXXXXX")
+finish() {
+  [ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true
+  rm -rf "$run_tmp"
+}
+trap finish EXIT
+export TMPDIR="$run_tmp"
 if [ $# -eq 0 ]; then
   # A session of its own, so that it can be stopped whole.
   CMAKE_BUILD_PARALLEL_LEVEL=6 setsid nice -n 10 bash scripts/sanitize.sh --build-only >/dev/null 2>&1 &
   asan_build=$!
-  trap '[ -z "$asan_build" ] || kill -- "-$asan_build" 2>/dev/null || true' EXIT
 fi
 
 echo "== qmllint"
