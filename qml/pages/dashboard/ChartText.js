@@ -14,6 +14,17 @@ const yAxisLabelsReservedWidth = reservedWidth + fixedRightMargin;
 // Added to the measured label width.
 const yAxisLabelsPadding = 4;
 
+// A legend's entry for a slice or a bar set, its colours read now as texts:
+// a colour read from a property refers back to its object, and a legend
+// keeps its entries after the chart has replaced that slice or set.
+function legendEntry(item) {
+    return {
+        "color": String(item.color),
+        "borderColor": String(item.borderColor),
+        "label": item.label
+    };
+}
+
 // Whether two legends' entries ({color, borderColor, label}) read the same.
 function sameEntries(first, second) {
     if (!first || !second || first.length !== second.length)

@@ -124,11 +124,7 @@ ChartView {
             lengths.push(set.count);
             for (let v = 0; check && v < set.count && whole; ++v)
                 whole = Number.isInteger(Number(set.at(v)));
-            entries.push({
-                "color": set.color,
-                "borderColor": set.borderColor,
-                "label": set.label
-            });
+            entries.push(ChartText.legendEntry(set));
         }
         // The legend's entries are bound to it: the same ones are not
         // handed out again.

@@ -54,11 +54,7 @@ ChartView {
         const entries = [];
         for (let i = 0; i < series.count; ++i) {
             const slice = series.at(i);
-            entries.push({
-                "color": slice.color,
-                "borderColor": slice.borderColor,
-                "label": slice.label
-            });
+            entries.push(ChartText.legendEntry(slice));
         }
         // The legend's entries are bound to it: the same ones are not
         // handed out again (an answer builds them at once and again later).

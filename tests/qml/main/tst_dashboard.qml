@@ -36,6 +36,23 @@ TestCase {
         TestServer.clearRequestLog();
         MainTest.noUpdate();
     }
+    // The legend entries shown under `item`, in order: each label's text
+    // and its marker's colour (the first item of the entry).
+    function legendIn(item) {
+        const entries = [];
+        const walk = parent => {
+            for (let i = 0; i < parent.children.length; ++i) {
+                const child = parent.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.objectName === "legendLabel")
+                    entries.push(`${child.text} ${child.parent.children[0].color}`);
+                walk(child);
+            }
+        };
+        walk(item);
+        return entries;
+    }
     function lastQuery(path) {
         const log = TestServer.requestLog(path);
         return log.length ? log[log.length - 1].query : "";
@@ -268,6 +285,10 @@ TestCase {
         compare(popup.chart.series.at(0).label, "Routes");
         compare(popup.chart.series.at(0).count, 0);
         compare(setsOf(popup.chart), setsOf(cell.smallChart));
+        // Neither chart keeps the numbers beside the bars of before.
+        compare(findChild(popup.chart, "yLabel"), null);
+        compare(findChild(cell.smallChart, "yLabel"), null);
+        compare(legendIn(popup.contentItem), ["Routes #209fdf"]);
         // Closing ends the custom period.
         popup.close();
         compare(chart.periodFilterModel.customDate, false);
@@ -332,6 +353,10 @@ TestCase {
                     "color": "#e6e7e8"
                 }]);
         compare(slicesOf(cell.smallChart), slicesOf(popup.chart));
+        // The legends follow: the customers of before are gone.
+        tryVerify(() => legendIn(popup.contentItem).length === 1);
+        compare(legendIn(popup.contentItem), ["- #e6e7e8"]);
+        compare(legendIn(cell), ["- #e6e7e8"]);
         verify(cell.widgetModel.periodFilterModel.customDate);
         popup.chart.series.hovered(popup.chart.series.at(0), true);
         compare(popup.toolTip.text, "1.00");
@@ -342,6 +367,11 @@ TestCase {
         tryVerify(() => popup.opened);
         compare(slicesOf(popup.chart), slicesOf(cell.smallChart));
         compare(cell.popup, popup);
+        // Both legends read the copied slices' names and colours.
+        const expected = slicesOf(popup.chart).map(slice => `${slice.label} ${slice.color}`);
+        tryVerify(() => JSON.stringify(legendIn(popup.contentItem)) === JSON.stringify(expected), 5000,
+            `popup legend ${JSON.stringify(legendIn(popup.contentItem))}, slices ${JSON.stringify(expected)}`);
+        compare(legendIn(cell), expected);
     }
     // The mouse over a slice of the enlarged pie shows that slice's tool
     // tip just above the cursor; over another slice it moves there.
