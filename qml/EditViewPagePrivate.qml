@@ -181,14 +181,19 @@ QtObject {
     }
 
     // Edit tracking over obj's children: editing controls are connected,
-    // tables and popups are forwarded, lists and loaders are followed.
+    // tables and popups are forwarded, lists and loaders are followed. The
+    // walk reads the children list by index where it stands, without a copy
+    // or a second look at its length first: it adds and removes no item, and
+    // each list read is an object for the engine to collect.
     function connectEditSignals(obj) {
-        const items = children(obj);
+        const items = obj ? obj.children : null;
+        if (!items)
+            return;
         for (let i = 0; i < items.length; ++i) {
             const child = items[i];
             if (!child || child.ignoreEditTracking === true)
                 continue;
-            if (connectOne(child) && hasChildren(child))
+            if (connectOne(child))
                 connectEditSignals(child);
         }
     }
@@ -225,17 +230,21 @@ QtObject {
     }
     // Edit tracking of one object; true when its children are tracked
     // instead. Every editing control kind of the program has its row here.
+    // The kinds are apart (no loader or list is a time field or a table), so
+    // the built-in ones are asked first: a type of a QML document costs the
+    // engine a lookup of the document at every instanceof, so those are
+    // asked only of an object with a property of their own.
     function connectOne(child) {
         if ("bindingTarget" in child)
             connectControl(child);
-        else if (child instanceof TimeField)
-            connectPopupOpened(child);
-        else if (child instanceof TableViewControl)
-            connectTableError(child);
-        else if (child instanceof ListView)
-            followList(child);
         else if (child instanceof Loader)
             followLoader(child);
+        else if (child instanceof ListView)
+            followList(child);
+        else if (("timeValue" in child) && child instanceof TimeField)
+            connectPopupOpened(child);
+        else if (("pagerEnabled" in child) && child instanceof TableViewControl)
+            connectTableError(child);
         else
             return true;
         return false;
@@ -317,7 +326,7 @@ QtObject {
             return;
         loader.loaded.connect(() => {
                 const item = loader.item;
-                if (item instanceof TableViewControl)
+                if (item && ("pagerEnabled" in item) && item instanceof TableViewControl)
                     connectTableError(item);
                 connectEditSignals(item);
             });
@@ -342,17 +351,16 @@ QtObject {
 
     // True the first time an object is seen for a purpose. Every loader of
     // a table's cells and pager passes here, so the lists grow with each tab
-    // opened: each purpose has its own, read by index.
+    // opened: each purpose has its own, searched by the engine's own
+    // indexOf (a loop in script steps through the engine for every entry).
     function handledOnce(obj, purpose) {
         let seen = handled[purpose];
         if (!seen) {
             seen = [];
             handled[purpose] = seen;
         }
-        for (let i = 0; i < seen.length; ++i) {
-            if (seen[i] === obj)
-                return false;
-        }
+        if (seen.indexOf(obj) >= 0)
+            return false;
         seen.push(obj);
         return true;
     }

@@ -157,6 +157,20 @@ OrderStatusTestCase {
         const panel = findChild(pane, "movementsSidePanel");
         window.width = 1300;
         tryVerify(() => tab.table.width > 800 && panel.visible, 5000);
+        // The question before the routes are stored is made on the first
+        // Save (the button's click: a mouse press does not reach the pane's
+        // buttons in this window) and shows over the middle of the map pane.
+        compare(pane.saveDialog, null);
+        const save = findChild(pane, "saveRouteButton");
+        tryVerify(() => save.enabled, 10000);
+        save.clicked();
+        tryVerify(() => pane.saveDialog !== null && pane.saveDialog.opened, 5000);
+        const question = pane.saveDialog;
+        compare(question.title, "Save Route");
+        compare(question.x, Math.round((pane.width - question.width) / 2));
+        compare(question.y, Math.round((pane.height - question.height) / 2));
+        question.reject();
+        tryVerify(() => !question.visible, 5000);
         window.width = 760;
         tryVerify(() => tab.table.width <= 800 && !panel.visible, 5000);
 

@@ -16,7 +16,8 @@ RowLayout {
     required property var editModel
     readonly property alias map: webMap
     readonly property alias movements: movements
-    readonly property alias saveDialog: saveDialog
+    // The question before the routes are stored, made on the first Save.
+    readonly property alias saveDialog: made.saveDialog
     property bool sidePanelShown: false
 
     function fixed(number) {
@@ -175,28 +176,39 @@ RowLayout {
                         objectName: "saveRouteButton"
                         toolTipText: qsTr("Save Route")
 
-                        onClicked: saveDialog.open()
+                        onClicked: {
+                            if (!made.saveDialog)
+                                made.saveDialog = saveDialogComponent.createObject(root) as T.Dialog;
+                            made.saveDialog.open();
+                        }
                     }
                 }
             }
         }
     }
-    T.Dialog {
-        id: saveDialog
-        anchors.centerIn: parent
-        height: 120
-        modal: true
-        objectName: "saveRouteDialog"
-        standardButtons: T.Dialog.Yes | T.Dialog.No
-        title: qsTr("Save Route")
-        width: 250
+    QtObject {
+        id: made
 
-        onAccepted: webMap.model.saveMiles(Number(root.editModel.itemId) || 0)
+        property T.Dialog saveDialog: null
+    }
+    Component {
+        id: saveDialogComponent
+        T.Dialog {
+            anchors.centerIn: parent
+            height: 120
+            modal: true
+            objectName: "saveRouteDialog"
+            standardButtons: T.Dialog.Yes | T.Dialog.No
+            title: qsTr("Save Route")
+            width: 250
 
-        Label {
-            anchors.fill: parent
-            text: qsTr("Do you want to save changes to order?")
-            wrapMode: Text.WordWrap
+            onAccepted: webMap.model.saveMiles(Number(root.editModel.itemId) || 0)
+
+            Label {
+                anchors.fill: parent
+                text: qsTr("Do you want to save changes to order?")
+                wrapMode: Text.WordWrap
+            }
         }
     }
 }
