@@ -47,13 +47,13 @@ Flow {
     Repeater {
         model: Math.max(1, legend.legendData ? legend.legendData.length : 0)
 
-        delegate: Row {
+        delegate: Text {
             id: entry
 
             required property int index
             // An entry on its way out, or the one of an empty legend, reads
             // as an empty one: a blank (an empty label would take no room in
-            // the row, and the row not a line's height).
+            // the flow, and the entry not a line's height).
             // qmllint disable unqualified
             readonly property var modelData: (legend.legendData && legend.legendData[index]) || ({
                     "color": "transparent",
@@ -62,10 +62,19 @@ Flow {
                 })
             // qmllint enable unqualified
 
-            // The marker, the spacing and the label.
-            readonly property real entryWidth: 8 + spacing + entryLabel.implicitWidth
+            // The marker, the room after it and the label.
+            readonly property real entryWidth: implicitWidth
 
-            spacing: 6
+            // qmllint disable unqualified
+            color: probe.color
+            font: probe.font
+            // qmllint enable unqualified
+            // The label's room after the marker: the entry is the label
+            // itself, its marker a child, so one item less an entry.
+            leftPadding: 8 + 6
+            objectName: "legendLabel"
+            text: entry.modelData.label
+            textFormat: Text.PlainText
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -74,17 +83,6 @@ Flow {
                 color: entry.modelData.color
                 height: 8
                 width: 8
-            }
-            Text {
-                id: entryLabel
-                anchors.verticalCenter: parent.verticalCenter
-                // qmllint disable unqualified
-                color: probe.color
-                font: probe.font
-                // qmllint enable unqualified
-                objectName: "legendLabel"
-                text: entry.modelData.label
-                textFormat: Text.PlainText
             }
         }
     }

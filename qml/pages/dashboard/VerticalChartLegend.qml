@@ -26,7 +26,7 @@ Column {
     Repeater {
         model: legend.legendData ? legend.legendData.length : 0
 
-        delegate: Row {
+        delegate: Text {
             id: entry
 
             required property int index
@@ -39,7 +39,20 @@ Column {
                 })
             // qmllint enable unqualified
 
-            spacing: 6
+            // qmllint disable unqualified
+            color: probe.color
+            font: probe.font
+            // qmllint enable unqualified
+            // The label's room after the marker: the entry is the label
+            // itself, its marker a child, so one item less an entry.
+            leftPadding: marker.width + 6
+            objectName: "legendLabel"
+            text: entry.modelData.label
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            // qmllint disable unqualified
+            width: Math.min(implicitWidth, legend.maximumWidth)
+            // qmllint enable unqualified
 
             Rectangle {
                 id: marker
@@ -49,20 +62,6 @@ Column {
                 color: entry.modelData.color
                 height: 8
                 width: 8
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                // qmllint disable unqualified
-                color: probe.color
-                font: probe.font
-                // qmllint enable unqualified
-                objectName: "legendLabel"
-                text: entry.modelData.label
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                // qmllint disable unqualified
-                width: Math.min(implicitWidth, legend.maximumWidth - marker.width - entry.spacing)
-                // qmllint enable unqualified
             }
         }
     }

@@ -61,7 +61,12 @@ ChartView {
     readonly property real xLabelRoom: xLabelsUpright ? Math.min(longestXLabel, 0.4 * height) : plotArea.width / Math.max(1, shownCategories.length) - 2
     readonly property bool xLabelsUpright: labelsAngle % 180 !== 0
     readonly property bool xLabelsShown: labelsVisible && hasData
+    // Measured only for names turned upright and once the bars are in:
+    // the names change more than once while an answer is taken in, and
+    // each measure lays out every name.
     readonly property real longestXLabel: {
+        if (!xLabelsUpright || !hasData)
+            return 0;
         let widest = 0;
         for (let i = 0; i < shownCategories.length; ++i)
             widest = Math.max(widest, metrics.advanceWidth(shownCategories[i]));
@@ -271,10 +276,25 @@ ChartView {
             readonly property real centerX: chart.plotArea.x + (index + 0.5) * chart.plotArea.width / Math.max(1, chart.shownCategories.length)
             readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2
 
+            // Watches the pointer over the name; made once the name is cut
+            // (a whole name has no tool tip), as the window hands every
+            // hover handler the pointer at each frame.
+            property HoverHandler hover: null
             // The name is cut and under the cursor: its tool tip shows it
             // whole. The tool tip is made when first shown (few names are
             // ever hovered).
-            readonly property bool showsToolTip: hover.hovered && truncated
+            readonly property bool showsToolTip: hover !== null && hover.hovered && truncated
+
+            function watchPointerOnceCut() {
+                if (truncated && hover === null) {
+                    const handler = hoverComponent.createObject(xLabel);
+                    // Made as a child, the handler is not yet the name's
+                    // own: handed over again, the name takes it.
+                    handler.parent = null;
+                    handler.parent = xLabel;
+                    hover = handler;
+                }
+            }
 
             color: chart.palette.text
             elide: Text.ElideRight
@@ -289,6 +309,7 @@ ChartView {
             x: centerX - width / 2
             y: centerY - height / 2
 
+            Component.onCompleted: watchPointerOnceCut()
             onModelDataChanged: {
                 if (showsToolTip)
                     T.ToolTip.text = modelData;
@@ -298,10 +319,13 @@ ChartView {
                     T.ToolTip.text = modelData;
                 T.ToolTip.visible = showsToolTip;
             }
+            onTruncatedChanged: watchPointerOnceCut()
+        }
+    }
+    Component {
+        id: hoverComponent
 
-            HoverHandler {
-                id: hover
-            }
+        HoverHandler {
         }
     }
 }

@@ -49,7 +49,8 @@ WidgetItem {
         model: root.widgetModel
         objectName: "tiles"
 
-        delegate: Item {
+        // The tile is its own rounded box: no item of its own for it.
+        delegate: Rectangle {
             id: tile
 
             required property string iconSource
@@ -57,15 +58,12 @@ WidgetItem {
             required property string windowName
             required property int windowType
 
+            color: tileArea.containsMouse ? "lightsteelblue" : "white"
             height: 100
             objectName: "tile_" + title
+            radius: 10
             width: 100
 
-            Rectangle {
-                anchors.fill: parent
-                color: tileArea.containsMouse ? "lightsteelblue" : "white"
-                radius: 10
-            }
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
                 fillMode: Image.PreserveAspectFit

@@ -421,7 +421,8 @@ TestCase {
             });
         const label = findChild(legend, "legendLabel");
         verify(label);
-        verify(label.width <= 136);
+        // The name's room: the legend's width less the marker and its gap.
+        verify(label.width - label.leftPadding <= 136);
         compare(label.text, data.label);
         verify(!label.truncated);
         compare(label.lineCount > 1, data.wrapped);
