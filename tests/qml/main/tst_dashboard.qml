@@ -37,7 +37,7 @@ TestCase {
         MainTest.noUpdate();
     }
     // The legend entries shown under `item`, in order: each label's text
-    // and its marker's colour (the first item of the entry).
+    // and its marker's colour (the label's child).
     function legendIn(item) {
         const entries = [];
         const walk = parent => {
@@ -46,7 +46,7 @@ TestCase {
                 if (!child.visible)
                     continue;
                 if (child.objectName === "legendLabel")
-                    entries.push(`${child.text} ${child.parent.children[0].color}`);
+                    entries.push(`${child.text} ${child.children[0].color}`);
                 walk(child);
             }
         };
