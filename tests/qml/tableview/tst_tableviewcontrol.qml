@@ -207,12 +207,12 @@ TestCase {
                 "signalName": "checkedChanged"
             });
         const box7 = findChild(bodyCell(0, 7), "rowCheck");
-        verify(box7 && box7.item);
-        mouseClick(box7.item);
+        verify(box7);
+        mouseClick(box7);
         compare(single.count, 1);
         compare(table.isChecked(7), true);
         const box3 = findChild(bodyCell(0, 3), "rowCheck");
-        mouseClick(box3.item, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
+        mouseClick(box3, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
         compare(ranges.count, 1);
         compare(ranges.signalArguments[0][0].length, 5);
         compare(ranges.signalArguments[0][1], true);
