@@ -156,8 +156,9 @@ Item {
             control.model.setChecked(row, value);
     }
 
+    // The view sizes its cells by its width and height providers; the
+    // width is not asked of the cell.
     implicitHeight: control.rowsHeight
-    implicitWidth: control.d.columnWidthProvider(column)
 
     Component.onCompleted: {
         refresh();
@@ -235,9 +236,9 @@ Item {
             control.selection.reset();
             control.currentColumn = cell.column;
             control.selection.select(cell.row, Qt.NoModifier);
-            control.contextInput.text = cell.textOf(cell.displayValue);
             control.d.initColumnState(cell.column);
             const menu = control.makeContextMenu();
+            control.contextInput.text = cell.textOf(cell.displayValue);
             menu.checkFeature = cell.hasCheckBox;
             menu.popup();
             control.clicked(cell.row);

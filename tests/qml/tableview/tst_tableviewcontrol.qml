@@ -39,6 +39,23 @@ TestCase {
         control.header.forceLayout();
         return grid;
     }
+    // "Copy" of the cell menu copies the text of the cell right-clicked last.
+    function test_cellMenuCopiesTheCellText() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        control.contentTable.forceLayout();
+        for (const row of [0, 1]) {
+            const cell = bodyCell(1, row);
+            mouseClick(cell, 10, 10, Qt.RightButton);
+            tryCompare(control.contextMenu, "opened", true);
+            compare(control.contextMenu.itemAt(0).text, "Copy");
+            verify(cell.shownText !== "");
+            compare(control.contextInput.text, cell.shownText);
+            control.contextMenu.itemAt(0).triggered();
+            control.contextMenu.close();
+            tryCompare(control.contextMenu, "visible", false);
+        }
+    }
     function test_doubleClickOnARowWithoutIdOnlyGivesTheCell() {
         table = GridFixture.drivers(false, 3);
         control.model = table;
