@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
-import ferrow.components
 import ferrow.models
 
 // One body cell of a TableViewControl: the formatted value on one line (or

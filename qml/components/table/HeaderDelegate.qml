@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import ferrow.components
 
 // One column header of a TableViewControl: the title lines (with the
 // totals and averages the table adds), the sort arrow, the column filter

@@ -84,6 +84,8 @@ QtObject {
             x: cell.single.x
             y: cell.single.y + centreOf(cell.single.height) - centreOf(height)
 
+            // The lines reach the column by its id.
+            // qmllint disable unqualified
             Repeater {
                 model: lineColumn.cell.lines
                 objectName: "lineRepeater"
@@ -106,6 +108,7 @@ QtObject {
                     onTruncatedChanged: lineColumn.cell.elided = truncated
                 }
             }
+            // qmllint enable unqualified
         }
     }
     // Counts the model's changes to row colours and checks; the cells read
@@ -169,6 +172,8 @@ QtObject {
 
             model: cell.titleLines.slice(1)
 
+            // The lines reach the repeater by its id.
+            // qmllint disable unqualified
             Text {
                 required property int index
                 required property string modelData
@@ -188,6 +193,7 @@ QtObject {
 
                 onTruncatedChanged: lines.cell.truncated = truncated
             }
+            // qmllint enable unqualified
         }
     }
     // Counts the loads of the control's model; the header cells read their
