@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
-import ferrow.components
 import ferrow.models
 
 // One body cell of a TableViewControl: the formatted value on one line (or
@@ -13,13 +11,18 @@ import ferrow.models
 // control tells it when the model's colours or checks change, and keeps the
 // current row in view), no anchors (its parts are placed by their
 // geometry), no helper object beside its properties, and the timer of a
-// reused cell only once needed.
+// reused cell, the row check box, the lines of a cell that shows more than
+// one, the last column's filler and the tool tip's host only once needed
+// (from components the control shares, so that a cell holds no loader or
+// component of its own).
 Item {
     id: cell
 
     readonly property color alternateColor: row % 2 ? (control.enabled ? "#e7f5fb" : "#f6f6f6") : (control.enabled ? "#ffffff" : "#f0f0f0")
     readonly property color backgroundColor: selected ? "#0D98DA" : (cellColor !== "" ? cellColor : rowBackground)
     property string cellColor: ""
+    // The row check box, while the cell shows one (hasCheckBox).
+    property Item checkBox: null
     property bool checked: false
     required property int column
     required property int columnType
@@ -29,9 +32,16 @@ Item {
     required property var displayValue
     // Some line is elided at its right end.
     property bool elided: false
+    // The row background over the free width right of the last column,
+    // while the cell is of the last column.
+    property Item filler: null
+    readonly property int fillerWidth: filler ? filler.width : 0
     readonly property bool hasCheckBox: column === 0 && !!control.model && control.model.checkable === true
+    readonly property alias hover: hover
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
     readonly property bool isUrl: columnType === SqlTableColumn.Url
+    // The lines of a cell that shows more than one, while it does.
+    property Item lineColumn: null
     // The text split into the lines shown.
     readonly property var lines: {
         const text = shownText;
@@ -40,10 +50,11 @@ Item {
         return [text.replace(/\r\n|\r|\n/g, " ")];
     }
     // Lines that do not fit the row's height are cut.
-    readonly property bool linesCut: lines.length > 1 && lines.length * single.implicitHeight > height
+    readonly property bool linesCut: multiline && lines.length * single.implicitHeight > height
     // The count of the control's changes to colours and checks; each one
     // reads them again.
     readonly property int modelRevision: control.d.cellRevision
+    readonly property bool multiline: lines.length > 1
     // A reused centred cell shows no text for a moment, so that its text
     // is laid out anew.
     property bool relayout: false
@@ -54,7 +65,11 @@ Item {
     property string rowColor: ""
     readonly property bool selected: control.selection.selectedRows.indexOf(row) >= 0
     readonly property string shownText: relayout ? "" : textOf(displayValue)
+    // The one line of the text, for the lines of a cell that shows several.
+    readonly property alias single: single
     required property int textAlignmentValue
+    // The tool tip's host, made when the pointer first wants a tip.
+    property QtObject tipHost: null
     property bool tipWanted: false
     readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
     required property var toolTipValue
@@ -80,6 +95,35 @@ Item {
             view.contentY = Math.max(0, y - 5);
     }
 
+    // The row check box, the lines and the filler, each made when the cell
+    // first shows it and let go when it no longer does (a reused cell may
+    // show another column or row).
+    function makeParts() {
+        if (isLast && !filler) {
+            filler = control.d.cellFillerComponent.createObject(cell, {
+                    "cell": cell
+                }) as Item;
+        } else if (!isLast && filler) {
+            filler.destroy();
+            filler = null;
+        }
+        if (hasCheckBox && !checkBox) {
+            checkBox = control.d.cellCheckBoxComponent.createObject(cell, {
+                    "cell": cell
+                }) as Item;
+        } else if (!hasCheckBox && checkBox) {
+            checkBox.destroy();
+            checkBox = null;
+        }
+        if (multiline && !lineColumn) {
+            lineColumn = control.d.cellLinesComponent.createObject(cell, {
+                    "cell": cell
+                }) as Item;
+        } else if (!multiline && lineColumn) {
+            lineColumn.destroy();
+            lineColumn = null;
+        }
+    }
     // Colours and check state of the row the cell now shows.
     function refresh() {
         const model = control.model;
@@ -110,10 +154,15 @@ Item {
             control.model.setChecked(row, value);
     }
 
+    // The view sizes its cells by its width and height providers; the
+    // width is not asked of the cell.
     implicitHeight: control.rowsHeight
-    implicitWidth: control.d.columnWidthProvider(column)
 
-    Component.onCompleted: refresh()
+    Component.onCompleted: {
+        refresh();
+        if (hasCheckBox || multiline || isLast)
+            makeParts();
+    }
     TableView.onPooled: {
         if (relayoutTimer)
             relayoutTimer.stop();
@@ -131,44 +180,15 @@ Item {
             relayoutTimer.restart();
         }
     }
+    onHasCheckBoxChanged: makeParts()
+    onIsLastChanged: makeParts()
     onModelRevisionChanged: refresh()
+    onMultilineChanged: makeParts()
 
     Rectangle {
         color: cell.backgroundColor
         height: cell.height
-        width: cell.width - filler.width
-    }
-    // The row background over the free width right of the last column.
-    Rectangle {
-        id: filler
-        color: cell.rowBackground
-        height: cell.height
-        visible: width > 0
-        width: cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.contentTable.width - cell.control.d.headerWidth) : 0
-        x: cell.width - width
-    }
-    Loader {
-        id: checkLoader
-        active: cell.hasCheckBox
-        objectName: "rowCheck"
-        x: 5
-        y: cell.height / 2 - cell.centreOf(height)
-        z: 2
-
-        // The box and the lines reach the cell by its id.
-        // qmllint disable unqualified
-        sourceComponent: T.CheckBox {
-            checked: cell.checked
-            padding: 0
-
-            // The keys held with the click decide the range.
-            MouseArea {
-                anchors.fill: parent
-
-                onClicked: mouse => cell.toggleCheck(mouse.modifiers)
-            }
-        }
-        // qmllint enable unqualified
+        width: cell.width - cell.fillerWidth
     }
     Text {
         id: single
@@ -179,59 +199,22 @@ Item {
         horizontalAlignment: cell.textAlignmentValue & Qt.AlignHCenter ? Text.AlignHCenter : (cell.textAlignmentValue & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft)
         renderType: Text.NativeRendering
         height: cell.height - 10
-        text: cell.lines.length === 1 ? cell.lines[0] : ""
+        text: cell.multiline ? "" : cell.lines[0]
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
-        visible: cell.lines.length === 1
+        visible: !cell.multiline
         width: separator.x - (cell.textAlignmentValue === 2 ? 12 : 0) - x
-        x: (checkLoader.active ? checkLoader.x + checkLoader.width : 0) + (cell.textAlignmentValue === 2 ? 0 : 12)
+        x: (cell.checkBox ? cell.checkBox.x + cell.checkBox.width : 0) + (cell.textAlignmentValue === 2 ? 0 : 12)
         y: 5
 
         onTruncatedChanged: cell.elided = truncated
-    }
-    // The lines of a cell that shows more than one, made only for such
-    // a cell.
-    Loader {
-        active: cell.lines.length > 1
-        width: single.width
-        x: single.x
-        y: single.y + cell.centreOf(single.height) - cell.centreOf(height)
-
-        // qmllint disable unqualified
-        sourceComponent: Column {
-            Repeater {
-                model: cell.lines
-                objectName: "lineRepeater"
-
-                Text {
-                    id: line
-
-                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
-                    required property int index
-                    required property string modelData
-
-                    color: cell.isUrl ? "#035EFC" : "black"
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    horizontalAlignment: single.horizontalAlignment
-                    renderType: Text.NativeRendering
-                    text: cut ? modelData + "..." : modelData
-                    textFormat: Text.PlainText
-                    visible: index * implicitHeight <= cell.height
-                    width: parent.width
-
-                    onTruncatedChanged: cell.elided = truncated
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
     Rectangle {
         id: separator
         color: "#EFEFEF"
         height: cell.height
         width: 1
-        x: cell.width - filler.width - 1
+        x: cell.width - cell.fillerWidth - 1
     }
     // Hover, presses, clicks and double clicks of the grid.
     MouseArea {
@@ -251,9 +234,9 @@ Item {
             control.selection.reset();
             control.currentColumn = cell.column;
             control.selection.select(cell.row, Qt.NoModifier);
-            control.contextInput.text = cell.textOf(cell.displayValue);
             control.d.initColumnState(cell.column);
             const menu = control.makeContextMenu();
+            control.contextInput.text = cell.textOf(cell.displayValue);
             menu.checkFeature = cell.hasCheckBox;
             menu.popup();
             control.clicked(cell.row);
@@ -264,6 +247,10 @@ Item {
                 cell.control.entered(cell.row);
                 cell.control.toolTipTimer.stop();
                 if (cell.truncated || cell.tipText !== "") {
+                    if (!cell.tipHost)
+                        cell.tipHost = cell.control.d.cellToolTipComponent.createObject(cell, {
+                                "cell": cell
+                            });
                     cell.tipWanted = true;
                     cell.control.toolTipTimer.restart();
                 }
@@ -290,10 +277,5 @@ Item {
             }
             control.pressed(cell.row);
         }
-    }
-    ToolTipHost {
-        control: cell
-        shown: cell.tipWanted && !cell.control.toolTipTimer.running && hover.containsMouse && ((cell.truncated && cell.shownText !== "") || cell.tipText !== "")
-        text: cell.tipText !== "" ? cell.tipText : cell.shownText
     }
 }

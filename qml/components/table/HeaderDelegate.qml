@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls as T
-import ferrow.components
 
 // One column header of a TableViewControl: the title lines (with the
 // totals and averages the table adds), the sort arrow, the column filter
 // funnel, the separator with its resize handle, the header menu (made on
 // the first right click) and the tool tip. Every action is carried out by
-// the control. The sort arrow is made for the sorted column only and the
-// funnel when it is first to show; the cell keeps its state in its own
+// the control. The sort arrow is made for the sorted column only, the
+// funnel when it is first to show and the lines below the first for a
+// header that has them, from components the control shares (a cell holds
+// no loader or component of its own), and the tool tip's host when the
+// pointer first wants a tip; the cell keeps its state in its own
 // properties and reads its text again on each header revision of the
 // control (a load), with no helper object, connection or anchors of its own.
 Rectangle {
@@ -26,6 +28,8 @@ Rectangle {
         const dialog = control.d.columnDialogMap[column];
         return !!dialog && dialog.filter !== "";
     }
+    // The column filter's funnel, once it was to show (then kept).
+    property Item funnel: null
     // The funnel was to show once: it is made then and kept.
     property bool funnelMade: false
     // The title lines from the model's header (with its totals), else the
@@ -38,30 +42,76 @@ Rectangle {
         return text === undefined || text === null ? fallback : String(text);
     }
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
+    // The title lines below the first, while the header has them.
+    property Item lowerLines: null
     // The header menu, once first asked for.
     property T.Menu menu: null
     readonly property int minimumWidth: 31
+    readonly property bool multiline: titleLines.length > 1
     property int pressX: 0
     required property bool searchable
+    readonly property alias separator: separator
+    // The sort arrow, while the column is the sorted one.
+    property Item sortArrow: null
+    readonly property alias sortArea: sortArea
+    readonly property bool sorted: control.sortIndicatorVisible && control.sortIndicatorColumn === column
+    // The tool tip's host, made when the pointer first wants a tip.
+    property QtObject tipHost: null
     property bool tipWanted: false
     required property string title
+    readonly property alias titleArea: titleArea
     // The title lines, the first and any below it.
     readonly property var titleLines: headerText.split(/\r|\n/)
     required property string toolTip
     property bool truncated: false
 
+    // The sort arrow and the lines below the first, each made when the
+    // cell first shows it and let go when it no longer does; the funnel,
+    // made once.
+    function makeParts() {
+        const d = control.d;
+        if (sorted && !sortArrow) {
+            sortArrow = d.headerSortArrowComponent.createObject(cell, {
+                    "cell": cell
+                }) as Item;
+        } else if (!sorted && sortArrow) {
+            sortArrow.destroy();
+            sortArrow = null;
+        }
+        if (multiline && !lowerLines) {
+            lowerLines = d.headerLinesComponent.createObject(titleArea, {
+                    "cell": cell
+                }) as Item;
+        } else if (!multiline && lowerLines) {
+            lowerLines.destroy();
+            lowerLines = null;
+        }
+        if (funnelMade && !funnel)
+            funnel = d.headerFunnelComponent.createObject(cell, {
+                    "cell": cell
+                }) as Item;
+    }
+
     color: "#374486"
     implicitHeight: control.header.height
     implicitWidth: isLast ? Math.max(columnWidth, control.contentTable.width - control.d.headerWidth + columnWidth) : columnWidth
 
+    Component.onCompleted: {
+        if (sorted || multiline || funnelMade)
+            makeParts();
+    }
     onFilterSetChanged: {
         if (filterSet)
             funnelMade = true;
     }
+    onFunnelMadeChanged: makeParts()
+    onMultilineChanged: makeParts()
+    onSortedChanged: makeParts()
+
     Item {
         id: titleArea
         height: cell.height - 10
-        width: separator.x - (funnel.item && (funnel.item as Image).visible ? 20 : 0) - x
+        width: separator.x - (cell.funnel && cell.funnel.visible ? 20 : 0) - x
         x: 10
         y: 5
 
@@ -82,59 +132,6 @@ Rectangle {
 
             onTruncatedChanged: cell.truncated = truncated
         }
-        // The lines below it (the totals and averages a table adds), made
-        // for a header that has them.
-        Loader {
-            active: cell.titleLines.length > 1
-
-            // The lines reach the cell by its id.
-            // qmllint disable unqualified
-            sourceComponent: Repeater {
-                model: cell.titleLines.slice(1)
-
-                Text {
-                    required property int index
-                    required property string modelData
-
-                    color: "#FEFEFE"
-                    elide: Text.ElideRight
-                    font.bold: true
-                    font.family: "Roboto"
-                    font.pixelSize: 12
-                    height: titleArea.height / cell.titleLines.length
-                    renderType: Text.NativeRendering
-                    text: modelData
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
-                    width: titleArea.width
-                    y: (index + 1) * height
-
-                    onTruncatedChanged: cell.truncated = truncated
-                }
-            }
-            // qmllint enable unqualified
-        }
-    }
-    // The sort arrow, of the sorted column only.
-    Loader {
-        active: cell.control.sortIndicatorVisible && cell.control.sortIndicatorColumn === cell.column
-        height: 20
-        width: 20
-        x: titleArea.x + Math.round(titleArea.width / 2) - 10
-        y: -5
-
-        // The arrow reaches the cell by its id.
-        // qmllint disable unqualified
-        sourceComponent: Image {
-            rotation: cell.control.sortIndicatorOrder === Qt.AscendingOrder ? 180 : 0
-            source: "qrc:/images/arrow_hover.png"
-
-            Behavior on rotation  {
-                NumberAnimation {
-                }
-            }
-        }
-        // qmllint enable unqualified
     }
     MouseArea {
         id: sortArea
@@ -165,6 +162,10 @@ Rectangle {
                     cell.funnelMade = true;
                 cell.control.toolTipTimer.stop();
                 if (cell.truncated || cell.toolTip !== "") {
+                    if (!cell.tipHost)
+                        cell.tipHost = cell.control.d.headerToolTipComponent.createObject(cell, {
+                                "cell": cell
+                            });
                     cell.tipWanted = true;
                     cell.control.toolTipTimer.restart();
                 }
@@ -173,37 +174,14 @@ Rectangle {
             }
         }
     }
-    // The column filter's funnel, made when it is first to show.
-    Loader {
-        id: funnel
-        active: cell.funnelMade
-        height: 20
-        width: 20
-        x: separator.x - 3 - width
-        y: Math.round(cell.height / 2) - 10
-
-        // The funnel reaches the cell and its mouse area by their ids.
-        // qmllint disable unqualified
-        sourceComponent: Image {
-            source: cell.filterSet ? "qrc:/images/filter-blue.png" : "qrc:/images/filter-white.png"
-            visible: cell.control.columnsFilterEnable && cell.searchable && (sortArea.containsMouse || funnelArea.containsMouse || cell.filterSet)
-
-            MouseArea {
-                id: funnelArea
-                anchors.fill: parent
-                hoverEnabled: true
-
-                onClicked: cell.control.d.openColumnFilterDialog(cell.column)
-            }
-        }
-        // qmllint enable unqualified
-    }
+    // Over the parts the cell makes later (the funnel ends under the resize handle).
     Rectangle {
         id: separator
         color: "#EFEFEF"
         height: parent.height
         width: 1
         x: cell.width - cell.fillerWidth - 1
+        z: 1
 
         MouseArea {
             id: resizeHandle
@@ -223,10 +201,5 @@ Rectangle {
             }
             onPressed: mouse => cell.pressX = mouse.x
         }
-    }
-    ToolTipHost {
-        control: cell
-        shown: cell.tipWanted && !cell.control.toolTipTimer.running && (cell.truncated || cell.toolTip !== "")
-        text: cell.toolTip !== "" ? cell.toolTip : cell.headerText
     }
 }

@@ -21,7 +21,8 @@ Item {
     property string columnsFilterLogText: ""
     property alias columnsParent: pager.parentPage
     readonly property alias contentTable: body
-    readonly property alias contextInput: contextInput
+    // The text that the cell menu's "Copy" copies, made with the cell menu.
+    readonly property var contextInput: menus.contextInput
     // The cell menu, made on its first right click (makeContextMenu()).
     readonly property var contextMenu: menus.contextMenu
     // Menu items of the page, added to the cell menu when the control is made.
@@ -121,8 +122,11 @@ Item {
         }
         return "";
     }
-    // The cell menu, with the table's own items, made the first time.
+    // The cell menu, with the table's own items, made the first time
+    // (with the hidden input of the text it copies).
     function makeContextMenu(): T.Menu {
+        if (!menus.contextInput)
+            menus.contextInput = contextInputComponent.createObject(root) as TextInput;
         if (!menus.contextMenu) {
             const menu = contextMenuComponent.createObject(root) as T.Menu;
             for (let i = 0; i < contextMenuItems.length; ++i)
@@ -190,6 +194,7 @@ Item {
     QtObject {
         id: menus
 
+        property TextInput contextInput: null
         property T.Menu contextMenu: null
         property T.Menu tableContextMenu: null
 
@@ -544,10 +549,11 @@ Item {
         // qmllint enable unqualified
     }
 
-    // The text that "Copy" copies.
-    TextInput {
-        id: contextInput
-        visible: false
+    Component {
+        id: contextInputComponent
+        TextInput {
+            visible: false
+        }
     }
     // The menus reach the ids of this file.
     // qmllint disable unqualified
@@ -562,8 +568,8 @@ Item {
                 text: qsTr("Copy")
 
                 onTriggered: {
-                    contextInput.selectAll();
-                    contextInput.copy();
+                    menus.contextInput.selectAll();
+                    menus.contextInput.copy();
                 }
             }
             T.MenuSeparator {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
+import ferrow.components
 import ferrow.models
 import ferrow.utils
 
@@ -25,14 +26,174 @@ QtObject {
             }
         }
     }
+    // The row check box of a body cell of a checkable table's first
+    // column; one component for every cell, made into a cell when it
+    // first shows one (CellDelegate).
+    readonly property Component cellCheckBoxComponent: Component {
+        T.CheckBox {
+            id: rowBox
+
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
+
+            checked: cell.checked
+            objectName: "rowCheck"
+            padding: 0
+            x: 5
+            // Centred as the cell centres its parts (CellDelegate.centreOf()).
+            y: cell.height / 2 - (Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2)
+            z: 2
+
+            // The keys held with the click decide the range.
+            MouseArea {
+                anchors.fill: parent
+
+                onClicked: mouse => rowBox.cell.toggleCheck(mouse.modifiers)
+            }
+        }
+    }
+    // The row background of a body cell of the last column over the free
+    // width right of it, made into the cell while it is of the last column.
+    readonly property Component cellFillerComponent: Component {
+        Rectangle {
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
+
+            color: cell.rowBackground
+            height: cell.height
+            visible: width > 0
+            width: cell.control.stretchLastSection ? 0 : Math.max(0, cell.control.contentTable.width - cell.control.d.headerWidth)
+            x: cell.width - width
+        }
+    }
+    // The lines of a body cell that shows more than one, placed on its
+    // text's line; made into a cell when it first shows several.
+    readonly property Component cellLinesComponent: Component {
+        Column {
+            id: lineColumn
+
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
+
+            // Centred on the cell's text line, as the cell centres its parts.
+            function centreOf(height) {
+                return Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2;
+            }
+
+            width: cell.single.width
+            x: cell.single.x
+            y: cell.single.y + centreOf(cell.single.height) - centreOf(height)
+
+            // The lines reach the column by its id.
+            // qmllint disable unqualified
+            Repeater {
+                model: lineColumn.cell.lines
+                objectName: "lineRepeater"
+
+                Text {
+                    readonly property bool cut: (index + 1) * implicitHeight > lineColumn.cell.height && index < lineColumn.cell.lines.length - 1
+                    required property int index
+                    required property string modelData
+
+                    color: lineColumn.cell.isUrl ? "#035EFC" : "black"
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    horizontalAlignment: lineColumn.cell.single.horizontalAlignment
+                    renderType: Text.NativeRendering
+                    text: cut ? modelData + "..." : modelData
+                    textFormat: Text.PlainText
+                    visible: index * implicitHeight <= lineColumn.cell.height
+                    width: lineColumn.width
+
+                    onTruncatedChanged: lineColumn.cell.elided = truncated
+                }
+            }
+            // qmllint enable unqualified
+        }
+    }
     // Counts the model's changes to row colours and checks; the cells read
     // theirs again on each.
     property int cellRevision: 0
+    // The tool tip's host of a body cell, made into the cell when the
+    // pointer first wants its tip.
+    readonly property Component cellToolTipComponent: Component {
+        ToolTipHost {
+            // The cell (a CellDelegate, untyped: its document is not named here).
+            required property var cell
+
+            control: cell
+            shown: cell.tipWanted && !cell.control.toolTipTimer.running && cell.hover.containsMouse && ((cell.truncated && cell.shownText !== "") || cell.tipText !== "")
+            text: cell.tipText !== "" ? cell.tipText : cell.shownText
+        }
+    }
     // Visual column index -> its ColumnFilterDialog, in order of creation.
     property var columnDialogMap: ({})
     property var columnDialogs: []
     readonly property Component columnFilterDialogComponent: Component {
         ColumnFilterDialog {
+        }
+    }
+    // The column filter's funnel of a header cell, made into the cell when
+    // it is first to show (HeaderDelegate); one component for every cell.
+    readonly property Component headerFunnelComponent: Component {
+        Image {
+            id: funnel
+
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            height: 20
+            source: cell.filterSet ? "qrc:/images/filter-blue.png" : "qrc:/images/filter-white.png"
+            visible: cell.control.columnsFilterEnable && cell.searchable && (cell.sortArea.containsMouse || funnelArea.containsMouse || cell.filterSet)
+            width: 20
+            x: cell.separator.x - 3 - width
+            y: Math.round(cell.height / 2) - 10
+
+            MouseArea {
+                id: funnelArea
+                anchors.fill: parent
+                hoverEnabled: true
+
+                onClicked: funnel.cell.control.d.openColumnFilterDialog(funnel.cell.column)
+            }
+        }
+    }
+    // The title lines below the first of a header cell (the totals and
+    // averages a table adds), made into the cell's title area for a header
+    // that has them.
+    readonly property Component headerLinesComponent: Component {
+        Repeater {
+            id: lines
+
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            model: cell.titleLines.slice(1)
+
+            // The lines reach the repeater by its id.
+            // qmllint disable unqualified
+            Text {
+                required property int index
+                required property string modelData
+
+                color: "#FEFEFE"
+                elide: Text.ElideRight
+                font.bold: true
+                font.family: "Roboto"
+                font.pixelSize: 12
+                height: lines.cell.titleArea.height / lines.cell.titleLines.length
+                renderType: Text.NativeRendering
+                text: modelData
+                textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
+                width: lines.cell.titleArea.width
+                y: (index + 1) * height
+
+                onTruncatedChanged: lines.cell.truncated = truncated
+            }
+            // qmllint enable unqualified
         }
     }
     // Counts the loads of the control's model; the header cells read their
@@ -77,6 +238,40 @@ QtObject {
     // untyped: its document names this one).
     required property var control
     property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
+    // The sort arrow of the sorted column's header cell, made into it while
+    // it is the sorted one.
+    readonly property Component headerSortArrowComponent: Component {
+        Image {
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            height: 20
+            rotation: cell.control.sortIndicatorOrder === Qt.AscendingOrder ? 180 : 0
+            source: "qrc:/images/arrow_hover.png"
+            width: 20
+            x: cell.titleArea.x + Math.round(cell.titleArea.width / 2) - 10
+            y: -5
+
+            Behavior on rotation  {
+                NumberAnimation {
+                }
+            }
+        }
+    }
+    // The tool tip's host of a header cell, made into the cell when the
+    // pointer first wants its tip.
+    readonly property Component headerToolTipComponent: Component {
+        ToolTipHost {
+            // The header cell (a HeaderDelegate, untyped: its document is
+            // not named here).
+            required property var cell
+
+            control: cell
+            shown: cell.tipWanted && !cell.control.toolTipTimer.running && (cell.truncated || cell.toolTip !== "")
+            text: cell.toolTip !== "" ? cell.toolTip : cell.headerText
+        }
+    }
     property int headerWidth: 0
     // Whether the column of the last right click may be hidden (not required).
     property bool hideColumnEnabled: false

@@ -188,6 +188,20 @@ TestCase {
         compare(String(cell(control, name, 6).backgroundColor), "#0d98da");
         compare(String(cell(control, amount, 2).backgroundColor), "#ff8080");
     }
+    // The tip shows after the pointer rests on a cell and goes when it leaves.
+    function test_toolTipShowsOnHover() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        control.toolTipText = "Row tip";
+        control.contentTable.forceLayout();
+        const hovered = cell(control, 1, 0);
+        mouseMove(hovered, 10, 10);
+        tryVerify(() => hovered.tipHost && hovered.tipHost.item && hovered.tipHost.item.visible, 5000);
+        compare(hovered.tipHost.item.text, "Row tip");
+        mouseMove(control.header, 10, 10);
+        tryVerify(() => !hovered.tipHost.item.visible, 5000);
+        control.toolTipText = "";
+    }
     function test_webAddressOpensOnALeftPressOnly() {
         loadGrid("urls");
         const website = control.columnIndex("website");

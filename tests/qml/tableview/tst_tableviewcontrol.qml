@@ -39,6 +39,23 @@ TestCase {
         control.header.forceLayout();
         return grid;
     }
+    // "Copy" of the cell menu copies the text of the cell right-clicked last.
+    function test_cellMenuCopiesTheCellText() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        control.contentTable.forceLayout();
+        for (const row of [0, 1]) {
+            const cell = bodyCell(1, row);
+            mouseClick(cell, 10, 10, Qt.RightButton);
+            tryCompare(control.contextMenu, "opened", true);
+            compare(control.contextMenu.itemAt(0).text, "Copy");
+            verify(cell.shownText !== "");
+            compare(control.contextInput.text, cell.shownText);
+            control.contextMenu.itemAt(0).triggered();
+            control.contextMenu.close();
+            tryCompare(control.contextMenu, "visible", false);
+        }
+    }
     function test_doubleClickOnARowWithoutIdOnlyGivesTheCell() {
         table = GridFixture.drivers(false, 3);
         control.model = table;
@@ -207,12 +224,12 @@ TestCase {
                 "signalName": "checkedChanged"
             });
         const box7 = findChild(bodyCell(0, 7), "rowCheck");
-        verify(box7 && box7.item);
-        mouseClick(box7.item);
+        verify(box7);
+        mouseClick(box7);
         compare(single.count, 1);
         compare(table.isChecked(7), true);
         const box3 = findChild(bodyCell(0, 3), "rowCheck");
-        mouseClick(box3.item, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
+        mouseClick(box3, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
         compare(ranges.count, 1);
         compare(ranges.signalArguments[0][0].length, 5);
         compare(ranges.signalArguments[0][1], true);
