@@ -7,7 +7,7 @@
 //   is drawn, against plainEmojiGrid, a plain grid of 1,171 texts drawn in
 //   the same window. Goal: at most 1.5 times.
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "models/messaging/ChatConversationModel.h"

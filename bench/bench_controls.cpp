@@ -7,7 +7,7 @@
 // beside them); a form of 300 bound text fields with tool tips builds in
 // well under 200 ms (about 0.5 ms a field measured here).
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

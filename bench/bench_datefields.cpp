@@ -6,7 +6,7 @@
 // the engine's background work has finished, take at most 4 times the time
 // of 50 text fields bound to a text (textFields, measured beside).
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 
 #include <QQmlEngine>
 #include <QQmlIncubationController>

@@ -5,7 +5,7 @@
 // phone fields, all bound to values they show, builds in at most 3 times
 // the time of 150 text fields bound to a text (plainForm, measured beside).
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 

@@ -6,7 +6,7 @@
 //     through the map view, against oneMarkerScript2000: one script adding
 //     the same markers (goal: at most 1.5 times).
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "models/maps/WebMapModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 

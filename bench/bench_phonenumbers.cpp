@@ -6,7 +6,7 @@
 // document's function directly in the same engine. firstUse records what
 // the first phone field or cell pays: the private engine and the document
 // with the library (about 250 KB of script) made and parsed.
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 #include "common/BenchmarkMain.h"

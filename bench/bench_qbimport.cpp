@@ -5,7 +5,7 @@
 // the same rows to the same import path.
 //
 // Goal: the import takes at most 1.5 times the bare requests.
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/QuickBooksCompany.h"

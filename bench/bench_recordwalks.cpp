@@ -7,7 +7,7 @@
 // fields in at most 3 times a bare recursive visit of the same tree
 // (bareWalk, measured beside).
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "models/edit/EditModel.h"
 
 #include <QQmlComponent>

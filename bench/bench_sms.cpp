@@ -2,7 +2,7 @@
 //   addAllDrivers: 1,000 drivers with phones through
 //   PhoneContactsListModel::addAll until the rows are shown, against 1,000
 //   isValid calls through the phone wrapper alone. Goal: at most 1.5 times.
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "models/messaging/PhoneContactsListModel.h"

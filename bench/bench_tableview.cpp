@@ -9,7 +9,7 @@
 // The model: 20 columns of mixed kinds, every 10th row coloured, row check
 // boxes.
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/BenchmarkMain.h"
 #include "common/CellValues.h"
 #include "models/tables/ColumnsModel.h"

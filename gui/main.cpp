@@ -1,5 +1,5 @@
 #include "application/ApplicationMain.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 
 int main(int argc, char **argv)
 {

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ApplicationFonts.h"
 #include "BuildConfig.h"
+#include "FirstObjectWarmUp.h"
 #include "FirstTextWarmUp.h"
 #include "ProgramStartup.h"
 #include "ResourceSelectorCache.h"
@@ -117,17 +118,20 @@ int ApplicationMain::run(int argc, char **argv)
     // (which needs no font) while this thread waits for the fonts; load()
     // below takes over the same documents, waits for the rest of them and
     // makes the window.
+    auto objectWarmUp = std::make_unique<FirstObjectWarmUp>(*engine);
     auto documents = std::make_unique<QQmlComponent>(engine.get(), root, QQmlComponent::Asynchronous);
     ApplicationFonts::add();
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
     // While the loader thread still reads the documents.
     FirstTextWarmUp::run();
+    objectWarmUp->run();
 
     // The first text and the first image of the page wait for the rest of
     // the preload if it is not done.
     engine->load(root);
     documents.reset();
+    objectWarmUp.reset();
     preload.join();
     int exitCode = -1;
     if (!engine->rootObjects().isEmpty()) {

@@ -1,5 +1,5 @@
 #include "application/ApplicationMain.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"

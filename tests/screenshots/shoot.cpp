@@ -4,7 +4,7 @@
 // program does (style, fonts, icon theme, modules), waits until the window
 // has drawn a few frames and saves what it shows.
 #include "application/ApplicationMain.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 
 #include <QApplication>
 #include <QDir>

@@ -20,6 +20,14 @@ EmailValidator::EmailValidator(QObject *parent)
 
 QValidator::State EmailValidator::validate(QString &input, int &) const
 {
+    // An empty text holds no address and is what every pattern's start
+    // allows: answered without the patterns, which compile on their first
+    // match (a form's empty field is validated when the form is made).
+    if (input.isEmpty()) {
+        if (m_count == 1)
+            Q_EMIT sigValid(false);
+        return Intermediate;
+    }
     if (m_count == 1)
         fixup(input);
     if (m_completePattern.match(input).hasMatch())

@@ -1,5 +1,5 @@
 #include "QuickBooksTestCase.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "integrations/quickbooks/QBImportAccountsProcessor.h"
 #include "integrations/quickbooks/QBImportCustomersProcessor.h"
 #include "integrations/quickbooks/QBImportVendorsProcessor.h"

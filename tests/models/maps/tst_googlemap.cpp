@@ -1,6 +1,6 @@
 #include "GeoStops.h"
 #include "MapViewFixture.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/QmlObject.h"
 #include "models/maps/GoogleWebMapModel.h"
 #include "tools/configuration/ConfigurationManager.h"

@@ -1,6 +1,6 @@
 #include "GeoStops.h"
 #include "MapViewFixture.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "models/maps/TrimbleWebMapModel.h"
 
 #include <QApplication>

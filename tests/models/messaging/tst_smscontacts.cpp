@@ -1,6 +1,6 @@
 #include "SmsSeed.h"
 
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "common/RequestLog.h"

@@ -1,6 +1,6 @@
 #include "TableFixture.h"
 
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"

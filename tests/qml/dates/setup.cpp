@@ -1,4 +1,4 @@
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/edit/HighlightDateFieldItem.h"

@@ -1,7 +1,7 @@
 #include "../../models/files/AttachmentFixtures.h"
 #include "application/Application.h"
 #include "common/QuickTestSetup.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/PdfFixtures.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"

@@ -1,5 +1,5 @@
 #include "BuildConfig.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"
 #include "common/QuickTestSetup.h"

@@ -1,4 +1,4 @@
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "models/tables/ColumnsModel.h"

@@ -1,7 +1,7 @@
 #include "TestImportModel.h"
 
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "catalogue/EditFactory.h"
 #include "catalogue/ImportFactory.h"
 #include "common/QuickTestSetup.h"

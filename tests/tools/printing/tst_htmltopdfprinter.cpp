@@ -1,5 +1,5 @@
 #include "application/ProgramStartup.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
 #include "common/TestEnvironment.h"

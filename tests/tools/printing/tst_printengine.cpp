@@ -1,5 +1,5 @@
 #include "application/Application.h"
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "common/PdfFixtures.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"

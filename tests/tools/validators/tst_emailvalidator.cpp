@@ -15,6 +15,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("state");
         QTest::newRow("empty") << 1u << QString() << QString() << int(QValidator::Intermediate);
+        QTest::newRow("empty, several") << 5u << QString() << QString() << int(QValidator::Intermediate);
+        QTest::newRow("only blanks and commas")
+            << 1u << QStringLiteral(" , ") << QString() << int(QValidator::Intermediate);
         QTest::newRow("address") << 1u << QStringLiteral("ann@example.com")
                                  << QStringLiteral("ann@example.com") << int(QValidator::Acceptable);
         QTest::newRow("blanks and commas cut")
@@ -81,16 +84,35 @@ private Q_SLOTS:
         QCOMPARE(validator.count(), 5u);
     }
 
-    // A single-address field reports whether what it kept is an address.
-    void trimmingReportsValidity()
+    void reportsValidity_data()
     {
+        QTest::addColumn<uint>("count");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("address kept after trimming") << 1u << QStringLiteral("ann@example.com ,") << 1 << true;
+        QTest::newRow("empty") << 1u << QString() << 1 << false;
+        QTest::newRow("no address") << 1u << QStringLiteral("ann@") << 1 << false;
+        QTest::newRow("several, empty") << 5u << QString() << 0 << false;
+        QTest::newRow("several") << 5u << QStringLiteral("ann@example.com") << 0 << false;
+    }
+
+    // A single-address field reports whether what it kept is an address; a
+    // field for several reports nothing.
+    void reportsValidity()
+    {
+        QFETCH(uint, count);
+        QFETCH(QString, typed);
+        QFETCH(int, reports);
+        QFETCH(bool, valid);
         EmailValidator validator;
+        validator.setCount(count);
         QSignalSpy judged(&validator, &Validator::sigValid);
-        QString text = QStringLiteral("ann@example.com ,");
         int position = 0;
-        validator.validate(text, position);
-        QCOMPARE(judged.count(), 1);
-        QVERIFY(judged.first().first().toBool());
+        validator.validate(typed, position);
+        QCOMPARE(judged.count(), reports);
+        if (reports > 0)
+            QCOMPARE(judged.first().first().toBool(), valid);
     }
 };
 

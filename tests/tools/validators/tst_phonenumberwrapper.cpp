@@ -1,4 +1,4 @@
-#include "application/UiPlugins.h"
+#include "application/UiModules.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 #include "tools/validators/QPhoneNumberValidator.h"
 
