@@ -202,7 +202,9 @@ RowLayout {
             title: qsTr("Save Route")
             width: 250
 
+            // qmllint disable unqualified
             onAccepted: webMap.model.saveMiles(Number(root.editModel.itemId) || 0)
+            // qmllint enable unqualified
 
             Label {
                 anchors.fill: parent
