@@ -88,6 +88,8 @@ TestCase {
         // into the hits once the search of the whole text has answered.
         tryCompare(timer(), "running", false, 10000);
         tryCompare(findChild(item, "searchModel"), "processing", false, 10000);
+        // The whole text's answer may have closed and opened the list again.
+        tryCompare(popup(), "opened", true, 10000);
         keyClick(Qt.Key_Down);
         verify(findChild(item, "resultList").activeFocus);
         tryVerify(() => searchEvents().length === 2, 10000);
