@@ -156,21 +156,20 @@ TestCase {
     function test_typingSearchesOnceAndReturnAtOnce() {
         const box = makeBox();
         const field = open(box);
-        // Three quick characters: one search, after the pause. The pause is
-        // scaled down in tests, so a loaded machine can outlast it between
-        // two clicks; the counts only say something when it did not. A
-        // coarse timer may end up to 5 % early: "quick" keeps a margin.
-        const started = Date.now();
+        fetched(box.model);
+        // Three characters: the whole text is searched once, and the pause
+        // brings no second search. (The list asks for rows of the first
+        // character at once, and an answer that comes while the text changes
+        // asks again for the text of that moment: which texts in between are
+        // searched depends on how fast the service answers.)
         keyClick("A");
         keyClick("B");
         keyClick("1");
-        const early = [searchesFor("AB"), searchesFor("AB1")];
-        const quick = Date.now() - started < Timing.ms(400);
         compare(box.model.searchText, "AB1");
-        if (quick)
-            compare(early, [0, 0]);
         tryVerify(() => searchesFor("AB1") === 1, 3000);
         fetched(box.model);
+        wait(Timing.ms(1000));
+        compare(searchesFor("AB1"), 1);
         // Other characters are refused.
         keyClick(Qt.Key_Minus);
         keyClick(Qt.Key_Space);
