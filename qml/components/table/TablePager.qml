@@ -306,34 +306,12 @@ Item {
                 ComboBox {
                     id: sizeBox
                     Layout.preferredWidth: 90
-                    model: sizes
+                    // The page sizes as text, in the order of d.sizes.
+                    model: ["500", "200", "100", "50", "25", "10"]
                     objectName: "sizeBox"
-                    textRole: "text"
 
                     Component.onCompleted: currentIndex = d.sizeIndex
                     onActivated: index => root.setPageLimit(d.sizes[index])
-
-                    ListModel {
-                        id: sizes
-                        ListElement {
-                            text: "500"
-                        }
-                        ListElement {
-                            text: "200"
-                        }
-                        ListElement {
-                            text: "100"
-                        }
-                        ListElement {
-                            text: "50"
-                        }
-                        ListElement {
-                            text: "25"
-                        }
-                        ListElement {
-                            text: "10"
-                        }
-                    }
                 }
                 Label {
                     font.pixelSize: 14

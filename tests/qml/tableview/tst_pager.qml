@@ -96,6 +96,29 @@ TestCase {
                 "http": false
             }];
     }
+    // The size picked in the page size box's list is the list's new page
+    // size; the box shows it.
+    function test_pageSizePickedInTheBox() {
+        const grid = loadGrid("size_box");
+        const box = findChild(control.pager, "sizeBox");
+        compare(box.currentText, "50");
+        TestServer.clearRequestLog();
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        const list = box.popup.contentItem;
+        tryCompare(list, "count", 6);
+        const texts = [];
+        for (let row = 0; row < list.count; ++row)
+            texts.push(list.itemAtIndex(row).contentItem.text);
+        compare(texts, ["500", "200", "100", "50", "25", "10"]);
+        compare(list.itemAtIndex(3).contentItem.font.bold, true);
+        mouseClick(list.itemAtIndex(2));
+        tryCompare(box.popup, "visible", false);
+        compare(box.currentText, "100");
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1, 5000);
+        compare(lastListQuery().limit, "100");
+        compare(grid.limitCount, 100);
+    }
     function test_pageThreeAsksOffset100WithoutCounting() {
         loadGrid("page_three");
         TestServer.clearRequestLog();
