@@ -306,8 +306,7 @@ Item {
                 ComboBox {
                     id: sizeBox
                     Layout.preferredWidth: 90
-                    // The page sizes as text, in the order of d.sizes.
-                    model: ["500", "200", "100", "50", "25", "10"]
+                    model: d.sizes
                     objectName: "sizeBox"
 
                     Component.onCompleted: currentIndex = d.sizeIndex
