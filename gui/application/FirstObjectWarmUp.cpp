@@ -1,8 +1,8 @@
 #include "FirstObjectWarmUp.h"
 
-#include <QCoreApplication>
+#include "FirstTextWarmUp.h"
+
 #include <QDeadlineTimer>
-#include <QEvent>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
@@ -23,15 +23,14 @@ FirstObjectWarmUp::FirstObjectWarmUp(QQmlEngine &engine)
 
 void FirstObjectWarmUp::run()
 {
-    // The loader thread reports the document read by an event of type
-    // QEvent::User (see FirstTextWarmUp), and may still be setting up the
-    // modules it imports. This thread would wait for the first page's
-    // documents, which come after it, in any case.
+    // The loader thread may still be setting up the modules the document
+    // imports, and waits for this thread to answer. This thread would wait
+    // for the first page's documents, which come after it, in any case.
     const QDeadlineTimer deadline(firstObjectWarmUpWaitMs);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+    FirstTextWarmUp::answerLoaderRequests();
     while (m_component.isLoading() && !deadline.hasExpired()) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+        FirstTextWarmUp::answerLoaderRequests();
     }
     if (!m_component.isReady())
         return;

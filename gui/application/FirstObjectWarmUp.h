@@ -15,7 +15,8 @@ public:
     // Has the document read; before the first page's documents are asked for.
     explicit FirstObjectWarmUp(QQmlEngine &engine);
 
-    // Makes and drops the document if it is read by now; never waits for it.
+    // Makes and drops the document once it is read, waiting for it at most
+    // 50 ms (it is read long before); without it if it is not.
     void run();
 
 private:

@@ -14,17 +14,6 @@ namespace {
 const char *firstTextWarmUpLetters =
     "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,:;!?'\"()-_@/";
 
-// Does what the engine's loader thread is waiting for this thread to do: it
-// has each module's engine extension set up on the engine's thread, and
-// posts each such request as an event of type QEvent::User to an object of
-// this thread, which handles it only when this thread handles its events.
-// Answered between the layouts, the loader thread waits at most for one of
-// them rather than for all of them.
-void firstTextWarmUpAnswerLoader()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
-}
-
 void firstTextWarmUpLayOut(const QFont &font)
 {
     QTextLayout layout(QString::fromLatin1(firstTextWarmUpLetters), font);
@@ -33,6 +22,11 @@ void firstTextWarmUpLayOut(const QFont &font)
     layout.endLayout();
 }
 } // namespace
+
+void FirstTextWarmUp::answerLoaderRequests()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
 
 void FirstTextWarmUp::run()
 {
@@ -46,7 +40,7 @@ void FirstTextWarmUp::run()
     QFont banner = controls;
     banner.setPixelSize(14);
     for (const QFont &font : { controls, italic, banner, QGuiApplication::font() }) {
-        firstTextWarmUpAnswerLoader();
+        answerLoaderRequests();
         firstTextWarmUpLayOut(font);
     }
 }

@@ -16,4 +16,11 @@ public:
     // loader thread's requests between them. Needs the fonts added and the
     // application font set.
     static void run();
+    // Does what the engine's loader thread is waiting for this thread to do:
+    // it has each module's engine extension set up on the engine's thread,
+    // and posts each such request as an event of type QEvent::User to an
+    // object of this thread, which handles it only when this thread handles
+    // its events. Answered between pieces of work here, the loader thread
+    // waits at most for one piece rather than for all of them.
+    static void answerLoaderRequests();
 };

@@ -75,11 +75,6 @@ Item {
     required property var toolTipValue
     readonly property bool truncated: elided || linesCut
 
-    // Half the height of a part centred on another, as anchors take it: a
-    // whole odd height is rounded up, so that the part sits on whole pixels.
-    function centreOf(height) {
-        return Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2;
-    }
     // The blank pass of a reused cell is over: the text shows again.
     function endRelayout() {
         relayout = false;
@@ -99,30 +94,10 @@ Item {
     // first shows it and let go when it no longer does (a reused cell may
     // show another column or row).
     function makeParts() {
-        if (isLast && !filler) {
-            filler = control.d.cellFillerComponent.createObject(cell, {
-                    "cell": cell
-                }) as Item;
-        } else if (!isLast && filler) {
-            filler.destroy();
-            filler = null;
-        }
-        if (hasCheckBox && !checkBox) {
-            checkBox = control.d.cellCheckBoxComponent.createObject(cell, {
-                    "cell": cell
-                }) as Item;
-        } else if (!hasCheckBox && checkBox) {
-            checkBox.destroy();
-            checkBox = null;
-        }
-        if (multiline && !lineColumn) {
-            lineColumn = control.d.cellLinesComponent.createObject(cell, {
-                    "cell": cell
-                }) as Item;
-        } else if (!multiline && lineColumn) {
-            lineColumn.destroy();
-            lineColumn = null;
-        }
+        const d = control.d;
+        filler = d.keptPart(filler, isLast, d.cellFillerComponent, cell, cell) as Item;
+        checkBox = d.keptPart(checkBox, hasCheckBox, d.cellCheckBoxComponent, cell, cell) as Item;
+        lineColumn = d.keptPart(lineColumn, multiline, d.cellLinesComponent, cell, cell) as Item;
     }
     // Colours and check state of the row the cell now shows.
     function refresh() {

@@ -70,26 +70,9 @@ Rectangle {
     // made once.
     function makeParts() {
         const d = control.d;
-        if (sorted && !sortArrow) {
-            sortArrow = d.headerSortArrowComponent.createObject(cell, {
-                    "cell": cell
-                }) as Item;
-        } else if (!sorted && sortArrow) {
-            sortArrow.destroy();
-            sortArrow = null;
-        }
-        if (multiline && !lowerLines) {
-            lowerLines = d.headerLinesComponent.createObject(titleArea, {
-                    "cell": cell
-                }) as Item;
-        } else if (!multiline && lowerLines) {
-            lowerLines.destroy();
-            lowerLines = null;
-        }
-        if (funnelMade && !funnel)
-            funnel = d.headerFunnelComponent.createObject(cell, {
-                    "cell": cell
-                }) as Item;
+        sortArrow = d.keptPart(sortArrow, sorted, d.headerSortArrowComponent, cell, cell) as Item;
+        lowerLines = d.keptPart(lowerLines, multiline, d.headerLinesComponent, titleArea, cell) as Item;
+        funnel = d.keptPart(funnel, funnelMade, d.headerFunnelComponent, cell, cell) as Item;
     }
 
     color: "#374486"

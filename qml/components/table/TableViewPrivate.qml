@@ -40,8 +40,7 @@ QtObject {
             objectName: "rowCheck"
             padding: 0
             x: 5
-            // Centred as the cell centres its parts (CellDelegate.centreOf()).
-            y: cell.height / 2 - (Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2)
+            y: cell.height / 2 - cell.control.d.centreOf(height)
             z: 2
 
             // The keys held with the click decide the range.
@@ -75,14 +74,10 @@ QtObject {
             // The cell (a CellDelegate, untyped: its document is not named here).
             required property var cell
 
-            // Centred on the cell's text line, as the cell centres its parts.
-            function centreOf(height) {
-                return Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2;
-            }
-
             width: cell.single.width
             x: cell.single.x
-            y: cell.single.y + centreOf(cell.single.height) - centreOf(height)
+            // Centred on the cell's text line.
+            y: cell.single.y + cell.control.d.centreOf(cell.single.height) - cell.control.d.centreOf(height)
 
             // The lines reach the column by its id.
             // qmllint disable unqualified
@@ -284,6 +279,23 @@ QtObject {
     property bool pendingHeader: false
     property bool selectOnModelChanged: false
 
+    // Half the height of a part centred on another, as anchors take it: a
+    // whole odd height is rounded up, so that the part sits on whole pixels.
+    function centreOf(height) {
+        return Number.isInteger(height) && height % 2 === 1 ? (height + 1) / 2 : height / 2;
+    }
+    // A part a cell makes from one of the components above while it shows
+    // it (`wanted`) and lets go when it no longer does: `current` made into
+    // `parent` for `cell`, kept, or destroyed; the part the cell now holds.
+    function keptPart(current, wanted, component, parent, cell) {
+        if (wanted)
+            return current ? current : component.createObject(parent, {
+                    "cell": cell
+                });
+        if (current)
+            current.destroy();
+        return null;
+    }
     function applyResize() {
         const header = control.header;
         const body = control.contentTable;
