@@ -243,7 +243,7 @@ QtObject {
             followList(child);
         else if (("timeValue" in child) && child instanceof TimeField)
             connectPopupOpened(child);
-        else if (("pagerEnabled" in child) && child instanceof TableViewControl)
+        else if (isTable(child))
             connectTableError(child);
         else
             return true;
@@ -326,7 +326,7 @@ QtObject {
             return;
         loader.loaded.connect(() => {
                 const item = loader.item;
-                if (item && ("pagerEnabled" in item) && item instanceof TableViewControl)
+                if (item && isTable(item))
                     connectTableError(item);
                 connectEditSignals(item);
             });
@@ -368,6 +368,10 @@ QtObject {
     function hasChildren(obj) {
         const list = obj.children;
         return !!list && list.length > 0;
+    }
+    // A table control (asked of its own property first: see connectOne()).
+    function isTable(obj) {
+        return ("pagerEnabled" in obj) && obj instanceof TableViewControl;
     }
     // The fields in which the user chooses a record or a suggestion.
     function isChoiceField(obj) {
