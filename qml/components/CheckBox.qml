@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Imagine
+import ferrow.items
 import ferrow.utils
 
 // The check box of forms and search dialogs: mirrors a boolean model

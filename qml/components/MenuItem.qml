@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
+import ferrow.items
 
 // The menu item of the program's menus: a 20 x 20 icon and an optional hover
 // tool tip.

@@ -1,5 +1,6 @@
 import QtQuick
 import ferrow.components
+import ferrow.items
 
 // The hover area and tool tip of a Label, made once the label has a tool
 // tip text. It takes no buttons, so a label with a tool tip never swallows

@@ -4,6 +4,7 @@ import QtQuick.Controls.Imagine
 import QtTest
 import ferrow.components
 import ferrow.enums
+import ferrow.items as Items
 import ferrow.utils
 
 TestCase {
@@ -293,6 +294,72 @@ TestCase {
             });
         verify(!radio.enabled);
     }
+    function test_toolTipClosesAsItsControlAsks(data) {
+        const control = make(data.component, {
+                "toolTipText": "Tip",
+                "width": 200
+            });
+        mouseMove(control, 5, 5);
+        const tip = toolTipOf(control);
+        verify(tip);
+        tryCompare(tip, "opened", true);
+        compare(tip.closePolicy, data.closePolicy);
+    }
+
+    // ---- ToolTipHost
+    function test_toolTipClosesAsItsControlAsks_data() {
+        return [{
+                "tag": "button",
+                "component": buttonComponent,
+                "closePolicy": Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
+            }, {
+                "tag": "menu item",
+                "component": menuItemComponent,
+                "closePolicy": Popup.CloseOnEscape | Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside | Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
+            }];
+    }
+    function test_toolTipFollowsItsControlAndClosesOnAPressElsewhere() {
+        const label = make(labelComponent, {
+                "toolTipText": "More about it"
+            });
+        mouseMove(label, 5, 5);
+        tryCompare(label, "toolTipVisible", true);
+        const tip = toolTipOf(label.tipArea);
+        verify(tip);
+        tryCompare(tip, "visible", true);
+        compare(tip.text, "More about it");
+        label.toolTipText = "Even more about it";
+        compare(tip.text, "Even more about it");
+        label.toolTipText = "word ".repeat(120);
+        compare(tip.width, 370);
+        label.showFullToolTip = true;
+        verify(tip.width > 370);
+        // A press elsewhere closes the tool tip, the pointer still over
+        // the label as far as the label knows.
+        mousePress(testCase, testCase.width - 5, testCase.height - 5);
+        tryCompare(tip, "visible", false);
+        compare(label.toolTipVisible, false, "the label hears that its tip went");
+        mouseRelease(testCase, testCase.width - 5, testCase.height - 5);
+    }
+    function test_toolTipHostMayGoBeforeItsToolTip() {
+        // Shown and given a text as it is made: the tool tip comes after its
+        // delay all the same, whatever order the properties came in.
+        const host = make(hostComponent, {
+                "shown": true,
+                "text": "Held",
+                "control": underLabel
+            });
+        tryVerify(() => host.item && host.item.visible);
+        const tip = host.item;
+        compare(tip.parent, underLabel);
+        host.destroy();
+        wait(0);
+        // Its tool tip stays with the control and still closes.
+        compare(tip.parent, underLabel);
+        tip.close();
+        tryCompare(tip, "visible", false);
+        tip.destroy();
+    }
     function test_toolTipIsMadeOnlyWhenItShowsWithAText() {
         const button = make(buttonComponent);
         mouseMove(button, 5, 5);
@@ -404,6 +471,17 @@ TestCase {
     Component {
         id: toolTipComponent
         ToolTip {
+        }
+    }
+    Component {
+        id: menuItemComponent
+        MenuItem {
+            text: "Menu item"
+        }
+    }
+    Component {
+        id: hostComponent
+        Items.ToolTipHost {
         }
     }
     Component {
