@@ -43,6 +43,14 @@ endfunction()
 # of the program, but Qt 6.4's byte code takes a binding that only calls a
 # function ("itemIndex: priv.modelIndex()") for a function assigned to the
 # property, and warns.
+#
+# qmlcachegen is left with Qt's import path only: it does not know the
+# program's own modules, so what a binding reads from them stays byte code.
+# Given them (and the style's module named as T instead of QtQuick.Controls),
+# it compiled three times as many functions, but made no click of the record
+# pages cheaper (making objects is their cost), crashed on three documents and
+# compiled calls of overloaded methods to the wrong overload (hasRight(QString)
+# for a right's number): docs/benchmarks.md, bench_orderpage.
 option(FERROW_QML_TO_CPP "Compile the bindings of QML documents to C++" ON)
 
 # ferrow_qml_cache_mode(): applies FERROW_QML_TO_CPP to every QML module of
