@@ -290,7 +290,7 @@ Item {
 
             spacing: 5
 
-            Button {
+            PagerButton {
                 id: searchButton
                 Layout.preferredHeight: 30
                 Layout.preferredWidth: 40
@@ -346,20 +346,20 @@ Item {
                 RowLayout {
                     spacing: 5
 
-                    Button {
+                    PagerButton {
                         Layout.preferredWidth: 40
                         icon.name: "first"
                         visible: root.width > 540
 
                         onClicked: root.goToFirstPage()
                     }
-                    Button {
+                    PagerButton {
                         Layout.preferredWidth: 40
                         icon.name: "previous"
 
                         onClicked: root.goToPrevPage()
                     }
-                    Button {
+                    PagerButton {
                         Layout.preferredWidth: 40
                         enabled: root.refreshEnabled
                         icon.name: "refresh"
@@ -371,13 +371,13 @@ Item {
                             root.refreshClicked();
                         }
                     }
-                    Button {
+                    PagerButton {
                         Layout.preferredWidth: 40
                         icon.name: "next"
 
                         onClicked: root.goToNextPage()
                     }
-                    Button {
+                    PagerButton {
                         Layout.preferredWidth: 40
                         enabled: !root.hasCountLimited
                         icon.name: "last"
