@@ -293,7 +293,6 @@ Item {
             PagerButton {
                 id: searchButton
                 Layout.preferredHeight: 30
-                Layout.preferredWidth: 40
                 icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
                 icon.name: "search"
                 visible: root.searchEnabled
@@ -347,20 +346,17 @@ Item {
                     spacing: 5
 
                     PagerButton {
-                        Layout.preferredWidth: 40
                         icon.name: "first"
                         visible: root.width > 540
 
                         onClicked: root.goToFirstPage()
                     }
                     PagerButton {
-                        Layout.preferredWidth: 40
                         icon.name: "previous"
 
                         onClicked: root.goToPrevPage()
                     }
                     PagerButton {
-                        Layout.preferredWidth: 40
                         enabled: root.refreshEnabled
                         icon.name: "refresh"
                         objectName: "refreshButton"
@@ -372,13 +368,11 @@ Item {
                         }
                     }
                     PagerButton {
-                        Layout.preferredWidth: 40
                         icon.name: "next"
 
                         onClicked: root.goToNextPage()
                     }
                     PagerButton {
-                        Layout.preferredWidth: 40
                         enabled: !root.hasCountLimited
                         icon.name: "last"
                         objectName: "lastButton"
@@ -414,7 +408,7 @@ Item {
                 }
             }
             Button {
-                Layout.preferredWidth: 40
+                implicitWidth: 40
                 icon.name: "columns"
                 toolTipText: qsTr("Visible Columns")
                 visible: root.columnsEnabled && root.width > 630
@@ -423,7 +417,7 @@ Item {
             }
             Button {
                 id: exportButton
-                Layout.preferredWidth: 40
+                implicitWidth: 40
                 icon.name: "export"
                 objectName: "exportButton"
                 toolTipText: qsTr("Export")
