@@ -347,12 +347,14 @@ Item {
 
                     PagerButton {
                         icon.name: "first"
+                        objectName: "firstPageButton"
                         visible: root.width > 540
 
                         onClicked: root.goToFirstPage()
                     }
                     PagerButton {
                         icon.name: "previous"
+                        objectName: "previousPageButton"
 
                         onClicked: root.goToPrevPage()
                     }
@@ -369,6 +371,7 @@ Item {
                     }
                     PagerButton {
                         icon.name: "next"
+                        objectName: "nextPageButton"
 
                         onClicked: root.goToNextPage()
                     }
