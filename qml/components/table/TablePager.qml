@@ -411,8 +411,8 @@ Item {
                 }
             }
             Button {
-                implicitWidth: 40
                 icon.name: "columns"
+                implicitWidth: 40
                 toolTipText: qsTr("Visible Columns")
                 visible: root.columnsEnabled && root.width > 630
 
@@ -420,8 +420,8 @@ Item {
             }
             Button {
                 id: exportButton
-                implicitWidth: 40
                 icon.name: "export"
+                implicitWidth: 40
                 objectName: "exportButton"
                 toolTipText: qsTr("Export")
                 visible: root.exportEnabled && root.width > 630

@@ -96,8 +96,6 @@ TestCase {
                 "http": false
             }];
     }
-    // The size picked in the page size box's list is the list's new page
-    // size; the box shows it.
     // The page buttons, clicked as a user does, page through the list and
     // show the page in the field; a step past either end asks for nothing.
     function test_pageButtons() {
@@ -122,6 +120,8 @@ TestCase {
             }
         }
     }
+    // The size picked in the page size box's list is the list's new page
+    // size; the box shows it.
     function test_pageSizePickedInTheBox() {
         const grid = loadGrid("size_box");
         const box = findChild(control.pager, "sizeBox");
