@@ -290,10 +290,9 @@ Item {
 
             spacing: 5
 
-            Button {
+            PagerButton {
                 id: searchButton
                 Layout.preferredHeight: 30
-                Layout.preferredWidth: 40
                 icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
                 icon.name: "search"
                 visible: root.searchEnabled
@@ -346,21 +345,20 @@ Item {
                 RowLayout {
                     spacing: 5
 
-                    Button {
-                        Layout.preferredWidth: 40
+                    PagerButton {
                         icon.name: "first"
+                        objectName: "firstPageButton"
                         visible: root.width > 540
 
                         onClicked: root.goToFirstPage()
                     }
-                    Button {
-                        Layout.preferredWidth: 40
+                    PagerButton {
                         icon.name: "previous"
+                        objectName: "previousPageButton"
 
                         onClicked: root.goToPrevPage()
                     }
-                    Button {
-                        Layout.preferredWidth: 40
+                    PagerButton {
                         enabled: root.refreshEnabled
                         icon.name: "refresh"
                         objectName: "refreshButton"
@@ -371,14 +369,13 @@ Item {
                             root.refreshClicked();
                         }
                     }
-                    Button {
-                        Layout.preferredWidth: 40
+                    PagerButton {
                         icon.name: "next"
+                        objectName: "nextPageButton"
 
                         onClicked: root.goToNextPage()
                     }
-                    Button {
-                        Layout.preferredWidth: 40
+                    PagerButton {
                         enabled: !root.hasCountLimited
                         icon.name: "last"
                         objectName: "lastButton"
@@ -414,8 +411,8 @@ Item {
                 }
             }
             Button {
-                Layout.preferredWidth: 40
                 icon.name: "columns"
+                implicitWidth: 40
                 toolTipText: qsTr("Visible Columns")
                 visible: root.columnsEnabled && root.width > 630
 
@@ -423,8 +420,8 @@ Item {
             }
             Button {
                 id: exportButton
-                Layout.preferredWidth: 40
                 icon.name: "export"
+                implicitWidth: 40
                 objectName: "exportButton"
                 toolTipText: qsTr("Export")
                 visible: root.exportEnabled && root.width > 630

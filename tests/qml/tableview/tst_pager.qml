@@ -96,6 +96,30 @@ TestCase {
                 "http": false
             }];
     }
+    // The page buttons, clicked as a user does, page through the list and
+    // show the page in the field; a step past either end asks for nothing.
+    function test_pageButtons() {
+        loadGrid("pages");
+        const pager = control.pager;
+        const field = findChild(pager, "pageField");
+        const steps = [["nextPageButton", 2], ["nextPageButton", 3], ["nextPageButton", 3], ["previousPageButton", 2], ["firstPageButton", 1], ["previousPageButton", 1], ["lastButton", 3]];
+        for (let i = 0; i < steps.length; ++i) {
+            const name = steps[i][0];
+            const page = steps[i][1];
+            const moves = page !== pager.currentPage;
+            TestServer.clearRequestLog();
+            mouseClick(findChild(pager, name));
+            compare(pager.currentPage, page, name);
+            compare(field.text, String(page), name);
+            if (moves) {
+                tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !pager.loading, 5000, name);
+                compare(lastListQuery().page, String(page), name);
+            } else {
+                wait(50);
+                compare(TestServer.requestLog("test-grid/list").length, 0, name + " past the end");
+            }
+        }
+    }
     // The size picked in the page size box's list is the list's new page
     // size; the box shows it.
     function test_pageSizePickedInTheBox() {
