@@ -92,8 +92,8 @@ QString updateText(const QDateTime &when)
     if (date.year() < 1 || date.year() > 9999)
         return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     char text[32];
-    const int size = std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month(), date.day(),
-        date.year(), time.hour(), time.minute(), time.second());
+    const int size = std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", date.month(),
+        date.day(), date.year(), time.hour(), time.minute(), time.second());
     return QString::fromLatin1(text, size);
 }
 
@@ -185,48 +185,48 @@ template<class Row> QGeoCoordinate truckMapListModelCoordinateOf(const Row &row)
     return QGeoCoordinate(latitude, longitude);
 }
 
-// One line of the tool tip: its translated text, with the value put in
-// place of a sole "%1" without the temporary strings of QString::arg.
-class ToolTipLine
-{
-public:
-    explicit ToolTipLine(const QString &pattern)
-        : m_pattern(pattern)
-        , m_at(pattern.indexOf(QLatin1String("%1")))
-    {
-        if (m_at >= 0 && pattern.indexOf(QLatin1String("%1"), m_at + 2) >= 0)
-            m_at = -1;
-    }
-
-    void append(QString &text, const QString &value) const
-    {
-        if (m_at < 0) {
-            text += m_pattern.arg(value);
-            return;
-        }
-        text += QStringView(m_pattern).first(m_at);
-        text += value;
-        text += QStringView(m_pattern).sliced(m_at + 2);
-    }
-
-private:
-    QString m_pattern;
-    qsizetype m_at;
-};
-
 } // namespace
 
 // The tool tips' lines, translated once for all the trucks of a reply.
 struct TruckMapListModel::ToolTipLines
 {
-    ToolTipLine date { TruckMapListModel::tr("Date: %1\r\n") };
-    ToolTipLine driver { TruckMapListModel::tr("Driver: %1\r\n") };
-    ToolTipLine coDriver { TruckMapListModel::tr("Co-Driver: %1\r\n") };
-    ToolTipLine truck { TruckMapListModel::tr("Truck: %1\r\n") };
-    ToolTipLine trailer { TruckMapListModel::tr("Trailer: %1\r\n") };
-    ToolTipLine trailerType { TruckMapListModel::tr("Trailer Type: %1\r\n") };
-    ToolTipLine location { TruckMapListModel::tr("Location: %1\r\n") };
-    ToolTipLine provider { TruckMapListModel::tr("Location provider: %1\r\n") };
+    // One line of the tool tip: its translated text, with the value put in
+    // place of a sole "%1" without the temporary strings of QString::arg.
+    class Line
+    {
+    public:
+        explicit Line(const QString &pattern)
+            : m_pattern(pattern)
+            , m_at(pattern.indexOf(QLatin1String("%1")))
+        {
+            if (m_at >= 0 && pattern.indexOf(QLatin1String("%1"), m_at + 2) >= 0)
+                m_at = -1;
+        }
+
+        void append(QString &text, const QString &value) const
+        {
+            if (m_at < 0) {
+                text += m_pattern.arg(value);
+                return;
+            }
+            text += QStringView(m_pattern).first(m_at);
+            text += value;
+            text += QStringView(m_pattern).sliced(m_at + 2);
+        }
+
+    private:
+        QString m_pattern;
+        qsizetype m_at;
+    };
+
+    Line date { TruckMapListModel::tr("Date: %1\r\n") };
+    Line driver { TruckMapListModel::tr("Driver: %1\r\n") };
+    Line coDriver { TruckMapListModel::tr("Co-Driver: %1\r\n") };
+    Line truck { TruckMapListModel::tr("Truck: %1\r\n") };
+    Line trailer { TruckMapListModel::tr("Trailer: %1\r\n") };
+    Line trailerType { TruckMapListModel::tr("Trailer Type: %1\r\n") };
+    Line location { TruckMapListModel::tr("Location: %1\r\n") };
+    Line provider { TruckMapListModel::tr("Location provider: %1\r\n") };
 };
 
 TruckMapListModel::TruckMapListModel(QObject *parent)
