@@ -292,7 +292,6 @@ Item {
 
             PagerButton {
                 id: searchButton
-                Layout.preferredHeight: 30
                 icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
                 icon.name: "search"
                 visible: root.searchEnabled
