@@ -5,15 +5,17 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.dialogs
 import ferrow.utils
-import ferrow.validators
+import ferrow.items
+import "PageSizes.js" as PageSizes
 
-// The bar below a table: search button, page size, page number and count,
-// first/previous/refresh/next/last, and on the right the "Active" box, the
-// columns button and the export button with its menu and dialogs (made on
-// the first export: most tables are never exported). Paging writes the
-// model's page size, offset and page; nothing is kept in the settings. The
-// bar's controls are made when the pager first shows: a table whose pager
-// stays hidden pages through it all the same, without them.
+// The bar below a table: its controls (TablePagerBar: search button, page
+// size, page number and count, first/previous/refresh/next/last, the
+// "Active" box, the columns and export buttons), and the export menu and
+// dialogs (made on the first export: most tables are never exported).
+// Paging writes the model's page size, offset and page; nothing is kept in
+// the settings. The controls are made when the pager first shows, and the
+// pagers of a record's tabs share them: a table whose pager stays hidden
+// pages through it all the same, without them.
 Item {
     id: root
 
@@ -51,6 +53,8 @@ Item {
             return 1;
         return Math.ceil(model.count / model.limitCount);
     }
+    // The row of the page size box.
+    readonly property alias sizeIndex: d.sizeIndex
     readonly property bool useHttpExport: model && model.useHttpExport === true
 
     signal exportFiles(string directory)
@@ -124,6 +128,10 @@ Item {
         dialog.pageToExport = currentPage;
         dialog.open();
     }
+    // The export menu below the bar's export button.
+    function openExportMenu(button) {
+        d.makeExports().exportMenu.popup(button, 0, button.height);
+    }
     function openSaveDialog(filter) {
         const dialog = d.makeExports().saveDialog;
         dialog.nameFilters = [filter];
@@ -172,7 +180,6 @@ Item {
         }
         d.sizeIndex = row;
         d.sizesReady = true;
-        d.makeBarIfShown();
     }
     Component.onDestruction: {
         if (model && useHttpExport && model.cancelExport !== undefined)
@@ -183,7 +190,6 @@ Item {
         if (d.sizesReady)
             d.selectLimit();
     }
-    onVisibleChanged: d.makeBarIfShown()
 
     QtObject {
         id: d
@@ -194,13 +200,9 @@ Item {
         // The row of the page size box.
         property int sizeIndex: 0
         // The page sizes the box offers, its rows.
-        readonly property var sizes: [500, 200, 100, 50, 25, 10]
+        readonly property var sizes: PageSizes.sizes
         property bool sizesReady: false
 
-        function makeBarIfShown() {
-            if (root.visible && d.sizesReady)
-                bar.active = true;
-        }
         function makeExports() {
             if (!d.exports)
                 d.exports = exportsComponent.createObject(root);
@@ -226,14 +228,6 @@ Item {
             sizeIndex = 0;
             if (sizesReady)
                 root.setPageLimit(sizes[0]);
-        }
-
-        // The box shows the row the pager keeps.
-        onSizeIndexChanged: {
-            // The bar's type has no name to check against.
-            const read = (object, name) => object[name];
-            if (bar.item)
-                read(bar.item, "sizeBox").currentIndex = sizeIndex;
         }
     }
     Connections {
@@ -274,168 +268,14 @@ Item {
 
         target: root.table
     }
-    // The bar, made when the pager first shows.
-    Loader {
+    // The bar, once the pager shows: the one the pagers of a record's tabs
+    // share, or one of its own.
+    SharedItem {
         id: bar
-        active: false
-        anchors.fill: parent
-        sourceComponent: barComponent
+        active: root.visible && d.sizesReady
+        holder: root
+        source: "qrc:/ferrow/components/table/TablePagerBar.qml"
     }
-    // The bar reaches the ids of this file.
-    // qmllint disable unqualified
-    Component {
-        id: barComponent
-        RowLayout {
-            readonly property alias sizeBox: sizeBox
-
-            spacing: 5
-
-            PagerButton {
-                id: searchButton
-                icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
-                icon.name: "search"
-                visible: root.searchEnabled
-
-                onClicked: root.filterClicked()
-            }
-            RowLayout {
-                spacing: 10
-
-                ComboBox {
-                    id: sizeBox
-                    Layout.preferredWidth: 90
-                    model: d.sizes
-                    objectName: "sizeBox"
-
-                    Component.onCompleted: currentIndex = d.sizeIndex
-                    onActivated: index => root.setPageLimit(d.sizes[index])
-                }
-                Label {
-                    font.pixelSize: 14
-                    text: qsTr("Page") + " "
-                    visible: root.width > 670
-                }
-                TextField {
-                    id: pageField
-                    Layout.maximumWidth: 60
-                    objectName: "pageField"
-                    text: String(root.currentPage)
-
-                    validator: IntValidator {
-                        bottom: 1
-                        top: Math.max(1, root.totalPages)
-                    }
-
-                    onEditingFinished: {
-                        const page = parseInt(text);
-                        root.goToPage(isNaN(page) || page === 0 ? 1 : page);
-                        text = Qt.binding(() => String(root.currentPage));
-                    }
-                }
-                Label {
-                    id: countLabel
-                    Layout.maximumWidth: 150
-                    font.pixelSize: 14
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                    objectName: "countLabel"
-                    text: qsTr(" of ") + (root.hasCountLimited ? qsTr("many") : String(root.totalPages)) + (root.width > 780 ? " (" + (root.hasCountLimited ? "10000+" : String(root.table ? root.table.count : 0)) + qsTr(" items)") : "")
-                }
-                RowLayout {
-                    spacing: 5
-
-                    PagerButton {
-                        icon.name: "first"
-                        objectName: "firstPageButton"
-                        visible: root.width > 540
-
-                        onClicked: root.goToFirstPage()
-                    }
-                    PagerButton {
-                        icon.name: "previous"
-                        objectName: "previousPageButton"
-
-                        onClicked: root.goToPrevPage()
-                    }
-                    PagerButton {
-                        enabled: root.refreshEnabled
-                        icon.name: "refresh"
-                        objectName: "refreshButton"
-
-                        onClicked: {
-                            if (root.table)
-                                root.table.load();
-                            root.refreshClicked();
-                        }
-                    }
-                    PagerButton {
-                        icon.name: "next"
-                        objectName: "nextPageButton"
-
-                        onClicked: root.goToNextPage()
-                    }
-                    PagerButton {
-                        enabled: !root.hasCountLimited
-                        icon.name: "last"
-                        objectName: "lastButton"
-                        visible: root.width > 540
-
-                        onClicked: root.goToLastPage()
-                    }
-                    T.BusyIndicator {
-                        Layout.preferredHeight: 30
-                        Layout.preferredWidth: 32
-                        running: root.loading
-                    }
-                }
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            // The "Active" box, made for a list that has that filter.
-            Loader {
-                Layout.preferredWidth: root.width > 820 ? 70 : 20
-                active: root.activeOnlyFilter
-                visible: root.activeOnlyFilter
-
-                sourceComponent: CheckBox {
-                    checked: root.model ? root.model.activeOnly === true : false
-                    text: root.width > 820 ? qsTr("Active") : ""
-
-                    onClicked: {
-                        root.model.activeOnly = checked;
-                        if (root.table)
-                            root.table.load();
-                    }
-                }
-            }
-            Button {
-                icon.name: "columns"
-                implicitWidth: 40
-                toolTipText: qsTr("Visible Columns")
-                visible: root.columnsEnabled && root.width > 630
-
-                onClicked: root.table.openColumnsDialog()
-            }
-            Button {
-                id: exportButton
-                icon.name: "export"
-                implicitWidth: 40
-                objectName: "exportButton"
-                toolTipText: qsTr("Export")
-                visible: root.exportEnabled && root.width > 630
-
-                onClicked: {
-                    if (root.useHttpExport && !root.showExportMenu) {
-                        root.openExportDialog();
-                        return;
-                    }
-                    d.makeExports().exportMenu.popup(exportButton, 0, exportButton.height);
-                }
-            }
-        }
-    }
-    // qmllint enable unqualified
     // The components reach the ids of this file.
     // qmllint disable unqualified
     Component {

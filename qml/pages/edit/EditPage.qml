@@ -22,6 +22,9 @@ Item {
     property string parentAnalyticName: ""
     property bool processing: false
     property bool readOnly: false
+    // The page's controls are in one read-only state, so the pagers of its
+    // tabs share one bar (SharedItem).
+    readonly property bool sharedItemScope: true
     property bool saved: !editModel.isNew
     property bool skipCreateItemAnalytic: false
     property string tabAnalyticsName: ""

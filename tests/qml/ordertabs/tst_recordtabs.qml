@@ -117,6 +117,62 @@ OrderTabsTestCase {
             }];
     }
 
+    // The tables of the tabs page with the bar below the shown one: each
+    // tab's bar shows its own list's count and page size, and a size picked
+    // in one tab leaves the other's as it was, on a read-only order too
+    // (paging edits nothing).
+    function test_eachTabsBarShowsItsOwnList(data) {
+        const id = storedOrder({
+                "status": data.status
+            });
+        for (let i = 0; i < 3; ++i) {
+            OrderTabsFixture.addRecord("express-codes", {
+                    "orderId": id,
+                    "originalAmount": 100 + i
+                });
+        }
+        const codes = openTab(id, "Express Codes", "expressCodes");
+        tryCompare(codes.table, "count", 3, 10000);
+        compare(window.page.readOnly, data.readOnly);
+        const codesBox = findChild(codes.table.pager, "sizeBox");
+        const codesSize = String(codes.tableModel.limitCount);
+        compare(codesBox.currentText, codesSize);
+        compare(findChild(codes.table.pager, "countLabel").text, " of 1");
+        verify(findChild(codes.table.pager, "nextPageButton").enabled);
+        mouseClick(codesBox);
+        tryCompare(codesBox.popup, "opened", true);
+        const list = codesBox.popup.contentItem;
+        tryCompare(list, "count", 6);
+        mouseClick(list.itemAtIndex(5));
+        tryCompare(codesBox.popup, "visible", false);
+        compare(codesBox.currentText, "10");
+        tryCompare(codes.tableModel, "limitCount", 10);
+
+        activate(window.page.item, "Extra Pay");
+        const extraPay = window.page.item.tabs.extraPay;
+        tryVerify(() => extraPay.made && !extraPay.table.pager.loading, 10000);
+        tryCompare(findChild(extraPay.table.pager, "countLabel"), "text", " of 0");
+        verify(extraPay.tableModel.limitCount !== 10);
+        compare(findChild(extraPay.table.pager, "sizeBox").currentText, String(extraPay.tableModel.limitCount));
+        verify(findChild(extraPay.table.pager, "nextPageButton").enabled);
+
+        activate(window.page.item, "Express Codes");
+        tryVerify(() => !codes.table.pager.loading, 10000);
+        compare(findChild(codes.table.pager, "sizeBox").currentText, "10");
+        tryCompare(findChild(codes.table.pager, "countLabel"), "text", " of 1");
+        compare(codes.table.count, 3);
+    }
+    function test_eachTabsBarShowsItsOwnList_data() {
+        return [{
+                "tag": "open order",
+                "status": "Unassigned",
+                "readOnly": false
+            }, {
+                "tag": "void order, read-only",
+                "status": "Void",
+                "readOnly": true
+            }];
+    }
     // Add with no driver is off, with one opens the form, with two asks.
     function test_extraPayAddByDrivers(data) {
         const drivers = [];
