@@ -140,12 +140,19 @@ QQuickItem *SharedItem::make()
     if (!engine)
         return nullptr;
     QQmlComponent component(engine, m_source);
+    if (!component.isReady()) {
+        qCWarning(lcUi) << "Shared item: not made:" << m_source << component.errorString();
+        return nullptr;
+    }
     // In the engine's own context: the item outlives the holder that made it.
     QObject *object = component.beginCreate(engine->rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
-        qCWarning(lcUi) << "Shared item: not made:" << m_source << component.errorString();
-        delete object;
+        qCWarning(lcUi) << "Shared item: not made:" << m_source << "its root is not an item";
+        if (object) {
+            component.completeCreate();
+            delete object;
+        }
         return nullptr;
     }
     component.setInitialProperties(item, { { QStringLiteral("host"), QVariant::fromValue<QQuickItem *>(m_holder) } });

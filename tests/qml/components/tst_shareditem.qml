@@ -55,6 +55,16 @@ TestCase {
         compare(item.text, "renamed");
         scope.destroy();
     }
+    // A document that does not load gives no item, and says why.
+    function test_aMissingDocumentMakesNothing() {
+        const scope = scopeComponent.createObject(testCase);
+        const holder = holderIn(scope, "missing");
+        ignoreWarning(/Shared item: not made/);
+        holder.shared.source = Qt.resolvedUrl("shared/NoSuchItem.qml");
+        holder.shared.active = true;
+        compare(holder.shared.item, null);
+        scope.destroy();
+    }
     // Of two free items, a holder gets back the one it held.
     function test_aHolderGetsItsOwnItemBack() {
         const scope = scopeComponent.createObject(testCase);
