@@ -79,6 +79,19 @@ TableModel *TablesFactory::model(const QString &name, QObject *parent)
     return getHttpModel(name, nullptr, QString(), parent);
 }
 
+bool TablesFactory::hasModel(const QString &name)
+{
+    return catalogue::find(name) != nullptr;
+}
+
+bool TablesFactory::hasActiveOnlyFilter(const QString &name, TableFilterModel *filterModel)
+{
+    // The model's own rule: a filter on the flag itself turns the switch off.
+    const catalogue::Entry *entry = catalogue::find(name);
+    return entry && entry->activeOnly
+        && !(filterModel && filterModel->containsActiveFilter(QStringLiteral("active")));
+}
+
 HttpTableListModel *TablesFactory::getHttpModel(
     const QString &name, TableFilterModel *filterModel, const QString &path, QObject *parent)
 {

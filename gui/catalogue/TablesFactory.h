@@ -24,6 +24,12 @@ public:
     // compared exactly.
     Q_INVOKABLE static TableModel *model(const QString &name, TableFilterModel *filterModel = nullptr,
         const QString &path = QString(), QObject *parent = nullptr);
+    // Whether `name` is a table of the catalogue, whose model `model()` makes.
+    Q_INVOKABLE static bool hasModel(const QString &name);
+    // Whether the model of `name` with `filterModel` would have the
+    // active-only switch: the table has one, and the filter model does not
+    // filter on "active" itself. Asked without making the model.
+    Q_INVOKABLE static bool hasActiveOnlyFilter(const QString &name, TableFilterModel *filterModel = nullptr);
     // For model classes: the table with its own path and no filter model.
     static TableModel *model(const QString &name, QObject *parent);
 

@@ -73,6 +73,8 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QVERIFY(!TablesFactory::model(id, nullptr, QString(), nullptr));
         QVERIFY(!TablesFactory::model(id, static_cast<QObject *>(nullptr)));
+        QVERIFY(!TablesFactory::hasModel(id));
+        QVERIFY(!TablesFactory::hasActiveOnlyFilter(id));
     }
 
     void settings_data()
@@ -304,6 +306,36 @@ private Q_SLOTS:
         auto *onOther = new TableFilterModel;
         onOther->add(new TableFilterColumn("state", "IL", "=", "AND", false));
         QVERIFY(make("drivers", onOther)->activeOnly());
+    }
+
+    // A search field asks whether its table's list has the active-only
+    // switch before it makes the list: the answer is the made model's.
+    void activeOnlyAnswerWithoutAModel_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("filterColumn");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("drivers") << "drivers" << "" << true;
+        QTest::newRow("drivers filtered on active") << "drivers" << "active" << false;
+        QTest::newRow("drivers filtered on another column") << "drivers" << "state" << true;
+        QTest::newRow("no switch") << "zips" << "" << false;
+    }
+    void activeOnlyAnswerWithoutAModel()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, filterColumn);
+        QFETCH(bool, expected);
+        const auto filter = [&]() -> TableFilterModel * {
+            if (filterColumn.isEmpty())
+                return nullptr;
+            auto *model = new TableFilterModel;
+            model->add(new TableFilterColumn(filterColumn, true, "=", "AND", false));
+            return model;
+        };
+        QVERIFY(TablesFactory::hasModel(id));
+        std::unique_ptr<TableFilterModel> asked(filter());
+        QCOMPARE(TablesFactory::hasActiveOnlyFilter(id, asked.get()), expected);
+        QCOMPARE(make(id, filter())->hasActiveOnlyFilter(), expected);
     }
 
     void listModelsSendTheirFilters()

@@ -47,7 +47,8 @@ FocusScope {
     property alias rightPadding: textField.rightPadding
     property bool searchById: false
     property string searchName: ""
-    // The list of the table pop-up, made from the helper's table.
+    // The list of the table pop-up, made from the helper's table when the
+    // pop-up first opens (or a page asks for it: `ensureTableModel()`).
     property var tableModel: null
     property alias text: textField.text
     readonly property alias textActiveFocus: textField.activeFocus
@@ -78,6 +79,12 @@ FocusScope {
     function formatSearchText() {
         return searchById ? helper.itemId : textField.text.replace(/'/g, "''");
     }
+    // The list of the table pop-up, made now if it is not yet; null without
+    // a table.
+    function ensureTableModel() {
+        d.makeTableModel();
+        return tableModel;
+    }
     function getJsonSearchLine() {
         if (textField.text === "" && defaultFilter !== HttpFilterFormatter.NoData && defaultFilter !== HttpFilterFormatter.NotEmpty)
             return "";
@@ -103,6 +110,8 @@ FocusScope {
     function setSort(sortColumn, sortOrder) {
         if (tableModel)
             tableModel.setSort(sortColumn, sortOrder);
+        else
+            d.sort = [sortColumn, sortOrder];
     }
 
     implicitHeight: textField.implicitHeight
@@ -110,7 +119,7 @@ FocusScope {
 
     Component.onCompleted: {
         d.complete = true;
-        d.makeTableModel();
+        d.prepareTableModel();
     }
     onMessageForEmptyResultChanged: {
         if (tableModel)
@@ -123,6 +132,8 @@ FocusScope {
         property bool complete: false
         // Whether the user may open the list of the helper's table.
         property bool searchAllowed: true
+        // The sort asked for before the list was made.
+        property var sort: null
         // The suggestions, once they first came.
         property SuggestionPopup suggestionPopup: null
         // The list of the helper's table, once first opened.
@@ -150,30 +161,44 @@ FocusScope {
                 d.suggestionPopup = suggestionPopupComponent.createObject(root) as SuggestionPopup;
             return d.suggestionPopup;
         }
+        // Makes the list of the helper's table, once.
         function makeTableModel() {
+            if (!complete || root.tableModel || root.helper.table === "")
+                return;
+            const model = TablesFactory.model(root.helper.table, root.helper.filterModel, root.helper.path, root);
+            if (!model)
+                return;
+            model.messageForEmptyResult = root.messageForEmptyResult;
+            model.limitCount = 10;
+            if (d.sort)
+                model.setSort(d.sort[0], d.sort[1]);
+            root.tableModel = model;
+        }
+        function openTable() {
+            makeTableModel();
+            if (!d.tablePopup)
+                d.tablePopup = tablePopupComponent.createObject(root) as Popup;
+            d.tablePopup.open();
+        }
+        // What the field knows of the helper's table before its list is
+        // made: whether its suggestions have the active-only switch and
+        // whether the user may open the list. A list of another table goes.
+        function prepareTableModel() {
             if (!complete)
                 return;
             if (root.tableModel) {
                 root.tableModel.destroy();
                 root.tableModel = null;
             }
-            if (root.helper.table === "") {
+            const table = root.helper.table;
+            if (table === "") {
                 searchAllowed = true;
                 return;
             }
-            const model = TablesFactory.model(root.helper.table, root.helper.filterModel, root.helper.path, root);
-            if (!model)
+            if (!TablesFactory.hasModel(table))
                 return;
-            model.messageForEmptyResult = root.messageForEmptyResult;
-            model.limitCount = 10;
-            root.helper.hasActive = model.hasActiveOnlyFilter;
-            root.tableModel = model;
-            searchAllowed = factory().canViewList(root.helper.table);
-        }
-        function openTable() {
-            if (!d.tablePopup)
-                d.tablePopup = tablePopupComponent.createObject(root) as Popup;
-            d.tablePopup.open();
+            root.helper.hasActive = TablesFactory.hasActiveOnlyFilter(table, root.helper.filterModel);
+            searchAllowed = factory().canViewList(table);
         }
         function pick(row) {
             root.helper.setIdByIndex(row);
@@ -232,7 +257,7 @@ FocusScope {
                 popup.open();
         }
         function onTableChanged() {
-            d.makeTableModel();
+            d.prepareTableModel();
         }
         function onTextChanged() {
             if (!textField.textEditing && textField.text !== root.helper.text)

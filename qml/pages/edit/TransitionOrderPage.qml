@@ -119,8 +119,9 @@ EditPage {
         // The source warehouse's parts only.
         function setWarehouse() {
             const id = d.fromChosen ? Number(page.editModel.warehouseFromId) : 0;
-            if (partField.tableModel)
-                partField.tableModel.warehouseId = id;
+            const parts = partField.ensureTableModel();
+            if (parts)
+                parts.warehouseId = id;
             partField.helper.updateExtraQuery("warehouseId", String(id));
         }
     }

@@ -170,8 +170,9 @@ EditPage {
         function setWarehouse() {
             const field = addPartRow.partField;
             const id = Number(page.editModel.warehouseId);
-            if (field.tableModel)
-                field.tableModel.warehouseId = id;
+            const parts = field.ensureTableModel();
+            if (parts)
+                parts.warehouseId = id;
             field.helper.updateExtraQuery("warehouseId", String(id));
         }
         function text(value) {
