@@ -61,9 +61,10 @@ TEST_F(Credentials_, ListsAnswerAMarkerWhereACredentialIsStored)
             const nlohmann::json items = reply.json.is_array() ? reply.json : reply.json["items"];
             for (const auto &item : items)
                 for (const char *field : list.credentials)
-                    if (item.contains(field))
+                    if (item.contains(field)) {
                         EXPECT_TRUE(item[field].is_null() || item[field] == "********")
                             << list.path << suffix << " " << field << ": " << item[field].dump();
+                    }
         }
         // Asked by name too.
         for (const char *field : list.credentials) {

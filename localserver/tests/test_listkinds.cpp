@@ -63,8 +63,9 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
                     }
             }
         }
-        if (!withoutRows.count(kind.path))
+        if (!withoutRows.count(kind.path)) {
             EXPECT_FALSE(north.json["items"].empty());
+        }
     }
 }
 

@@ -62,8 +62,9 @@ TEST_F(LoadBoards, SearchRefusesWhatItCannotAsk)
     for (const Case &k : cases) {
         const Reply reply = client().post("load-boards/search", k.body, auth);
         EXPECT_EQ(reply.status, k.status) << k.name;
-        if (k.status == 400)
+        if (k.status == 400) {
             EXPECT_FALSE(reply.message().empty()) << k.name;
+        }
     }
     EXPECT_EQ(client().get("load-boards/company-providers?companyId=9999", auth).status, 404);
 }
@@ -78,8 +79,9 @@ TEST_F(LoadBoards, LoadsCarryTheirAccountAndDaysNarrowThem)
     bool sawChr = false;
     for (const auto &load : all.json["loads"]) {
         EXPECT_TRUE(load.contains("providerId") && load.contains("_bookDetails")) << load["loadNumber"];
-        if (load["source"] == "DAT")
+        if (load["source"] == "DAT") {
             EXPECT_FALSE(load.contains("customerId")) << load["loadNumber"];
+        }
         if (load["loadNumber"] == "CHR-7781") {
             sawChr = true;
             EXPECT_GT(load.value("customerId", 0), 0);

@@ -28,8 +28,10 @@ protected:
     // The legs the R-tree names for the days from `from` to `to`.
     std::set<std::int64_t> found(const char *from, const char *to)
     {
-        Statement s = db->prepare(std::string("SELECT id FROM ") + MovementPeriods::spanTable
-            + " WHERE hi >= julianday(?1) AND lo <= julianday(?2)");
+        std::string sql = "SELECT id FROM ";
+        sql += MovementPeriods::spanTable;
+        sql += " WHERE hi >= julianday(?1) AND lo <= julianday(?2)";
+        Statement s = db->prepare(sql);
         s.bind(1, std::string(from));
         s.bind(2, std::string(to));
         std::set<std::int64_t> ids;
@@ -74,7 +76,7 @@ TEST_F(MovementPeriodsTest, SpansFollowInsertsUpdatesAndDeletes)
 TEST_F(MovementPeriodsTest, PreparingTwiceKeepsOneSpanPerLeg)
 {
     MovementPeriods::prepare(*db);
-    Statement s = db->prepare(std::string("SELECT count(*) FROM ") + MovementPeriods::spanTable);
+    Statement s = db->prepare("SELECT count(*) FROM " + std::string(MovementPeriods::spanTable));
     ASSERT_TRUE(s.step());
     EXPECT_EQ(s.integer(0), 1);
 }

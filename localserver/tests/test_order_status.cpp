@@ -69,8 +69,9 @@ TEST_F(OrderStatus, OperationsByStartingStatus)
         const Reply reply = send("POST", path(id) + "/" + step.operation, body);
         const std::string label = std::string(step.operation) + " from " + step.stored.dump();
         EXPECT_EQ(reply.status, step.status) << label << " " << reply.body;
-        if (step.status != 200)
+        if (step.status != 200) {
             EXPECT_FALSE(reply.message().empty()) << label;
+        }
         EXPECT_EQ(get(path(id)).json["status"], step.after) << label;
         const std::vector<std::string> actions = history(id);
         if (step.action)

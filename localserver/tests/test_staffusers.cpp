@@ -126,8 +126,9 @@ TEST_F(StaffUsers, SystemSideNeedsTheRightToEditSystemUsers)
     for (const Case &c : cases) {
         const Reply reply = sendAs(coordinator, "PUT", c.path, c.body);
         EXPECT_EQ(reply.status, c.status) << c.body.dump() << reply.body;
-        if (c.status == 403)
+        if (c.status == 403) {
             EXPECT_EQ(reply.message(), "You do not have permission to perform the action");
+        }
     }
     const Reply stored = get(owen);
     EXPECT_EQ(stored.json["systemUser"], false);
@@ -208,8 +209,9 @@ TEST_F(StaffUsers, CountersChargesAndDueCharges)
     const Reply charges = get(grace + "/charges/list", { { "fields", "recurringChargeId,date,type" } });
     EXPECT_EQ(charges.json["total"], before + created);
     for (const auto &charge : charges.json["items"])
-        if (!charge["recurringChargeId"].is_null())
+        if (!charge["recurringChargeId"].is_null()) {
             EXPECT_EQ(charge["type"], "Deduction");
+        }
 }
 
 TEST_F(StaffUsers, SettlementsOfAUser)

@@ -73,8 +73,9 @@ TEST(ValueCodec, AStoredValueIsWhatItsJsonTextParsesTo)
         const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
         const nlohmann::json read = ValueCodec::toJson(test.type, row, 0);
         EXPECT_EQ(read.type(), parsed.type()) << test.stored;
-        if (!parsed.is_discarded())
+        if (!parsed.is_discarded()) {
             EXPECT_EQ(read, parsed) << test.stored;
+        }
         EXPECT_EQ(read.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
             parsed.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
             << test.stored;

@@ -33,8 +33,9 @@ TEST_F(VehicleInspections, ValuesAreChecked)
     for (const Case &c : cases) {
         const Reply created = send("POST", "vehicle-inspections", c.body);
         EXPECT_EQ(created.status, c.status) << c.what << ": " << created.body;
-        if (c.status == 400)
+        if (c.status == 400) {
             EXPECT_TRUE(created.json.contains("message")) << c.what;
+        }
     }
 }
 

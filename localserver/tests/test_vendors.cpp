@@ -60,8 +60,9 @@ TEST_F(Vendors, RefusesUnknownTypesAndTaxIdForms)
     for (const auto &c : cases) {
         const Reply created = send("POST", "vendors", c.body);
         EXPECT_EQ(created.status, c.status) << c.body.dump() << ": " << created.body;
-        if (c.status == 400)
+        if (c.status == 400) {
             EXPECT_TRUE(created.json.contains("message")) << created.body;
+        }
     }
     const std::string khan = "vendors/" + std::to_string(vendorId("Khan Trucking LLC"));
     EXPECT_EQ(send("PUT", khan, { { "businessType", "Cooperative" } }).status, 400);

@@ -82,7 +82,7 @@ class TestCustomerRecord : public SessionTestCase
         else
             request.get(path);
         if (!done.wait(10000))
-            return {};
+            return HttpResult();
         return done.first().at(0).value<HttpResult>();
     }
 
