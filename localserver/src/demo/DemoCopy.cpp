@@ -18,6 +18,16 @@ namespace localserver {
 namespace {
 
 constexpr const char *blobTable = "demo_copy_blobs";
+
+// A statement on the blob table, built by appending: GCC 12 misreads a chain
+// of string additions there as a copy out of bounds.
+std::string demoCopyBlobSql(const char *before, const char *after = "")
+{
+    std::string sql = before;
+    sql += blobTable;
+    sql += after;
+    return sql;
+}
 // A copy older than this is seeded afresh: times counted from the hour of
 // seeding (an offer expiring in two hours) must stay ahead of the clock.
 constexpr auto freshFor = std::chrono::minutes(50);
@@ -57,11 +67,11 @@ void restoreBlobs(Database &db, BlobStore &blobs)
 {
     auto guard = db.lock();
     {
-        auto rows = db.prepare(std::string("SELECT key, bytes FROM ") + blobTable);
+        auto rows = db.prepare(demoCopyBlobSql("SELECT key, bytes FROM "));
         while (rows.step())
             blobs.putMemory(rows.text(0), rows.blob(1));
     }
-    db.exec(std::string("DROP TABLE ") + blobTable);
+    db.exec(demoCopyBlobSql("DROP TABLE "));
 }
 
 // Copies of other builds and days, past their use: each build writes its own.
@@ -79,11 +89,11 @@ void demoCopyWrite(Database &db, const BlobStore &blobs, const std::filesystem::
 {
     const auto partial = file.parent_path() / (file.filename().string() + ".part-" + std::to_string(::getpid()));
     auto guard = db.lock();
-    db.exec(std::string("CREATE TABLE ") + blobTable + " (key TEXT PRIMARY KEY, bytes BLOB NOT NULL)");
+    db.exec(demoCopyBlobSql("CREATE TABLE ", " (key TEXT PRIMARY KEY, bytes BLOB NOT NULL)"));
     try {
         db.transaction([&] {
             for (const auto &[key, bytes] : blobs.memoryEntries()) {
-                auto insert = db.prepare(std::string("INSERT INTO ") + blobTable + " (key, bytes) VALUES (?1, ?2)");
+                auto insert = db.prepare(demoCopyBlobSql("INSERT INTO ", " (key, bytes) VALUES (?1, ?2)"));
                 insert.bind(1, key);
                 insert.bindBlob(2, *bytes);
                 insert.run();
@@ -99,10 +109,10 @@ void demoCopyWrite(Database &db, const BlobStore &blobs, const std::filesystem::
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);
-        db.exec(std::string("DROP TABLE ") + blobTable);
+        db.exec(demoCopyBlobSql("DROP TABLE "));
         throw;
     }
-    db.exec(std::string("DROP TABLE ") + blobTable);
+    db.exec(demoCopyBlobSql("DROP TABLE "));
 }
 
 } // namespace

@@ -61,7 +61,8 @@ std::string TollProviderRoutes::earliestStartDate(const std::string &today)
     static constexpr std::array<int, 12> lengths { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int last = month == 2 && leap ? 29 : lengths[std::size_t(month - 1)];
-    char text[11];
+    // Room for any int the format could be given, though a date needs 11.
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, std::min(day, last));
     return text;
 }

@@ -56,7 +56,7 @@ void DistanceRoutes::registerOn(Api &api)
 
 nlohmann::json DistanceRoutes::distance(const std::string &tenantId, std::int64_t from, std::int64_t to)
 {
-    const ListScope scope { &m_store.kinds().get("locations"), tenantId };
+    const ListScope scope { &m_store.kinds().get("locations"), tenantId, {}, 0 };
     const auto company = m_companies.of(tenantId);
     std::vector<geo::LatLon> points;
     for (const std::int64_t id : { from, to }) {

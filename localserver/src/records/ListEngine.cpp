@@ -30,6 +30,11 @@ bool singleEquality(const nlohmann::json &search)
     return eq != condition.end() && eq->is_primitive() && !eq->is_null();
 }
 
+} // namespace
+
+// Named, not file-local: the list engine's shape holds one.
+namespace listoutput {
+
 // The nested objects that dotted names make: "customer.name" and
 // "customer.city" become {"customer": {"name": ..., "city": ...}}.
 struct OutputNode
@@ -61,6 +66,11 @@ struct OutputNode
     }
 };
 
+} // namespace listoutput
+
+namespace {
+
+
 // A list tells that a credential is stored, never what it is.
 void appendMarker(std::string &out, const Statement &row, int column)
 {
@@ -71,11 +81,11 @@ void appendMarker(std::string &out, const Statement &row, int column)
 }
 
 void writeObject(
-    const OutputNode &node, const std::vector<ListColumn> &columns, const Statement &row, std::string &out)
+    const listoutput::OutputNode &node, const std::vector<ListColumn> &columns, const Statement &row, std::string &out)
 {
     out += '{';
     bool first = true;
-    for (const OutputNode &child : node.children) {
+    for (const listoutput::OutputNode &child : node.children) {
         if (!first)
             out += ',';
         first = false;
@@ -159,7 +169,7 @@ struct ListEngine::Shape
 
     ColumnResolver resolver;
     std::string selectList;
-    OutputNode tree;
+    listoutput::OutputNode tree;
     std::vector<ListColumn> columns;
     std::vector<int> byName; // the columns in the order of their names
     // `"name":` of each column, as a record's text writes its member
@@ -223,7 +233,7 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
     ColumnResolver resolver(m_kinds, kind);
     resolver.setQueryItems(&request.items);
     std::string selectList;
-    OutputNode tree;
+    listoutput::OutputNode tree;
     std::vector<ListColumn> columns;
     const std::vector<std::string> names = request.fields.empty() ? defaultFields(kind) : request.fields;
     std::unordered_set<std::string_view> seen;
