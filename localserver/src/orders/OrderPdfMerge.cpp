@@ -1,6 +1,8 @@
 #include "http/HttpError.h"
 #include "orders/OrderDocumentRoutes.h"
 
+// qpdf's pointer holder as its current interface has it (no transition shim).
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
