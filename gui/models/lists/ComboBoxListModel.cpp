@@ -63,6 +63,15 @@ QVariantList ComboBoxListModel::values() const
     return list;
 }
 
+QStringList ComboBoxListModel::texts() const
+{
+    QStringList list;
+    list.reserve(m_items.size());
+    for (const Item &item : m_items)
+        list.append(item.text);
+    return list;
+}
+
 int ComboBoxListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());

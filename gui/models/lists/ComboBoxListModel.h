@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The entries of a single-choice combo box: the text to show, the value the
@@ -51,6 +52,8 @@ public:
     // The value of every row in order, as data() gives them: a box looking
     // for the row of its value asks once instead of once a row.
     Q_INVOKABLE QVariantList values() const;
+    // The text of every row in order.
+    Q_INVOKABLE QStringList texts() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = TextRole) const override;

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import ferrow.components
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
 
@@ -87,13 +89,33 @@ Rectangle {
                 objectName: "widgetTitle"
                 text: root.name
             }
+            // One filter a row: the switch or the drop-down of the filter's
+            // type, chosen by the repeater itself (no loader a filter). Only
+            // a widget with filters makes any.
             Repeater {
                 model: root.widgetModel ? root.widgetModel.filtersModel : null
 
-                delegate: WidgetFilter {
-                    // qmllint disable unqualified
-                    widgetModel: root.widgetModel
-                    // qmllint enable unqualified
+                delegate: DelegateChooser {
+                    role: "type"
+
+                    DelegateChoice {
+                        roleValue: WidgetFilterType.Switch
+
+                        WidgetSwitchFilter {
+                            // qmllint disable unqualified
+                            widgetModel: root.widgetModel
+                            // qmllint enable unqualified
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: WidgetFilterType.ComboBox
+
+                        WidgetComboFilter {
+                            // qmllint disable unqualified
+                            widgetModel: root.widgetModel
+                            // qmllint enable unqualified
+                        }
+                    }
                 }
             }
         }

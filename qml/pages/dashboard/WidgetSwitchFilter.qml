@@ -1,43 +1,38 @@
 import QtQuick
 import ferrow.models
 
-// A switch of a widget's header: its choices in a row, " / " between them,
-// the current one bright. A click moves to the next one and writes true
-// into the widget's property while the first is current.
-Item {
+// A switch of a widget's header: its choices in one line, " / " between
+// them, the current one bright and bold. A click moves to the next one and
+// writes true into the widget's property while the first is current. One
+// text item for all the choices: every widget's header makes its switches
+// anew with the dashboard.
+Text {
     id: switchRow
 
     // The choice shown as current.
     property int current: 0
+    // The choices' texts, read once: a widget fills its choice lists
+    // before its header is made.
+    readonly property var choices: filterModel ? (filterModel as ComboBoxListModel).texts() : []
     required property QtObject filterModel
     required property string filterProperty
     property WidgetModel widgetModel
 
-    implicitHeight: choiceRow.implicitHeight
-    implicitWidth: choiceRow.implicitWidth
-    objectName: "switchFilter"
-
-    Row {
-        id: choiceRow
-        Repeater {
-            id: choices
-            model: switchRow.filterModel
-
-            delegate: Text {
-                id: choice
-
-                required property int index
-                required property var model
-
-                // qmllint disable unqualified
-                color: index === switchRow.current ? "#1e88e5" : "#b0b6bb"
-                font.bold: index === switchRow.current
-                // qmllint enable unqualified
-                text: (index > 0 ? " / " : "") + choice.model.text
-                textFormat: Text.PlainText
-            }
-        }
+    function escaped(text: string): string {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
     }
+
+    objectName: "switchFilter"
+    text: {
+        let line = "";
+        for (let i = 0; i < choices.length; ++i) {
+            const shown = escaped((i > 0 ? " / " : "") + choices[i]);
+            line += i === current ? "<font color=\"#1e88e5\"><b>" + shown + "</b></font>" : "<font color=\"#b0b6bb\">" + shown + "</font>";
+        }
+        return line;
+    }
+    textFormat: Text.StyledText
+
     // An area, not a hover handler, for the pointing cursor: a hover
     // handler would have the window hand it the pointer at every frame.
     MouseArea {
@@ -46,9 +41,9 @@ Item {
         objectName: "switchArea"
 
         onClicked: {
-            if (choices.count === 0)
+            if (switchRow.choices.length === 0)
                 return;
-            switchRow.current = (switchRow.current + 1) % choices.count;
+            switchRow.current = (switchRow.current + 1) % switchRow.choices.length;
             switchRow.widgetModel[switchRow.filterProperty] = switchRow.current === 0;
         }
     }

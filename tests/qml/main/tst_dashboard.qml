@@ -16,7 +16,8 @@ TestCase {
     id: testCase
 
     readonly property var demo: TestServer.demo
-    readonly property Component filterComponent: Qt.createComponent("qrc:/qml/pages/dashboard/WidgetFilter.qml")
+    readonly property Component comboFilterComponent: Qt.createComponent("qrc:/qml/pages/dashboard/WidgetComboFilter.qml")
+    readonly property Component switchFilterComponent: Qt.createComponent("qrc:/qml/pages/dashboard/WidgetSwitchFilter.qml")
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/MainPage.qml")
 
     function cellOf(page, name) {
@@ -507,13 +508,11 @@ TestCase {
         const list = createTemporaryObject(widgetsComponent, testCase);
         compare(list.rowCount(), 1);
         const chart = list.data(list.index(0, 0), WidgetsListModel.WidgetModelRole);
-        const filter = createTemporaryObject(filterComponent, testCase, {
+        const combo = createTemporaryObject(comboFilterComponent, testCase, {
                 "filterModel": chart.periodFilterModel,
                 "filterProperty": "calcByPeriod",
-                "type": WidgetFilterType.ComboBox,
                 "widgetModel": chart
             });
-        const combo = findChild(filter, "comboFilter");
         // "This Month" to start with.
         compare(combo.currentValue, 2);
         // A click opens the list; a click on an entry chooses it.
@@ -580,16 +579,23 @@ TestCase {
             const list = createTemporaryObject(choicesComponent, testCase);
             for (const choice of data.choices)
                 list.addItem(choice, 0);
-            const filter = createTemporaryObject(filterComponent, testCase, {
+            switcher = createTemporaryObject(switchFilterComponent, testCase, {
                     "filterModel": list,
                     "filterProperty": "calcByPickup",
-                    "type": WidgetFilterType.Switch,
                     "widgetModel": cell.widgetModel
                 });
-            switcher = findChild(filter, "switchFilter");
         }
-        for (const expected of data.clicks) {
+        // The line the user reads, and the one choice in bold.
+        const unescaped = text => text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+        const shown = () => {
+            const bold = /<b>(?: \/ )?(.*?)<\/b>/.exec(switcher.text);
+            return [unescaped(switcher.text), bold ? unescaped(bold[1]) : ""];
+        };
+        compare(shown(), [data.line, data.current[0]]);
+        for (let click = 0; click < data.clicks.length; ++click) {
+            const expected = data.clicks[click];
             mouseClick(findChild(switcher, "switchArea"));
+            compare(shown(), [data.line, data.current[click + 1]]);
             compare(cell.widgetModel.calcByPickup, expected);
             tryCompare(cell.widgetModel, "loading", false);
             compare(lastQuery("widgets/orders").endsWith(expected ? "type=pickup" : "type=delivery"), true);
@@ -599,10 +605,14 @@ TestCase {
         return [{
                 "tag": "two choices: the widget's own",
                 "choices": [],
+                "line": "Pickup / Delivery",
+                "current": ["Pickup", "Delivery", "Pickup"],
                 "clicks": [false, true]
             }, {
-                "tag": "three choices",
-                "choices": ["Pickup", "Delivery", "Both"],
+                "tag": "three choices, one with markup characters",
+                "choices": ["Pickup", "Delivery", "<Both> & more"],
+                "line": "Pickup / Delivery / <Both> & more",
+                "current": ["Pickup", "Delivery", "<Both> & more", "Pickup"],
                 "clicks": [false, false, true]
             }];
     }
