@@ -1,6 +1,11 @@
 // Start-up: from the start of the process to the first frame of the sign-in
 // page, against a bare QML window that imports the same Qt modules (the part
-// of a start that is Qt's own). Goal: at most 1.3 times the bare window.
+// of a start that is Qt's own). Goal: at most 1.3 times the bare window, as
+// signInPageInTurnWithBareWindow counts it: the two programs started in turn,
+// the median of the sign-in page's starts against the median of the bare
+// window's (the `times_bare` counter). A start's time moves by 10 ms and more
+// with what else the machine does, so two runs of ten starts one after the
+// other compare the machine's moments as much as the programs.
 //
 // Each iteration starts the program anew (offscreen, a throwaway home) and
 // times until it writes "first frame" (FERROW_STARTUP_PROBE), then ends it.
@@ -11,6 +16,9 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include "common/BenchmarkMain.h"
 
@@ -61,14 +69,27 @@ QProcessEnvironment startEnvironment(const QTemporaryDir &home)
     return environment;
 }
 
-void timeStarts(benchmark::State &state, const QString &program)
+// Makes the throwaway home's folders, owner-only.
+void makeHome(const QTemporaryDir &home)
 {
-    QTemporaryDir home;
     for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
         QDir().mkpath(home.path() + QLatin1Char('/') + QString::fromLatin1(name));
         QFile::setPermissions(home.path() + QLatin1Char('/') + QString::fromLatin1(name),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void timeStarts(benchmark::State &state, const QString &program)
+{
+    QTemporaryDir home;
+    makeHome(home);
     const QProcessEnvironment environment = startEnvironment(home);
     // One start first: later starts find the files in the page cache.
     secondsToFirstFrame(program, environment);
@@ -93,6 +114,44 @@ void signInPageFirstFrame(benchmark::State &state)
     timeStarts(state, QStringLiteral(FERROW_ONE_PATH));
 }
 BENCHMARK(signInPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(10));
+// Each iteration starts the bare window, then the program, each in its own
+// home; the iteration's time is the program's start.
+void signInPageInTurnWithBareWindow(benchmark::State &state)
+{
+    QTemporaryDir bareHome;
+    QTemporaryDir home;
+    makeHome(bareHome);
+    makeHome(home);
+    const QString bare = QStringLiteral(STARTUP_WINDOW_PATH);
+    const QString program = QStringLiteral(FERROW_ONE_PATH);
+    const QProcessEnvironment bareEnvironment = startEnvironment(bareHome);
+    const QProcessEnvironment environment = startEnvironment(home);
+    secondsToFirstFrame(bare, bareEnvironment);
+    secondsToFirstFrame(program, environment);
+    std::vector<double> bareStarts;
+    std::vector<double> starts;
+    for (auto _ : state) {
+        const double bareSeconds = secondsToFirstFrame(bare, bareEnvironment);
+        const double seconds = secondsToFirstFrame(program, environment);
+        if (bareSeconds < 0 || seconds < 0) {
+            state.SkipWithError("no first frame");
+            return;
+        }
+        bareStarts.push_back(bareSeconds);
+        starts.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    if (starts.empty())
+        return;
+    state.counters["median_ms"] = median(starts) * 1000;
+    state.counters["bare_median_ms"] = median(bareStarts) * 1000;
+    state.counters["times_bare"] = median(starts) / median(bareStarts);
+
+}
+BENCHMARK(signInPageInTurnWithBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Smoke::iterations(20));
 } // namespace
 
 int main(int argc, char **argv)

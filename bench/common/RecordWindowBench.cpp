@@ -93,7 +93,11 @@ bool waitFor(const std::function<bool()> &done)
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
     check.start();
-    giveUp.start(10000);
+    // Ten seconds, or what FERROW_BENCH_WAIT_MS says (a run under callgrind
+    // or another slow tool needs longer).
+    bool given = false;
+    const int patience = qEnvironmentVariableIntValue("FERROW_BENCH_WAIT_MS", &given);
+    giveUp.start(given && patience > 0 ? patience : 10000);
     return done() || loop.exec() == 0;
 }
 
