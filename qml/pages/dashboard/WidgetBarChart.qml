@@ -189,7 +189,9 @@ ChartView {
     dropShadowEnabled: false
     legend.visible: false
     margins.bottom: xLabelsShown ? (xLabelsUpright ? xLabelRoom : metrics.height) + 6 : 0
-    margins.left: hasData ? ChartText.yAxisLabelsReservedWidth + extraLeftMargin : 0
+    // Shown, the y axis took a pixel and a half beside the plot: one pixel
+    // of it stays, so that the plot starts where it did to half a pixel.
+    margins.left: hasData ? ChartText.yAxisLabelsReservedWidth + extraLeftMargin + 1 : 0
     margins.right: 0
     margins.top: 5
     plotAreaColor: "transparent"
@@ -198,36 +200,22 @@ ChartView {
     BarSeries {
         id: series
 
-        // The axis draws nothing; it keeps the bar positions (from half a
-        // position before the first to half one after the last, as a
-        // category axis would) and, shown, the room it takes below the plot.
-        // The names are ours, below. An axis makes and lays out each of its
-        // labels, hidden or not, at every layout: a category axis one per
-        // position, this one two empty ones.
+        // The axes only keep the bars' ranges: x from half a position
+        // before the first bar position to half one after the last, as a
+        // category axis would, y the widget's range. They stay hidden, and
+        // the names, the numbers and the grid lines are ours: a shown axis
+        // makes a line, a label and a shade for each of its ticks and lays
+        // them out at every layout, whatever of it shows, and the chart
+        // draws the grid into its picture each time.
         // qmllint disable
         axisX: ValueAxis {
-            gridVisible: false
-            labelFormat: "-"
-            labelsVisible: false
-            lineVisible: false
             max: Math.max(1, chart.shownCategories.length) - 0.5
             min: -0.5
-            minorGridVisible: false
-            tickCount: 2
-            visible: chart.labelsVisible && chart.hasData
+            visible: false
         }
         axisY: ValueAxis {
             id: axisY
-            gridLineColor: chart.palette.mid
-            // The numbers are ours, beside the plot. The axis lays out its
-            // labels, hidden or not, at every layout: a format without a
-            // number gives it empty ones, which it leaves alone.
-            labelFormat: "-"
-            labelsVisible: false
-            lineVisible: false
-            minorGridVisible: false
-            tickCount: 5
-            visible: chart.hasData
+            visible: false
         }
         // qmllint enable
     }
@@ -244,6 +232,24 @@ ChartView {
     FontMetrics {
         id: metrics
         font: probe.font
+    }
+    // The five grid lines across the plot, under the bars, drawn as the
+    // chart drew them: a line between two rows of pixels spreads over both.
+    Repeater {
+        model: chart.labelsMade ? 5 : 0
+
+        delegate: Rectangle {
+            required property int index
+
+            antialiasing: true
+            color: chart.palette.mid
+            height: 1
+            objectName: "yGridLine"
+            width: chart.plotArea.width
+            x: chart.plotArea.x
+            y: chart.plotArea.y + chart.plotArea.height * (1 - index / 4) - 0.5
+            z: -1
+        }
     }
     Repeater {
         model: chart.labelsMade ? 5 : 0

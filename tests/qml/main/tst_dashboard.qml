@@ -161,11 +161,14 @@ TestCase {
         return labels;
     }
     function yLabelsOf(chart) {
-        const texts = [];
+        return childrenNamed(chart, "yLabel").map(label => label.text);
+    }
+    function childrenNamed(chart, name) {
+        const found = [];
         for (let i = 0; i < chart.children.length; ++i)
-            if (chart.children[i].objectName === "yLabel")
-                texts.push(chart.children[i].text);
-        return texts;
+            if (chart.children[i].objectName === name)
+                found.push(chart.children[i]);
+        return found;
     }
     // Counts step in whole numbers, money by one decimal; a name past its
     // room is cut and shows whole in its tool tip, a name that fits is not.
@@ -181,6 +184,18 @@ TestCase {
         tryVerify(() => labelsOf(chart).length === data.names.length);
         compare(yLabelsOf(chart).sort(), data.ticks.slice().sort());
         compare(chart.yAxis.max, data.top);
+        // A grid line across the plot at each number's height, the top one
+        // where a bar of the axis' top ends, the bottom one at its foot.
+        const centre = item => item.y + item.height / 2;
+        const lines = childrenNamed(chart, "yGridLine");
+        const lineHeights = lines.map(centre).sort((a, b) => a - b);
+        const numberHeights = childrenNamed(chart, "yLabel").map(centre).sort((a, b) => a - b);
+        compare(lines.length, 5);
+        for (let i = 0; i < 5; ++i)
+            fuzzyCompare(lineHeights[i], numberHeights[i], 0.5);
+        verify(lines.every(line => line.x === chart.plotArea.x && line.width === chart.plotArea.width));
+        fuzzyCompare(chart.barTop(0, 0, chart.yAxis.max).y, lineHeights[0], 1);
+        fuzzyCompare(chart.barTop(0, 0, chart.yAxis.min).y, lineHeights[4], 1);
         const labels = labelsOf(chart);
         compare(labels.map(l => l.text), data.names);
         compare(labels.map(l => l.truncated), data.cut);
