@@ -146,7 +146,6 @@ void signInPageInTurnWithBareWindow(benchmark::State &state)
     state.counters["median_ms"] = median(starts) * 1000;
     state.counters["bare_median_ms"] = median(bareStarts) * 1000;
     state.counters["times_bare"] = median(starts) / median(bareStarts);
-
 }
 BENCHMARK(signInPageInTurnWithBareWindow)
     ->UseManualTime()
