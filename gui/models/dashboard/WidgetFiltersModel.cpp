@@ -1,11 +1,13 @@
 #include "WidgetFiltersModel.h"
 
+#include "models/lists/ComboBoxListModel.h"
+
 WidgetFiltersModel::WidgetFiltersModel(QObject *parent)
     : QAbstractListModel(parent)
 { }
 
 void WidgetFiltersModel::addFilter(
-    WidgetFilterType type, const QString &filterProperty, QAbstractListModel *model)
+    WidgetFilterType type, const QString &filterProperty, ComboBoxListModel *model)
 {
     if (!model)
         return;

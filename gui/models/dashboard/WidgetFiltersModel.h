@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+class ComboBoxListModel;
+
 // The filters in a dashboard widget's header: each names a property of the
 // widget model and the list of choices the header offers for it. Filled
 // once by the widget; the choice lists belong to the widget.
@@ -30,8 +32,9 @@ public:
 
     explicit WidgetFiltersModel(QObject *parent = nullptr);
 
-    // Appends a filter; a null choice list adds nothing.
-    void addFilter(WidgetFilterType type, const QString &filterProperty, QAbstractListModel *model);
+    // Appends a filter; a null choice list adds nothing. A switch shows its
+    // list's texts, a drop-down its texts and values.
+    void addFilter(WidgetFilterType type, const QString &filterProperty, ComboBoxListModel *model);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -40,7 +43,7 @@ public:
 private:
     struct Filter
     {
-        QPointer<QAbstractListModel> model;
+        QPointer<ComboBoxListModel> model;
         QString filterProperty;
         WidgetFilterType type = Switch;
     };
