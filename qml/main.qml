@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.platform as Platform
 import ferrow.items
 import ferrow.utils
 
@@ -16,6 +15,8 @@ ApplicationWindow {
     property string analyticsName: "Main Window"
     // The page pushed after sign-in.
     readonly property url mainPageUrl: "qrc:///qml/pages/MainPage.qml"
+    // The window's boxes and tray icon, made after the first frame.
+    readonly property url partsUrl: "qrc:///qml/RootWindowParts.qml"
 
     // The one way out: saves the window state of a signed-in user, signs
     // out, and quits once the sign-out is done. Runs once; later calls (the
@@ -70,16 +71,45 @@ ApplicationWindow {
     onClosing: close => {
         close.accepted = false;
         if (!priv.closing && !Updater.processing)
-            closeDialog.open();
+            priv.shellParts().closeDialog.open();
+    }
+    // Once the first frame is out: the sign-in page draws without waiting
+    // for them.
+    onFrameSwapped: {
+        // Seen by the linter as a plain property here.
+        // qmllint disable type
+        if (!priv.parts)
+            Qt.callLater(priv.shellParts);
+        // qmllint enable type
     }
 
     QtObject {
         id: priv
 
         property bool closing: false
+        // The unread notifications last reported; the tray icon shows the mark.
+        property int countNotification: 0
         readonly property Item currentPage: stackView.currentItem
+        // The question before closing, the sign-out box and the tray icon
+        // (RootWindowParts.qml), once made.
+        property var parts: null
         readonly property var pageMenuBar: currentPage && ("menuBar" in currentPage) ? read(currentPage, "menuBar") : null
         readonly property string pageTitle: currentPage && read(currentPage, "title") ? String(read(currentPage, "title")) : ""
+
+        // The window's boxes and tray icon, made on first use or after the
+        // first frame, whichever comes first: the first of them sets up
+        // the toolkit's widgets, which the sign-in page does not need.
+        function shellParts() {
+            if (parts)
+                return parts;
+            const component = Qt.createComponent(rootWindow.partsUrl);
+            parts = component.createObject(rootWindow, {
+                "countNotification": Qt.binding(() => priv.countNotification)
+            });
+            parts.quitRequested.connect(rootWindow.closeApp);
+            parts.showRequested.connect(rootWindow.showWindow);
+            return parts;
+        }
 
         function number(field) {
             return field.trim() === "" ? NaN : Number(field);
@@ -119,60 +149,6 @@ ApplicationWindow {
             onAuthorized: priv.signedIn()
         }
     }
-    Platform.MessageDialog {
-        id: closeDialog
-        buttons: Platform.MessageDialog.Yes | Platform.MessageDialog.No
-        modality: Qt.ApplicationModal
-        objectName: "closeDialog"
-        // The blanks widen the native box, which takes no width of its own.
-        text: " ".repeat(9) + qsTr("Do you want to close Ferrow?") + " ".repeat(16)
-
-        onYesClicked: rootWindow.closeApp()
-    }
-    Platform.MessageDialog {
-        id: logoutWindow
-        buttons: Platform.MessageDialog.Ok
-        modality: Qt.ApplicationModal
-        objectName: "logoutWindow"
-
-        onRejected: rootWindow.closeApp()
-        onVisibleChanged: {
-            if (!visible)
-                rootWindow.closeApp();
-        }
-    }
-    Platform.SystemTrayIcon {
-        id: systemTray
-
-        // The number of unread notifications last reported.
-        property int countNotification: 0
-
-        icon.source: "qrc:/images/" + Qt.application.name.replace(" ", "").toLowerCase() + (countNotification !== 0 ? "_mark" : "") + ".png"
-        objectName: "systemTray"
-        // Skipped where the desktop has no tray.
-        visible: available
-
-        menu: Platform.Menu {
-            Platform.MenuItem {
-                text: qsTr("Open") + " " + Qt.application.name
-
-                onTriggered: rootWindow.showWindow()
-            }
-            Platform.MenuSeparator {
-            }
-            Platform.MenuItem {
-                objectName: "quitItem"
-                text: qsTr("Quit")
-
-                onTriggered: rootWindow.closeApp()
-            }
-        }
-
-        onActivated: reason => {
-            if (reason === Platform.SystemTrayIcon.Trigger)
-                rootWindow.showWindow();
-        }
-    }
     TaskbarButton {
         id: taskBarButton
     }
@@ -185,19 +161,21 @@ ApplicationWindow {
     }
     Connections {
         function onCountNotificationsChanged(count) {
-            systemTray.countNotification = count;
+            priv.countNotification = count;
             taskBarButton.updateCounter(count);
         }
         function onLoggedOut() {
             quitTimer.start();
         }
         function onServerLogout(message) {
-            logoutWindow.text = message;
-            logoutWindow.open();
+            const box = priv.shellParts().logoutWindow;
+            box.text = message;
+            box.open();
         }
         function onShowNotification(title, body) {
-            if (systemTray.available && systemTray.supportsMessages)
-                systemTray.showMessage(title, body);
+            const tray = priv.shellParts().systemTray;
+            if (tray.available && tray.supportsMessages)
+                tray.showMessage(title, body);
         }
 
         target: Config

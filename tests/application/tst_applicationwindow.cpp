@@ -209,6 +209,31 @@ private Q_SLOTS:
         QCOMPARE(loggedOut.count(), 1);
     }
 
+    // The question, the sign-out box and the tray are made after the first
+    // frame; a window closed before it still asks.
+    void closingBeforeTheFirstFrameAsks()
+    {
+        QQmlApplicationEngine early;
+        early.addImportPath(QStringLiteral("qrc:/"));
+        early.load(QUrl(QString::fromLatin1(ApplicationMain::rootDocument), QUrl::TolerantMode));
+        QCOMPARE(early.rootObjects().size(), 1);
+        auto *earlyWindow = qobject_cast<QQuickWindow *>(early.rootObjects().first());
+        QVERIFY(earlyWindow);
+        QVERIFY(!earlyWindow->findChild<QObject *>(QStringLiteral("closeDialog")));
+        QSignalSpy quit(&early, &QQmlEngine::quit);
+        earlyWindow->close();
+        QMessageBox *box = visibleBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), closeQuestion);
+        box->button(QMessageBox::No)->click();
+        QTRY_VERIFY(!visibleBox());
+        QCOMPARE(quit.count(), 0);
+        QVERIFY(earlyWindow->isVisible());
+        // Made once: the tray that follows the first frame is the same.
+        QTRY_VERIFY(earlyWindow->findChild<QObject *>(QStringLiteral("systemTray")));
+        QCOMPARE(earlyWindow->findChildren<QObject *>(QStringLiteral("closeDialog")).size(), 1);
+    }
+
     void answeringNoKeepsTheWindow()
     {
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
@@ -234,8 +259,9 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!visibleBox());
         QVERIFY(window->isVisible());
-        QObject *quitItem = part("quitItem");
-        QVERIFY(quitItem);
+        // The tray comes once the first frame is out.
+        QObject *quitItem = nullptr;
+        QTRY_VERIFY((quitItem = part("quitItem")));
         QVERIFY(QMetaObject::invokeMethod(quitItem, "triggered"));
         QTRY_COMPARE(quit.count(), 1);
         QVERIFY(!visibleBox());
@@ -312,8 +338,8 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QFETCH(QString, icon);
-        QObject *tray = part("systemTray");
-        QVERIFY(tray);
+        QObject *tray = nullptr;
+        QTRY_VERIFY((tray = part("systemTray")));
         Q_EMIT config()->countNotificationsChanged(7);
         Q_EMIT config()->countNotificationsChanged(unsigned(count));
         QCOMPARE(tray->property("countNotification").toInt(), count);
