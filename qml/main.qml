@@ -73,15 +73,6 @@ ApplicationWindow {
         if (!priv.closing && !Updater.processing)
             priv.shellParts().closeDialog.open();
     }
-    // Once the first frame is out: the sign-in page draws without waiting
-    // for them.
-    onFrameSwapped: {
-        // Seen by the linter as a plain property here.
-        // qmllint disable type
-        if (!priv.parts)
-            Qt.callLater(priv.shellParts);
-        // qmllint enable type
-    }
 
     QtObject {
         id: priv
@@ -148,6 +139,20 @@ ApplicationWindow {
 
             onAuthorized: priv.signedIn()
         }
+    }
+    // The window's boxes and tray icon once the first frame is out: the
+    // sign-in page draws without waiting for them. (A frame may be swapped
+    // on the render thread; the engine brings the signal to this one.)
+    Connections {
+        function onFrameSwapped() {
+            // Seen by the linter as a plain property here.
+            // qmllint disable type
+            Qt.callLater(priv.shellParts);
+            // qmllint enable type
+        }
+
+        enabled: priv.parts === null
+        target: rootWindow
     }
     TaskbarButton {
         id: taskBarButton
