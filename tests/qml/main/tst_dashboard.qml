@@ -274,6 +274,40 @@ TestCase {
         series.hovered(true, 0, other);
         compare(popup.toolTip.text, "1,234.6");
     }
+    // The pointer over a bar of the enlarged chart shows the bar's tool
+    // tip; between the bars it goes.
+    function test_barToolTipFollowsThePointer() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["DailyGross"]);
+        const cell = openChart("Gross Ratio");
+        const popup = cell.popup;
+        const chart = popup.chart;
+        tryCompare(chart.series, "count", 2);
+        // This week's tallest bar.
+        const set = chart.series.at(1);
+        let index = 0;
+        for (let i = 1; i < set.count; ++i)
+            if (set.at(i) > set.at(index))
+                index = i;
+        verify(set.at(index) > 0);
+        const top = chart.barTop(index, 1, set.at(index));
+        const middle = (top.y + chart.barTop(index, 1, 0).y) / 2;
+        mouseMove(chart, top.x, middle);
+        tryCompare(popup.toolTip, "visible", true);
+        compare(popup.toolTip.text, cell.widgetModel.getToolTip(set.label + "_" + index));
+        // Where one bar position meets the next there is no bar.
+        const slot = chart.plotArea.width / chart.shownCategories.length;
+        mouseMove(chart, chart.plotArea.x + slot * (index + 1), middle);
+        tryCompare(popup.toolTip, "visible", false);
+        // Last week's bar beside it.
+        const before = chart.series.at(0);
+        if (before.at(index) > 0) {
+            const beside = chart.barTop(index, 0, before.at(index));
+            mouseMove(chart, beside.x, (beside.y + chart.barTop(index, 0, 0).y) / 2);
+            tryCompare(popup.toolTip, "visible", true);
+            compare(popup.toolTip.text, cell.widgetModel.getToolTip(before.label + "_" + index));
+        }
+    }
     function test_linesPopupFollowsApply() {
         signIn(demo.admin.email);
         MainTest.setActiveWidgets(["TopTenRoutes"]);
