@@ -6,7 +6,12 @@
 // same run), which makes no request and draws empty boxes.
 //
 // Goal: the grid with its widgets takes at most 3 times the grid of bare
-// frames (median of 20).
+// frames, as dashboardInTurn counts it (`times_frames`): the two grids
+// rebuilt in turn, twenty of each, the median of the widgets' rebuilds
+// against the median of the frames'. The separate runs of twenty of each,
+// one after the other, compare the machine's moments as much as the grids:
+// the bare frames' median alone moved between 8 and 16 ms from one run to
+// the next.
 #include "common/QuickTestSetup.h"
 #include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
@@ -15,6 +20,7 @@
 #include "models/dashboard/WidgetsListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -26,7 +32,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -210,6 +218,49 @@ void run(benchmark::State &state, bool bare)
     }
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration rebuilds the bare frames, then the widgets, each timed
+// after one rebuild of its own kind that does not count (so that each
+// timed rebuild replaces cells of its own kind, as in the separate runs);
+// the iteration's time is the widgets' rebuild.
+void dashboardInTurn(benchmark::State &state)
+{
+    if (!session->error.isEmpty()) {
+        state.SkipWithError(session->error.toUtf8().constData());
+        return;
+    }
+    std::vector<double> framesTimes;
+    std::vector<double> widgetsTimes;
+    for (auto _ : state) {
+        for (const bool bare : { true, false }) {
+            session->window->setProperty("bare", bare);
+            QElapsedTimer clock;
+            bool done = rebuildAndDraw(bare);
+            if (done) {
+                clock.start();
+                done = rebuildAndDraw(bare);
+            }
+            if (!done) {
+                state.SkipWithError("the dashboard did not load and show in time");
+                return;
+            }
+            (bare ? framesTimes : widgetsTimes).push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        state.SetIterationTime(widgetsTimes.back() / 1000);
+    }
+    if (widgetsTimes.empty())
+        return;
+    state.counters["frames_median_ms"] = median(framesTimes);
+    state.counters["widgets_median_ms"] = median(widgetsTimes);
+    state.counters["times_frames"] = median(widgetsTimes) / median(framesTimes);
+}
+
 void dashboardFrames(benchmark::State &state)
 {
     run(state, true);
@@ -229,6 +280,7 @@ BENCHMARK(dashboardWidgets)
     ->Repetitions(int(Smoke::iterations(20)))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(dashboardInTurn)->UseManualTime()->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
