@@ -28,11 +28,11 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Median.h"
 #include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -218,13 +218,6 @@ void run(benchmark::State &state, bool bare)
     }
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Each iteration rebuilds the bare frames, then the widgets, each timed
 // after one rebuild of its own kind that does not count (so that each
 // timed rebuild replaces cells of its own kind, as in the separate runs);
@@ -256,9 +249,9 @@ void dashboardInTurn(benchmark::State &state)
     }
     if (widgetsTimes.empty())
         return;
-    state.counters["frames_median_ms"] = median(framesTimes);
-    state.counters["widgets_median_ms"] = median(widgetsTimes);
-    state.counters["times_frames"] = median(widgetsTimes) / median(framesTimes);
+    state.counters["frames_median_ms"] = Median::of(framesTimes);
+    state.counters["widgets_median_ms"] = Median::of(widgetsTimes);
+    state.counters["times_frames"] = Median::of(widgetsTimes) / Median::of(framesTimes);
 }
 
 void dashboardFrames(benchmark::State &state)

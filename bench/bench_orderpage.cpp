@@ -7,9 +7,11 @@
 // measured beside in the same run), so the tabs made on first click cost the
 // opening next to nothing. openAndClickEveryTab adds a click on each tab
 // after the first frame, every click drawn, for the figure a user sees who
-// walks through the whole order. The page without its tabs is read from its
-// text while the program's page comes precompiled, which favours the latter
-// a little; each figure starts after one opening that does not count.
+// walks through the whole order; its goal, under 2 times the opening, is
+// read from walkInTurn, which takes the two in turn. The page without its
+// tabs is read from its text while the program's page comes precompiled,
+// which favours the latter a little; each figure starts after one opening
+// that does not count.
 #include "common/QuickTestSetup.h"
 #include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
@@ -18,6 +20,7 @@
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,11 +32,13 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Median.h"
 #include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -270,9 +275,48 @@ void openAndClickEveryTab(benchmark::State &state)
 {
     run(state, false, true);
 }
+// The opening and the walk through every tab taken in turn, the walk's
+// median against the opening's (`times_open`): the separate benchmarks run
+// one after the other, and the machine's moments moved the opening alone by
+// a fifth between them. Each iteration opens the order once, then once more
+// and walks its tabs; the iteration's time is the walk's.
+void walkInTurn(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    session->engine->clearComponentCache();
+    QQuickWindow *first = openOrder(state);
+    if (!first)
+        return;
+    clickEveryTab(first);
+    closeWindow(first);
+    std::vector<double> opens;
+    std::vector<double> walks;
+    for (auto _ : state) {
+        for (const bool walk : { false, true }) {
+            QElapsedTimer clock;
+            clock.start();
+            QQuickWindow *window = openOrder(state);
+            if (!window)
+                return;
+            if (walk)
+                clickEveryTab(window);
+            (walk ? walks : opens).push_back(double(clock.nsecsElapsed()) / 1e6);
+            closeWindow(window);
+        }
+        state.SetIterationTime(walks.back() / 1000);
+    }
+    if (walks.empty())
+        return;
+    state.counters["open_median_ms"] = Median::of(opens);
+    state.counters["walk_median_ms"] = Median::of(walks);
+    state.counters["times_open"] = Median::of(walks) / Median::of(opens);
+}
+
 BENCHMARK(openWithoutTabs)->Iterations(Smoke::iterations(30))->Unit(benchmark::kMillisecond);
 BENCHMARK(openOrderPage)->Iterations(Smoke::iterations(30))->Unit(benchmark::kMillisecond);
 BENCHMARK(openAndClickEveryTab)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(walkInTurn)->UseManualTime()->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -17,11 +17,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <vector>
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Median.h"
 #include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
@@ -77,13 +77,6 @@ void makeHome(const QTemporaryDir &home)
         QFile::setPermissions(home.path() + QLatin1Char('/') + QString::fromLatin1(name),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void timeStarts(benchmark::State &state, const QString &program)
@@ -143,9 +136,9 @@ void signInPageInTurnWithBareWindow(benchmark::State &state)
     }
     if (starts.empty())
         return;
-    state.counters["median_ms"] = median(starts) * 1000;
-    state.counters["bare_median_ms"] = median(bareStarts) * 1000;
-    state.counters["times_bare"] = median(starts) / median(bareStarts);
+    state.counters["median_ms"] = Median::of(starts) * 1000;
+    state.counters["bare_median_ms"] = Median::of(bareStarts) * 1000;
+    state.counters["times_bare"] = Median::of(starts) / Median::of(bareStarts);
 }
 BENCHMARK(signInPageInTurnWithBareWindow)
     ->UseManualTime()
