@@ -277,9 +277,11 @@ void openAndClickEveryTab(benchmark::State &state)
 }
 // The opening and the walk through every tab taken in turn, the walk's
 // median against the opening's (`times_open`): the separate benchmarks run
-// one after the other, and the machine's moments moved the opening alone by
-// a fifth between them. Each iteration opens the order once, then once more
-// and walks its tabs; the iteration's time is the walk's.
+// one after the other, and the machine's pace moved the opening alone by a
+// fifth between them. Each timed opening or walk comes after one of its own
+// kind that does not count, as in the separate benchmarks: a walked window
+// leaves more behind it (its tabs' objects to collect, the map's web view
+// to end) for whatever comes next. The iteration's time is the walk's.
 void walkInTurn(benchmark::State &state)
 {
     if (!ready(state))
@@ -292,17 +294,29 @@ void walkInTurn(benchmark::State &state)
     closeWindow(first);
     std::vector<double> opens;
     std::vector<double> walks;
+    // One opening, walked or not, and its closing; its time, or a negative
+    // one when it failed.
+    const auto once = [&state](bool walk) {
+        QElapsedTimer clock;
+        clock.start();
+        QQuickWindow *window = openOrder(state);
+        if (!window)
+            return -1.0;
+        if (walk)
+            clickEveryTab(window);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        closeWindow(window);
+        return ms;
+    };
     for (auto _ : state) {
         for (const bool walk : { false, true }) {
-            QElapsedTimer clock;
-            clock.start();
-            QQuickWindow *window = openOrder(state);
-            if (!window)
+            // The one that does not count, then the one timed.
+            if (once(walk) < 0)
                 return;
-            if (walk)
-                clickEveryTab(window);
-            (walk ? walks : opens).push_back(double(clock.nsecsElapsed()) / 1e6);
-            closeWindow(window);
+            const double ms = once(walk);
+            if (ms < 0)
+                return;
+            (walk ? walks : opens).push_back(ms);
         }
         state.SetIterationTime(walks.back() / 1000);
     }
