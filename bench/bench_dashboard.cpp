@@ -247,11 +247,8 @@ void dashboardInTurn(benchmark::State &state)
         }
         state.SetIterationTime(widgetsTimes.back() / 1000);
     }
-    if (widgetsTimes.empty())
-        return;
-    state.counters["frames_median_ms"] = Median::of(framesTimes);
-    state.counters["widgets_median_ms"] = Median::of(widgetsTimes);
-    state.counters["times_frames"] = Median::of(widgetsTimes) / Median::of(framesTimes);
+    Median::compare(
+        state, "times_frames", { "widgets_median_ms", widgetsTimes }, { "frames_median_ms", framesTimes });
 }
 
 void dashboardFrames(benchmark::State &state)

@@ -320,11 +320,7 @@ void walkInTurn(benchmark::State &state)
         }
         state.SetIterationTime(walks.back() / 1000);
     }
-    if (walks.empty())
-        return;
-    state.counters["open_median_ms"] = Median::of(opens);
-    state.counters["walk_median_ms"] = Median::of(walks);
-    state.counters["times_open"] = Median::of(walks) / Median::of(opens);
+    Median::compare(state, "times_open", { "walk_median_ms", walks }, { "open_median_ms", opens });
 }
 
 BENCHMARK(openWithoutTabs)->Iterations(Smoke::iterations(30))->Unit(benchmark::kMillisecond);

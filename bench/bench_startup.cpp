@@ -130,15 +130,11 @@ void signInPageInTurnWithBareWindow(benchmark::State &state)
             state.SkipWithError("no first frame");
             return;
         }
-        bareStarts.push_back(bareSeconds);
-        starts.push_back(seconds);
+        bareStarts.push_back(bareSeconds * 1000);
+        starts.push_back(seconds * 1000);
         state.SetIterationTime(seconds);
     }
-    if (starts.empty())
-        return;
-    state.counters["median_ms"] = Median::of(starts) * 1000;
-    state.counters["bare_median_ms"] = Median::of(bareStarts) * 1000;
-    state.counters["times_bare"] = Median::of(starts) / Median::of(bareStarts);
+    Median::compare(state, "times_bare", { "median_ms", starts }, { "bare_median_ms", bareStarts });
 }
 BENCHMARK(signInPageInTurnWithBareWindow)
     ->UseManualTime()
