@@ -3,7 +3,7 @@
 #include "ColumnsModel.h"
 
 ActiveColumnsModel::ActiveColumnsModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ColumnFilterModel(parent)
 { }
 
 bool ActiveColumnsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "ColumnFilterModel.h"
 
 // The shown columns of a ColumnsModel, in its order: every table model
 // holds one and takes its column count, keys and types from it.
-class ActiveColumnsModel : public QSortFilterProxyModel
+class ActiveColumnsModel : public ColumnFilterModel
 {
     Q_OBJECT
 

@@ -3,13 +3,14 @@
 #include "ColumnsModel.h"
 
 SearchColumnsModel::SearchColumnsModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ColumnFilterModel(parent)
 { }
 
 void SearchColumnsModel::setSearchName(const QString &name)
 {
     beginResetModel();
     m_searchName = name;
+    refilterWithinReset();
     endResetModel();
 }
 
@@ -17,6 +18,7 @@ void SearchColumnsModel::setInitialSearchName(const QString &name)
 {
     beginResetModel();
     m_initialSearchName = name;
+    refilterWithinReset();
     endResetModel();
 }
 

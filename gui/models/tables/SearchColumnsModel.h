@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "ColumnFilterModel.h"
 #include <QString>
 
 // The columns a table's search bar offers: the searchable shown columns,
 // and a hidden searchable one while it is the initial search column.
-class SearchColumnsModel : public QSortFilterProxyModel
+class SearchColumnsModel : public ColumnFilterModel
 {
     Q_OBJECT
     Q_PROPERTY(QString searchName READ searchName WRITE setSearchName)
