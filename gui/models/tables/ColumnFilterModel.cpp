@@ -92,11 +92,6 @@ QHash<int, QByteArray> ColumnFilterModel::roleNames() const
     return m_source ? m_source->roleNames() : QAbstractListModel::roleNames();
 }
 
-void ColumnFilterModel::invalidateFilter()
-{
-    moveTo();
-}
-
 void ColumnFilterModel::refilterWithinReset()
 {
     m_rows = acceptedRows();

@@ -11,7 +11,7 @@
 // model holds two of these over its column list; they follow the source as
 // a filter proxy would (rows inserted and removed as they come in and out,
 // data changes passed on, a move or layout change as a layout change), but
-// connect to it through the signals' functions, as Qt's proxies connect by
+// connect to it through the signals' functions: Qt's proxies connect by
 // signal names, which normalises every signature at each connection.
 class ColumnFilterModel : public QAbstractListModel
 {
@@ -34,10 +34,8 @@ public:
 
 protected:
     virtual bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const = 0;
-    // Asks every row again, after a change of what the subclass accepts:
-    // the rows that go and come are removed and inserted.
-    void invalidateFilter();
-    // The same within a reset of this model that the subclass makes.
+    // Asks every row again within a reset of this model that the subclass
+    // makes, after a change of what it accepts.
     void refilterWithinReset();
 
 private:
