@@ -214,21 +214,40 @@ void closeWindow(QQuickWindow *window)
     RecordWindowBench::closeWindow(session->opener.get(), window);
 }
 
-// One opening of the order, of the bare page or the whole one, and its
-// closing outside the figure; false when it failed.
-bool openOnce(benchmark::State &state, bool bare, bool clickTabs)
+// One opening of the order, of the bare page or the whole one, its tabs
+// walked or not, and its closing, which the figure leaves out; the
+// milliseconds until it was drawn (and walked), negative when it failed.
+// `counted` is false outside the benchmark's loop, where its timing cannot
+// pause.
+double openOnce(benchmark::State &state, bool bare, bool clickTabs, bool counted = true)
 {
+    QElapsedTimer clock;
+    clock.start();
     session->interceptor.bare = bare;
     QQuickWindow *window = openOrder(state);
     session->interceptor.bare = false;
     if (!window)
-        return false;
+        return -1;
     if (clickTabs)
         clickEveryTab(window);
-    state.PauseTiming();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (counted)
+        state.PauseTiming();
     closeWindow(window);
-    state.ResumeTiming();
-    return true;
+    if (counted)
+        state.ResumeTiming();
+    return ms;
+}
+
+// The engine's cache knows the page by its address, whichever text it was
+// handed: emptied, then filled again by one opening that does not count and
+// does what the figure measures, its tabs clicked too when they are (their
+// documents compiled and the caches of their first use filled there, not in
+// one of the measured walks); false when it failed.
+bool warmUp(benchmark::State &state, bool bare, bool clickTabs)
+{
+    session->engine->clearComponentCache();
+    return openOnce(state, bare, clickTabs, false) >= 0;
 }
 
 bool ready(benchmark::State &state)
@@ -241,24 +260,10 @@ bool ready(benchmark::State &state)
 
 void run(benchmark::State &state, bool bare, bool clickTabs)
 {
-    if (!ready(state))
+    if (!ready(state) || !warmUp(state, bare, clickTabs))
         return;
-    // The engine's cache knows the page by its address, whichever text it
-    // was handed: emptied, then filled again by one opening that does not
-    // count and does what the figure measures, its tabs clicked too when they
-    // are (their documents compiled and the caches of their first use filled
-    // there, not in one of the measured walks).
-    session->interceptor.bare = bare;
-    session->engine->clearComponentCache();
-    QQuickWindow *first = openOrder(state);
-    session->interceptor.bare = false;
-    if (!first)
-        return;
-    if (clickTabs)
-        clickEveryTab(first);
-    closeWindow(first);
     for (auto _ : state) {
-        if (!openOnce(state, bare, clickTabs))
+        if (openOnce(state, bare, clickTabs) < 0)
             break;
     }
 }
@@ -284,36 +289,16 @@ void openAndClickEveryTab(benchmark::State &state)
 // to end) for whatever comes next. The iteration's time is the walk's.
 void walkInTurn(benchmark::State &state)
 {
-    if (!ready(state))
+    if (!ready(state) || !warmUp(state, false, true))
         return;
-    session->engine->clearComponentCache();
-    QQuickWindow *first = openOrder(state);
-    if (!first)
-        return;
-    clickEveryTab(first);
-    closeWindow(first);
     std::vector<double> opens;
     std::vector<double> walks;
-    // One opening, walked or not, and its closing; its time, or a negative
-    // one when it failed.
-    const auto once = [&state](bool walk) {
-        QElapsedTimer clock;
-        clock.start();
-        QQuickWindow *window = openOrder(state);
-        if (!window)
-            return -1.0;
-        if (walk)
-            clickEveryTab(window);
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        closeWindow(window);
-        return ms;
-    };
     for (auto _ : state) {
         for (const bool walk : { false, true }) {
             // The one that does not count, then the one timed.
-            if (once(walk) < 0)
+            if (openOnce(state, false, walk) < 0)
                 return;
-            const double ms = once(walk);
+            const double ms = openOnce(state, false, walk);
             if (ms < 0)
                 return;
             (walk ? walks : opens).push_back(ms);
