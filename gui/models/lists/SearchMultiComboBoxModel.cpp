@@ -101,8 +101,16 @@ QStringList SearchMultiComboBoxModel::conditions() const
 
 void SearchMultiComboBoxModel::search(bool forceRestModel)
 {
-    if (path.isEmpty() || m_isFetching)
+    if (path.isEmpty())
         return;
+    if (m_isFetching) {
+        // One request at a time; a forced search (the list asked again for a
+        // record just saved) goes out when the answer under way comes, which
+        // it replaces.
+        if (forceRestModel)
+            restartPending = true;
+        return;
+    }
     if (allFetched && !restartPending && !forceRestModel)
         return;
     const Sent sent { restartPending || forceRestModel ? 1 : page + 1, restartPending, forceRestModel };

@@ -212,6 +212,26 @@ private Q_SLOTS:
         QVERIFY(!model->canFetchMore({}));
     }
 
+    // A forced search while a page is on its way (the list asked again for
+    // a record just saved) is not lost: it goes out when that page comes,
+    // which it replaces.
+    void aForcedSearchDuringAFetchStartsOverAfterIt()
+    {
+        auto model = fuelCards();
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QCOMPARE(model->rowCount(), 20);
+        QVERIFY(server().armDelay(searchPath, 300));
+        model->search();
+        QVERIFY(model->isFetching());
+        model->search(true);
+        QTRY_COMPARE(server().requestCount(searchPath), 3);
+        QTRY_VERIFY(!model->isFetching());
+        QCOMPARE(searches().at(1).queryItemValue("page"), "2");
+        QCOMPARE(searches().at(2).queryItemValue("page"), "1");
+        QCOMPARE(model->rowCount(), 20);
+        QCOMPARE(names(*model).first(), QStringLiteral("FC-001"));
+    }
+
     void aFailedPageIsAskedAgain()
     {
         auto model = fuelCards();
