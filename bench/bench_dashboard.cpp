@@ -1,7 +1,8 @@
 // The main page's dashboard grid of the seven widgets, signed in to the
 // local service as the demo administrator: from the widget list's reset
 // until the frame after every widget's first load (the shortcut tiles
-// listed, every other widget's load ended), against the same grid of
+// listed, every other widget's load ended) and after the pictures the
+// charts drew of their answers, against the same grid of
 // frames without widget models (the *Frames figure, measured beside in the
 // same run), which makes no request and draws empty boxes.
 //
@@ -21,8 +22,10 @@
 #include "tools/configuration/ConfigurationManager.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsScene>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -150,15 +153,60 @@ void setUp()
         session->error = QStringLiteral("the widget list does not hold the seven widgets");
 }
 
-// Rebuilds the list and waits for the frame after the grid has shown it:
-// with models, after every widget's first load as well.
-bool rebuildAndDraw(bool bare)
+// The scenes of the charts under `item`.
+void collectChartScenes(QQuickItem *item, QList<QGraphicsScene *> &scenes)
+{
+    if (item->inherits("DeclarativeChart")) {
+        if (auto *scene = item->findChild<QGraphicsScene *>(QString(), Qt::FindDirectChildrenOnly))
+            scenes.append(scene);
+    }
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectChartScenes(child, scenes);
+}
+
+// What a rebuild has drawn: its frames, and its charts' pictures. A chart
+// draws its scene into its picture in a queued call after the scene reports
+// a change, and the picture shows in the frame after it. Shared with the
+// calls still queued when a rebuild gives up waiting.
+struct Drawn
 {
     int frames = 0;
+    int picturesPending = 0;
+    int framesAtPictures = -1;
+};
+
+// Rebuilds the list and waits for the frame after the grid has shown it:
+// with models, after every widget's first load as well, and after the
+// pictures its charts (those with room, so with data) drew of what they
+// were given.
+bool rebuildAndDraw(bool bare)
+{
+    const auto drawn = std::make_shared<Drawn>();
     int framesAtDone = -1;
-    const auto counting = QObject::connect(
-        session->window.get(), &QQuickWindow::frameSwapped, session->window.get(), [&] { ++frames; });
+    const auto counting = QObject::connect(session->window.get(), &QQuickWindow::frameSwapped,
+        session->window.get(), [drawn] { ++drawn->frames; });
     QMetaObject::invokeMethod(session->widgets, "load");
+    QList<QGraphicsScene *> scenes;
+    collectChartScenes(session->window->contentItem(), scenes);
+    QList<QMetaObject::Connection> watchingScenes;
+    for (QGraphicsScene *scene : std::as_const(scenes)) {
+        auto *chart = qobject_cast<QQuickItem *>(scene->parent());
+        // Connected after the chart's own drawing call is queued: this one
+        // runs after it.
+        watchingScenes.append(QObject::connect(scene, &QGraphicsScene::changed, scene, [drawn, chart] {
+            if (!chart || chart->width() <= 0 || chart->height() <= 0)
+                return;
+            ++drawn->picturesPending;
+            QMetaObject::invokeMethod(
+                session->window.get(),
+                [drawn] {
+                    --drawn->picturesPending;
+                    drawn->framesAtPictures = drawn->frames;
+                },
+                Qt::QueuedConnection);
+        }));
+    }
     QList<WidgetModel *> models;
     for (int row = 0; row < session->widgets->rowCount(); ++row)
         models.append(qobject_cast<WidgetModel *>(session->widgets
@@ -188,11 +236,14 @@ bool rebuildAndDraw(bool bare)
                 all = all && (tiles ? model->rowCount() > 0 : loaded.contains(model));
             }
             if (bare || all)
-                framesAtDone = frames;
+                framesAtDone = drawn->frames;
         }
-        return framesAtDone >= 0 && frames > framesAtDone;
+        return framesAtDone >= 0 && drawn->frames > framesAtDone && drawn->picturesPending == 0
+            && drawn->frames > drawn->framesAtPictures;
     });
-    for (const auto &connection : watching)
+    for (const auto &connection : std::as_const(watching))
+        QObject::disconnect(connection);
+    for (const auto &connection : std::as_const(watchingScenes))
         QObject::disconnect(connection);
     QObject::disconnect(counting);
     return done;

@@ -30,4 +30,12 @@ bool PieSlices::layOutChart(QObject *series)
     return layOut && layOut(series);
 }
 
+bool PieSlices::drawChart(QObject *series)
+{
+    using Draw = bool (*)(QObject *);
+    static const auto draw
+        = reinterpret_cast<Draw>(LoadableModule::resolve(QStringLiteral("piecharts"), "ferrowDrawChart"));
+    return draw && draw(series);
+}
+
 #include "moc_PieSlices.cpp"

@@ -9,8 +9,8 @@ class QJSEngine;
 
 // Fills a chart's pie series with all its slices in one call, so that the
 // series and its legend take them once instead of once per slice and per
-// colour set; and lays a chart out at once. Each QML engine gets an object
-// of its own.
+// colour set; and lays a chart out, or lays it out and draws it, at once.
+// Each QML engine gets an object of its own.
 class PieSlices : public QObject
 {
     Q_OBJECT
@@ -29,4 +29,10 @@ public:
     // axes, so that its plot area is final in this turn; false when the
     // series is in no chart.
     Q_INVOKABLE static bool layOutChart(QObject *series);
+    // Lays out the chart of `series` and draws its picture now, where the
+    // chart would take in its layouts, its scene's change and its drawing in
+    // later turns: the next frame shows what it was given, in one picture of
+    // its final layout (not one drawn before the layouts and another after
+    // them). False when the series is in no chart.
+    Q_INVOKABLE static bool drawChart(QObject *series);
 };

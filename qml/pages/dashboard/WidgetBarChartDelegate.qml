@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.models
+import ferrow.utils
 import "ChartText.js" as ChartText
 
 // A bar chart widget ("Gross Ratio", "Top Lines"): the widget's bar sets
@@ -112,6 +113,11 @@ WidgetItem {
             // The legend's lines now, so that the chart's height is final
             // in this turn too.
             legend.forceLayout();
+            // Drawn in this turn, laid out for the legend too: the next frame
+            // shows the answer.
+            // qmllint disable
+            PieSlices.drawChart(smallChart.series);
+            // qmllint enable
         }
         function onRangeChanged(min, max) {
             if (answer.sets) {

@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
+import ferrow.utils
 import "ChartText.js" as ChartText
 
 // The pie chart widget ("Top Customers"): the widget's slices with their
@@ -98,6 +99,11 @@ WidgetItem {
                 smallChart.refresh();
             }
             smallLegend.forceLayout();
+            // Drawn in this turn, laid out for the legend too: the next frame
+            // shows the answer.
+            // qmllint disable
+            PieSlices.drawChart(smallChart.series);
+            // qmllint enable
         }
 
         ignoreUnknownSignals: true

@@ -233,6 +233,53 @@ TestCase {
                 "cut": [true, false]
             }];
     }
+    // A chart's answer shows in the frame after it: what the window draws
+    // of the chart as the widget's load ends is what it keeps showing.
+    function test_chartShowsItsAnswerInTheNextFrame(data) {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets([data.widget]);
+        // The answer is held back, so that the grab below waits for it.
+        TestServer.armDelay(data.path, 800);
+        const page = makePage();
+        tryVerify(() => cellOf(page, data.name) !== null);
+        const cell = cellOf(page, data.name);
+        verify(cell.widgetModel.loading);
+        let atAnswer = null;
+        const grab = () => {
+            if (!cell.widgetModel.loading && atAnswer === null)
+                atAnswer = grabImage(cell.smallChart);
+        };
+        cell.widgetModel.loadingChanged.connect(grab);
+        tryVerify(() => atAnswer !== null, 5000);
+        cell.widgetModel.loadingChanged.disconnect(grab);
+        verify(cell.smallChart.series.count > 0);
+        wait(200);
+        const settled = grabImage(cell.smallChart);
+        compare(atAnswer.width, settled.width);
+        verify(atAnswer.equals(settled), "the chart drawn at its answer differs from the chart shown after it");
+    }
+    function test_chartShowsItsAnswerInTheNextFrame_data() {
+        return [
+            {
+                "tag": "Top Customers",
+                "name": "Top Customers",
+                "widget": "TopTenCustomers",
+                "path": "widgets/top-ten-customers"
+            },
+            {
+                "tag": "Gross Ratio",
+                "name": "Gross Ratio",
+                "widget": "DailyGross",
+                "path": "widgets/daily-gross"
+            },
+            {
+                "tag": "Top Lines",
+                "name": "Top Lines",
+                "widget": "TopTenRoutes",
+                "path": "widgets/top-ten-lines"
+            }
+        ];
+    }
     function test_grossPopupHasNoDateRow() {
         signIn(demo.admin.email);
         MainTest.setActiveWidgets(["DailyGross"]);
