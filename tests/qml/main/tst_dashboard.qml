@@ -239,7 +239,7 @@ TestCase {
         signIn(demo.admin.email);
         MainTest.setActiveWidgets([data.widget]);
         // The answer is held back, so that the grab below waits for it.
-        TestServer.armDelay(data.path, 800);
+        TestServer.armDelay(data.path, 1500);
         const page = makePage();
         tryVerify(() => cellOf(page, data.name) !== null);
         const cell = cellOf(page, data.name);
