@@ -1,4 +1,7 @@
+#include "PdfText.h"
 #include "RecordTest.h"
+#include "exports/ExportTable.h"
+#include "imports/XlsxReader.h"
 
 namespace localserver::test {
 namespace {
@@ -114,6 +117,53 @@ TEST_F(Exports, CellsAndTitlesAreWhatTheTableShows)
         "Order,Shipper,Status,LTL,TONU,Scheduled Pickup From\r\n"
         "EXP-1,Joliet Yard,In Progress,Yes,No,12/21/2026 23:30\r\n")
         << file.body;
+}
+
+// A workbook keeps dates as dates (a reader sees a date, not text) and
+// phones as the table shows them; a PDF list cuts neither a cell nor its
+// title.
+TEST_F(Exports, FilesHoldWhatTheTableShows)
+{
+    seed("orders",
+        { { { "orderNumber", "EXP-2" }, { "pickupName", "Gulf Coast Chemicals Incorporated of Baton Rouge" },
+            { "coordinatorPhone", "773-555-0142" }, { "shipperDateFrom", "2026-12-22T05:30:00Z" },
+            { "pickupDate", "2026-12-22" } } });
+    const auto exported = [&](const std::string &format) {
+        const std::int64_t after = lastEventId("northwind");
+        const Reply started = get("orders/list/export/" + format,
+            { { "fields", "orderNumber,pickupName,coordinatorPhone,shipperDateFrom,pickupDate" },
+                { "fileName", "Orders List of the Week" },
+                { "search", R"({"orderNumber": {"$eq": "EXP-2"}})" } });
+        const std::string jobId = started.json.value("jobId", "");
+        eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+        return get("jobs/exports/" + jobId + "/result").body;
+    };
+    const auto rows = XlsxReader::read(exported("xlsx"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (XlsxReader::Row { "EXP-2", "Gulf Coast Chemicals Incorporated of Baton Rouge",
+                           "+1 773 555 0142", "2026-12-21 23:30:00", "2026-12-22" }));
+
+    const std::string text = flatText(pdfText(exported("pdf")));
+    for (const char *whole : { "Orders List of the Week", "Gulf Coast Chemicals Incorporated of Baton Rouge",
+             "+1 773 555 0142", "12/21/2026 23:30", "Scheduled Pickup From" })
+        EXPECT_NE(text.find(whole), std::string::npos) << whole << " in: " << text;
+}
+
+// A list wider than the page wraps its cells; every word stays.
+TEST(PdfListExport, WideListsWrapInsteadOfCutting)
+{
+    ExportTable table;
+    table.title = "Customers of the whole region with their complete addresses";
+    for (int c = 0; c < 14; ++c)
+        table.headers.push_back("Column number " + std::to_string(c));
+    table.rows.push_back({});
+    for (int c = 0; c < 14; ++c)
+        table.rows.back().push_back("Cell" + std::to_string(c) + " holds rather long words");
+    const std::string text = flatText(pdfText(PdfExport::write(table)));
+    EXPECT_NE(text.find(table.title), std::string::npos) << text;
+    for (int c = 0; c < 14; ++c)
+        EXPECT_NE(text.find("Cell" + std::to_string(c) + " holds"), std::string::npos) << c << ": " << text;
+    EXPECT_EQ(text.find("Cell1 holds rather long words Cell"), std::string::npos) << "cells ran together";
 }
 
 TEST_F(Exports, CancelStopsARunningJobAndFreesItsFile)

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "RecordTest.h"
 #include "http/HttpError.h"
 #include "orders/OrderDocumentRoutes.h"
@@ -40,6 +41,24 @@ int pages(const std::string &pdf)
 class OrderDocuments : public RecordTest
 {
 protected:
+    // The id of a demo order by its number.
+    std::int64_t demoOrder(const std::string &number)
+    {
+        const Reply list = get("orders/list",
+            { { "fields", "id" }, { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
+        return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
+    }
+    // The text of the order's stored document of that type.
+    std::string documentText(std::int64_t order, const std::string &type)
+    {
+        const std::string path = "orders/" + std::to_string(order) + "/files";
+        const Reply files = get(path + "/list", { { "fields", "id,type,name" } });
+        for (const auto &file : files.json["items"])
+            if (file["type"] == type)
+                return pdfText(get(path + "/" + std::to_string(file["id"].get<std::int64_t>()) + "/file").body);
+        return {};
+    }
+
     std::int64_t order(const nlohmann::json &fields)
     {
         nlohmann::json record = fields;
@@ -89,6 +108,72 @@ TEST_F(OrderDocuments, GeneratedDocumentsNeedTheirParties)
     ASSERT_EQ(second.status, 200) << second.body;
     EXPECT_EQ(first.json["id"], second.json["id"]);
     EXPECT_EQ(get(path + "/files/list").json["items"].size(), 2u);
+}
+
+// The carrier's rate confirmation: its own pay, never the customer's rate,
+// with the broker, the carrier and every stop.
+TEST_F(OrderDocuments, RateConfirmationTellsTheCarrierItsPay)
+{
+    const std::int64_t id = demoOrder("NW-1008"); // Red River Carriers, rate 3,100, pay 2,480
+    ASSERT_NE(id, 0);
+    const Reply generated = send("POST", "orders/" + std::to_string(id) + "/rc-generate");
+    ASSERT_EQ(generated.status, 200) << generated.body;
+    EXPECT_EQ(generated.json["name"], "Rate Confirmation NW-1008.pdf");
+    const std::string text = flatText(documentText(id, "RC"));
+    for (const char *expected : { "Rate Confirmation", "Northwind Freight Lines", "dispatch@northwind.example.com",
+             "Red River Carriers", "MC 918273", "Dispatcher: Dale Broussard", "Driver: Luis Ortega",
+             "Truck: RR-44", "Trailer: RR-T12", "Houston Steel Yard", "9 Foundry Way", "Denver Lumber Yard",
+             "Denver, CO 80202", "PU-1008", "DL-1008", "Steel beams", "46,000 lb", "Flatbed",
+             "Total carrier pay $2,480.00", "Carrier agrees to haul the load", "Carrier signature" })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+    EXPECT_EQ(text.find("3,100"), std::string::npos) << text;
+}
+
+TEST_F(OrderDocuments, BillOfLadingNamesBothStopsAndTheFreight)
+{
+    const std::int64_t id = demoOrder("NW-1001"); // truck 101, Maria Lopez
+    ASSERT_NE(id, 0);
+    const Reply generated = send("POST", "orders/" + std::to_string(id) + "/bol-generate");
+    ASSERT_EQ(generated.status, 200) << generated.body;
+    const std::string text = flatText(documentText(id, "BOL"));
+    for (const std::string expected : { std::string("Bill of Lading"), "BOL #: " + std::to_string(id),
+             std::string("Shipper"), std::string("Chicago Cross-Dock"), std::string("2200 S Halsted St"),
+             std::string("Chicago, IL 60608"), std::string("Consignee"), std::string("St. Louis River Dock"),
+             std::string("1 Riverfront Pkwy"), std::string("St. Louis, MO 63101"), std::string("PU-1001"),
+             std::string("DL-1001"), std::string("Packaged goods"), std::string("480"), std::string("38,000 lb"),
+             std::string("Truck: 101"), std::string("Trailer: 5301"), std::string("Maria Lopez"),
+             std::string("Consignee signature") })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+}
+
+// Invoicing an order bills it: its invoice is among its documents, with
+// every line billed and the total, and the list shows the date billed.
+TEST_F(OrderDocuments, InvoicingWritesTheInvoice)
+{
+    const std::int64_t id = demoOrder("NW-1010"); // Delivered, rate 1,100, detention 2 x 75
+    ASSERT_NE(id, 0);
+    const Reply invoiced = send("POST", "orders/" + std::to_string(id) + "/invoice", { { "date", "2026-12-30" } });
+    ASSERT_EQ(invoiced.status, 200) << invoiced.body;
+    const Reply order = get("orders/" + std::to_string(id));
+    EXPECT_EQ(order.json["status"], "Invoiced");
+    EXPECT_FALSE(order.json["emailSentDate"].is_null()) << "Date Billed";
+    EXPECT_FALSE(order.json["invoiceAge"].is_null()) << "Invoice Age";
+    const std::string text = flatText(documentText(id, "Invoice"));
+    for (const char *expected : { "Invoice NW-1010", "Bill to", "Prairie Grain Co-op", "Invoice date: 12/30/2026",
+             "Load #: PG-3188", "Freight charges: Soybeans 1 $1,100.00 $1,100.00",
+             "Detention: Detention at receiver 2 $75.00 $150.00", "Total $1,250.00", "Please remit to" })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+}
+
+// The demo's invoiced orders carry their real invoices.
+TEST_F(OrderDocuments, DemoInvoicesListTheirLines)
+{
+    const std::int64_t id = demoOrder("NW-1005"); // Invoiced, rate 1,200, corn
+    ASSERT_NE(id, 0);
+    const std::string text = flatText(documentText(id, "Invoice"));
+    for (const char *expected : { "Invoice NW-1005", "Prairie Grain Co-op", "Freight charges: Corn", "Total $1,200.00",
+             "Due date: 01/" })
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
 }
 
 TEST_F(OrderDocuments, MergeRefusesOtherTypesBeforeTheJob)

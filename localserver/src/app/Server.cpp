@@ -642,6 +642,9 @@ Server::Server(const ServerOptions &options)
     m->orders.setLegsChanged([parts = m.get()](const std::string &tenantId, std::int64_t id) {
         parts->legs.legsChanged(tenantId, id);
     });
+    m->orders.setInvoiced([parts = m.get()](const ListScope &orders, std::int64_t id, std::int64_t userId) {
+        parts->orderDocuments.writeInvoice(orders, id, userId);
+    });
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });

@@ -3,9 +3,10 @@
 #include "demo/DemoPdf.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
+#include "orders/OrderPapers.h"
 
 // The papers of the delivered demo orders: a signed proof of delivery and the
-// bill of lading, one page each.
+// bill of lading, and the invoice of a billed order as invoicing writes it.
 
 namespace localserver::demoorders {
 
@@ -29,11 +30,17 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
         files.add(scope,
             { "POD " + number + ".pdf", "application/pdf", DemoPdf::page("Proof of delivery " + number) },
             { { "type", "POD" }, { "approved", true } }, 0, w.context());
-    files.add(scope, { "BOL " + number + ".pdf", "application/pdf", DemoPdf::page("Bill of lading " + number) },
+    const ListScope orders = w.scope("orders");
+    const nlohmann::json stored = w.read("orders", order.id);
+    OrderPapers papers(w.store(), w.companies());
+    files.add(scope, { "BOL " + number + ".pdf", "application/pdf", papers.billOfLading(orders, stored) },
         { { "type", "BOL" }, { "approved", number != "NW-1016" } }, 0, w.context());
-    if (demoStatusInvoiced(plan.status))
-        files.add(scope, { "Invoice " + number + ".pdf", "application/pdf", DemoPdf::page("Invoice " + number) },
+    if (demoStatusInvoiced(plan.status)) {
+        files.add(scope,
+            { "Invoice " + number + ".pdf", "application/pdf",
+                papers.invoice(orders, stored) },
             { { "type", "Invoice" }, { "approved", true } }, 0, w.context());
+    }
 }
 
 } // namespace localserver::demoorders

@@ -10,6 +10,7 @@ namespace localserver {
 
 DemoWriter::DemoWriter(RecordStore &store, CompanyContext &companies, std::string tenantId)
     : m_store(store)
+    , m_companies(companies)
     , m_values(companies.of(tenantId))
     , m_tenantId(std::move(tenantId))
 { }

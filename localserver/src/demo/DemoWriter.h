@@ -22,6 +22,7 @@ public:
     DemoWriter(RecordStore &store, CompanyContext &companies, std::string tenantId);
 
     RecordStore &store() { return m_store; }
+    CompanyContext &companies() { return m_companies; }
     const std::string &tenant() const { return m_tenantId; }
     ListContext context() const { return m_values.list(); }
 
@@ -80,6 +81,7 @@ public:
 
 private:
     RecordStore &m_store;
+    CompanyContext &m_companies;
     CompanyContext::Values m_values;
     std::string m_tenantId;
 };

@@ -60,6 +60,10 @@ public:
         for (const ListColumn &c : columns) {
             const FieldSpec *f = kind.field(c.name);
             m_columns.push_back({ c.type, f && f->coded });
+            std::string lower = c.name;
+            for (char &ch : lower)
+                ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            m_phones.push_back(lower.find("phone") != std::string::npos);
         }
     }
 
@@ -78,6 +82,8 @@ public:
         const std::string &text = value.get_ref<const std::string &>();
         if (coded)
             return words(text);
+        if (m_phones[column])
+            return phone(text);
         if (type == FieldType::Date && text.size() >= 10)
             return day(text.substr(0, 10));
         if (type == FieldType::DateTime) {
@@ -96,6 +102,24 @@ public:
     }
 
 private:
+    // A North American number as the tables show it, "+1 773 555 0142";
+    // any other text as it is.
+    static std::string phone(const std::string &text)
+    {
+        std::string digits;
+        for (const char c : text) {
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                digits += c;
+            else if (c != ' ' && c != '-' && c != '(' && c != ')' && c != '.' && c != '+')
+                return text;
+        }
+        if (digits.size() == 11 && digits[0] == '1')
+            digits.erase(0, 1);
+        if (digits.size() != 10 || (text.find('+') != std::string::npos && text.find("+1") == std::string::npos))
+            return text;
+        return "+1 " + digits.substr(0, 3) + " " + digits.substr(3, 3) + " " + digits.substr(6);
+    }
+
     // "2026-12-22" as 12/22/2026.
     static std::string day(const std::string &iso)
     {
@@ -107,6 +131,7 @@ private:
 
     std::string m_zone;
     std::vector<std::pair<FieldType, bool>> m_columns;
+    std::vector<bool> m_phones;
 };
 
 } // namespace
@@ -156,8 +181,12 @@ bool ExportRoutes::handle(
                 scope, batch, company.list(),
                 [&](const std::vector<ListColumn> &columns) {
                     if (table.headers.empty())
-                        for (const ListColumn &c : columns)
+                        for (const ListColumn &c : columns) {
                             table.headers.push_back(header(*scope.kind, c.name));
+                            table.columns.push_back(c.type == FieldType::Date ? ExportTable::Column::Date
+                                    : c.type == FieldType::DateTime           ? ExportTable::Column::DateTime
+                                                                              : ExportTable::Column::Text);
+                        }
                     if (!shown)
                         shown.emplace(*scope.kind, columns, zone);
                 },

@@ -11,8 +11,14 @@ namespace localserver {
 // The rows of an export: column titles and scalar JSON values.
 struct ExportTable
 {
+    // What a column holds beyond its text: dates and date-times as the
+    // table shows them ("12/22/2026", "12/22/2026 13:45"), which a workbook
+    // keeps as dates.
+    enum class Column { Text, Date, DateTime };
+
     std::string title;
     std::vector<std::string> headers;
+    std::vector<Column> columns; // per header; missing ones are Text
     std::vector<std::vector<nlohmann::json>> rows;
 
     static std::string cellText(const nlohmann::json &value); // "" for null, true/false, numbers as written

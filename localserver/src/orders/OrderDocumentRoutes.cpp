@@ -1,8 +1,9 @@
 #include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderJson.h"
+#include "orders/OrderPapers.h"
 
 #include "events/EventBus.h"
-#include "exports/ExportTable.h"
+#include "files/FileNames.h"
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
 #include "http/Api.h"
@@ -24,12 +25,7 @@ using orderjson::bodyOf;
 using orderjson::idOf;
 using orderjson::keyOrNull;
 
-struct Generated
-{
-    const char *type;
-    const char *title;
-    const char *fileName;
-};
+using Generated = OrderDocumentRoutes::Generated;
 
 const Generated *generatedOf(const std::string &what)
 {
@@ -210,17 +206,33 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
         bol = std::to_string(orderId);
         m_store.update(target.scope, orderId, { { "bol", bol } }, company.list(), &target.author);
     }
-    ExportTable table;
-    table.title = generated.title;
-    table.headers = { "Order", "Status", "BOL", "Rate", "From", "To" };
-    table.rows.push_back(
-        { order.value("orderNumber", nlohmann::json()), status, bol, order.value("rate", nlohmann::json()),
-            order.value("pickupCity", nlohmann::json()), order.value("deliveryCity", nlohmann::json()) });
-    const FileStore::Upload upload { std::string(generated.fileName) + " " + std::to_string(orderId) + ".pdf",
-        "application/pdf", PdfExport::write(table) };
+    if (what == "bol-generate")
+        order["bol"] = bol;
+    const nlohmann::json record = store(target.scope, order, generated, session.userId);
+    sendJson(res, 200, record);
+    return true;
+}
 
-    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), target.scope.tenantId,
-        "orders", orderId };
+nlohmann::json OrderDocumentRoutes::store(
+    const ListScope &orders, const nlohmann::json &order, const Generated &generated, std::int64_t userId)
+{
+    const auto company = m_companies.of(orders.tenantId);
+    const std::int64_t orderId = idOf(order.value("id", nlohmann::json()));
+    OrderPapers papers(m_store, m_companies);
+    const std::string type = generated.type;
+    std::string bytes = type == "RC" ? papers.rateConfirmation(orders, order)
+        : type == "BOL"              ? papers.billOfLading(orders, order)
+                                     : papers.invoice(orders, order);
+    std::string number = orderjson::textOf(order, "orderNumber");
+    if (type == "Invoice" && !orderjson::textOf(order, "invoiceNumber").empty())
+        number = orderjson::textOf(order, "invoiceNumber");
+    const FileStore::Upload upload { FileNames::clean(std::string(generated.fileName) + " "
+                                             + (number.empty() ? std::to_string(orderId) : number),
+                                         generated.fileName)
+            + ".pdf",
+        "application/pdf", std::move(bytes) };
+
+    const ListScope files { m_store.kinds().findOwned(*orders.kind, "files"), orders.tenantId, "orders", orderId };
     ListRequest request;
     request.fields = { "id" };
     request.skipCount = true;
@@ -237,13 +249,20 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
     if (existing) {
         record = m_files.replace(files, existing, upload, company.list());
     } else {
-        record = m_files.add(files, upload, { { "type", generated.type }, { "approved", true } },
-            session.userId, company.list());
+        record = m_files.add(files, upload, { { "type", generated.type }, { "approved", true } }, userId,
+            company.list());
         existing = idOf(record["id"]);
     }
-    announce(target.scope.tenantId, orderId, existing);
-    sendJson(res, 200, record);
-    return true;
+    announce(orders.tenantId, orderId, existing);
+    return record;
+}
+
+void OrderDocumentRoutes::writeInvoice(const ListScope &orders, std::int64_t orderId, std::int64_t userId)
+{
+    const auto company = m_companies.of(orders.tenantId);
+    const auto order = m_store.read(orders, orderId, company.list());
+    if (order)
+        store(orders, *order, *generatedOf("invoice-generate"), userId);
 }
 
 void OrderDocumentRoutes::writeHistory(const RecordTarget &target, std::int64_t orderId, std::int64_t userId,

@@ -30,8 +30,9 @@ class JobQueue;
 //   POST orders/<id>/bids                     {"comments", "price" above 0, an
 //                                            existing "carrierId"}: stored
 //                                            Unapproved, dated, with its user
-// A generated document is a one-page PDF of the order, stored approved as
-// type "RC", "BOL" or "Invoice", replacing the order's document of that type.
+// A generated document is the order's rate confirmation, bill of lading or
+// invoice (OrderPapers), stored approved as type "RC", "BOL" or "Invoice",
+// replacing the order's document of that type.
 // Every stored file is announced with event 1140.
 class OrderDocumentRoutes
 {
@@ -60,6 +61,15 @@ public:
     };
     static std::string mergeToPdf(const std::vector<Document> &documents);
 
+    struct Generated
+    {
+        const char *type;
+        const char *title;
+        const char *fileName;
+    };
+    // Writes the invoice of an order just invoiced into its documents.
+    void writeInvoice(const ListScope &orders, std::int64_t orderId, std::int64_t userId);
+
 private:
     bool files(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
@@ -69,6 +79,8 @@ private:
         httplib::Response &res);
     void merge(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
+    nlohmann::json store(
+        const ListScope &orders, const nlohmann::json &order, const Generated &generated, std::int64_t userId);
     void writeHistory(const RecordTarget &target, std::int64_t orderId, std::int64_t userId,
         const std::string &action, const std::string &comment);
     void announce(const std::string &tenantId, std::int64_t orderId, std::int64_t fileId);

@@ -58,6 +58,9 @@ public:
     // clients' event that the order's legs changed).
     using LegsChanged = std::function<void(const std::string &tenantId, std::int64_t orderId)>;
     void setLegsChanged(LegsChanged legsChanged) { m_legsChanged = std::move(legsChanged); }
+    // An order just invoiced gets its invoice document.
+    using Invoiced = std::function<void(const ListScope &orders, std::int64_t orderId, std::int64_t userId)>;
+    void setInvoiced(Invoiced invoiced) { m_invoiced = std::move(invoiced); }
     // One status operation of an order ("invoice", "complete", "rollback",
     // ...) as POST orders/<id>/<what> runs it, `body` being its request body;
     // throws the HttpError that path would answer.
@@ -162,6 +165,7 @@ private:
     OrderCounters m_counters;
     NewStops m_newStops;
     LegsChanged m_legsChanged;
+    Invoiced m_invoiced;
 };
 
 } // namespace localserver

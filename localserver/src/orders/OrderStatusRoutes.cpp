@@ -9,6 +9,7 @@
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -139,6 +140,33 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         changes = { { "status", "Invoiced" } };
         if (textOf(stored, "invoiceNumber").empty())
             changes["invoiceNumber"] = textOf(stored, "orderNumber");
+        // Billed now: the list's Date Billed and Invoice Age, and the due
+        // date the customer's terms give.
+        const auto company = m_companies.of(scope.tenantId);
+        const auto dayNumber = [](const std::string &iso) {
+            return datetime::daysFromCivil(
+                std::stoi(iso.substr(0, 4)), unsigned(std::stoi(iso.substr(5, 2))), unsigned(std::stoi(iso.substr(8, 2))));
+        };
+        const std::int64_t invoiceDay = dayNumber(*date);
+        // Billed on the invoice's date, at the time it was billed.
+        const std::int64_t now = m_companies.clock().nowSeconds();
+        const std::int64_t offset
+            = std::int64_t(TimeZone::offsetMinutes(m_companies.timeZone(scope.tenantId), now)) * 60;
+        const std::int64_t wallOfDay = ((now + offset) % 86400 + 86400) % 86400;
+        changes["emailSentDate"] = datetime::formatUtc((invoiceDay * 86400 + wallOfDay - offset) * 1000);
+        changes["invoiceAge"] = std::to_string(std::max<std::int64_t>(0, dayNumber(company.today) - invoiceDay));
+        if (const std::int64_t customer = idOf(stored, "customerId")) {
+            const auto billTo = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 }, customer, company.list());
+            const std::string terms = billTo ? textOf(*billTo, "paymentTerms") : std::string();
+            int days = -1;
+            for (const char c : terms)
+                if (c >= '0' && c <= '9')
+                    days = std::max(days, 0) * 10 + (c - '0');
+            if (terms == "DueOnReceipt")
+                days = 0;
+            if (days >= 0)
+                changes["dueDate"] = datetime::civilFromDays(invoiceDay + days);
+        }
         action = "OrderInvoiced";
         comment = "Invoiced on " + *date;
     } else if (what == "complete") {
@@ -281,6 +309,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
         writeHistory(scope, id, session.userId, action, comment);
     });
+    if (what == "invoice" && m_invoiced)
+        m_invoiced(scope, id, session.userId);
     sendOrder(scope, id, 200, res);
     return true;
 }
