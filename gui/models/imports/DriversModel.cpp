@@ -8,10 +8,11 @@ using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell driversModelCells[] = {
+    // Names as the file writes them, both required.
     { QT_TRANSLATE_NOOP("DriversModel", "First Name"), 150, 1, SqlTableColumn::None, 2, "firstName",
-        Read::Text, 100, nullptr, Save::Plain, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName", Read::Text,
-        100, nullptr, Save::Plain, nullptr },
+        Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+    { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName",
+        Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
     { QT_TRANSLATE_NOOP("DriversModel", "Type"), 90, 1, SqlTableColumn::DriverType, 2, "type", Read::Choice,
         0, "Company", Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Address"), 200, 1, SqlTableColumn::None, 2, "address", Read::Text,
@@ -22,14 +23,14 @@ const ImportFieldTable::Cell driversModelCells[] = {
         nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Country"), 70, 1, SqlTableColumn::None, 2, "country", Read::Text, 45,
         nullptr, Save::Plain, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "Zip"), 50, 1, SqlTableColumn::None, 2, "zip", Read::Text, 10,
+    { QT_TRANSLATE_NOOP("DriversModel", "Zip"), 50, 1, SqlTableColumn::None, 2, "zip", Read::Zip, 10,
         nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Active"), 60, 132, SqlTableColumn::YesNo, 2, "active", Read::Bool, 0,
         nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Pay To Driver"), 150, 132, SqlTableColumn::None, 2, "payToId",
         Read::Identifier, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Gender"), 50, 132, SqlTableColumn::Gender, 2, "gender", Read::Choice,
-        0, "Male", Save::UnlessEmpty, nullptr },
+        0, nullptr, Save::UnlessEmpty, nullptr }, // only where the file says it
     { QT_TRANSLATE_NOOP("DriversModel", "Birth Date"), 100, 132, SqlTableColumn::Date, 2, "birthDate",
         Read::Date, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Phone Number"), 120, 1, SqlTableColumn::PhoneNumber, 2,
@@ -82,13 +83,15 @@ const ImportFieldTable::Cell driversModelCells[] = {
         Read::Text, 10, nullptr, Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "First CDL Issuance Date"), 150, 132, SqlTableColumn::Date, 2,
         "firstCdlIssuanceDate", Read::Date, 0, nullptr, Save::Plain, nullptr },
+    { QT_TRANSLATE_NOOP("DriversModel", "Refused because"), 300, 1, SqlTableColumn::None, 2,
+        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.eldId", Read::Identifier, 0, nullptr, Save::Eld, "eldId" },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.providerId", Read::Identifier, 0, nullptr, Save::Eld,
         "providerId" },
 };
 
 const RecordImportModel::Kind driversModelKind { driversModelCells, "DriversModel", "drivers",
-    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true };
+    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true, nullptr, true };
 } // namespace
 
 DriversModel::DriversModel(QObject *parent)

@@ -56,7 +56,12 @@ const EFSFuelCardsModelColumn efsFuelCardsModelColumns[] = {
         EFSFuelCardsModelAs::Number },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Retail Amount"), "", 120, 2, SqlTableColumn::Money, 2,
         "retailAmount", EFSFuelCardsModelAs::Number },
+    { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Refused because"), "", 300, 1, SqlTableColumn::None, 2,
+        "importRefusal", EFSFuelCardsModelAs::Text },
 };
+
+// What a transaction cannot go without: a row cut short lacks them.
+constexpr const char *efsFuelCardsModelRequired[] = { "transactionDate", "item", "quantity", "amount" };
 } // namespace
 
 EFSFuelCardsModel::EFSFuelCardsModel(QObject *parent)
@@ -98,6 +103,28 @@ QList<QVariant> EFSFuelCardsModel::previewRow(const QVariantMap &transaction) co
         }
     }
     return row;
+}
+
+QString EFSFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    QStringList missing;
+    for (const char *field : efsFuelCardsModelRequired) {
+        const QVariant value = transaction.value(QLatin1StringView(field));
+        if (!ImportValues::simplified(value).isEmpty())
+            continue;
+        for (const EFSFuelCardsModelColumn &column : efsFuelCardsModelColumns)
+            if (qstrcmp(column.field, field) == 0)
+                missing.append(column.key[0] ? QString::fromLatin1(column.title)
+                                             : QCoreApplication::translate("EFSFuelCardsModel", column.title));
+    }
+    if (missing.isEmpty())
+        return {};
+    return tr("the row is cut short: no %1").arg(missing.join(QStringLiteral(", ")));
+}
+
+int EFSFuelCardsModel::refusalCell() const
+{
+    return int(std::size(efsFuelCardsModelColumns)) - 1;
 }
 
 #include "moc_EFSFuelCardsModel.cpp"

@@ -3,7 +3,8 @@
 #include "ImportFuelCardsModel.h"
 
 // Imports EFS fuel-card transactions from the CSV file EFS sends; the
-// preview shows sixteen columns of each, newest first.
+// preview shows sixteen columns of each, newest first, and why a row cut
+// short is not saved.
 class EFSFuelCardsModel : public ImportFuelCardsModel
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ public:
 
 protected:
     QList<QVariant> previewRow(const QVariantMap &transaction) const override;
+    QString refusal(const QVariantMap &transaction) const override;
+    int refusalCell() const override;
 
 private:
     ColumnsModel *m_columns = nullptr;

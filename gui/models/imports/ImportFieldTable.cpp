@@ -7,6 +7,7 @@
 #include "tools/http/HttpResultParser.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace ImportFieldTable {
 namespace {
@@ -23,11 +24,52 @@ int position(std::size_t index, int numberCell)
     return int(index) < numberCell ? int(index) : int(index) + 1;
 }
 
+// "97201", "97201-1234", "972011234" or a Canadian "K1A 0B1".
+bool importFieldTableZip(const QString &zip)
+{
+    static const QRegularExpression us(QStringLiteral("^\\d{5}(-?\\d{4})?$"));
+    static const QRegularExpression canada(QStringLiteral("^[A-Za-z]\\d[A-Za-z] ?\\d[A-Za-z]\\d$"));
+    return us.match(zip).hasMatch() || canada.match(zip).hasMatch();
+}
+
+// Why the value does not hold as the file gave it; empty when it does.
+QString importFieldTableProblem(const Cell &cell, const QVariant &value, const QVariant &read, const char *context)
+{
+    const QString title = QCoreApplication::translate(context, cell.title);
+    const QString given = ImportValues::simplified(value);
+    const auto tr = [](const char *text) { return QCoreApplication::translate("ImportFieldTable", text); };
+    if (given.isEmpty())
+        return cell.required ? tr("%1 is missing").arg(title) : QString();
+    switch (cell.read) {
+    case Read::Text:
+    case Read::TextAsIs:
+    case Read::Zip:
+        if (cell.read == Read::Zip && !importFieldTableZip(given))
+            return tr("%1 \"%2\" is not a ZIP code").arg(title, given);
+        if (cell.length > 0 && given.size() > cell.length)
+            return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
+        return {};
+    case Read::Date:
+        return read.toDate().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
+    case Read::DateTime:
+        return read.toDateTime().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
+    case Read::Phone:
+        return read.toString().isEmpty() ? tr("%1 \"%2\" is not a phone number").arg(title, given) : QString();
+    case Read::Email:
+        if (cell.length > 0 && given.size() > cell.length)
+            return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
+        return read.toString().isEmpty() ? tr("%1 \"%2\" is not an e-mail address").arg(title, given) : QString();
+    default:
+        return {};
+    }
+}
+
 QVariant readCell(const Cell &cell, const QVariant &value, bool known)
 {
     using namespace ImportValues;
     switch (cell.read) {
     case Read::Text:
+    case Read::Zip:
         return text(value, cell.length, true);
     case Read::TextAsIs:
         return text(value, cell.length, false);
@@ -94,13 +136,19 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result)
     return known;
 }
 
-QList<QVariant> previewRow(
-    std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known, int numberCell)
+QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
+    int numberCell, QStringList *problems, const char *context)
 {
     QList<QVariant> out(qsizetype(cells.size()) + 1);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        out[position(i, numberCell)]
-            = readCell(cells[i], row.value(QLatin1StringView(cells[i].field)), known.value(qsizetype(i)));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QVariant value = row.value(QLatin1StringView(cells[i].field));
+        out[position(i, numberCell)] = readCell(cells[i], value, known.value(qsizetype(i)));
+        if (problems && cells[i].title) {
+            const QString problem = importFieldTableProblem(cells[i], value, out[position(i, numberCell)], context);
+            if (!problem.isEmpty())
+                problems->append(problem);
+        }
+    }
     return out;
 }
 

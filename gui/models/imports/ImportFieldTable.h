@@ -3,6 +3,7 @@
 #include "models/tables/SqlTableColumn.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -37,6 +38,7 @@ enum class Read {
     PhoneOrRaw,  // E.164 when valid, else the text as it came
     IntegerOrNull,  // a whole number; null when the row has no value
     RawOrNullValue, // as text, unchanged; null when the row has no value
+    Zip,            // like Text; a refused value is not a US ZIP, ZIP+4 or Canadian code
 };
 
 enum class Save {
@@ -61,7 +63,12 @@ struct Cell
     Save save = Save::Plain;
     const char *key = nullptr;
     const char *columnKey = nullptr; // the column's key (a default sort names it)
+    bool required = false;           // a row without it is refused
 };
+
+// The cell that shows why a row is refused (a kind that refuses rows lists
+// it among its shown cells).
+inline constexpr const char *refusalField = "importRefusal";
 
 // The columns of the shown cells, translated in `context`.
 ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject *parent);
@@ -69,9 +76,13 @@ ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject 
 QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result);
 // One preview row from one reply row: the shown cells (all before the
 // hidden ones), a slot for the row number at `numberCell` (the number of
-// shown cells), then the hidden cells.
-QList<QVariant> previewRow(
-    std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known, int numberCell);
+// shown cells), then the hidden cells. With `problems`, every value that
+// does not hold as the file gave it (a date that is no date, an e-mail
+// address, phone or ZIP that is none, a text longer than its field, a
+// required value missing) adds its reason there, translated in `context`,
+// instead of being dropped or cut in silence.
+QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
+    int numberCell, QStringList *problems = nullptr, const char *context = nullptr);
 // The saved record of a preview row.
 QVariantMap record(std::span<const Cell> cells, const QList<QVariant> &previewRow, int numberCell);
 

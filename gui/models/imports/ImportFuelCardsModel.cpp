@@ -26,6 +26,11 @@ QUrlQuery ImportFuelCardsModel::extraQueryParameters() const
     return query;
 }
 
+QString ImportFuelCardsModel::refusal(const QVariantMap &) const
+{
+    return {};
+}
+
 void ImportFuelCardsModel::postTransactions(const QString &path)
 {
     tableModel()->clear();
@@ -42,9 +47,19 @@ void ImportFuelCardsModel::checkReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
+    int fileRow = 1; // the header
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        appendPreviewRow(previewRow(row));
-        itemsToSave.append(row);
+        ++fileRow;
+        QList<QVariant> cells = previewRow(row);
+        const QString why = refusal(row);
+        if (why.isEmpty()) {
+            itemsToSave.append(row);
+        } else {
+            if (refusalCell() >= 0 && refusalCell() < cells.size())
+                cells[refusalCell()] = why;
+            refuseRow(tr("Row %1: %2").arg(fileRow).arg(why));
+        }
+        appendPreviewRow(cells);
     }
     Q_EMIT loaded();
     setProcessing(false);

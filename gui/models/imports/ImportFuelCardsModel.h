@@ -24,6 +24,11 @@ protected:
     void postTransactions(const QString &path);
     // Builds the preview row of one transaction.
     virtual QList<QVariant> previewRow(const QVariantMap &transaction) const = 0;
+    // Why a transaction cannot be saved (a row cut short: no item, quantity
+    // or amount); empty when it can. Such a row is shown with the reason in
+    // the preview cell `refusalCell()` and is not sent.
+    virtual QString refusal(const QVariantMap &transaction) const;
+    virtual int refusalCell() const { return -1; }
     // The reply of the parse: its transactions into the preview and the
     // list to send, or the failure through error().
     void checkReply(const HttpResult &result);

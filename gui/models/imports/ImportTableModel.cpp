@@ -84,6 +84,7 @@ void ImportTableModel::beginParse()
 {
     ++m_parseNumber;
     itemsToSave.clear();
+    m_refusals.clear();
 }
 
 ImportTableModel::ReplyHandler ImportTableModel::current(ReplyHandler handler)

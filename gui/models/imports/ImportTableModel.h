@@ -106,9 +106,15 @@ protected:
     // (links the saved record needs) stay where the subclass put them.
     int appendPreviewRow(QList<QVariant> cells);
 
-    // Starts a parse: a new list to send and a new parse number; replies
-    // of earlier parses are dropped from here on.
+    // Starts a parse: a new list to send, no refused rows and a new parse
+    // number; replies of earlier parses are dropped from here on.
     void beginParse();
+    // A row of the file that is shown but never saved, and why; the save's
+    // summary counts and lists them. A checkable import names the refused
+    // rows among those ticked, when it builds what it sends.
+    void refuseRow(const QString &reason) const { m_refusals.append(reason); }
+    void clearRefusals() const { m_refusals.clear(); }
+    const QStringList &refusedRows() const { return m_refusals; }
     // Posts the file to "<resource>/parse" as the part "file" under the
     // file's own name, with the given fields. False, with "Unable to open
     // file!" reported and processing off, when the file cannot be read.
@@ -146,4 +152,5 @@ private:
     int m_rowNumberCell = -1;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;
+    mutable QStringList m_refusals;
 };

@@ -42,7 +42,7 @@ void ImportTableModel::save()
     prepareSaveRequest();
     if (itemsToSave.isEmpty()) {
         setProcessing(false);
-        Q_EMIT error(tr("There is nothing to import."));
+        Q_EMIT error(refusedRows().isEmpty() ? tr("There is nothing to import.") : errorText());
         return;
     }
     processNextChunk();
@@ -120,7 +120,8 @@ void ImportTableModel::processBulkResult(const HttpResult &result)
 
 bool ImportTableModel::saveFailed() const
 {
-    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty();
+    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty()
+        || !refusedRows().isEmpty();
 }
 
 void ImportTableModel::finishSave()
@@ -147,6 +148,11 @@ QString ImportTableModel::errorText() const
     if (bulkResponse.skippedCount > 0) {
         lines.append(QStringLiteral("<b>%1 entries were skipped</b>").arg(bulkResponse.skippedCount));
         for (const QString &line : bulkResponse.skippedMessages)
+            lines.append(line.toHtmlEscaped());
+    }
+    if (!refusedRows().isEmpty()) {
+        lines.append(QStringLiteral("<b>%1</b>").arg(tr("%1 rows of the file were refused and not saved:").arg(refusedRows().size())));
+        for (const QString &line : refusedRows())
             lines.append(line.toHtmlEscaped());
     }
     if (bulkResponse.errorCount > 0) {

@@ -60,20 +60,58 @@ void RecordImportModel::parseData(const HttpResult &result)
 {
     TableModel *table = tableModel();
     table->clear();
+    m_refusalLines.clear();
     if (!result.parser)
         return;
     const QList<bool> known = ImportFieldTable::knownFields(m_kind.cells, result);
     const int numberCell = rowNumberCell();
-    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-        appendPreviewRow(ImportFieldTable::previewRow(m_kind.cells, row, known, numberCell));
+    const int refusal = refusalCell();
+    int fileRow = 1; // the header
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+        ++fileRow;
+        QStringList problems;
+        QList<QVariant> cells = ImportFieldTable::previewRow(
+            m_kind.cells, row, known, numberCell, refusal >= 0 ? &problems : nullptr, m_kind.context);
+        if (refusal >= 0 && !problems.isEmpty()) {
+            const QString reasons = problems.join(QStringLiteral("; "));
+            const QString name
+                = QStringLiteral("%1 %2").arg(cells.value(0).toString(), cells.value(1).toString()).simplified();
+            // The cell shows the reasons; the summary names the row too.
+            cells[refusal] = reasons;
+            const int at = appendPreviewRow(cells);
+            const qint64 id = at >= 0 ? table->rows().value(at).value(numberCell).toLongLong() : 0;
+            m_refusalLines.insert(id,
+                name.isEmpty() ? tr("Row %1: %2").arg(fileRow).arg(reasons)
+                               : tr("Row %1 (%2): %3").arg(fileRow).arg(name, reasons));
+            continue;
+        }
+        appendPreviewRow(cells);
+    }
+}
+
+int RecordImportModel::refusalCell() const
+{
+    if (!m_kind.refusesRows)
+        return -1;
+    for (std::size_t i = 0; i < m_kind.cells.size(); ++i)
+        if (qstrcmp(m_kind.cells[i].field, ImportFieldTable::refusalField) == 0)
+            return int(i) < rowNumberCell() ? int(i) : int(i) + 1;
+    return -1;
 }
 
 QVariantList RecordImportModel::dataToSave() const
 {
     QVariantList records;
     const int numberCell = rowNumberCell();
-    for (const QList<QVariant> &row : tableModel()->checkedItems())
-        records.append(ImportFieldTable::record(m_kind.cells, row, numberCell));
+    const int refusal = refusalCell();
+    // The refused rows among those ticked are named in the summary instead.
+    clearRefusals();
+    for (const QList<QVariant> &row : tableModel()->checkedItems()) {
+        if (refusal >= 0 && !row.value(refusal).toString().isEmpty())
+            refuseRow(m_refusalLines.value(row.value(numberCell).toLongLong(), row.value(refusal).toString()));
+        else
+            records.append(ImportFieldTable::record(m_kind.cells, row, numberCell));
+    }
     return records;
 }
 

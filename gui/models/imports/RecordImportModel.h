@@ -3,6 +3,8 @@
 #include "ImportFieldTable.h"
 #include "ImportTableModel.h"
 
+#include <QHash>
+
 #include <span>
 
 class ColumnsModel;
@@ -11,8 +13,9 @@ class ColumnsModel;
 // carriers, customers, locations, vendors, and drivers and trucks of an ELD
 // account): the service parses the workbook (or a provider's list), every
 // record it returns becomes one unticked row of the preview, cleaned as the
-// kind's cell table says, and the ticked rows are saved in bulk. Nothing is
-// marked or skipped here: the service reports duplicates when it saves.
+// kind's cell table says, and the ticked rows are saved in bulk. A kind that
+// refuses rows shows why a row does not hold and leaves it out of the save;
+// the service reports duplicates when it saves.
 class RecordImportModel : public ImportTableModel
 {
     Q_OBJECT
@@ -27,6 +30,9 @@ public:
         bool fromProvider;      // takes an ELD provider's list too
         bool clearOnFileParse;  // empties the preview when a file parse starts
         const char *sortKey = nullptr; // the column key the preview sorts by, ascending
+        // Rows whose values do not hold are shown with their reasons (in
+        // the cell ImportFieldTable::refusalField) and never saved.
+        bool refusesRows = false;
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);
@@ -47,8 +53,12 @@ protected:
     ColumnsModel *previewColumns = nullptr;
 
 private:
+    // The preview cell of the refusal reasons; -1 when the kind refuses no row.
+    int refusalCell() const;
     void finishParse(const HttpResult &result, bool fromFile, uint providerId);
 
     Kind m_kind;
     uint m_sourceProviderId = 0;
+    // The summary line of each refused preview row, by its row number.
+    QHash<qint64, QString> m_refusalLines;
 };

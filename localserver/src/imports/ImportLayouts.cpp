@@ -1,5 +1,7 @@
 #include "imports/ImportLayouts.h"
 
+#include "util/DateTimeText.h"
+
 #include "imports/ProviderImportLayouts.h"
 
 #include <algorithm>
@@ -221,13 +223,17 @@ std::string usDate(std::string_view text, std::string &time)
     time = std::string(importLayoutsTrimmed(text.substr(std::size_t(used))));
     char out[16];
     std::snprintf(out, sizeof out, "%04u-%02u-%02u", year, month, day);
+    // A day the month does not have (02/31/2024) stays the text it was.
+    if (!datetime::parseDate(out))
+        return {};
     return out;
 }
 
+// "2024-01-08" and the like; a day the calendar lacks (2024-13-45) is no date.
 bool isIsoDate(std::string_view text)
 {
     return text.size() >= 10 && std::isdigit(static_cast<unsigned char>(text[0])) && text[4] == '-'
-        && text[7] == '-';
+        && text[7] == '-' && datetime::parseDate(text.substr(0, 10));
 }
 
 } // namespace

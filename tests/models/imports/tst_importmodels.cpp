@@ -318,6 +318,8 @@ private Q_SLOTS:
         QCOMPARE(server().requestLog(QStringLiteral("*/bulk")).size(), 0);
     }
 
+    // The messy file: every row holds a value that does not hold as the
+    // file wrote it; each is shown with its reasons and none is saved.
     void driversFromAWorkbookAreCleanedTickedAndSaved()
     {
         DriversModel model;
@@ -328,57 +330,101 @@ private Q_SLOTS:
         const QVariantMap parse = server().requestLog(QStringLiteral("drivers/parse")).last().toMap();
         QCOMPARE(parse.value("parts").toList().first().toMap().value("filename").toString(),
             QStringLiteral("drivers.xlsx"));
-        const int nora = rowWith(model, 1, QStringLiteral("QUENNELL"));
-        const int felix = rowWith(model, 1, QStringLiteral("OSTRANDER"));
-        const int greta = rowWith(model, 1, QStringLiteral("LINDQVIST"));
+        const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
+        const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
+        const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0);
-        QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("NORA JEAN")));
-        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("OR")));
-        QCOMPARE(cell(model, nora, 7), QVariant(QStringLiteral("9720112345")));
+        // Names as written, blanks folded.
+        QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("nora jean")));
         QCOMPARE(cell(model, nora, 12), QVariant(QStringLiteral("+15035550142")));
         QCOMPARE(cell(model, nora, 26), QVariant(QStringLiteral("nora.quennell@example.com")));
         QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("123 45 6789")));
         QCOMPARE(cell(model, nora, 35), QVariant(QStringLiteral("W2")));
         QCOMPARE(cell(model, nora, 18), QVariant(QDate(2024, 1, 1)));
-        // The file has no Type, Gender or PayMethod column: the defaults.
+        // No Type or PayMethod column: the defaults; no Gender column: none.
         QCOMPARE(cell(model, nora, 2), QVariant(QStringLiteral("Company")));
-        QCOMPARE(cell(model, nora, 10), QVariant(QStringLiteral("Male")));
+        QCOMPARE(cell(model, nora, 10), QVariant(QString()));
         QCOMPARE(cell(model, nora, 22).toLongLong(), 1);
-        // A phone and addresses that do not hold: empty; an address longer
-        // than its field is dropped, not cut into another.
-        QCOMPARE(cell(model, felix, 12), QVariant(QString()));
-        QCOMPARE(cell(model, felix, 26), QVariant(QString()));
-        QCOMPARE(cell(model, greta, 26), QVariant(QString()));
-        QCOMPARE(cell(model, felix, 8), QVariant(false));
-        // Pay To Driver: one driver has it, the others 0; Pay To Owner no one: null.
         QCOMPARE(cell(model, felix, 9), QVariant(qint64(7)));
-        QCOMPARE(cell(model, nora, 9), QVariant(qint64(0)));
-        QVERIFY(!cell(model, nora, 31).isValid());
+        // The reasons, in the preview's last column.
+        const int refused = 37;
+        QCOMPARE(cell(model, nora, refused).toString(),
+            QStringLiteral("State is longer than 2 characters; Zip \"972011234567\" is not a ZIP code"));
+        QCOMPARE(cell(model, felix, refused).toString(),
+            QStringLiteral("Phone Number \"555\" is not a phone number; Email \"felix@\" is not an e-mail address"));
+        QCOMPARE(cell(model, greta, refused).toString(), QStringLiteral("Email is longer than 100 characters"));
 
-        // Ticks stay with their drivers when the user sorts.
-        QVERIFY(!model.valuesChecked());
-        QSignalSpy checks(&model, &ImportTableModel::valuesCheckedChanged);
+        // Ticked or not, a refused row is not sent; the summary says why.
         model.tableModel()->setChecked(nora, true);
         model.tableModel()->setChecked(greta, true);
-        QCOMPARE(checks.count(), 2);
         QVERIFY(model.valuesChecked());
-        model.tableModel()->sort(1, Qt::DescendingOrder);
-        model.tableModel()->sort(0, Qt::AscendingOrder);
-        QCOMPARE(save(model), QStringLiteral("drivers"));
-        const QVariantMap bulk = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap();
-        QCOMPARE(bulk.value("params").toMap().contains("providerId"), false);
-        QStringList saved;
-        for (const QVariant &record : bulk.value("body").toList())
-            saved.append(record.toMap().value("lastName").toString());
-        saved.sort();
-        QCOMPARE(saved, (QStringList { "LINDQVIST", "QUENNELL" }));
-        const QVariantMap sent = bulk.value("body").toList().first().toMap();
-        QCOMPARE(sent.value("type").toString(), QStringLiteral("Company"));
-        QCOMPARE(sent.value("payMethod").toString(), QStringLiteral("1"));
-        QVERIFY(sent.value("eld").toMap().value("eldId").isNull());
-        QVERIFY(!sent.contains("mvrDate"));
-        QCOMPARE(records("drivers", "lastName", "QUENNELL").size(), 1);
-        QCOMPARE(records("drivers", "lastName", "OSTRANDER").size(), 0);
+        const qsizetype bulks = server().requestLog(QStringLiteral("drivers/bulk")).size();
+        const QString outcome = save(model);
+        QVERIFY2(outcome.startsWith("error:") && outcome.contains("2 rows of the file were refused and not saved")
+                && outcome.contains("Row 2 (nora jean Quennell): State is longer than 2 characters")
+                && outcome.contains("Row 4 (Greta Lindqvist): Email is longer than 100 characters")
+                && !outcome.contains("Ostrander"),
+            qPrintable(outcome));
+        QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(), bulks);
+        QCOMPARE(records("drivers", "lastName", "Quennell").size(), 0);
+    }
+
+    // The broken file: the good driver is saved as written, every other row
+    // is refused with its reasons, and the closing message counts both.
+    void brokenDriversAreRefusedRowByRow()
+    {
+        DriversModel model;
+        QCOMPARE(load(model, fixture("drivers-broken.xlsx")), QString());
+        QCOMPARE(model.tableModel()->rowCount(), 4);
+        const int refused = 37;
+        const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
+        const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
+        const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
+        const int zed = rowWith(model, 0, QStringLiteral("Zed"));
+        QVERIFY(nora >= 0 && felix >= 0 && greta >= 0 && zed >= 0);
+        QCOMPARE(cell(model, nora, refused).toString(), QString());
+        QCOMPARE(cell(model, felix, refused).toString(),
+            QStringLiteral("Birth Date \"2024-13-45\" is not a date; Email \"felix@\" is not an e-mail address"));
+        QCOMPARE(cell(model, greta, refused).toString(),
+            QStringLiteral("Zip \"972011234567\" is not a ZIP code; Hire Date \"02/31/2024\" is not a date"));
+        QCOMPARE(cell(model, zed, refused).toString(), QStringLiteral("Last Name is missing"));
+
+        model.tableModel()->checkAll();
+        const QString outcome = save(model);
+        QVERIFY2(outcome.contains("1 drivers were imported successfully.")
+                && outcome.contains("3 rows of the file were refused and not saved:")
+                && outcome.contains("Row 3 (Felix Ostrander): Birth Date")
+                && outcome.contains("Row 5 (Zed): Last Name is missing")
+                && !outcome.contains("All drivers"),
+            qPrintable(outcome));
+        const QVariantList sent
+            = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
+        QCOMPARE(sent.size(), 1);
+        const QVariantMap saved = sent.first().toMap();
+        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("Nora Jean"));
+        QCOMPARE(saved.value("gender").toString(), QStringLiteral("Female"));
+        QCOMPARE(saved.value("zip").toString(), QStringLiteral("97201-1234"));
+        QCOMPARE(records("drivers", "lastName", "Quennell").size(), 1);
+        QCOMPARE(records("drivers", "lastName", "Ostrander").size(), 0);
+        QCOMPARE(records("drivers", "firstName", "Zed").size(), 0);
+    }
+
+    // A fuel row cut short is refused, not saved as an empty transaction.
+    void aCutShortFuelRowIsRefused()
+    {
+        EFSFuelCardsModel model;
+        QCOMPARE(load(model, fixture("efs-transactions-cut.csv")), QString());
+        QCOMPARE(model.tableModel()->rowCount(), 2);
+        const int cut = rowWith(model, 2, QStringLiteral("880202"));
+        QVERIFY(cut >= 0);
+        QCOMPARE(cell(model, cut, 16).toString(), QStringLiteral("the row is cut short: no Item, Quantity, Amount"));
+        const QString outcome = save(model);
+        QVERIFY2(outcome.contains("1 fuel transactions were imported successfully.")
+                && outcome.contains("1 rows of the file were refused and not saved:")
+                && outcome.contains("Row 3: the row is cut short: no Item, Quantity, Amount"),
+            qPrintable(outcome));
+        QCOMPARE(records("fuel-card-transactions", "invoice", "880201").size(), 1);
+        QCOMPARE(records("fuel-card-transactions", "invoice", "880202").size(), 0);
     }
 
     void driversOfAnEldAccountUpdateTheLinkedDriver()
@@ -393,16 +439,16 @@ private Q_SLOTS:
         QTRY_COMPARE(model.processing(), false);
         QCOMPARE(model.sourceProviderId(), demoEld);
         QCOMPARE(server().requestLog(QStringLiteral("drivers/parse")).last().toMap().value("body").toMap().value("providerId").toUInt(), demoEld);
-        const int maria = rowWith(model, 1, QStringLiteral("LOPEZ"));
+        const int maria = rowWith(model, 1, QStringLiteral("Lopez"));
         QVERIFY(maria >= 0);
         // The ELD link rides in cells no column shows, after the row number.
-        QCOMPARE(cell(model, maria, 38).toLongLong(), 5001);
-        QCOMPARE(cell(model, maria, 39).toUInt(), demoEld);
+        QCOMPARE(cell(model, maria, 39).toLongLong(), 5001);
+        QCOMPARE(cell(model, maria, 40).toUInt(), demoEld);
         QCOMPARE(cell(model, maria, 12), QVariant(QStringLiteral("+17735550142")));
         model.tableModel()->setChecked(maria, true);
         QCOMPARE(save(model), QStringLiteral("drivers"));
         QCOMPARE(model.bulkResult().updatedCount, 1);
-        QCOMPARE(records("drivers", "lastName", "LOPEZ").size(), 1);
+        QCOMPARE(records("drivers", "lastName", "Lopez").size(), 1);
 
         // A switched-off account: the service's reason, the model idle.
         const QVariantList old = records("eld-providers", "name", "Old logs");
