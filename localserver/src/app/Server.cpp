@@ -63,6 +63,7 @@
 #include "inspections/VehicleInspectionRoutes.h"
 #include "http/AnswerEncoding.h"
 #include "http/Api.h"
+#include "gate/Caller.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -555,6 +556,9 @@ Server::Server(const ServerOptions &options)
             trucks.push_back(std::move(row));
         return trucks;
     });
+    AccountStore &accountsOfCallers = m->accounts;
+    m->api.setCallers(
+        [&accountsOfCallers](const Session &session) { return Caller::of(accountsOfCallers, session); });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
@@ -722,6 +726,11 @@ Server::Server(const ServerOptions &options)
     });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
+}
+
+const std::vector<std::string> &Server::undeclaredRoutes() const
+{
+    return m->api.undeclared();
 }
 
 Server::~Server()

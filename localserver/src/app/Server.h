@@ -3,6 +3,8 @@
 #include "app/ServerOptions.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -24,6 +26,8 @@ public:
     void stop();
 
     EventBus &events(); // where later features publish their events
+    // The protected paths registered without a declared right (none, or a test fails).
+    const std::vector<std::string> &undeclaredRoutes() const;
 
 private:
     struct Parts;

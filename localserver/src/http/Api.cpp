@@ -1,5 +1,6 @@
 #include "http/Api.h"
 
+#include "gate/RouteRights.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -27,10 +28,22 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
     }
 }
 
-Api::OpenHandler Api::protect(Handler handler) const
+Api::OpenHandler Api::protect(const char *method, const std::string &path, Handler handler)
 {
-    return [this, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
-        guard(res, [&] { handler(m_auth.authenticate(req), req, res); });
+    const std::optional<int> right = gate::routeRight(method, path);
+    if (!right)
+        m_undeclared.push_back(std::string(method) + " " + path);
+    return [this, right, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
+        guard(res, [&] {
+            const Session session = m_auth.authenticate(req);
+            const Caller caller = m_callerOf ? m_callerOf(session) : Caller::anyone();
+            const Caller::Scope scope(caller);
+            if (!right)
+                throw HttpError::forbidden("This path declares no right.");
+            if (!caller.holds(*right))
+                throw HttpError::forbidden("You do not have permission to perform the action");
+            handler(session, req, res);
+        });
     };
 }
 
@@ -44,23 +57,23 @@ void Api::openPost(const std::string &path, OpenHandler handler)
 
 void Api::get(const std::string &path, Handler handler)
 {
-    m_server.Get(full(path), protect(std::move(handler)));
+    m_server.Get(full(path), protect("GET", path, std::move(handler)));
 }
 void Api::post(const std::string &path, Handler handler)
 {
-    m_server.Post(full(path), protect(std::move(handler)));
+    m_server.Post(full(path), protect("POST", path, std::move(handler)));
 }
 void Api::put(const std::string &path, Handler handler)
 {
-    m_server.Put(full(path), protect(std::move(handler)));
+    m_server.Put(full(path), protect("PUT", path, std::move(handler)));
 }
 void Api::patch(const std::string &path, Handler handler)
 {
-    m_server.Patch(full(path), protect(std::move(handler)));
+    m_server.Patch(full(path), protect("PATCH", path, std::move(handler)));
 }
 void Api::del(const std::string &path, Handler handler)
 {
-    m_server.Delete(full(path), protect(std::move(handler)));
+    m_server.Delete(full(path), protect("DELETE", path, std::move(handler)));
 }
 
 } // namespace localserver

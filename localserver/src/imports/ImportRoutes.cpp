@@ -2,6 +2,7 @@
 
 #include "exports/ExportTable.h"
 #include "files/FileNames.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "imports/CsvReader.h"
@@ -259,6 +260,15 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
         throw HttpError::badRequest("An import save is a JSON array of records.");
     if (records.size() > ImportBulk::maxRecords)
         throw HttpError(413, "An import save takes at most 1000 records.");
+    // The import right brings no right of the fields that have rights of
+    // their own (a driver's pay and SSN, a customer's credit limit).
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        try {
+            gate::requireFieldWrites(Caller::current(), *target.scope.kind, records[i], nullptr);
+        } catch (const HttpError &e) {
+            throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
+        }
+    }
     ImportBulk::Options options;
     if (req.has_param("providerId"))
         options.providerId = std::atoll(req.get_param_value("providerId").c_str());

@@ -1,5 +1,6 @@
 #include "records/ColumnResolver.h"
 
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 
@@ -84,7 +85,10 @@ std::string ColumnResolver::joinsFor(const std::string &sql) const
 
 ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
 {
-    return resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
+    ResolvedColumn column = resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
+    if (m_reader && column.readRight && !m_reader->holds(column.readRight))
+        gate::refuseField(dottedName);
+    return column;
 }
 
 ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string alias,
@@ -109,7 +113,7 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                     return { alias + ".id", FieldType::Integer };
                 for (const FieldSpec &f : kind->fields)
                     if (!f.internal && same(f.name))
-                        return { column(alias, f.name), f.type, f.isCredential() };
+                        return { column(alias, f.name), f.type, f.isCredential(), f.readRight };
                 for (const ComputedSpec &c : kind->computed)
                     if (same(c.name))
                         return { computedFrom(c, *kind, alias, relationPath, asked), c.type };

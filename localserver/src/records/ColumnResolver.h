@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/Caller.h"
 #include "records/RecordKind.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct ResolvedColumn
     std::string sql; // t0."name", t1."name", or a computed expression
     FieldType type = FieldType::Text;
     bool credential = false; // a stored password, key or token (never answered in a list)
+    int readRight = 0;       // the right that reads the field (FieldSpec::readRight)
 };
 
 // Turns the field names of a request ("name", "customer.name", "fullName")
@@ -40,6 +42,9 @@ public:
     // "{?warehouseId}" for the whole number an item holds (0 when it is
     // missing or no number), so its value is per request.
     void setQueryItems(const std::map<std::string, std::string> *items) { m_items = items; }
+    // With a reader, a name of a field it may not read is refused (400).
+    void setReader(const Caller *reader) { m_reader = reader; }
+    const Caller *reader() const { return m_reader; }
     std::string joins() const;
     // Only the joins that `sql` refers to (and those they need): a count needs no join of a shown field.
     std::string joinsFor(const std::string &sql) const;
@@ -65,6 +70,7 @@ private:
     std::string m_prefix;
     mutable std::string m_baseAlias;
     const std::map<std::string, std::string> *m_items = nullptr;
+    const Caller *m_reader = nullptr;
     std::map<std::string, std::string> m_aliases;             // relation path -> alias
     std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
 };

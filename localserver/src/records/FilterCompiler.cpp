@@ -193,6 +193,7 @@ std::optional<SqlFragment> FilterCompiler::throughRelation(
     }
     ColumnResolver inner(
         m_columns.kinds(), *other, m_columns.baseAlias() == "t0" ? "s" : m_columns.baseAlias() + "s");
+    inner.setReader(m_columns.reader()); // the related record's fields are its reader's too
     FilterCompiler compiler(inner, m_codec, m_today, m_tenantId);
     const SqlFragment condition = compiler.condition(name.substr(dot + 1), operators);
     count(compiler.m_values);

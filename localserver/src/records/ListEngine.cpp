@@ -217,6 +217,8 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
     const RecordKind *kindAddress = &kind;
     std::string key(reinterpret_cast<const char *>(&kindAddress), sizeof kindAddress);
     key += request.maskCredentials ? '1' : '0';
+    key += request.reader.key();
+    key += '\x1d';
     for (const std::string &name : request.fields) {
         key += name;
         key += '\x1f';
@@ -241,6 +243,9 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
         if (!seen.insert(name).second)
             continue;
         const ResolvedColumn column = resolver.resolve(name);
+        // A field its reader may not read is absent from the rows.
+        if (column.readRight && !request.reader.holds(column.readRight))
+            continue;
         selectList += (selectList.empty() ? "" : ", ") + column.sql;
         tree.insert(name, int(columns.size()));
         columns.push_back({ name, column.type, column.credential && request.maskCredentials });
@@ -273,17 +278,23 @@ ListEngine::Prepared ListEngine::prepare(
     ColumnResolver resolver(p.shape->resolver);
     resolver.setQueryItems(&request.items);
     const std::string &selectList = p.shape->selectList;
+    // The request's own names (id name, filter, distinct field, sort) are
+    // refused when they name a field its reader may not read; the kind's
+    // own conditions are not.
+    resolver.setReader(&request.reader);
     resolver.resolve(request.idName); // an unknown idName is refused like any field
 
     FilterCompiler filters(resolver, context.codec, context.today, scope.tenantId);
     SqlFragment hintColumns;
     if (withHints && request.hints) {
+        resolver.setReader(nullptr);
         for (const HintSpec &hint : kind.hints) {
             hintColumns.append(", CASE WHEN (")
                 .append(filters.compile(hint.when))
                 .append(") THEN 1 ELSE 0 END");
             p.hints.push_back(&hint);
         }
+        resolver.setReader(&request.reader);
     }
 
     SqlFragment where;
@@ -296,6 +307,7 @@ ListEngine::Prepared ListEngine::prepare(
     }
     if (!request.search.is_null())
         where.append(" AND (").append(filters.compile(request.search)).append(")");
+    resolver.setReader(nullptr);
     if (!kind.condition.is_null())
         where.append(" AND (").append(filters.compile(kind.condition)).append(")");
     bool computedCondition = false;
@@ -309,6 +321,7 @@ ListEngine::Prepared ListEngine::prepare(
         where.append(" AND (").append(filters.compile(condition)).append(")");
     }
     where.append(placeConditions(m_db, m_kinds, kind, request, scope.tenantId));
+    resolver.setReader(&request.reader);
 
     std::string group;
     std::string distinctSql;

@@ -70,6 +70,7 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req)
 {
     ListRequest r;
     r.maskCredentials = true;
+    r.reader = Caller::current();
     for (const auto &[name, value] : req.params)
         r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, listRequestNumber(req, "limit", 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gate/Caller.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -41,6 +43,10 @@ struct ListRequest
     // A client's list: stored credentials answer only a marker and take no
     // sort. The server's own reads see the values.
     bool maskCredentials = false;
+    // Whose list it is: a field this caller may not read is left out of the
+    // rows and refused as a filter, sort or distinct key. The server's own
+    // reads see every field; a client's list is its signed-in user's.
+    Caller reader = Caller::service();
 
     static ListRequest fromQuery(const httplib::Request &req);
 

@@ -33,6 +33,13 @@ struct FieldSpec
     // Guarded by a right of its own (an SSN, a bank account): the change log
     // keeps only a mask of its value.
     bool guarded = false;
+    // The right a user needs to read the field (0: every user of the
+    // company): without it the field is absent from every answer (records,
+    // embedded records, lists, exports, events) and refused as a filter or a
+    // sort key.
+    int readRight = 0;
+    // The rights a user needs, all of them, to set or change the field's value.
+    std::vector<int> writeRights {};
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "events/EventBus.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -35,6 +36,57 @@ std::vector<std::string> segments(const std::string &path)
         start = slash + 1;
     }
     return out;
+}
+
+// Whether a write may set one of the kind's fields that need rights of their own.
+bool recordRoutesGuardsWrites(const RecordKind &kind)
+{
+    return std::any_of(kind.fields.begin(), kind.fields.end(),
+        [](const FieldSpec &field) { return !field.writeRights.empty(); });
+}
+
+// What the generic shape of a write asks of the kind's rights; nullopt for
+// reads, bulk writes (checked item by item) and the kind's other paths.
+std::optional<gate::Action> recordRoutesWriteOf(const RecordKind &kind, const std::vector<std::string> &rest,
+    const std::string &method)
+{
+    if (kind.isView())
+        return std::nullopt;
+    const bool put = method == "PUT" || method == "PATCH";
+    if (rest.empty()) {
+        if (kind.singleton)
+            return put ? std::optional(gate::Action::Edit) : std::nullopt;
+        return method == "POST" ? std::optional(gate::Action::Add) : std::nullopt;
+    }
+    if (rest.size() != 1 || kind.singleton || !RecordRoutes::parseId(rest[0]))
+        return std::nullopt;
+    if (put)
+        return gate::Action::Edit;
+    if (method == "DELETE")
+        return gate::Action::Remove;
+    return std::nullopt;
+}
+
+// Stored credentials of the kind as the marker, in one record, an array or
+// a page of records.
+void recordRoutesMarkCredentials(const RecordKind &kind, nlohmann::json &answer)
+{
+    if (answer.is_array()) {
+        for (nlohmann::json &item : answer)
+            recordRoutesMarkCredentials(kind, item);
+        return;
+    }
+    if (!answer.is_object())
+        return;
+    if (const auto items = answer.find("items"); items != answer.end() && items->is_array() && !kind.field("items"))
+        recordRoutesMarkCredentials(kind, *items);
+    for (const FieldSpec &field : kind.fields) {
+        if (!field.isCredential())
+            continue;
+        const auto it = answer.find(field.name);
+        if (it != answer.end() && it->is_string() && !it->get_ref<const std::string &>().empty())
+            *it = credentialMarker;
+    }
 }
 
 nlohmann::json bodyJson(const httplib::Request &req)
@@ -95,9 +147,13 @@ RecordTarget RecordRoutes::resolve(const Session &session, const std::string &pa
 void RecordRoutes::dispatch(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
     const RecordTarget target = resolve(session, req.matches[1]);
-    for (const Extension &extension : m_extensions)
-        if (extension(session, target, req, res))
+    checkRights(target, req);
+    for (const Extension &extension : m_extensions) {
+        if (extension(session, target, req, res)) {
+            maskAnswer(target, res);
             return;
+        }
+    }
     const RecordKind &kind = *target.scope.kind;
     const auto &rest = target.rest;
     const std::string &method = req.method;
@@ -139,6 +195,56 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     throw HttpError::notFound("Not found.");
 }
 
+void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Request &req) const
+{
+    const RecordKind &kind = *target.scope.kind;
+    const auto action = recordRoutesWriteOf(kind, target.rest, req.method);
+    if (!action)
+        return;
+    const Caller &caller = Caller::current();
+    gate::requireWrite(caller, kind, target.scope.ownerKind, *action);
+    if (*action == gate::Action::Remove || caller.everything() || !recordRoutesGuardsWrites(kind))
+        return;
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        return; // the route refuses it with its own words
+    nlohmann::json stored;
+    if (*action == gate::Action::Edit) {
+        const auto company = m_companies.of(target.scope.tenantId);
+        const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, company.list())
+                                               : parseId(target.rest[0]);
+        if (auto record = m_store.read(target.scope, id, company.list()))
+            stored = std::move(*record);
+        else
+            stored = nlohmann::json::object();
+    }
+    gate::requireFieldWrites(caller, kind, *body, stored);
+}
+
+void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res) const
+{
+    const Caller &caller = Caller::current();
+    const RecordKind &kind = *target.scope.kind;
+    if (res.status >= 300 || (!masksCredentials(target) && !gate::masks(caller, m_store.kinds(), kind)))
+        return;
+    const auto type = res.get_header_value("Content-Type");
+    if (type.rfind("application/json", 0) != 0)
+        return;
+    auto answer = nlohmann::json::parse(res.body, nullptr, false);
+    if (answer.is_discarded())
+        return;
+    res.body = answerOf(target, std::move(answer)).dump();
+}
+
+nlohmann::json RecordRoutes::answerOf(const RecordTarget &target, nlohmann::json answer) const
+{
+    const RecordKind &kind = *target.scope.kind;
+    if (masksCredentials(target))
+        recordRoutesMarkCredentials(kind, answer);
+    gate::mask(Caller::current(), m_store.kinds(), kind, answer);
+    return answer;
+}
+
 void RecordRoutes::list(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain)
 {
@@ -163,8 +269,12 @@ void RecordRoutes::changed(const ListScope &scope, const nlohmann::json &record)
     const RecordKind &kind = *scope.kind;
     if (kind.changeEvent == 0)
         return;
-    m_events.publish(scope.tenantId, kind.changeEvent,
-        kind.changePayload ? kind.changePayload(record) : nlohmann::json::object());
+    if (!kind.changePayload)
+        return void(m_events.publish(scope.tenantId, kind.changeEvent, nlohmann::json::object()));
+    // Every user of the company receives it: only what anyone may read.
+    nlohmann::json shown = record;
+    gate::mask(Caller::anyone(), m_store.kinds(), kind, shown);
+    m_events.publish(scope.tenantId, kind.changeEvent, kind.changePayload(shown));
 }
 
 void RecordRoutes::create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
@@ -177,7 +287,7 @@ void RecordRoutes::create(const RecordTarget &target, const httplib::Request &re
         created = *m_store.read(target.scope, id, company.list());
     });
     changed(target.scope, created);
-    sendJson(res, 201, created);
+    sendJson(res, 201, answerOf(target, std::move(created)));
 }
 
 void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
@@ -189,6 +299,8 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
     if (!items.is_array())
         throw HttpError::badRequest("A bulk request is a JSON array of records.");
     nlohmann::json saved = nlohmann::json::array();
+    const Caller &caller = Caller::current();
+    const std::string &owner = target.scope.ownerKind;
     m_store.transaction([&] {
         for (std::size_t i = 0; i < items.size(); ++i) {
             try {
@@ -198,8 +310,15 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
                     id = item["id"].is_number_integer() ? item["id"].get<std::int64_t>() : 0;
                     if (id <= 0)
                         throw HttpError::badRequest("The field \"id\" must be a record id.");
+                    // Each item passes the rights a plain write of it passes.
+                    gate::requireWrite(caller, *target.scope.kind, owner, gate::Action::Edit);
+                    const auto stored = m_store.read(target.scope, id, company.list());
+                    gate::requireFieldWrites(
+                        caller, *target.scope.kind, item, stored ? *stored : nlohmann::json::object());
                     m_store.update(target.scope, id, item, company.list(), &target.author);
                 } else {
+                    gate::requireWrite(caller, *target.scope.kind, owner, gate::Action::Add);
+                    gate::requireFieldWrites(caller, *target.scope.kind, item, nullptr);
                     id = m_store.create(target.scope, item, company.list(), &target.author);
                 }
                 saved.push_back(*m_store.read(target.scope, id, company.list()));
@@ -210,6 +329,8 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
     });
     if (!saved.empty())
         changed(target.scope, saved.back());
+    for (nlohmann::json &record : saved)
+        record = answerOf(target, std::move(record));
     sendJson(res, 200, saved);
 }
 
@@ -256,30 +377,32 @@ bool RecordRoutes::masksCredentials(const RecordTarget &target) const
         || (m_mayReadCredentials && m_mayReadCredentials(target.author.userId, target.scope.tenantId)));
 }
 
-nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+nlohmann::json RecordRoutes::readTree(
+    const RecordTarget &target, std::int64_t id, const std::vector<std::string> &relations)
 {
-    const RecordKind &kind = *target.scope.kind;
-    const std::vector<std::string> relations = relationsOf(kind, req);
     auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
-        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
-    if (!masksCredentials(target))
-        return std::move(*record);
-    nlohmann::json masked = std::move(*record);
-    for (const FieldSpec &field : kind.fields) {
-        if (!field.isCredential())
-            continue;
-        const auto it = masked.find(field.name);
-        if (it != masked.end() && it->is_string() && !it->get_ref<const std::string &>().empty())
-            *it = credentialMarker;
-    }
-    return masked;
+        throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+    return std::move(*record);
+}
+
+nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    return answerOf(target, readTree(target, id, relationsOf(*target.scope.kind, req)));
 }
 
 RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req,
     std::initializer_list<std::string_view> unnamed)
 {
     const RecordKind &kind = *target.scope.kind;
+    if (gate::masks(Caller::current(), m_store.kinds(), kind)) {
+        // A reader who misses fields gets the record through its masked tree.
+        nlohmann::json tree = answerOf(target, readTree(target, id, relationsOf(kind, req, unnamed)));
+        RecordText text;
+        for (const auto &[name, value] : tree.items())
+            text.set(name, value.dump());
+        return text;
+    }
     const std::vector<std::string> relations = relationsOf(kind, req, unnamed);
     auto record = m_store.readText(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
@@ -306,9 +429,9 @@ void RecordRoutes::update(
     const auto company = m_companies.of(target.scope.tenantId);
     const nlohmann::json body = bodyJson(req);
     m_store.transaction([&] { m_store.update(target.scope, id, body, company.list(), &target.author); });
-    const auto record = *m_store.read(target.scope, id, company.list());
+    auto record = *m_store.read(target.scope, id, company.list());
     changed(target.scope, record);
-    sendJson(res, 200, record);
+    sendJson(res, 200, answerOf(target, std::move(record)));
 }
 
 void RecordRoutes::remove(const RecordTarget &target, std::int64_t id, httplib::Response &res)

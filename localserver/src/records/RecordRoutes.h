@@ -90,6 +90,17 @@ private:
         const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
+    // The rights of the generic writes (create, change, delete), before any
+    // extension takes the request: 403 when the caller lacks them.
+    void checkRights(const RecordTarget &target, const httplib::Request &req) const;
+    // An extension's answer about the kind, without what its caller may not
+    // read and with stored credentials as markers where reads mask them.
+    void maskAnswer(const RecordTarget &target, httplib::Response &res) const;
+    // A stored record (or an array or page of them) as its caller may read
+    // it: credentials as markers where they are masked, fields it may not
+    // read left out (embedded records too).
+    nlohmann::json answerOf(const RecordTarget &target, nlohmann::json answer) const;
+    nlohmann::json readTree(const RecordTarget &target, std::int64_t id, const std::vector<std::string> &relations);
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
     RecordTarget resolve(const Session &session, const std::string &path);
     void list(const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain);

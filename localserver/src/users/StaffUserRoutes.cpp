@@ -106,6 +106,26 @@ std::pair<std::string, std::string> splitName(const std::string &name)
     return { staffUserTrimmed(whole.substr(0, space)), whole.substr(space + 1) };
 }
 
+// Whether the session may change the e-mail or the names of a login that
+// signs in to other companies too: only its owner, or a user who may edit
+// system users in every company of the login.
+bool staffUserMayChangeSharedLogin(const AccountStore &accounts, const Session &session, std::int64_t account)
+{
+    if (session.userId == account)
+        return true;
+    for (const Tenant &tenant : accounts.tenantsOf(account)) {
+        if (!StaffAccounts::mayEditSystemUsers(accounts, { session.id, session.userId, tenant.id }))
+            return false;
+    }
+    return true;
+}
+
+bool staffUserSharedLogin(const AccountStore &accounts, std::int64_t account, const std::string &tenantId)
+{
+    const auto tenants = accounts.tenantsOf(account);
+    return std::any_of(tenants.begin(), tenants.end(), [&](const Tenant &t) { return t.id != tenantId; });
+}
+
 } // namespace
 
 RecordRoutes::Extension StaffUserRoutes::extension()
@@ -198,9 +218,19 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
                 account = m_accounts.addUser(user); // no password until the user creates one
                 StaffAccounts::link(db, tenantId, id, account);
             } else {
-                if (m_accounts.userById(account)->email != wanted.email)
+                const auto login = *m_accounts.userById(account);
+                const bool ownsLogin = !staffUserSharedLogin(m_accounts, account, tenantId)
+                    || staffUserMayChangeSharedLogin(m_accounts, session, account);
+                if (login.email != wanted.email) {
+                    if (!ownsLogin)
+                        throw HttpError::forbidden("The login " + login.email
+                            + " signs in to other companies too: only its owner may change its e-mail.");
                     m_accounts.moveLogin(account, wanted.email);
-                m_accounts.setNames(account, first, last);
+                }
+                // Another company's record of a shared login names the user
+                // its own way; the login keeps the names its owner gave it.
+                if (ownsLogin)
+                    m_accounts.setNames(account, first, last);
             }
             m_accounts.putMembership({ account, tenantId, wanted.type, wanted.rights });
         } else if (current.systemUser && account) {

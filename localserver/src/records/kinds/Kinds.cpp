@@ -1,5 +1,6 @@
 #include "records/kinds/Kinds.h"
 
+#include "gate/RightsTable.h"
 #include "records/kinds/ListFields.h"
 
 namespace localserver {
@@ -46,6 +47,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addClaimFields(all);
     addListNames(all);
     completeOwnedViews(all);
+    gate::addFieldRights(all);
     return all;
 }
 

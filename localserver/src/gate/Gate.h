@@ -1,0 +1,55 @@
+#pragma once
+
+#include "gate/Caller.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace localserver {
+
+class KindRegistry;
+struct FieldSpec;
+struct RecordKind;
+
+// The rights and masks every road into the records passes: a plain write, a
+// bulk write, an import, a write's answer, an embedded record, a list, a
+// filter, an export and an event all ask the same questions here.
+namespace gate {
+
+enum class Action { Add, Edit, Remove };
+
+// The rights of adding, changing and deleting a kind's records (0: every
+// user of the company).
+struct KindRights
+{
+    int add = 0;
+    int edit = 0;
+    int remove = 0;
+};
+
+// The rights of a top-level kind, or of a kind owned by `ownerKind`;
+// nullopt for a top-level kind that declares none (which the tests refuse).
+std::optional<KindRights> kindRights(std::string_view kind, std::string_view ownerKind = {});
+
+// 403 unless the caller may add, change or delete records of the kind.
+void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action);
+// 403 unless the caller holds the rights of every field the body sets to a
+// value other than the stored one (`stored` is null for a new record).
+void requireFieldWrites(
+    const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored);
+
+bool hides(const Caller &caller, const FieldSpec &field);
+// Whether the caller misses a field of the kind or of a record it embeds.
+bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind);
+// Removes what the caller may not read from an answer about the kind: one
+// record, an array of them or a page of them ({"items": [...]}), with the
+// records embedded by the kind's relations.
+void mask(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, nlohmann::json &answer);
+// The 400 of a filter or sort key the caller may not read.
+[[noreturn]] void refuseField(const std::string &name);
+
+} // namespace gate
+} // namespace localserver

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "records/RecordKind.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace localserver::gate {
+
+// The rights of the service's records, by the numbers the program knows its
+// rights by. The service keeps its own copy of the program's catalogue (it
+// shares no code with the program): a kind's add, edit and delete rights,
+// and the rights that guard single fields.
+struct KindRow
+{
+    std::string_view kind; // top-level kind, or "<owner>/<owned>"
+    int add = 0;
+    int edit = 0;
+    int remove = 0;
+};
+
+// Every top-level kind, and the owned kinds whose rights are not their owner's.
+std::span<const KindRow> kindRows();
+
+// Marks the fields of the described kinds with the rights that read and
+// write them.
+void addFieldRights(std::vector<RecordKind> &kinds);
+
+} // namespace localserver::gate

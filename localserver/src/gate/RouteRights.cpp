@@ -1,0 +1,205 @@
+#include "gate/RouteRights.h"
+
+#include <algorithm>
+
+namespace localserver::gate {
+namespace {
+
+constexpr int companyEdit = 41;
+constexpr int settlements = 111;
+
+struct RouteRow
+{
+    std::string_view method;
+    std::string_view pattern;
+    int right;
+};
+
+// Every protected path of the service. The records' own paths ("(.+)") pass
+// the rights of their kinds (gate/RightsTable); the others name the right
+// they need, or 0 when their handlers check the rights of what they touch
+// (and the tenant and author checks every path has). A new path is added
+// here, or it answers 403.
+// clang-format off
+constexpr RouteRow routeTable[] = {
+    // the described kinds: their kind's rights, checked by RecordRoutes
+    { "GET", "(.+)", 0 },
+    { "POST", "(.+)", 0 },
+    { "PUT", "(.+)", 0 },
+    { "PATCH", "(.+)", 0 },
+    { "DELETE", "(.+)", 0 },
+    // an invoicing company's logos
+    { "GET", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", 0 },
+    { "POST", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", companyEdit },
+    { "DELETE", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", companyEdit },
+    // paths registered from tables of their routes
+    { "POST", R"(auth/logout)", 0 },
+    { "GET", R"(carriers/short-list)", 0 },
+    { "GET", R"(changes-logs/tables)", 0 },
+    { "GET", R"(customers/short-list)", 0 },
+    { "GET", R"(drivers/groups)", 0 },
+    { "GET", R"(highlight-set-highlights/(\d+))", 0 },
+    { "POST", R"(highlight-set-highlights/(\d+)/bulk)", 0 },
+    { "POST", R"(load-boards/truck/delete)", 0 },
+    { "POST", R"(load-boards/truck/get)", 0 },
+    { "POST", R"(load-boards/truck/refresh)", 0 },
+    { "POST", R"(load-boards/truck/update)", 0 },
+    { "GET", R"(main/search)", 0 },
+    { "POST", R"(maps/distance)", 0 },
+    { "POST", R"(maps/geocode)", 0 },
+    { "GET", R"(order-groups/extra-list)", 0 },
+    { "POST", R"(orders/parse)", 0 },
+    { "POST", R"(send/email)", 0 },
+    { "POST", R"(send/smsBulk)", 0 },
+    { "POST", R"(stock-orders)", 0 },
+    { "GET", R"(trucks/groups)", 0 },
+    { "GET", R"(vendors/short-list)", 0 },
+    { "POST", R"(work-orders)", 0 },
+    // app
+    { "GET", "server-events", 0 },
+    // auth
+    { "POST", "users/confirm-policies", 0 },
+    // chat
+    { "GET", "chat/channels", 0 },
+    { "POST", "chat/channels", 0 },
+    { "DELETE", "chat/channels/(\\d+)", 0 },
+    { "PUT", "chat/channels/(\\d+)", 0 },
+    { "GET", "chat/channels/(\\d+)/media/(\\d+)/(file|fileThumb)", 0 },
+    { "POST", "chat/channels/(\\d+)/members", 0 },
+    { "DELETE", "chat/channels/(\\d+)/members/(\\d+)", 0 },
+    { "GET", "chat/channels/(\\d+)/messages", 0 },
+    { "POST", "chat/channels/(\\d+)/messages", 0 },
+    { "PUT", "chat/channels/(\\d+)/messages/(\\d+)", 0 },
+    { "GET", "chat/channels/(\\d+)/messages/(\\d+)/read", 0 },
+    // codes
+    { "GET", "quickbooks-money-codes-account", 0 },
+    // eld
+    { "GET", "main/gpstab-view/(\\d+)", 0 },
+    // jobs
+    { "DELETE", "jobs/([^/]+)/([^/]+)", 0 },
+    { "GET", "jobs/([^/]+)/([^/]+)/result", 0 },
+    { "GET", "scheduled-jobs/short-list", 0 },
+    // loadboards
+    { "POST", "load-boards/book", 0 },
+    { "POST", "load-boards/cancel", 0 },
+    { "GET", "load-boards/companies", 0 },
+    { "GET", "load-boards/company-providers", 0 },
+    { "POST", "load-boards/search", 0 },
+    { "POST", "load-boards/truck/post", 0 },
+    { "POST", "load-boards/validate-order", 0 },
+    { "GET", "trucks/(\\d+)/posting-info", 0 },
+    // mail
+    { "POST", "send/test-email", 0 },
+    // maps
+    { "POST", "maps/reverse-geocode", 0 },
+    // notifications
+    { "GET", "notifications", 0 },
+    { "DELETE", "notifications(/.*)?", 0 },
+    { "PATCH", "notifications(/.*)?", 0 },
+    { "POST", "notifications(/.*)?", 0 },
+    { "PUT", "notifications(/.*)?", 0 },
+    { "GET", "notifications/([^/]+)/read", 0 },
+    { "GET", "notifications/.*", 0 },
+    { "GET", "notifications/read-all", 0 },
+    { "GET", "notifications/unread-count", 0 },
+    // orders
+    { "PUT", "edi-tender-stops/(\\d+)/appointment", 0 },
+    { "GET", "order-ifta/([0-9]+)/list", 0 },
+    { "GET", "orders/groups", 0 },
+    { "POST", "orders/match-stops-locations", 0 },
+    // preferences
+    { "POST", "preferences/bulk", 0 },
+    { "POST", "preferences/default-order-id", 0 },
+    { "POST", "preferences/reload-config", 0 },
+    // records
+    { "GET", "changes-logs/users", 0 },
+    // registry
+    { "POST", "customers/parse", 0 },
+    // reports
+    { "GET", "reports/(.+)", 0 },
+    { "POST", "reports/(.+)", 0 },
+    { "POST", "reports/smart", 0 },
+    { "GET", "reports/smart/prompt-suggestions", 0 },
+    { "POST", "reports/summary", 0 },
+    { "GET", "trucks/short-list", 0 },
+    { "GET", "users/coordinators/short-list", 0 },
+    // settlements
+    { "POST", "settlements/generate-nacha", settlements },
+    // shop
+    { "GET", "parts/(\\d+)/cross-reference-parts", 0 },
+    { "POST", "parts/(\\d+)/cross-reference-parts", 0 },
+    { "DELETE", "parts/(\\d+)/cross-reference-parts/(\\d+)", 0 },
+    { "GET", "parts/(\\d+)/cross-reference-parts/list", 0 },
+    { "POST", "services", 0 },
+    { "DELETE", "services/(\\d+)", 0 },
+    { "GET", "services/(\\d+)", 0 },
+    { "PUT", "services/(\\d+)", 0 },
+    { "DELETE", "stock-orders/(\\d+)", 0 },
+    { "GET", "stock-orders/(\\d+)", 0 },
+    { "PUT", "stock-orders/(\\d+)", 0 },
+    { "GET", "stock-orders/(\\d+)/parts", 0 },
+    { "POST", "stock-orders/(\\d+)/parts", 0 },
+    { "DELETE", "stock-orders/(\\d+)/parts/(\\d+)", 0 },
+    { "PUT", "stock-orders/(\\d+)/parts/(\\d+)/price", 0 },
+    { "PUT", "stock-orders/(\\d+)/parts/(\\d+)/quantity", 0 },
+    { "GET", "stock-orders/(\\d+)/serial-number-in-use", 0 },
+    { "POST", "transition-orders", 0 },
+    { "DELETE", "transition-orders/(\\d+)", 0 },
+    { "GET", "transition-orders/(\\d+)", 0 },
+    { "PUT", "transition-orders/(\\d+)", 0 },
+    { "GET", "transition-orders/(\\d+)/parts", 0 },
+    { "POST", "transition-orders/(\\d+)/parts", 0 },
+    { "DELETE", "transition-orders/(\\d+)/parts/(\\d+)", 0 },
+    { "PUT", "transition-orders/(\\d+)/parts/(\\d+)/quantity", 0 },
+    { "GET", "warehouses/(\\d+)/parts", 0 },
+    { "GET", "warehouses/(\\d+)/parts/(\\d+)/serial-number-in-use", 0 },
+    { "GET", "warehouses/(\\d+)/parts/list", 0 },
+    { "GET", "work-orders-service-mechanics/users", 0 },
+    { "DELETE", "work-orders/(\\d+)", 0 },
+    { "GET", "work-orders/(\\d+)", 0 },
+    { "PUT", "work-orders/(\\d+)", 0 },
+    { "GET", "work-orders/(\\d+)/parts", 0 },
+    { "POST", "work-orders/(\\d+)/parts", 0 },
+    { "DELETE", "work-orders/(\\d+)/parts/(\\d+)", 0 },
+    { "PUT", "work-orders/(\\d+)/parts/(\\d+)", 0 },
+    { "PUT", "work-orders/(\\d+)/parts/(\\d+)/price", 0 },
+    { "PUT", "work-orders/(\\d+)/parts/(\\d+)/quantity", 0 },
+    { "GET", "work-orders/(\\d+)/services", 0 },
+    { "POST", "work-orders/(\\d+)/services", 0 },
+    { "DELETE", "work-orders/(\\d+)/services/(\\d+)", 0 },
+    { "PUT", "work-orders/(\\d+)/services/(\\d+)/description", 0 },
+    { "PUT", "work-orders/(\\d+)/services/(\\d+)/mechanics", 0 },
+    { "PUT", "work-orders/(\\d+)/services/(\\d+)/price", 0 },
+    { "PUT", "work-orders/(\\d+)/services/(\\d+)/quantity", 0 },
+    { "PUT", "work-orders/(\\d+)/total", 0 },
+    { "PUT", "work-orders/(\\d+)/warehouse", 0 },
+    { "GET", "work-orders/max-price/(\\d+)", 0 },
+    // sinks
+    { "POST", "main/analytics", 0 },
+    // sms
+    { "POST", "send/sms", 0 },
+    { "GET", "text-messages/driver-groups", 0 },
+    { "GET", "text-messages/messages", 0 },
+    { "GET", "text-messages/unread-count", 0 },
+    // tables
+    { "DELETE", "drivers/(\\d+)/recurring-charges/(\\d+)", 0 },
+    { "GET", "locations/(\\d+)/trailer-pool", 0 },
+    { "GET", "parts/(\\d+)/log", 0 },
+    { "GET", "settlements/(\\d+)/orders", 0 },
+    // users
+    { "GET", "quickbooks-providers/companies-with-charges", 0 },
+};
+// clang-format on
+
+} // namespace
+
+std::optional<int> routeRight(std::string_view method, std::string_view pattern)
+{
+    const auto it = std::find_if(std::begin(routeTable), std::end(routeTable),
+        [&](const RouteRow &row) { return row.method == method && row.pattern == pattern; });
+    if (it == std::end(routeTable))
+        return std::nullopt;
+    return it->right;
+}
+
+} // namespace localserver::gate

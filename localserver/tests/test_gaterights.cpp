@@ -1,0 +1,349 @@
+#include "RecordTest.h"
+
+#include <algorithm>
+#include <map>
+
+namespace localserver::test {
+namespace {
+
+// One demo server for the whole table: every refused row leaves the records
+// as they were, which each row checks, so the rows can share it.
+class GateWorld
+{
+public:
+    static GateWorld &get()
+    {
+        static GateWorld world;
+        return world;
+    }
+
+    TestClient &client() { return *m_client; }
+
+    const Credentials &as(const std::string &email)
+    {
+        auto it = m_sessions.find(email);
+        if (it == m_sessions.end())
+            it = m_sessions.emplace(email, m_client->signIn(email)).first;
+        return it->second;
+    }
+
+    Reply send(const std::string &email, const std::string &method, const std::string &path,
+        const std::string &body = {})
+    {
+        return m_client->send(method, path, body, TestClient::bearer(as(email)));
+    }
+    Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
+    {
+        httplib::Client http("127.0.0.1", m_port);
+        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
+        Reply reply;
+        if (result) {
+            reply.status = result->status;
+            reply.body = result->body;
+            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+        }
+        return reply;
+    }
+    nlohmann::json read(const std::string &path) { return send(admin, "GET", path).json; }
+
+    // The id of the administrator's first record of a kind that matches a filter.
+    std::int64_t idOf(const std::string &kind, const nlohmann::json &search)
+    {
+        const std::string filter
+            = search.is_null() ? std::string() : "&search=" + httplib::detail::encode_query_param(search.dump());
+        const Reply reply = send(admin, "GET", kind + "/list?limit=1&sort=id||ASC" + filter);
+        const auto &data = reply.json.is_object() ? reply.json["items"] : reply.json;
+        return data.is_array() && !data.empty() ? data[0].value("id", std::int64_t(0)) : 0;
+    }
+
+    static constexpr const char *admin = "admin@northwind.example.com";
+    std::map<std::string, std::string> names; // "{maria}" -> "17"
+
+private:
+    GateWorld()
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.testHooks = true;
+        o.keepAlive = std::chrono::milliseconds(100);
+        o.threads = 16;
+        o.maxBodyBytes = 64 * 1024;
+        m_server = std::make_unique<Server>(o);
+        m_port = m_server->bind();
+        m_thread = std::thread([this] { m_server->run(); });
+        m_client = std::make_unique<TestClient>(m_port);
+        m_client->get("/");
+        const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
+        const auto put = [&](const char *name, std::int64_t id) { names[name] = std::to_string(id); };
+        put("{maria}", idOf("drivers", { { "lastName", eq("Lopez") } }));
+        put("{grace}", idOf("users", { { "name", eq("Grace Kim") } }));
+        put("{owner}", idOf("users", { { "name", eq("Olivia Owner") } }));
+        put("{customer}", idOf("customers", { { "name", eq("O'Brien Hauling") } }));
+        put("{order}", idOf("orders", nullptr));
+        put("{vendor}", idOf("vendors", { { "name", eq("Kim Payroll Services") } }));
+        put("{company}", idOf("companies", { { "name", eq("Northwind Freight Lines") } }));
+        put("{settlement}", idOf("settlements", nullptr));
+        put("{quickbooks}", idOf("quickbooks-providers", nullptr));
+        put("{apiKey}", idOf("api-keys", { { "name", eq("Dispatch board") } }));
+        put("{edi}", idOf("edi-providers", { { "name", eq("Northwind EDI Hub") } }));
+        put("{twilio}", idOf("service-providers", { { "type", eq("Twilio") } }));
+        put("{toll}", idOf("tolls", { { "plaza", eq("Elgin Plaza 9") } }));
+        put("{expressCode}", idOf("express-codes", { { "code", eq("EC-7102") } }));
+    }
+    ~GateWorld()
+    {
+        m_server->stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<TestClient> m_client;
+    std::thread m_thread;
+    int m_port = 0;
+    std::map<std::string, Credentials> m_sessions;
+};
+
+std::string gateFilled(std::string text)
+{
+    for (const auto &[name, id] : GateWorld::get().names)
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+            text.replace(at, name.size(), id);
+    return text;
+}
+
+constexpr const char *coordinator = "coordinator@northwind.example.com";
+constexpr const char *shop = "shop@northwind.example.com";
+constexpr const char *custom = "custom@northwind.example.com";
+constexpr const char *admin = GateWorld::admin;
+
+// One request of a user: the status it answers, and the value (a JSON
+// pointer into a record the administrator reads, or into the answer itself)
+// that must be the same before and after, or absent from the answer.
+struct GateRow
+{
+    const char *name;
+    const char *user;
+    const char *method;
+    const char *path;
+    const char *body;
+    int status;
+    const char *kept = "";   // "<record path>#<pointer>": the stored value the request may not change
+    const char *absent = ""; // a pointer that must not be in the answer (in each of its "items", or each element)
+    const char *marked = ""; // a pointer that the answer holds only as the credential marker
+};
+
+// clang-format off
+const GateRow gateRows[] = {
+    // Rights on writes: a bulk write, an import's plain path, a delete, a
+    // create and a file pass the rights of a plain write.
+    { "ShopCustomersBulkCreditLimit", shop, "POST", "customers/bulk?answer=records",
+        R"([{"id":{customer},"creditLimit":777777}])", 403, "customers/{customer}#/creditLimit" },
+    { "CoordinatorDriversBulkSsn", coordinator, "POST", "drivers/bulk",
+        R"([{"id":{maria},"ssn":"999-99-9999"}])", 403, "drivers/{maria}#/ssn" },
+    { "CoordinatorDriversBulkPayRate", coordinator, "POST", "drivers/bulk",
+        R"([{"id":{maria},"payValue":9.99}])", 403, "drivers/{maria}#/payValue" },
+    { "ShopSettlementsBulkPaycheck", shop, "POST", "settlements/bulk",
+        R"([{"id":{settlement},"paycheck":1,"cutoffDate":"2026-01-01","accountNumber":"000111"}])", 403, "settlements/{settlement}#/cutoffDate" },
+    { "CustomDeletesOrder", custom, "DELETE", "orders/{order}", "", 403, "orders/{order}#/id" },
+    { "CustomDeletesVendor", custom, "DELETE", "vendors/{vendor}", "", 403, "vendors/{vendor}#/id" },
+    { "CustomAddsUserWithPay", custom, "POST", "users", R"({"name":"Mallory Pay","flatPayment":500})", 403 },
+    { "ShopChangesStaffPayAndSsn", shop, "PUT", "users/{grace}",
+        R"({"flatPayment":99999,"ssn":"000-00-0000"})", 403, "users/{grace}#/flatPayment" },
+    { "ShopDeletesCompanyLogo", shop, "DELETE", "companies/{company}/config-files/company-logo", "", 403 },
+    { "ShopChangesQuickBooksProvider", shop, "PUT", "quickbooks-providers/{quickbooks}",
+        R"({"bankAccount":"Mine"})", 403, "quickbooks-providers/{quickbooks}#/bankAccount" },
+    { "OtherCompanyReadsDriver", "dispatch@bluecanyon.example.com", "GET", "drivers/{maria}", "", 404 },
+    { "OtherCompanyChangesDriver", "dispatch@bluecanyon.example.com", "PUT", "drivers/{maria}",
+        R"({"firstName":"x"})", 404, "drivers/{maria}#/firstName" },
+    // What the rights allow still goes through.
+    { "CoordinatorDriversBulkPlainField", coordinator, "POST", "drivers/bulk?answer=records",
+        R"([{"id":{maria},"emergencyContact":"Luis Lopez, brother"}])", 200, "", "/0/ssn" },
+    { "AdminCustomersBulkCreditLimit", admin, "POST", "customers/bulk?answer=records",
+        R"([{"id":{customer},"creditLimit":50000}])", 200 },
+
+    // Masks: a write's answer, a bulk answer, embedded records, lists and filters.
+    { "ShopApiKeyWriteAnswer", shop, "PUT", "api-keys/{apiKey}", "{}", 200, "", "", "/apiKey" },
+    { "ShopEdiProviderWriteAnswer", shop, "PUT", "edi-providers/{edi}", "{}", 200, "", "", "/apiKey" },
+    { "ShopServiceProviderWriteAnswer", shop, "PUT", "service-providers/{twilio}", "{}", 200, "", "", "/password" },
+    { "ShopServiceProviderBulkAnswer", shop, "POST", "service-providers/bulk", R"([{"id":{twilio}}])", 200,
+        "", "", "/0/password" },
+    { "CoordinatorTollEmbedsDriver", coordinator, "GET", "tolls/{toll}", "", 200, "", "/driver/ssn" },
+    { "CoordinatorExpressCodeEmbedsDriver", coordinator, "GET",
+        "express-codes/{expressCode}?relations=%7B%22driver%22%3Atrue%7D", "", 200, "", "/driver/ssn" },
+    { "CoordinatorReadsStaffSsn", coordinator, "GET", "users/{grace}", "", 200, "", "/ssn" },
+    { "ShopReadsStaffSsn", shop, "GET", "users/{grace}?extraData=true", "", 200, "", "/ssn" },
+    { "ShopReadsDriverSsn", shop, "GET", "drivers/{maria}", "", 200, "", "/ssn" },
+    { "CoordinatorListsStaffSsn", coordinator, "GET", "users/list?fields=id,name,ssn", "", 200, "", "/ssn" },
+    { "CoordinatorListsDriverSsnThroughToll", coordinator, "GET", "tolls/list?fields=id,driver.ssn", "", 200, "",
+        "/driver/ssn" },
+    { "CoordinatorFiltersDriversBySsn", coordinator, "GET",
+        "drivers/list?search=%7B%22ssn%22%3A%7B%22%24eq%22%3A%22123-45-6789%22%7D%7D", "", 400 },
+    { "CoordinatorSortsDriversBySsn", coordinator, "GET", "drivers/list?sort=ssn%7C%7CASC", "", 400 },
+    { "CoordinatorFiltersTollsByDriverSsn", coordinator, "GET",
+        "tolls/list?search=%7B%22driver.ssn%22%3A%7B%22%24starts%22%3A%221%22%7D%7D", "", 400 },
+    { "ShopListsVendorBankData", shop, "GET", "vendors/list?fields=id,name,accountNumber,routing", "", 200, "",
+        "/accountNumber" },
+    { "ShopListsCompanyBankData", shop, "GET", "companies/list?fields=id,name,accountNumber,routing", "", 200, "",
+        "/routing" },
+    { "ShopListsVendorsWhole", shop, "GET", "vendors/list", "", 200, "", "/accountNumber" },
+    // Those who hold the rights read what they always read.
+    { "AdminFiltersDriversBySsn", admin, "GET",
+        "drivers/list?fields=id,ssn&search=%7B%22ssn%22%3A%7B%22%24eq%22%3A%22123-45-6789%22%7D%7D", "", 200 },
+    { "CoordinatorListsVendorNames", coordinator, "GET", "vendors/list?fields=id,name", "", 200 },
+};
+// clang-format on
+
+std::vector<nlohmann::json> gateAnswerRecords(const nlohmann::json &answer)
+{
+    const nlohmann::json &items = answer.is_object() && answer.contains("items") ? answer["items"] : answer;
+    if (!items.is_array())
+        return { answer };
+    return { items.begin(), items.end() };
+}
+
+class GateRights : public ::testing::TestWithParam<GateRow>
+{ };
+
+TEST_P(GateRights, AnswersAsTheRightsSay)
+{
+    GateWorld &world = GateWorld::get();
+    const GateRow &row = GetParam();
+    std::string keptPath, keptPointer;
+    nlohmann::json before;
+    if (*row.kept) {
+        const std::string kept = gateFilled(row.kept);
+        keptPath = kept.substr(0, kept.find('#'));
+        keptPointer = kept.substr(kept.find('#') + 1);
+        before = world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json());
+        ASSERT_FALSE(before.is_null()) << keptPath << keptPointer;
+    }
+
+    const Reply reply = world.send(row.user, row.method, gateFilled(row.path), gateFilled(row.body));
+    EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
+    if (row.status >= 400)
+        EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
+
+    if (*row.kept)
+        EXPECT_EQ(world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before);
+    if (*row.absent) {
+        const nlohmann::json::json_pointer pointer(row.absent);
+        const std::string pointerText = row.absent;
+        if (pointerText.rfind("/0/", 0) == 0) {
+            ASSERT_TRUE(reply.json.is_array()) << reply.body.substr(0, 400);
+            for (const auto &item : reply.json)
+                EXPECT_FALSE(item.contains(nlohmann::json::json_pointer(pointerText.substr(2)))) << reply.body.substr(0, 400);
+        } else {
+            const auto records = gateAnswerRecords(reply.json);
+            ASSERT_FALSE(records.empty()) << reply.body.substr(0, 400);
+            for (const auto &record : records)
+                EXPECT_FALSE(record.contains(pointer)) << reply.body.substr(0, 400);
+        }
+    }
+    if (*row.marked) {
+        const nlohmann::json::json_pointer pointer(row.marked);
+        ASSERT_TRUE(reply.json.contains(pointer)) << reply.body.substr(0, 400);
+        EXPECT_EQ(reply.json[pointer], "********") << reply.body.substr(0, 400);
+    }
+    // The service keeps answering others.
+    EXPECT_EQ(world.send(admin, "GET", gateFilled("drivers/{maria}")).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GateRights, ::testing::ValuesIn(gateRows),
+    [](const ::testing::TestParamInfo<GateRow> &info) { return std::string(info.param.name); });
+
+TEST(GateRightsFiles, ShopNeitherUploadsNorDeletesDriverFilesAndLogos)
+{
+    GateWorld &world = GateWorld::get();
+    const std::string driverFiles = gateFilled("drivers/{maria}/files");
+    const Reply stored = world.form(admin, driverFiles, { { "file", "licence", "licence.txt", "text/plain" } });
+    ASSERT_EQ(stored.status, 201) << stored.body;
+    const nlohmann::json saved = stored.json.is_array() ? stored.json[0] : stored.json;
+    const std::string file = driverFiles + "/" + std::to_string(saved.value("id", 0));
+
+    EXPECT_EQ(world.form(shop, driverFiles, { { "file", "mine", "mine.txt", "text/plain" } }).status, 403);
+    EXPECT_EQ(world.send(shop, "DELETE", file).status, 403);
+    EXPECT_EQ(world.read(file).value("id", 0), saved.value("id", 0));
+    EXPECT_EQ(world.form(shop, gateFilled("companies/{company}/config-files/company-logo"),
+                  { { "file", greyPng(4, 4), "logo.png", "image/png" } })
+                  .status,
+        403);
+    // The coordinator edits drivers, and so their files.
+    EXPECT_EQ(world.form(coordinator, driverFiles, { { "file", "medical", "medical.txt", "text/plain" } }).status,
+        201);
+}
+
+using GateSharedLogin = RecordTest;
+
+// The hexadecimal rights text that holds these rights.
+std::string gateRightsText(std::initializer_list<int> rights)
+{
+    std::string bits(268, '0');
+    for (int right : rights)
+        bits[std::size_t(right)] = '1';
+    std::string hex;
+    for (std::size_t i = 0; i < bits.size(); i += 4)
+        hex += "0123456789abcdef"[std::stoi(bits.substr(i, 4), nullptr, 2)];
+    return hex;
+}
+
+TEST_F(GateSharedLogin, OnlyItsOwnerOrEveryCompanyMovesASharedLogin)
+{
+    const Credentials owner = client().signIn("owner@example.com", "bluecanyon");
+    ASSERT_FALSE(owner.accessToken.empty());
+    const auto userId = [&](const std::string &name) {
+        const Reply list = client().get(
+            "users/list?fields=id,name&search=" + httplib::detail::encode_query_param(
+                nlohmann::json { { "name", { { "$eq", name } } } }.dump()),
+            TestClient::bearer(owner));
+        return std::to_string(list.json["items"].at(0).value("id", 0));
+    };
+    // Blue Canyon gives its dispatcher the rights to edit staff and system users.
+    const Reply granted = client().send("PUT", "users/" + userId("Blake Canyon"),
+        nlohmann::json { { "rights", gateRightsText({ 17, 18, 19, 253 }) } }.dump(), TestClient::bearer(owner));
+    ASSERT_EQ(granted.status, 200) << granted.body;
+
+    // The shared login of the owner (Administrator at Northwind) stays as it is.
+    const std::string ownerRecord = "users/" + userId("Olivia Owner");
+    const Reply moved = client().send("PUT", ownerRecord,
+        R"({"email":"mallory@example.com","name":"Mallory Owner"})", TestClient::bearer(blue));
+    EXPECT_EQ(moved.status, 403) << moved.body;
+    EXPECT_NE(moved.message().find("only its owner"), std::string::npos) << moved.body;
+    EXPECT_NE(client().login("mallory@example.com", "Demo#2026").status, 200);
+    EXPECT_FALSE(client().signIn("owner@example.com", "northwind").accessToken.empty());
+
+    // A login of Blue Canyon alone is the dispatcher's to change.
+    const Reply made = client().send("POST", "users",
+        R"({"name":"Yard Hand","systemUser":true,"email":"yard@bluecanyon.example.com","type":"Dispatcher"})",
+        TestClient::bearer(blue));
+    ASSERT_EQ(made.status, 201) << made.body;
+    const Reply renamed = client().send("PUT", "users/" + std::to_string(made.json.value("id", 0)),
+        R"({"email":"yard.hand@bluecanyon.example.com"})", TestClient::bearer(blue));
+    EXPECT_EQ(renamed.status, 200) << renamed.body;
+}
+
+using GateRightsExports = RecordTest;
+
+TEST_F(GateRightsExports, AnExportLeavesOutWhatItsUserMayNotRead)
+{
+    const Credentials cora = client().signIn(coordinator);
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = client().get(
+        "users/list/export/csv?fields=name,ssn&fileName=Staff", TestClient::bearer(cora));
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &events) {
+        return std::any_of(events.begin(), events.end(), [&](const nlohmann::json &e) {
+            return e.value("action", 0) == 1131 && e["data"].value("id", "") == jobId;
+        });
+    });
+    const Reply file = client().get("jobs/exports/" + jobId + "/result", TestClient::bearer(cora));
+    ASSERT_EQ(file.status, 200) << file.body;
+    EXPECT_NE(file.body.find("Grace Kim"), std::string::npos) << file.body;
+    EXPECT_EQ(file.body.find("123-45-6789"), std::string::npos) << file.body;
+}
+
+} // namespace
+} // namespace localserver::test
