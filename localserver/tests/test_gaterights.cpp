@@ -78,6 +78,7 @@ private:
         const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
         const auto put = [&](const char *name, std::int64_t id) { names[name] = std::to_string(id); };
         put("{maria}", idOf("drivers", { { "lastName", eq("Lopez") } }));
+        put("{marias order}", idOf("orders", { { "driverId", eq(std::stoll(names["{maria}"])) } }));
         put("{grace}", idOf("users", { { "name", eq("Grace Kim") } }));
         put("{owner}", idOf("users", { { "name", eq("Olivia Owner") } }));
         put("{customer}", idOf("customers", { { "name", eq("O'Brien Hauling") } }));
@@ -89,7 +90,7 @@ private:
         put("{apiKey}", idOf("api-keys", { { "name", eq("Dispatch board") } }));
         put("{edi}", idOf("edi-providers", { { "name", eq("Northwind EDI Hub") } }));
         put("{twilio}", idOf("service-providers", { { "type", eq("Twilio") } }));
-        put("{toll}", idOf("tolls", { { "plaza", eq("Elgin Plaza 9") } }));
+        put("{toll}", idOf("tolls", { { "plaza", eq("Hinsdale Plaza 35") } })); // Maria Lopez's
         put("{expressCode}", idOf("express-codes", { { "code", eq("EC-7102") } }));
     }
     ~GateWorld()
@@ -141,9 +142,9 @@ const GateRow gateRows[] = {
     // create and a file pass the rights of a plain write.
     { "ShopCustomersBulkCreditLimit", shop, "POST", "customers/bulk?answer=records",
         R"([{"id":{customer},"creditLimit":777777}])", 403, "customers/{customer}#/creditLimit" },
-    { "CoordinatorDriversBulkSsn", coordinator, "POST", "drivers/bulk",
+    { "CoordinatorDriversBulkSsn", coordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"ssn":"999-99-9999"}])", 403, "drivers/{maria}#/ssn" },
-    { "CoordinatorDriversBulkPayRate", coordinator, "POST", "drivers/bulk",
+    { "CoordinatorDriversBulkPayRate", coordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"payValue":9.99}])", 403, "drivers/{maria}#/payValue" },
     { "ShopSettlementsBulkPaycheck", shop, "POST", "settlements/bulk",
         R"([{"id":{settlement},"paycheck":1,"cutoffDate":"2026-01-01","accountNumber":"000111"}])", 403, "settlements/{settlement}#/cutoffDate" },
@@ -171,6 +172,8 @@ const GateRow gateRows[] = {
     { "ShopServiceProviderBulkAnswer", shop, "POST", "service-providers/bulk", R"([{"id":{twilio}}])", 200,
         "", "", "/0/password" },
     { "CoordinatorTollEmbedsDriver", coordinator, "GET", "tolls/{toll}", "", 200, "", "/driver/ssn" },
+    { "CoordinatorOrderEmbedsDriver", coordinator, "GET", "orders/{marias order}?relations=%7B%22driver%22%3Atrue%7D",
+        "", 200, "", "/driver/ssn" },
     { "CoordinatorExpressCodeEmbedsDriver", coordinator, "GET",
         "express-codes/{expressCode}?relations=%7B%22driver%22%3Atrue%7D", "", 200, "", "/driver/ssn" },
     { "CoordinatorReadsStaffSsn", coordinator, "GET", "users/{grace}", "", 200, "", "/ssn" },

@@ -15,6 +15,8 @@ protected:
         const auto warehouses = seed("warehouses", { { { "name", "PL One" } }, { { "name", "PL Two" } } });
         one = warehouses[0];
         two = warehouses[1];
+        // Blue Canyon's warehouse comes from its manager: its dispatcher may not add warehouses.
+        blue = client().signIn("owner@example.com", "bluecanyon");
         other = seed("warehouses", { { { "name", "PL Blue" } } }, true)[0];
     }
 

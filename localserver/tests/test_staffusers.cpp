@@ -100,9 +100,12 @@ TEST_F(StaffUsers, RightsChangeReachesTheNextSignIn)
 
 TEST_F(StaffUsers, SystemSideNeedsTheRightToEditSystemUsers)
 {
-    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
     const std::string owen = "users/" + std::to_string(userId("Owen Brooks"));
     const std::string cora = "users/" + std::to_string(userId("Cora Coordinator"));
+    // The coordinator edits staff (bit 19), and no system user.
+    const std::string staffEdit = "00001";
+    ASSERT_EQ(send("PUT", cora, { { "rights", staffEdit } }).status, 200);
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
     struct Case
     {
         std::string path;
@@ -137,7 +140,7 @@ TEST_F(StaffUsers, SystemSideNeedsTheRightToEditSystemUsers)
     EXPECT_EQ(get(cora).json["type"], "Dispatcher");
     EXPECT_EQ(sendAs(coordinator, "DELETE", cora).status, 403);
     // With the right (bit 253) a coordinator may.
-    send("PUT", cora, { { "rights", std::string(63, '0') + "4" } });
+    send("PUT", cora, { { "rights", staffEdit + std::string(58, '0') + "4" } });
     const Credentials editor = client().signIn("coordinator@northwind.example.com");
     EXPECT_TRUE(StaffAccounts::hasRight(claims(editor)["userRights"].get<std::string>(), 253));
     EXPECT_EQ(sendAs(editor, "PUT", owen, cases[0].body).status, 200);

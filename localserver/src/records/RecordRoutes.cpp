@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include <charconv>
+#include <memory>
 
 namespace localserver {
 namespace {
@@ -87,6 +88,19 @@ void recordRoutesMarkCredentials(const RecordKind &kind, nlohmann::json &answer)
         if (it != answer.end() && it->is_string() && !it->get_ref<const std::string &>().empty())
             *it = credentialMarker;
     }
+}
+
+// A record tree as the text readText() gives, embedded records as records.
+RecordText recordRoutesTextOf(const nlohmann::json &tree)
+{
+    RecordText text;
+    for (const auto &[name, value] : tree.items()) {
+        if (value.is_object())
+            text.set(name, std::make_shared<const RecordText>(recordRoutesTextOf(value)));
+        else
+            text.set(name, value.dump());
+    }
+    return text;
 }
 
 nlohmann::json bodyJson(const httplib::Request &req)
@@ -397,11 +411,7 @@ RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t
     const RecordKind &kind = *target.scope.kind;
     if (gate::masks(Caller::current(), m_store.kinds(), kind)) {
         // A reader who misses fields gets the record through its masked tree.
-        nlohmann::json tree = answerOf(target, readTree(target, id, relationsOf(kind, req, unnamed)));
-        RecordText text;
-        for (const auto &[name, value] : tree.items())
-            text.set(name, value.dump());
-        return text;
+        return recordRoutesTextOf(answerOf(target, readTree(target, id, relationsOf(kind, req, unnamed))));
     }
     const std::vector<std::string> relations = relationsOf(kind, req, unnamed);
     auto record = m_store.readText(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
