@@ -115,10 +115,10 @@ std::string gateFilled(std::string text)
     return text;
 }
 
-constexpr const char *coordinator = "coordinator@northwind.example.com";
-constexpr const char *shop = "shop@northwind.example.com";
-constexpr const char *custom = "custom@northwind.example.com";
-constexpr const char *admin = GateWorld::admin;
+constexpr const char *gateCoordinator = "coordinator@northwind.example.com";
+constexpr const char *gateShop = "shop@northwind.example.com";
+constexpr const char *gateCustom = "custom@northwind.example.com";
+constexpr const char *gateAdmin = GateWorld::admin;
 
 // One request of a user: the status it answers, and the value (a JSON
 // pointer into a record the administrator reads, or into the answer itself)
@@ -140,62 +140,62 @@ struct GateRow
 const GateRow gateRows[] = {
     // Rights on writes: a bulk write, an import's plain path, a delete, a
     // create and a file pass the rights of a plain write.
-    { "ShopCustomersBulkCreditLimit", shop, "POST", "customers/bulk?answer=records",
+    { "ShopCustomersBulkCreditLimit", gateShop, "POST", "customers/bulk?answer=records",
         R"([{"id":{customer},"creditLimit":777777}])", 403, "customers/{customer}#/creditLimit" },
-    { "CoordinatorDriversBulkSsn", coordinator, "POST", "drivers/bulk?answer=records",
+    { "CoordinatorDriversBulkSsn", gateCoordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"ssn":"999-99-9999"}])", 403, "drivers/{maria}#/ssn" },
-    { "CoordinatorDriversBulkPayRate", coordinator, "POST", "drivers/bulk?answer=records",
+    { "CoordinatorDriversBulkPayRate", gateCoordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"payValue":9.99}])", 403, "drivers/{maria}#/payValue" },
-    { "ShopSettlementsBulkPaycheck", shop, "POST", "settlements/bulk",
+    { "ShopSettlementsBulkPaycheck", gateShop, "POST", "settlements/bulk",
         R"([{"id":{settlement},"paycheck":1,"cutoffDate":"2026-01-01","accountNumber":"000111"}])", 403, "settlements/{settlement}#/cutoffDate" },
-    { "CustomDeletesOrder", custom, "DELETE", "orders/{order}", "", 403, "orders/{order}#/id" },
-    { "CustomDeletesVendor", custom, "DELETE", "vendors/{vendor}", "", 403, "vendors/{vendor}#/id" },
-    { "CustomAddsUserWithPay", custom, "POST", "users", R"({"name":"Mallory Pay","flatPayment":500})", 403 },
-    { "ShopChangesStaffPayAndSsn", shop, "PUT", "users/{grace}",
+    { "CustomDeletesOrder", gateCustom, "DELETE", "orders/{order}", "", 403, "orders/{order}#/id" },
+    { "CustomDeletesVendor", gateCustom, "DELETE", "vendors/{vendor}", "", 403, "vendors/{vendor}#/id" },
+    { "CustomAddsUserWithPay", gateCustom, "POST", "users", R"({"name":"Mallory Pay","flatPayment":500})", 403 },
+    { "ShopChangesStaffPayAndSsn", gateShop, "PUT", "users/{grace}",
         R"({"flatPayment":99999,"ssn":"000-00-0000"})", 403, "users/{grace}#/flatPayment" },
-    { "ShopDeletesCompanyLogo", shop, "DELETE", "companies/{company}/config-files/company-logo", "", 403 },
-    { "ShopChangesQuickBooksProvider", shop, "PUT", "quickbooks-providers/{quickbooks}",
+    { "ShopDeletesCompanyLogo", gateShop, "DELETE", "companies/{company}/config-files/company-logo", "", 403 },
+    { "ShopChangesQuickBooksProvider", gateShop, "PUT", "quickbooks-providers/{quickbooks}",
         R"({"bankAccount":"Mine"})", 403, "quickbooks-providers/{quickbooks}#/bankAccount" },
     { "OtherCompanyReadsDriver", "dispatch@bluecanyon.example.com", "GET", "drivers/{maria}", "", 404 },
     { "OtherCompanyChangesDriver", "dispatch@bluecanyon.example.com", "PUT", "drivers/{maria}",
         R"({"firstName":"x"})", 404, "drivers/{maria}#/firstName" },
     // What the rights allow still goes through.
-    { "CoordinatorDriversBulkPlainField", coordinator, "POST", "drivers/bulk?answer=records",
+    { "CoordinatorDriversBulkPlainField", gateCoordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"emergencyContact":"Luis Lopez, brother"}])", 200, "", "/0/ssn" },
-    { "AdminCustomersBulkCreditLimit", admin, "POST", "customers/bulk?answer=records",
+    { "AdminCustomersBulkCreditLimit", gateAdmin, "POST", "customers/bulk?answer=records",
         R"([{"id":{customer},"creditLimit":50000}])", 200 },
 
     // Masks: a write's answer, a bulk answer, embedded records, lists and filters.
-    { "ShopApiKeyWriteAnswer", shop, "PUT", "api-keys/{apiKey}", "{}", 200, "", "", "/apiKey" },
-    { "ShopEdiProviderWriteAnswer", shop, "PUT", "edi-providers/{edi}", "{}", 200, "", "", "/apiKey" },
-    { "ShopServiceProviderWriteAnswer", shop, "PUT", "service-providers/{twilio}", "{}", 200, "", "", "/password" },
-    { "ShopServiceProviderBulkAnswer", shop, "POST", "service-providers/bulk", R"([{"id":{twilio}}])", 200,
+    { "ShopApiKeyWriteAnswer", gateShop, "PUT", "api-keys/{apiKey}", "{}", 200, "", "", "/apiKey" },
+    { "ShopEdiProviderWriteAnswer", gateShop, "PUT", "edi-providers/{edi}", "{}", 200, "", "", "/apiKey" },
+    { "ShopServiceProviderWriteAnswer", gateShop, "PUT", "service-providers/{twilio}", "{}", 200, "", "", "/password" },
+    { "ShopServiceProviderBulkAnswer", gateShop, "POST", "service-providers/bulk", R"([{"id":{twilio}}])", 200,
         "", "", "/0/password" },
-    { "CoordinatorTollEmbedsDriver", coordinator, "GET", "tolls/{toll}", "", 200, "", "/driver/ssn" },
-    { "CoordinatorOrderEmbedsDriver", coordinator, "GET", "orders/{marias order}?relations=%7B%22driver%22%3Atrue%7D",
+    { "CoordinatorTollEmbedsDriver", gateCoordinator, "GET", "tolls/{toll}", "", 200, "", "/driver/ssn" },
+    { "CoordinatorOrderEmbedsDriver", gateCoordinator, "GET", "orders/{marias order}?relations=%7B%22driver%22%3Atrue%7D",
         "", 200, "", "/driver/ssn" },
-    { "CoordinatorExpressCodeEmbedsDriver", coordinator, "GET",
+    { "CoordinatorExpressCodeEmbedsDriver", gateCoordinator, "GET",
         "express-codes/{expressCode}?relations=%7B%22driver%22%3Atrue%7D", "", 200, "", "/driver/ssn" },
-    { "CoordinatorReadsStaffSsn", coordinator, "GET", "users/{grace}", "", 200, "", "/ssn" },
-    { "ShopReadsStaffSsn", shop, "GET", "users/{grace}?extraData=true", "", 200, "", "/ssn" },
-    { "ShopReadsDriverSsn", shop, "GET", "drivers/{maria}", "", 200, "", "/ssn" },
-    { "CoordinatorListsStaffSsn", coordinator, "GET", "users/list?fields=id,name,ssn", "", 200, "", "/ssn" },
-    { "CoordinatorListsDriverSsnThroughToll", coordinator, "GET", "tolls/list?fields=id,driver.ssn", "", 200, "",
+    { "CoordinatorReadsStaffSsn", gateCoordinator, "GET", "users/{grace}", "", 200, "", "/ssn" },
+    { "ShopReadsStaffSsn", gateShop, "GET", "users/{grace}?extraData=true", "", 200, "", "/ssn" },
+    { "ShopReadsDriverSsn", gateShop, "GET", "drivers/{maria}", "", 200, "", "/ssn" },
+    { "CoordinatorListsStaffSsn", gateCoordinator, "GET", "users/list?fields=id,name,ssn", "", 200, "", "/ssn" },
+    { "CoordinatorListsDriverSsnThroughToll", gateCoordinator, "GET", "tolls/list?fields=id,driver.ssn", "", 200, "",
         "/driver/ssn" },
-    { "CoordinatorFiltersDriversBySsn", coordinator, "GET",
+    { "CoordinatorFiltersDriversBySsn", gateCoordinator, "GET",
         "drivers/list?search=%7B%22ssn%22%3A%7B%22%24eq%22%3A%22123-45-6789%22%7D%7D", "", 400 },
-    { "CoordinatorSortsDriversBySsn", coordinator, "GET", "drivers/list?sort=ssn%7C%7CASC", "", 400 },
-    { "CoordinatorFiltersTollsByDriverSsn", coordinator, "GET",
+    { "CoordinatorSortsDriversBySsn", gateCoordinator, "GET", "drivers/list?sort=ssn%7C%7CASC", "", 400 },
+    { "CoordinatorFiltersTollsByDriverSsn", gateCoordinator, "GET",
         "tolls/list?search=%7B%22driver.ssn%22%3A%7B%22%24starts%22%3A%221%22%7D%7D", "", 400 },
-    { "ShopListsVendorBankData", shop, "GET", "vendors/list?fields=id,name,accountNumber,routing", "", 200, "",
+    { "ShopListsVendorBankData", gateShop, "GET", "vendors/list?fields=id,name,accountNumber,routing", "", 200, "",
         "/accountNumber" },
-    { "ShopListsCompanyBankData", shop, "GET", "companies/list?fields=id,name,accountNumber,routing", "", 200, "",
+    { "ShopListsCompanyBankData", gateShop, "GET", "companies/list?fields=id,name,accountNumber,routing", "", 200, "",
         "/routing" },
-    { "ShopListsVendorsWhole", shop, "GET", "vendors/list", "", 200, "", "/accountNumber" },
+    { "ShopListsVendorsWhole", gateShop, "GET", "vendors/list", "", 200, "", "/accountNumber" },
     // Those who hold the rights read what they always read.
-    { "AdminFiltersDriversBySsn", admin, "GET",
+    { "AdminFiltersDriversBySsn", gateAdmin, "GET",
         "drivers/list?fields=id,ssn&search=%7B%22ssn%22%3A%7B%22%24eq%22%3A%22123-45-6789%22%7D%7D", "", 200 },
-    { "CoordinatorListsVendorNames", coordinator, "GET", "vendors/list?fields=id,name", "", 200 },
+    { "CoordinatorListsVendorNames", gateCoordinator, "GET", "vendors/list?fields=id,name", "", 200 },
 };
 // clang-format on
 
@@ -251,7 +251,7 @@ TEST_P(GateRights, AnswersAsTheRightsSay)
         EXPECT_EQ(reply.json[pointer], "********") << reply.body.substr(0, 400);
     }
     // The service keeps answering others.
-    EXPECT_EQ(world.send(admin, "GET", gateFilled("drivers/{maria}")).status, 200);
+    EXPECT_EQ(world.send(gateAdmin, "GET", gateFilled("drivers/{maria}")).status, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GateRights, ::testing::ValuesIn(gateRows),
@@ -261,20 +261,20 @@ TEST(GateRightsFiles, ShopNeitherUploadsNorDeletesDriverFilesAndLogos)
 {
     GateWorld &world = GateWorld::get();
     const std::string driverFiles = gateFilled("drivers/{maria}/files");
-    const Reply stored = world.form(admin, driverFiles, { { "file", "licence", "licence.txt", "text/plain" } });
+    const Reply stored = world.form(gateAdmin, driverFiles, { { "file", "licence", "licence.txt", "text/plain" } });
     ASSERT_EQ(stored.status, 201) << stored.body;
     const nlohmann::json saved = stored.json.is_array() ? stored.json[0] : stored.json;
     const std::string file = driverFiles + "/" + std::to_string(saved.value("id", 0));
 
-    EXPECT_EQ(world.form(shop, driverFiles, { { "file", "mine", "mine.txt", "text/plain" } }).status, 403);
-    EXPECT_EQ(world.send(shop, "DELETE", file).status, 403);
+    EXPECT_EQ(world.form(gateShop, driverFiles, { { "file", "mine", "mine.txt", "text/plain" } }).status, 403);
+    EXPECT_EQ(world.send(gateShop, "DELETE", file).status, 403);
     EXPECT_EQ(world.read(file).value("id", 0), saved.value("id", 0));
-    EXPECT_EQ(world.form(shop, gateFilled("companies/{company}/config-files/company-logo"),
+    EXPECT_EQ(world.form(gateShop, gateFilled("companies/{company}/config-files/company-logo"),
                   { { "file", greyPng(4, 4), "logo.png", "image/png" } })
                   .status,
         403);
     // The coordinator edits drivers, and so their files.
-    EXPECT_EQ(world.form(coordinator, driverFiles, { { "file", "medical", "medical.txt", "text/plain" } }).status,
+    EXPECT_EQ(world.form(gateCoordinator, driverFiles, { { "file", "medical", "medical.txt", "text/plain" } }).status,
         201);
 }
 
@@ -331,7 +331,7 @@ using GateRightsExports = RecordTest;
 
 TEST_F(GateRightsExports, AnExportLeavesOutWhatItsUserMayNotRead)
 {
-    const Credentials cora = client().signIn(coordinator);
+    const Credentials cora = client().signIn(gateCoordinator);
     const std::int64_t after = lastEventId("northwind");
     const Reply started = client().get(
         "users/list/export/csv?fields=name,ssn&fileName=Staff", TestClient::bearer(cora));

@@ -6,7 +6,7 @@ namespace localserver::gate {
 namespace {
 
 // The catalogue's rights that the service checks itself.
-namespace right {
+namespace rightsTable {
 constexpr int driverAdd = 2, driverEdit = 3, driverDelete = 4;
 constexpr int truckAdd = 6, truckEdit = 7, truckDelete = 8;
 constexpr int trailerAdd = 10, trailerEdit = 11, trailerDelete = 12;
@@ -49,9 +49,8 @@ constexpr int vendorView = 234, vendorAdd = 235, vendorEdit = 236, vendorDelete 
 constexpr int vendorFilesEdit = 239;
 constexpr int transpondersAdd = 259, transpondersEdit = 260, transpondersDelete = 261;
 constexpr int truckGroupAdd = 265, truckGroupEdit = 266, truckGroupDelete = 267;
-} // namespace right
+} // namespace rightsTable
 
-using namespace right;
 
 // Kinds whose rows hold zeros are open to every user of the company: the
 // program's own settings (columns, tabs, highlights), what the service keeps
@@ -59,47 +58,47 @@ using namespace right;
 // providers' accounts, dispatch, tenders).
 // clang-format off
 constexpr KindRow kindTable[] = {
-    { "drivers", driverAdd, driverEdit, driverDelete },
-    { "trucks", truckAdd, truckEdit, truckDelete },
-    { "trailers", trailerAdd, trailerEdit, trailerDelete },
-    { "users", userAdd, userEdit, userDelete },
-    { "customers", customerAdd, customerEdit, customerDelete },
-    { "locations", locationAdd, locationEdit, locationDelete },
-    { "orders", orderAdd, orderEdit, orderDelete },
-    { "companies", companyAdd, companyEdit, companyDelete },
-    { "claims", claimAdd, claimEdit, claimDelete },
-    { "fuel-card-transactions", fuelCardTransactionsAdd, fuelCardTransactionsEdit, fuelCardTransactionsDelete },
-    { "express-codes", expressCodesAdd, expressCodesEdit, expressCodesDelete },
-    { "order-groups", orderGroupAdd, orderGroupEdit, orderGroupDelete },
-    { "customer-groups", customerGroupAdd, customerGroupEdit, customerGroupDelete },
-    { "carriers", carrierAdd, carrierEdit, carrierDelete },
-    { "driver-groups", driverGroupAdd, driverGroupEdit, driverGroupDelete },
-    { "truck-groups", truckGroupAdd, truckGroupEdit, truckGroupDelete },
-    { "accounts", accountAdd, accountEdit, accountDelete },
-    { "maintenances", maintenanceAdd, maintenanceEdit, maintenanceDelete },
-    // A pay run stores its settlements with the right to prepare them.
-    { "settlements", settlements, settlementEdit, settlementDelete },
-    { "tolls", tollAdd, tollEdit, tollDelete },
-    { "parts", partAdd, partEdit, partDelete },
-    { "stock-orders", stockOrderAdd, stockOrderEdit, stockOrderDelete },
-    { "work-orders", workOrderAdd, workOrderEdit, workOrderDelete },
-    { "services", servicesAdd, servicesEdit, servicesDelete },
-    { "warehouses", warehousesAdd, warehousesEdit, warehousesDelete },
-    { "transition-orders", transitionOrderAdd, transitionOrderEdit, transitionOrderDelete },
-    { "tickets", ticketsAdd, ticketsEdit, ticketsDelete },
-    { "accidents", accidentsAdd, accidentsEdit, accidentsDelete },
-    { "inspections", inspectionsAdd, inspectionsEdit, inspectionsDelete },
-    { "vehicle-inspections", vehicleInspectionAdd, vehicleInspectionEdit, vehicleInspectionDelete },
-    { "multipoint-inspections", multiPointInspectionAdd, multiPointInspectionEdit, multiPointInspectionDelete },
-    { "fuel-cards", fuelCardsAdd, fuelCardsEdit, fuelCardsDelete },
-    { "vendors", vendorAdd, vendorEdit, vendorDelete },
-    { "transponders", transpondersAdd, transpondersEdit, transpondersDelete },
-    { "quickbooks-providers", quickBooks, quickBooks, quickBooks },
-    { "wire-codes", wireCodesAdd, wireCodesEdit, wireCodesDelete },
-    { "charges-codes", chargesCodesAdd, chargesCodesEdit, chargesCodesDelete },
+    { "drivers", rightsTable::driverAdd, rightsTable::driverEdit, rightsTable::driverDelete },
+    { "trucks", rightsTable::truckAdd, rightsTable::truckEdit, rightsTable::truckDelete },
+    { "trailers", rightsTable::trailerAdd, rightsTable::trailerEdit, rightsTable::trailerDelete },
+    { "users", rightsTable::userAdd, rightsTable::userEdit, rightsTable::userDelete },
+    { "customers", rightsTable::customerAdd, rightsTable::customerEdit, rightsTable::customerDelete },
+    { "locations", rightsTable::locationAdd, rightsTable::locationEdit, rightsTable::locationDelete },
+    { "orders", rightsTable::orderAdd, rightsTable::orderEdit, rightsTable::orderDelete },
+    { "companies", rightsTable::companyAdd, rightsTable::companyEdit, rightsTable::companyDelete },
+    { "claims", rightsTable::claimAdd, rightsTable::claimEdit, rightsTable::claimDelete },
+    { "fuel-card-transactions", rightsTable::fuelCardTransactionsAdd, rightsTable::fuelCardTransactionsEdit, rightsTable::fuelCardTransactionsDelete },
+    { "express-codes", rightsTable::expressCodesAdd, rightsTable::expressCodesEdit, rightsTable::expressCodesDelete },
+    { "order-groups", rightsTable::orderGroupAdd, rightsTable::orderGroupEdit, rightsTable::orderGroupDelete },
+    { "customer-groups", rightsTable::customerGroupAdd, rightsTable::customerGroupEdit, rightsTable::customerGroupDelete },
+    { "carriers", rightsTable::carrierAdd, rightsTable::carrierEdit, rightsTable::carrierDelete },
+    { "driver-groups", rightsTable::driverGroupAdd, rightsTable::driverGroupEdit, rightsTable::driverGroupDelete },
+    { "truck-groups", rightsTable::truckGroupAdd, rightsTable::truckGroupEdit, rightsTable::truckGroupDelete },
+    { "accounts", rightsTable::accountAdd, rightsTable::accountEdit, rightsTable::accountDelete },
+    { "maintenances", rightsTable::maintenanceAdd, rightsTable::maintenanceEdit, rightsTable::maintenanceDelete },
+    // A pay run stores its rightsTable::settlements with the right to prepare them.
+    { "settlements", rightsTable::settlements, rightsTable::settlementEdit, rightsTable::settlementDelete },
+    { "tolls", rightsTable::tollAdd, rightsTable::tollEdit, rightsTable::tollDelete },
+    { "parts", rightsTable::partAdd, rightsTable::partEdit, rightsTable::partDelete },
+    { "stock-orders", rightsTable::stockOrderAdd, rightsTable::stockOrderEdit, rightsTable::stockOrderDelete },
+    { "work-orders", rightsTable::workOrderAdd, rightsTable::workOrderEdit, rightsTable::workOrderDelete },
+    { "services", rightsTable::servicesAdd, rightsTable::servicesEdit, rightsTable::servicesDelete },
+    { "warehouses", rightsTable::warehousesAdd, rightsTable::warehousesEdit, rightsTable::warehousesDelete },
+    { "transition-orders", rightsTable::transitionOrderAdd, rightsTable::transitionOrderEdit, rightsTable::transitionOrderDelete },
+    { "tickets", rightsTable::ticketsAdd, rightsTable::ticketsEdit, rightsTable::ticketsDelete },
+    { "accidents", rightsTable::accidentsAdd, rightsTable::accidentsEdit, rightsTable::accidentsDelete },
+    { "inspections", rightsTable::inspectionsAdd, rightsTable::inspectionsEdit, rightsTable::inspectionsDelete },
+    { "vehicle-inspections", rightsTable::vehicleInspectionAdd, rightsTable::vehicleInspectionEdit, rightsTable::vehicleInspectionDelete },
+    { "multipoint-inspections", rightsTable::multiPointInspectionAdd, rightsTable::multiPointInspectionEdit, rightsTable::multiPointInspectionDelete },
+    { "fuel-cards", rightsTable::fuelCardsAdd, rightsTable::fuelCardsEdit, rightsTable::fuelCardsDelete },
+    { "vendors", rightsTable::vendorAdd, rightsTable::vendorEdit, rightsTable::vendorDelete },
+    { "transponders", rightsTable::transpondersAdd, rightsTable::transpondersEdit, rightsTable::transpondersDelete },
+    { "quickbooks-providers", rightsTable::quickBooks, rightsTable::quickBooks, rightsTable::quickBooks },
+    { "wire-codes", rightsTable::wireCodesAdd, rightsTable::wireCodesEdit, rightsTable::wireCodesDelete },
+    { "charges-codes", rightsTable::chargesCodesAdd, rightsTable::chargesCodesEdit, rightsTable::chargesCodesDelete },
     // The files of vendors and invoicing companies have rights of their own.
-    { "vendors/files", vendorFilesEdit, vendorFilesEdit, vendorFilesEdit },
-    { "companies/files", companyFilesEdit, companyFilesEdit, companyFilesEdit },
+    { "vendors/files", rightsTable::vendorFilesEdit, rightsTable::vendorFilesEdit, rightsTable::vendorFilesEdit },
+    { "companies/files", rightsTable::companyFilesEdit, rightsTable::companyFilesEdit, rightsTable::companyFilesEdit },
     // Open to every user of the company.
     { "table-fields" },
     { "table-tabs" },
@@ -173,26 +172,26 @@ struct FieldRow
 // member's SSN is read with the staff view right, bank data with the view
 // right of its vendor, invoicing company or settlement.
 const FieldRow fieldTable[] = {
-    { "drivers", "ssn", driverFinancialDataView, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "taxForm", driverFinancialDataView, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payMethod", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payToOwnerId", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payValueOwner", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payValue", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payToId", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "payValue2", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "stopFeeRate", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "fuelDiscount", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "fuelDiscountType", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "drivers", "stopFeeTypes", 0, { driverFinancialDataView, driverFinancialDataEdit } },
-    { "customers", "creditLimit", 0, { customerEditCreditLimit } },
-    { "users", "ssn", userView, {} },
-    { "vendors", "accountNumber", vendorView, {} },
-    { "vendors", "routing", vendorView, {} },
-    { "companies", "accountNumber", companyView, {} },
-    { "companies", "routing", companyView, {} },
-    { "settlements", "accountNumber", settlementView, {} },
-    { "settlements", "routingNumber", settlementView, {} },
+    { "drivers", "ssn", rightsTable::driverFinancialDataView, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "taxForm", rightsTable::driverFinancialDataView, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payMethod", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payToOwnerId", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payValueOwner", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payValue", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payToId", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "payValue2", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "stopFeeRate", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "fuelDiscount", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "fuelDiscountType", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "drivers", "stopFeeTypes", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
+    { "customers", "creditLimit", 0, { rightsTable::customerEditCreditLimit } },
+    { "users", "ssn", rightsTable::userView, {} },
+    { "vendors", "accountNumber", rightsTable::vendorView, {} },
+    { "vendors", "routing", rightsTable::vendorView, {} },
+    { "companies", "accountNumber", rightsTable::companyView, {} },
+    { "companies", "routing", rightsTable::companyView, {} },
+    { "settlements", "accountNumber", rightsTable::settlementView, {} },
+    { "settlements", "routingNumber", rightsTable::settlementView, {} },
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 namespace localserver::gate {
 namespace {
 
-constexpr int companyEdit = 41;
-constexpr int settlements = 111;
+constexpr int routeRightsCompanyEdit = 41;
+constexpr int routeRightsSettlements = 111;
 
 struct RouteRow
 {
@@ -30,8 +30,8 @@ constexpr RouteRow routeTable[] = {
     { "DELETE", "(.+)", 0 },
     // an invoicing company's logos
     { "GET", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", 0 },
-    { "POST", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", companyEdit },
-    { "DELETE", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", companyEdit },
+    { "POST", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", routeRightsCompanyEdit },
+    { "DELETE", R"(companies/(\d+)/config-files/(company-logo|invoice-logo|direct-invoice-logo))", routeRightsCompanyEdit },
     // paths registered from tables of their routes
     { "POST", R"(auth/logout)", 0 },
     { "GET", R"(carriers/short-list)", 0 },
@@ -124,7 +124,7 @@ constexpr RouteRow routeTable[] = {
     { "GET", "trucks/short-list", 0 },
     { "GET", "users/coordinators/short-list", 0 },
     // settlements
-    { "POST", "settlements/generate-nacha", settlements },
+    { "POST", "settlements/generate-nacha", routeRightsSettlements },
     // shop
     { "GET", "parts/(\\d+)/cross-reference-parts", 0 },
     { "POST", "parts/(\\d+)/cross-reference-parts", 0 },
