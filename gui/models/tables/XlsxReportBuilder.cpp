@@ -1,6 +1,7 @@
 #include "XlsxReportBuilder.h"
 
 #include "ExportedTable.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/converters/PlainDecimal.h"
 #include "tools/converters/XlsxWriterFunctions.h"
@@ -8,6 +9,7 @@
 #include "tools/platform/LoadableModule.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -48,6 +50,15 @@ qsizetype cutLength(QStringView text, qsizetype length)
 QString cut(const QString &text, qsizetype length)
 {
     return text.left(cutLength(text, length));
+}
+
+// A date format of the window ("MM/dd/yyyy hh:mm AP") as the sheet's
+// number format ("mm/dd/yyyy hh:mm AM/PM").
+QString sheetDateFormat(const QString &qtFormat)
+{
+    QString out = qtFormat.toLower();
+    out.replace(QStringLiteral("ap"), QStringLiteral("AM/PM"));
+    return out.isEmpty() ? QStringLiteral("m/d/yyyy") : out;
 }
 
 QString cleanSheetName(QString name)
@@ -102,6 +113,7 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
 
     const QList<int> &columns = table.columns();
     lxw_format *headerFormat = format(true, Alignment::Center, QString());
+    QList<QList<QString>> footers; // per line under the header, per column
     lxw_worksheet *sheet = currentSheet();
     for (int column : columns) {
         const int width = table.headerWidth(column);
@@ -110,7 +122,15 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
             xlsx()->worksheet_set_column(
                 sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
         }
-        writeString(1, currentColumn, table.headerText(column), headerFormat);
+        // A header is its title; the figures a report prints under it
+        // ("Total: $13,360.00", "Avg.: ...") go into rows under the table.
+        const QStringList lines = table.headerText(column).split(QLatin1Char('\n'));
+        writeString(1, currentColumn, lines.first(), headerFormat);
+        for (qsizetype k = 1; k < lines.size(); ++k) {
+            if (footers.size() < k)
+                footers.append(QList<QString>(columns.size()));
+            footers[k - 1][currentColumn - 1] = lines.at(k).trimmed();
+        }
         ++currentColumn;
     }
 
@@ -135,6 +155,10 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
             && !locale.numberOptions().testFlag(QLocale::RejectGroupSeparator)
         ? groupText.at(0)
         : QChar();
+    const QString dateFormat
+        = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateFormat, 0);
+    const QString dateTimeFormat
+        = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat, 0);
     const auto readDouble = [&](const QString &text) {
         double value = 0;
         return plainNumbers && PlainDecimal::read(text, value, group) ? value : locale.toDouble(text);
@@ -158,6 +182,10 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         if (type == SqlTableColumn::Money)
             numberFormat
                 = QStringLiteral("[$$]#,##0.") + QString(qMax(table.precision(column), 0), QLatin1Char('0'));
+        else if (type == SqlTableColumn::Date)
+            numberFormat = sheetDateFormat(dateFormat);
+        else if (type == SqlTableColumn::DateTime)
+            numberFormat = sheetDateFormat(dateTimeFormat);
         writes.append({ column, type, format(false, alignment, numberFormat) });
     }
 
@@ -169,6 +197,21 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
             const ColumnWrite &write = writes.at(i);
             const int sheetColumn = 1 + int(i);
             const QVariant value = table.display(row, write.column);
+            // A blank cell of the window stays blank, never a 0.
+            if (value.toString().isEmpty() && value.typeId() != QMetaType::Bool)
+                continue;
+            if (write.type == SqlTableColumn::Date || write.type == SqlTableColumn::DateTime) {
+                // A date is the sheet's date, shown in the window's format.
+                const QDateTime at = write.type == SqlTableColumn::Date
+                    ? QDateTime(QDate::fromString(value.toString(), dateFormat), QTime(0, 0))
+                    : QDateTime::fromString(value.toString(), dateTimeFormat);
+                if (at.isValid()) {
+                    writeDateTime(sheetRow, sheetColumn, at, write.format);
+                    continue;
+                }
+                writeString(sheetRow, sheetColumn, value.toString(), nullptr);
+                continue;
+            }
             if (write.type == SqlTableColumn::Money)
                 writeNumber(
                     sheetRow, sheetColumn, MoneyConverter::string2Money(value.toString()), write.format);
@@ -178,8 +221,38 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
                 writeValue(sheetRow, sheetColumn, value, write.format);
         }
     }
+    // The header's figures, a row each: a money or number figure as a
+    // number in its column's format, its label ("Total") in the first
+    // column that has no figure of its own.
+    int footerRow = 2 + rows;
+    for (const QList<QString> &line : footers) {
+        QString label;
+        int free = -1;
+        for (qsizetype i = 0; i < writes.size(); ++i) {
+            const QString text = line.value(i);
+            if (text.isEmpty()) {
+                if (free < 0)
+                    free = int(i);
+                continue;
+            }
+            const qsizetype colon = text.indexOf(QLatin1Char(':'));
+            const QString figure = colon >= 0 ? text.mid(colon + 1).trimmed() : text;
+            if (label.isEmpty() && colon > 0)
+                label = text.left(colon).trimmed();
+            const ColumnWrite &write = writes.at(i);
+            if (write.type == SqlTableColumn::Money)
+                writeNumber(footerRow, 1 + int(i), MoneyConverter::string2Money(figure), write.format);
+            else if (write.type == SqlTableColumn::Double || write.type == SqlTableColumn::Integer)
+                writeNumber(footerRow, 1 + int(i), readDouble(figure), write.format);
+            else
+                writeString(footerRow, 1 + int(i), text, nullptr);
+        }
+        if (free >= 0 && !label.isEmpty())
+            writeString(footerRow, 1 + free, label, format(true, Alignment::General, QString()));
+        ++footerRow;
+    }
     // The next text() lands in column 1 under the table.
-    currentRow = writes.isEmpty() ? 2 : 2 + rows;
+    currentRow = writes.isEmpty() ? 2 : footerRow;
     currentColumn = 1;
     return *this;
 }
@@ -326,6 +399,24 @@ void XlsxReportBuilder::writeValue(int row, int column, const QVariant &value, l
     default:
         writeString(row, column, value.toString(), format);
     }
+}
+
+void XlsxReportBuilder::writeDateTime(int row, int column, const QDateTime &at, lxw_format *format)
+{
+    lxw_worksheet *sheet = currentSheet();
+    if (!sheet || !checkRow(row))
+        return;
+    lxw_datetime when {};
+    when.year = at.date().year();
+    when.month = at.date().month();
+    when.day = at.date().day();
+    when.hour = at.time().hour();
+    when.min = at.time().minute();
+    when.sec = at.time().second();
+    const lxw_error result
+        = xlsx()->worksheet_write_datetime(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), &when, format);
+    if (result != LXW_NO_ERROR)
+        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(xlsx()->lxw_strerror(result))));
 }
 
 void XlsxReportBuilder::writeNumber(int row, int column, double number, lxw_format *format)

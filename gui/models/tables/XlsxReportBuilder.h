@@ -10,6 +10,7 @@
 #include <memory>
 
 class ExportedTable;
+class QDateTime;
 class QTemporaryDir;
 class TableModel;
 struct lxw_workbook;
@@ -56,6 +57,7 @@ private:
     lxw_format *format(bool bold, Alignment alignment, const QString &numberFormat);
     void writeString(int row, int column, const QString &text, lxw_format *format);
     void writeNumber(int row, int column, double number, lxw_format *format);
+    void writeDateTime(int row, int column, const QDateTime &at, lxw_format *format);
     // A display value as it stands: numbers as numbers, the rest as text.
     void writeValue(int row, int column, const QVariant &value, lxw_format *format);
     bool checkRow(int row);

@@ -21,6 +21,7 @@ struct XlsxWriterFunctions
     decltype(&::format_set_align) format_set_align;
     decltype(&::format_set_num_format) format_set_num_format;
     decltype(&::lxw_strerror) lxw_strerror;
+    decltype(&::worksheet_write_datetime) worksheet_write_datetime;
 };
 
 // The module's entry point: the functions, valid as long as the process.

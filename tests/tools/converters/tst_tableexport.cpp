@@ -135,7 +135,13 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("E2").numberFormat, QStringLiteral("[$$]#,##0.00"));
         QCOMPARE(sheet.cell("F2").value,
             QVariant(server->record(DemoAccounts::northwind, "orders", 1).value("miles").toDouble()));
-        QCOMPARE(sheet.cells.size(), 6 * (1 + orderCount));
+        // A header is its title; its total is a row of numbers under the rows.
+        QCOMPARE(sheet.cell("E1").value, QVariant("Rate"));
+        const QString totals = QString::number(2 + orderCount);
+        QCOMPARE(sheet.cell("A" + totals).value, QVariant("Total"));
+        QVERIFY(sheet.cell("E" + totals).value.toDouble() > 1850.0);
+        QCOMPARE(sheet.cell("E" + totals).numberFormat, QStringLiteral("[$$]#,##0.00"));
+        QCOMPARE(sheet.cells.size(), 6 * (1 + orderCount) + 6);
     }
 
     void pdf()

@@ -3,6 +3,7 @@
 
 #include "common/TestEnvironment.h"
 #include "models/tables/XlsxReportBuilder.h"
+#include "tools/configuration/ConfigurationManager.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -44,6 +45,10 @@ private Q_SLOTS:
     {
         environment = std::make_unique<TestEnvironment>();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
     }
 
     void sheetNames()
@@ -80,10 +85,14 @@ private Q_SLOTS:
         XlsxReportBuilder builder;
         const XlsxWorkbook workbook(builder.table("Report", table.exported()).generate());
         const XlsxWorkbook::Sheet sheet = workbook.sheet("Report");
-        // A table without rows: the header row only, bold and centred.
-        QCOMPARE(sheet.cells.size(), 3);
+        // A table without rows: the header row, bold and centred; a header
+        // is its title, the total it carried a row of its own under it.
+        QCOMPARE(sheet.cells.size(), 5);
         QCOMPARE(sheet.cell("A1").value, QVariant("Driver"));
-        QCOMPARE(sheet.cell("B1").value, QVariant("Pay\nTotal: $5.00"));
+        QCOMPARE(sheet.cell("B1").value, QVariant("Pay"));
+        QCOMPARE(sheet.cell("A2").value, QVariant("Total"));
+        QCOMPARE(sheet.cell("B2").value, QVariant(5.0));
+        QCOMPARE(sheet.cell("B2").numberFormat, QStringLiteral("[$$]#,##0.00"));
         QCOMPARE(sheet.cell("C1").value, QVariant("Unsized"));
         for (const char *reference : { "A1", "B1", "C1" }) {
             QVERIFY(sheet.cell(reference).bold);
@@ -120,7 +129,8 @@ private Q_SLOTS:
         }
         QCOMPARE(sheet.cell("C2").value, QVariant(12.0));
         QCOMPARE(sheet.cell("C3").value, QVariant(-3.0));
-        QCOMPARE(sheet.cell("C4").value, QVariant(0.0));
+        // A blank of the window stays blank.
+        QVERIFY(!sheet.cells.contains("C4"));
         QCOMPARE(sheet.cell("C2").numberFormat, QStringLiteral("[$$]#,##0."));
         QCOMPARE(sheet.cell("C2").alignment, QStringLiteral("center"));
         // Double: read in the default locale, 0 when it is no number.
@@ -129,14 +139,39 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("D4").value, QVariant(0.25));
         QCOMPARE(sheet.cell("D2").alignment, QString());
         QCOMPARE(sheet.cell("D2").numberFormat, QString());
-        // Other types: the text the table shows.
-        QCOMPARE(sheet.cell("E2").value, QVariant("5/1/2026"));
+        // Dates: the sheet's dates (serial days) in the window's format.
+        QCOMPARE(sheet.cell("E2").value, QVariant(46143.0));
+        QCOMPARE(sheet.cell("E2").numberFormat, QStringLiteral("m/d/yyyy"));
+        QCOMPARE(sheet.cell("E4").value, QVariant(46144.0));
+        QVERIFY(!sheet.cells.contains("E3"));
         // The longest text a cell can hold.
         QCOMPARE(sheet.cell("A4").value.toString().size(), 32767);
 
         // One format per distinct look: the default, the header and one per
         // data column but the general one of "Rate".
         QCOMPARE(workbook.formatCount(), 1 + 1 + 4);
+    }
+
+    // A report's date-time and its header figures as a reader sees them.
+    void dateTimesAndHeaderFigures()
+    {
+        ReportTable table({ { "Truck" }, { "Delivered", SqlTableColumn::DateTime, 2, Qt::AlignHCenter },
+                              { "Order Rate\nTotal: $13,360.00\nAvg.: $3,340.00", SqlTableColumn::Money, 2,
+                                  Qt::AlignRight } },
+            { { "101", "12/29/2026 13:45", "$10,000.00" }, { "102", "", "$3,360.00" } });
+        XlsxReportBuilder builder;
+        const XlsxWorkbook workbook(builder.table("Trucks", table.exported()).generate());
+        const XlsxWorkbook::Sheet sheet = workbook.sheet("Trucks");
+        QCOMPARE(sheet.cell("B1").value, QVariant("Delivered"));
+        QCOMPARE(sheet.cell("C1").value, QVariant("Order Rate"));
+        // 46385 is 12/29/2026; 13:45 is 0.572916... of a day.
+        QVERIFY(std::abs(sheet.cell("B2").value.toDouble() - (46385 + (13 * 60 + 45) / 1440.0)) < 1e-6);
+        QCOMPARE(sheet.cell("B2").numberFormat, QStringLiteral("m/d/yyyy h:mm"));
+        QVERIFY(!sheet.cells.contains("B3"));
+        QCOMPARE(sheet.cell("A4").value, QVariant("Total"));
+        QCOMPARE(sheet.cell("C4").value, QVariant(13360.0));
+        QCOMPARE(sheet.cell("A5").value, QVariant("Avg."));
+        QCOMPARE(sheet.cell("C5").value, QVariant(3340.0));
     }
 
     void formatsAreShared()

@@ -20,6 +20,7 @@ extern "C" Q_DECL_EXPORT const XlsxWriterFunctions *ferrowXlsxWriter()
         &::format_set_align,
         &::format_set_num_format,
         &::lxw_strerror,
+        &::worksheet_write_datetime,
     };
     return &functions;
 }
