@@ -1,5 +1,7 @@
 // Request bodies: JsonBody either reads an object within its depth limit or
 // refuses with HttpError 400; the typed getters refuse a wrong type with 400.
+// The routes' own reading (parseOrDiscarded) refuses too deep a value with
+// 400 and hands back anything else within the limit or discarded.
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 
@@ -25,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text(reinterpret_cast<const char *>(data), size);
     if (const auto value = JsonBody::parseValue(text); value && depth(*value) > JsonBody::maximumDepth + 1)
         std::abort();
+    try {
+        const nlohmann::json any = JsonBody::parseOrDiscarded(text);
+        if (!any.is_discarded() && depth(any) > JsonBody::maximumDepth + 1)
+            std::abort();
+    } catch (const HttpError &e) {
+        if (e.status() != 400)
+            std::abort();
+    }
     try {
         const JsonBody body = JsonBody::parse(text);
         if (!body.json().is_object())

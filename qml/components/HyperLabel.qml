@@ -2,10 +2,16 @@ import QtQuick
 
 // A label of rich text with clickable links: a bare web address becomes a
 // link, the link under the mouse is underlined, and "Copy" copies the text
-// without its tags. Callers act on linkActivated(link).
+// without its tags. Callers act on linkActivated(link). Other people's
+// text (othersText) is shown as plain text with links that show the
+// address they open.
 LabelCopyable {
     id: root
 
+    // The text is other people's (a stored value): its markup shows as it
+    // was typed, never as markup, and each of its links (an anchor or a bare
+    // web address) shows the address it opens as its text.
+    property bool othersText: false
     // Rich text with anchors, plain text, or one bare web address.
     property string richText: ""
 
@@ -13,7 +19,7 @@ LabelCopyable {
         return value.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/'/g, "&#39;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
     }
     function getTextToCopy() {
-        return plainText(richText);
+        return plainText(othersText ? linkifiedText() : richText);
     }
     function hasAnchor(value) {
         return /<a\b/i.test(value);
@@ -21,11 +27,45 @@ LabelCopyable {
     function isPlainUrl(value) {
         return /^https?:\/\/\S+$/i.test(value);
     }
+    // An anchor whose text and target are the one address.
+    function linkTo(address) {
+        const escaped = escapeHtml(address);
+        return "<a href=\"" + escaped + "\">" + escaped + "</a>";
+    }
+    // Escaped text in which each bare web address is a link.
+    function linkedAddresses(value) {
+        const address = /https?:\/\/[^\s"'<>]+/gi;
+        let out = "";
+        let last = 0;
+        let match;
+        while ((match = address.exec(value)) !== null) {
+            out += escapeHtml(value.slice(last, match.index)) + linkTo(match[0]);
+            last = address.lastIndex;
+        }
+        return out + escapeHtml(value.slice(last));
+    }
     function linkifiedText() {
+        if (othersText)
+            return plainWithLinks(richText);
         if (hasAnchor(richText) || !isPlainUrl(richText))
             return richText;
         const address = escapeHtml(richText);
         return "<a href=\"" + address + "\">" + address + "</a>";
+    }
+    // Other people's text as markup that shows it plainly: an anchor becomes
+    // a link that shows its own address (whatever text it wrapped), a bare
+    // web address a link, and everything else is escaped.
+    function plainWithLinks(value) {
+        const anchor = /<a\b[^>]*?\bhref\s*=\s*(?:"([^"]*)"|'([^']*)')[^>]*>[\s\S]*?<\/a\s*>/gi;
+        let out = "";
+        let last = 0;
+        let match;
+        while ((match = anchor.exec(value)) !== null) {
+            out += linkedAddresses(value.slice(last, match.index));
+            out += linkTo(plainText(match[1] !== undefined ? match[1] : match[2]));
+            last = anchor.lastIndex;
+        }
+        return out + linkedAddresses(value.slice(last));
     }
     function plainText(value) {
         return value.replace(/<[^>]*>/g, "").replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");

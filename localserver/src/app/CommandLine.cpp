@@ -33,7 +33,7 @@ std::string CommandLine::usage()
            "  --test-hooks           serve the test-only paths under /test/\n"
            "  --token-lifetime S     access-token lifetime in seconds (default 3600)\n"
            "  --keep-alive-ms MS     event-stream keep-alive interval (default 25000)\n"
-           "  --threads N            worker threads; each open event stream takes one (default 64)\n"
+           "  --threads N            worker threads that answer requests (default 64)\n"
            "  --max-body BYTES       largest request body accepted (default 33554432)\n"
            "  --hash-cost standard|minimum\n"
            "                         Argon2id cost of stored passwords (default: minimum\n"

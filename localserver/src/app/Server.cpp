@@ -66,6 +66,7 @@
 #include "gate/Caller.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
+#include "http/HttpServer.h"
 #include "http/Responses.h"
 #include "imports/ImportRoutes.h"
 #include "jobs/JobQueue.h"
@@ -167,6 +168,14 @@ std::unique_ptr<Database> openDatabase(const ServerOptions &options)
     return Database::openFile(options.dataDir / databaseFile);
 }
 
+HttpServer::Limits httpLimits(const ServerOptions &options)
+{
+    HttpServer::Limits limits;
+    limits.workers = std::size_t(options.threads);
+    limits.headDeadline = options.headDeadline;
+    return limits;
+}
+
 std::string signingSecret(const ServerOptions &options)
 {
     return options.memory ? SigningSecret::generate() : SigningSecret::loadOrCreate(options.dataDir);
@@ -203,7 +212,7 @@ struct Server::Parts
         , codes(*db, clock, crypto::hmacSha256(secret, "verification codes"))
         , tokens(*db, clock, accounts, secret, o.tokenLifetime)
         , events(*db, clock)
-        , stream(events, tokens, o.keepAlive)
+        , stream(events, tokens, o.keepAlive, o.maxEventStreams)
         , cipher(PacketKey::fromDeployment())
         , reply(cipher, FERROW_LOCALSERVER_VERSION)
         , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events, accounts) : nullptr)
@@ -293,7 +302,7 @@ struct Server::Parts
     LoginReply reply;
     std::unique_ptr<TestHooks> hooks;
     CodeMailer mailer;
-    httplib::Server http;
+    HttpServer http { httpLimits(options) };
     // The HTTP server ignores a stop that comes before it serves: run() and
     // stop() tell each other (see stop()).
     std::atomic<bool> runStarted { false };
@@ -454,14 +463,7 @@ Server::Server(const ServerOptions &options)
     }
 
     auto &http = m->http;
-    const int threads = options.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
-    http.set_keep_alive_timeout(1);
-    // Headers and body leave in separate writes: without this, Nagle's
-    // algorithm and the peer's delayed ACK hold each answer back ~40 ms.
-    http.set_tcp_nodelay(true);
-    http.set_read_timeout(10);
-    http.set_write_timeout(10);
+    // Workers, time-outs and keep-alive are the HttpServer's (httpLimits).
     http.set_payload_max_length(options.maxBodyBytes);
 
     TestHooks *hooks = m->hooks.get();
@@ -754,6 +756,7 @@ void Server::run()
     m->runStarted = true;
     if (!m->stopRequested)
         m->http.listen_after_bind();
+    m->http.finish();
     m->runEnded = true;
 }
 

@@ -20,7 +20,9 @@ struct ServerOptions
     bool verbose = false;          // one log line per request
     std::chrono::seconds tokenLifetime { 3600 };
     std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream
-    int threads = 64;                              // each open event stream holds one
+    int threads = 64;                              // workers that answer requests
+    int maxEventStreams = 512;                     // open event streams of all sessions
+    std::chrono::milliseconds headDeadline { 10000 }; // a request's head, from its first byte
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
     // Where the codes the server would e-mail are appended; empty: nowhere.
     std::filesystem::path mailFile;

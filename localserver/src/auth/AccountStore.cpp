@@ -1,5 +1,6 @@
 #include "auth/AccountStore.h"
 
+#include "auth/EmailAddress.h"
 #include "database/Database.h"
 
 namespace localserver {
@@ -100,6 +101,7 @@ std::optional<Membership> AccountStore::membership(std::int64_t userId, std::str
 
 std::int64_t AccountStore::addUser(const User &u)
 {
+    emailaddress::requireNoControlCharacter(u.email);
     auto guard = m_db.lock();
     m_db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, two_factor, "
                  "must_change_password, policies_accepted, active) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
@@ -143,6 +145,7 @@ void AccountStore::setPoliciesAccepted(std::int64_t userId)
 
 void AccountStore::moveLogin(std::int64_t userId, std::string_view email)
 {
+    emailaddress::requireNoControlCharacter(email);
     auto guard = m_db.lock();
     m_db.prepare("UPDATE users SET email = ?2, password_hash = '', must_change_password = 0 WHERE id = ?1")
         .bindAll(userId, accountStoreTrimmed(email))

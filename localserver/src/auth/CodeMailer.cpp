@@ -1,5 +1,6 @@
 #include "auth/CodeMailer.h"
 
+#include "auth/EmailAddress.h"
 #include "testhooks/Outbox.h"
 #include "util/Log.h"
 #include "util/OwnerOnlyFile.h"
@@ -9,6 +10,12 @@ namespace localserver {
 void CodeMailer::send(const std::string &email, std::int64_t userId, VerificationCodes::Purpose purpose,
     const std::string &code)
 {
+    if (emailaddress::hasControlCharacter(email)) {
+        // Stored before addresses were checked: mailing it would forge lines.
+        log::warning("no " + std::string(VerificationCodes::name(purpose)) + " code mailed to user "
+            + std::to_string(userId) + ": the address holds a control character");
+        return;
+    }
     log::info(std::string(VerificationCodes::name(purpose)) + " code issued for user "
         + std::to_string(userId) + "; this server sends no e-mail");
     if (m_outbox)

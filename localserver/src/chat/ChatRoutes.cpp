@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "events/EventBus.h"
 #include "files/Thumbnailer.h"
+#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -38,7 +39,7 @@ std::int64_t idIn(const nlohmann::json &body, const char *key)
 
 nlohmann::json chatJsonBody(const httplib::Request &req)
 {
-    const auto body = nlohmann::json::parse(req.body.empty() ? std::string("{}") : req.body, nullptr, false);
+    const auto body = JsonBody::parseOrDiscarded(req.body.empty() ? std::string("{}") : req.body);
     if (!body.is_object())
         throw HttpError::badRequest("The body must be a JSON object.");
     return body;

@@ -169,7 +169,7 @@ nlohmann::json CustomerRoutes::document(
     // names are read as for any record.
     httplib::Request read = req;
     if (read.has_param("relations")) {
-        nlohmann::json relations = nlohmann::json::parse(read.get_param_value("relations"), nullptr, false);
+        nlohmann::json relations = JsonBody::parseOrDiscarded(read.get_param_value("relations"));
         if (relations.is_object()) {
             relations.erase("users");
             relations.erase("customerGroups");

@@ -102,8 +102,15 @@ std::unique_ptr<Database> Database::openMemory()
     return open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
 }
 
+void Database::requireLock() const
+{
+    if (!m_mutex.heldHere())
+        throw DatabaseError("the database was used without its lock");
+}
+
 Statement Database::prepare(std::string_view sql)
 {
+    requireLock();
     HashedSql key { std::string(sql), std::hash<std::string_view>()(sql) };
     {
         std::lock_guard guard(m_cacheMutex);
@@ -129,6 +136,9 @@ Statement Database::prepare(std::string_view sql)
 
 void Database::recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt)
 {
+    // A statement may outlive the lock it was used under (declared before
+    // its guard): its reset takes the lock of its own.
+    std::lock_guard lock(m_mutex);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     sqlite3_stmt *evicted = nullptr;
@@ -153,6 +163,7 @@ void Database::recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt)
 
 void Database::exec(std::string_view sql)
 {
+    requireLock();
     char *error = nullptr;
     const std::string text(sql);
     if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -164,11 +175,13 @@ void Database::exec(std::string_view sql)
 
 std::int64_t Database::lastInsertRowId() const
 {
+    requireLock();
     return sqlite3_last_insert_rowid(m_db);
 }
 
 int Database::changes() const
 {
+    requireLock();
     return sqlite3_changes(m_db);
 }
 

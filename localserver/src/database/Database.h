@@ -2,12 +2,14 @@
 
 #include "database/Statement.h"
 
+#include <atomic>
 #include <filesystem>
 #include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +18,44 @@ struct sqlite3_stmt;
 
 namespace localserver {
 
-// The one SQLite connection of the server. Every use holds lock(); the lock
-// is recursive so that a store may call another inside its transaction.
+// The lock of the one connection: recursive, and it knows which thread
+// holds it, so that a use without it is caught where it happens.
+class DatabaseMutex
+{
+public:
+    void lock()
+    {
+        m_mutex.lock();
+        if (m_depth++ == 0)
+            m_holder.store(std::this_thread::get_id());
+    }
+    bool try_lock()
+    {
+        if (!m_mutex.try_lock())
+            return false;
+        if (m_depth++ == 0)
+            m_holder.store(std::this_thread::get_id());
+        return true;
+    }
+    void unlock()
+    {
+        if (--m_depth == 0)
+            m_holder.store(std::thread::id());
+        m_mutex.unlock();
+    }
+    bool heldHere() const { return m_holder.load() == std::this_thread::get_id(); }
+
+private:
+    std::recursive_mutex m_mutex;
+    int m_depth = 0; // changed only by the holder
+    std::atomic<std::thread::id> m_holder;
+};
+
+// The one SQLite connection of the server, opened without SQLite's own
+// mutex: every use holds lock(), which is recursive so that a store may call
+// another inside its transaction. A statement prepared, bound or stepped
+// without it throws DatabaseError (the request answers 500) instead of
+// racing another thread on the connection.
 class Database
 {
 public:
@@ -27,7 +65,9 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
+    [[nodiscard]] std::unique_lock<DatabaseMutex> lock() { return std::unique_lock(m_mutex); }
+    bool lockedHere() const { return m_mutex.heldHere(); }
+    void requireLock() const; // DatabaseError unless this thread holds lock()
 
     Statement prepare(std::string_view sql);
     void exec(std::string_view sql);
@@ -69,7 +109,7 @@ private:
     void recycle(std::string sql, std::size_t hash, sqlite3_stmt *stmt);
 
     sqlite3 *m_db = nullptr;
-    std::recursive_mutex m_mutex;
+    DatabaseMutex m_mutex;
     // Statements prepared before and idle now, by their SQL text: the seeding
     // and the lists ask the same few hundred texts again and again, and
     // SQLite's parsing is most of their cost. When the cache is full, the

@@ -83,6 +83,15 @@ ALTER TABLE memberships ADD COLUMN connect_date TEXT;
 ALTER TABLE memberships ADD COLUMN client_version TEXT;
 ALTER TABLE memberships ADD COLUMN ip_address TEXT;
 )sql",
+    // 3: the number a company's next record of a kind starts from ("Start Orders From")
+    R"sql(
+CREATE TABLE company_id_floors (
+    kind TEXT NOT NULL,
+    tenant_id TEXT NOT NULL,
+    next_id INTEGER NOT NULL,
+    PRIMARY KEY (kind, tenant_id)
+);
+)sql",
 };
 
 } // namespace

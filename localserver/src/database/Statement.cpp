@@ -48,38 +48,50 @@ void check(sqlite3 *db, int rc)
 }
 } // namespace
 
+void Statement::requireLock() const
+{
+    if (m_owner)
+        m_owner->requireLock();
+}
+
 Statement &Statement::bind(int index, std::int64_t value)
 {
+    requireLock();
     check(m_db, sqlite3_bind_int64(m_stmt, index, value));
     return *this;
 }
 
 Statement &Statement::bind(int index, std::string_view text)
 {
+    requireLock();
     check(m_db, sqlite3_bind_text(m_stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
 Statement &Statement::bind(int index, std::nullptr_t)
 {
+    requireLock();
     check(m_db, sqlite3_bind_null(m_stmt, index));
     return *this;
 }
 
 Statement &Statement::bind(int index, double value)
 {
+    requireLock();
     check(m_db, sqlite3_bind_double(m_stmt, index, value));
     return *this;
 }
 
 Statement &Statement::bindBlob(int index, std::string_view bytes)
 {
+    requireLock();
     check(m_db, sqlite3_bind_blob(m_stmt, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT));
     return *this;
 }
 
 bool Statement::step()
 {
+    requireLock();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

@@ -13,7 +13,8 @@ namespace localserver {
 class Database;
 
 // One prepared SQLite statement. Values are always bound, never spliced into
-// the SQL text. Use it while holding the lock of the Database it came from.
+// the SQL text. Use it while holding the lock of the Database it came from:
+// binding or stepping without it throws DatabaseError.
 class Statement
 {
 public:
@@ -60,6 +61,7 @@ public:
 
 private:
     friend class Database;
+    void requireLock() const; // a statement of a Database is used under its lock
     // A statement of the database's cache: handed back to it when done.
     Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql, std::size_t hash);
 

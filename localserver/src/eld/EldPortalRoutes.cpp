@@ -5,6 +5,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
+#include "trailers/FleetRights.h"
 #include "tokens/TokenPair.h"
 #include "util/Crypto.h"
 
@@ -65,6 +66,15 @@ std::string eldPortalEscapeHtml(const std::string &text)
     return out;
 }
 
+// This server's own address as the request reached it; a request's Host
+// header is the caller's to choose and never names the portal.
+std::string eldPortalOrigin(const httplib::Request &req)
+{
+    const std::string &address = req.local_addr;
+    return "http://" + (address.find(':') != std::string::npos ? "[" + address + "]" : address) + ":"
+        + std::to_string(req.local_port);
+}
+
 std::string cookieValue(const httplib::Request &req, const std::string &name)
 {
     const std::string header = req.get_header_value("Cookie");
@@ -89,6 +99,9 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
 {
     api.get("main/gpstab-view/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            // The portal's login opens the provider's portal: only for those
+            // who may use the ELD menu.
+            fleetright::require(m_accounts, session, eldRight, "open the ELD portal");
             const std::string id = req.matches[1];
             nlohmann::json rows = nlohmann::json::array();
             nlohmann::json portals = nlohmann::json::array();
@@ -109,7 +122,7 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
                     m_issued[{ login, password }] = session.tenantId;
                 }
                 rows.push_back({ { "id", portal["id"] }, { "name", portal.value("name", "") },
-                    { "host", "http://" + req.get_header_value("Host") + portalPath }, { "login", login },
+                    { "host", eldPortalOrigin(req) + portalPath }, { "login", login },
                     { "password", m_cipher.encryptToBase64(password) } });
             }
             sendJson(res, 200, rows);

@@ -27,7 +27,8 @@ class PacketCipher;
 //   GET main/gpstab-view/<id>   [{id, name, host, login, password}] of the
 //       tenant's active ELD account <id> (the portal lookup, or else the
 //       tenant setting "eldPortals"), the password as a Base64 secret
-//       packet; [] for an unknown id. The host is this server's portal.
+//       packet; [] for an unknown id; 403 without the ELD right. The host
+//       is this server's portal at the address the request reached.
 //   /eld-portal/login           the sign-in form: inputs "mat-input-0" and
 //       "mat-input-1", a ".login-btn" button that posts {login, password}
 //       as JSON to "session"
@@ -43,6 +44,7 @@ class EldPortalRoutes
 {
 public:
     static constexpr const char *portalPath = "/eld-portal";
+    static constexpr int eldRight = 110; // the ELD menu's right; administrators hold every right
     static constexpr const char *cookieName = "eld_portal_session";
 
     EldPortalRoutes(const AccountStore &accounts, const PacketCipher &cipher)

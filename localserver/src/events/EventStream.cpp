@@ -1,6 +1,8 @@
 #include "events/EventStream.h"
 
 #include "events/EventBus.h"
+#include "http/HttpError.h"
+#include "http/HttpServer.h"
 #include "tokens/TokenService.h"
 
 #include <httplib.h>
@@ -31,12 +33,53 @@ std::string block(const Event &event)
         + "\ndata: " + payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n\n";
 }
 
+// How often a quiet stream looks whether its reader is still there.
+constexpr std::chrono::milliseconds eventStreamReaderCheck { 1000 };
+
 } // namespace
+
+class EventStream::Slot
+{
+public:
+    Slot(EventStream &owner, std::string sessionId)
+        : m_owner(owner)
+        , m_sessionId(std::move(sessionId))
+    { }
+    ~Slot()
+    {
+        std::lock_guard lock(m_owner.m_slotsMutex);
+        --m_owner.m_open;
+        if (--m_owner.m_perSession[m_sessionId] <= 0)
+            m_owner.m_perSession.erase(m_sessionId);
+    }
+
+private:
+    EventStream &m_owner;
+    std::string m_sessionId;
+};
+
+std::shared_ptr<EventStream::Slot> EventStream::takeSlot(const Session &session)
+{
+    std::lock_guard lock(m_slotsMutex);
+    if (m_open >= m_maxStreams)
+        throw HttpError(503, "The service has as many event streams open as it can hold; try again later.");
+    int &mine = m_perSession[session.id];
+    if (mine >= perSession)
+        throw HttpError(429,
+            "This session has " + std::to_string(perSession) + " event streams open already; close one first.");
+    ++mine;
+    ++m_open;
+    return std::make_shared<Slot>(*this, session.id);
+}
 
 void EventStream::serve(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
     auto state = std::make_shared<State>();
     state->session = session;
+    state->slot = takeSlot(session);
+    // The stream answers for as long as it is open: its worker leaves the
+    // pool that answers requests, which starts another in its place.
+    HttpServer::leaveWorkerPool();
     // An id from before a restart of an in-memory server (or any id beyond
     // the newest) would hold back every event up to it: start afresh then.
     const std::int64_t newest = m_bus.lastId(session.tenantId);
@@ -64,7 +107,21 @@ bool EventStream::next(State &state, httplib::DataSink &sink)
         static const std::string hello = ": connected\n\n";
         return sink.write(hello.data(), hello.size());
     }
-    const auto events = m_bus.waitAfter(state.session.tenantId, state.cursor, m_keepAlive);
+    // Waits for the keep-alive interval in short steps, so that a stream
+    // whose reader has gone ends (and frees its slot) within a step.
+    const auto until = std::chrono::steady_clock::now() + m_keepAlive;
+    std::vector<Event> events;
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        events = m_bus.waitAfter(state.session.tenantId, state.cursor, std::min(left, eventStreamReaderCheck));
+        if (!events.empty() || m_bus.isShutDown())
+            break;
+        if (!sink.is_writable())
+            return false;
+    }
     if (m_bus.isShutDown() || !m_tokens.sessionLive(state.session.id)) {
         sink.done();
         return true;

@@ -5,6 +5,10 @@
 #include "tokens/TokenPair.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 namespace httplib {
 class DataSink;
@@ -21,31 +25,44 @@ class TokenService;
 // Each event is a block of an "id:" line and a "data:" line holding
 // {"action": code, "data": {...}}; a ":" comment goes out whenever nothing
 // happened for the keep-alive interval. With "Last-Event-ID" the stream first
-// replays what came after that id. It ends when its session ends.
+// replays what came after that id. It ends when its session ends or its
+// reader goes. A session holds at most `perSession` streams (429 beyond),
+// the service at most `maxStreams` (503 beyond); a stream holds no worker
+// that answers requests.
 class EventStream
 {
 public:
-    EventStream(EventBus &bus, const TokenService &tokens, std::chrono::milliseconds keepAlive)
+    static constexpr int perSession = 8;
+
+    EventStream(EventBus &bus, const TokenService &tokens, std::chrono::milliseconds keepAlive, int maxStreams)
         : m_bus(bus)
         , m_tokens(tokens)
         , m_keepAlive(keepAlive)
+        , m_maxStreams(maxStreams)
     { }
 
     void serve(const Session &session, const httplib::Request &req, httplib::Response &res);
 
 private:
+    class Slot; // one open stream, counted while it lives
     struct State
     {
         Session session;
         std::int64_t cursor = 0;
         bool greeted = false;
+        std::shared_ptr<Slot> slot;
     };
+    std::shared_ptr<Slot> takeSlot(const Session &session);
     // Writes what is due on the stream: the greeting, events, or a keep-alive.
     bool next(State &state, httplib::DataSink &sink);
 
     EventBus &m_bus;
     const TokenService &m_tokens;
     std::chrono::milliseconds m_keepAlive;
+    int m_maxStreams;
+    std::mutex m_slotsMutex;
+    std::map<std::string, int> m_perSession;
+    int m_open = 0;
 };
 
 } // namespace localserver

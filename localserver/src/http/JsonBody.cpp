@@ -13,6 +13,8 @@ struct TooDeep
 {
 };
 
+constexpr const char *jsonBodyTooDeep = "The request is nested too deeply.";
+
 std::string fieldError(const char *key, const char *what)
 {
     return std::string("The field \"") + key + "\" " + what + ".";
@@ -44,6 +46,16 @@ std::optional<nlohmann::json> JsonBody::parseValue(const std::string &text)
     return std::nullopt;
 }
 
+nlohmann::json JsonBody::parseOrDiscarded(const std::string &text)
+{
+    try {
+        return parseLimited(text);
+    } catch (const TooDeep &) {
+        throw HttpError::badRequest(jsonBodyTooDeep);
+    } catch (const nlohmann::json::exception &) { }
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+}
+
 JsonBody JsonBody::parse(const std::string &text)
 {
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }))
@@ -52,7 +64,7 @@ JsonBody JsonBody::parse(const std::string &text)
     try {
         json = parseLimited(text);
     } catch (const TooDeep &) {
-        throw HttpError::badRequest("The request body is nested too deeply.");
+        throw HttpError::badRequest(jsonBodyTooDeep);
     } catch (const nlohmann::json::exception &) {
         throw HttpError::badRequest("The request body is not valid JSON.");
     }

@@ -22,6 +22,11 @@ public:
     static JsonBody parse(const std::string &text);
     // Any JSON value within the depth limit; nullopt for anything else.
     static std::optional<nlohmann::json> parseValue(const std::string &text);
+    // Any JSON value of a request (a body or a JSON query item): one nested
+    // too deeply throws HttpError 400, one that is no JSON comes back
+    // discarded, for the route to answer in its own words. Every route
+    // that reads outside JSON reads it through here or parse().
+    static nlohmann::json parseOrDiscarded(const std::string &text);
 
     std::string requiredString(const char *key) const;                // present, a string, not blank
     std::optional<std::string> optionalString(const char *key) const; // absent or null: nullopt

@@ -3,6 +3,7 @@
 #include "exports/ExportTable.h"
 #include "files/FileNames.h"
 #include "gate/Gate.h"
+#include "http/JsonBody.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "imports/CsvReader.h"
@@ -128,8 +129,8 @@ nlohmann::json sampleValue(const FieldSpec &field)
 bool containsId(const nlohmann::json &ids, std::int64_t id)
 {
     if (ids.is_string()) {
-        const auto parsed = nlohmann::json::parse(ids.get<std::string>(), nullptr, false);
-        return !parsed.is_discarded() && containsId(parsed, id);
+        const auto parsed = JsonBody::parseValue(ids.get<std::string>());
+        return parsed && containsId(*parsed, id);
     }
     if (!ids.is_array())
         return false;
@@ -237,7 +238,7 @@ void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req
 void ImportRoutes::parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &kind = target.scope.kind->path;
-    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    const auto body = JsonBody::parseOrDiscarded(req.body);
     if ((kind != "drivers" && kind != "trucks") || !body.is_object() || !body.contains("providerId"))
         throw HttpError::badRequest("An import file goes as multipart form data in the part \"file\".");
     const auto &id = body["providerId"];
@@ -255,7 +256,7 @@ void ImportRoutes::parseProvider(const RecordTarget &target, const httplib::Requ
 
 void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const auto records = nlohmann::json::parse(req.body, nullptr, false);
+    const auto records = JsonBody::parseOrDiscarded(req.body);
     if (!records.is_array())
         throw HttpError::badRequest("An import save is a JSON array of records.");
     if (records.size() > ImportBulk::maxRecords)

@@ -2,6 +2,7 @@
 
 #include "files/FileStore.h"
 #include "events/EventBus.h"
+#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -119,7 +120,7 @@ bool VehicleInspectionRoutes::multipoint(
     }
     if (req.method != "GET" || !req.has_param("relations"))
         return false;
-    const auto named = nlohmann::json::parse(req.get_param_value("relations"), nullptr, false);
+    const auto named = JsonBody::parseOrDiscarded(req.get_param_value("relations"));
     if (!named.is_object() || !named.contains("workOrders"))
         return false;
     // The work order is found by the inspection it names; the other

@@ -6,6 +6,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
 
@@ -114,6 +115,7 @@ void HighlightSetRoutes::registerOn(Api &api)
                                     : JsonBody::parseValue(req.body);
             if (!rows)
                 throw HttpError::badRequest("A bulk request is a JSON array of records.");
+            RecordRoutes::requireBulkSize(*rows);
             checkRules(*rows);
             nlohmann::json kept = nlohmann::json::array();
             for (const auto &row : *rows) {

@@ -7,7 +7,9 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/CompanyIds.h"
 #include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
 
@@ -105,10 +107,11 @@ void PreferenceRoutes::registerOn(Api &api)
 {
     api.post("preferences/bulk",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto rows = JsonBody::parseValue(req.body);
-            if (!rows)
+            const nlohmann::json rows = JsonBody::parseOrDiscarded(req.body);
+            if (rows.is_discarded())
                 throw HttpError::badRequest("The body must be a list of settings.");
-            saveBulk(session, *rows);
+            RecordRoutes::requireBulkSize(rows);
+            saveBulk(session, rows);
             sendJson(res, 200, { { "success", true } });
         });
     api.post("preferences/default-order-id",
@@ -225,20 +228,19 @@ void PreferenceRoutes::setNextOrderId(const Session &session, const nlohmann::js
         || it->get<std::int64_t>() < 1)
         throw HttpError::badRequest("\"orderId\" must be a whole number above 0.");
     const std::int64_t next = it->get<std::int64_t>();
-    const std::string table = "\"" + m_store.kinds().get("orders").table() + "\"";
+    const RecordKind &orders = m_store.kinds().get("orders");
     Database &db = m_store.database();
     db.transaction([&] {
-        // A placeholder row that belongs to no company holds the number
-        // below the next one; a new order then takes the next.
-        db.prepare("DELETE FROM " + table + " WHERE tenant_id = ''").run();
-        auto highest = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + table);
-        highest.step();
-        if (next <= highest.integer(0))
+        // Each company counts its own order numbers: only its own highest
+        // number bounds the choice, and other companies' next numbers stay.
+        const std::int64_t highest = companyids::highest(db, orders, session.tenantId);
+        if (next <= highest)
             throw HttpError(409,
-                "Orders up to number " + std::to_string(highest.integer(0))
-                    + " exist already; choose a higher number.");
-        if (next > 1)
-            db.prepare("INSERT INTO " + table + " (id, tenant_id) VALUES (?1, '')").bindAll(next - 1).run();
+                "Orders up to number " + std::to_string(highest) + " exist already; choose a higher number.");
+        // A placeholder row of no company held the number below the next
+        // one for every company before numbers were counted per company.
+        db.prepare("DELETE FROM \"" + orders.table() + "\" WHERE tenant_id = ''").run();
+        companyids::startFrom(db, orders, session.tenantId, next);
         return true;
     });
 }

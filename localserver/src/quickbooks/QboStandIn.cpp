@@ -1,5 +1,6 @@
 #include "quickbooks/QboStandIn.h"
 
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "quickbooks/QboAccounts.h"
 #include "quickbooks/QboDocuments.h"
@@ -463,11 +464,11 @@ void QboStandIn::serve(const httplib::Request &req, httplib::Response &res, bool
             sendJson(res, 404, { { "message", "Unknown resource " + resource } });
             return;
         }
-        nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-        if (body.is_discarded())
+        auto parsed = JsonBody::parseValue(req.body);
+        if (!parsed)
             throw QboFault { "2010", "Request has invalid or unsupported property", "The body is no JSON." };
         const nlohmann::json record
-            = store(*realm, entity, std::move(body), req.get_param_value("operation") == "update");
+            = store(*realm, entity, std::move(*parsed), req.get_param_value("operation") == "update");
         sendJson(res, 200, { { entity, record }, { "time", now() } });
     } catch (const QboFault &fault) {
         sendFault(res, fault, now());
@@ -489,7 +490,7 @@ void QboStandIn::registerOn(httplib::Server &server)
 void QboStandIn::registerHooksOn(httplib::Server &server)
 {
     server.Post("/test/qbo/realms", [this](const httplib::Request &req, httplib::Response &res) {
-        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+        const nlohmann::json body = JsonBody::parseValue(req.body).value_or(nlohmann::json());
         const std::string realmId = body.is_object() ? qboStandInMember(body, "realmId") : std::string();
         if (realmId.empty())
             return sendMessage(res, 400, "\"realmId\" names the realm.");

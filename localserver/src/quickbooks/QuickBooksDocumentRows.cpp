@@ -194,11 +194,17 @@ nlohmann::json QuickBooksDocumentRows::chargeRows(
 
 std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_t company) const
 {
-    auto read = m_store.database().prepare("SELECT settings FROM tenants WHERE id = ?1");
-    read.bindAll(m_tenant);
-    if (!read.step())
-        return {};
-    const nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+    std::string stored;
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+        read.bindAll(m_tenant);
+        if (!read.step())
+            return {};
+        stored = read.text(0);
+    }
+    const nlohmann::json settings = nlohmann::json::parse(stored, nullptr, false);
     const nlohmann::json config
         = settings.is_object() ? settings.value("config", nlohmann::json()) : nlohmann::json();
     if (!config.is_array())

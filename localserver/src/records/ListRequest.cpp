@@ -66,7 +66,7 @@ std::int64_t ListRequest::offset() const
     return (page - 1) * limit;
 }
 
-ListRequest ListRequest::fromQuery(const httplib::Request &req)
+ListRequest ListRequest::fromQuery(const httplib::Request &req, Rows rows)
 {
     ListRequest r;
     r.maskCredentials = true;
@@ -74,6 +74,8 @@ ListRequest ListRequest::fromQuery(const httplib::Request &req)
     for (const auto &[name, value] : req.params)
         r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, listRequestNumber(req, "limit", 0));
+    if (rows == Rows::Answer && (r.limit == 0 || r.limit > maxAnswerRows))
+        r.limit = maxAnswerRows;
     r.page = std::max<std::int64_t>(1, listRequestNumber(req, "page", 1));
     r.skipCount = listRequestFlag(req, "skipCount");
     r.hints = listRequestFlag(req, "showToolTipsAndColors");

@@ -22,7 +22,7 @@ struct SortTerm
 };
 
 // The query items of "<path>/list", "<path>/list/search" and the exports:
-// "limit" (0: all), "page" (from 1), "skipCount", "fields" (dotted names give
+// "limit" (0: all, up to maxAnswerRows in an answer), "page" (from 1), "skipCount", "fields" (dotted names give
 // nested objects; "DISTINCT(x)" asks for one row per value of x), "sort"
 // ("key||ASC,key2||DESC"), "search" (a filter), "showToolTipsAndColors",
 // "idName" and "distinct". Malformed items throw HttpError 400; names are
@@ -48,7 +48,13 @@ struct ListRequest
     // reads see every field; a client's list is its signed-in user's.
     Caller reader = Caller::service();
 
-    static ListRequest fromQuery(const httplib::Request &req);
+    // The most rows one list answer carries: "limit" 0 (all) or any larger
+    // limit reads this many, and the pages after them the rest. An export
+    // (a job writing a file) reads every row it is asked for.
+    static constexpr std::int64_t maxAnswerRows = 5000;
+    enum class Rows { Answer, Export };
+
+    static ListRequest fromQuery(const httplib::Request &req, Rows rows = Rows::Answer);
 
     // The rows before the page: (page - 1) * limit, held at the largest
     // 64-bit number where it would not fit, so that a page far past the end

@@ -162,6 +162,7 @@ struct RecordKind
     // in "date", an update in "modifiedById" and "modifiedDate", whatever the
     // body says.
     bool authorStamps = false;
+    bool idsPerCompany = false; // each company counts its own ids (records/CompanyIds.h)
     bool owned = false; // lives under another record: "<owner path>/<id>/<path>"
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)

@@ -105,10 +105,10 @@ RecordText recordRoutesTextOf(const nlohmann::json &tree)
 
 nlohmann::json bodyJson(const httplib::Request &req)
 {
-    const auto value = JsonBody::parseValue(req.body);
-    if (!value)
+    nlohmann::json value = JsonBody::parseOrDiscarded(req.body);
+    if (value.is_discarded())
         throw HttpError::badRequest("The request body is not valid JSON.");
-    return *value;
+    return value;
 }
 
 } // namespace
@@ -120,6 +120,12 @@ std::int64_t RecordRoutes::parseId(const std::string &text)
     if (error != std::errc() || end != text.data() + text.size() || id <= 0 || text[0] == '+')
         return 0;
     return id;
+}
+
+void RecordRoutes::requireBulkSize(const nlohmann::json &items)
+{
+    if (items.is_array() && items.size() > maxBulkRecords)
+        throw HttpError(413, "A bulk write takes at most " + std::to_string(maxBulkRecords) + " records.");
 }
 
 void RecordRoutes::registerOn(Api &api)
@@ -312,6 +318,7 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
     const nlohmann::json items = bodyJson(req);
     if (!items.is_array())
         throw HttpError::badRequest("A bulk request is a JSON array of records.");
+    requireBulkSize(items);
     nlohmann::json saved = nlohmann::json::array();
     const Caller &caller = Caller::current();
     const std::string &owner = target.scope.ownerKind;

@@ -72,6 +72,10 @@ public:
 
     static std::int64_t parseId(const std::string &text); // 0 when not a record id
 
+    // The most records one bulk write takes; more answer 413 and store none.
+    static constexpr std::size_t maxBulkRecords = 1000;
+    static void requireBulkSize(const nlohmann::json &items);
+
     // One record as GET "<path>/<id>" answers it, with the relations the
     // query names; 404 when absent.
     nlohmann::json readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req);

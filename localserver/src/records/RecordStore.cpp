@@ -1,6 +1,7 @@
 #include "records/RecordStore.h"
 
 #include "database/Database.h"
+#include "records/CompanyIds.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
 #include "records/KindRegistry.h"
@@ -227,12 +228,21 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
         v.emplace_back(KindRegistry::ownerKindField, scope.ownerKind);
         v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
     }
+    std::optional<std::int64_t> companyId;
+    if (scope.kind->idsPerCompany && scope.ownerKind.empty()) {
+        companyId = companyids::next(m_db, *scope.kind, scope.tenantId);
+        if (!companyId)
+            throw HttpError(409, "No " + scope.kind->path + " numbers are left above the highest one.");
+    }
     SqlFragment sql;
-    sql.append(
-        "INSERT INTO " + recordStoreQuoted(scope.kind->table()) + " (tenant_id, created_at, updated_at");
+    sql.append("INSERT INTO " + recordStoreQuoted(scope.kind->table()) + " (" + (companyId ? "id, " : "")
+        + "tenant_id, created_at, updated_at");
     for (const auto &[name, value] : v)
         sql.append(", " + recordStoreQuoted(name));
-    sql.append(") VALUES (").value(scope.tenantId).append(", datetime('now'), datetime('now')");
+    sql.append(") VALUES (");
+    if (companyId)
+        sql.value(*companyId).append(", ");
+    sql.value(scope.tenantId).append(", datetime('now'), datetime('now')");
     for (const auto &[name, value] : v)
         sql.append(", ").value(value);
     sql.append(")");

@@ -6,6 +6,7 @@
 #include "reports/MovementPeriods.h"
 #include "reports/TrucksReport.h"
 
+#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -53,7 +54,7 @@ constexpr Known known[] = { { "movements-history", movementsHistoryRight },
 // "[1,2]": the ids of a multipart request, sent as one text field.
 void readIdsText(const std::string &text, std::vector<std::string> &ids)
 {
-    const auto list = nlohmann::json::parse(text, nullptr, false);
+    const auto list = JsonBody::parseOrDiscarded(text);
     if (!list.is_array())
         throw HttpError::badRequest("\"ids\" is a list of record ids such as [1,2].");
     for (const auto &id : list) {
@@ -78,7 +79,7 @@ ReportInput reportInputOf(const httplib::Request &req)
                 input.items.emplace(name, part.content);
         }
     } else if (req.method == "POST" && !req.body.empty()) {
-        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        const auto body = JsonBody::parseOrDiscarded(req.body);
         if (!body.is_object() || (body.contains("ids") && !body["ids"].is_array()))
             throw HttpError::badRequest("The body is an object with an \"ids\" array.");
         for (const auto &id : body.value("ids", nlohmann::json::array())) {

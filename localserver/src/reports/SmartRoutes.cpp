@@ -1,6 +1,7 @@
 #include "reports/SmartRoutes.h"
 
 #include "database/Database.h"
+#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -76,7 +77,7 @@ void SmartRoutes::registerOn(Api &api)
         });
     api.post("reports/smart", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
-        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        const auto body = JsonBody::parseOrDiscarded(req.body);
         if (!body.is_object() || !body.contains("request") || !body["request"].is_string())
             throw HttpError::badRequest("The body names the \"request\".");
         const std::string request = body["request"].get<std::string>();

@@ -138,7 +138,7 @@ std::vector<SmsRoutes::Driver> SmsRoutes::drivers(const std::string &tenantId)
             smsTextOf(row, "firstName") + " " + smsTextOf(row, "lastName"), smsTextOf(row, "phone"), {} };
         nlohmann::json groups = row.value("groupIds", nlohmann::json());
         if (groups.is_string())
-            groups = nlohmann::json::parse(groups.get<std::string>(), nullptr, false);
+            groups = JsonBody::parseValue(groups.get<std::string>()).value_or(nlohmann::json());
         if (groups.is_array())
             for (const auto &g : groups)
                 if (g.is_number_integer())

@@ -1,6 +1,7 @@
 #include "suggestions/SuggestionRoutes.h"
 
 #include "database/Database.h"
+#include "http/JsonBody.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/CompanyFlags.h"
@@ -24,7 +25,7 @@ std::set<std::string> namesOf(
     const httplib::Request &req, const char *param, std::initializer_list<const char *> known)
 {
     const std::string text = req.get_param_value(param);
-    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    const auto parsed = JsonBody::parseOrDiscarded(text);
     const std::string what = std::string("\"") + param + "\" must be a JSON array of known names.";
     if (!req.has_param(param) || !parsed.is_array())
         throw HttpError::badRequest(what);
@@ -242,7 +243,7 @@ nlohmann::json SuggestionRoutes::zips(const std::string &tenantId, const std::st
 
 void SuggestionRoutes::checkNewLocation(const RecordTarget &target, const httplib::Request &req)
 {
-    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    const auto body = JsonBody::parseOrDiscarded(req.body);
     if (!body.is_object())
         return; // the generic create answers a malformed body
     if (suggestionTrimmed(suggestionTextOf(body.value("name", nlohmann::json()))).empty())

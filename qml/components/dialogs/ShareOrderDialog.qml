@@ -150,6 +150,9 @@ T.Dialog {
                     id: linkLabel
                     Layout.fillWidth: true
                     objectName: "trackingLink"
+                    // The link comes from the tracking provider: shown as it
+                    // stands, so that it opens only the address it shows.
+                    othersText: true
                     richText: String(root.orderModel.trackingLink ?? "")
                     wrapMode: Text.WrapAnywhere
 

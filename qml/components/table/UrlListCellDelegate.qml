@@ -3,9 +3,10 @@ import QtQuick.Controls as T
 import ferrow.components
 import ferrow.utils
 
-// The "Items" cell of the scheduled jobs: the job's items as links (a link
-// "/<table>" opens that list, "/<table>/<id>" that record) and a view
-// button that opens the job's items table.
+// The "Items" cell of the scheduled jobs: the job's items as plain text
+// with links (a link "/<table>" opens that list, "/<table>/<id>" that
+// record, hyphens of the table's name read as "_") and a view button that
+// opens the job's items table.
 Rectangle {
     id: cell
 
@@ -39,7 +40,7 @@ Rectangle {
         if (parts.length === 2) {
             windowFactory.openTable(parts[1]);
         } else if (parts.length >= 3) {
-            const table = parts[1].replace("-", "_");
+            const table = parts[1].replace(/-/g, "_");
             const window = windowFactory.editViewWindow(table, parts[2]);
             if (window)
                 windowFactory.showWindow(window);
@@ -96,6 +97,10 @@ Rectangle {
             HyperLabel {
                 id: label
                 fontSizeMode: Text.FixedSize
+                objectName: "itemsLabel"
+                // A job's items are stored text: plain, with links that show
+                // the address they open.
+                othersText: true
                 richText: cell.displayValue === undefined || cell.displayValue === null ? "" : String(cell.displayValue)
                 width: parent.width
                 wrapMode: Text.WrapAnywhere

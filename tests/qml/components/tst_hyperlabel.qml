@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     function test_cases(data) {
         const label = createTemporaryObject(labelComponent, testCase, {
+                "othersText": data.othersText === true,
                 "richText": data.richText
             });
         verify(label);
@@ -41,6 +42,27 @@ TestCase {
                 "links": 0,
                 "body": "https://example.com and more",
                 "copied": "https://example.com and more"
+            }, {
+                "tag": "other people's anchor shows the address it opens",
+                "othersText": true,
+                "richText": "<a href=\"https://evil.example/phish\">https://track.northwind.example/NW-1001</a>",
+                "links": 1,
+                "body": "<a href=\"https://evil.example/phish\">https://evil.example/phish</a>",
+                "copied": "https://evil.example/phish"
+            }, {
+                "tag": "other people's markup shows as typed",
+                "othersText": true,
+                "richText": "<b>Late</b> <img src=\"https://example.com/p.png\"> & see https://example.com/a?b=1&c=2 now",
+                "links": 2,
+                "body": "&lt;b&gt;Late&lt;/b&gt; &lt;img src=&quot;<a href=\"https://example.com/p.png\">https://example.com/p.png</a>&quot;&gt; &amp; see <a href=\"https://example.com/a?b=1&amp;c=2\">https://example.com/a?b=1&amp;c=2</a> now",
+                "copied": "<b>Late</b> <img src=\"https://example.com/p.png\"> & see https://example.com/a?b=1&c=2 now"
+            }, {
+                "tag": "other people's path links keep their target",
+                "othersText": true,
+                "richText": "<b>Send</b>: <a href='/fuel-card-transactions/5'>#5</a>",
+                "links": 1,
+                "body": "&lt;b&gt;Send&lt;/b&gt;: <a href=\"/fuel-card-transactions/5\">/fuel-card-transactions/5</a>",
+                "copied": "<b>Send</b>: /fuel-card-transactions/5"
             }];
     }
 

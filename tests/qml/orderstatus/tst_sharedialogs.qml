@@ -122,6 +122,51 @@ OrderStatusTestCase {
         compare(button(page, "shareButton").text, "Share");
         dialog.close();
     }
+    // A point of the label over its first link, as a user would find it.
+    function linkPoint(label) {
+        for (let y = 2; y < label.height; y += 4)
+            for (let x = 1; x < label.width; x += 2)
+                if (label.linkAt(x, y) !== "")
+                    return Qt.point(x, y);
+        return null;
+    }
+    // A tracking link comes from the tracking provider: whatever markup it
+    // holds, the dialog shows the address its link opens, and a click opens
+    // only that.
+    function test_shareLinkShowsWhereItGoes() {
+        const page = open(storedOrder({
+                    "status": "Assigned",
+                    "truckId": Number(shared.truck)
+                }));
+        const dialog = openShare(page);
+        const forged = "<a href=\"https://evil.example/phish\">https://track.northwind.example/NW-1001</a>";
+        TestServer.armFault("orders/*/start-tracking", 200, 1, {
+                "body": {
+                    "trackingId": "TRK-forged",
+                    "trackingLink": forged
+                }
+            });
+        findChild(dialog, "startTrackingField").date = new Date(2026, 11, 28, 10, 0);
+        findChild(dialog, "endTrackingField").date = new Date(2026, 11, 28, 12, 0);
+        const share = findChild(dialog, "shareButton");
+        tryVerify(() => share.enabled, 5000);
+        mouseClick(share);
+        tryVerify(() => findChild(dialog, "linkFace").visible, 10000);
+        const label = findChild(dialog, "trackingLink");
+        compare(label.richText, forged);
+        // What the user reads is where the link goes.
+        verify(label.text.indexOf(">https://evil.example/phish</a>") !== -1, label.text);
+        verify(label.text.indexOf("track.northwind.example") === -1, label.text);
+        compare(label.getTextToCopy(), "https://evil.example/phish");
+        // Clicking the link opens exactly the address shown.
+        const at = linkPoint(label);
+        verify(at !== null, "a link on the label");
+        compare(label.linkAt(at.x, at.y), "https://evil.example/phish");
+        mouseClick(label, at.x, at.y);
+        tryVerify(() => TestUrls.opened().length === 1, 5000);
+        compare(TestUrls.opened(), ["https://evil.example/phish"]);
+        dialog.close();
+    }
     function test_shareWarnsWithoutEld() {
         const page = open(storedOrder({
                     "status": "Assigned",

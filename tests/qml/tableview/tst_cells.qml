@@ -140,10 +140,46 @@ TestCase {
                 "link": "/fuel-cards/12",
                 "calls": ["editViewWindow fuel_cards 12", "showWindow"]
             }, {
+                "tag": "a record of a name with hyphens",
+                "link": "/fuel-card-transactions/5",
+                "calls": ["editViewWindow fuel_card_transactions 5", "showWindow"]
+            }, {
                 "tag": "too short",
                 "link": "orders",
                 "calls": []
             }];
+    }
+    // A point of the label over its first link, as a user would find it.
+    function linkPoint(label) {
+        for (let y = 2; y < label.height; y += 4)
+            for (let x = 1; x < label.width; x += 2)
+                if (label.linkAt(x, y) !== "")
+                    return Qt.point(x, y);
+        return null;
+    }
+    // A job's items are stored text: their markup shows as typed, and each
+    // link shows the address it opens and opens its window on a click.
+    function test_itemsShowAsPlainText() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const urls = createTemporaryObject(urlListComponent, testCase, {
+                "control": control,
+                "row": 0,
+                "column": 0,
+                "displayValue": "<b>Send</b> <img src=\"x.png\"> <a href=\"/fuel-card-transactions/5\">#5</a>"
+            });
+        recorder.calls = [];
+        urls.windowFactory = recorder;
+        const label = findChild(urls, "itemsLabel");
+        compare(label.text.indexOf("<b>"), -1, label.text);
+        compare(label.text.indexOf("<img"), -1, label.text);
+        verify(label.text.indexOf("&lt;b&gt;Send&lt;/b&gt;") !== -1, label.text);
+        verify(label.text.indexOf(">/fuel-card-transactions/5</a>") !== -1, label.text);
+        compare(findChild(urls, "viewButton").enabled, true);
+        const at = linkPoint(label);
+        verify(at !== null, "a link in the cell");
+        mouseClick(label, at.x, at.y);
+        tryCompare(recorder, "calls", ["editViewWindow fuel_card_transactions 5", "showWindow"]);
     }
     function test_nothingCarriedOverAfterScrolling() {
         table = GridFixture.drivers(true, 1000, 200);

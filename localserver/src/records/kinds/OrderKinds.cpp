@@ -7,6 +7,7 @@ RecordKind ordersKind()
 {
     RecordKind orders;
     orders.path = "orders";
+    orders.idsPerCompany = true; // the id is the company's own order number
     orders.fields = { indexed(required(text("orderNumber", "Order"))),
         indexed(field("customerId", FieldType::Integer, "Customer")),
         indexed(field("driverId", FieldType::Integer, "Driver")),

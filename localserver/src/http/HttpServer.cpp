@@ -1,0 +1,399 @@
+#include "http/HttpServer.h"
+
+#include "http/ConnectionStream.h"
+#include "util/Log.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace localserver {
+namespace {
+
+using HeadClock = std::chrono::steady_clock;
+
+void closeConnection(int socket)
+{
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+}
+
+// A last answer to a connection that is closed at once; best effort.
+void answerAndClose(int socket, int status, const char *reason, const std::string &message)
+{
+    const std::string body = "{\"message\":\"" + message + "\"}";
+    const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reason
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+    (void)::send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    // What the client sent on is read and dropped, so that closing sends no
+    // reset that could discard the answer on its way.
+    ::shutdown(socket, SHUT_WR);
+    char drop[4096];
+    while (::recv(socket, drop, sizeof drop, MSG_DONTWAIT) > 0) { }
+    ::close(socket);
+}
+
+bool hasWholeHead(const std::string &received, std::size_t from)
+{
+    return received.find("\r\n\r\n", from > 3 ? from - 3 : 0) != std::string::npos;
+}
+
+// The accept loop hands each connection straight to the head gatherer.
+class InlineTaskQueue : public httplib::TaskQueue
+{
+public:
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override { }
+};
+
+} // namespace
+
+// The workers that serve whole requests. A worker that leaves (see
+// leaveWorkerPool) ends once its connection is served; the others serve on.
+class HttpServer::Workers
+{
+public:
+    Workers(std::size_t count, std::function<void(Connection)> serve)
+        : m_serve(std::move(serve))
+    {
+        std::lock_guard lock(m_mutex);
+        for (std::size_t i = 0; i < count; ++i)
+            startLocked();
+    }
+
+    void push(Connection connection)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_queue.push_back(std::move(connection));
+                m_wake.notify_one();
+                return;
+            }
+        }
+        closeConnection(connection.socket);
+    }
+
+    // Called on the thread that leaves; nothing on any other thread.
+    static void leaveCurrent()
+    {
+        if (current)
+            current->leave();
+    }
+
+    void leave()
+    {
+        if (left)
+            return;
+        left = true;
+        std::lock_guard lock(m_mutex);
+        if (!m_stopping)
+            startLocked();
+    }
+
+    void stop()
+    {
+        std::deque<Connection> queued;
+        std::unique_lock lock(m_mutex);
+        m_stopping = true;
+        queued.swap(m_queue);
+        m_wake.notify_all();
+        m_ended.wait(lock, [this] { return m_live == 0; });
+        lock.unlock();
+        for (const Connection &connection : queued)
+            closeConnection(connection.socket);
+    }
+
+private:
+    void startLocked()
+    {
+        ++m_live;
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run()
+    {
+        current = this;
+        left = false;
+        while (!left) {
+            Connection connection;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping)
+                    break;
+                connection = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            m_serve(std::move(connection));
+        }
+        current = nullptr;
+        std::lock_guard lock(m_mutex);
+        if (--m_live == 0)
+            m_ended.notify_all();
+    }
+
+    static thread_local Workers *current;
+    static thread_local bool left;
+
+    std::function<void(Connection)> m_serve;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_ended;
+    std::deque<Connection> m_queue;
+    std::size_t m_live = 0;
+    bool m_stopping = false;
+};
+
+thread_local HttpServer::Workers *HttpServer::Workers::current = nullptr;
+thread_local bool HttpServer::Workers::left = false;
+
+// One thread that waits on every connection whose next request's head has
+// not come whole yet, and hands each whole head to the workers.
+class HttpServer::Heads
+{
+public:
+    Heads(const Limits &limits, Workers &workers)
+        : m_limits(limits)
+        , m_workers(workers)
+    {
+        if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw std::runtime_error("cannot make the connection thread's pipe");
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Heads()
+    {
+        stop();
+        ::close(m_wakePipe[0]);
+        ::close(m_wakePipe[1]);
+    }
+
+    // A new connection (served == 0) or one kept alive after its request.
+    void add(Connection connection)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_inbox.push_back(std::move(connection));
+                wake();
+                return;
+            }
+        }
+        closeConnection(connection.socket);
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_stopping = true;
+            wake();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        for (const Connection &connection : m_inbox)
+            closeConnection(connection.socket);
+        m_inbox.clear();
+    }
+
+private:
+    struct Waiting
+    {
+        Connection connection;
+        HeadClock::time_point deadline;
+        bool idle = false; // kept alive, no byte of the next request yet
+    };
+
+    void wake()
+    {
+        const char byte = 1;
+        (void)!::write(m_wakePipe[1], &byte, 1);
+    }
+
+    void take(std::vector<Waiting> &waiting)
+    {
+        std::deque<Connection> inbox;
+        {
+            std::lock_guard lock(m_mutex);
+            inbox.swap(m_inbox);
+        }
+        const auto now = HeadClock::now();
+        for (Connection &connection : inbox) {
+            if (hasWholeHead(connection.received, 0)) {
+                m_workers.push(std::move(connection));
+                continue;
+            }
+            const bool idle = connection.received.empty() && connection.served > 0;
+            const auto deadline = now + (idle ? m_limits.idleTimeout : m_limits.headDeadline);
+            waiting.push_back({ std::move(connection), deadline, idle });
+        }
+    }
+
+    // False once the connection is done with here (handed on or closed).
+    bool receive(Waiting &one, HeadClock::time_point now)
+    {
+        Connection &connection = one.connection;
+        char buffer[16 * 1024];
+        while (true) {
+            const ssize_t n = ::recv(connection.socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return true;
+            if (n <= 0) {
+                closeConnection(connection.socket);
+                return false;
+            }
+            if (one.idle) {
+                one.idle = false;
+                one.deadline = now + m_limits.headDeadline;
+            }
+            const std::size_t before = connection.received.size();
+            connection.received.append(buffer, std::size_t(n));
+            if (hasWholeHead(connection.received, before)) {
+                m_workers.push(std::move(connection));
+                return false;
+            }
+            if (connection.received.size() > m_limits.maxHeadBytes) {
+                answerAndClose(connection.socket, 431, "Request Header Fields Too Large",
+                    "The request's head is too large.");
+                return false;
+            }
+        }
+    }
+
+    void run()
+    {
+        std::vector<Waiting> waiting;
+        std::vector<pollfd> polled;
+        while (true) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_stopping)
+                    break;
+            }
+            take(waiting);
+            auto now = HeadClock::now();
+            auto soonest = now + std::chrono::seconds(1);
+            polled.assign(1, pollfd { m_wakePipe[0], POLLIN, 0 });
+            for (const Waiting &one : waiting) {
+                polled.push_back({ one.connection.socket, POLLIN, 0 });
+                soonest = std::min(soonest, one.deadline);
+            }
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - now).count();
+            const int n = ::poll(polled.data(), polled.size(), int(std::max<long long>(0, wait) + 1));
+            if (n < 0 && errno != EINTR) {
+                log::error("connection poll failed");
+                break;
+            }
+            if (polled[0].revents) {
+                char drain[64];
+                while (::read(m_wakePipe[0], drain, sizeof drain) > 0) { }
+            }
+            now = HeadClock::now();
+            std::vector<Waiting> still;
+            still.reserve(waiting.size());
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                Waiting &one = waiting[i];
+                const short revents = n > 0 ? polled[i + 1].revents : 0;
+                if (revents && !receive(one, now))
+                    continue;
+                if (now >= one.deadline) {
+                    if (one.idle)
+                        closeConnection(one.connection.socket);
+                    else
+                        answerAndClose(one.connection.socket, 408, "Request Timeout",
+                            "The request's head did not arrive in time.");
+                    continue;
+                }
+                still.push_back(std::move(one));
+            }
+            waiting.swap(still);
+        }
+        for (const Waiting &one : waiting)
+            closeConnection(one.connection.socket);
+    }
+
+    Limits m_limits;
+    Workers &m_workers;
+    int m_wakePipe[2] = { -1, -1 };
+    std::mutex m_mutex;
+    std::deque<Connection> m_inbox;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+HttpServer::HttpServer(const Limits &limits)
+    : m_limits(limits)
+{
+    new_task_queue = [] { return new InlineTaskQueue; };
+    m_workers = std::make_unique<Workers>(limits.workers, [this](Connection c) { serve(std::move(c)); });
+    m_heads = std::make_unique<Heads>(limits, *m_workers);
+}
+
+HttpServer::~HttpServer()
+{
+    finish();
+}
+
+void HttpServer::finish()
+{
+    if (!m_heads)
+        return;
+    m_heads->stop();
+    m_workers->stop();
+    m_heads.reset();
+    m_workers.reset();
+}
+
+void HttpServer::leaveWorkerPool()
+{
+    Workers::leaveCurrent();
+}
+
+bool HttpServer::process_and_close_socket(int socket)
+{
+    // Headers and body leave in separate writes: without this, Nagle's
+    // algorithm and the peer's delayed ACK hold each answer back ~40 ms.
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    m_heads->add(Connection { socket, {}, 0 });
+    return true;
+}
+
+void HttpServer::serve(Connection connection)
+{
+    ConnectionStream stream(
+        connection.socket, std::move(connection.received), m_limits.readTimeout, m_limits.writeTimeout);
+    const bool last = connection.served + 1 >= keep_alive_max_count_;
+    bool closed = false;
+    bool ok = false;
+    try {
+        ok = process_request(stream, last, closed, nullptr);
+    } catch (const std::exception &e) {
+        log::error(std::string("connection failed: ") + e.what());
+    }
+    if (!ok || closed || last || !is_running()) {
+        closeConnection(connection.socket);
+        return;
+    }
+    connection.received = stream.takePending();
+    ++connection.served;
+    m_heads->add(std::move(connection));
+}
+
+} // namespace localserver

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace localserver {
+
+// The HTTP library's server with the service's own handling of connections.
+// A connection costs no worker while its request's head is on its way: one
+// thread gathers heads, each within a whole deadline (not a timeout per
+// receive, which a client sending a line now and then would renew forever),
+// and so keeps idle keep-alive connections too. Only a whole head goes to a
+// worker. A worker that goes on with one answer for long (an event stream)
+// leaves the pool, which starts another in its place, so that streams never
+// hold the workers that answer requests.
+class HttpServer : public httplib::Server
+{
+public:
+    struct Limits
+    {
+        std::size_t workers = 64;
+        std::chrono::milliseconds headDeadline { 10000 }; // from a head's first byte to its end
+        std::chrono::milliseconds idleTimeout { 1000 };   // a kept-alive connection waiting for its next request
+        std::chrono::milliseconds readTimeout { 10000 };  // each receive of a body
+        std::chrono::milliseconds writeTimeout { 10000 };
+        std::size_t maxHeadBytes = 64 * 1024;
+    };
+
+    explicit HttpServer(const Limits &limits);
+    ~HttpServer() override;
+
+    // After listening has ended: closes the connections that wait and waits
+    // for the requests and streams in hand (idempotent).
+    void finish();
+
+    // On a worker about to serve one answer for a long time: the pool starts
+    // another worker in its place. Elsewhere it does nothing.
+    static void leaveWorkerPool();
+
+    struct Connection
+    {
+        int socket = -1;
+        std::string received; // what arrived beyond what was served
+        std::size_t served = 0;
+    };
+
+    class Heads;
+    class Workers;
+
+private:
+    bool process_and_close_socket(int socket) override;
+    void serve(Connection connection);
+
+    Limits m_limits;
+    std::unique_ptr<Workers> m_workers;
+    std::unique_ptr<Heads> m_heads;
+};
+
+} // namespace localserver

@@ -1,0 +1,61 @@
+#include "records/CompanyIds.h"
+
+#include "database/Database.h"
+#include "records/RecordKind.h"
+
+#include <limits>
+
+namespace localserver::companyids {
+namespace {
+
+std::string companyIdsTable(const RecordKind &kind)
+{
+    return "\"" + kind.table() + "\"";
+}
+
+} // namespace
+
+std::int64_t highest(Database &db, const RecordKind &kind, const std::string &tenantId)
+{
+    auto s = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + companyIdsTable(kind) + " WHERE tenant_id = ?1");
+    s.bindAll(tenantId);
+    s.step();
+    return s.integer(0);
+}
+
+std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std::string &tenantId)
+{
+    const std::int64_t own = highest(db, kind, tenantId);
+    if (own == std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
+    std::int64_t first = own + 1;
+    auto floor = db.prepare("SELECT next_id FROM company_id_floors WHERE kind = ?1 AND tenant_id = ?2");
+    floor.bindAll(kind.path, tenantId);
+    if (floor.step())
+        first = std::max(first, floor.integer(0));
+    // The first id from there that no company holds: `first` itself, or one
+    // above the end of the run of held ids that starts at it.
+    const std::string table = companyIdsTable(kind);
+    auto held = db.prepare("SELECT 1 FROM " + table + " WHERE id = ?1");
+    held.bindAll(first);
+    if (!held.step())
+        return first;
+    auto gap = db.prepare("SELECT MIN(a.id) FROM " + table + " a WHERE a.id >= ?1 AND NOT EXISTS (SELECT 1 FROM "
+        + table + " b WHERE b.id = a.id + 1)");
+    gap.bindAll(first);
+    gap.step();
+    const std::int64_t end = gap.integer(0);
+    if (end == std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
+    return end + 1;
+}
+
+void startFrom(Database &db, const RecordKind &kind, const std::string &tenantId, std::int64_t first)
+{
+    db.prepare("INSERT INTO company_id_floors (kind, tenant_id, next_id) VALUES (?1, ?2, ?3)"
+               " ON CONFLICT (kind, tenant_id) DO UPDATE SET next_id = excluded.next_id")
+        .bindAll(kind.path, tenantId, first)
+        .run();
+}
+
+} // namespace localserver::companyids

@@ -1,0 +1,362 @@
+// What one caller cannot do to the service: bodies nested to exhaust it,
+// streams and slow connections that would hold its workers, lists and bulk
+// writes without end, order numbers that move another company's, forged mail
+// lines. Each case gets a clear refusal and the service answers others
+// throughout.
+#include "RecordTest.h"
+#include "StreamReader.h"
+
+#include "auth/CodeMailer.h"
+#include "database/Database.h"
+#include "database/DatabaseError.h"
+#include "events/EventStream.h"
+#include "records/ListRequest.h"
+#include "records/RecordRoutes.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+namespace localserver::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Limits : public RecordTest
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = RecordTest::options();
+        o.maxBodyBytes = 1024 * 1024; // room for the hostile bodies below
+        o.headDeadline = 500ms;
+        o.maxEventStreams = 80;
+        return o;
+    }
+
+    // Another user signs in and reads a list, each within a second.
+    void othersAreAnswered(const char *when)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        const Credentials other = client().signIn("coordinator@northwind.example.com");
+        EXPECT_FALSE(other.accessToken.empty()) << when;
+        const Reply list = client().get("customers/list?limit=1", TestClient::bearer(other));
+        EXPECT_EQ(list.status, 200) << when;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << when;
+    }
+
+    std::unique_ptr<StreamReader> openStream(const Credentials &c)
+    {
+        return std::make_unique<StreamReader>(port(), "/api/app/server-events", TestClient::bearer(c));
+    }
+};
+
+// A loopback socket to the service, for what a client library would not send.
+class RawSocket
+{
+public:
+    explicit RawSocket(int port)
+        : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval timeout { 3, 0 };
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~RawSocket() { ::close(m_fd); }
+    RawSocket(const RawSocket &) = delete;
+    RawSocket &operator=(const RawSocket &) = delete;
+
+    bool connected() const { return m_connected; }
+    void send(const std::string &bytes) { (void)::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // What arrives until the service closes (or 3 s pass).
+    std::string answer()
+    {
+        std::string text;
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0)
+            text.append(buffer, std::size_t(n));
+        return text;
+    }
+
+private:
+    int m_fd;
+    bool m_connected = false;
+};
+
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST_F(Limits, DeeplyNestedBodiesAreRefusedWhereverTheyArrive)
+{
+    struct Case
+    {
+        const char *name;
+        const char *method;
+        std::string path;
+        std::string body;
+    };
+    const std::string deep = nested(100000);
+    const Case cases[] = {
+        { "report ids", "POST", "reports/driver", "{\"ids\":" + deep + "}" },
+        { "location name", "POST", "locations", "{\"name\":" + deep + "}" },
+        { "import save", "POST", "customers/bulk", deep },
+        { "bulk write", "POST", "customers/bulk?answer=records", "[{\"name\":" + deep + "}]" },
+        { "smart report", "POST", "reports/smart", "{\"request\":" + deep + "}" },
+        { "record create", "POST", "customers", "{\"name\":\"Deep\",\"notes\":" + deep + "}" },
+        { "settings", "POST", "preferences/bulk", deep },
+        { "chat", "POST", "chat/channels", "{\"name\":" + deep + "}" },
+    };
+    for (const Case &c : cases) {
+        const Reply reply = client().send(c.method, c.path, c.body, TestClient::bearer(admin));
+        EXPECT_EQ(reply.status, 400) << c.name;
+        EXPECT_EQ(reply.message(), "The request is nested too deeply.") << c.name;
+    }
+    // A JSON query item nested as deep as an address may hold.
+    const Reply relations = get("customers/1", { { "relations", "{\"a\":" + nested(3000) + "}" } });
+    EXPECT_EQ(relations.status, 400);
+    othersAreAnswered("after the nested bodies");
+}
+
+TEST_F(Limits, EventStreamsHoldNoWorkerThatAnswersRequests)
+{
+    // 70 streams of one user, over as many sessions as the per-session cap
+    // asks, on a service of 16 workers.
+    std::vector<Credentials> sessions;
+    std::vector<std::unique_ptr<StreamReader>> streams;
+    while (streams.size() < 70) {
+        if (streams.size() % EventStream::perSession == 0) {
+            sessions.push_back(client().signIn("admin@northwind.example.com"));
+            ASSERT_FALSE(sessions.back().accessToken.empty());
+        }
+        streams.push_back(openStream(sessions.back()));
+    }
+    for (const auto &stream : streams)
+        ASSERT_TRUE(stream->waitForText(": connected")) << stream->status() << stream->text();
+    othersAreAnswered("with 70 streams open");
+    streams.clear();
+    othersAreAnswered("after the streams closed");
+}
+
+TEST_F(Limits, OneSessionsStreamsAreCapped)
+{
+    std::vector<std::unique_ptr<StreamReader>> streams;
+    for (int i = 0; i < EventStream::perSession; ++i) {
+        streams.push_back(openStream(admin));
+        ASSERT_TRUE(streams.back()->waitForText(": connected"));
+    }
+    StreamReader refused(port(), "/api/app/server-events", TestClient::bearer(admin));
+    ASSERT_TRUE(refused.waitUntilEnded());
+    EXPECT_EQ(refused.status(), 429);
+    EXPECT_NE(refused.text().find("event streams open already"), std::string::npos) << refused.text();
+    // Another session of the same service still gets its stream.
+    auto other = openStream(blue);
+    EXPECT_TRUE(other->waitForText(": connected"));
+
+    // A stream whose reader has gone frees its place within a moment.
+    streams.pop_back();
+    std::unique_ptr<StreamReader> again;
+    for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+        again = openStream(admin);
+        if (again->waitFor([](const std::string &text) { return !text.empty(); }) && again->status() == 200)
+            break;
+    }
+    EXPECT_EQ(again->status(), 200);
+}
+
+TEST_F(Limits, TheServiceCapsItsStreams)
+{
+    std::vector<Credentials> sessions;
+    std::vector<std::unique_ptr<StreamReader>> streams;
+    for (int i = 0; i < 80; ++i) {
+        if (i % EventStream::perSession == 0)
+            sessions.push_back(client().signIn("safety@northwind.example.com"));
+        streams.push_back(openStream(sessions.back()));
+    }
+    for (const auto &stream : streams)
+        ASSERT_TRUE(stream->waitForText(": connected"));
+    StreamReader refused(port(), "/api/app/server-events", TestClient::bearer(blue));
+    ASSERT_TRUE(refused.waitUntilEnded());
+    EXPECT_EQ(refused.status(), 503);
+    EXPECT_FALSE(nlohmann::json::parse(refused.text(), nullptr, false).value("message", "").empty());
+    othersAreAnswered("with the service's streams all taken");
+}
+
+TEST_F(Limits, SlowHeadsHoldNoWorkerAndMeetADeadline)
+{
+    // 70 connections that send a head line by line and never end it: more
+    // than the service has workers.
+    std::vector<std::unique_ptr<RawSocket>> slow;
+    for (int i = 0; i < 70; ++i) {
+        slow.push_back(std::make_unique<RawSocket>(port()));
+        ASSERT_TRUE(slow.back()->connected());
+        slow.back()->send("GET /api/app/customers/list HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        slow.back()->send("X-Slow: 1\r\n");
+    }
+    othersAreAnswered("with 70 slow heads");
+    // The head has a whole deadline, far shorter than the time-out of one
+    // receive: the answer comes well within this socket's 3 s.
+    const std::string answer = slow.front()->answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+    EXPECT_NE(answer.find("did not arrive in time"), std::string::npos) << answer;
+    othersAreAnswered("after the deadline");
+}
+
+TEST_F(Limits, AHeadTooLargeIsRefused)
+{
+    RawSocket socket(port());
+    std::string head = "GET / HTTP/1.1\r\n";
+    for (int i = 0; head.size() < 66 * 1024; ++i)
+        head += "X-Filler-" + std::to_string(i) + ": " + std::string(1000, 'a') + "\r\n";
+    socket.send(head);
+    const std::string answer = socket.answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 431", 0), 0u) << answer.substr(0, 200);
+    othersAreAnswered("after a large head");
+}
+
+TEST_F(Limits, ListAnswersAreBoundedAndPagedOn)
+{
+    const std::int64_t extra = ListRequest::maxAnswerRows + 20;
+    for (std::int64_t first = 0; first < extra; first += std::int64_t(RecordRoutes::maxBulkRecords)) {
+        nlohmann::json batch = nlohmann::json::array();
+        for (std::int64_t i = first; i < std::min<std::int64_t>(extra, first + RecordRoutes::maxBulkRecords); ++i)
+            batch.push_back({ { "name", "Capped " + std::to_string(i) } });
+        ASSERT_EQ(send("POST", "customers/bulk?answer=records", batch).status, 200);
+    }
+    const nlohmann::json search = { { "name", { { "$like", "Capped %" } } } };
+    for (const char *limit : { "0", "100000" }) {
+        const Reply all = get("customers/list", { { "limit", limit }, { "fields", "id,name" }, { "search", search.dump() } });
+        ASSERT_EQ(all.status, 200) << limit;
+        EXPECT_EQ(all.json["items"].size(), std::size_t(ListRequest::maxAnswerRows)) << limit;
+        EXPECT_EQ(all.json["total"], extra) << limit;
+    }
+    const Reply rest
+        = get("customers/list", { { "limit", "0" }, { "page", "2" }, { "fields", "id" }, { "search", search.dump() } });
+    EXPECT_EQ(rest.json["items"].size(), 20u);
+}
+
+TEST_F(Limits, ABulkWriteOverTheCapStoresNothing)
+{
+    nlohmann::json batch = nlohmann::json::array();
+    for (std::size_t i = 0; i <= RecordRoutes::maxBulkRecords; ++i)
+        batch.push_back({ { "name", "Over the cap " + std::to_string(i) } });
+    for (const char *path : { "customers/bulk?answer=records", "customers/bulk" }) {
+        const Reply reply = send("POST", path, batch);
+        EXPECT_EQ(reply.status, 413) << path;
+        EXPECT_FALSE(reply.message().empty()) << path;
+    }
+    const nlohmann::json search = { { "name", { { "$like", "Over the cap %" } } } };
+    EXPECT_EQ(get("customers/list", { { "search", search.dump() } }).json["total"], 0);
+}
+
+TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
+{
+    const auto highestOrder = [this](bool otherCompany) {
+        const Reply list = get("orders/list", { { "limit", "1" }, { "fields", "id" }, { "sort", "id||DESC" } },
+            otherCompany);
+        return list.json["items"].empty() ? std::int64_t(0) : list.json["items"][0]["id"].get<std::int64_t>();
+    };
+    const std::int64_t blueBefore = highestOrder(true);
+    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", 9223372036854775807 } }).status, 200);
+
+    // Blue Canyon's next order follows its own, not Northwind's choice.
+    const Reply theirs = send("POST", "orders", { { "status", "Unassigned" } }, true);
+    ASSERT_EQ(theirs.status, 201) << theirs.body;
+    EXPECT_GT(theirs.json["id"].get<std::int64_t>(), blueBefore);
+    EXPECT_LT(theirs.json["id"].get<std::int64_t>(), 1000000);
+
+    const Reply mine = send("POST", "orders", { { "status", "Unassigned" } });
+    ASSERT_EQ(mine.status, 201) << mine.body;
+    EXPECT_EQ(mine.json["id"], 9223372036854775807);
+    // No number is left above it: refused, nothing stored.
+    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).status, 409);
+
+    // The refusal names Northwind's own highest number only.
+    ASSERT_EQ(send("DELETE", "orders/" + std::to_string(mine.json["id"].get<std::int64_t>())).status, 200);
+    const std::int64_t northwind = highestOrder(false);
+    const Reply low = send("POST", "preferences/default-order-id", { { "orderId", 1 } });
+    EXPECT_EQ(low.status, 409);
+    EXPECT_EQ(low.message(),
+        "Orders up to number " + std::to_string(northwind) + " exist already; choose a higher number.");
+    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", northwind + 500 } }).status, 200);
+    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" } }).json["id"], northwind + 500);
+}
+
+TEST_F(Limits, ELoginsWithControlCharactersAreRefused)
+{
+    const std::string forged = "mallory@example.com\nTo: admin@northwind.example.com; reset code 000000";
+    const Reply created = send("POST", "users", { { "name", "Mallory Forged" }, { "systemUser", true },
+                                                     { "email", forged }, { "type", "Coordinator" } });
+    EXPECT_EQ(created.status, 400) << created.body;
+    EXPECT_NE(created.message().find("control character"), std::string::npos) << created.body;
+    const nlohmann::json search = { { "name", { { "$eq", "Mallory Forged" } } } };
+    EXPECT_EQ(get("users/list", { { "search", search.dump() } }).json["total"], 0);
+
+    // The mailer refuses such an address too, whoever stored it.
+    const auto file = std::filesystem::temp_directory_path() / ("limits-mail-" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    CodeMailer mailer(nullptr, file);
+    mailer.send(forged, 1, VerificationCodes::Purpose::Reset, "123456");
+    mailer.send("grace@example.com", 2, VerificationCodes::Purpose::Reset, "654321");
+    std::ifstream in(file);
+    const std::string mailed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(mailed, "To: grace@example.com; reset code 654321\n");
+    std::filesystem::remove(file);
+}
+
+TEST_F(Limits, TheEldPortalLoginNeedsTheEldRightAndNamesThisService)
+{
+    const Credentials shop = client().signIn("shop@northwind.example.com");
+    const Reply refused = client().get("main/gpstab-view/1", TestClient::bearer(shop));
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.body.find("demo@eld.example.com"), std::string::npos);
+
+    httplib::Headers headers = TestClient::bearer(admin);
+    headers.emplace("Host", "evil.example");
+    const Reply mine = client().get("main/gpstab-view/1", headers);
+    ASSERT_EQ(mine.status, 200) << mine.body;
+    EXPECT_EQ(mine.json[0]["host"], "http://127.0.0.1:" + std::to_string(port()) + "/eld-portal");
+}
+
+TEST(DatabaseLock, AStatementUsedWithoutTheLockIsRefused)
+{
+    const auto db = Database::openMemory();
+    EXPECT_THROW(db->prepare("SELECT 1"), DatabaseError);
+    EXPECT_THROW(db->exec("CREATE TABLE t (x)"), DatabaseError);
+    std::optional<Statement> kept;
+    {
+        auto guard = db->lock();
+        db->exec("CREATE TABLE t (x)");
+        kept.emplace(db->prepare("SELECT x FROM t WHERE x = ?1"));
+        EXPECT_FALSE(kept->step());
+    }
+    // Prepared under the lock, stepped after it: refused as well.
+    EXPECT_THROW(kept->step(), DatabaseError);
+    // Another thread, while this one holds the lock, is refused at once.
+    auto guard = db->lock();
+    bool refused = false;
+    std::thread([&] {
+        try {
+            kept->bind(1, std::int64_t(1));
+        } catch (const DatabaseError &) {
+            refused = true;
+        }
+    }).join();
+    EXPECT_TRUE(refused);
+}
+
+} // namespace
+} // namespace localserver::test
