@@ -85,6 +85,7 @@ TEST(DatabaseCopy, AWholeDatabaseInMemoryIsWrittenAndReadBack)
     const auto file = std::filesystem::temp_directory_path() / ("ferrow-dbcopy-" + std::to_string(::getpid()));
     std::filesystem::remove(file);
     auto first = Database::openMemory();
+    auto firstLock = first->lock();
     first->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, bytes BLOB)");
     first->exec("INSERT INTO t (name, bytes) VALUES ('one', x'00ff10'), ('two', NULL)");
     ASSERT_TRUE(first->saveCopy(file));
@@ -94,6 +95,7 @@ TEST(DatabaseCopy, AWholeDatabaseInMemoryIsWrittenAndReadBack)
     EXPECT_FALSE(first->saveCopy(file));
 
     auto second = Database::openMemory();
+    auto secondLock = second->lock();
     second->exec("CREATE TABLE other (x)");
     second->restoreCopy(file);
     auto rows = second->prepare("SELECT name, bytes FROM t ORDER BY id");

@@ -206,6 +206,7 @@ protected:
     template<class F> void onDatabase(F &&f) const
     {
         auto db = Database::openFile(folder / "localserver.sqlite3");
+        auto dbLock = db->lock();
         f(*db);
     }
     static std::int64_t count(Database &db, const std::string &sql)

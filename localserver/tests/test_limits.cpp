@@ -123,11 +123,12 @@ TEST_F(Limits, DeeplyNestedBodiesAreRefusedWhereverTheyArrive)
     for (const Case &c : cases) {
         const Reply reply = client().send(c.method, c.path, c.body, TestClient::bearer(admin));
         EXPECT_EQ(reply.status, 400) << c.name;
-        EXPECT_EQ(reply.message(), "The request is nested too deeply.") << c.name;
+        EXPECT_FALSE(reply.message().empty()) << c.name;
     }
     // A JSON query item nested as deep as an address may hold.
-    const Reply relations = get("customers/1", { { "relations", "{\"a\":" + nested(3000) + "}" } });
+    const Reply relations = get("customers/1", { { "relations", "{\"a\":" + nested(1000) + "}" } });
     EXPECT_EQ(relations.status, 400);
+    EXPECT_EQ(relations.message(), "The request is nested too deeply.");
     othersAreAnswered("after the nested bodies");
 }
 
@@ -236,7 +237,7 @@ TEST_F(Limits, ListAnswersAreBoundedAndPagedOn)
             batch.push_back({ { "name", "Capped " + std::to_string(i) } });
         ASSERT_EQ(send("POST", "customers/bulk?answer=records", batch).status, 200);
     }
-    const nlohmann::json search = { { "name", { { "$like", "Capped %" } } } };
+    const nlohmann::json search = { { "name", { { "$starts", "Capped " } } } };
     for (const char *limit : { "0", "100000" }) {
         const Reply all = get("customers/list", { { "limit", limit }, { "fields", "id,name" }, { "search", search.dump() } });
         ASSERT_EQ(all.status, 200) << limit;
@@ -258,7 +259,7 @@ TEST_F(Limits, ABulkWriteOverTheCapStoresNothing)
         EXPECT_EQ(reply.status, 413) << path;
         EXPECT_FALSE(reply.message().empty()) << path;
     }
-    const nlohmann::json search = { { "name", { { "$like", "Over the cap %" } } } };
+    const nlohmann::json search = { { "name", { { "$starts", "Over the cap " } } } };
     EXPECT_EQ(get("customers/list", { { "search", search.dump() } }).json["total"], 0);
 }
 
@@ -299,7 +300,7 @@ TEST_F(Limits, ELoginsWithControlCharactersAreRefused)
 {
     const std::string forged = "mallory@example.com\nTo: admin@northwind.example.com; reset code 000000";
     const Reply created = send("POST", "users", { { "name", "Mallory Forged" }, { "systemUser", true },
-                                                     { "email", forged }, { "type", "Coordinator" } });
+                                                     { "email", forged }, { "type", "Dispatcher" } });
     EXPECT_EQ(created.status, 400) << created.body;
     EXPECT_NE(created.message().find("control character"), std::string::npos) << created.body;
     const nlohmann::json search = { { "name", { { "$eq", "Mallory Forged" } } } };

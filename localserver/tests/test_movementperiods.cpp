@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         db = Database::openMemory();
+        dbLock = db->lock();
         db->exec("CREATE TABLE rec_movements (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, "
                  "\"dateFrom\" TEXT, \"dateTo\" TEXT)");
         // A leg stored before the R-tree existed is found too.
@@ -41,6 +42,7 @@ protected:
     }
 
     std::unique_ptr<Database> db;
+    std::unique_lock<DatabaseMutex> dbLock; // the test is the only user of its database
 };
 
 TEST_F(MovementPeriodsTest, SpansFollowInsertsUpdatesAndDeletes)

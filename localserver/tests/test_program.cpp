@@ -306,11 +306,16 @@ TEST(ProgramTest, DamagedSigningKeyStopsWithAMessage)
 TEST(ProgramTest, DatabaseOfANewerServerIsLeftAlone)
 {
     TemporaryDir dir;
-    Database::openFile(dir.path() / "localserver.sqlite3")->exec("PRAGMA user_version = 99");
+    {
+        auto older = Database::openFile(dir.path() / "localserver.sqlite3");
+        auto olderLock = older->lock();
+        older->exec("PRAGMA user_version = 99");
+    }
     Program program({ "--port", "0", "--data", dir.path().string() });
     EXPECT_EQ(program.firstLine(), "");
     EXPECT_EQ(program.wait(), 1);
     auto db = Database::openFile(dir.path() / "localserver.sqlite3");
+    auto dbLock = db->lock();
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
     EXPECT_EQ(version.integer(0), 99);
@@ -329,6 +334,7 @@ TEST(ProgramTest, ResetDemoSeedsAnOlderFolderAfresh)
     }
     {
         auto db = Database::openFile(data / "localserver.sqlite3");
+        auto dbLock = db->lock();
         db->exec("DELETE FROM meta WHERE key = 'demo-version'");
         db->exec("INSERT INTO meta (key, value) VALUES ('older-demo-mark', '1')");
     }
@@ -339,6 +345,7 @@ TEST(ProgramTest, ResetDemoSeedsAnOlderFolderAfresh)
         EXPECT_EQ(program.stop(), 0);
     }
     auto db = Database::openFile(data / "localserver.sqlite3");
+    auto dbLock = db->lock();
     EXPECT_FALSE(db->prepare("SELECT 1 FROM meta WHERE key = 'older-demo-mark'").step());
     EXPECT_TRUE(db->prepare("SELECT 1 FROM meta WHERE key = 'demo-version'").step());
     EXPECT_TRUE(std::filesystem::exists(data / "signing.key"));

@@ -21,6 +21,7 @@ protected:
         std::filesystem::create_directories(folder);
         {
             auto db = Database::openFile(folder / "localserver.sqlite3");
+            auto dbLock = db->lock();
             db->exec("CREATE TABLE \"rec_customers\" (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, "
                      "created_at TEXT, updated_at TEXT, \"name\" TEXT);"
                      "INSERT INTO \"rec_customers\" (id, tenant_id, \"name\") "

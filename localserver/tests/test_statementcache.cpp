@@ -13,6 +13,7 @@ namespace {
 TEST(StatementCache, EveryTextAnswersItsOwnRowsPastTheCacheSize)
 {
     auto db = Database::openMemory();
+    auto dbLock = db->lock();
     db->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)");
     db->exec("INSERT INTO t (name) VALUES ('one'), ('two'), ('three')");
     const int texts = 1500;

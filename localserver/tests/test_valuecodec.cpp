@@ -16,6 +16,7 @@ namespace {
 TEST(ValueCodec, AStoredValueIsWhatItsJsonTextParsesTo)
 {
     auto db = Database::openMemory();
+    auto dbLock = db->lock();
     struct Case
     {
         const char *stored; // an SQL expression

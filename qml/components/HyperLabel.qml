@@ -52,6 +52,9 @@ LabelCopyable {
         const address = escapeHtml(richText);
         return "<a href=\"" + address + "\">" + address + "</a>";
     }
+    function plainText(value) {
+        return value.replace(/<[^>]*>/g, "").replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+    }
     // Other people's text as markup that shows it plainly: an anchor becomes
     // a link that shows its own address (whatever text it wrapped), a bare
     // web address a link, and everything else is escaped.
@@ -66,9 +69,6 @@ LabelCopyable {
             last = anchor.lastIndex;
         }
         return out + linkedAddresses(value.slice(last));
-    }
-    function plainText(value) {
-        return value.replace(/<[^>]*>/g, "").replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
     }
     function toHtml() {
         let body = linkifiedText();

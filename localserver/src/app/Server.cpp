@@ -431,6 +431,8 @@ Server::Server(const ServerOptions &options)
     // (the copy holds the schema this program makes, too).
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
         + std::to_string(int(options.effectiveHashCost()));
+    // Start-up runs alone, under the database's lock as every use does.
+    auto startUp = m->db->lock();
     const bool copied = options.memory && options.demo && DemoCopy::restore(*m->db, m->blobs, demoVariant);
     if (!copied) {
         Schema::migrate(*m->db);
@@ -461,6 +463,7 @@ Server::Server(const ServerOptions &options)
         if (MileageExports::writeSamples(exports))
             log::info("sample mileage exports in " + exports.string());
     }
+    startUp.unlock();
 
     auto &http = m->http;
     // Workers, time-outs and keep-alive are the HttpServer's (httpLimits).

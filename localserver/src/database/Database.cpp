@@ -69,6 +69,7 @@ std::unique_ptr<Database> Database::open(const char *name, int flags)
         throw DatabaseError("cannot open the database: " + message);
     }
     std::unique_ptr<Database> database(new Database(db));
+    auto guard = database->lock();
     database->exec("PRAGMA foreign_keys = ON");
     // miles(lat1, lon1, lat2, lon2): the great-circle distance; NULL when a
     // coordinate is missing.
@@ -91,6 +92,7 @@ std::unique_ptr<Database> Database::openFile(const std::filesystem::path &file)
         throw DatabaseError("cannot create the database file " + file.string());
     ::close(fd);
     auto database = open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    auto guard = database->lock();
     database->exec("PRAGMA journal_mode = WAL");
     database->exec("PRAGMA synchronous = NORMAL");
     database->exec("PRAGMA busy_timeout = 5000");

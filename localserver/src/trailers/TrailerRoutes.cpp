@@ -277,6 +277,7 @@ bool TrailerRoutes::tabs(
         if (!record)
             throw HttpError::notFound("No inspections record " + rest[0] + ".");
         // The report is kept with the record and never listed.
+        auto guard = m_store.database().lock();
         auto statement = m_store.database().prepare("SELECT \"fileContent\", \"fileType\" FROM \""
             + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
         statement.bind(1, target.scope.tenantId);

@@ -7,6 +7,14 @@ import ferrow.utils
 // dialog's boxes.
 OrderStatusTestCase {
     id: testCase
+    // A point of the label over its first link, as a user would find it.
+    function linkPoint(label) {
+        for (let y = 2; y < label.height; y += 4)
+            for (let x = 1; x < label.width; x += 2)
+                if (label.linkAt(x, y) !== "")
+                    return Qt.point(x, y);
+        return null;
+    }
     function openShare(page) {
         press(page, "shareButton");
         const loader = page.actionBar.dialogs.shareDialog;
@@ -121,14 +129,6 @@ OrderStatusTestCase {
         compare(page.editModel.trackingId, "");
         compare(button(page, "shareButton").text, "Share");
         dialog.close();
-    }
-    // A point of the label over its first link, as a user would find it.
-    function linkPoint(label) {
-        for (let y = 2; y < label.height; y += 4)
-            for (let x = 1; x < label.width; x += 2)
-                if (label.linkAt(x, y) !== "")
-                    return Qt.point(x, y);
-        return null;
     }
     // A tracking link comes from the tracking provider: whatever markup it
     // holds, the dialog shows the address its link opens, and a click opens

@@ -22,6 +22,14 @@ TestCase {
         control.selection.reset();
         GridFixture.clearOpenedUrls();
     }
+    // A point of the label over its first link, as a user would find it.
+    function linkPoint(label) {
+        for (let y = 2; y < label.height; y += 4)
+            for (let x = 1; x < label.width; x += 2)
+                if (label.linkAt(x, y) !== "")
+                    return Qt.point(x, y);
+        return null;
+    }
     function loadGrid(key) {
         const grid = GridFixture.grid(key);
         table = grid;
@@ -113,6 +121,30 @@ TestCase {
         verify(!visible[0].text.endsWith("..."), visible[0].text);
         compare(shown.truncated, true);
     }
+    // A job's items are stored text: their markup shows as typed, and each
+    // link shows the address it opens and opens its window on a click.
+    function test_itemsShowAsPlainText() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const urls = createTemporaryObject(urlListComponent, testCase, {
+                "control": control,
+                "row": 0,
+                "column": 0,
+                "displayValue": "<b>Send</b> <img src=\"x.png\"> <a href=\"/fuel-card-transactions/5\">#5</a>"
+            });
+        recorder.calls = [];
+        urls.windowFactory = recorder;
+        const label = findChild(urls, "itemsLabel");
+        compare(label.text.indexOf("<b>"), -1, label.text);
+        compare(label.text.indexOf("<img"), -1, label.text);
+        verify(label.text.indexOf("&lt;b&gt;Send&lt;/b&gt;") !== -1, label.text);
+        verify(label.text.indexOf(">/fuel-card-transactions/5</a>") !== -1, label.text);
+        compare(findChild(urls, "viewButton").enabled, true);
+        const at = linkPoint(label);
+        verify(at !== null, "a link in the cell");
+        mouseClick(label, at.x, at.y);
+        tryCompare(recorder, "calls", ["editViewWindow fuel_card_transactions 5", "showWindow"]);
+    }
     function test_linkTargets(data) {
         table = GridFixture.drivers(false, 3);
         control.model = table;
@@ -148,38 +180,6 @@ TestCase {
                 "link": "orders",
                 "calls": []
             }];
-    }
-    // A point of the label over its first link, as a user would find it.
-    function linkPoint(label) {
-        for (let y = 2; y < label.height; y += 4)
-            for (let x = 1; x < label.width; x += 2)
-                if (label.linkAt(x, y) !== "")
-                    return Qt.point(x, y);
-        return null;
-    }
-    // A job's items are stored text: their markup shows as typed, and each
-    // link shows the address it opens and opens its window on a click.
-    function test_itemsShowAsPlainText() {
-        table = GridFixture.drivers(false, 3);
-        control.model = table;
-        const urls = createTemporaryObject(urlListComponent, testCase, {
-                "control": control,
-                "row": 0,
-                "column": 0,
-                "displayValue": "<b>Send</b> <img src=\"x.png\"> <a href=\"/fuel-card-transactions/5\">#5</a>"
-            });
-        recorder.calls = [];
-        urls.windowFactory = recorder;
-        const label = findChild(urls, "itemsLabel");
-        compare(label.text.indexOf("<b>"), -1, label.text);
-        compare(label.text.indexOf("<img"), -1, label.text);
-        verify(label.text.indexOf("&lt;b&gt;Send&lt;/b&gt;") !== -1, label.text);
-        verify(label.text.indexOf(">/fuel-card-transactions/5</a>") !== -1, label.text);
-        compare(findChild(urls, "viewButton").enabled, true);
-        const at = linkPoint(label);
-        verify(at !== null, "a link in the cell");
-        mouseClick(label, at.x, at.y);
-        tryCompare(recorder, "calls", ["editViewWindow fuel_card_transactions 5", "showWindow"]);
     }
     function test_nothingCarriedOverAfterScrolling() {
         table = GridFixture.drivers(true, 1000, 200);
