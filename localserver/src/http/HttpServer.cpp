@@ -22,14 +22,14 @@ namespace {
 
 using HeadClock = std::chrono::steady_clock;
 
-void closeConnection(int socket)
+void httpServerClose(int socket)
 {
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
 }
 
 // A last answer to a connection that is closed at once; best effort.
-void answerAndClose(int socket, int status, const char *reason, const std::string &message)
+void httpServerAnswerAndClose(int socket, int status, const char *reason, const std::string &message)
 {
     const std::string body = "{\"message\":\"" + message + "\"}";
     const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reason
@@ -44,13 +44,13 @@ void answerAndClose(int socket, int status, const char *reason, const std::strin
     ::close(socket);
 }
 
-bool hasWholeHead(const std::string &received, std::size_t from)
+bool httpServerHasWholeHead(const std::string &received, std::size_t from)
 {
     return received.find("\r\n\r\n", from > 3 ? from - 3 : 0) != std::string::npos;
 }
 
 // The accept loop hands each connection straight to the head gatherer.
-class InlineTaskQueue : public httplib::TaskQueue
+class HttpServerInlineQueue : public httplib::TaskQueue
 {
 public:
     void enqueue(std::function<void()> fn) override { fn(); }
@@ -82,7 +82,7 @@ public:
                 return;
             }
         }
-        closeConnection(connection.socket);
+        httpServerClose(connection.socket);
     }
 
     // Called on the thread that leaves; nothing on any other thread.
@@ -112,7 +112,7 @@ public:
         m_ended.wait(lock, [this] { return m_live == 0; });
         lock.unlock();
         for (const Connection &connection : queued)
-            closeConnection(connection.socket);
+            httpServerClose(connection.socket);
     }
 
 private:
@@ -191,7 +191,7 @@ public:
                 return;
             }
         }
-        closeConnection(connection.socket);
+        httpServerClose(connection.socket);
     }
 
     void stop()
@@ -206,7 +206,7 @@ public:
         if (m_thread.joinable())
             m_thread.join();
         for (const Connection &connection : m_inbox)
-            closeConnection(connection.socket);
+            httpServerClose(connection.socket);
         m_inbox.clear();
     }
 
@@ -233,7 +233,7 @@ private:
         }
         const auto now = HeadClock::now();
         for (Connection &connection : inbox) {
-            if (hasWholeHead(connection.received, 0)) {
+            if (httpServerHasWholeHead(connection.received, 0)) {
                 m_workers.push(std::move(connection));
                 continue;
             }
@@ -255,7 +255,7 @@ private:
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return true;
             if (n <= 0) {
-                closeConnection(connection.socket);
+                httpServerClose(connection.socket);
                 return false;
             }
             if (one.idle) {
@@ -264,12 +264,12 @@ private:
             }
             const std::size_t before = connection.received.size();
             connection.received.append(buffer, std::size_t(n));
-            if (hasWholeHead(connection.received, before)) {
+            if (httpServerHasWholeHead(connection.received, before)) {
                 m_workers.push(std::move(connection));
                 return false;
             }
             if (connection.received.size() > m_limits.maxHeadBytes) {
-                answerAndClose(connection.socket, 431, "Request Header Fields Too Large",
+                httpServerAnswerAndClose(connection.socket, 431, "Request Header Fields Too Large",
                     "The request's head is too large.");
                 return false;
             }
@@ -314,9 +314,9 @@ private:
                     continue;
                 if (now >= one.deadline) {
                     if (one.idle)
-                        closeConnection(one.connection.socket);
+                        httpServerClose(one.connection.socket);
                     else
-                        answerAndClose(one.connection.socket, 408, "Request Timeout",
+                        httpServerAnswerAndClose(one.connection.socket, 408, "Request Timeout",
                             "The request's head did not arrive in time.");
                     continue;
                 }
@@ -325,7 +325,7 @@ private:
             waiting.swap(still);
         }
         for (const Waiting &one : waiting)
-            closeConnection(one.connection.socket);
+            httpServerClose(one.connection.socket);
     }
 
     Limits m_limits;
@@ -340,7 +340,7 @@ private:
 HttpServer::HttpServer(const Limits &limits)
     : m_limits(limits)
 {
-    new_task_queue = [] { return new InlineTaskQueue; };
+    new_task_queue = [] { return new HttpServerInlineQueue; };
     m_workers = std::make_unique<Workers>(limits.workers, [this](Connection c) { serve(std::move(c)); });
     m_heads = std::make_unique<Heads>(limits, *m_workers);
 }
@@ -388,7 +388,7 @@ void HttpServer::serve(Connection connection)
         log::error(std::string("connection failed: ") + e.what());
     }
     if (!ok || closed || last || !is_running()) {
-        closeConnection(connection.socket);
+        httpServerClose(connection.socket);
         return;
     }
     connection.received = stream.takePending();
