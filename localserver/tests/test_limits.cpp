@@ -170,7 +170,8 @@ TEST_F(Limits, OneSessionsStreamsAreCapped)
     // A stream whose reader has gone frees its place within a moment.
     streams.pop_back();
     std::unique_ptr<StreamReader> again;
-    for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         std::chrono::steady_clock::now() < until;) {
         again = openStream(admin);
         if (again->waitFor([](const std::string &text) { return !text.empty(); }) && again->status() == 200)
             break;
@@ -233,19 +234,21 @@ TEST_F(Limits, ListAnswersAreBoundedAndPagedOn)
     const std::int64_t extra = ListRequest::maxAnswerRows + 20;
     for (std::int64_t first = 0; first < extra; first += std::int64_t(RecordRoutes::maxBulkRecords)) {
         nlohmann::json batch = nlohmann::json::array();
-        for (std::int64_t i = first; i < std::min<std::int64_t>(extra, first + RecordRoutes::maxBulkRecords); ++i)
+        for (std::int64_t i = first; i < std::min<std::int64_t>(extra, first + RecordRoutes::maxBulkRecords);
+             ++i)
             batch.push_back({ { "name", "Capped " + std::to_string(i) } });
         ASSERT_EQ(send("POST", "customers/bulk?answer=records", batch).status, 200);
     }
     const nlohmann::json search = { { "name", { { "$starts", "Capped " } } } };
     for (const char *limit : { "0", "100000" }) {
-        const Reply all = get("customers/list", { { "limit", limit }, { "fields", "id,name" }, { "search", search.dump() } });
+        const Reply all = get(
+            "customers/list", { { "limit", limit }, { "fields", "id,name" }, { "search", search.dump() } });
         ASSERT_EQ(all.status, 200) << limit;
         EXPECT_EQ(all.json["items"].size(), std::size_t(ListRequest::maxAnswerRows)) << limit;
         EXPECT_EQ(all.json["total"], extra) << limit;
     }
-    const Reply rest
-        = get("customers/list", { { "limit", "0" }, { "page", "2" }, { "fields", "id" }, { "search", search.dump() } });
+    const Reply rest = get("customers/list",
+        { { "limit", "0" }, { "page", "2" }, { "fields", "id" }, { "search", search.dump() } });
     EXPECT_EQ(rest.json["items"].size(), 20u);
 }
 
@@ -266,12 +269,13 @@ TEST_F(Limits, ABulkWriteOverTheCapStoresNothing)
 TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
 {
     const auto highestOrder = [this](bool otherCompany) {
-        const Reply list = get("orders/list", { { "limit", "1" }, { "fields", "id" }, { "sort", "id||DESC" } },
-            otherCompany);
+        const Reply list = get(
+            "orders/list", { { "limit", "1" }, { "fields", "id" }, { "sort", "id||DESC" } }, otherCompany);
         return list.json["items"].empty() ? std::int64_t(0) : list.json["items"][0]["id"].get<std::int64_t>();
     };
     const std::int64_t blueBefore = highestOrder(true);
-    ASSERT_EQ(send("POST", "preferences/default-order-id", { { "orderId", 9223372036854775807 } }).status, 200);
+    ASSERT_EQ(
+        send("POST", "preferences/default-order-id", { { "orderId", 9223372036854775807 } }).status, 200);
 
     // Blue Canyon's next order follows its own, not Northwind's choice.
     const Reply theirs = send("POST", "orders", { { "status", "Unassigned" } }, true);
@@ -299,8 +303,9 @@ TEST_F(Limits, EachCompanyCountsItsOwnOrderNumbers)
 TEST_F(Limits, ELoginsWithControlCharactersAreRefused)
 {
     const std::string forged = "mallory@example.com\nTo: admin@northwind.example.com; reset code 000000";
-    const Reply created = send("POST", "users", { { "name", "Mallory Forged" }, { "systemUser", true },
-                                                     { "email", forged }, { "type", "Dispatcher" } });
+    const Reply created = send("POST", "users",
+        { { "name", "Mallory Forged" }, { "systemUser", true }, { "email", forged },
+            { "type", "Dispatcher" } });
     EXPECT_EQ(created.status, 400) << created.body;
     EXPECT_NE(created.message().find("control character"), std::string::npos) << created.body;
     const nlohmann::json search = { { "name", { { "$eq", "Mallory Forged" } } } };

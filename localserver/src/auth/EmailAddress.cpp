@@ -14,7 +14,8 @@ bool hasControlCharacter(std::string_view address)
 void requireNoControlCharacter(std::string_view address)
 {
     if (hasControlCharacter(address))
-        throw HttpError::badRequest("An e-mail address may not hold a line break or another control character.");
+        throw HttpError::badRequest(
+            "An e-mail address may not hold a line break or another control character.");
 }
 
 } // namespace localserver::emailaddress

@@ -17,7 +17,8 @@ std::string companyIdsTable(const RecordKind &kind)
 
 std::int64_t highest(Database &db, const RecordKind &kind, const std::string &tenantId)
 {
-    auto s = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + companyIdsTable(kind) + " WHERE tenant_id = ?1");
+    auto s
+        = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + companyIdsTable(kind) + " WHERE tenant_id = ?1");
     s.bindAll(tenantId);
     s.step();
     return s.integer(0);
@@ -40,8 +41,8 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
     held.bindAll(first);
     if (!held.step())
         return first;
-    auto gap = db.prepare("SELECT MIN(a.id) FROM " + table + " a WHERE a.id >= ?1 AND NOT EXISTS (SELECT 1 FROM "
-        + table + " b WHERE b.id = a.id + 1)");
+    auto gap = db.prepare("SELECT MIN(a.id) FROM " + table
+        + " a WHERE a.id >= ?1 AND NOT EXISTS (SELECT 1 FROM " + table + " b WHERE b.id = a.id + 1)");
     gap.bindAll(first);
     gap.step();
     const std::int64_t end = gap.integer(0);
