@@ -24,9 +24,8 @@ public:
     {
         std::size_t workers = 64;
         std::chrono::milliseconds headDeadline { 10000 }; // from a head's first byte to its end
-        std::chrono::milliseconds idleTimeout {
-            1000
-        }; // a kept-alive connection waiting for its next request
+        // A kept-alive connection waiting for its next request.
+        std::chrono::milliseconds idleTimeout { 1000 };
         std::chrono::milliseconds readTimeout { 10000 }; // each receive of a body
         std::chrono::milliseconds writeTimeout { 10000 };
         std::size_t maxHeadBytes = 64 * 1024;
