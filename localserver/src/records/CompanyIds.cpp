@@ -41,10 +41,12 @@ std::optional<std::int64_t> next(Database &db, const RecordKind &kind, const std
     held.bindAll(first);
     if (!held.step())
         return first;
-    auto gap = db.prepare("SELECT MIN(a.id) FROM " + table
-        + " a WHERE a.id >= ?1 AND NOT EXISTS (SELECT 1 FROM " + table + " b WHERE b.id = a.id + 1)");
+    // In id order with a limit, the walk stops at the run's end.
+    auto gap = db.prepare("SELECT a.id FROM " + table + " a WHERE a.id >= ?1 AND NOT EXISTS (SELECT 1 FROM "
+        + table + " b WHERE b.id = a.id + 1) ORDER BY a.id LIMIT 1");
     gap.bindAll(first);
-    gap.step();
+    if (!gap.step())
+        return std::nullopt;
     const std::int64_t end = gap.integer(0);
     if (end == std::numeric_limits<std::int64_t>::max())
         return std::nullopt;
