@@ -257,6 +257,85 @@ TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     for (const char *payee : { "RED RIVER", "LOPEZ HAULING", "KIM PAYROLL" })
         EXPECT_NE(upper.find(payee), std::string::npos) << payee << "\n" << file.body;
+    // The file is the company's: its bank number is the immediate
+    // destination, its originator identifier the origin and the batch's
+    // company identification.
+    EXPECT_EQ(file.body.substr(3, 20), " 0710000131364102958") << file.body.substr(0, 94);
+    const std::size_t batch = file.body.find("\n5220");
+    ASSERT_NE(batch, std::string::npos);
+    EXPECT_EQ(file.body.substr(batch + 41, 10), "1364102958") << file.body.substr(batch, 95);
+}
+
+// A company without the identifiers its bank gives gets no NACHA file: the
+// errors name the settings it lacks. Demo records used: driver Maria Lopez,
+// vendor Lopez Hauling Services (her bank account).
+TEST_F(DemoRecords, ACompanyWithoutBankIdentifiersGetsNoNachaFile)
+{
+    const Reply company = send("POST", "companies", { { "name", "Prairie Haulers" } });
+    ASSERT_EQ(company.status, 201) << company.body;
+    std::int64_t maria = 0, lopez = 0;
+    for (const auto &d : rowsOf(get("drivers/list", { { "fields", "id,lastName" }, { "limit", "0" } })))
+        if (d["lastName"] == "Lopez")
+            maria = d["id"];
+    for (const auto &v : rowsOf(get("vendors/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (v["name"] == "Lopez Hauling Services")
+            lopez = v["id"];
+    ASSERT_TRUE(maria && lopez);
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        { { "driverId", maria }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+            { "paycheck", 500 }, { "total", 500 }, { "invoicingCompanyId", company.json["id"] },
+            { "vendorId", lopez }, { "type", "Driver" } });
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = send("POST", "settlements/generate-nacha", { { "ids", { posted.json["id"] } } });
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &events) {
+        for (const auto &e : events)
+            if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
+                return true;
+        return false;
+    });
+    const Reply result = get("jobs/nacha/" + jobId + "/result");
+    ASSERT_EQ(result.status, 200) << result.body;
+    EXPECT_TRUE(result.json["files"].empty()) << result.body;
+    ASSERT_EQ(result.json["errors"].size(), 1u) << result.body;
+    EXPECT_EQ(result.json["errors"][0],
+        "No NACHA file for Prairie Haulers: the company's Bank Number and "
+        "Originator Identifier are not set (Companies, Prairie Haulers).");
+}
+
+// The Settlements History names the payee of every settlement, however the
+// pay run that made it stored it: the driver (an owner's settlement: its
+// driver), the carrier or the staff user.
+TEST_F(DemoRecords, EverySettlementNamesItsPayee)
+{
+    std::map<std::int64_t, std::string> drivers, carriers, users;
+    for (const auto &d :
+        rowsOf(get("drivers/list", { { "fields", "id,firstName,lastName" }, { "limit", "0" } })))
+        drivers[d["id"]] = d["firstName"].get<std::string>() + " " + d["lastName"].get<std::string>();
+    for (const auto &c : rowsOf(get("carriers/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        carriers[c["id"]] = c["name"];
+    for (const auto &u : rowsOf(get("users/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        users[u["id"]] = u["name"];
+    const auto rows = rowsOf(
+        get("settlements/list", { { "fields", "id,name,driverId,carrierId,UserID" }, { "limit", "0" } }));
+    ASSERT_FALSE(rows.empty());
+    int named = 0;
+    for (const auto &row : rows) {
+        std::string expected;
+        if (const std::int64_t d = idOf(row["driverId"]))
+            expected = drivers[d];
+        else if (const std::int64_t c = idOf(row["carrierId"]))
+            expected = carriers[c];
+        else if (const std::int64_t u = idOf(row["UserID"]))
+            expected = users[u];
+        if (expected.empty())
+            continue;
+        EXPECT_EQ(row.value("name", std::string()), expected) << row.dump();
+        ++named;
+    }
+    EXPECT_GT(named, 0);
 }
 
 // The demo's papers are PDFs of a page that a viewer opens: O'Brien

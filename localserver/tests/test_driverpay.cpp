@@ -1,7 +1,10 @@
 #include "RecordTest.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 namespace localserver::test {
@@ -44,6 +47,35 @@ protected:
             { "invoicingCompanyId", company() }, { "vendorId", 0 }, { "type", "Driver" } };
         body.update(extra);
         return body;
+    }
+
+    // The ids of the rows a preparation table includes (for the driver, not
+    // the owner), as the settlement post lists them.
+    static nlohmann::json included(const nlohmann::json &rows, const char *id = "id")
+    {
+        nlohmann::json ids = nlohmann::json::array();
+        for (const auto &row : rows)
+            if (row.value("settlementInclude", false) && !row.value("isOwnerCharge", false)
+                && !row.value("payToOwner", false))
+                ids.push_back({ { "id", row[id] } });
+        return ids;
+    }
+
+    // The text of a PDF as pdftotext reads it.
+    static std::string pdfText(const std::string &pdf)
+    {
+        const auto path
+            = std::filesystem::temp_directory_path() / ("driverpay-" + std::to_string(std::rand()) + ".pdf");
+        std::ofstream(path, std::ios::binary) << pdf;
+        std::string text;
+        if (FILE *out = popen(("pdftotext -layout '" + path.string() + "' - 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+                text.append(buffer, n);
+            pclose(out);
+        }
+        std::filesystem::remove(path);
+        return text;
     }
 
     std::size_t settlementCount()
@@ -273,6 +305,130 @@ TEST_F(DriverPay, ASettledRoleKeepsItsPay)
     asCoDriver["driverId"] = tom;
     EXPECT_EQ(send("POST", path, asDriver).status, 200);
     EXPECT_EQ(send("POST", path, asCoDriver).status, 409);
+}
+
+// A run posted with every checked row of Maria's five tables: the stored
+// settlement holds each row, its movements keep their pay, and its
+// statement names her and lists every item with its table's total.
+TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
+{
+    const std::int64_t maria = driver("Lopez");
+    const nlohmann::json movements = prepare(maria, "movements");
+    const nlohmann::json charges = prepare(maria, "charges");
+    const nlohmann::json fuel = prepare(maria, "fuel-cards");
+    const nlohmann::json codes = prepare(maria, "express-codes");
+    const nlohmann::json tolls = prepare(maria, "tolls");
+    const nlohmann::json legs = included(movements["movements"], "movementId");
+    ASSERT_FALSE(legs.empty()) << movements.dump();
+    ASSERT_FALSE(included(tolls["items"]).empty()) << tolls.dump();
+    const auto part
+        = [](const nlohmann::json &j, const char *key) { return j["total"]["driver"].value(key, 0.0); };
+    const double paycheck = part(movements, "movements");
+    const double total = paycheck + part(charges, "reimbursements") + part(charges, "earnings")
+        - part(charges, "deductions") - part(fuel, "items") - part(codes, "items") - part(tolls, "items");
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        settlementOf(maria,
+            { { "cutoffDate", "2099-12-31" }, { "paycheck", paycheck },
+                { "total", std::round(total * 100) / 100 },
+                { "driverChargesDeductions", part(charges, "deductions") },
+                { "fuelCards", part(fuel, "items") }, { "moneyCodes", part(codes, "items") },
+                { "tolls", part(tolls, "items") }, { "movementsForDriver", legs },
+                { "driverCharges", included(charges["charges"]) },
+                { "fuelCardEntities", included(fuel["items"]) },
+                { "moneyCodeEntities", included(codes["items"]) },
+                { "tollEntities", included(tolls["items"]) } }));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
+
+    const Reply counters = get("settlements/" + id + "/counters");
+    EXPECT_EQ(counters.json["driverMovements"], legs.size()) << counters.body;
+    EXPECT_EQ(counters.json["driverCharges"], included(charges["charges"]).size());
+    EXPECT_EQ(counters.json["fuelCardTransactions"], included(fuel["items"]).size());
+    EXPECT_EQ(counters.json["expressCodes"], included(codes["items"]).size());
+    EXPECT_EQ(counters.json["tollTransactions"], included(tolls["items"]).size());
+    // The Movements tab: each paid leg with the pay the run showed.
+    const Reply rows = get("settlements/" + id + "/orders", { { "payToOwnerValue", "0" } });
+    ASSERT_EQ(rows.status, 200) << rows.body;
+    ASSERT_EQ(rows.json.size(), legs.size()) << rows.body;
+    double gross = 0;
+    for (const auto &shown : movements["movements"])
+        if (shown.value("settlementInclude", false)) {
+            gross += shown["payUnit"].get<double>();
+            bool found = false;
+            for (const auto &row : rows.json)
+                if (row["id"] == shown["movementId"]) {
+                    found = true;
+                    EXPECT_EQ(row["loadNumber"], shown["loadNumber"]);
+                    EXPECT_DOUBLE_EQ(row["paycheck"].get<double>(), shown["paycheck"].get<double>());
+                    EXPECT_DOUBLE_EQ(row["distance"].get<double>(), shown["distance"].get<double>());
+                }
+            EXPECT_TRUE(found) << shown.dump();
+        }
+    const Reply stored = get("settlements/" + id);
+    EXPECT_NEAR(stored.json["extraData"]["grossPayTotal"].get<double>(), gross, 0.005) << stored.body;
+    EXPECT_EQ(stored.json["name"], "Maria Lopez");
+
+    const Reply file = client().get("/api/app/settlements/" + id + "/file");
+    ASSERT_EQ(file.status, 200);
+    const std::string text = pdfText(file.body);
+    EXPECT_NE(text.find("Maria Lopez"), std::string::npos) << text;
+    EXPECT_NE(text.find("Movements (" + std::to_string(legs.size()) + ")"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("Tolls (" + std::to_string(included(tolls["items"]).size()) + ")"), std::string::npos);
+    for (const auto &toll : tolls["items"])
+        EXPECT_NE(text.find(toll["plaza"].get<std::string>()), std::string::npos) << toll.dump();
+    for (const auto &code : codes["items"])
+        if (code.value("settlementInclude", false))
+            EXPECT_NE(text.find(code["refNumber"].get<std::string>()), std::string::npos) << code.dump();
+    char money[32];
+    std::snprintf(money, sizeof money, "%.2f", std::round(total * 100) / 100);
+    EXPECT_NE(text.find(money), std::string::npos) << money << "\n" << text;
+}
+
+// A settlement whose deductions exceed its pay leaves the debt to the next
+// one: a deduction of the amount, dated after the cutoff and linked to the
+// settlement, which the next run of the driver holds.
+TEST_F(DriverPay, ANegativeTotalIsCarriedToTheNextRun)
+{
+    const std::int64_t nick = driver("Foster");
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        settlementOf(
+            nick, { { "paycheck", 0 }, { "driverChargesDeductions", 958.67 }, { "total", -958.67 } }));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::int64_t settlement = posted.json["id"];
+    const std::int64_t charge = posted.json.value("negativeDriverChargeId", std::int64_t(0));
+    ASSERT_NE(charge, 0) << posted.body;
+    const Reply read = get("drivers/" + std::to_string(nick) + "/charges/" + std::to_string(charge));
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(read.json["type"], "Deduction");
+    EXPECT_DOUBLE_EQ(read.json["rate"].get<double>(), 958.67);
+    EXPECT_EQ(read.json["negativeSettlementId"], settlement);
+    EXPECT_EQ(read.json["date"].get<std::string>().substr(0, 10), "2026-12-01");
+    bool carried = false;
+    for (const auto &row : prepare(nick, "charges")["charges"])
+        carried = carried || row["id"] == charge;
+    EXPECT_TRUE(carried);
+    // A settlement that pays is left as it is.
+    const Reply paying = send("POST", "settlements?sendImmediately=0", settlementOf(nick));
+    ASSERT_EQ(paying.status, 200) << paying.body;
+    EXPECT_FALSE(
+        paying.json.contains("negativeDriverChargeId") && !paying.json["negativeDriverChargeId"].is_null());
+}
+
+// Maria's pay run holds the tolls of her weeks (the past loads' tolls were
+// paid with the settlements of their weeks), and each names its truck.
+TEST_F(DriverPay, ARunHoldsTheTollsOfItsPeriodWithTheirTrucks)
+{
+    const nlohmann::json tolls = prepare(driver("Lopez"), "tolls");
+    ASSERT_FALSE(tolls["items"].empty());
+    const std::time_t monthAgo = std::time(nullptr) - 30 * 24 * 3600;
+    char since[16];
+    std::strftime(since, sizeof since, "%Y-%m-%d", std::gmtime(&monthAgo));
+    for (const auto &toll : tolls["items"]) {
+        EXPECT_GE(toll["transactionDate"].get<std::string>().substr(0, 10), std::string(since))
+            << toll.dump();
+        EXPECT_EQ(toll["truckUnitNumber"], "101") << toll.dump();
+    }
 }
 
 } // namespace

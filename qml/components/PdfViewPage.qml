@@ -45,9 +45,12 @@ Page {
     Component.onDestruction: PdfDocumentKeeper.retire(d.document)
 
     header: T.ToolBar {
-        RowLayout {
-            anchors.fill: parent
+        // The tools wrap onto a second line where the view is narrower than
+        // they are, rather than being cut at its edge.
+        Flow {
+            objectName: "toolsFlow"
             spacing: 4
+            width: parent.width
 
             T.ToolButton {
                 checkable: true
@@ -65,18 +68,20 @@ Page {
             }
             T.SpinBox {
                 id: pageBox
-                Layout.preferredWidth: 110
                 editable: true
                 from: 1
                 objectName: "pageBox"
                 to: Math.max(1, root.document.pageCount)
                 value: pdfView.currentPage + 1
+                width: 110
 
                 onValueModified: pdfView.goToPage(value - 1)
             }
             T.Label {
+                height: pageBox.height
                 text: qsTr("of %1").arg(root.document.pageCount)
                 textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
             }
             T.ToolButton {
                 enabled: pdfView.currentPage < root.document.pageCount - 1
@@ -90,11 +95,13 @@ Page {
                 onClicked: root.zoomBy(1 / Math.sqrt(2))
             }
             T.Label {
-                Layout.preferredWidth: 45
+                height: pageBox.height
                 horizontalAlignment: Text.AlignHCenter
                 objectName: "zoomLabel"
                 text: Math.round(pdfView.renderScale * 100) + "%"
                 textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
+                width: 45
             }
             T.ToolButton {
                 text: "+"
@@ -119,17 +126,18 @@ Page {
             }
             T.TextField {
                 id: findField
-                Layout.fillWidth: true
-                Layout.minimumWidth: 80
                 objectName: "findField"
                 placeholderText: qsTr("Find in document")
+                width: 160
 
                 Keys.onReturnPressed: pdfView.searchForward()
             }
             T.Label {
+                height: pageBox.height
                 objectName: "matchLabel"
                 text: findField.text === "" ? "" : (matches.count > 0 ? qsTr("%1 of %2").arg(pdfView.searchModel.currentResult + 1).arg(matches.count) : qsTr("No matches"))
                 textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
             }
             T.ToolButton {
                 enabled: matches.count > 0

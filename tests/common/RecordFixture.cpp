@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrlQuery>
@@ -171,6 +172,15 @@ QStringList RecordFixture::analyticsActions() const
 qint64 RecordFixture::fileSize(const QString &path) const
 {
     return QFileInfo(path).size();
+}
+
+QString RecordFixture::pdfText(const QString &path) const
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 bool RecordFixture::dragFiles(QQuickItem *target, const QStringList &paths, bool drop) const

@@ -58,6 +58,9 @@ public:
     // Where a file `name` of the fixture's folder goes (not written).
     Q_INVOKABLE QString tempPath(const QString &name) const;
     Q_INVOKABLE qint64 fileSize(const QString &path) const;
+    // The text of a PDF file as pdftotext reads it (its layout kept); empty
+    // when it cannot be read.
+    Q_INVOKABLE QString pdfText(const QString &path) const;
 
     // Drags the local files (or addresses given as such) from outside the
     // program onto the middle of `target` and drops them there when the

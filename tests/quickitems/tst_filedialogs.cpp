@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -101,6 +103,29 @@ private Q_SLOTS:
         dialog.setFileName(QStringLiteral("typeImportTemplate.xlsx"));
         QCOMPARE(dialog.nameFilters(), QStringList { "File (*.xlsx)" });
         QCOMPARE(filters.count(), 1);
+    }
+
+    // The pay run's export proposes "Settlement" under "PDF Files (*.pdf)"
+    // in a folder a new account does not have yet: the folder is made and
+    // the file chosen there is a .pdf.
+    void aProposedNameIsSavedWithItsFiltersSuffixInAFolderMadeForIt()
+    {
+        QTemporaryDir home;
+        const QString folder = QDir(home.path()).filePath("Downloads/Pay runs");
+        QQuickWindow window;
+        FileSaveDialog save(window.contentItem());
+        save.setFolder(QUrl::fromLocalFile(folder));
+        save.setNameFilters({ QStringLiteral("PDF Files (*.pdf)") });
+        save.setFileName(QStringLiteral("Settlement"));
+        save.open();
+        QFileDialog *dialog = shown();
+        QVERIFY(dialog);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
+        QSignalSpy accepted(&save, &FileSaveDialog::accepted);
+        dialog->accept();
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(save.fileUrl().toLocalFile(), QDir(folder).filePath("Settlement.pdf"));
     }
 
     void foldersDefaultToDownloads()

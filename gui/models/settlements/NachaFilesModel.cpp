@@ -6,6 +6,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -118,6 +119,8 @@ QString NachaFilesModel::saveFile(const QUrl &saveTo, const QByteArray &data) co
     const QString path = FileSaveDialog::getValidPath(target.absolutePath(), target.fileName());
     if (data.isEmpty())
         return tr("The NACHA file is empty.");
+    // A folder chosen by name (the one proposed) is made when missing.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return tr("Could not write the file to selected directory!");

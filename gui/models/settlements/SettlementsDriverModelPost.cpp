@@ -5,6 +5,7 @@
 #include "SettlementsDriversListModel.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
 
 #include <QSaveFile>
 
@@ -138,6 +139,10 @@ void SettlementsDriverModel::process(const DB::ForeignKey &jobId, bool sendImmed
         [this](const HttpResult &result) {
             m_posting = false;
             if (result.isSuccess()) {
+                const SettlementsDriversListModel *list = driversList();
+                const QString name = list ? list->nameOf(m_driverId.toString()) : QString();
+                Q_EMIT posted(postedMessage(result.parser ? result.parser->first() : QVariantMap(),
+                    name.isEmpty() ? tr("driver %1").arg(m_driverId.toString()) : name));
                 Q_EMIT finished(true);
                 return;
             }

@@ -224,6 +224,8 @@ void SettlementsDriversListModel::initModel(int row)
     const uint driver = items.at(row).id.toUInt(&ok);
     auto *model = new SettlementsDriverModel(ok ? driver : 0, this);
     connect(model, &TableModel::error, this, [this](const QString &message) { m_errors.append(message); });
+    connect(model, &SettlementsInterface::posted, this,
+        [this](const QString &message) { m_posted.append(message); });
     if (items.at(row).model)
         items.at(row).model->deleteLater();
     items[row].model = model;

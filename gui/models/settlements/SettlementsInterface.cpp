@@ -1,6 +1,7 @@
 #include "SettlementsInterface.h"
 
 #include "models/orders/OrderFileModel.h"
+#include "tools/converters/MoneyConverter.h"
 
 #include <QUrlQuery>
 
@@ -83,6 +84,37 @@ QString SettlementsInterface::settlementsProcessUrl(const DB::ForeignKey &jobId,
     query.addQueryItem(
         QStringLiteral("sendImmediately"), sendImmediately ? QStringLiteral("1") : QStringLiteral("0"));
     return QStringLiteral("settlements?") + query.toString();
+}
+
+QString SettlementsInterface::postedMessage(const QVariantMap &answer, const QString &payee)
+{
+    // A nested object may come flattened by the parser ("pairedSettlement.id").
+    const auto member = [&answer](const QString &object, const QString &key) {
+        const QVariant flat = answer.value(object + QLatin1Char('.') + key);
+        return flat.isValid() ? flat : answer.value(object).toMap().value(key);
+    };
+    const QString id = answer.value(QStringLiteral("id")).toString();
+    const double total = answer.value(QStringLiteral("total")).toDouble();
+    QString message = tr("Settlement %1 for %2 was posted: total %3.")
+                          .arg(id, payee, MoneyConverter::money2String(total));
+    const QString paired = member(QStringLiteral("pairedSettlement"), QStringLiteral("id")).toString();
+    const double pairedTotal = member(QStringLiteral("pairedSettlement"), QStringLiteral("total")).toDouble();
+    if (!paired.isEmpty() && paired != QLatin1String("0"))
+        message += QLatin1Char(' ')
+            + tr("The owner's settlement %1: total %2.")
+                  .arg(paired, MoneyConverter::money2String(pairedTotal));
+    const auto carried = [](const QVariant &charge) { return charge.toLongLong() > 0; };
+    if (carried(answer.value(QStringLiteral("negativeDriverChargeId")))
+        || carried(answer.value(QStringLiteral("negativeCarrierChargeId")))
+        || carried(answer.value(QStringLiteral("negativeUserChargeId"))))
+        message += QLatin1Char(' ')
+            + tr("Its negative total is carried to the next settlement as a deduction of %1.")
+                  .arg(MoneyConverter::money2String(-total));
+    if (carried(member(QStringLiteral("pairedSettlement"), QStringLiteral("negativeDriverChargeId"))))
+        message += QLatin1Char(' ')
+            + tr("The owner's negative total is carried to the owner's next settlement as a deduction of %1.")
+                  .arg(MoneyConverter::money2String(-pairedTotal));
+    return message;
 }
 
 #include "moc_SettlementsInterface.cpp"

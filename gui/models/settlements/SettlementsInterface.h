@@ -45,6 +45,10 @@ public:
     static QString getOrderFilesNames(const QList<QString> &types);
     // "settlements?jobId=..&sendImmediately=.." (the job only when it is a key).
     static QString settlementsProcessUrl(const DB::ForeignKey &jobId, bool sendImmediately);
+    // What the user is told of a stored settlement's answer: its number,
+    // payee and total, the owner's paired one, and a negative total carried
+    // over to the next settlement.
+    static QString postedMessage(const QVariantMap &answer, const QString &payee);
     template<typename Enum> static void insertEnumParam(HttpParams &params, const QString &key, Enum value)
     {
         params.insert(key, QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value))));
@@ -59,6 +63,8 @@ Q_SIGNALS:
     void refreshEnabledChanged();
     void finished(bool success);
     void selected();
+    // A settlement was stored: which one, whose, its total.
+    void posted(const QString &message);
 
 private:
     int m_progressValue = 0;

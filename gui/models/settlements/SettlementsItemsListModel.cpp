@@ -62,6 +62,17 @@ QString SettlementsItemsListModel::errorText() const
     return m_errors.join(QLatin1Char('\n'));
 }
 
+QString SettlementsItemsListModel::postedText() const
+{
+    return m_posted.join(QLatin1Char('\n'));
+}
+
+QString SettlementsItemsListModel::nameOf(const QString &id) const
+{
+    const int row = rowOf(id);
+    return row >= 0 ? items.at(row).text : QString();
+}
+
 int SettlementsItemsListModel::rowOf(const QString &id) const
 {
     for (int row = 0; row < items.size(); ++row)
@@ -162,6 +173,7 @@ bool SettlementsItemsListModel::startRun(const QString &id)
             m_processQueue.append(id);
     }
     m_errors.clear();
+    m_posted.clear();
     m_progressValue = -1;
     m_progressMaximum = -1;
     setProgress(0, int(m_processQueue.size()));

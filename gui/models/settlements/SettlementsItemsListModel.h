@@ -52,6 +52,11 @@ public:
 
     Q_INVOKABLE void cancel();
     Q_INVOKABLE QString errorText() const;
+    // What the last run stored, a line a settlement (its number, payee and
+    // total); empty when it stored nothing.
+    Q_INVOKABLE QString postedText() const;
+    // The listed name of a payee; empty for one not listed.
+    QString nameOf(const QString &id) const;
     // Whether a run is between its start and its end (a cancelled run until
     // the payee in hand has its answer).
     bool isRunning() const { return m_running; }
@@ -106,6 +111,7 @@ protected:
     bool cancelled() const { return m_cancelled; }
 
     QStringList m_errors;
+    QStringList m_posted;
 
 private:
     void continueWithJob(quint32 jobId, const QString &message);

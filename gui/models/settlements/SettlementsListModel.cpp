@@ -4,6 +4,7 @@
 #include "tools/http/HttpResult.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -78,6 +79,8 @@ QString SettlementsListModel::saveFile(const QString &fileName, const QByteArray
 {
     if (data.isEmpty())
         return tr("The settlement file is empty.");
+    // A folder chosen by name (the one proposed) is made when missing.
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return tr("Could not write the file to selected directory!");

@@ -91,6 +91,11 @@ void FileDialogItem::open()
         connect(m_dialog, &QDialog::accepted, this, &FileDialogItem::accept);
         connect(m_dialog, &QDialog::rejected, this, &FileDialogItem::reject);
     }
+    // The folder proposed (the downloads folder by default) may not exist
+    // yet: a choice in it must be one that can be written.
+    const QString proposed = startFolder().toLocalFile();
+    if (!proposed.isEmpty() && !QFileInfo::exists(proposed) && !QDir().mkpath(proposed))
+        qCWarning(lcUi) << "The proposed folder could not be made:" << proposed;
     configure(*m_dialog);
     m_dialog->setWindowTitle(m_title);
     m_dialog->setNameFilters(m_nameFilters);

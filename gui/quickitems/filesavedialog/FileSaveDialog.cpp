@@ -31,8 +31,25 @@ void FileSaveDialog::configure(QFileDialog &dialog)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectoryUrl(startFolder());
-    dialog.selectUrl(QUrl::fromLocalFile(fileName().isEmpty() ? folder().toLocalFile() : absoluteName()));
-    dialog.setDefaultSuffix(QFileInfo(fileName()).suffix());
+    // A name proposed without a suffix takes the one of the first filter:
+    // "Settlement" under "PDF Files (*.pdf)" is saved as "Settlement.pdf".
+    QString suffix = QFileInfo(fileName()).suffix();
+    if (suffix.isEmpty())
+        suffix = filterSuffix();
+    QString proposed = fileName().isEmpty() ? QString() : absoluteName();
+    if (!proposed.isEmpty() && QFileInfo(proposed).suffix().isEmpty() && !suffix.isEmpty())
+        proposed += QLatin1Char('.') + suffix;
+    dialog.selectUrl(QUrl::fromLocalFile(proposed.isEmpty() ? folder().toLocalFile() : proposed));
+    dialog.setDefaultSuffix(suffix);
+}
+
+QString FileSaveDialog::filterSuffix() const
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QStringList filters = nameFilters();
+    const QRegularExpressionMatch found
+        = filters.isEmpty() ? QRegularExpressionMatch() : pattern.match(filters.first());
+    return found.hasMatch() ? found.captured(1) : QString();
 }
 
 QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileName)

@@ -24,5 +24,9 @@ protected:
     void fileNameSet(const QString &name) override;
 
 private:
+    // The suffix of the first name filter's first pattern ("pdf" of
+    // "PDF Files (*.pdf)"); empty when it names none.
+    QString filterSuffix() const;
+
     bool m_selectFolder = false;
 };

@@ -68,11 +68,14 @@ void demoCompaniesBlueCanyon(DemoTenant &t)
                 { "taxId", "86-2203391" }, { "bankName", "Desert Sun Credit Union" },
                 { "bankNumber", "122105278" }, { "originatorIdentifier", "1862203391" },
                 { "accountNumber", "4100278833" }, { "routing", "122105278" },
-                { "address", "1900 W Van Buren St" }, { "city", "Phoenix" },
-                { "state", "AZ" }, { "zip", "85009" }, { "country", "USA" } } },
+                { "address", "1900 W Van Buren St" }, { "city", "Phoenix" }, { "state", "AZ" },
+                { "zip", "85009" }, { "country", "USA" } } },
         { "Canyon Fleet Leasing",
-            { { "businessType", "LLC" }, { "taxId", "86-2203402" }, { "address", "640 S Mill Ave" },
-                { "city", "Tempe" }, { "state", "AZ" }, { "zip", "85281" }, { "country", "USA" } } },
+            { { "businessType", "LLC" }, { "taxId", "86-2203402" }, { "bankName", "Desert Sun Credit Union" },
+                { "bankNumber", "122105278" }, { "originatorIdentifier", "1862203402" },
+                { "accountNumber", "4100279140" }, { "routing", "122105278" },
+                { "address", "640 S Mill Ave" }, { "city", "Tempe" }, { "state", "AZ" }, { "zip", "85281" },
+                { "country", "USA" } } },
     };
     for (const Company &company : list)
         complete(t, nullptr, company);

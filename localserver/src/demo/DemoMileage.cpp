@@ -255,10 +255,13 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
                 if (!plaza)
                     continue;
                 w.add("tolls",
-                    { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(driver) }, { "transponder", transponders[k] },
-                        { "transactionDate", w.at(pickup, "17:15:00Z") }, { "postDate", w.at(pickup + 2, "00:00:00Z") },
-                        { "plaza", plaza->plaza }, { "location", plaza->location },
-                        { "facilityAgency", plaza->agency }, { "amount", plaza->amount } });
+                    { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(driver) },
+                        { "transponder", transponders[k] }, { "transactionDate", w.at(pickup, "17:15:00Z") },
+                        { "postDate", w.at(pickup + 2, "00:00:00Z") }, { "plaza", plaza->plaza },
+                        { "location", plaza->location }, { "facilityAgency", plaza->agency },
+                        { "amount", plaza->amount },
+                        // Paid with the week's settlement, as the trip's legs are.
+                        { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() } });
                 break; // one toll a trip: at the first plaza on the way
             }
         }

@@ -209,10 +209,12 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             w.tenant(), "settlements", settlement };
         files.add(attached,
             { "Settlement_" + std::to_string(settlement) + "_" + w.day(-6) + "_outdated.pdf",
-                "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
+                "application/pdf",
+                StoredSettlementRoutes::pdfOf(w.store(), w.context(), w.tenant(), settlement, s) },
             { { "comments", "Before the lumper refund" } }, 0, w.context());
         files.add(attached,
-            { "BOL " + paidLoad + ".pdf", "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
+            { "BOL " + paidLoad + ".pdf", "application/pdf",
+                StoredSettlementRoutes::pdfOf(w.store(), w.context(), w.tenant(), settlement, s) },
             { { "comments", "Signed bill of lading" } }, 0, w.context());
     }
 

@@ -4,18 +4,22 @@
 #include "settlements/DriverPayRoutes.h"
 
 #include "database/Database.h"
-#include "exports/ExportTable.h"
+#include "exports/PdfDocument.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
 #include "util/Encoding.h"
 
 #include <httplib.h>
+
+#include <cmath>
+#include <map>
 
 namespace localserver {
 
@@ -62,20 +66,33 @@ const char *itemPath(const std::string &type)
     return nullptr;
 }
 
-std::string driverPayPostingPdfOf(const std::string &title, const nlohmann::json &s)
+// What a paid leg's row of its settlement keeps: the leg as the
+// preparation showed it (its load, truck, places, dates, miles and pay).
+nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &shown,
+    std::int64_t settlement, std::int64_t driver, bool coDriver)
 {
-    ExportTable table;
-    table.title = title;
-    table.headers = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings",
-        "Fuel cards", "Express codes", "Tolls", "Total" };
-    table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
-        s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
-        s.value("driverChargesDeductions", nlohmann::json()),
-        s.value("driverChargesReimbursements", nlohmann::json()),
-        s.value("driverChargesEarnings", nlohmann::json()), s.value("fuelCards", nlohmann::json()),
-        s.value("moneyCodes", nlohmann::json()), s.value("tolls", nlohmann::json()),
-        s.value("total", nlohmann::json()) } };
-    return PdfExport::write(table);
+    static const std::map<std::string, std::string> methodNames { { "Miles", "Per mile" },
+        { "Percent", "Percent" }, { "FlatSalary", "Flat salary" }, { "LoadedMiles", "Loaded miles" },
+        { "MovementFlat", "Flat per movement" }, { "GuaranteedMiles", "Guaranteed miles" } };
+    const bool loaded = text(leg, "status", "Loaded") != "Empty";
+    const auto day = [](const nlohmann::json &value) {
+        return value.is_string() && !value.get<std::string>().empty()
+            ? nlohmann::json(value.get<std::string>().substr(0, 10))
+            : nlohmann::json();
+    };
+    const auto method = methodNames.find(text(shown, "driverPayMethod"));
+    return { { "settlementId", settlement }, { "driverId", driver }, { "orderId", number(leg, "ownerId") },
+        { "movementId", number(leg, "id") }, { "loadNumber", text(shown, "loadNumber") },
+        { "status", loaded ? "Loaded" : "Empty" }, { "type", loaded ? "Loaded" : "Empty" },
+        { "invoicingCompany", text(shown, "invoicingCompanyName") },
+        { "truck", text(shown, "truckUnitNumber") }, { "location", text(leg, "origin") },
+        { "locationEnd", text(leg, "destination") },
+        { "startDate", day(leg.value("dateFrom", nlohmann::json())) },
+        { "endDate", day(shown.value("endDate", leg.value("dateTo", nlohmann::json()))) },
+        { "rate", real(shown, "rate", 0) }, { "distance", real(leg, "distance", 0) },
+        { "payUnit", real(leg, "payUnit", 0) },
+        { "payMethodName", method == methodNames.end() ? std::string() : method->second },
+        { "paycheck", real(shown, "paycheck", 0) }, { "secondDriver", coDriver } };
 }
 
 } // namespace
@@ -291,8 +308,20 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     if (paired.is_object())
         checkItems(paired, true);
 
+    // What each paid leg earned, as the preparation computed it: the
+    // settlement keeps a row of every movement it pays.
+    Run paidRun { tenant, driverId, 0, text(body, "cutoffDate"), false, real(body, "flatPaymentRate", -1),
+        real(body, "flatPaymentUnits", -1) };
+    if (!datetime::parseDate(paidRun.cutoff))
+        paidRun.cutoff = "9999-12-31";
+    std::map<std::int64_t, nlohmann::json> prepared;
+    if (!legs.empty())
+        for (const auto &row : movements(paidRun)["movements"])
+            prepared[number(row, "movementId")] = row;
+
     const ListScope settlements = scope("settlements", tenant);
     const ListScope companies = scope("companies", tenant);
+    const ListScope snapshots = scope("settlement-movements", tenant);
     const auto stored = [&](const nlohmann::json &object) {
         nlohmann::json record;
         for (const char *key : { "date", "cutoffDate", "distanceTotal", "distanceEmpty", "distanceLoaded",
@@ -320,10 +349,15 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
                 context, &target.author);
         }
-        for (const Leg &leg : legs)
+        for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
                 { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
                 context, &target.author);
+            m_store.create(snapshots,
+                driverPayPostingMovementRow(
+                    *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver),
+                context, &target.author);
+        }
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
             m_store.update(item.scope, item.id,
@@ -334,6 +368,33 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                         : nlohmann::json(settlement) } },
                 context, &target.author);
         }
+        // A negative total is a debt of the payee: a deduction of that much
+        // waits for the next settlement, linked to this one.
+        const auto carryOver = [&](const nlohmann::json &object, std::int64_t settlement, bool owner) {
+            const double total = real(object, "total", 0);
+            if (!(total < 0) || !settlement)
+                return;
+            // Dated the day after the cutoff: the next run's, not this one's.
+            const auto cutoff = datetime::parseDate(text(object, "cutoffDate"));
+            const std::string next = cutoff
+                ? datetime::civilFromDays(
+                    datetime::daysFromCivil(std::stoi(cutoff->substr(0, 4)),
+                        unsigned(std::stoi(cutoff->substr(5, 2))), unsigned(std::stoi(cutoff->substr(8, 2))))
+                    + 1)
+                : context.today.substr(0, 10);
+            const std::int64_t charge = m_store.create(charges,
+                { { "type", "Deduction" }, { "date", next }, { "rate", std::round(-total * 100) / 100 },
+                    { "ownerCharge", owner },
+                    { "companyId", object.value("invoicingCompanyId", nlohmann::json()) },
+                    { "description", "Balance of settlement " + std::to_string(settlement) },
+                    { "negativeSettlementId", settlement } },
+                context, &target.author);
+            m_store.update(
+                settlements, settlement, { { "negativeDriverChargeId", charge } }, context, &target.author);
+        };
+        carryOver(body, driverSettlement, false);
+        if (paired.is_object())
+            carryOver(paired, ownerSettlement, true);
         m_store.update(drivers, driverId, { { "settlementApproved", false } }, context, &target.author);
         if (jobId) {
             const auto job = read(jobs, jobId);
@@ -373,7 +434,9 @@ void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t s
         if (const auto driver = read(scope("drivers", tenantId), number(*settlement, "driverId")))
             to = text(*driver, "email");
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const std::string pdf = driverPayPostingPdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    const auto context = m_companies.of(tenantId).list();
+    const std::string pdf
+        = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement).pdf();
     if (m_mail)
         m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
@@ -387,8 +450,7 @@ void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t s
                     { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
     const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     m_store.transaction([&] {
-        m_store.update(settlements, settlementId, { { "emailSentDate", now } },
-            m_companies.of(tenantId).list(), nullptr);
+        m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
     });
 }
 
@@ -407,25 +469,84 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const bool owner = flag(body, "isOwner", false);
     const char *payee = owner ? "owner" : "driver";
+    const std::string &tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
     const nlohmann::json m = prepare(run, "movements");
     const nlohmann::json c = prepare(run, "charges");
+    const nlohmann::json f = prepare(run, "fuel-cards");
+    const nlohmann::json e = prepare(run, "express-codes");
+    const nlohmann::json t = prepare(run, "tolls");
     const auto part
         = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
-    nlohmann::json s { { "type", owner ? "Owner" : "Driver" },
-        { "date", body.value("settlementDate", nlohmann::json()) }, { "cutoffDate", run.cutoff },
-        { "paycheck", real(body, "paycheck", part(m, "movements")) },
+    SettlementStatement statement;
+    const std::string name = text(*driver, "firstName") + " " + text(*driver, "lastName");
+    statement.title = "Settlement preview - " + name;
+    statement.payee = owner ? "Owner" : "Driver";
+    const auto vendor
+        = [&](std::int64_t id) { return id ? read(scope("vendors", tenant), id) : std::nullopt; };
+    const auto payTo = vendor(owner ? number(*driver, "payToOwnerId") : number(*driver, "payToId"));
+    if (owner)
+        statement.facts.push_back("Payee: " + (payTo ? text(*payTo, "name") : std::string("-"))
+            + " (owner, for driver " + name + ")");
+    else
+        statement.facts.push_back("Payee: " + name + " (Driver)");
+    if (payTo && !owner)
+        statement.facts.push_back("Pay to: " + text(*payTo, "name"));
+    if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
+        statement.facts.push_back("Company: " + text(*company, "name"));
+    const auto shownDate = [](const std::string &date) {
+        return date.size() >= 10 ? date.substr(5, 2) + "/" + date.substr(8, 2) + "/" + date.substr(0, 4)
+                                 : date;
+    };
+    statement.facts.push_back("Settlement date: " + shownDate(text(body, "settlementDate"))
+        + "    Cutoff date: " + shownDate(run.cutoff));
+    // What the settlement would hold: the rows checked for this payee.
+    const double share = real(*driver, "payValueOwner", 0);
+    for (const auto &row : m["movements"])
+        if (flag(row, "settlementInclude", false)) {
+            const double gross = real(row, "payUnit", 0);
+            statement.movements.push_back({ { "loadNumber", text(row, "loadNumber") },
+                { "type", flag(row, "isLoaded", true) ? "Loaded" : "Empty" },
+                { "truck", text(row, "truckUnitNumber") }, { "origin", text(row, "origin") },
+                { "destination", text(row, "destination") }, { "startDate", text(row, "startDate") },
+                { "endDate", text(row, "endDate") }, { "distance", real(row, "distance", 0) },
+                { "payUnit", gross },
+                { "paycheck", owner ? std::round(gross * share) / 100 : real(row, "paycheck", 0) } });
+        }
+    for (const auto &row : c["charges"])
+        if (flag(row, "settlementInclude", false) && flag(row, "isOwnerCharge", false) == owner)
+            statement.charges.push_back({ { "date", text(row, "date") }, { "type", text(row, "type") },
+                { "description", text(row, "description") }, { "rate", real(row, "rate", 0) } });
+    const auto checked = [&](const nlohmann::json &answer, const char *path, auto shape) {
+        std::vector<nlohmann::json> rows;
+        for (const auto &row : answer["items"])
+            if (flag(row, "settlementInclude", false) && flag(row, "payToOwner", false) == owner)
+                if (const auto record = read(scope(path, tenant), number(row, "id")))
+                    rows.push_back(shape(*record, row));
+        return rows;
+    };
+    statement.fuelCards = checked(f, "fuel-card-transactions",
+        [](const nlohmann::json &r, const nlohmann::json &) { return SettlementStatement::fuelCardRow(r); });
+    statement.expressCodes = checked(e, "express-codes", [](const nlohmann::json &r, const nlohmann::json &) {
+        return SettlementStatement::expressCodeRow(r);
+    });
+    statement.tolls = checked(t, "tolls", [](const nlohmann::json &r, const nlohmann::json &row) {
+        return SettlementStatement::tollRow(r, text(row, "truckUnitNumber"));
+    });
+    nlohmann::json &s = statement.figures;
+    s = { { "paycheck", real(body, "paycheck", part(m, "movements")) },
         { "driverChargesDeductions", part(c, "deductions") },
         { "driverChargesReimbursements", part(c, "reimbursements") },
-        { "driverChargesEarnings", part(c, "earnings") },
-        { "fuelCards", part(prepare(run, "fuel-cards"), "items") },
-        { "moneyCodes", part(prepare(run, "express-codes"), "items") },
-        { "tolls", part(prepare(run, "tolls"), "items") } };
+        { "driverChargesEarnings", part(c, "earnings") }, { "fuelCards", part(f, "items") },
+        { "moneyCodes", part(e, "items") }, { "tolls", part(t, "items") } };
     s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0)
         + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
+    if (real(s, "total", 0) < -0.005)
+        statement.note = "Posted, the negative total of " + PdfDocument::money(real(s, "total", 0))
+            + " will be carried to the next settlement as a deduction.";
     res.status = 200;
-    res.body = driverPayPostingPdfOf(
-        "Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
+    res.body = statement.pdf();
     res.set_header("Content-Type", "application/pdf");
     res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
 }

@@ -279,7 +279,12 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             } else {
                 for (const char *key : { "transactionDate", "postDate", "plaza", "location", "amount" })
                     copy(key, key);
-                row["truckUnitNumber"] = text(*item, "truckUnitNumber");
+                // A toll names its truck by id; the unit number is the truck's.
+                std::string unit = text(*item, "truckUnitNumber");
+                if (unit.empty() && number(*item, "truckId"))
+                    if (const auto truck = read(scope("trucks", run.tenantId), number(*item, "truckId")))
+                        unit = text(*truck, "unitNumber");
+                row["truckUnitNumber"] = unit;
             }
             rows.push_back(std::move(row));
         }

@@ -47,16 +47,34 @@ std::string onlyDigits(const std::string &text)
 
 } // namespace
 
+std::vector<std::string> NachaRoutes::missingBankData(const nlohmann::json &company)
+{
+    std::vector<std::string> missing;
+    if (onlyDigits(text(company, "bankNumber")).size() != 9)
+        missing.push_back("Bank Number");
+    if (onlyDigits(text(company, "originatorIdentifier")).size() != 10)
+        missing.push_back("Originator Identifier");
+    return missing;
+}
+
 std::string NachaRoutes::fileOf(
-    const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date)
+    const nlohmann::json &company, const std::vector<nlohmann::json> &entries, const std::string &date)
 {
     const std::string yymmdd
         = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
+    const std::string name = text(company, "name");
+    // The company's bank (its bank number, the immediate destination) and
+    // the company as its bank knows it (the originator identifier: the
+    // immediate origin and the batch's company identification).
+    const std::string bank = onlyDigits(text(company, "bankNumber"));
+    const std::string originator = onlyDigits(text(company, "originatorIdentifier"));
+    const std::string bankName
+        = text(company, "bankName").empty() ? "FERROW BANK" : text(company, "bankName");
     std::vector<std::string> records;
-    records.push_back("101" + left(" 000000000", 10) + left(" 000000000", 10) + yymmdd + "0000A094101"
-        + left("FERROW BANK", 23) + left(company, 23) + left("", 8));
-    records.push_back("5220" + left(company, 16) + left("", 20) + left("0000000000", 10) + "PPDSETTLEMENT"
-        + yymmdd + yymmdd + "   1" + "00000000" + "0000001");
+    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + "0000A094101"
+        + left(bankName, 23) + left(name, 23) + left("", 8));
+    records.push_back("5220" + left(name, 16) + left("", 20) + left(originator, 10) + "PPDSETTLEMENT" + yymmdd
+        + yymmdd + "   1" + bank.substr(0, 8) + "0000001");
     std::int64_t hash = 0, totalCents = 0;
     int sequence = 0;
     for (const auto &entry : entries) {
@@ -72,8 +90,8 @@ std::string NachaRoutes::fileOf(
     const std::string count = std::to_string(entries.size());
     const std::string hashText = nachaRight(std::to_string(hash % 10000000000LL), 10);
     records.push_back("8220" + nachaRight(count, 6) + hashText + nachaRight("0", 12)
-        + nachaRight(std::to_string(totalCents), 12) + left("0000000000", 10) + left("", 19) + left("", 6)
-        + "00000000" + "0000001");
+        + nachaRight(std::to_string(totalCents), 12) + left(originator, 10) + left("", 19) + left("", 6)
+        + bank.substr(0, 8) + "0000001");
     const std::size_t blocks = (records.size() + 1 + 9) / 10;
     records.push_back("9" + nachaRight("1", 6) + nachaRight(std::to_string(blocks), 6) + nachaRight(count, 8)
         + hashText + nachaRight("0", 12) + nachaRight(std::to_string(totalCents), 12) + left("", 39));
@@ -133,6 +151,11 @@ nlohmann::json NachaRoutes::generate(
             errors.push_back("Settlement " + std::to_string(id) + ": the payee has no bank account to pay.");
             continue;
         }
+        // A credit of nothing, or of a debt carried over, pays nobody.
+        if (!(std::llround(real(*s, "total", 0) * 100) > 0)) {
+            errors.push_back("Settlement " + std::to_string(id) + ": its total is not a payment.");
+            continue;
+        }
         byCompany[number(*s, "invoicingCompanyId")].push_back({ { "settlementId", id },
             { "name", text(*vendor, "name") }, { "routing", text(*vendor, "routing") },
             { "account", text(*vendor, "accountNumber") }, { "amount", real(*s, "total", 0) } });
@@ -142,10 +165,22 @@ nlohmann::json NachaRoutes::generate(
     for (const auto &[companyId, entries] : byCompany) {
         const auto company = companyId ? m_store.read(scope("companies"), companyId, context) : std::nullopt;
         const std::string name = company ? text(*company, "name") : "No invoicing company";
+        // Without the identifiers its bank gave it, the company's file would
+        // name no bank: none is made, and the settings it lacks are named.
+        const std::vector<std::string> missing
+            = company ? missingBankData(*company) : std::vector<std::string> { "invoicing company" };
+        if (!missing.empty()) {
+            std::string names;
+            for (const std::string &setting : missing)
+                names += (names.empty() ? "" : " and ") + setting;
+            errors.push_back("No NACHA file for " + name + ": the company's " + names
+                + (missing.size() > 1 ? " are" : " is") + " not set (Companies, " + name + ").");
+            continue;
+        }
         const std::string token = crypto::randomToken(24);
         {
             std::lock_guard lock(m_mutex);
-            m_files[token] = { fileOf(name, entries, context.today), now + validSeconds };
+            m_files[token] = { fileOf(*company, entries, context.today), now + validSeconds };
         }
         files.push_back({ { "invoicingCompany", name }, { "url", "http://" + host + "/nacha/" + token } });
     }

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -24,8 +25,9 @@ class JobQueue;
 //   POST settlements/generate-nacha {"ids"}  a job whose result is
 //        {"files": [{"invoicingCompany", "url"}], "errors": [...]}: one file per
 //        invoicing company of the settlements, paying each payee's vendor
-//        account; a settlement whose payee has no vendor bank data is an
-//        error line and left out
+//        account; a settlement whose payee has no vendor bank data, or whose
+//        total is no payment, is an error line and left out, and so is a
+//        company without its bank number and originator identifier
 //   GET  /nacha/<token>  (outside "/api/app/", no sign-in) the file while its
 //        address is valid, an hour from its making; 404 after
 // The files are 94-character records padded with "9" records to blocks of ten.
@@ -44,9 +46,13 @@ public:
     void registerOn(Api &api);
     void registerPagesOn(httplib::Server &server);
 
-    // The NACHA text paying `entries` ({name, routing, account, amount}) from `company`.
+    // The NACHA text paying `entries` ({name, routing, account, amount}) from
+    // `company` (its record: name, bankName, bankNumber, originatorIdentifier).
     static std::string fileOf(
-        const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date);
+        const nlohmann::json &company, const std::vector<nlohmann::json> &entries, const std::string &date);
+    // The bank settings of a company record that a NACHA file needs and it
+    // lacks, by their titles ("Bank Number", "Originator Identifier").
+    static std::vector<std::string> missingBankData(const nlohmann::json &company);
 
 private:
     nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &host);

@@ -1,7 +1,6 @@
 #include "settlements/StoredSettlementRoutes.h"
 
 #include "auth/AccountStore.h"
-#include "exports/ExportTable.h"
 #include "files/FileStore.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -9,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementStatement.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -360,7 +360,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
         id };
     m_files.add(files,
         { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf",
-            pdfOf(id, s) },
+            pdfOf(m_store, context, tenant, id, s) },
         nlohmann::json::object(), target.author.userId, context);
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
@@ -477,15 +477,10 @@ void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t 
     sendJson(res, 200, answer);
 }
 
-std::string StoredSettlementRoutes::pdfOf(std::int64_t id, const nlohmann::json &s)
+std::string StoredSettlementRoutes::pdfOf(RecordStore &store, const ListContext &context,
+    const std::string &tenant, std::int64_t id, const nlohmann::json &s)
 {
-    ExportTable table;
-    table.title = "Settlement " + std::to_string(id) + (s.contains("name") ? " - " + text(s, "name") : "");
-    table.headers = { "Date", "Cutoff date", "Company", "Paycheck", "Total" };
-    table.rows = { { s.value("date", nlohmann::json()), s.value("cutoffDate", nlohmann::json()),
-        s.value("companyName", nlohmann::json()), s.value("paycheck", nlohmann::json()),
-        s.value("total", nlohmann::json()) } };
-    return PdfExport::write(table);
+    return SettlementStatement::ofStored(store, context, tenant, id, s).pdf();
 }
 
 } // namespace localserver

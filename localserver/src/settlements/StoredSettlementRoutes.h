@@ -48,8 +48,9 @@ public:
 
     RecordRoutes::Extension extension();
 
-    // The settlement's PDF as the service renders it now.
-    static std::string pdfOf(std::int64_t id, const nlohmann::json &settlement);
+    // The settlement's statement as the service renders it now.
+    static std::string pdfOf(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t id, const nlohmann::json &settlement);
 
 private:
     bool handle(const Session &session, const RecordTarget &target, const httplib::Request &req,

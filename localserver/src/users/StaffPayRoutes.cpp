@@ -1,10 +1,10 @@
 #include "users/StaffPayRoutes.h"
 
-#include "exports/ExportTable.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
+#include "settlements/StoredSettlementRoutes.h"
 #include "users/DueDates.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -115,17 +115,9 @@ nlohmann::json StaffPayRoutes::settlement(const RecordTarget &target, std::int64
 void StaffPayRoutes::sendFile(const RecordTarget &target, std::int64_t id, httplib::Response &res)
 {
     const nlohmann::json s = settlement(target, id);
-    const auto context = m_companies.of(target.scope.tenantId).list();
-    const ListScope users { &m_store.kinds().get("users"), target.scope.tenantId, {}, 0 };
-    const auto user = s["UserID"].is_number_integer()
-        ? m_store.read(users, s["UserID"].get<std::int64_t>(), context)
-        : std::nullopt;
-    ExportTable table;
-    table.title = "Settlement " + std::to_string(id) + (user ? " - " + user->value("name", "") : "");
-    table.headers = { "Date", "Cutoff date", "Company", "Total" };
-    table.rows = { { s["date"], s["cutoffDate"], s["companyName"], s["total"] } };
     res.status = 200;
-    res.body = PdfExport::write(table);
+    res.body = StoredSettlementRoutes::pdfOf(
+        m_store, m_companies.of(target.scope.tenantId).list(), target.scope.tenantId, id, s);
     res.set_header("Content-Type", "application/pdf");
     res.set_header(
         "Content-Disposition", "attachment; filename=\"Settlement_" + std::to_string(id) + ".pdf\"");

@@ -28,7 +28,16 @@ class TestNachaFiles : public PayeePayTestCase
                 { "invoicingCompanyId", companyId.toLongLong() }, { "vendorId", vendorId },
                 { "total", total } });
     }
-    QString company(const QString &name) { return seedOne("companies", { { "name", name } }); }
+    // A company with the identifiers its bank gave it, or (`bank` false)
+    // without them.
+    QString company(const QString &name, bool bank = true)
+    {
+        QVariantMap record { { "name", name } };
+        if (bank)
+            record.insert({ { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
+                { "originatorIdentifier", "1364102958" } });
+        return seedOne("companies", record);
+    }
 
     static QStringList names(const NachaFilesModel &model)
     {
@@ -73,6 +82,8 @@ private Q_SLOTS:
         const QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE((lines.size() - 1) % 10, 0);
         QCOMPARE(lines.first().size(), 94);
+        // The company's bank and its identification at that bank.
+        QCOMPARE(lines.first().mid(3, 20), QByteArray(" 0710000131364102958"));
         QVERIFY(lines.at(2).startsWith("622071000013"));
     }
 
@@ -85,6 +96,16 @@ private Q_SLOTS:
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.first().at(0).toString().split('\n').size(), 2);
         QCOMPARE(model.rowCount(), 0);
+
+        // A company its bank has given no identifiers gets no file: the
+        // message names what its settings lack.
+        const QString b = company("Nacha Zeta", false);
+        model.loadModel({ settlement(b, vendor(true), 10) });
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().at(0).toString(),
+            QString("No NACHA file for Nacha Zeta: the company's Bank Number and Originator Identifier are "
+                    "not set (Companies, Nacha Zeta)."));
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void savesUnderAValidName()
@@ -94,8 +115,15 @@ private Q_SLOTS:
         QCOMPARE(
             model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("A: Co?")), "101"), QString());
         QVERIFY(QFile::exists(QDir(folder.path()).filePath("A Co")));
+        // A folder named but not there yet is made.
+        QCOMPARE(model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("Downloads/x")), "101"),
+            QString());
+        QVERIFY(QFile::exists(QDir(folder.path()).filePath("Downloads/x")));
+        QFile blocker(QDir(folder.path()).filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         QVERIFY(
-            !model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("missing/x")), "101").isEmpty());
+            !model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("blocker/x")), "101").isEmpty());
         QVERIFY(!model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("empty")), "").isEmpty());
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath("empty")));
     }

@@ -4,6 +4,7 @@
 #include "models/tables/TableFilterModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -106,14 +107,36 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
     }
 
+    // The folder proposed (the downloads folder of a new account) may not
+    // exist yet: it is made, and the files go into it.
+    void aMissingFolderIsMade()
+    {
+        QStringList ids;
+        auto list = seededList(2, &ids);
+        QVERIFY(list);
+        QTemporaryDir folder;
+        const QString missing = QDir(folder.path()).filePath("Downloads/settlements");
+        QSignalSpy finished(list.get(), &SettlementsListModel::finished);
+        list->initDownload(missing);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(0).toString(), QString());
+        for (const QString &id : ids)
+            QVERIFY(QFileInfo(QDir(missing).filePath("Settlement_" + id + ".pdf")).size() > 0);
+    }
+
+    // A folder that cannot be made (a file stands in its way) names every
+    // file it could not take.
     void unwritableFolder()
     {
         QStringList ids;
         auto list = seededList(2, &ids);
         QVERIFY(list);
         QTemporaryDir folder;
+        QFile blocker(QDir(folder.path()).filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         QSignalSpy finished(list.get(), &SettlementsListModel::finished);
-        list->initDownload(QDir(folder.path()).filePath("missing"));
+        list->initDownload(QDir(folder.path()).filePath("blocker/missing"));
         QVERIFY(finished.wait(10000));
         const QStringList lines = finished.first().at(0).toString().split('\n');
         QCOMPARE(lines.size(), 2);

@@ -12,7 +12,7 @@ import ferrow.utils
 // and a movement's driver pay method. Demo records used: company
 // Northwind Freight Lines; drivers Maria Lopez, Aisha Khan (pay to Khan
 // Trucking LLC) and Tom Becker (co-drives Maria's NW-1011 for 25 percent
-// of its gross pay).
+// of its gross pay); Maria's run is posted near the end.
 TestCase {
     id: testCase
 
@@ -270,6 +270,82 @@ TestCase {
         TestServer.clearFaults();
         list.uncheck(maria);
         tryCompare(panel.mainButton, "text", "Approve", 10000);
+    }
+    // A run posted from the page is stored whole: the settlement's page
+    // lists, tab by tab, exactly the rows that were checked, and its
+    // statement names Maria and lists them under each table's title.
+    function test_8a_aPostedRunIsStoredWhole() {
+        listOf(0);
+        const panel = page.leftPanel;
+        const model = selectPayee("Maria Lopez");
+        const checked = {
+            "movements": model.ordersModel.checkedIdList(),
+            "charges": model.chargesModel.checkedIdList(),
+            "fuelCards": model.fuelCardsModel.checkedIdList(),
+            "expressCodes": model.expressCodesModel.checkedIdList(),
+            "tolls": model.tollsModel.checkedIdList()
+        };
+        verify(checked.movements.length > 0 && checked.tolls.length > 0, JSON.stringify(checked));
+        const grossPay = model.totalGrossPay;
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        mouseClick(panel.mainButton);
+        tryVerify(() => !panel.processing, 20000, "the run ends");
+        verify(!panel.warningDialog.opened, panel.warningDialog.detailedText);
+        // The run says what it stored.
+        tryVerify(() => page.notifier.visible, 10000);
+        const said = /Settlement (\d+) for Maria Lopez was posted: total /.exec(page.notifier.text);
+        verify(said !== null, page.notifier.text);
+        const id = said[1];
+        const stored = WindowFactory.editViewWindow("settlements", "", null);
+        verify(stored !== null);
+        WindowFactory.showWindow(stored);
+        tryVerify(() => stored.page.item !== null && !stored.page.editModel.loading, 15000);
+        const editModel = stored.page.editModel;
+        let answered = false;
+        const seen = () => answered = true;
+        editModel.loaded.connect(seen);
+        stored.page.load(id);
+        tryVerify(() => answered && !editModel.loading, 15000);
+        editModel.loaded.disconnect(seen);
+        const settlement = stored.page.item;
+        compare(editModel.grossPayTotal, Math.round(grossPay * 100) / 100, "Orders Gross Pay Total");
+        const tabTitles = {
+            "movements": "Movements",
+            "charges": "Charges",
+            "fuelCards": "Fuel Card Transactions",
+            "expressCodes": "Express Codes",
+            "tolls": "Tolls Transactions"
+        };
+        const list = settlement.tabPanelModel.data;
+        for (const name in tabTitles) {
+            let index = -1;
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i].text === tabTitles[name])
+                    index = i;
+            }
+            verify(index >= 0, tabTitles[name]);
+            stored.page.tabPanel.activate(index);
+            const tab = settlement.tabs[name];
+            tryVerify(() => tab.made && tab.table.count === checked[name].length, 10000, name + ": " + (tab.made ? tab.table.count : "not made") + " of " + checked[name].length);
+            const shown = [];
+            for (let row = 0; row < checked[name].length; ++row) {
+                shown.push(name === "movements" ? editModel.movementId(row) : name === "expressCodes" ? editModel.expressCodeId(row) : (name === "charges" ? editModel.chargesModel : name === "fuelCards" ? editModel.fuelCardTransactionsModel : editModel.tollsModel).rowId(row));
+            }
+            compare(shown.map(String).sort(), checked[name].map(String).sort(), name);
+        }
+        // The statement: the payee, then every table with its rows.
+        const path = SettlementsFixture.tempPath("statement-" + id + ".pdf");
+        editModel.downloadSettlement(path);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 0, 15000, "the statement is saved");
+        const text = SettlementsFixture.pdfText(path);
+        verify(text.indexOf("Settlement " + id + " - Maria Lopez") >= 0, text);
+        verify(text.indexOf("Payee: Maria Lopez (Driver)") >= 0, text);
+        for (const [title, name] of [["Movements", "movements"], ["Charges", "charges"], ["Fuel Cards", "fuelCards"], ["Express Codes", "expressCodes"], ["Tolls", "tolls"]])
+            verify(text.indexOf(title + " (" + checked[name].length + ")") >= 0, title + "\n" + text);
+        stored.destroy();
     }
     // Last: the window closes. Closing during a run asks first; OK ends
     // the run, and the window goes once the payee in hand has its answer.

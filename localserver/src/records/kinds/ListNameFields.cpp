@@ -150,6 +150,24 @@ void addListNames(std::vector<RecordKind> &kinds)
             "'Owner' ELSE 'Driver' END) WHEN COALESCE(CAST({carrierId} AS INTEGER), 0) <> 0 THEN 'Carrier' "
             "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END",
             "Type" });
+        // Its name is its payee's as the payee's record names it now (an
+        // owner's settlement: its driver's); what a write names is kept as
+        // "payeeName", for a settlement whose payee is gone.
+        for (FieldSpec &field : kind.fields)
+            if (field.name == "name")
+                field.name = "payeeName";
+        if (!kind.field("payeeName"))
+            kind.fields.push_back(text("payeeName", "Payee name"));
+        kind.aliases.push_back({ "name", "payeeName" });
+        kind.computed.push_back({ "name", FieldType::Text,
+            "COALESCE((SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", "
+            "'')), '') "
+            "FROM \"rec_drivers\" d WHERE d.id = CAST({driverId} AS INTEGER) AND d.tenant_id = {tenant_id}), "
+            "(SELECT NULLIF(c.\"name\", '') FROM \"rec_carriers\" c WHERE c.id = CAST({carrierId} AS "
+            "INTEGER) "
+            "AND c.tenant_id = {tenant_id}), ("
+                + listNameFieldsUserName("UserID") + "), NULLIF({payeeName}, ''))",
+            "Name" });
     }
     for (const Name &name : listNameFieldsNames())
         for (RecordKind &kind : kinds)

@@ -43,6 +43,9 @@ Rectangle {
     readonly property alias typeBox: typeBox
     readonly property alias warningDialog: warningDialog
 
+    // A run stored settlements: which, whose, and their totals.
+    signal posted(string message)
+
     // Ends a run the user gives up on; the list stops after the payee in
     // hand and removes a sending job the run made.
     function cancelRun() {
@@ -156,6 +159,9 @@ Rectangle {
             if (d.itemModel)
                 d.itemModel.select();
             progressDialog.close();
+            const stored = d.listModel.postedText ? d.listModel.postedText() : "";
+            if (stored !== "")
+                root.posted(stored);
             const errors = d.listModel.errorText();
             if (errors !== "") {
                 warningDialog.detailedText = errors;

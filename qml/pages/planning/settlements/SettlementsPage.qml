@@ -85,6 +85,8 @@ Page {
             Layout.preferredWidth: 275
             controller: controller
             openEditView: d.openEditView
+
+            onPosted: message => notifier.showMessage(message)
         }
         SettlementsTables {
             id: tables

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records/ListEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class RecordStore;
+
+// The statement of a settlement, the document its payee is sent: whom it
+// pays (and through which vendor), for which company and period, every item
+// it pays or deducts, table by table with each table's total, and its
+// totals. Rows come in one shape per table, whether read from a stored
+// settlement or from a pay run being prepared:
+//   movements     loadNumber, type, truck, origin, destination, startDate,
+//                 endDate, distance, payUnit, paycheck
+//   charges       date, type, description, rate
+//   fuelCards     date, card, invoice, place, item, quantity, amount
+//   expressCodes  date, refNumber, code, comments, amountUsed, fee, total
+//   tolls         date, truck, plaza, location, amount
+// `figures` holds the settlement's own totals ("paycheck", "total", ...).
+struct SettlementStatement
+{
+    std::string title;
+    std::vector<std::string> facts;
+    std::string payee; // "Driver", "Owner", "Carrier" or "Staff"
+    std::vector<nlohmann::json> movements, charges, fuelCards, expressCodes, tolls;
+    nlohmann::json figures = nlohmann::json::object();
+    std::string note; // under the totals
+
+    std::string pdf() const;
+
+    // A stored settlement's statement, its items read from the records that
+    // name it.
+    static SettlementStatement ofStored(RecordStore &store, const ListContext &context,
+        const std::string &tenant, std::int64_t id, const nlohmann::json &settlement);
+
+    // The unit number of a truck; empty when there is none.
+    static std::string truckUnit(
+        RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t truckId);
+    // The rows of fuel-card transactions, express codes and tolls in the
+    // statement's shapes, from their records.
+    static nlohmann::json fuelCardRow(const nlohmann::json &record);
+    static nlohmann::json expressCodeRow(const nlohmann::json &record);
+    static nlohmann::json tollRow(const nlohmann::json &record, const std::string &truck);
+};
+
+} // namespace localserver
