@@ -368,7 +368,7 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     EXPECT_NEAR(stored.json["extraData"]["grossPayTotal"].get<double>(), gross, 0.005) << stored.body;
     EXPECT_EQ(stored.json["name"], "Maria Lopez");
 
-    const Reply file = client().get("/api/app/settlements/" + id + "/file");
+    const Reply file = get("settlements/" + id + "/file");
     ASSERT_EQ(file.status, 200);
     const std::string text = pdfText(file.body);
     EXPECT_NE(text.find("Maria Lopez"), std::string::npos) << text;
@@ -377,11 +377,17 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
         text.find("Tolls (" + std::to_string(included(tolls["items"]).size()) + ")"), std::string::npos);
     for (const auto &toll : tolls["items"])
         EXPECT_NE(text.find(toll["plaza"].get<std::string>()), std::string::npos) << toll.dump();
-    for (const auto &code : codes["items"])
+    for (const auto &code : codes["items"]) {
         if (code.value("settlementInclude", false))
             EXPECT_NE(text.find(code["refNumber"].get<std::string>()), std::string::npos) << code.dump();
-    char money[32];
-    std::snprintf(money, sizeof money, "%.2f", std::round(total * 100) / 100);
+    }
+    // The total as money: two decimals, thousands grouped.
+    char cents[32];
+    std::snprintf(cents, sizeof cents, "%.2f", std::fabs(std::round(total * 100) / 100));
+    std::string money = cents;
+    for (auto at = money.find('.'); at > 3; at -= 3)
+        money.insert(at - 3, ",");
+    money = (total < -0.005 ? "-" : "") + money;
     EXPECT_NE(text.find(money), std::string::npos) << money << "\n" << text;
 }
 
@@ -405,9 +411,10 @@ TEST_F(DriverPay, ANegativeTotalIsCarriedToTheNextRun)
     EXPECT_EQ(read.json["negativeSettlementId"], settlement);
     EXPECT_EQ(read.json["date"].get<std::string>().substr(0, 10), "2026-12-01");
     bool carried = false;
-    for (const auto &row : prepare(nick, "charges")["charges"])
+    const nlohmann::json next = prepare(nick, "charges");
+    for (const auto &row : next["charges"])
         carried = carried || row["id"] == charge;
-    EXPECT_TRUE(carried);
+    EXPECT_TRUE(carried) << next.dump();
     // A settlement that pays is left as it is.
     const Reply paying = send("POST", "settlements?sendImmediately=0", settlementOf(nick));
     ASSERT_EQ(paying.status, 200) << paying.body;

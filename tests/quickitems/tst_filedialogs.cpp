@@ -123,7 +123,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
         QSignalSpy accepted(&save, &FileSaveDialog::accepted);
-        dialog->accept();
+        // As the dialog's Save button does.
+        QMetaObject::invokeMethod(dialog, "accept");
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(save.fileUrl().toLocalFile(), QDir(folder).filePath("Settlement.pdf"));
     }

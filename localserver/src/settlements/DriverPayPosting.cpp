@@ -68,9 +68,10 @@ const char *itemPath(const std::string &type)
 
 // What a paid leg's row of its settlement keeps: the leg as the
 // preparation showed it (its load, truck, places, dates, miles and pay).
-nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &shown,
+nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &preparedRow,
     std::int64_t settlement, std::int64_t driver, bool coDriver)
 {
+    const nlohmann::json shown = preparedRow.is_object() ? preparedRow : nlohmann::json::object();
     static const std::map<std::string, std::string> methodNames { { "Miles", "Per mile" },
         { "Percent", "Percent" }, { "FlatSalary", "Flat salary" }, { "LoadedMiles", "Loaded miles" },
         { "MovementFlat", "Flat per movement" }, { "GuaranteedMiles", "Guaranteed miles" } };
@@ -315,9 +316,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     if (!datetime::parseDate(paidRun.cutoff))
         paidRun.cutoff = "9999-12-31";
     std::map<std::int64_t, nlohmann::json> prepared;
-    if (!legs.empty())
-        for (const auto &row : movements(paidRun)["movements"])
+    if (!legs.empty()) {
+        const nlohmann::json shown = movements(paidRun);
+        for (const auto &row : shown["movements"])
             prepared[number(row, "movementId")] = row;
+    }
 
     const ListScope settlements = scope("settlements", tenant);
     const ListScope companies = scope("companies", tenant);

@@ -123,7 +123,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     else if (const auto carrier = read("carriers", carrierId))
         name = text(*carrier, "name");
     else if (const auto user = read("users", userId))
-        name = statementName(*user);
+        name = text(*user, "name");
     const auto vendor = read("vendors", number(s, "vendorId"));
     const std::string payTo = vendor ? text(*vendor, "name") : std::string();
     std::string company = text(s, "companyName");

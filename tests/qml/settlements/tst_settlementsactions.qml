@@ -472,7 +472,15 @@ TestCase {
         markRow.triggered();
         tryVerify(() => tolls.rowCount() === shown - 1 && page.leftPanel.d.allowProcessing, 10000, "the paid toll is hidden");
         showMarked.triggered();
-        tryVerify(() => tolls.rowCount() === shown, 10000, "marked tolls show");
+        // With the past loads' tolls, paid with their weeks' settlements.
+        const listed = () => {
+            for (let row = 0; row < tolls.rowCount(); ++row) {
+                if (String(tolls.rowId(row)) === id)
+                    return true;
+            }
+            return false;
+        };
+        tryVerify(() => tolls.rowCount() > shown && listed(), 10000, "marked tolls show");
         verify(tolls.isHidden(Number(id)));
         compare(showMarked.text, "Hide Marked as Paid");
         // The right-click on the row, as the reload let go of the selection.

@@ -166,7 +166,7 @@ void addListNames(std::vector<RecordKind> &kinds)
             "(SELECT NULLIF(c.\"name\", '') FROM \"rec_carriers\" c WHERE c.id = CAST({carrierId} AS "
             "INTEGER) "
             "AND c.tenant_id = {tenant_id}), ("
-                + listNameFieldsUserName("UserID") + "), NULLIF({payeeName}, ''))",
+                + named("rec_users", "name", "UserID") + "), NULLIF({payeeName}, ''))",
             "Name" });
     }
     for (const Name &name : listNameFieldsNames())
