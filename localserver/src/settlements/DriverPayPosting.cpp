@@ -4,7 +4,6 @@
 #include "settlements/DriverPayRoutes.h"
 
 #include "database/Database.h"
-#include "exports/PdfDocument.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -546,7 +545,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
     if (real(s, "total", 0) < -0.005)
-        statement.note = "Posted, the negative total of " + PdfDocument::money(real(s, "total", 0))
+        statement.note = "Posted, the negative total of " + SettlementStatement::money(real(s, "total", 0))
             + " will be carried to the next settlement as a deduction.";
     res.status = 200;
     res.body = statement.pdf();

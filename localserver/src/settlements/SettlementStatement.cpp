@@ -1,6 +1,6 @@
 #include "settlements/SettlementStatement.h"
 
-#include "exports/PdfDocument.h"
+#include "exports/DocumentPdf.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
@@ -35,7 +35,7 @@ std::string statementMiles(double miles)
 
 std::string statementAmount(const nlohmann::json &row, const char *key)
 {
-    return PdfDocument::money(real(row, key, 0));
+    return SettlementStatement::money(real(row, key, 0));
 }
 
 double statementSum(const std::vector<nlohmann::json> &rows, const char *key)
@@ -200,90 +200,101 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     }
     if (number(s, "negativeDriverChargeId") || number(s, "negativeCarrierChargeId")
         || number(s, "negativeUserChargeId"))
-        out.note = "The negative total of " + PdfDocument::money(real(s, "total", 0))
+        out.note = "The negative total of " + SettlementStatement::money(real(s, "total", 0))
             + " is carried to the next settlement as a deduction.";
     return out;
 }
 
+std::string SettlementStatement::money(double amount)
+{
+    if (!std::isfinite(amount))
+        amount = 0;
+    const long long cents = std::llround(amount * 100);
+    const std::string whole = std::to_string(std::llabs(cents) / 100);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += whole[i];
+    }
+    const long long fraction = std::llabs(cents) % 100;
+    return (cents < 0 ? "-" : "") + grouped + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
 std::string SettlementStatement::pdf() const
 {
-    PdfDocument document;
-    document.title = title;
-    document.lines = facts;
-    using Section = PdfDocument::Section;
+    // Landscape: the movements' ten columns stay on one line each.
+    DocumentPdf document({ 792, 612, 36 });
+    document.title(title, 16);
+    for (const std::string &fact : facts)
+        document.paragraph(fact);
+    using Table = DocumentPdf::Table;
+    const auto section = [&document](const std::string &heading, Table table, const char *none) {
+        document.space(6);
+        document.heading(heading);
+        if (table.rows.size() == table.boldLastRows)
+            table.rows.insert(table.rows.begin(), std::vector<std::string> { none });
+        document.table(table);
+    };
     if (payee != "Staff") {
-        Section section { "Movements (" + std::to_string(movements.size()) + ")",
-            { "Load #", "Type", "Truck", "Origin", "Destination", "Start", "End", "Miles", "Gross Pay",
-                "Paycheck" },
-            { false, false, false, false, false, false, false, true, true, true }, {}, {}, "No movements" };
+        Table table { { "Load #", "Type", "Truck", "Origin", "Destination", "Start", "End", "Miles", "Gross Pay",
+                          "Paycheck" },
+            {}, { false, false, false, false, false, false, false, true, true, true }, 1 };
         for (const auto &m : movements)
-            section.rows.push_back({ text(m, "loadNumber"), text(m, "type"), text(m, "truck"),
-                text(m, "origin"), text(m, "destination"), statementDate(m, "startDate"),
-                statementDate(m, "endDate"), statementMiles(real(m, "distance", 0)),
-                statementAmount(m, "payUnit"), statementAmount(m, "paycheck") });
-        section.totals.push_back(
-            { "Total", "", "", "", "", "", "", statementMiles(statementSum(movements, "distance")),
-                PdfDocument::money(statementSum(movements, "payUnit")),
-                PdfDocument::money(statementSum(movements, "paycheck")) });
-        document.sections.push_back(std::move(section));
+            table.rows.push_back({ text(m, "loadNumber"), text(m, "type"), text(m, "truck"), text(m, "origin"),
+                text(m, "destination"), statementDate(m, "startDate"), statementDate(m, "endDate"),
+                statementMiles(real(m, "distance", 0)), statementAmount(m, "payUnit"),
+                statementAmount(m, "paycheck") });
+        table.rows.push_back({ "Total", "", "", "", "", "", "", statementMiles(statementSum(movements, "distance")),
+            money(statementSum(movements, "payUnit")), money(statementSum(movements, "paycheck")) });
+        section("Movements (" + std::to_string(movements.size()) + ")", std::move(table), "No movements");
     }
     {
-        Section section { "Charges (" + std::to_string(charges.size()) + ")",
-            { "Date", "Type", "Description", "Amount" }, { false, false, false, true }, {}, {},
-            "No charges" };
+        Table table { { "Date", "Type", "Description", "Amount" }, {}, { false, false, false, true }, 3 };
         double deductions = 0, reimbursements = 0, earnings = 0;
         for (const auto &c : charges) {
             const std::string type = text(c, "type");
-            (type == "Reimbursement"     ? reimbursements
-                    : type == "Earnings" ? earnings
-                                         : deductions)
+            (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions)
                 += real(c, "rate", 0);
-            section.rows.push_back(
-                { statementDate(c, "date"), type, text(c, "description"), statementAmount(c, "rate") });
+            table.rows.push_back({ statementDate(c, "date"), type, text(c, "description"), statementAmount(c, "rate") });
         }
-        section.totals = { { "Deductions", "", "", PdfDocument::money(deductions) },
-            { "Reimbursements", "", "", PdfDocument::money(reimbursements) },
-            { "Earnings", "", "", PdfDocument::money(earnings) } };
-        document.sections.push_back(std::move(section));
+        table.rows.push_back({ "Deductions", "", "", money(deductions) });
+        table.rows.push_back({ "Reimbursements", "", "", money(reimbursements) });
+        table.rows.push_back({ "Earnings", "", "", money(earnings) });
+        section("Charges (" + std::to_string(charges.size()) + ")", std::move(table), "No charges");
     }
     if (payee == "Driver" || payee == "Owner") {
-        Section fuel { "Fuel Cards (" + std::to_string(fuelCards.size()) + ")",
-            { "Date", "Card", "Invoice", "Location", "Item", "Quantity", "Amount" },
-            { false, false, false, false, false, true, true }, {}, {}, "No fuel-card transactions" };
+        Table fuel { { "Date", "Card", "Invoice", "Location", "Item", "Quantity", "Amount" }, {},
+            { false, false, false, false, false, true, true }, 1 };
         for (const auto &f : fuelCards)
-            fuel.rows.push_back(
-                { statementDate(f, "date"), text(f, "card"), text(f, "invoice"), text(f, "place"),
-                    text(f, "item"), statementMiles(real(f, "quantity", 0)), statementAmount(f, "amount") });
-        fuel.totals.push_back(
-            { "Total", "", "", "", "", "", PdfDocument::money(statementSum(fuelCards, "amount")) });
-        document.sections.push_back(std::move(fuel));
+            fuel.rows.push_back({ statementDate(f, "date"), text(f, "card"), text(f, "invoice"), text(f, "place"),
+                text(f, "item"), statementMiles(real(f, "quantity", 0)), statementAmount(f, "amount") });
+        fuel.rows.push_back({ "Total", "", "", "", "", "", money(statementSum(fuelCards, "amount")) });
+        section("Fuel Cards (" + std::to_string(fuelCards.size()) + ")", std::move(fuel),
+            "No fuel-card transactions");
 
-        Section codes { "Express Codes (" + std::to_string(expressCodes.size()) + ")",
-            { "Issued", "Ref #", "Code", "Comments", "Amount Used", "Fee", "Total" },
-            { false, false, false, false, true, true, true }, {}, {}, "No express codes" };
+        Table codes { { "Issued", "Ref #", "Code", "Comments", "Amount Used", "Fee", "Total" }, {},
+            { false, false, false, false, true, true, true }, 1 };
         for (const auto &e : expressCodes)
             codes.rows.push_back({ statementDate(e, "date"), text(e, "refNumber"), text(e, "code"),
                 text(e, "comments"), statementAmount(e, "amountUsed"), statementAmount(e, "fee"),
                 statementAmount(e, "total") });
-        codes.totals.push_back(
-            { "Total", "", "", "", PdfDocument::money(statementSum(expressCodes, "amountUsed")),
-                PdfDocument::money(statementSum(expressCodes, "fee")),
-                PdfDocument::money(statementSum(expressCodes, "total")) });
-        document.sections.push_back(std::move(codes));
+        codes.rows.push_back({ "Total", "", "", "", money(statementSum(expressCodes, "amountUsed")),
+            money(statementSum(expressCodes, "fee")), money(statementSum(expressCodes, "total")) });
+        section("Express Codes (" + std::to_string(expressCodes.size()) + ")", std::move(codes),
+            "No express codes");
 
-        Section paid { "Tolls (" + std::to_string(tolls.size()) + ")",
-            { "Date", "Truck", "Plaza", "Location", "Amount" }, { false, false, false, false, true }, {}, {},
-            "No tolls" };
+        Table paid { { "Date", "Truck", "Plaza", "Location", "Amount" }, {}, { false, false, false, false, true },
+            1 };
         for (const auto &t : tolls)
-            paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"),
-                text(t, "location"), statementAmount(t, "amount") });
-        paid.totals.push_back({ "Total", "", "", "", PdfDocument::money(statementSum(tolls, "amount")) });
-        document.sections.push_back(std::move(paid));
+            paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"), text(t, "location"),
+                statementAmount(t, "amount") });
+        paid.rows.push_back({ "Total", "", "", "", money(statementSum(tolls, "amount")) });
+        section("Tolls (" + std::to_string(tolls.size()) + ")", std::move(paid), "No tolls");
     }
-    Section summary { "Totals", { "", "Amount" }, { false, true }, {}, {}, {} };
-    const auto figure = [&](const char *label, const char *key) {
-        summary.rows.push_back({ label, statementAmount(figures, key) });
-    };
+    Table summary { { "", "Amount" }, {}, { false, true }, 1 };
+    const auto figure
+        = [&](const char *label, const char *key) { summary.rows.push_back({ label, statementAmount(figures, key) }); };
     figure("Paycheck", "paycheck");
     figure("Reimbursements", "driverChargesReimbursements");
     figure("Earnings", "driverChargesEarnings");
@@ -293,11 +304,13 @@ std::string SettlementStatement::pdf() const
         figure("Express codes", "moneyCodes");
         figure("Tolls", "tolls");
     }
-    summary.totals.push_back({ "Total", statementAmount(figures, "total") });
-    document.sections.push_back(std::move(summary));
-    if (!note.empty())
-        document.sections.push_back({ note, {}, {}, {}, {}, {} });
-    return document.write();
+    figure("Total", "total");
+    section("Totals", std::move(summary), "");
+    if (!note.empty()) {
+        document.space(6);
+        document.paragraph(note, DocumentPdf::Font::Bold);
+    }
+    return document.finish();
 }
 
 } // namespace localserver

@@ -35,6 +35,9 @@ struct SettlementStatement
 
     std::string pdf() const;
 
+    // An amount as money: two decimals, thousands grouped ("-1,234.50").
+    static std::string money(double amount);
+
     // A stored settlement's statement, its items read from the records that
     // name it.
     static SettlementStatement ofStored(RecordStore &store, const ListContext &context,
