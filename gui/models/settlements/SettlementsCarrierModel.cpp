@@ -180,6 +180,7 @@ void SettlementsCarrierModel::process(const DB::ForeignKey &jobId, bool sendImme
         [this, carrier](const HttpResult &result) {
             m_posting = false;
             if (result.isSuccess()) {
+                reportPosted(result, carrier, tr("carrier %1").arg(carrier));
                 Q_EMIT finished(true);
                 return;
             }

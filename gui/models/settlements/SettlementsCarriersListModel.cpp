@@ -80,6 +80,8 @@ void SettlementsCarriersListModel::initModel(int row)
         return;
     auto *model = new SettlementsCarrierModel(items.at(row).id, this);
     connect(model, &TableModel::error, this, [this](const QString &message) { m_errors.append(message); });
+    connect(model, &SettlementsInterface::posted, this,
+        [this](const QString &message) { m_posted.append(message); });
     if (items.at(row).model)
         items.at(row).model->deleteLater();
     items[row].model = model;

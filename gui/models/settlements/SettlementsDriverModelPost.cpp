@@ -5,7 +5,6 @@
 #include "SettlementsDriversListModel.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpRequest.h"
-#include "tools/http/HttpResultParser.h"
 
 #include <QSaveFile>
 
@@ -139,10 +138,7 @@ void SettlementsDriverModel::process(const DB::ForeignKey &jobId, bool sendImmed
         [this](const HttpResult &result) {
             m_posting = false;
             if (result.isSuccess()) {
-                const SettlementsDriversListModel *list = driversList();
-                const QString name = list ? list->nameOf(m_driverId.toString()) : QString();
-                Q_EMIT posted(postedMessage(result.parser ? result.parser->first() : QVariantMap(),
-                    name.isEmpty() ? tr("driver %1").arg(m_driverId.toString()) : name));
+                reportPosted(result, m_driverId.toString(), tr("driver %1").arg(m_driverId.toString()));
                 Q_EMIT finished(true);
                 return;
             }

@@ -1,7 +1,11 @@
 #include "SettlementsInterface.h"
 
+#include "SettlementsItemsListModel.h"
+
 #include "models/orders/OrderFileModel.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 
 #include <QUrlQuery>
 
@@ -115,6 +119,15 @@ QString SettlementsInterface::postedMessage(const QVariantMap &answer, const QSt
             + tr("The owner's negative total is carried to the owner's next settlement as a deduction of %1.")
                   .arg(MoneyConverter::money2String(-pairedTotal));
     return message;
+}
+
+void SettlementsInterface::reportPosted(
+    const HttpResult &result, const QString &payeeId, const QString &fallback)
+{
+    const auto *list = qobject_cast<const SettlementsItemsListModel *>(parent());
+    const QString name = list ? list->nameOf(payeeId) : QString();
+    Q_EMIT posted(postedMessage(
+        result.parser ? result.parser->first() : QVariantMap(), name.isEmpty() ? fallback : name));
 }
 
 #include "moc_SettlementsInterface.cpp"

@@ -7,6 +7,8 @@
 
 #include <QMetaEnum>
 
+class HttpResult;
+
 // The preparation of one payee's settlement in a pay run (a driver, a
 // carrier, a staff user). The object's own rows are the payee's totals; the
 // item tables are children of the subclass. A load is a fixed number of
@@ -49,6 +51,9 @@ public:
     // payee and total, the owner's paired one, and a negative total carried
     // over to the next settlement.
     static QString postedMessage(const QVariantMap &answer, const QString &payee);
+    // Emits posted() for a settlement post's answer: the payee by the name
+    // the payee list shows, else by `fallback`.
+    void reportPosted(const HttpResult &result, const QString &payeeId, const QString &fallback);
     template<typename Enum> static void insertEnumParam(HttpParams &params, const QString &key, Enum value)
     {
         params.insert(key, QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value))));

@@ -95,6 +95,8 @@ void SettlementsStaffListModel::initModel(int row)
         return;
     auto *model = new SettlementsStaffModel(items.at(row).id, this);
     connect(model, &TableModel::error, this, [this](const QString &message) { m_errors.append(message); });
+    connect(model, &SettlementsInterface::posted, this,
+        [this](const QString &message) { m_posted.append(message); });
     if (items.at(row).model)
         items.at(row).model->deleteLater();
     items[row].model = model;

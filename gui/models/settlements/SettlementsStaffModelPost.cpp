@@ -144,6 +144,7 @@ void SettlementsStaffModel::process(const DB::ForeignKey &jobId, bool sendImmedi
         [this, user](const HttpResult &result) {
             m_posting = false;
             if (result.isSuccess()) {
+                reportPosted(result, user, tr("user %1").arg(user));
                 Q_EMIT finished(true);
                 return;
             }

@@ -6,6 +6,8 @@
 #include "models/settlements/SettlementsCarriersListModel.h"
 #include "tools/converters/DateHelper.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 // A carrier pay run of Northwind Freight Lines against the local service:
@@ -151,6 +153,10 @@ private Q_SLOTS:
         QVERIFY(!isChecked(*list, paid));
         QVERIFY(isChecked(*list, refused));
         QCOMPARE(list->errorText(), QString("Carrier %1. Payroll is locked").arg(refused));
+        // The run tells which settlement it posted, and whose.
+        const QRegularExpression posted(
+            "^Settlement (\\d+) for Paid Haulers was posted: total \\S*500\\.00\\.$");
+        QVERIFY2(posted.match(list->postedText()).hasMatch(), qPrintable(list->postedText()));
         const QVariantMap body = bodies("settlements").first().toMap();
         QCOMPARE(body.value("carrierId").toString(), paid);
         QCOMPARE(body.value("type").toString(), QString("Carrier"));

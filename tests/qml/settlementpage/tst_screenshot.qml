@@ -5,7 +5,8 @@ import ferrow.utils
 
 // Pictures of the settlement page into the folder FERROW_SCREENSHOT names
 // (skipped without it): the General tab of Maria Lopez's latest demo
-// settlement, its Movements tab, and Grace Kim's staff settlement. Run under
+// settlement, its Movements tab, its statement in the file viewer, and
+// Grace Kim's staff settlement. Run under
 // Xvfb with the xcb platform, where the style draws its images.
 TestCase {
     id: testCase
@@ -61,6 +62,18 @@ TestCase {
         const page = open(idOf("settlements", "UserID", idOf("users", "name", "Grace Kim")));
         tryVerify(() => page.general.editModel.userId !== "", 10000);
         shoot("settlement_staff.png");
+    }
+    // The statement in the file viewer, as View shows it: the viewer's
+    // tools whole, the payee and the tables of items.
+    function test_statementViewer() {
+        const page = open(idOf("settlements", "driverId", idOf("drivers", "lastName", "Lopez")));
+        tryVerify(() => page.general.driverField.text !== "" && page.viewButton.enabled, 10000);
+        mouseClick(page.viewButton);
+        const popup = window.page.fileViewerPopup;
+        verify(popup !== null);
+        tryVerify(() => popup.opened && !popup.viewer.loading, 15000);
+        wait(1000);
+        shoot("settlement_statement.png");
     }
 
     when: windowShown
