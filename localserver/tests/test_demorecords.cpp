@@ -15,7 +15,25 @@
 namespace localserver::test {
 namespace {
 
-using DemoRecords = RecordTest;
+class DemoRecords : public RecordTest
+{
+protected:
+    // The result of the NACHA job of the settlements `ids`, once it ended.
+    Reply nachaOf(const nlohmann::json &ids)
+    {
+        const std::int64_t after = lastEventId("northwind");
+        const Reply started = send("POST", "settlements/generate-nacha", { { "ids", ids } });
+        EXPECT_EQ(started.status, 202) << started.body;
+        const std::string jobId = started.json.value("jobId", "");
+        eventsUntil("northwind", after, [&](const nlohmann::json &events) {
+            for (const auto &e : events)
+                if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
+                    return true;
+            return false;
+        });
+        return get("jobs/nacha/" + jobId + "/result");
+    }
+};
 
 nlohmann::json rowsOf(const Reply &reply)
 {
@@ -232,17 +250,7 @@ TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
     nlohmann::json ids = nlohmann::json::array();
     for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id" }, { "limit", "0" } })))
         ids.push_back(s["id"]);
-    const std::int64_t after = lastEventId("northwind");
-    const Reply started = send("POST", "settlements/generate-nacha", { { "ids", ids } });
-    ASSERT_EQ(started.status, 202) << started.body;
-    const std::string jobId = started.json.value("jobId", "");
-    eventsUntil("northwind", after, [&](const nlohmann::json &events) {
-        for (const auto &e : events)
-            if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
-                return true;
-        return false;
-    });
-    const Reply result = get("jobs/nacha/" + jobId + "/result");
+    const Reply result = nachaOf(ids);
     ASSERT_EQ(result.status, 200) << result.body;
     // Every direct deposit goes out through Northwind Freight Lines.
     ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
@@ -286,17 +294,7 @@ TEST_F(DemoRecords, ACompanyWithoutBankIdentifiersGetsNoNachaFile)
             { "paycheck", 500 }, { "total", 500 }, { "invoicingCompanyId", company.json["id"] },
             { "vendorId", lopez }, { "type", "Driver" } });
     ASSERT_EQ(posted.status, 200) << posted.body;
-    const std::int64_t after = lastEventId("northwind");
-    const Reply started = send("POST", "settlements/generate-nacha", { { "ids", { posted.json["id"] } } });
-    ASSERT_EQ(started.status, 202) << started.body;
-    const std::string jobId = started.json.value("jobId", "");
-    eventsUntil("northwind", after, [&](const nlohmann::json &events) {
-        for (const auto &e : events)
-            if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
-                return true;
-        return false;
-    });
-    const Reply result = get("jobs/nacha/" + jobId + "/result");
+    const Reply result = nachaOf(nlohmann::json::array({ posted.json["id"] }));
     ASSERT_EQ(result.status, 200) << result.body;
     EXPECT_TRUE(result.json["files"].empty()) << result.body;
     ASSERT_EQ(result.json["errors"].size(), 1u) << result.body;

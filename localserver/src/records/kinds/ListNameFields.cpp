@@ -129,6 +129,20 @@ void compute(RecordKind &kind, const Name &name)
         kind.computed.push_back({ name.name, name.type, name.expression, {} });
 }
 
+// `kind` computes `name` by `expression`; what a write names under it is
+// stored as `stored` (an alias), which the expression may fall back on.
+void listNameFieldsComputeStored(RecordKind &kind, const char *name, const char *stored,
+    const char *storedLabel, const char *label, const std::string &expression)
+{
+    for (FieldSpec &field : kind.fields)
+        if (field.name == name)
+            field.name = stored;
+    if (!kind.field(stored))
+        kind.fields.push_back(text(stored, storedLabel));
+    kind.aliases.push_back({ name, stored });
+    kind.computed.push_back({ name, FieldType::Text, expression, label });
+}
+
 } // namespace
 
 void addListNames(std::vector<RecordKind> &kinds)
@@ -136,38 +150,23 @@ void addListNames(std::vector<RecordKind> &kinds)
     // A settlement's type is its payee's, as the settlement reads it: a
     // driver's (or the owner's of a paired one), a carrier's or a staff
     // user's. What a write names as the type is kept as "payeeType".
+    // Its name is its payee's as the payee's record names it now (an
+    // owner's settlement: its driver's); what a write names is kept as
+    // "payeeName", for a settlement whose payee is gone.
     for (RecordKind &kind : kinds) {
         if (kind.owned || kind.isView() || kind.path != "settlements" || kind.computedField("type"))
             continue;
-        for (FieldSpec &field : kind.fields)
-            if (field.name == "type")
-                field.name = "payeeType";
-        if (!kind.field("payeeType"))
-            kind.fields.push_back(text("payeeType", "Payee type"));
-        kind.aliases.push_back({ "type", "payeeType" });
-        kind.computed.push_back({ "type", FieldType::Text,
-            "CASE WHEN COALESCE(CAST({driverId} AS INTEGER), 0) <> 0 THEN (CASE WHEN {payeeType} = 'Owner' THEN "
+        listNameFieldsComputeStored(kind, "type", "payeeType", "Payee type", "Type",
+            "CASE WHEN COALESCE(CAST({driverId} AS INTEGER), 0) <> 0 THEN (CASE WHEN {payeeType} = 'Owner' "
+            "THEN "
             "'Owner' ELSE 'Driver' END) WHEN COALESCE(CAST({carrierId} AS INTEGER), 0) <> 0 THEN 'Carrier' "
-            "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END",
-            "Type" });
-        // Its name is its payee's as the payee's record names it now (an
-        // owner's settlement: its driver's); what a write names is kept as
-        // "payeeName", for a settlement whose payee is gone.
-        for (FieldSpec &field : kind.fields)
-            if (field.name == "name")
-                field.name = "payeeName";
-        if (!kind.field("payeeName"))
-            kind.fields.push_back(text("payeeName", "Payee name"));
-        kind.aliases.push_back({ "name", "payeeName" });
-        kind.computed.push_back({ "name", FieldType::Text,
+            "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END");
+        listNameFieldsComputeStored(kind, "name", "payeeName", "Payee name", "Name",
             "COALESCE((SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", "
-            "'')), '') "
-            "FROM \"rec_drivers\" d WHERE d.id = CAST({driverId} AS INTEGER) AND d.tenant_id = {tenant_id}), "
-            "(SELECT NULLIF(c.\"name\", '') FROM \"rec_carriers\" c WHERE c.id = CAST({carrierId} AS "
-            "INTEGER) "
-            "AND c.tenant_id = {tenant_id}), ("
-                + named("rec_users", "name", "UserID") + "), NULLIF({payeeName}, ''))",
-            "Name" });
+            "'')), '') FROM \"rec_drivers\" d WHERE d.id = CAST({driverId} AS INTEGER) AND d.tenant_id = "
+            "{tenant_id}), (SELECT NULLIF(c.\"name\", '') FROM \"rec_carriers\" c WHERE c.id = "
+            "CAST({carrierId} AS INTEGER) AND c.tenant_id = {tenant_id}), ("
+                + named("rec_users", "name", "UserID") + "), NULLIF({payeeName}, ''))");
     }
     for (const Name &name : listNameFieldsNames())
         for (RecordKind &kind : kinds)
