@@ -149,6 +149,21 @@ TEST_F(Exports, FilesHoldWhatTheTableShows)
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in: " << text;
 }
 
+// The headers read as the client's table says them when it sends its titles.
+TEST_F(Exports, HeadersAreTheTablesTitles)
+{
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = get("customers/list/export/csv",
+        { { "fields", "id,name,city" }, { "titles", R"(["ID", "Customer", "City"])" },
+            { "search", R"({"name": {"$eq": "Export, Inc."}})" } });
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+    const std::string csv = get("jobs/exports/" + jobId + "/result").body;
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "ID,Customer,City") << csv;
+    EXPECT_EQ(get("customers/list/export/csv", { { "titles", "[1]" } }).status, 400);
+}
+
 // A list wider than the page wraps its cells; every word stays.
 TEST(PdfListExport, WideListsWrapInsteadOfCutting)
 {

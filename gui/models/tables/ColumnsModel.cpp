@@ -421,6 +421,22 @@ QStringList ColumnsModel::listActiveColumns() const
 
 QStringList ColumnsModel::listActiveColumnsInVisualOrder() const
 {
+    QStringList names;
+    for (const SqlTableColumn *column : activeInVisualOrder())
+        names.append(column->name());
+    return names;
+}
+
+QStringList ColumnsModel::listActiveTitlesInVisualOrder() const
+{
+    QStringList titles;
+    for (const SqlTableColumn *column : activeInVisualOrder())
+        titles.append(column->title());
+    return titles;
+}
+
+QList<const SqlTableColumn *> ColumnsModel::activeInVisualOrder() const
+{
     QList<const SqlTableColumn *> shown;
     for (const SqlTableColumn *column : m_columns) {
         if (!column->hasAttribute(SqlTableColumn::Hidden))
@@ -428,10 +444,7 @@ QStringList ColumnsModel::listActiveColumnsInVisualOrder() const
     }
     std::stable_sort(shown.begin(), shown.end(),
         [](const SqlTableColumn *a, const SqlTableColumn *b) { return a->visualIndex() < b->visualIndex(); });
-    QStringList names;
-    for (const SqlTableColumn *column : shown)
-        names.append(column->name());
-    return names;
+    return shown;
 }
 
 #include "moc_ColumnsModel.cpp"

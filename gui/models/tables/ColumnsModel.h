@@ -84,6 +84,8 @@ public:
     // Keys of the shown columns, in row order and in visual order.
     QStringList listActiveColumns() const;
     QStringList listActiveColumnsInVisualOrder() const;
+    // Their titles as the table's header shows them, in the same order.
+    QStringList listActiveTitlesInVisualOrder() const;
 
 Q_SIGNALS:
     void stateChanged(QString opts);
@@ -91,6 +93,7 @@ Q_SIGNALS:
 
 private:
     bool isValidRow(const QModelIndex &index) const;
+    QList<const SqlTableColumn *> activeInVisualOrder() const;
     bool hideColumn(SqlTableColumn *column);
     void scheduleSave();
     void announceRow(int row, const QList<int> &roles);

@@ -2,6 +2,9 @@
 // carried out by the service.
 #include "HttpTableListModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "ColumnsModel.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpResult.h"
@@ -54,8 +57,13 @@ void HttpTableListModel::handleRemoveResult(const QString &id, const HttpResult 
 
 void HttpTableListModel::bindExportFields(QUrlQuery &query) const
 {
-    if (columns())
-        HttpListRequest::bindFields(query, columns()->listActiveColumnsInVisualOrder());
+    if (!columns())
+        return;
+    HttpListRequest::bindFields(query, columns()->listActiveColumnsInVisualOrder());
+    // The file's headers read as the table's.
+    const QStringList titles = columns()->listActiveTitlesInVisualOrder();
+    query.addQueryItem(QStringLiteral("titles"),
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(titles)).toJson(QJsonDocument::Compact)));
 }
 
 void HttpTableListModel::httpExport(

@@ -3,6 +3,7 @@
 #include "exports/ExportTable.h"
 #include "files/FileNames.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "util/DateTimeText.h"
@@ -10,6 +11,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -157,8 +159,20 @@ bool ExportRoutes::handle(
     const std::int64_t total = m_store.lists().count(scope, request, m_companies.of(scope.tenantId).list());
     const std::string base = FileNames::clean(req.get_param_value("fileName"), scope.kind->path);
 
+    // The headers as the client's table shows them, one per field asked for.
+    std::vector<std::string> titles;
+    if (req.has_param("titles")) {
+        const auto parsed = JsonBody::parseValue(req.get_param_value("titles"));
+        if (!parsed || !parsed->is_array())
+            throw HttpError::badRequest("\"titles\" must be a JSON array of texts.");
+        for (const auto &title : *parsed) {
+            if (!title.is_string())
+                throw HttpError::badRequest("\"titles\" must be a JSON array of texts.");
+            titles.push_back(title.get<std::string>());
+        }
+    }
     const std::string zone = m_companies.timeZone(scope.tenantId);
-    auto work = [this, scope, request, total, format, base, zone](JobContext &job) {
+    auto work = [this, scope, request, total, format, base, zone, titles](JobContext &job) {
         const auto company = m_companies.of(scope.tenantId);
         ExportTable table;
         std::optional<CellText> shown;
@@ -182,7 +196,11 @@ bool ExportRoutes::handle(
                 [&](const std::vector<ListColumn> &columns) {
                     if (table.headers.empty())
                         for (const ListColumn &c : columns) {
-                            table.headers.push_back(header(*scope.kind, c.name));
+                            const auto field = std::find(request.fields.begin(), request.fields.end(), c.name);
+                            const auto at = std::size_t(field - request.fields.begin());
+                            const bool titled = field != request.fields.end() && at < titles.size()
+                                && titles.size() == request.fields.size() && !titles[at].empty();
+                            table.headers.push_back(titled ? titles[at] : header(*scope.kind, c.name));
                             table.columns.push_back(c.type == FieldType::Date ? ExportTable::Column::Date
                                     : c.type == FieldType::DateTime           ? ExportTable::Column::DateTime
                                                                               : ExportTable::Column::Text);

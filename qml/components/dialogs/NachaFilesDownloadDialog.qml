@@ -113,7 +113,7 @@ T.Dialog {
                     toolTipText: qsTr("Download")
 
                     onClicked: {
-                        root.saveFileDialog.fileName = row.name;
+                        root.saveFileDialog.fileName = row.name + ".txt";
                         root.saveFileDialog.downloadUrl = row.url;
                         root.saveFileDialog.open();
                     }
@@ -127,9 +127,16 @@ T.Dialog {
 
         property string downloadUrl: ""
 
+        nameFilters: [qsTr("NACHA Files (*.txt *.ach)")]
         title: qsTr("NACHA File")
 
-        onAccepted: nachaFilesModel.downloadFile(downloadUrl, fileUrl)
+        // A NACHA file is a text file: a name without its ending gets one.
+        onAccepted: {
+            let url = String(fileUrl);
+            if (!/\.(txt|ach)$/i.test(url))
+                url += ".txt";
+            nachaFilesModel.downloadFile(downloadUrl, url);
+        }
     }
     MessageDialog {
         id: warningDialog

@@ -242,7 +242,7 @@ Page {
                     ReportExportButton {
                         id: exportToPDFButton
                         enabled: page.controller.exportEnabled
-                        fileName: qsTr("Trailers Report")
+                        fileName: qsTr("Released Trailers Report")
                         report: page.controller
                     }
                     SmartSummaryButton {

@@ -135,7 +135,7 @@ TestCase {
         mouseClick(button);
         const dialog = page.nachaFilesDialog.saveFileDialog;
         compare(dialog.title, "NACHA File");
-        compare(dialog.fileName, "Northwind Freight Lines");
+        compare(dialog.fileName, "Northwind Freight Lines.txt");
         // What the dialog's choice of a file does (the system dialog is not driven).
         const target = SettlementFixture.folder("nacha") + "/demo-nacha.txt";
         page.nachaFilesDialog.nachaFilesModel.downloadFile(dialog.downloadUrl, "file://" + target);
