@@ -167,10 +167,13 @@ private Q_SLOTS:
         QVERIFY(!content.contains("NW-1011"));
         const QUrlQuery sent = queries(server(), "orders/list/export/csv").first();
         QCOMPARE(names(sent),
-            (QStringList { "limit", "page", "skipCount", "fields", "sort", "showToolTipsAndColors", "idName",
-                "distinct", "fileName" }));
+            (QStringList { "limit", "page", "skipCount", "fields", "titles", "sort", "showToolTipsAndColors",
+                "idName", "distinct", "fileName" }));
         QCOMPARE(sent.queryItemValue("fileName", QUrl::FullyDecoded), "Orders May");
         QCOMPARE(sent.queryItemValue("fields", QUrl::FullyDecoded), "orderNumber,rate");
+        // The file's headers are the table's column titles.
+        QCOMPARE(sent.queryItemValue("titles", QUrl::FullyDecoded), R"(["orderNumber","rate"])");
+        QVERIFY2(content.startsWith("orderNumber,rate"), content.left(40).constData());
         QTRY_VERIFY(!model->currentExport());
     }
 
