@@ -107,8 +107,8 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
     if (caller.holds(needed))
         return;
-    const char *verb = action == Action::Add ? "add" : action == Action::Edit ? "change" : "delete";
-    throw HttpError::forbidden(std::string("You have no right to ") + verb + " " + kind.path + ".");
+    // The sentence the program shows for every refused write.
+    throw HttpError::forbidden("You do not have permission to perform the action");
 }
 
 void requireFieldWrites(
