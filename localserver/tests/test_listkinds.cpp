@@ -56,10 +56,11 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
                 continue;
             for (const ListField &field : kind.fields) {
                 const std::regex madeUp(words(field.name) + " [0-9]+");
+                // A field the user may not read is absent from the row.
                 for (const auto &item : reply->json["items"])
-                    if (item[field.name].is_string()) {
-                        EXPECT_FALSE(std::regex_match(item[field.name].get<std::string>(), madeUp))
-                            << field.name << ": " << item[field.name];
+                    if (const auto value = item.find(field.name); value != item.end() && value->is_string()) {
+                        EXPECT_FALSE(std::regex_match(value->get<std::string>(), madeUp))
+                            << field.name << ": " << *value;
                     }
             }
         }
