@@ -149,5 +149,43 @@ TEST_F(PayeePay, ApprovalsAndThePostOfAStaffSettlement)
     EXPECT_FALSE(get("users/" + std::to_string(owen)).json["settlementApproved"].get<bool>());
 }
 
+// A carrier's or a staff user's negative total waits for the payee's next
+// settlement as a deduction, as a driver's does. Demo records used:
+// Prairie Wind Transport and Owen Brooks.
+TEST_F(PayeePay, ANegativeTotalIsCarriedToTheNextRun)
+{
+    const std::int64_t prairie = idOf("carriers", "name", "Prairie Wind Transport");
+    const std::int64_t owen = idOf("users", "name", "Owen Brooks");
+    ASSERT_TRUE(prairie && owen);
+    struct Case
+    {
+        const char *payee;
+        nlohmann::json fields;
+        const char *link;
+        std::string charges;
+    };
+    const Case cases[] = {
+        { "Carrier", { { "carrierId", prairie } }, "negativeCarrierChargeId", "carrier-charges/" },
+        { "Staff", { { "userId", owen } }, "negativeUserChargeId",
+            "users/" + std::to_string(owen) + "/charges/" },
+    };
+    for (const Case &c : cases) {
+        nlohmann::json body { { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" }, { "paycheck", 0 },
+            { "driverChargesDeductions", 75.5 }, { "total", -75.5 }, { "invoicingCompanyId", company() },
+            { "type", c.payee } };
+        body.update(c.fields);
+        const Reply posted = send("POST", "settlements?sendImmediately=0", body);
+        ASSERT_EQ(posted.status, 200) << c.payee << ": " << posted.body;
+        const std::int64_t charge = posted.json.value(c.link, std::int64_t(0));
+        ASSERT_NE(charge, 0) << c.payee << ": " << posted.body;
+        const Reply read = get(c.charges + std::to_string(charge));
+        ASSERT_EQ(read.status, 200) << c.payee << ": " << read.body;
+        EXPECT_EQ(read.json["type"], "Deduction") << c.payee;
+        EXPECT_DOUBLE_EQ(read.json["rate"].get<double>(), 75.5) << c.payee;
+        EXPECT_EQ(read.json["negativeSettlementId"], posted.json["id"]) << c.payee;
+        EXPECT_EQ(read.json["date"].get<std::string>().substr(0, 10), "2026-12-01") << c.payee;
+    }
+}
+
 } // namespace
 } // namespace localserver::test

@@ -373,24 +373,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         // A negative total is a debt of the payee: a deduction of that much
         // waits for the next settlement, linked to this one.
         const auto carryOver = [&](const nlohmann::json &object, std::int64_t settlement, bool owner) {
-            const double total = real(object, "total", 0);
-            if (!(total < 0) || !settlement)
+            if (!inDebt(object) || !settlement)
                 return;
-            // Dated the day after the cutoff: the next run's, not this one's.
-            const auto cutoff = datetime::parseDate(text(object, "cutoffDate"));
-            const std::string next = cutoff
-                ? datetime::civilFromDays(
-                    datetime::daysFromCivil(std::stoi(cutoff->substr(0, 4)),
-                        unsigned(std::stoi(cutoff->substr(5, 2))), unsigned(std::stoi(cutoff->substr(8, 2))))
-                    + 1)
-                : context.today.substr(0, 10);
-            const std::int64_t charge = m_store.create(charges,
-                { { "type", "Deduction" }, { "date", next }, { "rate", std::round(-total * 100) / 100 },
-                    { "ownerCharge", owner },
-                    { "companyId", object.value("invoicingCompanyId", nlohmann::json()) },
-                    { "description", "Balance of settlement " + std::to_string(settlement) },
-                    { "negativeSettlementId", settlement } },
-                context, &target.author);
+            nlohmann::json deduction = carriedDeduction(object, settlement, context.today);
+            deduction["ownerCharge"] = owner;
+            const std::int64_t charge = m_store.create(charges, deduction, context, &target.author);
             m_store.update(
                 settlements, settlement, { { "negativeDriverChargeId", charge } }, context, &target.author);
         };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "util/DateTimeText.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include <cstdint>
 #include <string>
@@ -66,6 +70,33 @@ inline bool settled(const nlohmann::json &j, const char *key)
     if (it->is_string())
         return !it->get<std::string>().empty() && it->get<std::string>() != "0";
     return !(it->is_number() && it->get<double>() == 0);
+}
+
+// The charge that carries a negative settlement total over to the payee's
+// next settlement: a deduction of the amount, dated the day after the
+// settlement's cutoff (`today` when it names none), linked to the settlement.
+inline nlohmann::json carriedDeduction(
+    const nlohmann::json &settlement, std::int64_t settlementId, const std::string &today)
+{
+    const auto it = settlement.find("total");
+    const double total = it != settlement.end() && it->is_number() ? it->get<double>() : 0;
+    std::string date = today.substr(0, 10);
+    if (const auto cutoff = datetime::parseDate(text(settlement, "cutoffDate")))
+        date = datetime::civilFromDays(
+            datetime::daysFromCivil(std::stoi(cutoff->substr(0, 4)),
+                unsigned(std::stoi(cutoff->substr(5, 2))), unsigned(std::stoi(cutoff->substr(8, 2))))
+            + 1);
+    return { { "type", "Deduction" }, { "date", date }, { "rate", std::round(-total * 100) / 100 },
+        { "companyId", settlement.value("invoicingCompanyId", nlohmann::json()) },
+        { "description", "Balance of settlement " + std::to_string(settlementId) },
+        { "negativeSettlementId", settlementId } };
+}
+
+// Whether a settlement's total leaves the payee in debt.
+inline bool inDebt(const nlohmann::json &settlement)
+{
+    const auto it = settlement.find("total");
+    return it != settlement.end() && it->is_number() && std::llround(it->get<double>() * 100) < 0;
 }
 
 // The pay methods of drivers, stored by key on a driver and by number on a

@@ -194,6 +194,14 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context, &target.author);
         for (const std::int64_t charge : chargeIds)
             m_store.update(charges, charge, { { "settlementId", settlement } }, context, &target.author);
+        // A negative total: the carrier's debt waits for its next settlement.
+        if (inDebt(record)) {
+            nlohmann::json deduction = carriedDeduction(record, settlement, context.today);
+            deduction["carrierId"] = carrierId;
+            const std::int64_t carried = m_store.create(charges, deduction, context, &target.author);
+            m_store.update(scope("settlements", tenant), settlement,
+                { { "negativeCarrierChargeId", carried } }, context, &target.author);
+        }
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
     if (req.get_param_value("sendImmediately") == "1")
@@ -231,6 +239,13 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
         for (const std::int64_t charge : chargeIds)
             m_store.update(charges, charge, { { "settlementID", settlement } }, context, &target.author);
+        // A negative total: the user's debt waits for the next settlement.
+        if (inDebt(record)) {
+            const std::int64_t carried = m_store.create(
+                charges, carriedDeduction(record, settlement, context.today), context, &target.author);
+            m_store.update(scope("settlements", tenant), settlement, { { "negativeUserChargeId", carried } },
+                context, &target.author);
+        }
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
     });
     if (req.get_param_value("sendImmediately") == "1")

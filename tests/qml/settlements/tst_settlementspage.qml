@@ -174,6 +174,22 @@ TestCase {
         const path = SettlementsFixture.tempPath("owner-settlement.pdf");
         panel.exportTo("file://" + path, true);
         tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
+        verify(SettlementsFixture.pdfText(path).indexOf("Payee: Khan Trucking LLC (owner, for driver Aisha Khan)") >= 0);
+    }
+    // The preview of Maria's settlement as the export button writes it:
+    // titled with her name, her fuel-card purchases (NW-FC-1001 and
+    // EFS-55120) as money, each table with its total.
+    function test_4a_thePreviewIsTheStatementOfTheCheckedRows() {
+        listOf(0);
+        selectPayee("Maria Lopez");
+        const path = SettlementsFixture.tempPath("maria-preview.pdf");
+        page.leftPanel.exportTo("file://" + path, false);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
+        const text = SettlementsFixture.pdfText(path);
+        verify(text.indexOf("Settlement preview - Maria Lopez") >= 0, text);
+        for (const expected of ["NW-FC-1001", "EFS-55120", "847.08", "Movements (", "Tolls (", "Totals"])
+            verify(text.indexOf(expected) >= 0, expected + "\n" + text);
+        verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
     function test_5_payMethodOfACoDriver() {
         listOf(0);
