@@ -2,8 +2,13 @@
 
 #include "app/Server.h"
 #include "gate/Gate.h"
+#include "gate/RightsTable.h"
 #include "records/KindRegistry.h"
 #include "records/kinds/Kinds.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
 
 namespace localserver::test {
 namespace {
@@ -36,6 +41,29 @@ TEST(GateDeclarations, EveryGuardedFieldHasItsReadRight)
         for (const FieldSpec &field : kind->fields)
             if (field.guarded && !kind->owned)
                 EXPECT_NE(field.readRight, 0) << kind->path << "." << field.name;
+}
+
+TEST(GateDeclarations, TheRightsAreTheProgramsCatalogue)
+{
+    // The service keeps its own copy of the numbers: each must be the one
+    // the program's catalogue gives the right of the same name.
+    std::ifstream header(FERROW_CLIENT_RIGHTS);
+    ASSERT_TRUE(header) << FERROW_CLIENT_RIGHTS;
+    const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
+    const auto begin = text.find("enum Right {");
+    const auto end = text.find('}', begin);
+    ASSERT_NE(begin, std::string::npos);
+    const std::string rights = text.substr(begin, end - begin);
+    std::map<std::string, int> catalogue;
+    const std::regex entry(R"((\w+) = (\d+))");
+    for (auto it = std::sregex_iterator(rights.begin(), rights.end(), entry); it != std::sregex_iterator(); ++it)
+        catalogue[(*it)[1]] = std::stoi((*it)[2]);
+    ASSERT_GT(catalogue.size(), 200u);
+    for (const gate::NamedRight &right : gate::namedRights()) {
+        const auto found = catalogue.find(std::string(right.name));
+        ASSERT_NE(found, catalogue.end()) << right.name;
+        EXPECT_EQ(found->second, right.number) << right.name;
+    }
 }
 
 } // namespace

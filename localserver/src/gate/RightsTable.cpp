@@ -5,51 +5,250 @@
 namespace localserver::gate {
 namespace {
 
-// The catalogue's rights that the service checks itself.
+// The catalogue's rights that the service checks itself, by the program's
+// names and numbers.
 namespace rightsTable {
-constexpr int driverAdd = 2, driverEdit = 3, driverDelete = 4;
-constexpr int truckAdd = 6, truckEdit = 7, truckDelete = 8;
-constexpr int trailerAdd = 10, trailerEdit = 11, trailerDelete = 12;
-constexpr int userView = 17, userAdd = 18, userEdit = 19, userDelete = 20;
-constexpr int customerAdd = 22, customerEdit = 23, customerDelete = 24;
-constexpr int locationAdd = 26, locationEdit = 27, locationDelete = 28;
-constexpr int orderAdd = 30, orderEdit = 31, orderDelete = 32;
-constexpr int companyView = 39, companyAdd = 40, companyEdit = 41, companyDelete = 42;
-constexpr int claimAdd = 44, claimEdit = 45, claimDelete = 46;
-constexpr int quickBooks = 63;
-constexpr int fuelCardTransactionsAdd = 81, fuelCardTransactionsEdit = 82, fuelCardTransactionsDelete = 83;
-constexpr int expressCodesAdd = 86, expressCodesEdit = 87, expressCodesDelete = 88;
-constexpr int orderGroupAdd = 90, orderGroupEdit = 91, orderGroupDelete = 92;
-constexpr int customerGroupAdd = 97, customerGroupEdit = 98, customerGroupDelete = 99;
-constexpr int carrierAdd = 102, carrierEdit = 103, carrierDelete = 104;
-constexpr int driverGroupAdd = 107, driverGroupEdit = 108, driverGroupDelete = 109;
-constexpr int settlements = 111;
-constexpr int accountAdd = 112, accountEdit = 113, accountDelete = 114;
-constexpr int maintenanceAdd = 122, maintenanceEdit = 123, maintenanceDelete = 124;
-constexpr int settlementView = 126, settlementEdit = 127, settlementDelete = 128;
-constexpr int tollAdd = 129, tollEdit = 130, tollDelete = 131;
-constexpr int partAdd = 134, partEdit = 135, partDelete = 136;
-constexpr int stockOrderAdd = 138, stockOrderEdit = 139, stockOrderDelete = 140;
-constexpr int workOrderAdd = 142, workOrderEdit = 143, workOrderDelete = 144;
-constexpr int servicesAdd = 146, servicesEdit = 147, servicesDelete = 148;
-constexpr int warehousesAdd = 151, warehousesEdit = 152, warehousesDelete = 153;
-constexpr int transitionOrderAdd = 155, transitionOrderEdit = 156, transitionOrderDelete = 157;
-constexpr int ticketsAdd = 159, ticketsEdit = 160, ticketsDelete = 161;
-constexpr int accidentsAdd = 163, accidentsEdit = 164, accidentsDelete = 165;
-constexpr int inspectionsAdd = 167, inspectionsEdit = 168, inspectionsDelete = 169;
-constexpr int vehicleInspectionAdd = 172, vehicleInspectionEdit = 173, vehicleInspectionDelete = 174;
-constexpr int wireCodesAdd = 185, wireCodesEdit = 186, wireCodesDelete = 187;
-constexpr int customerEditCreditLimit = 190;
-constexpr int chargesCodesAdd = 195, chargesCodesEdit = 196, chargesCodesDelete = 197;
-constexpr int driverFinancialDataView = 191, driverFinancialDataEdit = 192;
-constexpr int multiPointInspectionAdd = 201, multiPointInspectionEdit = 202, multiPointInspectionDelete = 203;
-constexpr int companyFilesEdit = 218;
-constexpr int fuelCardsAdd = 229, fuelCardsEdit = 230, fuelCardsDelete = 231;
-constexpr int vendorView = 234, vendorAdd = 235, vendorEdit = 236, vendorDelete = 237;
-constexpr int vendorFilesEdit = 239;
-constexpr int transpondersAdd = 259, transpondersEdit = 260, transpondersDelete = 261;
-constexpr int truckGroupAdd = 265, truckGroupEdit = 266, truckGroupDelete = 267;
+constexpr int DriverAdd = 2;
+constexpr int DriverEdit = 3;
+constexpr int DriverDelete = 4;
+constexpr int TruckAdd = 6;
+constexpr int TruckEdit = 7;
+constexpr int TruckDelete = 8;
+constexpr int TrailerAdd = 10;
+constexpr int TrailerEdit = 11;
+constexpr int TrailerDelete = 12;
+constexpr int UserView = 17;
+constexpr int UserAdd = 18;
+constexpr int UserEdit = 19;
+constexpr int UserDelete = 20;
+constexpr int CustomerAdd = 22;
+constexpr int CustomerEdit = 23;
+constexpr int CustomerDelete = 24;
+constexpr int LocationAdd = 26;
+constexpr int LocationEdit = 27;
+constexpr int LocationDelete = 28;
+constexpr int OrderAdd = 30;
+constexpr int OrderEdit = 31;
+constexpr int OrderDelete = 32;
+constexpr int CompanyView = 39;
+constexpr int CompanyAdd = 40;
+constexpr int CompanyEdit = 41;
+constexpr int CompanyDelete = 42;
+constexpr int ClaimAdd = 44;
+constexpr int ClaimEdit = 45;
+constexpr int ClaimDelete = 46;
+constexpr int QuickBooks = 63;
+constexpr int FuelCardTransactionsAdd = 81;
+constexpr int FuelCardTransactionsEdit = 82;
+constexpr int FuelCardTransactionsDelete = 83;
+constexpr int ExpressCodesAdd = 86;
+constexpr int ExpressCodesEdit = 87;
+constexpr int ExpressCodesDelete = 88;
+constexpr int OrderGroupAdd = 90;
+constexpr int OrderGroupEdit = 91;
+constexpr int OrderGroupDelete = 92;
+constexpr int CustomerGroupAdd = 97;
+constexpr int CustomerGroupEdit = 98;
+constexpr int CustomerGroupDelete = 99;
+constexpr int CarrierAdd = 102;
+constexpr int CarrierEdit = 103;
+constexpr int CarrierDelete = 104;
+constexpr int DriverGroupAdd = 107;
+constexpr int DriverGroupEdit = 108;
+constexpr int DriverGroupDelete = 109;
+constexpr int Settlements = 111;
+constexpr int AccountAdd = 112;
+constexpr int AccountEdit = 113;
+constexpr int AccountDelete = 114;
+constexpr int MaintenanceAdd = 122;
+constexpr int MaintenanceEdit = 123;
+constexpr int MaintenanceDelete = 124;
+constexpr int SettlementView = 126;
+constexpr int SettlementEdit = 127;
+constexpr int SettlementDelete = 128;
+constexpr int TollAdd = 129;
+constexpr int TollEdit = 130;
+constexpr int TollDelete = 131;
+constexpr int PartAdd = 134;
+constexpr int PartEdit = 135;
+constexpr int PartDelete = 136;
+constexpr int StockOrderAdd = 138;
+constexpr int StockOrderEdit = 139;
+constexpr int StockOrderDelete = 140;
+constexpr int WorkOrderAdd = 142;
+constexpr int WorkOrderEdit = 143;
+constexpr int WorkOrderDelete = 144;
+constexpr int ServicesAdd = 146;
+constexpr int ServicesEdit = 147;
+constexpr int ServicesDelete = 148;
+constexpr int WarehousesAdd = 151;
+constexpr int WarehousesEdit = 152;
+constexpr int WarehousesDelete = 153;
+constexpr int TransitionOrderAdd = 155;
+constexpr int TransitionOrderEdit = 156;
+constexpr int TransitionOrderDelete = 157;
+constexpr int TicketsAdd = 159;
+constexpr int TicketsEdit = 160;
+constexpr int TicketsDelete = 161;
+constexpr int AccidentsAdd = 163;
+constexpr int AccidentsEdit = 164;
+constexpr int AccidentsDelete = 165;
+constexpr int InspectionsAdd = 167;
+constexpr int InspectionsEdit = 168;
+constexpr int InspectionsDelete = 169;
+constexpr int VehicleInspectionAdd = 172;
+constexpr int VehicleInspectionEdit = 173;
+constexpr int VehicleInspectionDelete = 174;
+constexpr int WireCodesAdd = 185;
+constexpr int WireCodesEdit = 186;
+constexpr int WireCodesDelete = 187;
+constexpr int CustomerEditCreditLimit = 190;
+constexpr int ChargesCodesAdd = 195;
+constexpr int ChargesCodesEdit = 196;
+constexpr int ChargesCodesDelete = 197;
+constexpr int DriverFinancialDataView = 191;
+constexpr int DriverFinancialDataEdit = 192;
+constexpr int MultiPointInspectionAdd = 201;
+constexpr int MultiPointInspectionEdit = 202;
+constexpr int MultiPointInspectionDelete = 203;
+constexpr int CompanyFilesEdit = 218;
+constexpr int FuelCardsAdd = 229;
+constexpr int FuelCardsEdit = 230;
+constexpr int FuelCardsDelete = 231;
+constexpr int VendorView = 234;
+constexpr int VendorAdd = 235;
+constexpr int VendorEdit = 236;
+constexpr int VendorDelete = 237;
+constexpr int VendorFilesEdit = 239;
+constexpr int TranspondersAdd = 259;
+constexpr int TranspondersEdit = 260;
+constexpr int TranspondersDelete = 261;
+constexpr int TruckGroupAdd = 265;
+constexpr int TruckGroupEdit = 266;
+constexpr int TruckGroupDelete = 267;
 } // namespace rightsTable
+
+// The rights above by the names the program gives them.
+constexpr NamedRight namedTable[] = {
+    { "DriverAdd", rightsTable::DriverAdd },
+    { "DriverEdit", rightsTable::DriverEdit },
+    { "DriverDelete", rightsTable::DriverDelete },
+    { "TruckAdd", rightsTable::TruckAdd },
+    { "TruckEdit", rightsTable::TruckEdit },
+    { "TruckDelete", rightsTable::TruckDelete },
+    { "TrailerAdd", rightsTable::TrailerAdd },
+    { "TrailerEdit", rightsTable::TrailerEdit },
+    { "TrailerDelete", rightsTable::TrailerDelete },
+    { "UserView", rightsTable::UserView },
+    { "UserAdd", rightsTable::UserAdd },
+    { "UserEdit", rightsTable::UserEdit },
+    { "UserDelete", rightsTable::UserDelete },
+    { "CustomerAdd", rightsTable::CustomerAdd },
+    { "CustomerEdit", rightsTable::CustomerEdit },
+    { "CustomerDelete", rightsTable::CustomerDelete },
+    { "LocationAdd", rightsTable::LocationAdd },
+    { "LocationEdit", rightsTable::LocationEdit },
+    { "LocationDelete", rightsTable::LocationDelete },
+    { "OrderAdd", rightsTable::OrderAdd },
+    { "OrderEdit", rightsTable::OrderEdit },
+    { "OrderDelete", rightsTable::OrderDelete },
+    { "CompanyView", rightsTable::CompanyView },
+    { "CompanyAdd", rightsTable::CompanyAdd },
+    { "CompanyEdit", rightsTable::CompanyEdit },
+    { "CompanyDelete", rightsTable::CompanyDelete },
+    { "ClaimAdd", rightsTable::ClaimAdd },
+    { "ClaimEdit", rightsTable::ClaimEdit },
+    { "ClaimDelete", rightsTable::ClaimDelete },
+    { "QuickBooks", rightsTable::QuickBooks },
+    { "FuelCardTransactionsAdd", rightsTable::FuelCardTransactionsAdd },
+    { "FuelCardTransactionsEdit", rightsTable::FuelCardTransactionsEdit },
+    { "FuelCardTransactionsDelete", rightsTable::FuelCardTransactionsDelete },
+    { "ExpressCodesAdd", rightsTable::ExpressCodesAdd },
+    { "ExpressCodesEdit", rightsTable::ExpressCodesEdit },
+    { "ExpressCodesDelete", rightsTable::ExpressCodesDelete },
+    { "OrderGroupAdd", rightsTable::OrderGroupAdd },
+    { "OrderGroupEdit", rightsTable::OrderGroupEdit },
+    { "OrderGroupDelete", rightsTable::OrderGroupDelete },
+    { "CustomerGroupAdd", rightsTable::CustomerGroupAdd },
+    { "CustomerGroupEdit", rightsTable::CustomerGroupEdit },
+    { "CustomerGroupDelete", rightsTable::CustomerGroupDelete },
+    { "CarrierAdd", rightsTable::CarrierAdd },
+    { "CarrierEdit", rightsTable::CarrierEdit },
+    { "CarrierDelete", rightsTable::CarrierDelete },
+    { "DriverGroupAdd", rightsTable::DriverGroupAdd },
+    { "DriverGroupEdit", rightsTable::DriverGroupEdit },
+    { "DriverGroupDelete", rightsTable::DriverGroupDelete },
+    { "Settlements", rightsTable::Settlements },
+    { "AccountAdd", rightsTable::AccountAdd },
+    { "AccountEdit", rightsTable::AccountEdit },
+    { "AccountDelete", rightsTable::AccountDelete },
+    { "MaintenanceAdd", rightsTable::MaintenanceAdd },
+    { "MaintenanceEdit", rightsTable::MaintenanceEdit },
+    { "MaintenanceDelete", rightsTable::MaintenanceDelete },
+    { "SettlementView", rightsTable::SettlementView },
+    { "SettlementEdit", rightsTable::SettlementEdit },
+    { "SettlementDelete", rightsTable::SettlementDelete },
+    { "TollAdd", rightsTable::TollAdd },
+    { "TollEdit", rightsTable::TollEdit },
+    { "TollDelete", rightsTable::TollDelete },
+    { "PartAdd", rightsTable::PartAdd },
+    { "PartEdit", rightsTable::PartEdit },
+    { "PartDelete", rightsTable::PartDelete },
+    { "StockOrderAdd", rightsTable::StockOrderAdd },
+    { "StockOrderEdit", rightsTable::StockOrderEdit },
+    { "StockOrderDelete", rightsTable::StockOrderDelete },
+    { "WorkOrderAdd", rightsTable::WorkOrderAdd },
+    { "WorkOrderEdit", rightsTable::WorkOrderEdit },
+    { "WorkOrderDelete", rightsTable::WorkOrderDelete },
+    { "ServicesAdd", rightsTable::ServicesAdd },
+    { "ServicesEdit", rightsTable::ServicesEdit },
+    { "ServicesDelete", rightsTable::ServicesDelete },
+    { "WarehousesAdd", rightsTable::WarehousesAdd },
+    { "WarehousesEdit", rightsTable::WarehousesEdit },
+    { "WarehousesDelete", rightsTable::WarehousesDelete },
+    { "TransitionOrderAdd", rightsTable::TransitionOrderAdd },
+    { "TransitionOrderEdit", rightsTable::TransitionOrderEdit },
+    { "TransitionOrderDelete", rightsTable::TransitionOrderDelete },
+    { "TicketsAdd", rightsTable::TicketsAdd },
+    { "TicketsEdit", rightsTable::TicketsEdit },
+    { "TicketsDelete", rightsTable::TicketsDelete },
+    { "AccidentsAdd", rightsTable::AccidentsAdd },
+    { "AccidentsEdit", rightsTable::AccidentsEdit },
+    { "AccidentsDelete", rightsTable::AccidentsDelete },
+    { "InspectionsAdd", rightsTable::InspectionsAdd },
+    { "InspectionsEdit", rightsTable::InspectionsEdit },
+    { "InspectionsDelete", rightsTable::InspectionsDelete },
+    { "VehicleInspectionAdd", rightsTable::VehicleInspectionAdd },
+    { "VehicleInspectionEdit", rightsTable::VehicleInspectionEdit },
+    { "VehicleInspectionDelete", rightsTable::VehicleInspectionDelete },
+    { "WireCodesAdd", rightsTable::WireCodesAdd },
+    { "WireCodesEdit", rightsTable::WireCodesEdit },
+    { "WireCodesDelete", rightsTable::WireCodesDelete },
+    { "CustomerEditCreditLimit", rightsTable::CustomerEditCreditLimit },
+    { "ChargesCodesAdd", rightsTable::ChargesCodesAdd },
+    { "ChargesCodesEdit", rightsTable::ChargesCodesEdit },
+    { "ChargesCodesDelete", rightsTable::ChargesCodesDelete },
+    { "DriverFinancialDataView", rightsTable::DriverFinancialDataView },
+    { "DriverFinancialDataEdit", rightsTable::DriverFinancialDataEdit },
+    { "MultiPointInspectionAdd", rightsTable::MultiPointInspectionAdd },
+    { "MultiPointInspectionEdit", rightsTable::MultiPointInspectionEdit },
+    { "MultiPointInspectionDelete", rightsTable::MultiPointInspectionDelete },
+    { "CompanyFilesEdit", rightsTable::CompanyFilesEdit },
+    { "FuelCardsAdd", rightsTable::FuelCardsAdd },
+    { "FuelCardsEdit", rightsTable::FuelCardsEdit },
+    { "FuelCardsDelete", rightsTable::FuelCardsDelete },
+    { "VendorView", rightsTable::VendorView },
+    { "VendorAdd", rightsTable::VendorAdd },
+    { "VendorEdit", rightsTable::VendorEdit },
+    { "VendorDelete", rightsTable::VendorDelete },
+    { "VendorFilesEdit", rightsTable::VendorFilesEdit },
+    { "TranspondersAdd", rightsTable::TranspondersAdd },
+    { "TranspondersEdit", rightsTable::TranspondersEdit },
+    { "TranspondersDelete", rightsTable::TranspondersDelete },
+    { "TruckGroupAdd", rightsTable::TruckGroupAdd },
+    { "TruckGroupEdit", rightsTable::TruckGroupEdit },
+    { "TruckGroupDelete", rightsTable::TruckGroupDelete },
+};
 
 
 // Kinds whose rows hold zeros are open to every user of the company: the
@@ -58,47 +257,47 @@ constexpr int truckGroupAdd = 265, truckGroupEdit = 266, truckGroupDelete = 267;
 // providers' accounts, dispatch, tenders).
 // clang-format off
 constexpr KindRow kindTable[] = {
-    { "drivers", rightsTable::driverAdd, rightsTable::driverEdit, rightsTable::driverDelete },
-    { "trucks", rightsTable::truckAdd, rightsTable::truckEdit, rightsTable::truckDelete },
-    { "trailers", rightsTable::trailerAdd, rightsTable::trailerEdit, rightsTable::trailerDelete },
-    { "users", rightsTable::userAdd, rightsTable::userEdit, rightsTable::userDelete },
-    { "customers", rightsTable::customerAdd, rightsTable::customerEdit, rightsTable::customerDelete },
-    { "locations", rightsTable::locationAdd, rightsTable::locationEdit, rightsTable::locationDelete },
-    { "orders", rightsTable::orderAdd, rightsTable::orderEdit, rightsTable::orderDelete },
-    { "companies", rightsTable::companyAdd, rightsTable::companyEdit, rightsTable::companyDelete },
-    { "claims", rightsTable::claimAdd, rightsTable::claimEdit, rightsTable::claimDelete },
-    { "fuel-card-transactions", rightsTable::fuelCardTransactionsAdd, rightsTable::fuelCardTransactionsEdit, rightsTable::fuelCardTransactionsDelete },
-    { "express-codes", rightsTable::expressCodesAdd, rightsTable::expressCodesEdit, rightsTable::expressCodesDelete },
-    { "order-groups", rightsTable::orderGroupAdd, rightsTable::orderGroupEdit, rightsTable::orderGroupDelete },
-    { "customer-groups", rightsTable::customerGroupAdd, rightsTable::customerGroupEdit, rightsTable::customerGroupDelete },
-    { "carriers", rightsTable::carrierAdd, rightsTable::carrierEdit, rightsTable::carrierDelete },
-    { "driver-groups", rightsTable::driverGroupAdd, rightsTable::driverGroupEdit, rightsTable::driverGroupDelete },
-    { "truck-groups", rightsTable::truckGroupAdd, rightsTable::truckGroupEdit, rightsTable::truckGroupDelete },
-    { "accounts", rightsTable::accountAdd, rightsTable::accountEdit, rightsTable::accountDelete },
-    { "maintenances", rightsTable::maintenanceAdd, rightsTable::maintenanceEdit, rightsTable::maintenanceDelete },
-    // A pay run stores its rightsTable::settlements with the right to prepare them.
-    { "settlements", rightsTable::settlements, rightsTable::settlementEdit, rightsTable::settlementDelete },
-    { "tolls", rightsTable::tollAdd, rightsTable::tollEdit, rightsTable::tollDelete },
-    { "parts", rightsTable::partAdd, rightsTable::partEdit, rightsTable::partDelete },
-    { "stock-orders", rightsTable::stockOrderAdd, rightsTable::stockOrderEdit, rightsTable::stockOrderDelete },
-    { "work-orders", rightsTable::workOrderAdd, rightsTable::workOrderEdit, rightsTable::workOrderDelete },
-    { "services", rightsTable::servicesAdd, rightsTable::servicesEdit, rightsTable::servicesDelete },
-    { "warehouses", rightsTable::warehousesAdd, rightsTable::warehousesEdit, rightsTable::warehousesDelete },
-    { "transition-orders", rightsTable::transitionOrderAdd, rightsTable::transitionOrderEdit, rightsTable::transitionOrderDelete },
-    { "tickets", rightsTable::ticketsAdd, rightsTable::ticketsEdit, rightsTable::ticketsDelete },
-    { "accidents", rightsTable::accidentsAdd, rightsTable::accidentsEdit, rightsTable::accidentsDelete },
-    { "inspections", rightsTable::inspectionsAdd, rightsTable::inspectionsEdit, rightsTable::inspectionsDelete },
-    { "vehicle-inspections", rightsTable::vehicleInspectionAdd, rightsTable::vehicleInspectionEdit, rightsTable::vehicleInspectionDelete },
-    { "multipoint-inspections", rightsTable::multiPointInspectionAdd, rightsTable::multiPointInspectionEdit, rightsTable::multiPointInspectionDelete },
-    { "fuel-cards", rightsTable::fuelCardsAdd, rightsTable::fuelCardsEdit, rightsTable::fuelCardsDelete },
-    { "vendors", rightsTable::vendorAdd, rightsTable::vendorEdit, rightsTable::vendorDelete },
-    { "transponders", rightsTable::transpondersAdd, rightsTable::transpondersEdit, rightsTable::transpondersDelete },
-    { "quickbooks-providers", rightsTable::quickBooks, rightsTable::quickBooks, rightsTable::quickBooks },
-    { "wire-codes", rightsTable::wireCodesAdd, rightsTable::wireCodesEdit, rightsTable::wireCodesDelete },
-    { "charges-codes", rightsTable::chargesCodesAdd, rightsTable::chargesCodesEdit, rightsTable::chargesCodesDelete },
+    { "drivers", rightsTable::DriverAdd, rightsTable::DriverEdit, rightsTable::DriverDelete },
+    { "trucks", rightsTable::TruckAdd, rightsTable::TruckEdit, rightsTable::TruckDelete },
+    { "trailers", rightsTable::TrailerAdd, rightsTable::TrailerEdit, rightsTable::TrailerDelete },
+    { "users", rightsTable::UserAdd, rightsTable::UserEdit, rightsTable::UserDelete },
+    { "customers", rightsTable::CustomerAdd, rightsTable::CustomerEdit, rightsTable::CustomerDelete },
+    { "locations", rightsTable::LocationAdd, rightsTable::LocationEdit, rightsTable::LocationDelete },
+    { "orders", rightsTable::OrderAdd, rightsTable::OrderEdit, rightsTable::OrderDelete },
+    { "companies", rightsTable::CompanyAdd, rightsTable::CompanyEdit, rightsTable::CompanyDelete },
+    { "claims", rightsTable::ClaimAdd, rightsTable::ClaimEdit, rightsTable::ClaimDelete },
+    { "fuel-card-transactions", rightsTable::FuelCardTransactionsAdd, rightsTable::FuelCardTransactionsEdit, rightsTable::FuelCardTransactionsDelete },
+    { "express-codes", rightsTable::ExpressCodesAdd, rightsTable::ExpressCodesEdit, rightsTable::ExpressCodesDelete },
+    { "order-groups", rightsTable::OrderGroupAdd, rightsTable::OrderGroupEdit, rightsTable::OrderGroupDelete },
+    { "customer-groups", rightsTable::CustomerGroupAdd, rightsTable::CustomerGroupEdit, rightsTable::CustomerGroupDelete },
+    { "carriers", rightsTable::CarrierAdd, rightsTable::CarrierEdit, rightsTable::CarrierDelete },
+    { "driver-groups", rightsTable::DriverGroupAdd, rightsTable::DriverGroupEdit, rightsTable::DriverGroupDelete },
+    { "truck-groups", rightsTable::TruckGroupAdd, rightsTable::TruckGroupEdit, rightsTable::TruckGroupDelete },
+    { "accounts", rightsTable::AccountAdd, rightsTable::AccountEdit, rightsTable::AccountDelete },
+    { "maintenances", rightsTable::MaintenanceAdd, rightsTable::MaintenanceEdit, rightsTable::MaintenanceDelete },
+    // A pay run stores its rightsTable::Settlements with the right to prepare them.
+    { "settlements", rightsTable::Settlements, rightsTable::SettlementEdit, rightsTable::SettlementDelete },
+    { "tolls", rightsTable::TollAdd, rightsTable::TollEdit, rightsTable::TollDelete },
+    { "parts", rightsTable::PartAdd, rightsTable::PartEdit, rightsTable::PartDelete },
+    { "stock-orders", rightsTable::StockOrderAdd, rightsTable::StockOrderEdit, rightsTable::StockOrderDelete },
+    { "work-orders", rightsTable::WorkOrderAdd, rightsTable::WorkOrderEdit, rightsTable::WorkOrderDelete },
+    { "services", rightsTable::ServicesAdd, rightsTable::ServicesEdit, rightsTable::ServicesDelete },
+    { "warehouses", rightsTable::WarehousesAdd, rightsTable::WarehousesEdit, rightsTable::WarehousesDelete },
+    { "transition-orders", rightsTable::TransitionOrderAdd, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderDelete },
+    { "tickets", rightsTable::TicketsAdd, rightsTable::TicketsEdit, rightsTable::TicketsDelete },
+    { "accidents", rightsTable::AccidentsAdd, rightsTable::AccidentsEdit, rightsTable::AccidentsDelete },
+    { "inspections", rightsTable::InspectionsAdd, rightsTable::InspectionsEdit, rightsTable::InspectionsDelete },
+    { "vehicle-inspections", rightsTable::VehicleInspectionAdd, rightsTable::VehicleInspectionEdit, rightsTable::VehicleInspectionDelete },
+    { "multipoint-inspections", rightsTable::MultiPointInspectionAdd, rightsTable::MultiPointInspectionEdit, rightsTable::MultiPointInspectionDelete },
+    { "fuel-cards", rightsTable::FuelCardsAdd, rightsTable::FuelCardsEdit, rightsTable::FuelCardsDelete },
+    { "vendors", rightsTable::VendorAdd, rightsTable::VendorEdit, rightsTable::VendorDelete },
+    { "transponders", rightsTable::TranspondersAdd, rightsTable::TranspondersEdit, rightsTable::TranspondersDelete },
+    { "quickbooks-providers", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks },
+    { "wire-codes", rightsTable::WireCodesAdd, rightsTable::WireCodesEdit, rightsTable::WireCodesDelete },
+    { "charges-codes", rightsTable::ChargesCodesAdd, rightsTable::ChargesCodesEdit, rightsTable::ChargesCodesDelete },
     // The files of vendors and invoicing companies have rights of their own.
-    { "vendors/files", rightsTable::vendorFilesEdit, rightsTable::vendorFilesEdit, rightsTable::vendorFilesEdit },
-    { "companies/files", rightsTable::companyFilesEdit, rightsTable::companyFilesEdit, rightsTable::companyFilesEdit },
+    { "vendors/files", rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit },
+    { "companies/files", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
     // Open to every user of the company.
     { "table-fields" },
     { "table-tabs" },
@@ -172,26 +371,26 @@ struct FieldRow
 // member's SSN is read with the staff view right, bank data with the view
 // right of its vendor, invoicing company or settlement.
 const FieldRow fieldTable[] = {
-    { "drivers", "ssn", rightsTable::driverFinancialDataView, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "taxForm", rightsTable::driverFinancialDataView, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payMethod", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payToOwnerId", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payValueOwner", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payValue", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payToId", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "payValue2", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "stopFeeRate", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "fuelDiscount", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "fuelDiscountType", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "drivers", "stopFeeTypes", 0, { rightsTable::driverFinancialDataView, rightsTable::driverFinancialDataEdit } },
-    { "customers", "creditLimit", 0, { rightsTable::customerEditCreditLimit } },
-    { "users", "ssn", rightsTable::userView, {} },
-    { "vendors", "accountNumber", rightsTable::vendorView, {} },
-    { "vendors", "routing", rightsTable::vendorView, {} },
-    { "companies", "accountNumber", rightsTable::companyView, {} },
-    { "companies", "routing", rightsTable::companyView, {} },
-    { "settlements", "accountNumber", rightsTable::settlementView, {} },
-    { "settlements", "routingNumber", rightsTable::settlementView, {} },
+    { "drivers", "ssn", rightsTable::DriverFinancialDataView, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "taxForm", rightsTable::DriverFinancialDataView, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payMethod", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payToOwnerId", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payValueOwner", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payValue", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payToId", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "payValue2", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "stopFeeRate", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "fuelDiscount", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "fuelDiscountType", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "stopFeeTypes", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
+    { "users", "ssn", rightsTable::UserView, {} },
+    { "vendors", "accountNumber", rightsTable::VendorView, {} },
+    { "vendors", "routing", rightsTable::VendorView, {} },
+    { "companies", "accountNumber", rightsTable::CompanyView, {} },
+    { "companies", "routing", rightsTable::CompanyView, {} },
+    { "settlements", "accountNumber", rightsTable::SettlementView, {} },
+    { "settlements", "routingNumber", rightsTable::SettlementView, {} },
 };
 
 } // namespace
@@ -199,6 +398,11 @@ const FieldRow fieldTable[] = {
 std::span<const KindRow> kindRows()
 {
     return kindTable;
+}
+
+std::span<const NamedRight> namedRights()
+{
+    return namedTable;
 }
 
 void addFieldRights(std::vector<RecordKind> &kinds)

@@ -23,6 +23,15 @@ struct KindRow
 // Every top-level kind, and the owned kinds whose rights are not their owner's.
 std::span<const KindRow> kindRows();
 
+// A right of the catalogue that the service checks, by the name the program
+// knows it by ("DriverFinancialDataView") and its number.
+struct NamedRight
+{
+    std::string_view name;
+    int number = 0;
+};
+std::span<const NamedRight> namedRights();
+
 // Marks the fields of the described kinds with the rights that read and
 // write them.
 void addFieldRights(std::vector<RecordKind> &kinds);
