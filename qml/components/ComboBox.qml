@@ -24,6 +24,9 @@ T.ComboBox {
     // Drawn as missing: a required choice or text is absent or blank.
     readonly property bool marked: highlightMandatory && mandatory && missing()
     property int maximumLength: -1
+    // True while the box selects the value its model holds (the value or
+    // the rows arrived): edit tracking takes that for no edit.
+    property bool showingModelValue: false
     // Read once, when the box is made.
     property bool noUpper: Config.getValue(Config.UppercaseFields) === "0"
     property bool showFullToolTip: false
@@ -88,8 +91,12 @@ T.ComboBox {
         const rows = values !== null ? values.length : rowCount();
         for (let row = 0; row < rows; ++row) {
             if ((values !== null ? values[row] : valueAt(row)) === actualValue) {
-                if (currentIndex !== row)
+                if (currentIndex !== row) {
+                    // Showing the value held is no choice of the user's.
+                    showingModelValue = true;
                     currentIndex = row;
+                    showingModelValue = false;
+                }
                 return;
             }
         }

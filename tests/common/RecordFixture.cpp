@@ -1,6 +1,7 @@
 #include "common/RecordFixture.h"
 
 #include "common/SessionFixture.h"
+#include "models/edit/EditModel.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
@@ -162,6 +163,11 @@ QString RecordFixture::folder(const QString &name) const
 QString RecordFixture::tempPath(const QString &name) const
 {
     return m_folder.filePath(name);
+}
+
+int RecordFixture::fillsInFlight() const
+{
+    return EditModel::fillsInFlight();
 }
 
 QStringList RecordFixture::analyticsActions() const

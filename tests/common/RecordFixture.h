@@ -72,6 +72,11 @@ public:
     // took the drag, else the leave. Whether the window took it.
     static bool sendDrag(QQuickItem *target, QMimeData &data, bool drop);
 
+    // Requests that record loads and saves sent (and the look-ups of their
+    // answers) still unanswered: 0 once the open pages hold what their
+    // records fill.
+    Q_INVOKABLE int fillsInFlight() const;
+
     // The places usage analytics collected so far, oldest first.
     Q_INVOKABLE QStringList analyticsActions() const;
 

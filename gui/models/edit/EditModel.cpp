@@ -5,9 +5,11 @@
 #include "QBRecordProcessor.h"
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpOrigin.h"
 #include "tools/logging/Logging.h"
 #include "tools/platform/DeviceFeatures.h"
 
+#include <QEvent>
 #include <QMetaMethod>
 #include <QSysInfo>
 #include <QVariant>
@@ -18,6 +20,16 @@ bool readBool(const QObject *object, const char *name, bool missing)
 {
     const QVariant value = object->property(name);
     return value.isValid() ? value.toBool() : missing;
+}
+
+// The origin of everything a load or a save of a record starts: the
+// answers of its requests and of the look-ups those send in turn fill the
+// page's controls, and such a change is the record as stored, not an edit.
+const char editModelFilling = 0;
+
+quintptr fillOrigin()
+{
+    return quintptr(&editModelFilling);
 }
 
 } // namespace
@@ -49,6 +61,7 @@ EditModel::EditModel(const QString &viewSource, QObject *parent)
 
 EditModel::~EditModel()
 {
+    setFilling(false);
     if (qbProcessor)
         qbProcessor->deleteLater();
 }
@@ -132,6 +145,19 @@ void EditModel::setSaving(bool saving)
     Q_EMIT savingChanged();
 }
 
+// From load() to its loaded(), what the program sends is part of the load,
+// even when a step reaches its request through a helper's queued call.
+void EditModel::setFilling(bool filling)
+{
+    if (filling == m_filling)
+        return;
+    m_filling = filling;
+    if (filling)
+        HttpOrigin::hold(fillOrigin());
+    else
+        HttpOrigin::release(fillOrigin());
+}
+
 void EditModel::setReadOnly(bool readOnly)
 {
     if (readOnly == m_readOnly)
@@ -180,6 +206,11 @@ bool EditModel::checkFileSize(qint64 size)
     return false;
 }
 
+int EditModel::fillsInFlight()
+{
+    return HttpOrigin::inFlight(fillOrigin());
+}
+
 void EditModel::load()
 {
     load(itemId());
@@ -187,7 +218,9 @@ void EditModel::load()
 
 void EditModel::load(const QString &id)
 {
+    const HttpOrigin::Scope filling(fillOrigin());
     ++m_loadNumber;
+    setFilling(true);
     setLoading(true);
     existingLoaded = false;
     if (!m_errorText.isNull())
@@ -205,6 +238,7 @@ void EditModel::load(const QString &id)
 
 void EditModel::handleLoaded()
 {
+    const HttpOrigin::Scope filling(fillOrigin());
     if (hasStoredId() && !pendingNew) {
         existingLoaded = m_errorText.isEmpty();
         if (existingLoaded)
@@ -213,6 +247,7 @@ void EditModel::handleLoaded()
         existingLoaded = false;
     }
     setLoading(false);
+    setFilling(false);
 }
 
 void EditModel::save()
@@ -226,6 +261,7 @@ void EditModel::save()
     }
     if (!m_errorText.isNull())
         m_errorText = QString();
+    const HttpOrigin::Scope filling(fillOrigin());
     setSaving(true);
     validate();
 }
@@ -320,6 +356,10 @@ void EditModel::onEdit()
     const QObject *source = sender();
     if (!source)
         return;
+    // Filled by a load or a save, or by what their answers look up; or a
+    // control showing the value its model holds (showingModelValue).
+    if (HttpOrigin::current() == fillOrigin() || readBool(source, "showingModelValue", false))
+        return;
     const bool readOnly = readBool(source, "readOnly", false);
     const bool modifiedOnReadOnly = readBool(source, "modifiedOnReadOnly", false);
     const bool enabled = readBool(source, "enabled", true);
@@ -328,6 +368,17 @@ void EditModel::onEdit()
         Q_EMIT modified();
     else
         qCWarning(lcEdit) << "Warning: disabled or readOnly object has been changed." << source;
+}
+
+bool EditModel::event(QEvent *event)
+{
+    // A queued step of a load or a save (an answer handed on, the last of
+    // several answers counted down) belongs to it as much as a direct one.
+    if (event->type() == QEvent::MetaCall && (m_filling || m_saving)) {
+        const HttpOrigin::Scope filling(fillOrigin());
+        return QObject::event(event);
+    }
+    return QObject::event(event);
 }
 
 void EditModel::forceClose()

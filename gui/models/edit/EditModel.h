@@ -93,6 +93,11 @@ public:
     // True up to 25 MiB; above, sets the error text and answers false.
     bool checkFileSize(qint64 size);
 
+    // Requests that the loads and saves of records have sent, directly or
+    // by the look-ups of their answers, and that have not answered yet:
+    // none once every page has what its record fills.
+    static int fillsInFlight();
+
     // The number of the latest load; a reply of an older one is stale.
     int loadNumber() const { return m_loadNumber; }
     bool isLatestLoad(int number) const { return number == m_loadNumber; }
@@ -102,7 +107,9 @@ public:
     Q_INVOKABLE void load(const QString &id);
     Q_INVOKABLE QString errorText() const { return m_errorText; }
     // Tracks the control's signal: each change of an enabled, visible,
-    // writable control emits modified() once.
+    // writable control emits modified() once. A change that a record's
+    // load or save fills in (their answers, and what those look up in turn)
+    // is no edit, nor one while the control's showingModelValue is set.
     Q_INVOKABLE void connectOnEdit(QObject *obj, const QString &signalName);
     Q_INVOKABLE void forceClose();
 
@@ -125,6 +132,7 @@ protected Q_SLOTS:
     virtual void loadTabsCounters();
 
 protected:
+    bool event(QEvent *event) override;
     void afterValidate(bool valid);
 
     // Reads the record at `path` for the current load: only the latest
@@ -185,6 +193,7 @@ private:
     void runQB(uint companyId, QBEnabled operation);
     void connectFieldsModel();
     void connectTabsModel();
+    void setFilling(bool filling);
 
     QString m_itemId = QStringLiteral("0");
     QString m_viewSource;
@@ -193,6 +202,8 @@ private:
     bool m_readOnly = false;
     bool m_viewEnabled = true;
     bool m_loading = false;
+    // Between load() and the end of its loaded().
+    bool m_filling = false;
     bool existingLoaded = false;
     bool m_emailFeature = false;
     bool m_smsFeature = false;

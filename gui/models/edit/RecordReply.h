@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/http/HttpOrigin.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -28,11 +29,18 @@ inline QVariantMap firstRowOf(const HttpResult &result)
 }
 
 // Sends GET `path`; `handle` takes the answer on a later turn of the event
-// loop, and not at all once `context` is gone.
+// loop, and not at all once `context` is gone. It runs for whatever the
+// request was sent for (HttpOrigin), as a direct answer would.
 inline void getQueued(QObject *context, const QString &path, std::function<void(const HttpResult &)> handle)
 {
     HttpRequest *request = newRecordRequest();
-    QObject::connect(request, &HttpRequest::finished, context, std::move(handle), Qt::QueuedConnection);
+    QObject::connect(
+        request, &HttpRequest::finished, context,
+        [origin = HttpOrigin::ofSend(), handle = std::move(handle)](const HttpResult &result) {
+            const HttpOrigin::Scope scope(origin);
+            handle(result);
+        },
+        Qt::QueuedConnection);
     request->get(path);
 }
 

@@ -1,5 +1,6 @@
 #include "ServiceListRequest.h"
 
+#include "tools/http/HttpOrigin.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -13,7 +14,13 @@ void send(const QString &path, QObject *context, Delivery delivery,
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     request->setUrlQueryItems({});
-    QObject::connect(request, &HttpRequest::finished, context, onReply,
+    // A queued answer runs for whatever the list was asked for, as a direct one.
+    QObject::connect(
+        request, &HttpRequest::finished, context,
+        [origin = HttpOrigin::ofSend(), onReply](const HttpResult &result) {
+            const HttpOrigin::Scope scope(origin);
+            onReply(result);
+        },
         delivery == Delivery::Queued ? Qt::QueuedConnection : Qt::DirectConnection);
     request->get(path);
 }

@@ -1,6 +1,7 @@
 #include "HttpRequest.h"
 
 #include "HttpBodyBuilder.h"
+#include "HttpOrigin.h"
 #include "HttpManager.h"
 #include "HttpReplyHeaders.h"
 #include "HttpRequestShared.h"
@@ -39,6 +40,7 @@ HttpRequest::HttpRequest(QObject *parent)
 
 HttpRequest::~HttpRequest()
 {
+    uncountOrigin();
     if (waitingForRefresh)
         manager()->unregisterRefreshWaiter();
     disconnect(manager(), nullptr, this, nullptr);
@@ -78,6 +80,25 @@ void HttpRequest::beginSend()
     job = HttpJob();
     inProgress = true;
     ++sendGeneration;
+    countOrigin(HttpOrigin::ofSend());
+}
+
+// One send at a time: a send that follows one not yet answered takes its
+// place in the count.
+void HttpRequest::countOrigin(quintptr origin)
+{
+    uncountOrigin();
+    sendOrigin = origin;
+    HttpOrigin::addInFlight(origin, 1);
+    originCounted = true;
+}
+
+void HttpRequest::uncountOrigin()
+{
+    if (!originCounted)
+        return;
+    originCounted = false;
+    HttpOrigin::addInFlight(sendOrigin, -1);
 }
 
 void HttpRequest::head(const QString &path)

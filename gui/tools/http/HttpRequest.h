@@ -132,6 +132,12 @@ protected:
     bool waitingForRefresh = false;
     bool inProgress = false;
     quint64 sendGeneration = 0;
+    // The origin the current send was made under (HttpOrigin), restored
+    // while its answer is delivered; whether that send is counted in flight.
+    quintptr sendOrigin = 0;
+    bool originCounted = false;
+    void countOrigin(quintptr origin);
+    void uncountOrigin();
     std::chrono::milliseconds tooManyRequestsDelay { tooManyRequestsFirstDelayMs };
     std::chrono::milliseconds transientDelay { transientFirstDelayMs };
     std::chrono::steady_clock::time_point firstTransientRetryAt;

@@ -3,6 +3,7 @@
 #include "HttpRequest.h"
 
 #include "HttpBodyBuilder.h"
+#include "HttpOrigin.h"
 #include "HttpManager.h"
 #include "HttpReplyHeaders.h"
 #include "HttpRequestShared.h"
@@ -235,11 +236,16 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
     auto *watcher = new QFutureWatcher<void>;
     QPointer<HttpRequest> self(this);
     const quint64 generation = sendGeneration;
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation] {
+    const quintptr origin = sendOrigin;
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation, origin] {
         if (self) {
             // A verb called while this reply was parsed keeps its request busy.
-            if (self->sendGeneration == generation)
+            if (self->sendGeneration == generation) {
                 self->inProgress = false;
+                self->uncountOrigin();
+            }
+            // What the answer sets off runs for whatever the send was for.
+            const HttpOrigin::Scope scope(origin);
             Q_EMIT self->finished(*result);
             if (self && self->autoDelete)
                 QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);

@@ -2,67 +2,34 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import ferrow.testing
+import ferrow.utils
 import qml
 
-// Every demo record of every kind with a page opens in that page and passes
-// the page's own required-field check, the one Save runs: a demo record
-// saves unchanged through its page. Records the page opens read-only have
-// no save to pass.
+// Every demo record of every kind with a page opens in that page unchanged
+// (Apply off, closing asks nothing) once the page has everything it fills
+// after the record, for Northwind's administrator and for Blue Canyon's
+// dispatcher; and Northwind's pass the page's own required-field check, the
+// one Save runs: a demo record saves unchanged through its page. A record
+// window of the window factory opens in its window; a sub-record (a stop, a
+// charge, a comment) in a page as its owner's pop-up makes it. Records the
+// page opens read-only have no save to pass.
 TestCase {
     id: testCase
 
-    // The controls the check marked: their object names (or the property
-    // they show).
-    function marked(item) {
-        const out = [];
-        const walk = node => {
-            if (!node)
-                return;
-            if (node.highlightMandatory === true)
-                out.push(node.objectName || node.bindingProperty || node.placeholderText || String(node));
-            for (let i = 0; node.children && i < node.children.length; ++i)
-                walk(node.children[i]);
-        };
-        walk(item);
-        return out;
-    }
-    // What the page says of one record: "" when its check passes.
-    function refusal(window, record) {
-        const page = pageComponent.createObject(host.contentItem, {
-                "name": window
-            });
-        try {
-            if (!page.editModel)
-                return "no model";
-            if (record.ownerId !== "")
-                page.editModel[record.ownerProperty] = record.ownerId;
-            page.load(record.id);
-            const opened = () => page.item !== null && !page.editModel.loading && page.d.itemId === String(record.id);
-            if (!tryVerifyQuietly(opened, 15000))
-                return "does not open: " + page.editModel.errorText();
-            if (page.readOnly)
-                return "";
-            // What the page enables only once its own look-ups answer: the
-            // check judges the controls as the user then sees them.
-            const ready = settled[window];
-            if (ready && !tryVerifyQuietly(() => ready(page.item), 15000))
-                return "does not settle";
-            // The page's lists and look-ups fill its controls after the
-            // record arrives: the check passes once they have (on a loaded
-            // machine a list may take seconds; a record that passes does not
-            // wait for the bound).
-            const passes = () => {
-                page.d.resetHighlightMandatory(page.item);
-                return page.highlightMandatoryFields(page.item);
-            };
-            if (tryVerifyQuietly(passes, 10000))
-                return "";
-            return "refused by the page: " + marked(page.item).join(", ");
-        } finally {
-            page.d.modified = false;
-            page.destroy();
-        }
-    }
+    // The companies walked, each as the user named: Northwind's records also
+    // go through the required-field check; the dispatcher's rights keep
+    // some kinds from her.
+    readonly property var companies: [{
+            "name": "northwind",
+            "email": "admin@northwind.example.com",
+            "checkRequired": true,
+            "limitedRights": false
+        }, {
+            "name": "bluecanyon",
+            "email": "dispatch@bluecanyon.example.com",
+            "checkRequired": false,
+            "limitedRights": true
+        }]
     // Made whole by the demo's order and filler seeds: the generic records
     // of these kinds and the past orders' movements.
     readonly property var fillerKinds: ["maintenances", "tolls", "tickets", "accidents", "claims", "express_codes", "scheduled_jobs", "sms_history", "movements"]
@@ -78,35 +45,158 @@ TestCase {
     readonly property var settled: ({
             "orders": item => item.d.billingInfoLoaded === true
         })
+    // The account signed in now.
+    property string signedIn: ""
     // The records listed so far, in the walk's order: the count that shares
     // them out between the parts of the walk.
     property int walked: 0
 
-    function test_requiredFields(data) {
-        if (fillerKinds.includes(data.window))
-            skip("made whole by the demo's order and filler seeds");
-        if (newOnly.includes(data.window))
-            skip("the window makes new records only");
+    // What keeps the opened record from being unchanged; "" when nothing.
+    function changed(page) {
+        const apply = findChild(page, "applyButton");
+        const parts = [];
+        if (page.modified)
+            parts.push("the page counts it changed");
+        if (apply && apply.visible && apply.enabled)
+            parts.push("Apply is on");
+        return parts.join(", ");
+    }
+    // The controls the check marked: their object names (or the property
+    // they show).
+    function marked(item) {
+        const out = [];
+        const walk = node => {
+            if (!node)
+                return;
+            if (node.highlightMandatory === true)
+                out.push(node.objectName || node.bindingProperty || node.placeholderText || String(node));
+            for (let i = 0; node.children && i < node.children.length; ++i)
+                walk(node.children[i]);
+        };
+        walk(item);
+        return out;
+    }
+    // The record opened as the user opens it: a record window through the
+    // window factory, a sub-record in the page its owner's pop-up makes.
+    // {page, close()}; the page is null when the window cannot be made.
+    function open(window, record) {
+        const owned = record.ownerId !== "";
+        if (WindowFactory.hasRecordWindow(window)) {
+            const made = owned ? WindowFactory.editViewWindow(window, record.id, null, record.ownerId, record.ownerProperty) : WindowFactory.editViewWindow(window, record.id, null);
+            if (made)
+                WindowFactory.showWindow(made);
+            return {
+                "page": made ? made.page : null,
+                "close": () => {
+                    if (!made)
+                        return;
+                    made.page.d.modified = false;
+                    made.destroy();
+                    WindowFactory.windowsList = [];
+                }
+            };
+        }
+        const page = pageComponent.createObject(host.contentItem, {
+                "name": window
+            });
+        if (page && page.editModel) {
+            if (owned)
+                page.editModel[record.ownerProperty] = record.ownerId;
+            page.load(record.id);
+        }
+        return {
+            "page": page,
+            "close": () => {
+                page.d.modified = false;
+                page.destroy();
+            }
+        };
+    }
+    // What the page says of one record: "" when it opens unchanged and, when
+    // asked, passes its check; or when the user's rights keep it from her
+    // and `rightsMayRefuse`.
+    function refusal(window, record, checkRequired, rightsMayRefuse) {
+        const opened = open(window, record);
+        const page = opened.page;
+        try {
+            if (!page || !page.editModel)
+                return "no page";
+            const loaded = () => page.item !== null && !page.editModel.loading && page.d.itemId === String(record.id);
+            if (!tryVerifyQuietly(loaded, 15000)) {
+                const error = page.editModel.errorText();
+                if (rightsMayRefuse && error.startsWith("You have no right to view"))
+                    return "";
+                return "does not open: " + error;
+            }
+            // What the page enables only once its own look-ups answer: it is
+            // judged as the user then sees it.
+            const ready = settled[window];
+            if (ready && !page.readOnly && !tryVerifyQuietly(() => ready(page.item), 15000))
+                return "does not settle";
+            if (!tryVerifyQuietly(() => WalkFixture.fillsInFlight() === 0, 15000))
+                return "its look-ups do not answer";
+            const change = changed(page);
+            if (change !== "")
+                return "opens changed: " + change;
+            if (!checkRequired || page.readOnly)
+                return "";
+            // The page's lists and look-ups fill its controls after the
+            // record arrives: the check passes once they have (on a loaded
+            // machine a list may take seconds; a record that passes does not
+            // wait for the bound).
+            const passes = () => {
+                page.d.resetHighlightMandatory(page.item);
+                return page.highlightMandatoryFields(page.item);
+            };
+            if (tryVerifyQuietly(passes, 10000))
+                return "";
+            return "refused by the page: " + marked(page.item).join(", ");
+        } finally {
+            opened.close();
+        }
+    }
+    function signInAs(email) {
+        if (signedIn === email)
+            return;
+        verify(WalkFixture.signIn(email), email);
+        signedIn = email;
+    }
+    function test_records(data) {
+        // A control that changes while locked was filled as if edited.
+        failOnWarning(/disabled or readOnly object has been changed/);
+        signInAs(data.email);
         const records = WalkFixture.records(data.window);
-        verify(records.length === 0 || records[0].error === undefined, records.length ? records[0].error : "");
+        if (records.length > 0 && records[0].error !== undefined) {
+            // A kind the dispatcher may not list is no record of hers to open.
+            if (data.limitedRights && /: 403 /.test(records[0].error))
+                skip("not listed for " + data.email);
+            fail(records[0].error);
+        }
+        const checkKind = data.checkRequired && !fillerKinds.includes(data.window) && !newOnly.includes(data.window);
         const failures = [];
         for (const record of records) {
             // The records go to the parts of the walk in turn.
             if (walked++ % WalkFixture.shards() !== WalkFixture.shard())
                 continue;
-            if (fillerRecords.includes(record.path))
-                continue;
-            const why = refusal(data.window, record);
+            const why = refusal(data.window, record, checkKind && !fillerRecords.includes(record.path), data.limitedRights);
             if (why !== "")
                 failures.push(record.path + ": " + why);
         }
         verify(failures.length === 0, "\n" + failures.join("\n"));
     }
-    function test_requiredFields_data() {
-        return WalkFixture.windows().map(window => ({
-                    "tag": window,
-                    "window": window
-                }));
+    function test_records_data() {
+        const rows = [];
+        for (const company of companies) {
+            for (const window of WalkFixture.windows())
+                rows.push({
+                        "tag": company.name + " " + window,
+                        "window": window,
+                        "email": company.email,
+                        "checkRequired": company.checkRequired,
+                        "limitedRights": company.limitedRights
+                    });
+        }
+        return rows;
     }
     // tryVerify without failing: whether the condition held in time.
     function tryVerifyQuietly(condition, timeout) {
@@ -124,7 +214,8 @@ TestCase {
     width: 1000
     when: windowShown
 
-    // The pages' window: the check looks at the controls the user sees.
+    // The window of the sub-record pages: the walk looks at the controls
+    // the user sees.
     Window {
         id: host
 

@@ -177,6 +177,17 @@ OrderTabsTestCase {
         verify(!tab.generateBolButton.buttonEnabled);
         compare(tab.generateBolButton.toolTipText, "Please, save your changes!");
     }
+    // The demo's order 1, only opened (its stops' phones and places arrive
+    // after the order): its bill of lading may be generated at once.
+    function test_generateBolOnAnOrderOnlyOpened() {
+        const tab = openFiles("1");
+        tryVerify(() => OrderTabsFixture.fillsInFlight() === 0, 10000);
+        verify(!window.page.modified);
+        verify(tab.generateBolButton.visible);
+        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        verify(tab.generateBolButton.buttonEnabled);
+        compare(tab.generateBolButton.toolTipText, "");
+    }
     function test_oneDroppedFileUploadsApprovedAndOpensItsPage() {
         const id = storedOrder();
         const tab = openFiles(id);

@@ -2,6 +2,7 @@
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpOrigin.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
@@ -361,6 +362,53 @@ private Q_SLOTS:
         QCOMPARE(running(), 1);
         delete request;
         QTRY_COMPARE(running(), 0);
+    }
+
+    // An answer runs under the origin its send was made under, and so does
+    // the answer of a request sent from it; a held origin reaches a send made
+    // outside any scope. Each origin's sends are counted until they answer,
+    // or their request is gone.
+    void originFollowsTheChainOfAnswers()
+    {
+        static const char loadMark = 0, heldMark = 0;
+        const quintptr load = quintptr(&loadMark), held = quintptr(&heldMark);
+        server->armFault(QStringLiteral("users/me"), 200, 2, { { "body", QVariantMap { { "id", 1 } } } });
+        HttpRequest first, second;
+        quintptr firstAnswer = 0, secondAnswer = 0;
+        connect(&first, &HttpRequest::finished, this, [&](const HttpResult &) {
+            firstAnswer = HttpOrigin::current();
+            second.get(QStringLiteral("users/me"));
+        });
+        connect(&second, &HttpRequest::finished, this,
+            [&](const HttpResult &) { secondAnswer = HttpOrigin::current(); });
+        {
+            const HttpOrigin::Scope scope(load);
+            first.get(QStringLiteral("users/me"));
+        }
+        QCOMPARE(HttpOrigin::current(), quintptr(0));
+        QCOMPARE(HttpOrigin::inFlight(load), 1);
+        QTRY_VERIFY(secondAnswer != 0);
+        QCOMPARE(firstAnswer, load);
+        QCOMPARE(secondAnswer, load);
+        QCOMPARE(HttpOrigin::inFlight(load), 0);
+
+        server->armDelay(QStringLiteral("orders/slow"), 300);
+        HttpOrigin::hold(held);
+        auto *gone = new HttpRequest;
+        gone->get(QStringLiteral("orders/slow"));
+        HttpOrigin::release(held);
+        QCOMPARE(HttpOrigin::inFlight(held), 1);
+        delete gone;
+        QCOMPARE(HttpOrigin::inFlight(held), 0);
+        // Nothing held: a send outside any scope has no origin.
+        HttpRequest plain;
+        QSignalSpy answered(&plain, &HttpRequest::finished);
+        quintptr plainAnswer = load;
+        connect(&plain, &HttpRequest::finished, this,
+            [&](const HttpResult &) { plainAnswer = HttpOrigin::current(); });
+        plain.get(QStringLiteral("server-events-not-here"));
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(plainAnswer, quintptr(0));
     }
 
     void autoDeleteAfterTheReport()
