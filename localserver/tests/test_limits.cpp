@@ -119,6 +119,7 @@ TEST_F(Limits, DeeplyNestedBodiesAreRefusedWhereverTheyArrive)
         { "record create", "POST", "customers", "{\"name\":\"Deep\",\"notes\":" + deep + "}" },
         { "settings", "POST", "preferences/bulk", deep },
         { "chat", "POST", "chat/channels", "{\"name\":" + deep + "}" },
+        { "dashboard widgets", "POST", "widgets/bulk", deep },
     };
     for (const Case &c : cases) {
         const Reply reply = client().send(c.method, c.path, c.body, TestClient::bearer(admin));

@@ -1,6 +1,7 @@
 #include "widgets/WidgetRoutes.h"
 
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -132,7 +133,7 @@ void WidgetRoutes::checkSettings(const std::string &body)
     static const std::set<std::string> names
         = { "DriversAndEquipment", "Dispatch", "Orders", "QuickAccess", "DailyGross", "TopTenRoutes",
               "TopTenCustomers" };
-    const nlohmann::json items = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json items = JsonBody::parseOrDiscarded(body);
     if (!items.is_array())
         throw HttpError::badRequest("A bulk request is a JSON array of records.");
     for (const auto &item : items) {
