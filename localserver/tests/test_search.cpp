@@ -22,7 +22,8 @@ TEST_F(MainSearch, FindsEveryKindByItsText)
         std::string shown;
     };
     const Case cases[] = {
-        { "nw-1017", "Order", "orders", "NW-1017" }, // any case
+        { "nw-1017", "Order", "orders", "HF-9012" }, // any case; shown by its load number
+        { "OB-44120", "Order", "orders", "OB-44120" }, // NW-1001's load number
         { "organic", "Customer", "customers", "100% Organic Farms" },
         { "cross-dock", "Location", "locations", "Chicago Cross-Dock" },
         { "maria lo", "Driver", "drivers", "Maria Lopez" }, // the full name

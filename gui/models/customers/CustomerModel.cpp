@@ -21,7 +21,7 @@ struct Rating
 };
 
 constexpr Rating ratings[] = {
-    { 'A', QT_TRANSLATE_NOOP("CustomerModel", "A (Excelent)") },
+    { 'A', QT_TRANSLATE_NOOP("CustomerModel", "A (Excellent)") },
     { 'B', QT_TRANSLATE_NOOP("CustomerModel", "B (Above Average)") },
     { 'C', QT_TRANSLATE_NOOP("CustomerModel", "C (Average)") },
     { 'D', QT_TRANSLATE_NOOP("CustomerModel", "D (Below Average)") },

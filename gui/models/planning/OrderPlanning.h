@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tools/http/HttpParams.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QMultiHash>
 #include <QObject>
@@ -81,6 +84,9 @@ public:
     Q_INVOKABLE void setOrdersStatus(int status);
     Q_INVOKABLE void connectTruck(bool dispatched);
     Q_INVOKABLE void connectTruck();
+    // The same, from the start point and time the Select Truck dialog took
+    // (the order keeps them, and the truck's empty move starts there).
+    Q_INVOKABLE void connectTruckFrom(bool dispatched, const QString &startPointLocationId, const QDateTime &startPointDate);
     Q_INVOKABLE void disconnectTruck();
     Q_INVOKABLE void connectCarrier(uint carrierId);
     Q_INVOKABLE void disconnectCarrier();
@@ -115,7 +121,7 @@ private:
     void handleLoadBoardProviders(const HttpResult &result);
     void enablePostToDAT();
     void initEldLog();
-    void orderConnect(bool carrier, uint id, bool dispatched);
+    void orderConnect(bool carrier, uint id, bool dispatched, const HttpParams &start = HttpParams());
     void orderDisconnect(bool carrier);
     void clearConnectFlags();
     void loadDriverGroups();

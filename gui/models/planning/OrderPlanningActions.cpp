@@ -51,6 +51,24 @@ void OrderPlanning::connectTruck()
     connectTruck(true);
 }
 
+void OrderPlanning::connectTruckFrom(
+    bool dispatched, const QString &startPointLocationId, const QDateTime &startPointDate)
+{
+    if (m_orderSelectedRows.isEmpty())
+        return;
+    const uint truck = m_trucksModel->truckId(m_truckSelectedRow);
+    if (truck == 0)
+        return;
+    HttpParams start;
+    bool isNumber = false;
+    const uint location = startPointLocationId.toUInt(&isNumber);
+    if (isNumber && location != 0)
+        start.insert(QStringLiteral("startPointLocationId"), location);
+    if (startPointDate.isValid())
+        start.insert(QStringLiteral("startPointDate"), startPointDate);
+    orderConnect(false, truck, dispatched, start);
+}
+
 void OrderPlanning::disconnectTruck()
 {
     if (!m_orderSelectedRows.isEmpty())
@@ -77,7 +95,7 @@ void OrderPlanning::clearConnectFlags()
     setDisconnectCarrierEnabled(false);
 }
 
-void OrderPlanning::orderConnect(bool carrier, uint id, bool dispatched)
+void OrderPlanning::orderConnect(bool carrier, uint id, bool dispatched, const HttpParams &start)
 {
     QStringList ids;
     for (const int row : std::as_const(m_orderSelectedRows)) {
@@ -102,6 +120,8 @@ void OrderPlanning::orderConnect(bool carrier, uint id, bool dispatched)
     } else {
         body.insert(QStringLiteral("truckId"), id);
         body.insert(QStringLiteral("dispatched"), dispatched);
+        for (auto it = start.cbegin(); it != start.cend(); ++it)
+            body.insert(it.key(), it.value());
     }
     m_macropointModel->setProcessing(true);
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {

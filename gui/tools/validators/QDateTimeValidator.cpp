@@ -212,8 +212,43 @@ void QDateTimeValidator::completeShortYear(QString &input, int &pos) const
     }
 }
 
+bool QDateTimeValidator::typeOverFilledYear(QString &input, int &pos) const
+{
+    if (filledTail.isEmpty())
+        return false;
+    const QString filled = filledBase + filledTail;
+    // The text checked again as it stands.
+    if (input == filled)
+        return false;
+    const bool typedAtEnd = input.size() == filled.size() + 1 && pos == input.size() && input.startsWith(filled);
+    if (!typedAtEnd) {
+        filledTail.clear();
+        return false;
+    }
+    const QChar typed = input.back();
+    if (typed == filledTail.at(filledTyped)) {
+        input = filled;
+        pos = int(input.size());
+        if (++filledTyped == filledTail.size())
+            filledTail.clear();
+        return true;
+    }
+    // Another year than the one filled: the typed digits of the year stand,
+    // and typing goes on from them.
+    const qsizetype yearEnd = filledTail.indexOf(QLatin1Char(' '));
+    const bool inYear = filledTyped > 0 && (yearEnd < 0 || filledTyped < yearEnd);
+    if (inYear && typed.isDigit()) {
+        input = filledBase + filledTail.left(filledTyped) + typed;
+        pos = int(input.size());
+        lastLength = int(input.size()) - 1;
+    }
+    filledTail.clear();
+    return false;
+}
+
 QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
 {
+    const bool typedOver = typeOverFilledYear(input, pos);
     if (m_type == Date && input.size() >= 9) {
         const qsizetype slash = input.lastIndexOf(QLatin1Char('/'));
         input.truncate(slash >= 0 ? slash + 5 : 4);
@@ -222,7 +257,8 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
     int resultPos = pos;
     const int length = int(input.size());
 
-    if (length > lastLength) {
+    if (length > lastLength && !typedOver) {
+        QString beforeYear;
         if (input.startsWith(QLatin1String("T "))) {
             fixupDateT(input);
             // The cursor goes to the end of today's date.
@@ -236,6 +272,7 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
             if (m_autoFillYear) {
                 const QDate today = DateHelper::currentServerDate();
                 const bool nextYear = today.month() == 12 && input.left(2) == QLatin1String("01");
+                beforeYear = input;
                 input += QLatin1Char('/') + QString::number(today.year() + (nextYear ? 1 : 0));
                 resultPos += 5;
             } else {
@@ -252,6 +289,11 @@ QValidator::State QDateTimeValidator::validate(QString &input, int &pos) const
         if (matches(patterns.hour, input) && isFillInS4(input)) {
             input += QLatin1Char(':');
             resultPos += 1;
+        }
+        if (!beforeYear.isEmpty() && input.startsWith(beforeYear)) {
+            filledBase = beforeYear;
+            filledTail = input.mid(beforeYear.size());
+            filledTyped = 0;
         }
     }
 

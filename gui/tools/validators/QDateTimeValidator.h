@@ -8,7 +8,7 @@
 
 // Guides the typing of dates, times and date-times in month/day/year order:
 // typing forward inserts "/", " " and ":", completes the year when
-// autoFillYear is on, widens a two-digit year and turns "T " into today;
+// autoFillYear is on (a date typed whole over it keeps what was typed), widens a two-digit year and turns "T " into today;
 // values outside minimumDate..maximumDate are refused. "T" stands for today,
 // "T-3" for three days ago and "T5" for five days ahead; fixup() completes
 // or clears what was typed. Today is the company's (DateHelper).
@@ -87,7 +87,17 @@ private:
     void fixupDateTime(QString &input) const;
     void completeShortYear(QString &input, int &pos) const;
 
+    // Typing a date whole over the year autoFillYear put in: the typed
+    // characters that repeat the filled ones are taken as typed; a year that
+    // differs replaces the filled one.
+    bool typeOverFilledYear(QString &input, int &pos) const;
+
     mutable int lastLength = 0;
+    // The text before the filled year, what was filled ("/2026 ") and how
+    // much of it has been typed over since.
+    mutable QString filledBase;
+    mutable QString filledTail;
+    mutable int filledTyped = 0;
     Type m_type = DateTime;
     QString m_formatString;
     QDateTime m_minimumDate;

@@ -6,6 +6,8 @@
 #include "files/FileStore.h"
 #include "records/RecordStore.h"
 
+#include <utility>
+
 namespace localserver {
 namespace {
 
@@ -19,6 +21,18 @@ public:
         return scope(path, "customers", customerId);
     }
 };
+
+// A customer in the USA, at its street address (an empty text keeps the
+// address it has).
+void demoCustomersPlaceIn(Customers &c, std::int64_t customer, const char *address)
+{
+    if (!customer)
+        return;
+    nlohmann::json fields = { { "country", "USA" } };
+    if (*address && DemoWriter::text(c.read("customers", customer), "address").empty())
+        fields["address"] = address;
+    c.update("customers", customer, fields);
+}
 
 // The customer the files go to; FileStore writes them in transactions of its own.
 std::int64_t demoCustomersNorthwind(Customers &c)
@@ -67,6 +81,13 @@ std::int64_t demoCustomersNorthwind(Customers &c)
     c.update("customers", customer("Heartland Foods"),
         { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
 
+    // Every customer's street address, in the USA.
+    for (const auto &[name, address] : { std::pair { "Prairie Grain Co-op", "" },
+             std::pair { "Lone Star Steel", "" }, std::pair { "Great Lakes Paper", "1919 Mill Rd" },
+             std::pair { "100% Organic Farms", "88 Farmers Ln" }, std::pair { "Rocky Ridge Lumber", "3200 Brighton Blvd" },
+             std::pair { "Gulf Coast Chemicals", "5000 River Rd" }, std::pair { "Heartland Foods", "1401 Leavenworth St" } })
+        demoCustomersPlaceIn(c, customer(name), address);
+
     const ListScope contacts = c.owned("contacts", obrien);
     for (const nlohmann::json &contact :
         { nlohmann::json { { "name", "Kate O'Brien" }, { "title", "Owner" }, { "phone", "312-555-0103" },
@@ -86,6 +107,8 @@ std::int64_t demoCustomersNorthwind(Customers &c)
 
 void demoCustomersBlueCanyon(Customers &c)
 {
+    demoCustomersPlaceIn(c, c.findText("customers", "name", "Mesa Copper Works"), "2700 E University Dr");
+    demoCustomersPlaceIn(c, c.findText("customers", "name", "High Desert Produce"), "1600 Broadway Blvd SE");
     c.update(
         "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
     c.update(

@@ -35,7 +35,8 @@ void notifications(DemoWriter &w)
         std::string message;
         bool read;
     };
-    // Oldest first; the three newest are unread.
+    // Oldest first; the three newest are unread. Orders go by their load
+    // numbers, as the lists and the order window show them.
     const std::vector<Note> notes = {
         { -20, "08:10:00Z", "Welcome to Ferrow One, Adam.", true },
         { -18, "09:30:00Z", "The <b>weekly pay run</b> was exported.", true },
@@ -48,14 +49,15 @@ void notifications(DemoWriter &w)
         { -6, "13:40:00Z", "The new rate sheet is online <img src=\"/api/app/files/rate-sheet-banner.png\">",
             true },
         { -5, "10:15:00Z", "Great Lakes Paper confirmed the pickup of <a href=\"/orders/" + order
-                + "\">NW-1003</a>.", true },
+                + "\">GLP-20931</a>.", true },
         { -4, "17:30:00Z", "Maria Lopez answered a text: <a href=\"/sms_history/773-555-0142\">open the "
                            "conversation</a>.", true },
         { -3, "09:00:00Z", "Fuel prices went up 4 cents in Illinois.", true },
-        { -2, "12:25:00Z", "<b>NW-1003</b> is running late at the consignee: <a href=\"/orders/" + order
-                + "\">open the order</a>.", false },
         { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/773-555-0142\">reply</a>.",
             false },
+        // On its way since yesterday's pickup, due at the consignee tomorrow.
+        { 0, "06:30:00Z", "<b>GLP-20931</b> is running late at the consignee: <a href=\"/orders/" + order
+                + "\">open the order</a>.", false },
         { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
     };
     for (const Note &note : notes)

@@ -6,7 +6,9 @@
 #include "orders/OrderPapers.h"
 
 // The papers of the delivered demo orders: a signed proof of delivery and the
-// bill of lading, and the invoice of a billed order as invoicing writes it.
+// bill of lading, named by the load number the lists and the order window
+// show, and the invoice of a billed order as invoicing writes it, by its
+// invoice number.
 
 namespace localserver::demoorders {
 
@@ -16,24 +18,27 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
     if (!demoStatusDelivered(plan.status))
         return;
     const std::string number = plan.number;
+    const ListScope orders = w.scope("orders");
+    const nlohmann::json stored = w.read("orders", order.id);
+    std::string load = DemoWriter::text(stored, "loadNumber");
+    if (load.empty())
+        load = number;
     const ListScope scope = w.scope("files", "orders", order.id);
     // What the invoicing screen's "Download Checked Files" meets: a proof of
     // delivery photographed (NW-1010) or scanned to TIFF (NW-1024), a bill
     // of lading not approved yet (NW-1016), an invoice on billed orders.
     if (number == "NW-1010")
-        files.add(scope, { "POD " + number + ".png", "image/png", DemoAttachments::pngImage(300, 400) },
+        files.add(scope, { "POD " + load + ".png", "image/png", DemoAttachments::pngImage(300, 400) },
             { { "type", "POD" }, { "approved", true } }, 0, w.context());
     else if (number == "NW-1024")
-        files.add(scope, { "POD " + number + ".tif", "image/tiff", DemoAttachments::tiffImage() },
+        files.add(scope, { "POD " + load + ".tif", "image/tiff", DemoAttachments::tiffImage() },
             { { "type", "POD" }, { "approved", true } }, 0, w.context());
     else
         files.add(scope,
-            { "POD " + number + ".pdf", "application/pdf", DemoPdf::page("Proof of delivery " + number) },
+            { "POD " + load + ".pdf", "application/pdf", DemoPdf::page("Proof of delivery " + load) },
             { { "type", "POD" }, { "approved", true } }, 0, w.context());
-    const ListScope orders = w.scope("orders");
-    const nlohmann::json stored = w.read("orders", order.id);
     OrderPapers papers(w.store(), w.companies());
-    files.add(scope, { "BOL " + number + ".pdf", "application/pdf", papers.billOfLading(orders, stored) },
+    files.add(scope, { "BOL " + load + ".pdf", "application/pdf", papers.billOfLading(orders, stored) },
         { { "type", "BOL" }, { "approved", number != "NW-1016" } }, 0, w.context());
     if (demoStatusInvoiced(plan.status)) {
         files.add(scope,

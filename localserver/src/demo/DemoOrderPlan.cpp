@@ -55,15 +55,18 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         return plans.back();
     };
 
-    // Assigned: Maria Lopez on truck 101 takes packaged goods to St. Louis
-    // tomorrow; the load waits for its dispatch.
+    // Assigned: Maria Lopez on truck 101 takes packaged foods to St. Louis
+    // tomorrow in her reefer; the load waits for its dispatch.
     {
-        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "V",
+        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged foods", 38000, 24, "R",
             { pickup(chicago, 1, "07:00", "09:00"), delivery(demoOrderPlanStLouis, 2, "08:00", "12:00") },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, {} });
         o.group = "Retail";
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "OB-44120";
+        o.temperatureMin = "34";
+        o.temperatureMax = "38";
+        o.temperatureRange = "ContinuousT";
         o.notes = "Call 30 min before arrival; dock #1";
         o.driverNotes = "Gate 3; check in with security";
     }
@@ -104,7 +107,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
             { pickup(demoOrderPlanHouston, -30, "07:00", "09:00", true),
                 delivery(dallas, -29, "08:00", "12:00", true) },
-            { empty, leg(0, 1, "101", "Maria Lopez", "5301") },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5303") },
             { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
         o.salesRep = mia;
         o.loadNumber = "LSS-5501";
@@ -112,7 +115,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
     }
     // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
     {
-        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "HB",
+        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Bagged corn", 45000, 0, "V",
             { pickup(demoOrderPlanPeoria, -14, "06:00", "08:00", true),
                 delivery(demoOrderPlanStLouis, -13, "09:00", "13:00", true) },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
@@ -150,13 +153,13 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.loadNumber = "LSS-5544";
         o.fromTender = true;
     }
-    // In progress and late: Tom Becker reached the second pickup three hours
-    // after its window (road works on I-55). A late reason belongs to a stop
+    // In progress and late: Tom Becker's flatbed reached the second pickup
+    // three hours after its window (road works on I-55). A late reason belongs to a stop
     // between the shipper and the consignee: theirs are the order's own.
     {
         DemoStopPlan late = call("Pickup", demoOrderPlanPeoria, -1, "12:00", "14:00", true);
         late.lateReason = "BE";
-        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "V",
+        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Building materials", 40000, 22, "F",
             { pickup(chicago, -1, "06:00", "08:00", true), late, delivery(omaha, 1, "08:00", "12:00") },
             { leg(0, 2, "103", "Tom Becker", "5303") }, {} });
         o.group = "Retail";
@@ -166,10 +169,10 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.lastLatitude = 41.6611;
         o.lastLongitude = -91.5302;
     }
-    // Delivered with its proof of delivery and bill of lading; Maria waited
-    // two hours at the receiver.
+    // Delivered with its proof of delivery and bill of lading: seed soybeans,
+    // kept cool in Maria's reefer; she waited two hours at the receiver.
     {
-        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "HB",
+        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Seed soybeans", 44000, 0, "R",
             { pickup(demoOrderPlanPeoria, -6, "06:00", "08:00", true),
                 delivery(chicago, -5, "09:00", "11:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },
@@ -177,13 +180,16 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Grain";
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "PG-3188";
+        o.temperatureMin = "50";
+        o.temperatureMax = "60";
+        o.temperatureRange = "ContinuousT";
         o.notes = "Scale ticket needed at the receiver";
     }
     // Partially paid.
     {
         auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0, "V",
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
-            { leg(0, 1, "101", "Maria Lopez", "5301") },
+            { leg(0, 1, "101", "Maria Lopez", "5302") },
             { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-20850";
@@ -209,7 +215,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
     {
         auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
             { pickup(demoOrderPlanMadison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
-            { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
+            { leg(0, 1, "103", "Tom Becker", "5304") }, {} });
         o.ltl = true;
         o.group = "Retail";
         o.salesRep = mia;
@@ -286,7 +292,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
                 call("SplitPickup", chicago, 5, "06:00", "08:00"),
                 delivery(demoOrderPlanStLouis, 5, "14:00", "16:00") },
-            { empty, leg(0, 1, "101", "Maria Lopez", "5301"), leg(2, 3, "104", "Dana Whitfield", "5301") },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5302"), leg(2, 3, "104", "Dana Whitfield", "5302") },
             {} });
         o.salesRep = demoOrderPlanCora;
         o.loadNumber = "GLP-21002";
@@ -369,14 +375,11 @@ std::vector<DemoOrderPlan> demoOrderPlanBlueCanyon()
         plans.push_back(o);
     }
     {
-        DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Fresh chiles", 36000, 22, "R",
+        DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Dried chiles", 36000, 22, "V",
             { pickup("Albuquerque Produce Terminal", -6, "06:00", "08:00", true),
                 delivery("Chicago South Terminal", -3, "08:00", "12:00", true) },
             { leg(0, 1, "701", "Rosa Vega", "8801") },
             { { "Detention", 80, 1, "Detention at receiver", 40 } } };
-        o.temperatureMin = "36";
-        o.temperatureMax = "40";
-        o.temperatureRange = "CycleT";
         o.salesRep = blake;
         o.loadNumber = "HDP-88";
         plans.push_back(o);
@@ -400,18 +403,20 @@ const std::vector<DemoPlacePlan> &demoPlacePlans(const std::string &tenant)
         { chicago, "60608", 41.8492, -87.6698, "06:00", "22:00", true, "312-555-0160" },
         { demoOrderPlanPeoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "309-555-0121" },
         { demoOrderPlanHouston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "713-555-0190" },
-        { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "402-555-0134" },
+        { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "402-555-0134", "1100 Jones St" },
         { dallas, "75201", 32.7876, -96.7994, "07:00", "19:00", false, "214-555-0101" },
         { demoOrderPlanIndianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "317-555-0177" },
         { demoOrderPlanStLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "314-555-0152" },
-        { demoOrderPlanMadison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119" },
+        { demoOrderPlanMadison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119",
+            "210 E Washington Ave" },
         { greenBay, "54301", 44.4931, -88.0148, "06:00", "18:00", true, "920-555-0146" },
-        { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "303-555-0188" },
+        { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "303-555-0188", "1800 Wazee St" },
     };
     static const std::vector<DemoPlacePlan> blue = {
-        { "Phoenix Copper Yard", "85034", 33.4310, -111.9970, "06:00", "16:00", false, "602-555-0140" },
+        { "Phoenix Copper Yard", "85034", 33.4310, -111.9970, "06:00", "16:00", false, "602-555-0140",
+            "2400 E Air Lane" },
         { "Albuquerque Produce Terminal", "87102", 35.0820, -106.6480, "05:00", "15:00", true,
-            "505-555-0163" },
+            "505-555-0163", "500 2nd St SW" },
         { "Chicago South Terminal", "60426", 41.58, -87.70, "00:00", "23:59", true, "708-555-0102" },
         { "Toledo Port Warehouse", "43604", 41.6528, -83.5379, "07:00", "17:00", false, "419-555-0117" },
     };

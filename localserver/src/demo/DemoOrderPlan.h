@@ -94,6 +94,7 @@ struct DemoPlacePlan
     const char *closes;
     bool saturday;
     const char *phone;
+    const char *address = nullptr; // the street address, for a place kept without one
 };
 
 const std::vector<DemoPlacePlan> &demoPlacePlans(const std::string &tenant);

@@ -64,7 +64,11 @@ void writePlaces(DemoWriter &w)
                 w.add("location-open-hours", { { "locationId", location }, { "weekDay", day["weekDay"] },
                     { "openTime", day["openTime"] }, { "closeTime", day["closeTime"] } });
         };
+        if (place.address)
+            fields["address"] = place.address;
         if (const std::int64_t id = w.find("locations", "name", place.name)) {
+            if (place.address && !DemoWriter::text(w.read("locations", id), "address").empty())
+                fields.erase("address");
             w.update("locations", id, fields);
             writeHours(id);
             continue;

@@ -321,6 +321,15 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
             f["startPointDate"] = stopTime(w, previous->day, previous->to);
         }
     }
+    // A truck with no earlier demo load was waiting at the first stop.
+    if (startPoint.is_null() && truck && !order.stops.empty()) {
+        startPoint = order.locations.front();
+        f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
+        const nlohmann::json &first = order.stops.front();
+        f["startPointDate"] = first.value("actualDateFrom", nlohmann::json()).is_string()
+            ? first["actualDateFrom"]
+            : first.value("scheduledDateFrom", nlohmann::json());
+    }
     // An order that starts with an empty move starts where the move does.
     if (!plan.legs.empty() && plan.legs.front().emptyFrom && !order.movements.empty()
         && DemoWriter::text(order.movements.front(), "status") == "Empty") {
@@ -328,8 +337,12 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
         f["startPointDate"] = order.movements.front().value("dateFrom", nlohmann::json());
     }
-    // The order's own miles as the service keeps them: its movements',
-    // else the company map's road miles through its stops.
+    // The order's own miles as the service keeps them: its movements' (and
+    // the run from the start point when no empty move covers it), else the
+    // company map's road miles through its stops.
+    if (!startPoint.is_null())
+        w.update("orders", order.id,
+            { { "startPointLocationId", f["startPointLocationId"] }, { "startPointDate", f["startPointDate"] } });
     const OrderMiles::Miles miles = OrderMiles::of(w.store(), w.scope("orders"), order.id, w.context());
     const double road = miles.loaded + miles.empty;
     f["loadedMiles"] = miles.loaded;

@@ -2,6 +2,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -24,6 +25,30 @@ constexpr int connectRight = 54;
 nlohmann::json orderConnectKeyOrNull(std::int64_t id)
 {
     return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+// A move's route through the locations: its miles, the points it runs
+// through and the places it leaves from and goes to ("City, ST").
+nlohmann::json orderConnectRoute(RecordStore &store, const std::string &tenantId,
+    const std::vector<std::int64_t> &places, const ListContext &context)
+{
+    const RecordKind *locations = store.kinds().find("locations");
+    const auto placeOf = [&](std::int64_t id) -> nlohmann::json {
+        const auto l = id && locations ? store.read({ locations, tenantId, {}, 0 }, id, context) : std::nullopt;
+        if (!l)
+            return nullptr;
+        const std::string city = textOf(*l, "city"), state = textOf(*l, "state");
+        const std::string text = city.empty() ? state : state.empty() ? city : city + ", " + state;
+        return text.empty() ? nlohmann::json() : nlohmann::json(text);
+    };
+    nlohmann::json waypoints = nlohmann::json::array();
+    for (const std::int64_t place : places)
+        if (const auto p = OrderMiles::pointOf(store, tenantId, place, context))
+            waypoints.push_back({ { "lat", p->lat }, { "lng", p->lon }, { "waypoint", true } });
+    const double miles = OrderMiles::roadMiles(store, tenantId, places, context);
+    return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints },
+        { "origin", placeOf(places.empty() ? 0 : places.front()) },
+        { "destination", placeOf(places.empty() ? 0 : places.back()) } };
 }
 
 nlohmann::json orderConnectBodyObject(const httplib::Request &req)
@@ -134,26 +159,33 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
     m_store.transaction([&] {
         removeMovements();
         m_store.update(scope, id, changes, company.list(), &target.author);
-        // The truck runs empty from its start point to the first stop, then loaded over the stops.
+        // The truck runs empty from its start point to the first stop, then
+        // loaded over the stops; each move with its road miles, so that the
+        // order keeps the miles it had.
         const auto stops = stopsOf(scope.tenantId, id);
         if (truckId && !stops.empty()) {
             nlohmann::json leg = { { "truckId", truckId } };
             for (const char *asset : { "trailerId", "driverId", "coDriverId" })
                 leg[asset] = changes[asset];
-            nlohmann::json empty = leg;
-            empty.update({ { "status", "Empty" }, { "locationId", changes["startPointLocationId"] },
-                { "locationEndId", stops.front().value("locationId", nlohmann::json()) },
-                { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 } });
-            m_store.create(movements, empty, company.list(), &target.author);
-            if (stops.size() > 1) {
-                nlohmann::json loaded = leg;
-                loaded.update({ { "status", "Loaded" },
-                    { "locationId", stops.front().value("locationId", nlohmann::json()) },
-                    { "locationEndId", stops.back().value("locationId", nlohmann::json()) },
-                    { "orderStopId", idOf(stops.front(), "id") },
-                    { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 } });
-                m_store.create(movements, loaded, company.list(), &target.author);
-            }
+            const auto move = [&](nlohmann::json fields, const std::vector<std::int64_t> &places) {
+                fields.update(leg);
+                fields.update(orderConnectRoute(m_store, scope.tenantId, places, company.list()));
+                m_store.create(movements, fields, company.list(), &target.author);
+            };
+            std::vector<std::int64_t> places;
+            for (const auto &stop : stops)
+                places.push_back(idOf(stop, "locationId"));
+            const std::int64_t start = idOf(changes, "startPointLocationId");
+            move({ { "status", "Empty" }, { "locationId", changes["startPointLocationId"] },
+                     { "locationEndId", stops.front().value("locationId", nlohmann::json()) },
+                     { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 } },
+                { start, places.front() });
+            if (stops.size() > 1)
+                move({ { "status", "Loaded" }, { "locationId", stops.front().value("locationId", nlohmann::json()) },
+                         { "locationEndId", stops.back().value("locationId", nlohmann::json()) },
+                         { "orderStopId", idOf(stops.front(), "id") },
+                         { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 } },
+                    places);
         }
         computeMiles(scope, id);
         writeHistory(scope, id, session.userId, "PreAssign", description);

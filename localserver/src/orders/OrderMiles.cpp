@@ -1,10 +1,13 @@
 #include "orders/OrderMiles.h"
 
 #include "maps/RoadMiles.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace localserver {
@@ -22,10 +25,30 @@ double orderMilesNumberOf(const nlohmann::json &record, const char *name)
     return it != record.end() && it->is_number() ? it->get<double>() : 0;
 }
 
+bool orderMilesHasNumber(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_number();
+}
+
 std::string orderMilesTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The points a movement's route was drawn through ("waypoints": {"lat", "lng"}).
+std::vector<geo::LatLon> orderMilesWaypoints(const nlohmann::json &movement)
+{
+    std::vector<geo::LatLon> points;
+    const auto it = movement.find("waypoints");
+    if (it == movement.end() || !it->is_array())
+        return points;
+    for (const auto &p : *it)
+        if (p.is_object() && p.value("lat", nlohmann::json()).is_number()
+            && p.value("lng", nlohmann::json()).is_number())
+            points.push_back({ p["lat"].get<double>(), p["lng"].get<double>() });
+    return points;
 }
 
 } // namespace
@@ -41,72 +64,182 @@ nlohmann::json OrderMiles::mapSettings(RecordStore &store, const std::string &te
     return rows.empty() ? nlohmann::json::object() : rows.front();
 }
 
+std::optional<geo::LatLon> OrderMiles::pointOf(
+    RecordStore &store, const std::string &tenantId, std::int64_t locationId, const ListContext &context)
+{
+    const RecordKind *locations = store.kinds().find("locations");
+    if (locationId <= 0 || !locations)
+        return std::nullopt;
+    const auto l = store.read({ locations, tenantId, {}, 0 }, locationId, context);
+    if (!l || !(*l)["latitude"].is_number() || !(*l)["longitude"].is_number())
+        return std::nullopt;
+    return geo::LatLon { (*l)["latitude"].get<double>(), (*l)["longitude"].get<double>() };
+}
+
+double OrderMiles::roadMiles(RecordStore &store, const std::string &tenantId,
+    const std::vector<std::int64_t> &locations, const ListContext &context)
+{
+    std::vector<geo::LatLon> points;
+    for (const std::int64_t id : locations)
+        if (const auto p = pointOf(store, tenantId, id, context))
+            points.push_back(*p);
+    return RoadMiles(mapSettings(store, tenantId, context)).total(points);
+}
+
 void OrderMiles::update(
     RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
 {
     const Miles miles = of(store, orders, orderId, context);
-    store.update(orders, orderId, { { "emptyMiles", miles.empty }, { "loadedMiles", miles.loaded } }, context);
+    nlohmann::json fields = { { "emptyMiles", miles.empty }, { "loadedMiles", miles.loaded } };
+    // The lists' figures that follow from them.
+    const double total = RoadMiles::thousandths(miles.loaded + miles.empty);
+    const auto order = store.read(orders, orderId, context);
+    const double rate = order ? orderMilesNumberOf(*order, "rate") : 0;
+    const auto cents = [](double amount) { return std::round(amount * 100) / 100; };
+    const std::pair<const char *, nlohmann::json> figures[] = { { "orderTotalMiles", total },
+        { "miles", total > 0 ? nlohmann::json(std::llround(total)) : nlohmann::json() },
+        { "ratePerMile", total > 0 ? nlohmann::json(cents(rate / total)) : nlohmann::json() },
+        { "ratePerLoadedMile", miles.loaded > 0 ? nlohmann::json(cents(rate / miles.loaded)) : nlohmann::json() } };
+    for (const auto &[name, value] : figures)
+        if (orders.kind->field(name))
+            fields[name] = value;
+    store.update(orders, orderId, fields, context);
 }
 
-OrderMiles::Miles OrderMiles::of(
+std::vector<OrderMiles::Leg> OrderMiles::legs(
     RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
 {
-    Miles miles;
+    std::vector<Leg> legs;
     const auto order = store.read(orders, orderId, context);
     if (!order)
-        return miles;
+        return legs;
     ListRequest byPriority;
     byPriority.sort = { { "priority", false }, { "id", false } };
     const auto owned = [&](const char *kind) {
         return queryRows(store, { store.kinds().findOwned(*orders.kind, kind), orders.tenantId, "orders", orderId },
             byPriority, context);
     };
+    const auto point = [&](std::int64_t id) { return pointOf(store, orders.tenantId, id, context); };
+    std::vector<geo::LatLon> stops;
+    for (const auto &stop : owned("stops"))
+        if (const auto p = point(orderMilesKeyOf(stop, "locationId")))
+            stops.push_back(*p);
+    const RoadMiles road(mapSettings(store, orders.tenantId, context));
+    // The run from where the truck starts to the first stop.
+    const auto startLeg = [&] {
+        Leg leg;
+        leg.empty = true;
+        if (const auto start = point(orderMilesKeyOf(*order, "startPointLocationId")); start && !stops.empty()) {
+            leg.points = { *start, stops.front() };
+            leg.miles = road.total(leg.points);
+        }
+        return leg;
+    };
 
     // The movements: what the trucks drive (or drove) for the order.
     const auto movements = owned("movements");
     if (!movements.empty()) {
+        bool emptyMove = false;
         for (const auto &movement : movements) {
-            const double distance = movement.contains("distance") && movement["distance"].is_number()
-                ? orderMilesNumberOf(movement, "distance")
-                : orderMilesNumberOf(movement, "miles");
-            (orderMilesTextOf(movement, "status") == "Empty" ? miles.empty : miles.loaded) += distance;
+            Leg leg;
+            leg.empty = orderMilesTextOf(movement, "status") == "Empty";
+            emptyMove = emptyMove || leg.empty;
+            leg.points = orderMilesWaypoints(movement);
+            if (leg.points.size() < 2) {
+                leg.points.clear();
+                for (const char *end : { "locationId", "locationEndId" })
+                    if (const auto p = point(orderMilesKeyOf(movement, end)))
+                        leg.points.push_back(*p);
+            }
+            leg.miles = orderMilesHasNumber(movement, "distance") ? orderMilesNumberOf(movement, "distance")
+                : orderMilesHasNumber(movement, "miles")          ? orderMilesNumberOf(movement, "miles")
+                                                                  : road.total(leg.points);
+            legs.push_back(std::move(leg));
         }
-        miles.loaded = RoadMiles::thousandths(miles.loaded);
-        miles.empty = RoadMiles::thousandths(miles.empty);
-        return miles;
+        // Moves planned from the first stop on: the truck still came from
+        // its start point.
+        const bool carried = std::all_of(movements.begin(), movements.end(),
+            [](const nlohmann::json &m) { return orderMilesKeyOf(m, "truckId") == 0; });
+        if (!emptyMove && !carried)
+            if (Leg leg = startLeg(); leg.miles > 0)
+                legs.insert(legs.begin(), std::move(leg));
+        return legs;
     }
 
     // The route planned in the dispatch window: its loaded part and its empty ends.
     const auto planned = order->find("preplanningRoutes");
     if (planned != order->end() && planned->is_array() && !planned->empty()) {
+        Leg loaded;
+        loaded.points = stops;
+        Leg empty = startLeg();
+        empty.miles = 0;
         for (const auto &route : *planned)
             if (route.is_object())
-                (orderMilesKeyOf(route, "routeId") == 1 ? miles.loaded : miles.empty)
+                (orderMilesKeyOf(route, "routeId") == 1 ? loaded.miles : empty.miles)
                     += orderMilesNumberOf(route, "distance");
-        miles.loaded = RoadMiles::thousandths(miles.loaded);
-        miles.empty = RoadMiles::thousandths(miles.empty);
-        return miles;
+        legs.push_back(std::move(empty));
+        legs.push_back(std::move(loaded));
+        return legs;
     }
 
-    // The road from stop to stop, and from the start point to the first stop.
-    const RecordKind *locations = store.kinds().find("locations");
-    const auto pointOf = [&](std::int64_t id) -> std::optional<geo::LatLon> {
-        if (id <= 0 || !locations)
-            return std::nullopt;
-        const auto l = store.read({ locations, orders.tenantId, {}, 0 }, id, context);
-        if (!l || !(*l)["latitude"].is_number() || !(*l)["longitude"].is_number())
-            return std::nullopt;
-        return geo::LatLon { (*l)["latitude"].get<double>(), (*l)["longitude"].get<double>() };
-    };
-    std::vector<geo::LatLon> points;
-    for (const auto &stop : owned("stops"))
-        if (const auto p = pointOf(orderMilesKeyOf(stop, "locationId")))
-            points.push_back(*p);
-    const RoadMiles road(mapSettings(store, orders.tenantId, context));
-    miles.loaded = road.total(points);
-    if (const auto start = pointOf(orderMilesKeyOf(*order, "startPointLocationId")); start && !points.empty())
-        miles.empty = road.total({ *start, points.front() });
+    // The road from the start point to the first stop, and from stop to stop.
+    legs.push_back(startLeg());
+    Leg loaded;
+    loaded.points = stops;
+    loaded.miles = road.total(stops);
+    legs.push_back(std::move(loaded));
+    return legs;
+}
+
+OrderMiles::Miles OrderMiles::of(
+    RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
+{
+    Miles miles;
+    for (const Leg &leg : legs(store, orders, orderId, context))
+        (leg.empty ? miles.empty : miles.loaded) += leg.miles;
+    miles.loaded = RoadMiles::thousandths(miles.loaded);
+    miles.empty = RoadMiles::thousandths(miles.empty);
     return miles;
+}
+
+std::map<std::string, double> OrderMiles::perState(
+    RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
+{
+    static const RoutePlanner planner(StateShapes::builtIn());
+    RoutePlanner::Options options;
+    options.pointSpacingMiles = 1e9; // only the miles
+    std::map<std::string, double> states;
+    Miles miles;
+    for (const Leg &leg : legs(store, orders, orderId, context)) {
+        if (leg.miles <= 0)
+            continue;
+        (leg.empty ? miles.empty : miles.loaded) += leg.miles;
+        // The leg's own miles, shared out as its line runs through the states.
+        std::map<std::string, double> crossed;
+        double sampled = 0;
+        for (const RoutePlanner::Leg &piece : planner.plan(leg.points, options, true))
+            for (const auto &[state, share] : piece.milesPerState) {
+                crossed[state] += share;
+                sampled += share;
+            }
+        if (sampled > 0)
+            for (const auto &[state, share] : crossed)
+                states[state] += leg.miles * share / sampled;
+    }
+    const double total = RoadMiles::thousandths(miles.loaded) + RoadMiles::thousandths(miles.empty);
+    // To the thousandth, as the order's miles: what rounding leaves over
+    // goes to the state with the most miles, so the rows add up to them.
+    double sum = 0;
+    for (auto &[state, stateMiles] : states) {
+        stateMiles = RoadMiles::thousandths(stateMiles);
+        sum += stateMiles;
+    }
+    if (!states.empty()) {
+        auto most = std::max_element(
+            states.begin(), states.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        most->second = RoadMiles::thousandths(most->second + total - sum);
+    }
+    return states;
 }
 
 } // namespace localserver

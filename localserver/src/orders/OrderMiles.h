@@ -1,19 +1,24 @@
 #pragma once
 
+#include "maps/GeoMath.h"
 #include "records/RecordStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
 // The loaded and empty miles the service keeps on an order, one figure for
 // every screen: once the order has movements, theirs (its loaded and its
-// empty moves); before, the route planned for it in the dispatch window;
-// else the road miles the company's map gives from stop to stop, and from
-// the order's start point to its first stop.
+// empty moves, and the run from its start point to the first stop when no
+// empty move covers it); before, the route planned for it in the dispatch
+// window; else the road miles the company's map gives from stop to stop, and
+// from the order's start point to its first stop.
 class OrderMiles
 {
 public:
@@ -23,9 +28,30 @@ public:
         double empty = 0;
     };
 
+    // One stretch of the order's trip: the points it runs through and its miles.
+    struct Leg
+    {
+        std::vector<geo::LatLon> points;
+        double miles = 0;
+        bool empty = false;
+    };
+
+    static std::vector<Leg> legs(
+        RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     static Miles of(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // Computes them and keeps them on the order ("loadedMiles", "emptyMiles").
     static void update(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
+    // The miles of the trip in each state it crosses (two-letter codes): they
+    // add up to the order's loaded and empty miles.
+    static std::map<std::string, double> perState(
+        RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
+    // The road miles through the locations, as the company's map gives them
+    // (locations without coordinates are left out).
+    static double roadMiles(RecordStore &store, const std::string &tenantId, const std::vector<std::int64_t> &locations,
+        const ListContext &context);
+    // A location's coordinates, when it has them.
+    static std::optional<geo::LatLon> pointOf(
+        RecordStore &store, const std::string &tenantId, std::int64_t locationId, const ListContext &context);
     // The company's map settings (provider, routing type, ...); empty when it has none.
     static nlohmann::json mapSettings(RecordStore &store, const std::string &tenantId, const ListContext &context);
 };

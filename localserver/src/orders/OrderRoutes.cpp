@@ -597,25 +597,8 @@ nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t 
     if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 },
             orderIdOf(o.value("truckId", nlohmann::json())), company.list()))
         unit = orderTextOf(*truck, "unitNumber");
-    ListRequest request;
-    request.sort = { { "priority", false }, { "id", false } };
-    std::vector<nlohmann::json> places;
-    for (const auto &stop :
-        queryRows(m_store, { m_store.kinds().findOwned(*orders.kind, "stops"), tenantId, "orders", id },
-            request, company.list())) {
-        if (const auto l = m_store.read({ m_store.kinds().find("locations"), tenantId, {}, 0 },
-                orderIdOf(stop.value("locationId", nlohmann::json())), company.list()))
-            if ((*l)["latitude"].is_number() && (*l)["longitude"].is_number())
-                places.push_back(*l);
-    }
-    // The miles of each leg count in the state it starts in.
-    std::map<std::string, double> byState;
-    for (std::size_t i = 1; i < places.size(); ++i) {
-        const geo::LatLon a { places[i - 1]["latitude"].get<double>(),
-            places[i - 1]["longitude"].get<double>() };
-        const geo::LatLon b { places[i]["latitude"].get<double>(), places[i]["longitude"].get<double>() };
-        byState[orderTextOf(places[i - 1], "state")] += geo::miles(a, b);
-    }
+    // The order's trip, empty runs included, in every state it crosses.
+    const std::map<std::string, double> byState = OrderMiles::perState(m_store, orders, id, company.list());
     nlohmann::json rows = nlohmann::json::array();
     for (const auto &[state, miles] : byState)
         rows.push_back(

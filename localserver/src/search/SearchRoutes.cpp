@@ -16,13 +16,16 @@ namespace {
 
 struct Searched
 {
-    const char *path;   // the kind, also the record's window name
-    const char *entity; // what the row says the record is
-    const char *field;  // the text searched and shown
+    const char *path;             // the kind, also the record's window name
+    const char *entity;           // what the row says the record is
+    const char *field;            // the text searched and shown
+    const char *also = nullptr;   // a text searched too, shown when the first is empty
 };
 
+// An order goes by its load number, the customer's reference every list and
+// the order window show; its own number (an invoice's number) finds it too.
 constexpr Searched searched[] = {
-    { "orders", "Order", "orderNumber" },
+    { "orders", "Order", "loadNumber", "orderNumber" },
     { "customers", "Customer", "name" },
     { "locations", "Location", "name" },
     { "drivers", "Driver", "fullName" },
@@ -45,12 +48,16 @@ void SearchRoutes::registerOn(Api &api)
             const auto append = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
                 ListRequest request;
                 request.fields = { "id", kind.field };
+                if (kind.also)
+                    request.fields.push_back(kind.also);
                 request.search = std::move(search);
                 request.sort = { { kind.field, false }, { "id", false } };
                 request.limit = std::int64_t(limit - rows.size());
                 for (const auto &row :
                     queryRows(m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
-                    const auto &shown = row[kind.field];
+                    nlohmann::json shown = row[kind.field];
+                    if ((!shown.is_string() || shown.get<std::string>().empty()) && kind.also)
+                        shown = row[kind.also];
                     rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
                         { "entityName", kind.entity }, { "tableName", kind.path } });
                 }
@@ -66,6 +73,8 @@ void SearchRoutes::registerOn(Api &api)
                 if (!described || rows.size() >= limit)
                     continue;
                 nlohmann::json search = { { kind.field, { { "$cont", text } } } };
+                if (kind.also)
+                    search = { { "$or", { search, { { kind.also, { { "$cont", text } } } } } } };
                 if (id)
                     search = { { "$and",
                         { search,

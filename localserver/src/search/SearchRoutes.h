@@ -12,7 +12,8 @@ class RecordStore;
 // The main page's search over every kind of record:
 //   GET main/search?s=<text>
 // answers at most `limit` rows {"id", "text", "entityName", "tableName"}:
-// orders by number, customers and locations by name, drivers by full name,
+// orders by load number (or their own number, shown when they have no
+// load number), customers and locations by name, drivers by full name,
 // trucks and trailers by unit number (the text anywhere, any case, "%" and
 // "_" as themselves), and for a number also the records with that id. An
 // empty text finds nothing.

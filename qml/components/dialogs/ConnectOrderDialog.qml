@@ -28,7 +28,9 @@ TableDialog {
     }
 
     enabled: !priv.busy
-    height: (priv.trackingAvailable ? (displayCarrierFields ? 450 : 300) : 170) + (priv.startPointVisible ? 100 : 0)
+    // Tall enough for its sections, which the tracking and start point
+    // rows lengthen, above the buttons.
+    height: Math.max((priv.trackingAvailable ? (displayCarrierFields ? 450 : 300) : 170) + (priv.startPointVisible ? 100 : 0), implicitHeaderHeight + implicitFooterHeight + topPadding + bottomPadding + 2 * spacing + sections.y + sections.implicitHeight + 10)
     standardButtons: T.Dialog.NoButton
     width: priv.trackingAvailable ? (displayCarrierFields ? 550 : 450) : 350
 
@@ -104,6 +106,7 @@ TableDialog {
         target: root.macropointModel
     }
     ColumnLayout {
+        id: sections
         spacing: 10
         width: parent.width
         y: root.searchField.y + root.searchField.height + 10

@@ -36,6 +36,7 @@ RowLayout {
         id: searchButton
         icon.color: bar.host.isSearchSet ? "#1d97d4" : "#ffffff"
         icon.name: "search"
+        objectName: "searchButton"
         visible: bar.host.searchEnabled
 
         onClicked: bar.host.filterClicked()

@@ -38,9 +38,14 @@ Page {
     // qmllint enable
     readonly property alias visiblePolicy: visiblePolicy
 
-    function connectTruck(dispatched) {
+    // The start point and its time come from the Select Truck dialog; the
+    // dispatched question alone leaves them to the service.
+    function connectTruck(dispatched, startPointId, startPointDate) {
         Tracker.customScreenTriggered(page.title, page.analyticsName, "order_connect", trucksTable ? Number(trucksTable.selectedId) || 0 : 0);
-        controller.connectTruck(dispatched);
+        if (startPointId !== undefined)
+            controller.connectTruckFrom(dispatched, String(startPointId), startPointDate);
+        else
+            controller.connectTruck(dispatched);
     }
     // The window of a new record of name; saving reloads the orders.
     function openNew(name) {
@@ -450,7 +455,7 @@ Page {
         x: Math.round((page.width - width) / 2)
         y: Math.round((page.height - height) / 2)
 
-        onOrderConnected: page.connectTruck(truckDialog.dispatched)
+        onOrderConnected: (id, startPointId, startPointDate) => page.connectTruck(truckDialog.dispatched, startPointId, startPointDate)
     }
     // qmllint enable
     TextAreaDialog {

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rating");
         QTest::addColumn<QString>("name");
         QTest::newRow("A") << "A"
-                           << "A (Excelent)";
+                           << "A (Excellent)";
         QTest::newRow("N") << "N"
                            << "N (No RTS Credit Established)";
         QTest::newRow("I") << "I"

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         auto tender = opened(id);
         QVERIFY(tender);
-        QCOMPARE(tender->pickupAddress(), QStringLiteral("Omaha, NE 68102, USA"));
+        QCOMPARE(tender->pickupAddress(), QStringLiteral("1100 Jones St, Omaha, NE 68102, USA"));
         QCOMPARE(tender->deliveryAddress(), QStringLiteral("2200 S Halsted St, Chicago, IL 60608, USA"));
         QCOMPARE(tender->deliveryPhone(), QStringLiteral("312-555-0160"));
         QCOMPARE(tender->sealNumber(), QStringLiteral("SL-770021"));

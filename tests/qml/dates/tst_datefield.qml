@@ -305,6 +305,43 @@ TestCase {
                 "text": "1/5/2024 9:05",
                 "iso": "2024-01-05 09:05:00",
                 "date": "2024-01-05 09:05"
+            }, {
+                // Typed whole, as the placeholder shows it, over the year
+                // the field filled in: the year is not read as the time.
+                "tag": "date-time typed whole over the filled year",
+                "today": [2026, 12, 30],
+                "properties": {
+                    "type": DateTimeValidator.DateTime,
+                    "autoFillYear": true
+                },
+                "keys": ["12/30/2026 08:00"],
+                "typed": "12/30/2026 8:00",
+                "text": "12/30/2026 8:00",
+                "iso": "2026-12-30 08:00:00",
+                "date": "2026-12-30 08:00"
+            }, {
+                "tag": "another year typed over the filled one",
+                "today": [2026, 12, 30],
+                "properties": {
+                    "type": DateTimeValidator.DateTime,
+                    "autoFillYear": true
+                },
+                "keys": ["12/30/2027 14:30"],
+                "typed": "12/30/2027 14:30",
+                "text": "12/30/2027 14:30",
+                "iso": "2027-12-30 14:30:00",
+                "date": "2027-12-30 14:30"
+            }, {
+                "tag": "date typed whole over the filled year",
+                "today": [2026, 6, 15],
+                "properties": {
+                    "autoFillYear": true
+                },
+                "keys": ["1/5/2026"],
+                "typed": "1/5/2026",
+                "text": "1/5/2026",
+                "iso": "2026-01-05",
+                "date": "2026-01-05 00:00"
             }];
     }
 

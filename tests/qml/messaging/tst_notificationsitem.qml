@@ -163,7 +163,7 @@ TestCase {
         return "";
     }
     function test_linksOpenTheProgramsOwnWindows(data) {
-        // Demo: the NW-1003 notification links the order, the Aisha Khan one
+        // Demo: the GLP-20931 notification links the order, the Aisha Khan one
         // her recurring charge.
         const link = data.from ? linkOf(data.from) : data.link;
         verify(link !== "", "a demo link for " + data.tag);

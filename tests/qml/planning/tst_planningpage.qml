@@ -644,6 +644,87 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo: order 2 (NW-1002, Omaha to Chicago, Unassigned) to truck 106
+    // through the Select Truck dialog, its start point and time typed as
+    // the placeholder shows them: the order keeps its road miles, its rate
+    // a mile and what the dialog took, and the truck's empty move starts
+    // there.
+    function test_9c_selectTruckKeepsTheMilesAndTheTypedStart() {
+        const before = PlanningFixture.record("orders", "2");
+        compare(before.status, "Unassigned");
+        verify(Number(before.loadedMiles) > 0);
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "106");
+        verify(truck);
+        const yard = PlanningFixture.list("locations", ["id", "name", "city", "state"]).find(l => l.name === "Chicago Cross-Dock");
+        verify(yard);
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "106"
+                }
+            });
+        reloadTrucks(truck.id);
+        showStatus(0);
+        selectTruck(truck.id);
+        selectOrders(["2"]);
+        tryVerify(() => page.controller.connectTruckEnabled, 5000);
+        // The Select Truck dialog, as the truck button opens it where the
+        // company tracks its orders (Northwind does, by Macropoint).
+        const tracking = page.controller.macropointModel;
+        const wasTracked = tracking.macropointAvailable;
+        tracking.macropointAvailable = true;
+        page.truckDialog.orderId = 2;
+        page.truckDialog.open();
+        page.truckDialog.itemId = String(truck.id);
+        tryCompare(page.truckDialog, "opened", true);
+        const startPoint = all(page.truckDialog.contentItem, "startPointField")[0];
+        const startDate = all(page.truckDialog.contentItem, "startPointDateField")[0];
+        verify(startPoint && startDate);
+        tryVerify(() => startPoint.enabled, 10000, "the start point lookup ends");
+        startPoint.itemId = String(yard.id);
+        // Typed key by key (the dialog is in the page's window, which the
+        // test's key clicks do not reach).
+        const dateText = all(startDate, "dateText")[0];
+        startDate.clear();
+        dateText.forceActiveFocus();
+        for (const character of "12/30/2026 08:00")
+            dateText.insert(dateText.cursorPosition, character);
+        compare(dateText.text, "12/30/2026 8:00");
+        // Every row of the dialog stands above its buttons.
+        const emailTo = all(page.truckDialog.contentItem, "trackingEmailField")[0];
+        verify(emailTo && emailTo.visible);
+        const footer = page.truckDialog.footer;
+        verify(emailTo.mapToItem(null, 0, emailTo.height).y <= footer.mapToItem(null, 0, 0).y, "Email To above OK and Cancel");
+        // No tracking order this time.
+        all(page.truckDialog.contentItem, "createOrderBox")[0].toggle();
+        tryCompare(tracking, "createOrder", false);
+        TestServer.clearRequestLog();
+        const ok = all(page.truckDialog.footer, "okButton")[0];
+        tryVerify(() => ok.enabled, 5000);
+        ok.clicked();
+        tryVerify(() => TestServer.requestLog("orders/connect").length === 1, 10000);
+        tryVerify(() => PlanningFixture.record("orders", "2").status === "Assigned", 10000);
+        const after = PlanningFixture.record("orders", "2");
+        compare(Number(after.loadedMiles), Number(before.loadedMiles));
+        compare(String(after.startPointLocationId), String(yard.id));
+        // 8:00 on Northwind's clock (Chicago's, six hours behind UTC in December).
+        compare(String(after.startPointDate).slice(0, 19), "2026-12-30T14:00:00");
+        const moves = PlanningFixture.list("orders/2/movements", ["status", "locationId", "origin", "distance"]);
+        const empty = moves.find(m => m.status === "Empty");
+        const loaded = moves.find(m => m.status === "Loaded");
+        verify(empty && loaded);
+        compare(String(empty.locationId), String(yard.id));
+        compare(empty.origin, yard.city + ", " + yard.state);
+        compare(Number(loaded.distance), Number(before.loadedMiles));
+        // Omaha is far from the yard: the empty run has its miles.
+        verify(Number(after.emptyMiles) > 0);
+        tracking.macropointAvailable = wasTracked;
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;

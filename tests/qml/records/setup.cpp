@@ -17,6 +17,9 @@
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
+#include "XlsxWorkbook.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
@@ -105,6 +108,30 @@ public:
         request.get(QStringLiteral("%1/list?fields=%2&limit=1000").arg(path, fields.join(QLatin1Char(','))));
         const HttpResult result = HttpTestSupport::waitForResult(request);
         return result.document.object().value(QLatin1String("items")).toArray().toVariantList();
+    }
+    // The first sheet of an exported workbook, row by row, each row its
+    // cells' texts from column A on (a row ends at its first empty cell).
+    Q_INVOKABLE QVariantList xlsxRows(const QString &path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const XlsxWorkbook workbook(file.readAll());
+        if (!workbook.isValid() || workbook.sheets().isEmpty())
+            return {};
+        const XlsxWorkbook::Sheet &sheet = workbook.sheets().first();
+        QVariantList rows;
+        for (int row = 1; sheet.cells.contains(QStringLiteral("A%1").arg(row)); ++row) {
+            QVariantList cells;
+            for (int column = 0; column < 26; ++column) {
+                const QString reference = QStringLiteral("%1%2").arg(QChar(u'A' + column)).arg(row);
+                if (!sheet.cells.contains(reference))
+                    break;
+                cells.append(sheet.cell(reference).value.toString());
+            }
+            rows.append(QVariant(cells));
+        }
+        return rows;
     }
     // The folder pictures go to (FERROW_SCREENSHOT_DIR), or empty.
     Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("FERROW_SCREENSHOT_DIR"); }

@@ -89,6 +89,85 @@ TestCase {
             view.forceLayout();
         }
     }
+    // The orders list filtered through its search form, exported through
+    // the service as the pager offers it, read back from the workbook.
+    function exportFilteredOrders(loadNumber, fileName) {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        const pager = page.tableView.pager;
+        loads.target = model;
+        // A later page first, where the user looked before filtering.
+        loads.clear();
+        mouseClick(findChild(pager, "nextPageButton"));
+        tryVerify(() => loads.count > 0 && pager.currentPage === 2, 10000, "the second page");
+        mouseClick(findChild(pager, "searchButton"));
+        const dialog = page.searchDialog;
+        tryCompare(dialog, "opened", true);
+        const search = findChild(dialog.contentItem, "loadNumberField");
+        const field = findChild(search, "searchText");
+        verify(field);
+        // "Contains" as the operator.
+        const box = findChild(search, "operatorBox");
+        for (let row = 0; row < box.count; ++row) {
+            if (box.textAt(row) === "Contains")
+                box.currentIndex = row;
+        }
+        compare(box.currentText, "Contains");
+        mouseClick(field);
+        // Typed key by key into the list's window (the test's key clicks
+        // go to its own).
+        for (const character of loadNumber)
+            field.insert(field.cursorPosition, character);
+        loads.clear();
+        mouseClick(dialog.standardButton(T.Dialog.Ok));
+        tryVerify(() => loads.count > 0 && !pager.loading && model.rowCount() > 0, 10000, "the filtered list");
+        mouseClick(findChild(pager, "exportButton"));
+        const exportDialog = pager.exportDialog;
+        tryCompare(exportDialog, "opened", true);
+        const ok = exportDialog.standardButton(T.Dialog.Ok);
+        verify(ok && ok.enabled, "the export dialog offers OK");
+        ok.clicked();
+        tryCompare(exportDialog, "visible", false);
+        compare(exportDialog.typeToExport, "xlsx");
+        // The file chosen in the save dialog (the system's, not drawn here).
+        const path = RecordsFixture.tempPath(fileName + ".xlsx");
+        pager.saveDialog.close();
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 15000);
+        pager.exportedFileDialog.close();
+        const rows = RecordsFixture.xlsxRows(path);
+        verify(rows.length > 0, "a workbook");
+        const idColumn = rows[0].findIndex(title => String(title).toUpperCase() === "ID");
+        verify(idColumn >= 0, rows[0]);
+        window.destroy();
+        return {
+            "count": model.count,
+            "ids": rows.slice(1).map(row => String(row[idColumn]))
+        };
+    }
+    function test_filteredOrdersExportHoldsTheFilteredRows_data() {
+        // Demo: O'Brien Hauling's live loads OB-44120, OB-44133 and
+        // OB-44140 are orders 1, 9 and 15; the past loads NW-2001 to NW-2099
+        // carry the load numbers LD-2001 to LD-2099.
+        return [{
+                "tag": "one page of them",
+                "loadNumber": "OB-",
+                "ids": ["15", "9", "1"]
+            }, {
+                "tag": "more than a page of them",
+                "loadNumber": "LD-20",
+                "count": 99
+            }];
+    }
+    function test_filteredOrdersExportHoldsTheFilteredRows(data) {
+        const exported = exportFilteredOrders(data.loadNumber, "filtered " + data.tag);
+        if (data.ids !== undefined)
+            compare(exported.ids, data.ids);
+        else
+            compare(exported.ids.length, data.count);
+        compare(exported.ids.length, exported.count);
+    }
     function test_buttonsFollowTheRights() {
         const admin = list("drivers");
         for (const name of ["addButton", "importButton", "editButton", "deleteButton"])

@@ -29,7 +29,7 @@ const choices = {
     // TruckFuelType
     "23": [[qsTr("Diesel"), "diesel"], [qsTr("Gasoline"), "gasoline"], [qsTr("Propane"), "propane"], [qsTr("LNG"), "lng"], [qsTr("CNG"), "cng"], [qsTr("Ethanol"), "ethanol"], [qsTr("Methanol"), "methanol"], [qsTr("E-85"), "e85"], [qsTr("M-85"), "m85"], [qsTr("A55"), "a55"], [qsTr("Biodiesel"), "biodiesel"], [qsTr("Gasohol"), "gasohol"], [qsTr("Other"), "other"]],
     // CustomerRating
-    "25": [[qsTr("A (Excelent)"), "A"], [qsTr("B (Above Average)"), "B"], [qsTr("C (Average)"), "C"], [qsTr("D (Below Average)"), "D"], [qsTr("N (No RTS Credit Established)"), "N"], [qsTr("F (Poor)"), "F"], [qsTr("I (Ineligible)"), "I"]],
+    "25": [[qsTr("A (Excellent)"), "A"], [qsTr("B (Above Average)"), "B"], [qsTr("C (Average)"), "C"], [qsTr("D (Below Average)"), "D"], [qsTr("N (No RTS Credit Established)"), "N"], [qsTr("F (Poor)"), "F"], [qsTr("I (Ineligible)"), "I"]],
     // TicketStatus
     "26": [[qsTr("Open"), "0"], [qsTr("Pending"), "1"], [qsTr("Close"), "2"]],
     // CarrierSafetyRating

@@ -84,6 +84,7 @@ FocusScope {
             Layout.maximumHeight: 30
             Layout.minimumWidth: 140
             model: operators
+            objectName: "operatorBox"
             textRole: "text"
             toolTipText: hovered && root.operation !== HttpFilterFormatter.None ? currentText : ""
             visible: root.showSelector
@@ -102,6 +103,7 @@ FocusScope {
                 enabled: !root.showSelector || (root.operation !== HttpFilterFormatter.None && root.operation !== HttpFilterFormatter.NoData && root.operation !== HttpFilterFormatter.NotEmpty)
                 focus: true
                 maximumLength: 255
+                objectName: "searchText"
 
                 onAccepted: root.accepted()
                 onEditingFinished: root.formFilter()

@@ -1,0 +1,117 @@
+#include "RecordTest.h"
+
+#include <cmath>
+#include <set>
+
+// An order's miles as every screen reads them: giving it a truck keeps its
+// road miles and plans the empty run from the start point, the empty run
+// of a demo load from where its truck stood has its miles, and the miles
+// by state add up to the order's miles over every state the route crosses.
+
+namespace localserver::test {
+namespace {
+
+using OrderMilesTest = RecordTest;
+
+double numberOf(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+} // namespace
+
+TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
+{
+    // Demo: order 2 (NW-1002, Omaha Cold Storage to the Chicago Cross-Dock),
+    // Unassigned; truck 106 without a driver.
+    const Reply before = get("orders/2");
+    ASSERT_EQ(before.status, 200) << before.body;
+    ASSERT_EQ(before.json["status"], "Unassigned");
+    const double loaded = numberOf(before.json, "loadedMiles");
+    ASSERT_GT(loaded, 400);
+    const auto trucks = get("trucks/list", { { "fields", "id,unitNumber" }, { "search", R"({"unitNumber": {"$eq": "106"}})" } });
+    ASSERT_EQ(trucks.json["items"].size(), 1u) << trucks.body;
+    const auto truck = trucks.json["items"][0]["id"].get<std::int64_t>();
+    const auto places = get("locations/list",
+        { { "fields", "id,name,city,state" }, { "search", R"({"name": {"$eq": "ACME Distribution"}})" } });
+    ASSERT_EQ(places.json["items"].size(), 1u) << places.body;
+    const nlohmann::json dallas = places.json["items"][0];
+
+    const Reply connected = send("POST", "orders/connect?ids=2",
+        { { "truckId", truck }, { "dispatched", false }, { "startPointLocationId", dallas["id"] },
+            { "startPointDate", "2026-12-30T14:00:00Z" } });
+    ASSERT_EQ(connected.status, 200) << connected.body;
+    const nlohmann::json after = get("orders/2").json;
+    EXPECT_EQ(after["status"], "Assigned");
+    EXPECT_DOUBLE_EQ(numberOf(after, "loadedMiles"), loaded);
+    EXPECT_GT(numberOf(after, "emptyMiles"), 500); // Dallas to Omaha
+    EXPECT_EQ(after["startPointLocationId"], dallas["id"]);
+    EXPECT_EQ(after["startPointDate"], "2026-12-30T14:00:00.000Z");
+
+    const auto moves = get("orders/2/movements/list", { { "sort", "priority||ASC" } }).json["items"];
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0]["status"], "Empty");
+    EXPECT_EQ(moves[0]["locationId"], dallas["id"]);
+    EXPECT_EQ(moves[0]["origin"], "Dallas, TX");
+    EXPECT_EQ(moves[0]["destination"], "Omaha, NE");
+    EXPECT_DOUBLE_EQ(numberOf(moves[0], "distance"), numberOf(after, "emptyMiles"));
+    EXPECT_EQ(moves[1]["status"], "Loaded");
+    EXPECT_EQ(moves[1]["origin"], "Omaha, NE");
+    EXPECT_DOUBLE_EQ(numberOf(moves[1], "distance"), loaded);
+}
+
+TEST_F(OrderMilesTest, TheEmptyRunFromWhereTheTruckStoodHasItsMiles)
+{
+    // Demo: truck 103 delivered NW-1016 at ACME Distribution in Dallas before
+    // picking up order 9 (NW-1009) in Chicago; truck 102 delivered NW-1005
+    // in St. Louis before order 3 (NW-1003) at the Green Bay Mill.
+    struct Case
+    {
+        const char *order;
+        const char *startPoint;
+        double atLeast;
+    };
+    for (const Case &c : { Case { "9", "ACME Distribution", 800 }, Case { "3", "St. Louis River Dock", 400 } }) {
+        SCOPED_TRACE(c.order);
+        const nlohmann::json order = get(std::string("orders/") + c.order).json;
+        const auto start = get("locations/" + std::to_string(order.value("startPointLocationId", 0)));
+        ASSERT_EQ(start.status, 200) << start.body;
+        EXPECT_EQ(start.json["name"], c.startPoint);
+        const double empty = numberOf(order, "emptyMiles");
+        EXPECT_GT(empty, c.atLeast);
+        EXPECT_NEAR(numberOf(order, "orderTotalMiles"), empty + numberOf(order, "loadedMiles"), 0.0005);
+    }
+}
+
+TEST_F(OrderMilesTest, MilesByStateAddUpToTheOrdersMiles)
+{
+    // Demo: order 1 (Chicago to St. Louis: Illinois and Missouri), order 5
+    // (Peoria to St. Louis), order 9 (Dallas empty to Chicago, then Peoria and
+    // Omaha) and order 4 (empty from Dallas to Houston, then back).
+    struct Case
+    {
+        const char *order;
+        std::set<std::string> states;
+    };
+    for (const Case &c : { Case { "1", { "IL", "MO" } }, Case { "5", { "IL", "MO" } },
+             Case { "9", { "TX", "MO", "IL", "IA", "NE" } }, Case { "4", { "TX" } } }) {
+        SCOPED_TRACE(c.order);
+        const nlohmann::json order = get(std::string("orders/") + c.order).json;
+        const double miles = numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles");
+        const Reply ifta = get(std::string("order-ifta/") + c.order + "/list");
+        ASSERT_EQ(ifta.status, 200) << ifta.body;
+        double sum = 0;
+        std::set<std::string> states;
+        for (const auto &row : ifta.json) {
+            sum += numberOf(row, "distance");
+            states.insert(row["state"].get<std::string>());
+            EXPECT_GT(numberOf(row, "distance"), 0) << row;
+        }
+        EXPECT_NEAR(sum, miles, 0.0005) << ifta.body;
+        for (const std::string &state : c.states)
+            EXPECT_TRUE(states.count(state)) << state << ": " << ifta.body;
+    }
+}
+
+} // namespace localserver::test
