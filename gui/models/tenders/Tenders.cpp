@@ -106,7 +106,7 @@ void Tenders::accept(uint tenderId)
         return;
     setProcessing(true);
     HttpEdiTenderRequest *request = tendersTenderRequest();
-    connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
+    connect(request, &HttpRequest::finished, this, &Tenders::handleAcceptResult);
     request->accept(tenderId);
 }
 
@@ -138,6 +138,22 @@ void Tenders::handleResult(const HttpResult &result)
     } else if (const QStringList warnings = warningsOf(result); !warnings.isEmpty()) {
         Q_EMIT warning(warnings.join(QLatin1Char('\n')));
     }
+    setProcessing(false);
+    m_tenderModel->select();
+}
+
+void Tenders::handleAcceptResult(const HttpResult &result)
+{
+    const uint order = result.isSuccess() && result.parser
+        ? result.parser->first().value(QStringLiteral("orderId")).toUInt()
+        : 0;
+    if (order == 0) {
+        handleResult(result);
+        return;
+    }
+    QStringList lines { tr("Order %1 was made from the tender.").arg(order) };
+    lines += warningsOf(result);
+    Q_EMIT warning(lines.join(QLatin1Char('\n')));
     setProcessing(false);
     m_tenderModel->select();
 }

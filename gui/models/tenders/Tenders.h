@@ -79,6 +79,8 @@ private:
     void breakProcessing();
     void finishBatch();
     void handleResult(const HttpResult &result);
+    // An acceptance's answer: besides the partner's warnings, which order it made.
+    void handleAcceptResult(const HttpResult &result);
     // The outcome of the batch's tender in status row `row`.
     void handleResult(int row, const HttpResult &result);
     static uint toTenderId(const QString &text, bool *ok = nullptr);

@@ -55,10 +55,10 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         return plans.back();
     };
 
-    // Assigned: Maria Lopez on truck 101 takes packaged foods to St. Louis
+    // Assigned: Maria Lopez on truck 101 takes packaged goods to St. Louis
     // tomorrow in her reefer; the load waits for its dispatch.
     {
-        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged foods", 38000, 24, "R",
+        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "R",
             { pickup(chicago, 1, "07:00", "09:00"), delivery(demoOrderPlanStLouis, 2, "08:00", "12:00") },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, {} });
         o.group = "Retail";
@@ -115,7 +115,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
     }
     // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
     {
-        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Bagged corn", 45000, 0, "V",
+        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "V",
             { pickup(demoOrderPlanPeoria, -14, "06:00", "08:00", true),
                 delivery(demoOrderPlanStLouis, -13, "09:00", "13:00", true) },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
@@ -169,10 +169,10 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.lastLatitude = 41.6611;
         o.lastLongitude = -91.5302;
     }
-    // Delivered with its proof of delivery and bill of lading: seed soybeans,
-    // kept cool in Maria's reefer; she waited two hours at the receiver.
+    // Delivered with its proof of delivery and bill of lading: soybeans for
+    // seed, kept cool in Maria's reefer; she waited two hours at the receiver.
     {
-        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Seed soybeans", 44000, 0, "R",
+        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "R",
             { pickup(demoOrderPlanPeoria, -6, "06:00", "08:00", true),
                 delivery(chicago, -5, "09:00", "11:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },

@@ -223,7 +223,11 @@ bool OrderRoutes::tenderOperation(
     });
     if (orderId)
         m_records.changed(orders, order(orders, orderId));
-    sendJson(res, 200, { { "id", tenderId }, { "warnings", warnings } });
+    nlohmann::json answer = { { "id", tenderId }, { "warnings", warnings } };
+    // The order the acceptance made (or the one the tender had already).
+    if (accept && orderId)
+        answer["orderId"] = orderId;
+    sendJson(res, 200, answer);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -272,14 +273,22 @@ private Q_SLOTS:
         QVERIFY(!controller->processing());
         QCOMPARE(server().requestCount(QStringLiteral("edi-tenders/*")), 0);
 
-        // The partner's warnings, one per line; the list is read again.
+        // The order it made, then the partner's warnings, one per line; the
+        // list is read again.
         const qint64 warned = ownTender({ { "warnings",
             QVariantList { QStringLiteral("Check the dock"), QStringLiteral("Late fee") } } });
         QSignalSpy loaded(controller->tenders(), &HttpTableModel::rowsLoaded);
         controller->accept(uint(warned));
         QVERIFY(controller->processing());
         QVERIFY(warnings.wait(10000));
-        QCOMPARE(warnings.first().at(0).toString(), QStringLiteral("Check the dock\nLate fee"));
+        const QStringList lines = warnings.first().at(0).toString().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.mid(1), QStringList({ QStringLiteral("Check the dock"), QStringLiteral("Late fee") }));
+        const QRegularExpressionMatch made
+            = QRegularExpression(QStringLiteral("^Order (\\d+) was made from the tender\\.$")).match(lines.first());
+        QVERIFY2(made.hasMatch(), qPrintable(lines.first()));
+        QCOMPARE(server().record(tenant(), "orders", made.captured(1).toLongLong()).value("tenderId").toLongLong(),
+            warned);
         QVERIFY(idle(*controller));
         QVERIFY(loaded.count() > 0 || loaded.wait(10000));
         QVERIFY(server().record(tenant(), "edi-tenders", warned).value("accepted").toBool());
