@@ -255,6 +255,30 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
     EXPECT_EQ(one.json["yourUnitPrice"], 3.899);
 }
 
+// The list shows an imported purchase as its record does: the total paid,
+// fuel for diesel, the driver the file names (the demo's Maria Lopez) with
+// her own name.
+TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
+{
+    const nlohmann::json rows = nlohmann::json::array({ { { "cardNumber", "7083-0599-0001" },
+        { "transactionDate", "2026-11-28" }, { "invoice", "880901" }, { "item", "ULSD" }, { "quantity", 120.5 },
+        { "amount", 469.83 }, { "discount", 24.10 }, { "fees", 1.50 }, { "driverName", "MARIA LOPEZ" } } });
+    const Reply saved = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP", rows);
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    const auto listed = get("fuel-card-transactions/list",
+        { { "fields", "id,total,type,driverName" }, { "search", R"({"invoice":{"$eq":"880901"}})" } })
+                            .json;
+    ASSERT_EQ(listed["items"].size(), 1u) << listed.dump();
+    const auto &item = listed["items"][0];
+    EXPECT_DOUBLE_EQ(item["total"].get<double>(), 447.23);
+    EXPECT_EQ(item["type"], "Fuel");
+    EXPECT_EQ(item["driverName"], "Maria Lopez");
+    const Reply one = get("fuel-card-transactions/" + item["id"].dump());
+    EXPECT_EQ(one.json["driverId"], get("drivers/list", { { "fields", "id" },
+                                          { "search", R"({"lastName":{"$eq":"Lopez"}})" } })
+                                        .json["items"][0]["id"]);
+}
+
 TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
 {
     const Credentials safety = client().signIn("safety@northwind.example.com");

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <cmath>
 #include <optional>
 
 namespace localserver {
@@ -287,6 +288,72 @@ private:
     std::map<std::string, nlohmann::json> m_holders;
 };
 
+// What an imported purchase shows as its own record would: its driver (the
+// card's, else the one the file names, by name) with the driver's own name,
+// the total paid (amount less discount plus fees) and the kind of purchase
+// its item says (ULSD is fuel).
+class ImportBulkFuelPurchases
+{
+public:
+    ImportBulkFuelPurchases(RecordStore &store, const ListScope &scope, const ListContext &context)
+    {
+        if (scope.kind->path != "fuel-card-transactions")
+            return;
+        const RecordKind *drivers = store.kinds().find("drivers");
+        if (!drivers)
+            return;
+        m_active = true;
+        ListRequest request;
+        request.fields = { "id", "firstName", "lastName" };
+        for (const auto &row : queryRows(store, { drivers, scope.tenantId, {}, 0 }, request, context)) {
+            const std::string first = row.value("firstName", std::string());
+            const std::string last = row.value("lastName", std::string());
+            const std::string name = first + (first.empty() || last.empty() ? "" : " ") + last;
+            const std::int64_t id = row.value("id", std::int64_t(0));
+            m_byId.emplace(id, name);
+            m_byName.emplace(importBulkFolded(nlohmann::json(name)), id);
+        }
+    }
+
+    void complete(nlohmann::json &record) const
+    {
+        if (!m_active)
+            return;
+        const auto number = [&](const char *name) {
+            const auto it = record.find(name);
+            return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
+        };
+        if (number("total") == 0 && number("amount") != 0)
+            record["total"] = std::round((number("amount") - number("discount") + number("fees")) * 100) / 100;
+        if (!record.contains("type") || record["type"].is_null()) {
+            const std::string item = importBulkFolded(record.value("item", nlohmann::json()));
+            static const std::pair<const char *, const char *> kinds[] = { { "ulsd", "Fuel" },
+                { "dsl", "Fuel" }, { "diesel", "Fuel" }, { "bdsl", "Fuel" }, { "gas", "Fuel" },
+                { "unl", "Fuel" }, { "rfr", "Reefer" }, { "reefer", "Reefer" }, { "ulsr", "Reefer" },
+                { "cadv", "CashAdvance" }, { "cash", "CashAdvance" } };
+            for (const auto &[code, kind] : kinds)
+                if (item == code)
+                    record["type"] = kind;
+        }
+        std::int64_t driver = record.value("driverId", nlohmann::json()).is_number_integer()
+            ? record["driverId"].get<std::int64_t>()
+            : 0;
+        if (!driver)
+            if (const auto found = m_byName.find(importBulkFolded(record.value("driverName", nlohmann::json())));
+                found != m_byName.end() && !found->first.empty()) {
+                driver = found->second;
+                record["driverId"] = driver;
+            }
+        if (const auto named = m_byId.find(driver); driver && named != m_byId.end())
+            record["driverName"] = named->second;
+    }
+
+private:
+    bool m_active = false;
+    std::map<std::int64_t, std::string> m_byId;
+    std::map<std::string, std::int64_t> m_byName;
+};
+
 // The provider's own record of a purchase: the fields the file filled.
 nlohmann::json providerRecord(const nlohmann::json &given)
 {
@@ -387,6 +454,7 @@ nlohmann::json ImportBulk::save(
         }
     }
     const Holders holders(m_store, scope, context);
+    const ImportBulkFuelPurchases purchases(m_store, scope, context);
     // A provider's purchase is kept as the provider wrote it too; the
     // transaction names that record.
     const RecordKind *originalKind = kind.path == "fuel-card-transactions" && !options.provider.empty()
@@ -404,6 +472,7 @@ nlohmann::json ImportBulk::save(
         nlohmann::json record = stored(kind, records[i], options);
         if (records[i].is_object())
             holders.link(kind, record, records[i]);
+        purchases.complete(record);
         if (const std::string rule = importBulkRefusal(kind.path, record); !rule.empty()) {
             ++errors;
             errorMessages.push_back(row + rule);
