@@ -13,6 +13,9 @@ const ImportFieldTable::Cell driversModelCells[] = {
         Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
     { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName",
         Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+    // Why the row is not saved, where the user looks first.
+    { QT_TRANSLATE_NOOP("DriversModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
+        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Type"), 90, 1, SqlTableColumn::DriverType, 2, "type", Read::Choice,
         0, "Company", Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Address"), 200, 1, SqlTableColumn::None, 2, "address", Read::Text,
@@ -83,8 +86,6 @@ const ImportFieldTable::Cell driversModelCells[] = {
         Read::Text, 10, nullptr, Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "First CDL Issuance Date"), 150, 132, SqlTableColumn::Date, 2,
         "firstCdlIssuanceDate", Read::Date, 0, nullptr, Save::Plain, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "Refused because"), 300, 1, SqlTableColumn::None, 2,
-        ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.eldId", Read::Identifier, 0, nullptr, Save::Eld, "eldId" },
     { nullptr, 0, 0, SqlTableColumn::None, 0, "eld.providerId", Read::Identifier, 0, nullptr, Save::Eld,
         "providerId" },

@@ -336,18 +336,18 @@ private Q_SLOTS:
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0);
         // Names as written, blanks folded.
         QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("nora jean")));
-        QCOMPARE(cell(model, nora, 12), QVariant(QStringLiteral("+15035550142")));
-        QCOMPARE(cell(model, nora, 26), QVariant(QStringLiteral("nora.quennell@example.com")));
-        QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("123 45 6789")));
-        QCOMPARE(cell(model, nora, 35), QVariant(QStringLiteral("W2")));
-        QCOMPARE(cell(model, nora, 18), QVariant(QDate(2024, 1, 1)));
+        QCOMPARE(cell(model, nora, 13), QVariant(QStringLiteral("+15035550142")));
+        QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("nora.quennell@example.com")));
+        QCOMPARE(cell(model, nora, 28), QVariant(QStringLiteral("123 45 6789")));
+        QCOMPARE(cell(model, nora, 36), QVariant(QStringLiteral("W2")));
+        QCOMPARE(cell(model, nora, 19), QVariant(QDate(2024, 1, 1)));
         // No Type or PayMethod column: the defaults; no Gender column: none.
-        QCOMPARE(cell(model, nora, 2), QVariant(QStringLiteral("Company")));
-        QCOMPARE(cell(model, nora, 10), QVariant(QString()));
-        QCOMPARE(cell(model, nora, 22).toLongLong(), 1);
-        QCOMPARE(cell(model, felix, 9), QVariant(qint64(7)));
+        QCOMPARE(cell(model, nora, 3), QVariant(QStringLiteral("Company")));
+        QCOMPARE(cell(model, nora, 11), QVariant(QString()));
+        QCOMPARE(cell(model, nora, 23).toLongLong(), 1);
+        QCOMPARE(cell(model, felix, 10), QVariant(qint64(7)));
         // The reasons, in the preview's last column.
-        const int refused = 37;
+        const int refused = 2;
         QCOMPARE(cell(model, nora, refused).toString(),
             QStringLiteral("State is longer than 2 characters; Zip \"972011234567\" is not a ZIP code"));
         QCOMPARE(cell(model, felix, refused).toString(),
@@ -376,7 +376,7 @@ private Q_SLOTS:
         DriversModel model;
         QCOMPARE(load(model, fixture("drivers-broken.xlsx")), QString());
         QCOMPARE(model.tableModel()->rowCount(), 4);
-        const int refused = 37;
+        const int refused = 2;
         const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
         const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
         const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
@@ -444,7 +444,7 @@ private Q_SLOTS:
         // The ELD link rides in cells no column shows, after the row number.
         QCOMPARE(cell(model, maria, 39).toLongLong(), 5001);
         QCOMPARE(cell(model, maria, 40).toUInt(), demoEld);
-        QCOMPARE(cell(model, maria, 12), QVariant(QStringLiteral("+17735550142")));
+        QCOMPARE(cell(model, maria, 13), QVariant(QStringLiteral("+17735550142")));
         model.tableModel()->setChecked(maria, true);
         QCOMPARE(save(model), QStringLiteral("drivers"));
         QCOMPARE(model.bulkResult().updatedCount, 1);

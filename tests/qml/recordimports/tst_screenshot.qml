@@ -5,8 +5,9 @@ import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT_DIR
 // names a folder (run under Xvfb, where the Imagine style draws its images;
-// the command is in docs/screenshots.md): the vendor preview with ticked rows and
-// the import source choice of the drivers list.
+// the command is in docs/screenshots.md): the vendor preview with ticked rows,
+// the broken drivers file's preview with its refused rows, and the import
+// source choice of the drivers list.
 TestCase {
     id: testCase
 
@@ -50,6 +51,20 @@ TestCase {
         picture(preview, "vendor-import-preview");
 
         const drivers = listWindow("drivers");
+        // The broken drivers file: the refused rows with their reasons
+        // beside the names.
+        const driversUpload = drivers.page.importer.fileDialog;
+        driversUpload.open();
+        tryVerify(() => driversUpload.opened);
+        driversUpload.fileName = ImportsFixture.importFixture("drivers-broken.xlsx");
+        made = WindowFactory.windowsList.length;
+        driversUpload.accept();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const refused = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => refused.page.importModel.tableModel.rowCount() === 4 && !refused.page.importModel.processing, 10000);
+        picture(refused, "drivers-import-refused");
+        refused.close();
+
         const dialog = drivers.page.importer.templateDialog;
         dialog.open();
         tryVerify(() => dialog.opened && dialog.templateBox.count > 1, 10000);
