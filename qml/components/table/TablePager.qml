@@ -125,7 +125,11 @@ Item {
         dialog.modelCount = model && model.count !== undefined ? model.count : 0;
         dialog.itemsToExport = -1;
         dialog.itemsToExport = pageLimit;
-        dialog.pageToExport = currentPage;
+        // The dialog counts its pages in the rows it offers (100 and more),
+        // which need not be the list's: its first page is the one that
+        // holds the first row the list shows.
+        const items = Math.max(1, dialog.itemsToExport);
+        dialog.pageToExport = Math.floor((currentPage - 1) * pageLimit / items) + 1;
         dialog.open();
     }
     // The export menu below the bar's export button.

@@ -140,9 +140,13 @@ TestCase {
         verify(rows.length > 0, "a workbook");
         const idColumn = rows[0].findIndex(title => String(title).toUpperCase() === "ID");
         verify(idColumn >= 0, rows[0]);
+        const shown = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            shown.push(String(model.rowId(row)));
         window.destroy();
         return {
             "count": model.count,
+            "shown": shown,
             "ids": rows.slice(1).map(row => String(row[idColumn]))
         };
     }
@@ -158,15 +162,23 @@ TestCase {
                 "tag": "more than a page of them",
                 "loadNumber": "LD-20",
                 "count": 99
+            }, {
+                // LD-2001 to LD-2128: the list's second page of 50 lies in
+                // the export's first page of 100.
+                "tag": "more than an export's page of them",
+                "loadNumber": "LD-2",
+                "count": 128
             }];
     }
     function test_filteredOrdersExportHoldsTheFilteredRows(data) {
         const exported = exportFilteredOrders(data.loadNumber, "filtered " + data.tag);
         if (data.ids !== undefined)
             compare(exported.ids, data.ids);
-        else
-            compare(exported.ids.length, data.count);
-        compare(exported.ids.length, exported.count);
+        compare(exported.count, data.ids !== undefined ? data.ids.length : data.count);
+        compare(exported.ids.length, Math.min(100, exported.count));
+        // The rows the list shows are among those exported.
+        for (const id of exported.shown)
+            verify(exported.ids.indexOf(id) >= 0, "shown order " + id + " is exported");
     }
     function test_buttonsFollowTheRights() {
         const admin = list("drivers");
