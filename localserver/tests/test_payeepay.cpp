@@ -1,4 +1,10 @@
+#include "PdfText.h"
 #include "RecordTest.h"
+#include "util/Crypto.h"
+#include "util/Encoding.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace localserver::test {
 namespace {
@@ -30,6 +36,17 @@ protected:
                 { "showHidden", showHidden } });
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json;
+    }
+
+    // An amount as the statement prints it: two decimals, thousands grouped.
+    static std::string money(double amount)
+    {
+        char cents[32];
+        std::snprintf(cents, sizeof cents, "%.2f", std::fabs(amount));
+        std::string out = cents;
+        for (auto at = out.find('.'); at > 3; at -= 3)
+            out.insert(at - 3, ",");
+        return (amount < -0.005 ? "-" : "") + out;
     }
 
     static const nlohmann::json *byId(const nlohmann::json &rows, const char *key, std::int64_t id)
@@ -184,6 +201,103 @@ TEST_F(PayeePay, ANegativeTotalIsCarriedToTheNextRun)
         EXPECT_DOUBLE_EQ(read.json["rate"].get<double>(), 75.5) << c.payee;
         EXPECT_EQ(read.json["negativeSettlementId"], posted.json["id"]) << c.payee;
         EXPECT_EQ(read.json["date"].get<std::string>().substr(0, 10), "2026-12-01") << c.payee;
+    }
+}
+
+// The preview of a carrier's and of a staff user's pay run, and the
+// statement mailed when it is posted, name the payee and list every checked
+// item by table with its totals, money as money. Demo records used: Red
+// River Carriers (legs of NW-1017 and NW-1025, the insurance share and the
+// scale ticket) and Grace Kim (flat payment 1,200, paid through her vendor).
+TEST_F(PayeePay, StatementsListWhatTheyPay)
+{
+    const std::int64_t redRiver = idOf("carriers", "name", "Red River Carriers");
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    ASSERT_TRUE(redRiver && grace);
+    struct Case
+    {
+        const char *payee;
+        const char *type;
+        const char *idField;
+        std::int64_t id;
+        const char *name;
+        const char *mailedTo;
+    };
+    const Case cases[] = {
+        { "Carrier", "2", "carrierId", redRiver, "Red River Carriers", "dispatch@redriver.example.com" },
+        { "Staff", "3", "userId", grace, "Grace Kim", "grace.kim@example.com" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.payee);
+        const std::string id = std::to_string(c.id);
+        const bool carrier = std::string(c.payee) == "Carrier";
+        nlohmann::json legs = nlohmann::json::array(), charged = nlohmann::json::array();
+        std::vector<std::string> expected { c.name };
+        double paycheck = carrier ? 0 : 1200, deductions = 0, credits = 0;
+        if (carrier) {
+            const nlohmann::json prepared = prepare("settlements/" + id + "/carrier-prepare-movements");
+            for (const auto &leg : prepared["movements"]) {
+                legs.push_back({ { "id", leg["movementId"] } });
+                paycheck += leg["grossPay"].get<double>();
+                expected.push_back(leg["loadNumber"].get<std::string>());
+                expected.push_back(money(leg["grossPay"].get<double>()));
+            }
+            ASSERT_GE(legs.size(), 2u);
+            expected.push_back("Movements (" + std::to_string(legs.size()) + ")");
+        }
+        const nlohmann::json charges = prepare(
+            "settlements/" + id + (carrier ? "/carrier-prepare-charges" : "/staff-prepare-charges"));
+        for (const auto &charge : charges["charges"])
+            if (charge["settlementInclude"].get<bool>()) {
+                charged.push_back({ { "id", charge["id"] } });
+                (charge["type"] == "Deduction" ? deductions : credits) += charge["rate"].get<double>();
+                expected.push_back(charge["description"].get<std::string>());
+                expected.push_back(money(charge["rate"].get<double>()));
+            }
+        ASSERT_FALSE(charged.empty());
+        expected.push_back("Charges (" + std::to_string(charged.size()) + ")");
+        const double total = std::round((paycheck + credits - deductions) * 100) / 100;
+        expected.push_back(money(paycheck));
+        expected.push_back(money(total));
+        const auto expectListed = [&](const std::string &pdf, const char *what) {
+            const std::string text = pdfText(pdf);
+            for (const std::string &phrase : expected)
+                EXPECT_NE(text.find(phrase), std::string::npos) << what << " lacks " << phrase << ":\n"
+                                                                << text;
+        };
+
+        const Reply preview = send("POST", std::string("settlements/preview?type=") + c.type,
+            { { c.idField, c.id }, { "invoicingCompanyId", company() }, { "cutoffDate", "2099-12-31" },
+                { "settlementDate", "2026-12-01" } });
+        ASSERT_EQ(preview.status, 200) << preview.body;
+        expectListed(preview.body, "the preview");
+        if (!carrier) { // through the vendor of her record
+            EXPECT_NE(pdfText(preview.body).find("Pay to: Kim Payroll Services"), std::string::npos);
+        }
+
+        nlohmann::json body { { c.idField, c.id }, { "date", "2026-12-01" }, { "cutoffDate", "2099-12-31" },
+            { "paycheck", paycheck }, { "total", total }, { "driverChargesDeductions", deductions },
+            { "driverChargesReimbursements", credits }, { "invoicingCompanyId", company() },
+            { "type", c.payee } };
+        if (carrier) {
+            body["movementsForCarrier"] = legs;
+            body["carrierCharges"] = charged;
+        } else {
+            body["userCharges"] = charged;
+        }
+        const Reply posted = send("POST", "settlements?sendImmediately=1", body);
+        ASSERT_EQ(posted.status, 200) << posted.body;
+        const Reply file
+            = get("settlements/" + std::to_string(posted.json["id"].get<std::int64_t>()) + "/file");
+        ASSERT_EQ(file.status, 200) << file.body;
+        expectListed(file.body, "the stored statement");
+        // The mail carries that same statement.
+        const nlohmann::json mails = client().get("/test/sinks/email").json["items"];
+        ASSERT_FALSE(mails.empty());
+        const nlohmann::json &mail = mails.back();
+        EXPECT_EQ(mail["to"], nlohmann::json::array({ c.mailedTo }));
+        ASSERT_EQ(mail["files"].size(), 1u) << mail.dump();
+        EXPECT_EQ(mail["files"][0]["sha256"], encoding::hex(crypto::sha256(file.body))) << mail.dump();
     }
 }
 

@@ -483,12 +483,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
         statement.facts.push_back("Pay to: " + text(*payTo, "name"));
     if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
         statement.facts.push_back("Company: " + text(*company, "name"));
-    const auto shownDate = [](const std::string &date) {
-        return date.size() >= 10 ? date.substr(5, 2) + "/" + date.substr(8, 2) + "/" + date.substr(0, 4)
-                                 : date;
-    };
-    statement.facts.push_back("Settlement date: " + shownDate(text(body, "settlementDate"))
-        + "    Cutoff date: " + shownDate(run.cutoff));
+    statement.addPeriod(text(body, "settlementDate"), run.cutoff);
     // What the settlement would hold: the rows checked for this payee.
     const double share = real(*driver, "payValueOwner", 0);
     for (const auto &row : m["movements"])
@@ -531,9 +526,7 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0)
         + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
         - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
-    if (real(s, "total", 0) < -0.005)
-        statement.note = "Posted, the negative total of " + SettlementStatement::money(real(s, "total", 0))
-            + " will be carried to the next settlement as a deduction.";
+    statement.noteCarriedDebt(real(s, "total", 0));
     res.status = 200;
     res.body = statement.pdf();
     res.set_header("Content-Type", "application/pdf");

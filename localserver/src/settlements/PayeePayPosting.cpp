@@ -3,11 +3,11 @@
 #include "settlements/PayeePayRoutes.h"
 
 #include "database/Database.h"
-#include "exports/ExportTable.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
@@ -19,20 +19,6 @@ using namespace driverpay;
 using namespace payeepay;
 
 namespace {
-
-std::string payeePayPostingPdfOf(const std::string &title, const nlohmann::json &s)
-{
-    ExportTable table;
-    table.title = title;
-    table.headers
-        = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings", "Total" };
-    table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
-        s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
-        s.value("driverChargesDeductions", nlohmann::json()),
-        s.value("driverChargesReimbursements", nlohmann::json()),
-        s.value("driverChargesEarnings", nlohmann::json()), s.value("total", nlohmann::json()) } };
-    return PdfExport::write(table);
-}
 
 // A skip mark or an include flag written by a mark request.
 nlohmann::json markValue(bool paid, bool on)
@@ -260,7 +246,10 @@ void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId
     if (!settlement)
         return;
     const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const std::string pdf = payeePayPostingPdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    const auto context = m_companies.of(tenantId).list();
+    const SettlementStatement statement
+        = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement);
+    const std::string pdf = statement.pdf();
     if (m_mail)
         m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
             { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
@@ -274,8 +263,7 @@ void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId
                     { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
     const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     m_store.transaction([&] {
-        m_store.update(settlements, settlementId, { { "emailSentDate", now } },
-            m_companies.of(tenantId).list(), nullptr);
+        m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
     });
 }
 
@@ -292,19 +280,59 @@ void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request 
     const Run run { tenant, payee, number(body, "invoicingCompanyId"), text(body, "cutoffDate"), false };
     if (!datetime::parseDate(run.cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+
+    const auto context = m_companies.of(tenant).list();
+    SettlementStatement statement;
+    const std::string name = text(*record, "name");
+    statement.title = "Settlement preview - " + name;
+    statement.payee = carrier ? "Carrier" : "Staff";
+    statement.facts.push_back("Payee: " + name + " (" + statement.payee + ")");
+    // A staff user is paid through the vendor the user record names.
+    if (const std::int64_t vendor = carrier ? 0 : number(*record, "payToId"))
+        if (const auto payTo = read(scope("vendors", tenant), vendor))
+            statement.facts.push_back("Pay to: " + text(*payTo, "name"));
+    if (const auto company = run.companyId ? read(scope("companies", tenant), run.companyId) : std::nullopt)
+        statement.facts.push_back("Company: " + text(*company, "name"));
+    statement.addPeriod(text(body, "settlementDate"), run.cutoff);
+
+    // What the settlement would hold: the rows checked in the preparation.
+    double paycheck = 0;
+    if (carrier) {
+        const nlohmann::json legs = carrierMovements(run);
+        paycheck = real(legs["total"]["carrier"], "movements", 0);
+        for (const auto &row : legs["movements"]) {
+            if (!flag(row, "settlementInclude", false))
+                continue;
+            const auto leg = read(
+                owned("orders", "movements", tenant, number(row, "orderId")), number(row, "movementId"));
+            const double gross = real(row, "grossPay", 0);
+            statement.movements.push_back({ { "loadNumber", text(row, "loadNumber") },
+                { "type", leg ? text(*leg, "status", "Loaded") : std::string() },
+                { "truck",
+                    leg ? SettlementStatement::truckUnit(m_store, context, tenant, number(*leg, "truckId"))
+                        : std::string() },
+                { "origin", text(row, "origin") }, { "destination", text(row, "destination") },
+                { "startDate", text(row, "startDate") }, { "endDate", text(row, "endDate") },
+                { "distance", real(row, "distance", 0) }, { "payUnit", gross }, { "paycheck", gross } });
+        }
+    } else {
+        paycheck = real(body, "paycheck", real(*record, "flatPayment", 0));
+    }
     const nlohmann::json charges = carrier ? carrierCharges(run) : staffCharges(run);
+    for (const auto &row : charges["charges"])
+        if (flag(row, "settlementInclude", false))
+            statement.charges.push_back({ { "date", text(row, "date") }, { "type", text(row, "type") },
+                { "description", text(row, "description") }, { "rate", real(row, "rate", 0) } });
     const nlohmann::json &totals = charges["total"][carrier ? "carrier" : "user"];
-    const double paycheck = carrier ? real(carrierMovements(run)["total"]["carrier"], "movements", 0)
-                                    : real(body, "paycheck", real(*record, "flatPayment", 0));
-    nlohmann::json s { { "type", carrier ? "Carrier" : "Staff" },
-        { "date", body.value("settlementDate", nlohmann::json()) }, { "cutoffDate", run.cutoff },
-        { "paycheck", paycheck }, { "driverChargesDeductions", real(totals, "deductions", 0) },
+    nlohmann::json &s = statement.figures;
+    s = { { "paycheck", paycheck }, { "driverChargesDeductions", real(totals, "deductions", 0) },
         { "driverChargesReimbursements", real(totals, "reimbursements", 0) },
         { "driverChargesEarnings", real(totals, "earnings", 0) } };
     s["total"] = paycheck + real(totals, "reimbursements", 0) + real(totals, "earnings", 0)
         - real(totals, "deductions", 0);
+    statement.noteCarriedDebt(real(s, "total", 0));
     res.status = 200;
-    res.body = payeePayPostingPdfOf("Settlement preview - " + text(*record, "name"), s);
+    res.body = statement.pdf();
     res.set_header("Content-Type", "application/pdf");
     res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
 }

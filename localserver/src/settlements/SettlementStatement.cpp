@@ -17,13 +17,9 @@ using driverpay::number;
 using driverpay::real;
 using driverpay::text;
 
-// A date or date-time as the statement prints it: MM/dd/yyyy.
 std::string statementDate(const nlohmann::json &row, const char *key)
 {
-    const std::string value = text(row, key);
-    if (value.size() < 10 || value[4] != '-' || value[7] != '-')
-        return value;
-    return value.substr(5, 2) + "/" + value.substr(8, 2) + "/" + value.substr(0, 4);
+    return SettlementStatement::date(text(row, key));
 }
 
 std::string statementMiles(double miles)
@@ -139,8 +135,7 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
         out.facts.push_back("Pay to: " + payTo);
     if (!company.empty())
         out.facts.push_back("Company: " + company);
-    out.facts.push_back("Settlement date: " + statementDate(s, "date")
-        + "    Cutoff date: " + statementDate(s, "cutoffDate"));
+    out.addPeriod(text(s, "date"), text(s, "cutoffDate"));
     for (const char *key : { "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
              "driverChargesEarnings", "fuelCards", "moneyCodes", "tolls", "total" })
         out.figures[key] = real(s, key, 0);
@@ -205,6 +200,25 @@ SettlementStatement SettlementStatement::ofStored(RecordStore &store, const List
     return out;
 }
 
+std::string SettlementStatement::date(const std::string &value)
+{
+    if (value.size() < 10 || value[4] != '-' || value[7] != '-')
+        return value;
+    return value.substr(5, 2) + "/" + value.substr(8, 2) + "/" + value.substr(0, 4);
+}
+
+void SettlementStatement::addPeriod(const std::string &settlementDate, const std::string &cutoffDate)
+{
+    facts.push_back("Settlement date: " + date(settlementDate) + "    Cutoff date: " + date(cutoffDate));
+}
+
+void SettlementStatement::noteCarriedDebt(double total)
+{
+    if (total < -0.005)
+        note = "Posted, the negative total of " + money(total)
+            + " will be carried to the next settlement as a deduction.";
+}
+
 std::string SettlementStatement::money(double amount)
 {
     if (!std::isfinite(amount))
@@ -237,16 +251,17 @@ std::string SettlementStatement::pdf() const
         document.table(table);
     };
     if (payee != "Staff") {
-        Table table { { "Load #", "Type", "Truck", "Origin", "Destination", "Start", "End", "Miles", "Gross Pay",
-                          "Paycheck" },
+        Table table { { "Load #", "Type", "Truck", "Origin", "Destination", "Start", "End", "Miles",
+                          "Gross Pay", "Paycheck" },
             {}, { false, false, false, false, false, false, false, true, true, true }, 1 };
         for (const auto &m : movements)
-            table.rows.push_back({ text(m, "loadNumber"), text(m, "type"), text(m, "truck"), text(m, "origin"),
-                text(m, "destination"), statementDate(m, "startDate"), statementDate(m, "endDate"),
-                statementMiles(real(m, "distance", 0)), statementAmount(m, "payUnit"),
-                statementAmount(m, "paycheck") });
-        table.rows.push_back({ "Total", "", "", "", "", "", "", statementMiles(statementSum(movements, "distance")),
-            money(statementSum(movements, "payUnit")), money(statementSum(movements, "paycheck")) });
+            table.rows.push_back({ text(m, "loadNumber"), text(m, "type"), text(m, "truck"),
+                text(m, "origin"), text(m, "destination"), statementDate(m, "startDate"),
+                statementDate(m, "endDate"), statementMiles(real(m, "distance", 0)),
+                statementAmount(m, "payUnit"), statementAmount(m, "paycheck") });
+        table.rows.push_back(
+            { "Total", "", "", "", "", "", "", statementMiles(statementSum(movements, "distance")),
+                money(statementSum(movements, "payUnit")), money(statementSum(movements, "paycheck")) });
         section("Movements (" + std::to_string(movements.size()) + ")", std::move(table), "No movements");
     }
     {
@@ -254,9 +269,12 @@ std::string SettlementStatement::pdf() const
         double deductions = 0, reimbursements = 0, earnings = 0;
         for (const auto &c : charges) {
             const std::string type = text(c, "type");
-            (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions)
+            (type == "Reimbursement"     ? reimbursements
+                    : type == "Earnings" ? earnings
+                                         : deductions)
                 += real(c, "rate", 0);
-            table.rows.push_back({ statementDate(c, "date"), type, text(c, "description"), statementAmount(c, "rate") });
+            table.rows.push_back(
+                { statementDate(c, "date"), type, text(c, "description"), statementAmount(c, "rate") });
         }
         table.rows.push_back({ "Deductions", "", "", money(deductions) });
         table.rows.push_back({ "Reimbursements", "", "", money(reimbursements) });
@@ -267,8 +285,9 @@ std::string SettlementStatement::pdf() const
         Table fuel { { "Date", "Card", "Invoice", "Location", "Item", "Quantity", "Amount" }, {},
             { false, false, false, false, false, true, true }, 1 };
         for (const auto &f : fuelCards)
-            fuel.rows.push_back({ statementDate(f, "date"), text(f, "card"), text(f, "invoice"), text(f, "place"),
-                text(f, "item"), statementMiles(real(f, "quantity", 0)), statementAmount(f, "amount") });
+            fuel.rows.push_back(
+                { statementDate(f, "date"), text(f, "card"), text(f, "invoice"), text(f, "place"),
+                    text(f, "item"), statementMiles(real(f, "quantity", 0)), statementAmount(f, "amount") });
         fuel.rows.push_back({ "Total", "", "", "", "", "", money(statementSum(fuelCards, "amount")) });
         section("Fuel Cards (" + std::to_string(fuelCards.size()) + ")", std::move(fuel),
             "No fuel-card transactions");
@@ -284,17 +303,18 @@ std::string SettlementStatement::pdf() const
         section("Express Codes (" + std::to_string(expressCodes.size()) + ")", std::move(codes),
             "No express codes");
 
-        Table paid { { "Date", "Truck", "Plaza", "Location", "Amount" }, {}, { false, false, false, false, true },
-            1 };
+        Table paid { { "Date", "Truck", "Plaza", "Location", "Amount" }, {},
+            { false, false, false, false, true }, 1 };
         for (const auto &t : tolls)
-            paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"), text(t, "location"),
-                statementAmount(t, "amount") });
+            paid.rows.push_back({ statementDate(t, "date"), text(t, "truck"), text(t, "plaza"),
+                text(t, "location"), statementAmount(t, "amount") });
         paid.rows.push_back({ "Total", "", "", "", money(statementSum(tolls, "amount")) });
         section("Tolls (" + std::to_string(tolls.size()) + ")", std::move(paid), "No tolls");
     }
     Table summary { { "", "Amount" }, {}, { false, true }, 1 };
-    const auto figure
-        = [&](const char *label, const char *key) { summary.rows.push_back({ label, statementAmount(figures, key) }); };
+    const auto figure = [&](const char *label, const char *key) {
+        summary.rows.push_back({ label, statementAmount(figures, key) });
+    };
     figure("Paycheck", "paycheck");
     figure("Reimbursements", "driverChargesReimbursements");
     figure("Earnings", "driverChargesEarnings");

@@ -34,9 +34,15 @@ struct SettlementStatement
     std::string note; // under the totals
 
     std::string pdf() const;
+    // The note of a pay run being prepared whose total is negative.
+    void noteCarriedDebt(double total);
 
     // An amount as money: two decimals, thousands grouped ("-1,234.50").
     static std::string money(double amount);
+    // A date or date-time as the statement prints it: MM/dd/yyyy.
+    static std::string date(const std::string &value);
+    // The line of the settlement's date and cutoff among the facts.
+    void addPeriod(const std::string &settlementDate, const std::string &cutoffDate);
 
     // A stored settlement's statement, its items read from the records that
     // name it.
