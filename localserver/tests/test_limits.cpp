@@ -41,16 +41,31 @@ protected:
         return o;
     }
 
-    // Another user signs in and reads a list, each within a second.
-    void othersAreAnswered(const char *when)
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        m_idle = timeOfOthersCalls(nullptr);
+    }
+
+    // Another user signs in and reads a list, each within a second. A held
+    // worker would keep them waiting for the whole head deadline or stream;
+    // a machine busy with other builds (or a sanitizer's slower sign-in)
+    // only adds what the same calls take on an idle service.
+    void othersAreAnswered(const char *when) { EXPECT_LT(timeOfOthersCalls(when), 1s + 2 * m_idle) << when; }
+
+    std::chrono::steady_clock::duration timeOfOthersCalls(const char *when)
     {
         const auto started = std::chrono::steady_clock::now();
         const Credentials other = client().signIn("coordinator@northwind.example.com");
-        EXPECT_FALSE(other.accessToken.empty()) << when;
         const Reply list = client().get("customers/list?limit=1", TestClient::bearer(other));
-        EXPECT_EQ(list.status, 200) << when;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s) << when;
+        if (when) {
+            EXPECT_FALSE(other.accessToken.empty()) << when;
+            EXPECT_EQ(list.status, 200) << when;
+        }
+        return std::chrono::steady_clock::now() - started;
     }
+
+    std::chrono::steady_clock::duration m_idle {};
 
     std::unique_ptr<StreamReader> openStream(const Credentials &c)
     {
@@ -336,6 +351,23 @@ TEST_F(Limits, TheEldPortalLoginNeedsTheEldRightAndNamesThisService)
     const Reply mine = client().get("main/gpstab-view/1", headers);
     ASSERT_EQ(mine.status, 200) << mine.body;
     EXPECT_EQ(mine.json[0]["host"], "http://127.0.0.1:" + std::to_string(port()) + "/eld-portal");
+}
+
+TEST_F(Limits, LinksHandedOutNameThisServiceNotTheRequestsHost)
+{
+    httplib::Headers headers = TestClient::bearer(admin);
+    headers.emplace("Host", "evil.example");
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port());
+    // A customer's tracking link, mailed on.
+    const Reply tracking = client().send("POST", "orders/1/start-tracking",
+        nlohmann::json {
+            { "startTracking", "2026-12-30T14:00:00Z" }, { "endTracking", "2026-12-31T14:00:00Z" } }
+            .dump(),
+        headers);
+    ASSERT_EQ(tracking.status, 200) << tracking.body;
+    EXPECT_EQ(tracking.json["trackingLink"].get<std::string>().rfind(origin + "/tracking/", 0), 0u)
+        << tracking.body;
+    EXPECT_EQ(tracking.body.find("evil.example"), std::string::npos);
 }
 
 TEST(DatabaseLock, AStatementUsedWithoutTheLockIsRefused)

@@ -66,15 +66,6 @@ std::string eldPortalEscapeHtml(const std::string &text)
     return out;
 }
 
-// This server's own address as the request reached it; a request's Host
-// header is the caller's to choose and never names the portal.
-std::string eldPortalOrigin(const httplib::Request &req)
-{
-    const std::string &address = req.local_addr;
-    return "http://" + (address.find(':') != std::string::npos ? "[" + address + "]" : address) + ":"
-        + std::to_string(req.local_port);
-}
-
 std::string cookieValue(const httplib::Request &req, const std::string &name)
 {
     const std::string header = req.get_header_value("Cookie");
@@ -122,7 +113,7 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
                     m_issued[{ login, password }] = session.tenantId;
                 }
                 rows.push_back({ { "id", portal["id"] }, { "name", portal.value("name", "") },
-                    { "host", eldPortalOrigin(req) + portalPath }, { "login", login },
+                    { "host", ownOrigin(req) + portalPath }, { "login", login },
                     { "password", m_cipher.encryptToBase64(password) } });
             }
             sendJson(res, 200, rows);

@@ -16,4 +16,11 @@ void sendMessage(httplib::Response &res, int status, std::string_view message)
     sendJson(res, status, nlohmann::json { { "message", message } });
 }
 
+std::string ownOrigin(const httplib::Request &req)
+{
+    const std::string &address = req.local_addr;
+    return "http://" + (address.find(':') != std::string::npos ? "[" + address + "]" : address) + ":"
+        + std::to_string(req.local_port);
+}
+
 } // namespace localserver

@@ -408,7 +408,7 @@ void ProviderAccountRoutes::login(const Session &session, const RecordTarget &ta
             = { session.tenantId, target.scope.kind->path, id, session.userId, word, now + stateLifetime };
     }
     res.set_redirect(
-        "http://" + req.get_header_value("Host") + "/provider-sign-in/" + word + "?state=" + state);
+        ownOrigin(req) + "/provider-sign-in/" + word + "?state=" + state);
 }
 
 void ProviderAccountRoutes::setLoggedIn(

@@ -271,9 +271,9 @@ bool OrderRoutes::orders(
         if (*end < *start)
             throw HttpError::badRequest("Start Tracking must be earlier than End Tracking.");
         const std::string trackingId = "TRK-" + std::to_string(id) + "-" + std::to_string(*start / 1000);
-        // The link points back at this service, on the host the client reached it by.
-        const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
-        const std::string link = "http://" + host + "/tracking/" + trackingId;
+        // The link is mailed to the customer: it points back at this service
+        // itself, never at a host the request named.
+        const std::string link = ownOrigin(req) + "/tracking/" + trackingId;
         m_store.transaction([&] {
             m_store.update(scope, id,
                 { { "trackingId", trackingId }, { "trackingLink", link },

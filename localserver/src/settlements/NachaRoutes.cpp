@@ -112,13 +112,13 @@ void NachaRoutes::registerOn(Api &api)
                 = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
             if (!ids.is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of settlement ids.");
-            const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
+            const std::string origin = ownOrigin(req);
             const std::string tenant = session.tenantId;
-            auto work = [this, tenant, ids, host](JobContext &job) {
+            auto work = [this, tenant, ids, origin](JobContext &job) {
                 if (!job.proceed())
                     return JobResult {};
                 JobResult result;
-                result.body = generate(tenant, ids, host).dump();
+                result.body = generate(tenant, ids, origin).dump();
                 return result;
             };
             const auto started = m_jobs.start(session.tenantId, session.userId, "nacha", std::move(work));
@@ -127,7 +127,7 @@ void NachaRoutes::registerOn(Api &api)
 }
 
 nlohmann::json NachaRoutes::generate(
-    const std::string &tenant, const nlohmann::json &ids, const std::string &host)
+    const std::string &tenant, const nlohmann::json &ids, const std::string &origin)
 {
     const auto context = m_companies.of(tenant).list();
     const auto scope = [&](const char *path) {
@@ -182,7 +182,7 @@ nlohmann::json NachaRoutes::generate(
             std::lock_guard lock(m_mutex);
             m_files[token] = { fileOf(*company, entries, context.today), now + validSeconds };
         }
-        files.push_back({ { "invoicingCompany", name }, { "url", "http://" + host + "/nacha/" + token } });
+        files.push_back({ { "invoicingCompany", name }, { "url", origin + "/nacha/" + token } });
     }
     return { { "files", files }, { "errors", errors } };
 }

@@ -55,7 +55,7 @@ public:
     static std::vector<std::string> missingBankData(const nlohmann::json &company);
 
 private:
-    nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &host);
+    nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &origin);
 
     struct Stored
     {
