@@ -56,7 +56,7 @@ const ImportFieldTable::Cell driversModelCells[] = {
         Read::Date, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "MVR Date"), 150, 132, SqlTableColumn::Date, 2, "mvrDate", Read::Date,
         0, nullptr, Save::Not, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "PayMethod"), 200, 1, SqlTableColumn::None, 2, "payMethod",
+    { QT_TRANSLATE_NOOP("DriversModel", "PayMethod"), 200, 1, SqlTableColumn::PayMethod, 2, "payMethod",
         Read::WholeChoice, 0, "1", Save::AsText, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Total Miles"), 100, 2, SqlTableColumn::Money, 3, "payValue",
         Read::Number, 0, nullptr, Save::Plain, nullptr },

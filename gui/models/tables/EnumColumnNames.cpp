@@ -69,6 +69,15 @@ QString fileTypeNames(const QString &keys)
     return names.join(QStringLiteral(", "));
 }
 
+// A pay method comes as its key ("Miles") or, from an import, as its number.
+QString payMethodName(const QString &key)
+{
+    bool number = false;
+    const int value = key.toInt(&number);
+    return DriverModel::getPayMethodName(
+        number ? DriverModel::PayMethod(value) : enumFromKey<DriverModel::PayMethod>(key));
+}
+
 // An account's type may come with blanks in its key ("Accounts Receivable").
 QString accountTypeName(const QString &key)
 {
@@ -108,8 +117,7 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::UserType,
             &enumColumnNamesKeyName<UserModel::Type, &UserModel::getAccountTypeName> },
         { SqlTableColumn::DriverType, &enumColumnNamesKeyName<DriverModel::Type, &DriverModel::getTypeName> },
-        { SqlTableColumn::PayMethod,
-            &enumColumnNamesKeyName<DriverModel::PayMethod, &DriverModel::getPayMethodName> },
+        { SqlTableColumn::PayMethod, &payMethodName },
         { SqlTableColumn::CarrierSafetyRating,
             &enumColumnNamesKeyName<CarrierModel::SafetyRating, &CarrierModel::getSafetyRating> },
         { SqlTableColumn::CarrierInsuranceType,

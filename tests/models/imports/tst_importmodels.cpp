@@ -345,6 +345,8 @@ private Q_SLOTS:
         QCOMPARE(cell(model, nora, 3), QVariant(QStringLiteral("Company")));
         QCOMPARE(cell(model, nora, 11), QVariant(QString()));
         QCOMPARE(cell(model, nora, 23).toLongLong(), 1);
+        // The pay method is shown by its name.
+        QCOMPARE(model.tableModel()->index(nora, 23).data(Qt::DisplayRole).toString(), QStringLiteral("Total Miles"));
         QCOMPARE(cell(model, felix, 10), QVariant(qint64(7)));
         // The reasons, in the preview's last column.
         const int refused = 2;
