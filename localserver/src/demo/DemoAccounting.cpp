@@ -156,7 +156,7 @@ void textMessages(DemoWriter &w)
         { { "userId", admin }, { "sender", "+13125550100" }, { "receiver", "+13125550148" },
             { "direction", "outbound-api" }, { "status", "delivered" }, { "apiVersion", "2010-04-01" },
             { "price", "-0.0079" }, { "priceUnit", "USD" },
-            { "body", "Maria, NW-1001 pickup moved to 09:00." }, { "dateCreated", w.at(-1, "13:00:00Z") },
+            { "body", "Maria, OB-44120 pickup moved to 09:00." }, { "dateCreated", w.at(-1, "13:00:00Z") },
             { "dateSent", w.at(-1, "13:00:02Z") }, { "dateUpdated", w.at(-1, "13:00:05Z") },
             { "dateUserCreated", w.at(-1, "12:59:40Z") } });
     w.add("text-messages",

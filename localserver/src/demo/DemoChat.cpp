@@ -50,7 +50,7 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 21) {
             body = "Signed BOL attached";
-            files.push_back({ "bol-NW-1001.pdf", demoChatPdf });
+            files.push_back({ "bol-OB-44120.pdf", demoChatPdf });
         }
         const std::int64_t id = chat.addMessage(mariaDm, fromHer ? hers : own, body, files, at);
         if (n == 30)

@@ -173,8 +173,8 @@ bool DemoClaims::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && north.cargoClaim) {
         // The signed bill of lading; FileStore writes in a transaction of its own.
         Claims c(store, companies, "northwind");
-        const std::string pdf = DemoPdf::page("Bill of lading NW-1003");
-        files.add(c.scope("files", "claims", north.cargoClaim), { "BOL NW-1003.pdf", "application/pdf", pdf },
+        const std::string pdf = DemoPdf::page("Bill of lading GLP-20931");
+        files.add(c.scope("files", "claims", north.cargoClaim), { "BOL GLP-20931.pdf", "application/pdf", pdf },
             { { "type", "BOL" }, { "comments", "Signed at pickup" } }, 0, c.context());
     }
     return seeded;

@@ -6,7 +6,7 @@ import ferrow.utils
 
 // The chat window opened from the bell's link to Maria Lopez's direct
 // message (demo driver 1): her photo in the header, the files of her
-// messages ("seal.png", "bol-NW-1001.pdf") viewed and saved, the edited
+// messages ("seal.png", "bol-OB-44120.pdf") viewed and saved, the edited
 // mark, the folding channel panel, new direct messages and channels through
 // the menus and the channel name dialog.
 TestCase {
@@ -135,7 +135,7 @@ TestCase {
 
         const bolRow = messageRow("Signed BOL attached");
         const pdf = fileTile(messageItem(bolRow), 0);
-        compare(pdf.fileName, "bol-NW-1001.pdf");
+        compare(pdf.fileName, "bol-OB-44120.pdf");
         verify(findChild(pdf, "placeholder").visible);
         compare(findChild(pdf, "typeLabel").text, "pdf");
         compare(findChild(pdf, "tile").color, Qt.color("lightgray"));
