@@ -229,12 +229,13 @@ OrderTabsTestCase {
 
     // On a read-only Void order Add and Delete stay for those who may edit orders.
     function test_voidOrderAddAndDelete(data) {
-        if (data.user)
-            signInAs(data.user);
+        // The order and its file are the administrator's; the user only looks.
         const id = storedOrder({
                 "status": "Void"
             });
         addFile(id, "void.pdf");
+        if (data.user)
+            signInAs(data.user);
         const tab = openFiles(id);
         tryCompare(tab.table, "count", 1, 10000);
         verify(window.page.readOnly);
