@@ -12,7 +12,8 @@ import ferrow.utils
 // and a movement's driver pay method. Demo records used: company
 // Northwind Freight Lines; drivers Maria Lopez, Aisha Khan (pay to Khan
 // Trucking LLC) and Tom Becker (co-drives Maria's NW-1011 for 25 percent
-// of its gross pay); Maria's run is posted near the end.
+// of its gross pay); Maria's run is posted near the end; carrier Red River
+// Carriers and staff member Grace Kim for their previews.
 TestCase {
     id: testCase
 
@@ -188,6 +189,41 @@ TestCase {
         const text = SettlementsFixture.pdfText(path);
         verify(text.indexOf("Settlement preview - Maria Lopez") >= 0, text);
         for (const expected of ["NW-FC-1001", "EFS-55120", "847.08", "Movements (", "Tolls (", "Totals"])
+            verify(text.indexOf(expected) >= 0, expected + "\n" + text);
+        verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
+    }
+    // The preview of a carrier's and of a staff member's settlement as the
+    // export button writes it: the payee, every checked item by table with
+    // its totals, money as money. Demo records used: Red River Carriers
+    // (loads NW-1017 and NW-1025, the scale ticket of 85.50) and Grace Kim
+    // (paid through Kim Payroll Services, her bonus of 200.00).
+    function test_4b_carrierAndStaffPreviews_data() {
+        return [
+            {
+                "tag": "carrier",
+                "type": 1,
+                "payee": "Red River Carriers",
+                "expected": ["Payee: Red River Carriers (Carrier)", "Movements (", "NW-1017", "NW-1025", "Charges (", "Scale ticket", "85.50", "Totals"]
+            },
+            {
+                "tag": "staff",
+                "type": 2,
+                "payee": "Grace Kim",
+                "expected": ["Payee: Grace Kim (Staff)", "Pay to: Kim Payroll Services", "Charges (", "Bonus", "200.00", "Totals"]
+            }
+        ];
+    }
+    function test_4b_carrierAndStaffPreviews(data) {
+        listOf(data.type);
+        if (rowOfPayee(data.payee) < 0)
+            loadAll(data.type);
+        selectPayee(data.payee);
+        const path = SettlementsFixture.tempPath(data.tag + "-preview.pdf");
+        page.leftPanel.exportTo("file://" + path);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
+        const text = SettlementsFixture.pdfText(path);
+        verify(text.indexOf("Settlement preview - " + data.payee) >= 0, text);
+        for (const expected of data.expected)
             verify(text.indexOf(expected) >= 0, expected + "\n" + text);
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
