@@ -112,6 +112,15 @@ TEST_F(Codes, OrderChargeSearchesByStatusAndUser)
     EXPECT_FALSE(has(names, "Fuel advance"));
     EXPECT_TRUE(
         has(search("wire-codes", { { "definedOrderStatus", { { "$sqlreplace", { 2 } } } } }), "Comcheck"));
+    // The client's form: a list of quoted texts, as it writes every list.
+    names = search("charges-codes",
+        { { "definedOrderStatus", { { "$sqlreplace", nlohmann::json::array({ nlohmann::json::array({ "'3'" }) }) } } } });
+    EXPECT_TRUE(has(names, "Lumper"));
+    EXPECT_FALSE(has(names, "Fuel advance"));
+    EXPECT_EQ(get("charges-codes/list",
+                  { { "search", R"({"definedOrderStatus": {"$sqlreplace": [["'In Progress'"]]}})" } })
+                  .status,
+        400);
 
     const std::int64_t lumperUser
         = get("charges-codes/" + std::to_string(idOf("charges-codes", "Lumper"))).json["users"][0]["id"];

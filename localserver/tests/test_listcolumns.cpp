@@ -1,7 +1,22 @@
 #include "RecordTest.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace localserver::test {
 namespace {
+
+// The client's lists by their catalogue id, each with its path and default
+// columns, as the client's catalogue writes them.
+const nlohmann::json &listColumnsCatalogue()
+{
+    static const nlohmann::json lists = [] {
+        std::ifstream in(std::string(FERROW_LIST_FIXTURES) + "/catalogue-columns.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return nlohmann::json::parse(text, nullptr, false);
+    }();
+    return lists;
+}
 
 // The lists of the client's windows asked for their own columns: each value
 // a column shows is the one the record it names holds.
@@ -33,8 +48,7 @@ protected:
 
 struct Case
 {
-    const char *path;
-    const char *fields; // the window's default columns, and the ones checked
+    const char *list; // the client's catalogue id: its path and default columns
     const char *key;
     nlohmann::json value;
     nlohmann::json expected;
@@ -42,37 +56,46 @@ struct Case
 
 TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
 {
+    const nlohmann::json &lists = listColumnsCatalogue();
+    ASSERT_TRUE(lists.is_object() && !lists.empty()) << "no catalogue-columns.json in " FERROW_LIST_FIXTURES;
     // clang-format off
     const Case cases[] = {
-        { "trucks", "unitNumber,make,year,ownerName,companyName,model,trailerUnitNumber,coordinatorName,"
-                    "lastOdometer,transponderNumbers,driverName", "unitNumber", "101",
+        { "trucks", "unitNumber", "101",
             { { "companyName", "Northwind Freight Lines" }, { "trailerUnitNumber", "5301" },
                 { "coordinatorName", "Cora Coordinator" }, { "lastOdometer", 415250 },
                 { "transponderNumbers", "EZ-000118" }, { "driverName", "Maria Lopez" } } },
-        { "trucks-planning", "driverName,coDriverName,unitNumber,trailerUnitNumber,lastOrder,companyName,"
-                             "coordinatorName", "unitNumber", "101",
+        { "trucks_planning", "unitNumber", "101",
             { { "trailerUnitNumber", "5301" }, { "companyName", "Northwind Freight Lines" },
                 { "coordinatorName", "Cora Coordinator" } } },
-        { "express-codes", "refNumber,invoicingCompany,expenseAccount,wireCodeName,driverName,issuedDate,"
-                           "originalAmount,amountUsed,fee,total", "code", "EC-7101",
+        { "express_codes", "code", "EC-7101",
             { { "invoicingCompany", "Northwind Freight Lines" }, { "expenseAccount", "Money codes clearing" },
                 { "wireCodeName", "Comcheck" }, { "driverName", "Maria Lopez" }, { "total", 2.5 } } },
-        { "accidents", "status,caseNumber,dateOfLost,driverName,truckUnitNumber", "caseNumber", "AC-101",
+        { "accidents", "caseNumber", "AC-101",
             { { "driverName", "Maria Lopez" }, { "truckUnitNumber", "101" } } },
-        { "claims", "orderId,createdDate,status,type,driverName,truckUnitNumber", "caseNumber", "CL-101",
+        { "claims", "caseNumber", "CL-101",
             { { "driverName", "Maria Lopez" }, { "truckUnitNumber", "101" } } },
-        { "changes-logs", "timeStamp,userName,tableName,actionId,itemId,userEmail", "tableName", "customers",
+        { "changes_log", "tableName", "customers",
             { { "userName", "Adam Admin" }, { "actionId", "I" }, { "itemId", 1 },
                 { "userEmail", "admin@northwind.example.com" } } },
-        { "movements", "orderId,type,loadNumber,status,invoicingCompany,truckUnitNumber,driverName,origin,"
-                       "destination,startDate,distance", "loadNumber", "NW-1001",
+        { "movements", "loadNumber", "NW-1001",
             { { "truckUnitNumber", "101" }, { "driverName", "Maria Lopez" },
                 { "invoicingCompany", "Northwind Freight Lines" } } },
+        { "user_charges", "description", "Uniforms",
+            { { "expenseAccount", "Staff" }, { "type", "Deduction" }, { "rate", 60 } } },
     };
     // clang-format on
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.path);
-        const nlohmann::json found = row(c.path, c.fields, c.key, c.value);
+        SCOPED_TRACE(c.list);
+        const nlohmann::json list = lists.value(c.list, nlohmann::json::object());
+        const std::string path = list.value("path", std::string());
+        std::string fields;
+        for (const auto &column : list.value("columns", nlohmann::json::array()))
+            fields += (fields.empty() ? "" : ",") + column.get<std::string>();
+        ASSERT_FALSE(path.empty() || fields.empty());
+        // The list's columns, and the names checked that a user shows.
+        for (const auto &[name, value] : c.expected.items())
+            fields += "," + name;
+        const nlohmann::json found = row(path, fields, c.key, c.value);
         for (const auto &[name, value] : c.expected.items())
             EXPECT_EQ(found[name], value) << name;
     }
@@ -81,6 +104,23 @@ TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
     // The movements list names each movement's order.
     EXPECT_EQ(row("movements", "orderId", "loadNumber", "NW-1001")["orderId"],
         idOf("orders", "orderNumber", "NW-1001"));
+    // The staff charges list names the staff user who keeps each charge.
+    EXPECT_EQ(row("user-charges", "userId,userName", "description", "Uniforms")["userName"], "Grace Kim");
+}
+
+// Every list of the client's catalogue answers its default columns.
+TEST_F(ListColumns, EveryCatalogueListAnswersItsColumns)
+{
+    const nlohmann::json &lists = listColumnsCatalogue();
+    ASSERT_TRUE(lists.is_object() && !lists.empty());
+    for (const auto &[id, list] : lists.items()) {
+        std::string fields = "id";
+        for (const auto &column : list["columns"])
+            if (!column.get<std::string>().empty())
+                fields += "," + column.get<std::string>();
+        const Reply reply = get(list["path"].get<std::string>() + "/list", { { "fields", fields }, { "limit", "5" } });
+        EXPECT_EQ(reply.status, 200) << id << ": " << reply.body;
+    }
 }
 
 // The truck map names each truck's trailer as the trucks list does.

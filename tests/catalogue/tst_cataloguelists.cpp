@@ -7,6 +7,10 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +50,36 @@ private Q_SLOTS:
         config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"));
     }
 
+    // The lists' paths and default columns, as the service's own tests read
+    // them (tests/fixtures/lists/catalogue-columns.json): the file follows
+    // the catalogue. FERROW_WRITE_FIXTURES=1 writes it anew.
+    void columnsFileFollowsTheCatalogue()
+    {
+        QJsonObject lists;
+        for (const QString &id : catalogue::ids()) {
+            std::unique_ptr<HttpTableListModel> table(
+                TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
+            QVERIFY2(table, qPrintable(id));
+            QJsonArray columns;
+            const ActiveColumnsModel *shown = table->activeColumns();
+            for (int column = 0; column < shown->rowCount(); ++column)
+                columns.append(shown->data(shown->index(column, 0), ColumnsModel::NameRole).toString());
+            lists.insert(id, QJsonObject { { QStringLiteral("path"), table->path() },
+                                 { QStringLiteral("columns"), columns } });
+        }
+        const QByteArray made = QJsonDocument(lists).toJson(QJsonDocument::Indented);
+        QFile file(QStringLiteral(FERROW_LIST_FIXTURES "/catalogue-columns.json"));
+        if (qEnvironmentVariableIntValue("FERROW_WRITE_FIXTURES") == 1) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(made);
+            return;
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QVERIFY2(QJsonDocument::fromJson(file.readAll()).object() == lists,
+            "the catalogue's columns changed: run tst_cataloguelists with FERROW_WRITE_FIXTURES=1 and commit "
+            "tests/fixtures/lists/catalogue-columns.json");
+    }
+
     void everyList_data()
     {
         QTest::addColumn<QString>("id");
@@ -62,8 +96,8 @@ private Q_SLOTS:
             TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
         QVERIFY(table);
         QCOMPARE(load(*table), QString());
-        // The movements and staff charges lists keep no demo rows of their own.
-        if (id != QLatin1StringView("movements") && id != QLatin1StringView("user_charges"))
+        // The movements list keeps no demo rows of its own.
+        if (id != QLatin1StringView("movements"))
             QVERIFY(table->rowCount() > 0);
 
         const ActiveColumnsModel *shown = table->activeColumns();

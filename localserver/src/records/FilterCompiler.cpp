@@ -7,6 +7,7 @@
 #include "util/DateTimeText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace localserver {
@@ -319,9 +320,18 @@ SqlFragment FilterCompiler::jsonListTerm(const NamedFilter &filter, const std::v
         if (items.empty())
             out.append("NULL");
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!items[i].is_number_integer())
-                bad("\"" + filter.name + "\" needs whole numbers.");
-            out.append(i ? ", " : "").value(items[i].get<std::int64_t>());
+            // The client quotes every item of a list ('3'): a quoted whole
+            // number is that number.
+            std::int64_t id = 0;
+            if (items[i].is_number_integer()) {
+                id = items[i].get<std::int64_t>();
+            } else {
+                const std::string text = items[i].is_string() ? items[i].get<std::string>() : std::string();
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+                if (text.empty() || error != std::errc() || end != text.data() + text.size())
+                    bad("\"" + filter.name + "\" needs whole numbers.");
+            }
+            out.append(i ? ", " : "").value(id);
         }
         out.append("))");
         empty += (f ? " AND " : "") + ("json_array_length(" + list + ") = 0");

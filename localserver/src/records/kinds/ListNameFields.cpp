@@ -81,6 +81,10 @@ std::vector<Name> listNameFieldsNames()
         { "express-codes", "driverName", FieldType::Text, driverName("driverId") },
         { "express-codes", "expenseAccount", FieldType::Text, named("rec_accounts", "name", "accountId") },
         { "express-codes", "invoicingCompany", FieldType::Text, accountCompany("accountId") },
+        // The company a code is booked to is its expense account's: the
+        // settlement's picker narrows the codes by it.
+        { "express-codes", "invoicingCompanyId", FieldType::Integer,
+            named("rec_accounts", "companyId", "accountId") },
         { "express-codes", "wireCodeName", FieldType::Text, named("rec_wire_codes", "name", "wireCodeId") },
         { "express-codes", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
         { "express-codes", "providerName", FieldType::Text,
