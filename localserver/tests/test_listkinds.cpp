@@ -38,7 +38,7 @@ std::string words(const std::string &name)
 // none of their own. Blue Canyon, a small company, leaves many lists empty.
 TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
 {
-    const std::set<std::string> withoutRows { "movements", "user-charges" };
+    const std::set<std::string> withoutRows { "movements" };
     for (const ListKind &kind : listKinds()) {
         SCOPED_TRACE(kind.path);
         std::string fields = "id";

@@ -102,8 +102,8 @@ TestCase {
     }
     function test_list_data() {
         // The staff users' kind comes with the staff users' records; the
-        // movements and staff charges lists keep no demo rows of their own.
-        return CatalogueFixture.ids().filter(id => !["users", "movements", "user_charges"].includes(id)).map(id => ({
+        // movements list keeps no demo rows of its own.
+        return CatalogueFixture.ids().filter(id => !["users", "movements"].includes(id)).map(id => ({
                         "tag": id,
                         "id": id
                     }));

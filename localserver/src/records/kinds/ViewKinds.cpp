@@ -108,6 +108,20 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
                 "Driver" } });
     views.push_back(std::move(driverCharges));
 
+    // Every staff user's one-time charges in one list: the charges each user
+    // keeps (the user page writes them under the user), with the user and
+    // the expense account each books to. A staff settlement's charges are
+    // these by their user.
+    views.push_back(ownedView(kinds, "charges", "user-charges", "users",
+        { { "userId", FieldType::Integer, "{ownerId}", "User" },
+            { "userName", FieldType::Text,
+                "SELECT u.\"name\" FROM \"rec_users\" u WHERE u.id = {ownerId} AND u.tenant_id = {tenant_id}",
+                "User" },
+            { "expenseAccount", FieldType::Text,
+                "COALESCE((SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+                "{tenant_id}), NULLIF({expenseAccountName}, ''))",
+                "Expense account" } }));
+
     // Every order's movements in one list (their order's number, status and
     // company come with the movements themselves).
     views.push_back(ownedView(kinds, "movements", "movements", "orders", {}));
