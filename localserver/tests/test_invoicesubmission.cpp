@@ -101,5 +101,26 @@ TEST_F(InvoiceSubmission, ScheduledSubmissionWaitsInAJob)
     EXPECT_TRUE(stored.json["emailSentDate"].is_null());
 }
 
+// A submission held for later is withdrawn through its job's path: the job
+// is Canceled, its order no longer scheduled, and it cannot be withdrawn twice.
+TEST_F(InvoiceSubmission, ScheduledSubmissionIsWithdrawnThroughItsJob)
+{
+    const std::int64_t brokerage = company("Northwind Brokerage");
+    const std::int64_t id = order(brokerage, "Direct");
+    const Reply accepted = send("POST", "orders-accounting/factoring",
+        { { "companyId", brokerage }, { "orderIds", { std::to_string(id) } }, { "billingType", "Direct" },
+            { "scheduledDate", "2099-01-01T08:00:00Z" } });
+    ASSERT_EQ(accepted.status, 202) << accepted.body;
+    const std::string job = accepted.json["jobId"].get<std::string>();
+    const Reply withdrawn = send("DELETE", "jobs/scheduled-jobs/" + job);
+    EXPECT_EQ(withdrawn.status, 204) << withdrawn.body;
+    EXPECT_EQ(get("scheduled-jobs/" + job).json["status"], "Canceled");
+    const Reply stored = get("orders/" + std::to_string(id));
+    EXPECT_TRUE(stored.json["scheduledJobID"].is_null()) << stored.body;
+    EXPECT_TRUE(stored.json["scheduledDate"].is_null()) << stored.body;
+    EXPECT_EQ(send("DELETE", "jobs/scheduled-jobs/" + job).status, 404);
+    EXPECT_EQ(send("DELETE", "jobs/scheduled-jobs/x1").status, 404);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -103,6 +103,7 @@ private:
     void createFactoringBillingProvider(uint companyId);
     void initProvider(IBillingProvider *provider);
     void batchFinished(const HttpResult &result);
+    void withdrawScheduledJobs();
     void sortOutUnmatchedDebtors();
     void setProgress(double progress);
     bool sendsLater() const;
@@ -128,6 +129,9 @@ private:
     QPointer<HttpRequest> m_factoringRequest;
     QPointer<HttpRequest> m_directRequest;
     QPointer<HttpRequest> m_lookupRequest;
+    // The service's jobs ("jobs/<queue>/<id>") that hold this run's batches
+    // for a later send, so that Cancel withdraws them.
+    QStringList m_scheduledJobs;
     int m_factoringProviderType = 0;
     HttpParams m_extraParams;
 };

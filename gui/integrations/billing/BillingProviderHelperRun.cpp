@@ -9,6 +9,10 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
+#include <QJsonObject>
+
+#include <utility>
+
 // One run: the factoring batch, then the direct batch (or the local folder),
 // then the TAFS choice when TAFS did not match some debtors.
 
@@ -46,6 +50,7 @@ void BillingProviderHelper::process(
     const QStringList &directOrders, const QStringList &factoringOrders, const QString &localDirectory)
 {
     m_errorList.clear();
+    m_scheduledJobs.clear();
     if (m_ordersToSuspendModel) {
         delete m_ordersToSuspendModel;
         m_ordersToSuspendModel = nullptr;
@@ -157,8 +162,17 @@ HttpRequest *BillingProviderHelper::prepareAndSentToFactoring(
 
 void BillingProviderHelper::batchFinished(const HttpResult &result)
 {
-    if (!result.isSuccess())
+    if (!result.isSuccess()) {
         m_errorList.append(result.errorText);
+    } else if (sendsLater()) {
+        // A batch for later is a job the service holds until its time.
+        const QJsonObject job = result.document.object();
+        const QString id = job.value(QLatin1String("jobId")).toVariant().toString();
+        const QString queue = job.value(QLatin1String("queueName")).toVariant().toString();
+        if (!id.isEmpty() && !queue.isEmpty())
+            m_scheduledJobs.append(QStringLiteral("jobs/%1/%2").arg(
+                HttpRequest::percentEncoded(queue), HttpRequest::percentEncoded(id)));
+    }
     submitProcess({});
 }
 
@@ -225,13 +239,31 @@ void BillingProviderHelper::suspendOrders()
 void BillingProviderHelper::cancel()
 {
     m_canceled = true;
-    // A submission for later is the service's scheduled job once accepted:
-    // it changes on the scheduled job page only, so the run just stops.
-    if (!sendsLater()) {
-        for (HttpRequest *request : { m_factoringRequest.data(), m_directRequest.data() })
-            if (request && request->isInProgress())
-                request->cancelJob(true);
-    }
+    // A batch still being submitted is cancelled once the service names its
+    // job, whether it was to go out now or later.
+    for (HttpRequest *request : { m_factoringRequest.data(), m_directRequest.data() })
+        if (request && request->isInProgress())
+            request->cancelJob(true);
+    // A batch the service already holds for later is withdrawn too: a
+    // cancelled run leaves nothing to go out at its time.
+    withdrawScheduledJobs();
     if (m_downloadingFiles)
         m_localDirectoryProvider->cancel();
+}
+
+void BillingProviderHelper::withdrawScheduledJobs()
+{
+    const QStringList jobs = std::exchange(m_scheduledJobs, {});
+    for (const QString &job : jobs) {
+        // Not a child: the request deletes itself once it has reported.
+        auto *request = new HttpRequest;
+        request->setAutoDelete(true);
+        connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+            if (!result.isSuccess())
+                Q_EMIT error(tr("The orders scheduled to be sent later could not be withdrawn (%1): they "
+                                "are still on the Scheduled Jobs page.")
+                                 .arg(result.errorText));
+        });
+        request->deleteResource(job);
+    }
 }

@@ -572,6 +572,11 @@ Server::Server(const ServerOptions &options)
         [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
             stream.serve(session, req, res);
         });
+    // A submission held for later is withdrawn through its job's path.
+    m->jobRoutes.cancelQueueWith(InvoiceSubmissionRoutes::scheduledQueue,
+        [&submissions = m->invoiceSubmissions](const std::string &tenantId, const std::string &id) {
+            return submissions.cancelScheduled(tenantId, id);
+        });
     m->jobRoutes.registerOn(m->api);
     m->smartReports.registerOn(m->api);
     m->reports.registerOn(m->api);

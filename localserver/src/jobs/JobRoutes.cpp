@@ -37,7 +37,11 @@ void JobRoutes::registerOn(Api &api)
         });
     api.del("jobs/([^/]+)/([^/]+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            if (!m_jobs.cancel(session.tenantId, req.matches[1], req.matches[2]))
+            const auto other = m_cancellers.find(req.matches[1]);
+            const bool cancelled = other != m_cancellers.end()
+                ? other->second(session.tenantId, req.matches[2])
+                : m_jobs.cancel(session.tenantId, req.matches[1], req.matches[2]);
+            if (!cancelled)
                 throw HttpError::notFound("No such job.");
             res.status = 204;
         });

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace localserver {
@@ -377,6 +378,34 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
             { "params", submission.params }, { "orders", sent } });
     }
     return refused;
+}
+
+bool InvoiceSubmissionRoutes::cancelScheduled(const std::string &tenantId, const std::string &id)
+{
+    std::int64_t jobId = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), jobId);
+    if (error != std::errc() || end != id.data() + id.size() || jobId <= 0 || tenantId.empty())
+        return false;
+    // Not while the due jobs are being sent.
+    std::lock_guard running(m_dueJobs);
+    const ListScope jobs = scope("scheduled-jobs", tenantId);
+    const ListScope orders = scope("orders", tenantId);
+    const auto company = m_companies.of(tenantId);
+    const auto job = m_store.read(jobs, jobId, company.list());
+    if (!job || textOf(*job, "status") != "Scheduled" || textOf(*job, "action") != "InvoicingFactoring")
+        return false;
+    const std::vector<std::int64_t> ids
+        = invoiceSubmissionIdsOf(job->value("jobParams", nlohmann::json::object()).value("ids", nlohmann::json()))
+              .value_or(std::vector<std::int64_t>());
+    m_store.transaction([&] {
+        for (const std::int64_t order : ids)
+            if (auto stored = m_store.read(orders, order, company.list());
+                stored && idOf(*stored, "scheduledJobID") == jobId)
+                m_store.update(orders, order, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
+                    company.list(), nullptr);
+        m_store.update(jobs, jobId, { { "status", "Canceled" } }, company.list(), nullptr);
+    });
+    return true;
 }
 
 void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)

@@ -39,6 +39,8 @@ class OrderRoutes;
 //        202 at once and a "scheduled-jobs" record (Invoicing,
 //        InvoicingFactoring) holds the submission until the clock passes its
 //        time; its orders get "scheduledJobID" and "scheduledDate".
+//        DELETE jobs/scheduled-jobs/<jobId> withdraws it (Canceled, its
+//        orders no longer scheduled) while it has not run.
 // With test hooks, GET /test/invoice-submissions lists what was sent (each
 // batch with its orders' files and its parameters); DELETE clears it.
 class InvoiceSubmissionRoutes
@@ -59,6 +61,10 @@ public:
 
     RecordRoutes::Extension extension();
     void registerHooksOn(httplib::Server &server);
+    // Withdraws a submission held for later (the job "scheduled-jobs/<id>"
+    // its answer named): the job is Canceled and its orders are no longer
+    // scheduled. False when the company holds no such job still to run.
+    bool cancelScheduled(const std::string &tenantId, const std::string &id);
 
     // What one batch asks for, checked.
     struct Submission

@@ -345,6 +345,44 @@ private Q_SLOTS:
         QVERIFY(submissions().isEmpty());
     }
 
+    // Cancel during a submission for later: the batch the service already
+    // holds and the one being submitted are both withdrawn, and the orders
+    // are no longer scheduled.
+    void cancelWithdrawsWhatWasScheduled()
+    {
+        auto helper = helperFor(freightLines);
+        QVERIFY(helper);
+        const QString factoring = addBillable(freightLines, "Factoring", greatLakes);
+        const QString direct = addBillable(freightLines, "Direct", greatLakes);
+        helper->scheduledSendModel()->setSendTime(ScheduleSendModel::Tomorrow);
+        QSignalSpy finished(helper.get(), &BillingProviderHelper::finished);
+        QSignalSpy errors(helper.get(), &BillingProviderHelper::error);
+        // Each batch waits a moment at the service: Cancel comes once the
+        // factoring batch is scheduled, while the direct one is on its way.
+        server().armDelay("orders-accounting/factoring", 1500, 2);
+        helper->process({ direct }, { factoring });
+        const auto scheduledJob = [&](const QString &order) {
+            return server().record(tenant(), "orders", order.toLongLong()).value("scheduledJobID").toLongLong();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(scheduledJob(factoring) > 0, 10000);
+        const qint64 factoringJob = scheduledJob(factoring);
+        QVERIFY(finished.isEmpty());
+        helper->cancel();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(server().requestCount("jobs/scheduled-jobs/*", "DELETE") == 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server().record(tenant(), "scheduled-jobs", factoringJob).value("status").toString(),
+            QStringLiteral("Canceled"), 10000);
+        QCOMPARE(scheduledJob(factoring), 0);
+        QCOMPARE(scheduledJob(direct), 0);
+        for (const QVariant &entry : server().requestLog("jobs/scheduled-jobs/*"))
+            QCOMPARE(entry.toMap().value("status").toInt(), 204);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(posted().size(), 2);
+        QVERIFY(submissions().isEmpty());
+    }
+
     // Last: it moves the service's clock.
     void aScheduledRunGoesOutAtItsTime()
     {
