@@ -269,6 +269,15 @@ TEST_F(QuickBooks, WritesOfTheStandIn)
     EXPECT_EQ(code(qbo("POST", realm, "customer?operation=update", bearer,
                   { { "Id", "777" }, { "SyncToken", "0" } })),
         "610");
+    // Read back by its id: the record as last stored; an id it lacks 610.
+    const Reply read = qbo("GET", realm, "customer/" + id, bearer);
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(read.json["Customer"]["DisplayName"], "Fresh Customer 2");
+    EXPECT_EQ(read.json["Customer"]["SyncToken"], "1");
+    EXPECT_EQ(qbo("GET", realm, "vendor/9", bearer).json["Vendor"]["DisplayName"], "Shared Name");
+    EXPECT_EQ(code(qbo("GET", realm, "customer/777", bearer)), "610");
+    EXPECT_EQ(code(qbo("GET", realm, "vendor/" + id, bearer)), "610");
+    EXPECT_EQ(qbo("GET", realm, "customer/" + id, "not-the-token").status, 401);
 }
 
 TEST_F(QuickBooks, InvoiceRowsOfTheDemo)

@@ -460,6 +460,19 @@ void QboStandIn::serve(const httplib::Request &req, httplib::Response &res, bool
             return;
         }
         const std::string entity = entityOf(resource);
+        // A record read back by its id, as it was last stored.
+        if (!entity.empty() && req.method == "GET" && req.matches.size() > 3) {
+            const nlohmann::json *stored = nullptr;
+            if (const auto list = realm->entities.find(entity); list != realm->entities.end())
+                if (const auto at = list->second.find(qboStandInIdOf(req.matches[3])); at != list->second.end())
+                    stored = &at->second;
+            if (!stored)
+                throw QboFault { "610", "Object Not Found",
+                    "Object Not Found : Something you're trying to use has been made inactive. Check the "
+                    "fields with accounts, customers, items, vendors or employees." };
+            sendJson(res, 200, { { entity, *stored }, { "time", now() } });
+            return;
+        }
         if (entity.empty() || req.method != "POST") {
             sendJson(res, 404, { { "message", "Unknown resource " + resource } });
             return;
@@ -483,6 +496,7 @@ void QboStandIn::registerOn(httplib::Server &server)
             serve(req, res, sandbox);
         };
         server.Get(base + "/v3/company/([^/]+)/([a-z]+)", handler);
+        server.Get(base + "/v3/company/([^/]+)/([a-z]+)/([0-9]+)", handler);
         server.Post(base + "/v3/company/([^/]+)/([a-z]+)", handler);
     }
 }

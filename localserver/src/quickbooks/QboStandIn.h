@@ -22,6 +22,8 @@ class Clock;
 // shaped as QuickBooks' public documentation shows it:
 //   POST /qbo[-sandbox]/v3/company/<realm>/<entity>[?operation=update]
 //        {"Customer": {..., "Id", "SyncToken"}, "time"}
+//   GET  /qbo[-sandbox]/v3/company/<realm>/<entity>/<id>
+//        {"Customer": {...}, "time"}: the record as last stored (610 for none)
 //   GET  /qbo[-sandbox]/v3/company/<realm>/query?query=<statement>
 //        {"QueryResponse": {"Customer": [...], "startPosition", "maxResults"}, "time"}
 // for the entities Customer, Vendor, Employee, Account, Term, Invoice, Bill,
