@@ -21,8 +21,9 @@ bool known(PreferencesModel::ConfigFile type)
 
 QString PreferencesModel::getConfigImageEndpoint(ConfigFile type) const
 {
-    // Without a chosen company there is no picture to ask for.
-    if (!known(type) || m_accountingInvoicingCompany == 0)
+    // Company 0 too: an upload or a delete without a chosen company goes to
+    // the service, whose refusal the page then shows.
+    if (!known(type))
         return QString();
     return QStringLiteral("companies/%1/config-files/%2")
         .arg(m_accountingInvoicingCompany)

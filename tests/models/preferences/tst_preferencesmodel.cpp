@@ -763,17 +763,24 @@ private Q_SLOTS:
         QCOMPARE(model.invoiceCompanyLogo(), QString());
     }
 
-    void noCompanyNoImageRequests()
+    // Without a chosen company nothing is fetched; choosing or deleting a
+    // picture is not silently dropped: the service's refusal is shown.
+    void noCompanySaysWhyNoImageIsKept()
     {
         PreferencesModel model;
         QSignalSpy errors(&model, &EditModel::error);
-        QCOMPARE(model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo), QString());
+        QCOMPARE(model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo),
+            QStringLiteral("companies/0/config-files/company-logo"));
         model.fillCurrentAccountingValues();
+        QVERIFY(server().requestLog(QStringLiteral("companies/*")).isEmpty());
         model.deleteConfigImage(PreferencesModel::ConfigFile::InvoiceDirectImage);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("No company 0."));
         QTemporaryDir dir;
         model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, pngFile(dir, "a.png", 100));
-        QVERIFY(server().requestLog(QStringLiteral("companies/*")).isEmpty());
-        QCOMPARE(errors.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 10000);
+        QCOMPARE(errors.last().at(0).toString(), QStringLiteral("No company 0."));
+        QCOMPARE(model.invoiceCompanyLogo(), QString());
     }
 
     void unopenableImageFile()
