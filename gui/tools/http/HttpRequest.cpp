@@ -121,11 +121,11 @@ HttpRequest::Sender HttpRequest::mediaSender(bool useCache)
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                 cached ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferCache);
         } else {
-            // The service's answer, never a copy kept from before, and none
-            // kept: with a copy in the cache, Qt may hand it out in place of
-            // the service's error.
+            // The service's answer, never a copy kept from before (Qt's own
+            // rule may hand out a copy it deems fresh in place of the
+            // service's newer file or its error); the answer is kept as any
+            // other, so a later cached read gets it and not the older copy.
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-            request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         }
         QNetworkReply *mediaReply = manager()->getMediaManager()->get(request);
         mediaReply->setProperty("getMedia", true);

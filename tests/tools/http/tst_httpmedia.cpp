@@ -88,6 +88,23 @@ private Q_SLOTS:
         QCOMPARE(downloads(QStringLiteral("drivers/7/photo")), 1);
     }
 
+    // A download that does not use the cache asks the service even with a
+    // copy kept, and keeps the service's answer in place of the old copy.
+    void uncachedDownloadAsksTheServiceAndKeepsItsAnswer()
+    {
+        const QString path = QStringLiteral("drivers/8/photo");
+        armFile(*server, path, "JPEG-OLD");
+        QCOMPARE(download(path).file.content, QByteArray("JPEG-OLD"));
+        armFile(*server, path, "JPEG-NEW");
+        HttpResult result = download(path, false);
+        QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
+        QCOMPARE(result.file.content, QByteArray("JPEG-NEW"));
+        QCOMPARE(downloads(path), 2);
+        result = download(path);
+        QCOMPARE(result.file.content, QByteArray("JPEG-NEW"));
+        QCOMPARE(downloads(path), 2);
+    }
+
     void replacedFilesAndPhotosLeaveTheCache_data()
     {
         QTest::addColumn<int>("code");
