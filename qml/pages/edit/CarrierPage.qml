@@ -30,16 +30,15 @@ EditPage {
     signal popupOpened(bool opened, int newWidth, int newHeight)
 
     // Starts the e-mail of a settlement: an empty composer addressed to the
-    // carrier, with the settlement's PDF and files attached once known.
+    // carrier, with the settlement's PDF and files attached once known. The
+    // composer is made in the background: a sending asked for before it is
+    // there waits for it.
     function mailSettlement(settlementId, row) {
         mailedSettlement = settlementId;
-        const composer = emailLoader.item;
-        if (composer) {
-            composer.clearAll();
-            composer.companyId = page.editModel.settlementsModel.invoicingCompanyId(row);
-            composer.subject = "Settlement: " + settlementId;
-        }
-        page.editModel.sendSettlement(settlementId);
+        priv.pendingCompanyId = page.editModel.settlementsModel.invoicingCompanyId(row);
+        priv.sendPending = true;
+        if (emailLoader.item)
+            priv.startSending();
         emailPopup.open();
     }
     function settlementName() {
@@ -190,6 +189,25 @@ EditPage {
             // qmllint enable unqualified
         }
     }
+    QtObject {
+        id: priv
+
+        // The invoicing company of the settlement to send.
+        property var pendingCompanyId: 0
+        // A sending waits for the composer.
+        property bool sendPending: false
+
+        function startSending() {
+            const composer = emailLoader.item;
+            if (!sendPending || !composer)
+                return;
+            sendPending = false;
+            composer.clearAll();
+            composer.companyId = pendingCompanyId;
+            composer.subject = "Settlement: " + page.mailedSettlement;
+            page.editModel.sendSettlement(page.mailedSettlement);
+        }
+    }
     Popup {
         id: emailPopup
         focus: true
@@ -219,6 +237,7 @@ EditPage {
                 composer["subject"] = qsTr("Settlement");
                 composer["waitForFile"] = Qt.binding(() => page.editModel.waitForFile === true);
                 composer["emailSent"].connect(() => page.editModel.updateEmailSentDate(page.mailedSettlement));
+                priv.startSending();
             }
         }
     }

@@ -189,6 +189,40 @@ TestCase {
             tryVerify(() => !popup.visible);
         }
     }
+    // "Send via Email" pressed while the tab's composer is still being made
+    // (as right after the window opens): the composer opens on the
+    // driver's address, the settlement's company and its PDF.
+    function test_emailBeforeTheComposerIsMade() {
+        const window = open(driver("Lopez"));
+        const tab = openTab(window, "Settlements", "settlements");
+        // The composer made anew, in the background, as with a new window.
+        const loader = findChild(tab.sendEmailPopup.contentItem, "emailLoader");
+        verify(loader !== null);
+        loader.active = false;
+        loader.active = true;
+        compare(tab.emailPage, null, "the composer is still being made");
+        let driverRow = -1;
+        for (let row = 0; row < tab.tableModel.rowCount(); ++row) {
+            if (tab.tableModel.vendorId(row) === 0)
+                driverRow = row;
+        }
+        verify(driverRow >= 0, "a settlement paid to the driver");
+        select(tab, driverRow);
+        const mailed = tab.selectedId;
+        verify(tab.sendButton.visible && tab.sendButton.enabled);
+        tab.sendButton.clicked();
+        tryVerify(() => tab.sendEmailPopup.opened, 5000);
+        tryVerify(() => tab.emailPage !== null, 10000);
+        const composer = tab.emailPage;
+        const files = composer.contactsModel.attachmentsModel();
+        tryVerify(() => files.rowCount() === 1, 10000, "the settlement's PDF");
+        compare(files.data(files.index(0, 0), 257), "Settlement_" + mailed + ".pdf");
+        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the driver's address");
+        compare(composer.contactsModel.data(composer.contactsModel.index(0, 0), 258), "maria.lopez@example.com");
+        compare(String(composer.companyId), String(tab.tableModel.invoicingCompanyId(driverRow)));
+        compare(composer.subject, "Settlement: " + mailed);
+        tab.sendEmailPopup.close();
+    }
     function test_settlements() {
         const id = driver("Lopez");
         const window = open(id);

@@ -177,6 +177,32 @@ PartnersTestCase {
         verify(column >= 0);
         tryVerify(() => tab.table.columnTextById(column, id) !== "", 10000);
     }
+    // "Send via Email" pressed while the composer is still being made (as
+    // right after the window opens): the composer opens on the carrier's
+    // address, the settlement's company and its PDF.
+    function test_sendBeforeTheComposerIsMade() {
+        if (!EditFactory.hasWindowPage("messengers/sms/SendEmailPage"))
+            skip("no e-mail composer");
+        const tab = settlements();
+        const id = tab.selectedId;
+        const page = window.page.item;
+        const model = window.page.editModel;
+        page.emailLoader.active = false;
+        page.emailLoader.active = true;
+        compare(page.emailLoader.item, null, "the composer is still being made");
+        press(tab.emailButton);
+        tryVerify(() => page.emailPopup.opened, 5000);
+        tryVerify(() => page.emailLoader.item !== null, 10000);
+        const composer = page.emailLoader.item;
+        const files = composer.contactsModel.attachmentsModel();
+        tryVerify(() => files.rowCount() >= 1, 10000, "the settlement's PDF");
+        compare(files.data(files.index(0, 0), 257), "Settlement_" + id + ".pdf");
+        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the carrier's address");
+        compare(composer.contactsModel.data(composer.contactsModel.index(0, 0), 258), model.email);
+        compare(String(composer.companyId), String(model.settlementsModel.invoicingCompanyId(tab.selectedRow())));
+        compare(composer.subject, "Settlement: " + id);
+        page.emailPopup.close();
+    }
     function test_settlementNameIsOneFileName() {
         const tab = settlements();
         window.page.item.general.nameField.text = "Red/River";

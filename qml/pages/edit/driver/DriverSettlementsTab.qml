@@ -35,16 +35,16 @@ DriverRecordTab {
             name += "_" + table.columnTextById(column, id).split(" ")[0].replace(/\//g, "-");
         return FileHelper.safeFileName(name + ".pdf", id);
     }
+    // The composer is made in the background: a sending asked for before
+    // it is there waits for it, so the recipient and the PDF reach it.
     function sendByEmail() {
-        const page = emailLoader.item;
-        const id = selectedId;
         const row = table.currentRow;
-        emailSettlementId = id;
-        if (page) {
-            page.clearAll();
-            page.companyId = editModel.settlementsModel.invoicingCompanyId(row);
-        }
-        editModel.sendSettlement(id, editModel.settlementsModel.vendorId(row));
+        emailSettlementId = selectedId;
+        d.pendingCompanyId = editModel.settlementsModel.invoicingCompanyId(row);
+        d.pendingVendorId = editModel.settlementsModel.vendorId(row);
+        d.sendPending = true;
+        if (emailPage)
+            d.startSending();
         sendEmailPopup.open();
     }
 
@@ -91,6 +91,25 @@ DriverRecordTab {
         }
     ]
 
+    QtObject {
+        id: d
+
+        // The invoicing company and the vendor paid of the settlement to send.
+        property var pendingCompanyId: 0
+        property var pendingVendorId: 0
+        // A sending waits for the composer.
+        property bool sendPending: false
+
+        function startSending() {
+            if (!sendPending || !root.emailPage)
+                return;
+            sendPending = false;
+            root.emailPage.clearAll();
+            root.emailPage.companyId = pendingCompanyId;
+            root.editModel.sendSettlement(root.emailSettlementId, pendingVendorId);
+        }
+    }
+
     Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
     onRemove: itemId => root.editModel.deleteSettlement(itemId)
 
@@ -126,6 +145,7 @@ DriverRecordTab {
             id: emailLoader
             active: root.emailPageAvailable
             anchors.centerIn: parent
+            objectName: "emailLoader"
             asynchronous: true
             height: 550
             source: active ? root.emailPageUrl : ""
@@ -135,6 +155,7 @@ DriverRecordTab {
                 item.subject = Qt.binding(() => qsTr("Settlement: ") + root.emailSettlementId);
                 item.emailType = EmailConfigType.Settlements;
                 item.waitForFile = Qt.binding(() => root.editModel.waitForFile === true);
+                d.startSending();
             }
         }
         Connections {
