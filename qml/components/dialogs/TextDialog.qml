@@ -3,10 +3,10 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 
-// Asks for one line of text. OK is offered, and Return accepts, only while
-// accepting hands a text over: acceptable input that is not empty, unless
-// allowEmpty. Opening clears the field, so a caller pre-fills the text
-// right after open().
+// Asks for one line of text. OK is offered, and Return accepts, while the
+// input is acceptable; accepting hands the text over when it is not empty,
+// or with allowEmpty. Opening clears the field, so a caller pre-fills the
+// text right after open().
 T.Dialog {
     id: root
 
@@ -25,7 +25,7 @@ T.Dialog {
     height: 150
     modal: true
     parent: T.Overlay.overlay
-    standardButtons: readOnly ? T.Dialog.Close : deliverable ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
+    standardButtons: readOnly ? T.Dialog.Close : field.acceptableInput ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
     title: qsTr("Input text...")
     width: 300
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -51,7 +51,7 @@ T.Dialog {
             objectName: "dialogText"
 
             onAccepted: {
-                if (root.deliverable)
+                if (!root.readOnly && acceptableInput)
                     root.accept();
             }
         }

@@ -266,9 +266,9 @@ TestCase {
     }
     function test_textDialog_data() {
         return [{
-                "tag": "empty: no OK, nothing delivered",
+                "tag": "empty: OK closes, nothing delivered",
                 "properties": {},
-                "ok": false
+                "ok": true
             }, {
                 "tag": "empty with allowEmpty",
                 "properties": {
