@@ -124,19 +124,20 @@ Page {
                 }
                 ScanCaption {
                     text: qsTr("ID*")
-                    visible: scannerModel.table === scanToBox.currentText
+                    visible: idField.visible
                 }
-                TextField {
+                // The record of the chosen kind, found by its id.
+                SearchTextField {
+                    id: idField
                     Layout.fillWidth: true
+                    field: "id"
                     mandatory: true
                     objectName: "idField"
-                    visible: scannerModel.table === scanToBox.currentText
+                    table: scannerModel.table
+                    // Once the record kind is chosen.
+                    visible: scannerModel.table !== ""
 
-                    validator: IntValidator {
-                        bottom: 1
-                    }
-
-                    onTextChanged: scannerModel.id = acceptableInput ? Number(text) : 0
+                    onItemIdChanged: scannerModel.id = idField.helper.isValidItemId ? Number(itemId) : 0
                 }
                 ScanCaption {
                     objectName: "typeCaption"
@@ -226,11 +227,14 @@ Page {
                 anchors.bottomMargin: 5
                 anchors.left: parent.left
                 anchors.right: parent.right
-                visible: scansList.currentIndex >= 0
 
+                // Turning, while a page is shown; the progress of a scan
+                // shows below it whether or not a page is.
                 Row {
                     Layout.alignment: Qt.AlignHCenter
+                    objectName: "turnButtons"
                     spacing: 5
+                    visible: scansList.currentIndex >= 0
 
                     T.RoundButton {
                         T.ToolTip.delay: 2000
@@ -261,6 +265,7 @@ Page {
                 }
                 T.ProgressBar {
                     Layout.fillWidth: true
+                    objectName: "scanProgress"
                     from: 0
                     to: scannerModel.progressMaximum
                     value: scannerModel.progress

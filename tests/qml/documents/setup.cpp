@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -46,9 +47,17 @@ using namespace AttachmentFixtures;
 class FixtureScanSource : public ScanSource
 {
 public:
+    // Whether the item is shown while a page is being scanned; the item to
+    // look at, set by the test.
+    static inline QPointer<QQuickItem> watched;
+    static inline bool watchedShown = false;
+
     QStringList scanners() const override { return { QStringLiteral("Test scanner") }; }
     QList<QImage> scan(int, const Settings &settings, QString *) override
     {
+        // Bindings follow the model's progress at once: as they stand now.
+        if (watched)
+            watchedShown = watched->isVisible();
         QList<QImage> pages;
         for (int side = 0; side < (settings.bothSides ? 2 : 1); ++side) {
             QImage page(170, 220, QImage::Format_RGB32);
@@ -117,6 +126,14 @@ private:
     }
 
 public:
+    // Whether `item` shows while the test scanner scans (asked of the next
+    // scans, until the item is gone; the last answer until then).
+    Q_INVOKABLE void watchDuringScan(QQuickItem *item)
+    {
+        FixtureScanSource::watched = item;
+        FixtureScanSource::watchedShown = false;
+    }
+    Q_INVOKABLE bool shownDuringScan() const { return FixtureScanSource::watchedShown; }
     // Whether scanner models made from now on have the test scanner.
     Q_INVOKABLE void useTestScanner(bool use)
     {

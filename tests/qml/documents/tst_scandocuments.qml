@@ -70,6 +70,8 @@ TestCase {
         scan(page, 2);
         compare(page.scansList.currentIndex, 1);
         verify(page.mainView.width > 0);
+        // The list scrolls to the page, as the user scrolls to it.
+        page.scansList.positionViewAtIndex(1, ListView.Contain);
         const row = findChild(page.scansList, "scanPage_1");
         mouseClick(findChild(row, "removePage"));
         compare(page.scansList.count, 1);
@@ -113,6 +115,34 @@ TestCase {
         compare(files.length, 1);
         const stored = DocumentsFixture.fileBytes("orders/" + order + "/files/" + files[0].id + "/file");
         compare(DocumentsFixture.pdfPages(stored), 3);
+    }
+    // The first scan shows its progress, with no page chosen yet; the
+    // turning buttons wait for a page.
+    function test_firstScanShowsItsProgress() {
+        const page = makePage();
+        const progress = find(page, "scanProgress");
+        verify(!progress.visible);
+        DocumentsFixture.watchDuringScan(progress);
+        scan(page, 1);
+        verify(DocumentsFixture.shownDuringScan(), "the progress bar during the first scan");
+        verify(!progress.visible);
+        compare(find(page, "turnButtons").visible, page.scansList.currentIndex >= 0);
+    }
+    // "ID*" finds the record of the chosen kind by its id, as typed.
+    function test_idFindsTheRecord() {
+        const page = makePage();
+        const order = DocumentsFixture.newOrder();
+        verify(order !== "");
+        page.scannerModel.table = "orders";
+        const field = find(page, "idField");
+        verify(field.visible);
+        compare(field.helper.table, "orders");
+        mouseClick(field);
+        for (const character of order)
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+        tryCompare(page.scannerModel, "id", Number(order), 10000);
+        compare(field.itemId, order);
     }
     function test_turningWritesTheRotation() {
         const page = makePage();
