@@ -441,6 +441,7 @@ Item {
     MouseArea {
         acceptedButtons: Qt.RightButton
         anchors.bottom: body.bottom
+        objectName: "belowRowsArea"
         anchors.left: parent.left
         anchors.right: parent.right
         height: Math.max(0, root.height - (body.rows * root.rowsHeight + 5) - header.height - (searchView.visible ? searchView.height + 5 : 0) - (pager.visible ? pager.height + 5 : 0))

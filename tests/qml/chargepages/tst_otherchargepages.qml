@@ -70,6 +70,33 @@ ChargeTestCase {
                 "type": false
             }];
     }
+    // A company picked by hand empties the expense account on the truck,
+    // trailer and carrier charge pages and on the truck and driver recurring
+    // charge pages; the staff pages keep it.
+    function test_companyPickedByHand(data) {
+        const page = data.name === "truck_recurring_charges"
+            ? openPopup("trucks", idOf("trucks", "unitNumber", "101"), "recurringChargesPopup", "0")
+            : data.name === "driver_recurring_charges"
+            ? open(data.name, "0", model => model.driverId = idOf("drivers", "lastName", "Lopez"))
+            : data.name === "user_recurring_charges"
+            ? open(data.name, "0", model => model.userId = idOf("users", "name", "Grace Kim"))
+            : openNew(data.name);
+        pick(page.companyField, idOf("companies", "name", "Northwind Freight Lines"));
+        const account = idOf("accounts", "name", "Driver deductions");
+        page.editModel.accountId = account;
+        compare(page.accountField.itemId, account);
+        pick(page.companyField, idOf("companies", "name", "Northwind Brokerage"));
+        compare(page.editModel.accountId, data.kept ? account : "");
+        if (!data.kept)
+            tryCompare(page.accountField, "text", "");
+    }
+    function test_companyPickedByHand_data() {
+        return ["truck_charges", "trailer_charges", "carrier_charges", "truck_recurring_charges", "driver_recurring_charges", "user_charges", "user_recurring_charges"].map(name => ({
+                    "tag": name,
+                    "name": name,
+                    "kept": name.startsWith("user_")
+                }));
+    }
     function test_members(data) {
         const page = openNew(data.name);
         compare(page.vendorField !== undefined, data.vendor);

@@ -173,6 +173,51 @@ TestCase {
         tryVerify(() => rowOf(dialog.tableModel, free) < 0 && dialog.tableModel.rowCount() > 0, 10000);
         dialog.reject();
     }
+    // A settlements job offers the settlements of its company that no job
+    // holds; the one checked in the dialog joins the job.
+    function test_aSettlementsJobOffersFreeSettlements() {
+        const company = freightLines();
+        const settlement = fields => InvoicingFixture.addRecord("settlements", Object.assign({
+                        "date": "2026-01-05",
+                        "invoicingCompanyId": company,
+                        "companyName": "Northwind Freight Lines",
+                        "total": 100
+                    }, fields || {}));
+        const member = settlement();
+        const free = settlement();
+        const otherCompany = settlement({
+                "invoicingCompanyId": findRecord("companies", {
+                        "name": "Northwind Brokerage"
+                    })
+            });
+        const settlementsJob = ids => InvoicingFixture.addRecord("scheduled-jobs", {
+                "type": "Settlements",
+                "action": "SettlementsSending",
+                "status": "Scheduled",
+                "scheduledDate": new Date(Date.now() + 86400000).toISOString(),
+                "jobParams": {
+                    "ids": ids.map(Number),
+                    "companyId": company
+                }
+            });
+        const job = settlementsJob([member]);
+        // A settlement is held by the job that lists it.
+        const inOtherJob = settlement();
+        settlementsJob([inOtherJob]);
+        const page = open(job);
+        tryCompare(page.editModel.itemsTableModel, "count", 1, 10000);
+        mouseClick(page.addButton);
+        const dialog = page.addDialog;
+        tryVerify(() => dialog.opened && dialog.tableModel !== null, 10000);
+        tryVerify(() => rowOf(dialog.tableModel, free) >= 0, 10000);
+        for (const refused of [member, otherCompany, inOtherJob])
+            compare(rowOf(dialog.tableModel, refused), -1, String(refused));
+        dialog.tableModel.setChecked(rowOf(dialog.tableModel, free), true);
+        tryVerify(() => dialog.standardButton(T.Dialog.Ok) !== null, 10000);
+        dialog.accept();
+        tryCompare(page.editModel.itemsTableModel, "count", 2, 10000);
+        compare(tableIds(page), serverIds(job));
+    }
     function test_theScheduledDemoJobIsEditable() {
         const job = findRecord("scheduled-jobs", {
                 "type": "Invoicing",

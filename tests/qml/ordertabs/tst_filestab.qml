@@ -223,8 +223,27 @@ OrderTabsTestCase {
         tryCompare(tab.table, "count", 1, 10000);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.editModel.updateFileEnabled, 10000);
-        const item = findChild(tab.table.tableContextMenu, "updateDocumentItem");
-        verify(item === null || item.visible);
+        // A right click below the rows, as the user makes it, opens the
+        // table's menu with the tab's own entry shown, which opens its dialog.
+        const area = findChild(tab.table, "belowRowsArea");
+        verify(area && area.height > 0, "room below the rows");
+        mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
+        const menu = tab.table.tableContextMenu;
+        verify(menu !== null);
+        tryVerify(() => menu.opened, 5000);
+        let item = null;
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i).objectName === "updateDocumentItem")
+                item = menu.itemAt(i);
+        }
+        verify(item !== null);
+        verify(item.visible);
+        compare(item.text, "Update Document");
+        // The menu opens at the pointer, which the offscreen platform does
+        // not have: the entry is picked as the other menu tests pick one.
+        item.triggered();
+        tryVerify(() => tab.updateInvoiceDialog && tab.updateInvoiceDialog.opened, 10000);
+        tab.updateInvoiceDialog.close();
     }
 
     // On a read-only Void order Add and Delete stay for those who may edit orders.

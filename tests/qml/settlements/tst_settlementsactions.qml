@@ -454,24 +454,60 @@ TestCase {
         compare(TestServer.requestCount("orders/*/movements/*/update-driver-pay-method", "POST"), 0);
         verify(page.tables.driverPayMethodDialog.visible, "the dialog stays for a method");
     }
+    // The entry `text` of the menu a right click opens on the row of the
+    // table (row -1: below the rows), as the user makes it.
+    function menuEntry(table, row, text) {
+        let menu = null;
+        if (row >= 0) {
+            table.contentTable.forceLayout();
+            const cell = table.contentTable.itemAtCell(Qt.point(1, row));
+            verify(cell !== null, "the row's cell");
+            mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
+            menu = table.contextMenu;
+        } else {
+            const area = findChild(table, "belowRowsArea");
+            verify(area && area.height > 0, "room below the rows");
+            mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
+            menu = table.tableContextMenu;
+        }
+        verify(menu !== null);
+        tryVerify(() => menu.opened, 5000, "the menu opens");
+        let found = null;
+        for (let i = 0; i < menu.count; ++i) {
+            const entry = menu.itemAt(i);
+            if (entry && entry.visible && entry.text === text)
+                found = entry;
+        }
+        verify(found !== null, "no entry " + text);
+        menu.close();
+        return found;
+    }
+    function rowOfToll(tolls, id) {
+        for (let row = 0; row < tolls.rowCount(); ++row) {
+            if (String(tolls.rowId(row)) === id)
+                return row;
+        }
+        return -1;
+    }
     // The row menu marks a toll paid, which hides it; "Show Marked as Paid"
-    // brings it back, marked, and the row menu then offers to unmark it.
+    // (on a row, or below the rows when none is left) brings it back,
+    // marked, and the row menu then offers to unmark it. Each entry is
+    // picked from the menu a right click opened (the menu opens at the
+    // pointer, which the offscreen platform does not have: the entry is
+    // triggered as the other menu tests trigger one).
     function test_9_markPaidMenus() {
         listOf(0);
         const model = selectPayee("Maria Lopez");
         const table = page.tables.tTolls;
         const tolls = model.tollsModel;
         tryVerify(() => tolls.rowCount() > 0, 10000, "Maria's toll is listed");
+        mouseClick(findChild(page.tables, "tollsTab"));
+        tryVerify(() => table.visible && table.contentTable.rows > 0, 5000, "the tolls shown");
         const shown = tolls.rowCount();
         const id = String(tolls.rowId(0));
-        const markRow = table.contextMenuItems[0];
-        const showMarked = table.contextMenuItems[2];
-        table.selectedId = id;
-        compare(markRow.text, "Mark as Paid");
-        compare(showMarked.text, "Show Marked as Paid");
-        markRow.triggered();
+        menuEntry(table, 0, "Mark as Paid").triggered();
         tryVerify(() => tolls.rowCount() === shown - 1 && page.leftPanel.d.allowProcessing, 10000, "the paid toll is hidden");
-        showMarked.triggered();
+        menuEntry(table, tolls.rowCount() > 0 ? 0 : -1, "Show Marked as Paid").triggered();
         // With the past loads' tolls, paid with their weeks' settlements.
         const listed = () => {
             for (let row = 0; row < tolls.rowCount(); ++row) {
@@ -482,14 +518,9 @@ TestCase {
         };
         tryVerify(() => tolls.rowCount() > shown && listed(), 10000, "marked tolls show");
         verify(tolls.isHidden(Number(id)));
-        compare(showMarked.text, "Hide Marked as Paid");
-        // The right-click on the row, as the reload let go of the selection.
-        table.selectedId = id;
-        compare(markRow.text, "Mark as Unpaid");
-        markRow.triggered();
+        menuEntry(table, rowOfToll(tolls, id), "Mark as Unpaid").triggered();
         tryVerify(() => !tolls.isHidden(Number(id)) && page.leftPanel.d.allowProcessing, 10000, "unmarked again");
-        showMarked.triggered();
-        compare(showMarked.text, "Show Marked as Paid");
+        menuEntry(table, 0, "Hide Marked as Paid").triggered();
         tryCompare(tolls, "count", shown);
     }
     // Ending a run with a scheduled sending (Cancel, or OK when the window
