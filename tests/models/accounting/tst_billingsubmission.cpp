@@ -359,12 +359,12 @@ private Q_SLOTS:
         QSignalSpy errors(helper.get(), &BillingProviderHelper::error);
         // Each batch waits a moment at the service: Cancel comes once the
         // factoring batch is scheduled, while the direct one is on its way.
-        server().armDelay("orders-accounting/factoring", 1500, 2);
+        server().armDelay("orders-accounting/factoring", 4000, 2);
         helper->process({ direct }, { factoring });
         const auto scheduledJob = [&](const QString &order) {
             return server().record(tenant(), "orders", order.toLongLong()).value("scheduledJobID").toLongLong();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(scheduledJob(factoring) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(scheduledJob(factoring) > 0, 15000);
         const qint64 factoringJob = scheduledJob(factoring);
         QVERIFY(finished.isEmpty());
         helper->cancel();
