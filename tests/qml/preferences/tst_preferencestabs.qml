@@ -379,6 +379,71 @@ TestCase {
         compare(TestServer.requestCount("edi-providers/list", "GET"), 1);
         verify(page.ediLoader.item.providers.made && page.ediLoader.item.partnerships.made);
     }
+    // The EDI tab: Add opens a new provider in the pop-up, whose Cancel
+    // closes it and reads the providers again; Edit opens the selected one;
+    // a delete removes the record asked about and reads only its own list.
+    function test_ediTabAddEditDelete() {
+        const page = open();
+        const provider = PreferencesFixture.addRecord("edi-providers", {
+                "name": "Zz EDI provider",
+                "active": true,
+                "companyId": companyId("Northwind Freight Lines"),
+                "url": "https://edi.example.com/zz",
+                "apiKey": "zz-key"
+            });
+        const customer = PreferencesFixture.list("customers", ["id"])[0].id;
+        const partnership = PreferencesFixture.addRecord("edi-partnerships", {
+                "providerId": Number(provider),
+                "customerId": Number(customer),
+                "partnershipId": "ZZ-PARTNER",
+                "updateInterval": 15
+            });
+        activate(12);
+        const tab = page.ediLoader.item;
+        const rowIn = (box, id) => {
+            for (let i = 0; i < box.tableModel.rowCount(); ++i)
+                if (String(box.tableModel.rowId(i)) === id)
+                    return i;
+            return -1;
+        };
+        tryVerify(() => rowIn(tab.providers, provider) >= 0 && rowIn(tab.partnerships, partnership) >= 0, 10000);
+        const providers = tab.providers;
+        const partnerships = tab.partnerships;
+
+        TestServer.clearRequestLog();
+        findChild(providers, "addButton").clicked();
+        tryVerify(() => providers.popup.opened && providers.popup.page && providers.popup.page.editModel && !providers.popup.page.editModel.loading, 10000);
+        verify(providers.popup.page.editModel.isNew);
+        findChild(providers.popup.page, "cancelButton").clicked();
+        tryVerify(() => !providers.popup.opened, 5000);
+        tryVerify(() => TestServer.requestCount("edi-providers/list", "GET") === 1, 10000, "Cancel reads the providers again");
+
+        selectRow(providers, rowIn(providers, provider));
+        findChild(providers, "editButton").clicked();
+        tryVerify(() => providers.popup.opened && providers.popup.page && !providers.popup.page.editModel.loading, 10000);
+        compare(providers.popup.page.editModel.itemId, provider);
+        providers.popup.close();
+        tryVerify(() => !providers.popup.opened, 5000);
+
+        // Deleting the provider's partnership reads the partnerships only.
+        TestServer.clearRequestLog();
+        selectRow(partnerships, rowIn(partnerships, partnership));
+        findChild(partnerships, "deleteButton").clicked();
+        tryVerify(() => partnerships.deleteDialog.opened, 5000);
+        partnerships.deleteDialog.accept();
+        tryVerify(() => TestServer.requestCount("edi-partnerships/" + partnership, "DELETE") === 1, 10000);
+        tryVerify(() => rowIn(partnerships, partnership) < 0, 10000, "the partnership leaves its list");
+        compare(TestServer.requestCount("edi-providers/list", "GET"), 0);
+
+        TestServer.clearRequestLog();
+        selectRow(providers, rowIn(providers, provider));
+        findChild(providers, "deleteButton").clicked();
+        tryVerify(() => providers.deleteDialog.opened, 5000);
+        providers.deleteDialog.accept();
+        tryVerify(() => TestServer.requestCount("edi-providers/" + provider, "DELETE") === 1, 10000);
+        tryVerify(() => rowIn(providers, provider) < 0, 10000, "the provider leaves its list");
+        compare(TestServer.requestCount("edi-partnerships/list", "GET"), 0);
+    }
     function test_editAndDeleteNeedASelection() {
         const page = open();
         const tab = providerTab(page, 11, page.tollsLoader);
