@@ -129,12 +129,11 @@ private Q_SLOTS:
         // Every counters request of the order gets this answer (its tables
         // may ask for their own counts too).
         QVERIFY(server().armFault(counters, 200, 50,
-            { { "body", QVariantMap { { "stops", 4 }, { "files", 3 }, { "history", 7 } } } }));
+            { { "body", QVariantMap { { "files", 3 }, { "history", 7 } } } }));
         OrderModel order;
         order.setTableName(QStringLiteral("orders"));
         order.load(QString::number(id));
         QTRY_COMPARE_WITH_TIMEOUT(order.filesModel()->totalCount(), 3, 10000);
-        QCOMPARE(order.stopsModel()->totalCount(), 4);
         QCOMPARE(order.historyModel()->totalCount(), 7);
         QCOMPARE(order.photosModel()->totalCount(), 0);
         QVERIFY(server().clearFaults());

@@ -422,8 +422,11 @@ TestCase {
         findChild(providers, "editButton").clicked();
         tryVerify(() => providers.popup.opened && providers.popup.page && !providers.popup.page.editModel.loading, 10000);
         compare(providers.popup.page.editModel.itemId, provider);
+        TestServer.clearRequestLog();
         providers.popup.close();
         tryVerify(() => !providers.popup.opened, 5000);
+        // Closing reads the providers again: that read is over first.
+        tryVerify(() => TestServer.requestLog("edi-providers/list").some(entry => entry.status > 0), 10000);
 
         // Deleting the provider's partnership reads the partnerships only.
         TestServer.clearRequestLog();
