@@ -115,6 +115,7 @@ ApplicationWindow {
             loginPage.enabled = false;
             stackView.push(rootWindow.mainPageUrl);
             rootWindow.restoreWindowState();
+            phoneWarmUp.enabled = true;
         }
         function stateKey() {
             return "WindowOptions_" + userId() + "_generalWindow";
@@ -126,6 +127,20 @@ ApplicationWindow {
         function userId() {
             return Number(read(Rights, "userId"));
         }
+    }
+    // The phone-number service (its engine and library) is made once the
+    // signed-in window has drawn, not by the first record window with a
+    // phone in it.
+    Connections {
+        id: phoneWarmUp
+
+        function onFrameSwapped() {
+            phoneWarmUp.enabled = false;
+            PhoneNumbers.isValid("");
+        }
+
+        enabled: false
+        target: rootWindow
     }
     StackView {
         id: stackView

@@ -3,6 +3,7 @@
 #include "tools/validators/QPhoneNumberValidator.h"
 
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The native phone-number service over the library document: one engine
@@ -12,6 +13,27 @@ class TestPhoneNumberWrapper : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The library comes compiled with the program: its first use in a run
+    // with a cache folder of its own compiles no script (a library compiled
+    // at run time would be here, and the compiler would note the bundle's
+    // names used before their declaration).
+    void libraryComesCompiled()
+    {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        static QStringList notes;
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) {
+                if (message.contains(QLatin1String("is used before its declaration")))
+                    notes.append(message);
+            });
+        LibphonenumberWebkitWrapper *wrapper = LibphonenumberWebkitWrapper::instance();
+        qInstallMessageHandler(before);
+        QVERIFY(wrapper->document());
+        QCOMPARE(wrapper->formatInternational(QStringLiteral("2025550143")), QStringLiteral("+1 202 555 0143"));
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    }
+
     void oneWrapperForManyValidators()
     {
         LibphonenumberWebkitWrapper *wrapper = LibphonenumberWebkitWrapper::instance();
