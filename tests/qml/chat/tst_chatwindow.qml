@@ -301,6 +301,30 @@ TestCase {
         tryVerify(() => model.data(model.index(0, 0), 260) === "At the gate, door 12", 10000);
         tryVerify(() => TestServer.requestCount("chat/channels/" + channel + "/messages/" + id + "/read") > 0, 10000, "marked read");
     }
+    // A message Maria writes while the user reads older messages (the list
+    // scrolled up) stays unread, and is marked read once the list is
+    // scrolled back down to the newest end.
+    function test_9b_aMessageArrivingWhileReadingOlderOnesIsReadOnScrollingBack() {
+        openChannel("Maria Lopez");
+        const model = page.conversationModel;
+        const list = page.conversationPage.messagesList;
+        const channel = model.channelId;
+        // Enough messages that the list scrolls.
+        for (let i = 0; i < 12; ++i)
+            verify(ChatFixture.driverWrites(channel, 1, "Mile marker " + (100 + i)) > 0);
+        tryVerify(() => model.data(model.index(0, 0), 260) === "Mile marker 111", 10000);
+        list.positionViewAtEnd();
+        tryVerify(() => !list.atYEnd, 5000, "the older messages in view");
+        const id = ChatFixture.driverWrites(channel, 1, "Dock 4 is free now");
+        verify(id > 0);
+        tryVerify(() => model.data(model.index(0, 0), 260) === "Dock 4 is free now", 10000);
+        const read = "chat/channels/" + channel + "/messages/" + id + "/read";
+        verify(!list.atYEnd);
+        compare(TestServer.requestCount(read), 0, "not read while out of view");
+        list.positionViewAtBeginning();
+        tryVerify(() => list.atYEnd, 5000);
+        tryVerify(() => TestServer.requestCount(read) > 0, 10000, "read on scrolling back");
+    }
     // The message menu's Edit, on an own message only, puts its text into
     // the composer; Send saves it in place with the edited mark.
     function test_9_editThroughTheMessageMenu() {
