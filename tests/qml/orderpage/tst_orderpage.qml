@@ -311,6 +311,20 @@ TestCase {
         const field = findChild(page.general.shipperBox, "pickupPhoneField");
         verify(field.enabled);
     }
+    // The temperature range box shows each of its choices whole.
+    function test_temperatureRangeChoicesFit() {
+        const page = open("");
+        const box = findChild(page, "temperatureRangeField");
+        verify(box);
+        tryVerify(() => box.count > 1, 10000);
+        const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", testCase);
+        metrics.font = box.font;
+        const room = box.contentItem.width - box.contentItem.leftPadding - box.contentItem.rightPadding;
+        for (let row = 0; row < box.count; ++row) {
+            metrics.text = box.textAt(row);
+            verify(metrics.advanceWidth <= room, metrics.text + ": " + metrics.advanceWidth + " in " + room);
+        }
+    }
     function test_aTabOfANewOrderAsksToSaveFirst() {
         const page = open("");
         const model = page.editModel;

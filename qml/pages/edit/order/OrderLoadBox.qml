@@ -286,9 +286,12 @@ T.GroupBox {
             }
             ComboBox {
                 Layout.fillWidth: true
+                // Wide enough for its longest choice ("Continuous T").
+                Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 Layout.preferredWidth: 80
                 bindingProperty: "temperatureRange"
                 bindingTarget: root.editModel
+                implicitContentWidthPolicy: T.ComboBox.WidestText
                 mandatory: root.editModel.fieldsModel.isRequired("Temperature")
                 model: root.editModel.temperatureRangeModel
                 objectName: "temperatureRangeField"
