@@ -202,7 +202,7 @@ EditPage {
             if (!sendPending || !composer)
                 return;
             sendPending = false;
-            composer.clearAll();
+            page.tellComposer("clearAll", []);
             composer.companyId = pendingCompanyId;
             composer.subject = "Settlement: " + page.mailedSettlement;
             page.editModel.sendSettlement(page.mailedSettlement);

@@ -14,7 +14,7 @@ DriverRecordTab {
     readonly property alias downloadButton: downloadButton
     required property var editModel
     // The e-mail composer, once made (it is loaded with the page).
-    readonly property alias emailPage: emailLoader.item
+    readonly property var emailPage: emailLoader.item
     // The e-mail composer is a page of its own; without it nothing is sent.
     readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
     readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
