@@ -319,7 +319,10 @@ TestCase {
         tryVerify(() => box.count > 1, 10000);
         const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", testCase);
         metrics.font = box.font;
-        const room = box.contentItem.width - box.contentItem.leftPadding - box.contentItem.rightPadding;
+        // The box takes its width when the page's layout runs, a frame or two after it opens.
+        const roomOf = () => box.contentItem.width - box.contentItem.leftPadding - box.contentItem.rightPadding;
+        tryVerify(() => roomOf() > 0, 10000);
+        const room = roomOf();
         for (let row = 0; row < box.count; ++row) {
             metrics.text = box.textAt(row);
             verify(metrics.advanceWidth <= room, metrics.text + ": " + metrics.advanceWidth + " in " + room);
