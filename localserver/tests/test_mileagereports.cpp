@@ -260,6 +260,51 @@ TEST_F(MileageReports, MileageTaxOfOneState)
     }
 }
 
+// One period's miles and gallons are the same figures in the mileage, trucks
+// and drivers reports: the demo's dispatched loads NW-1001 onward cross Lake
+// Michigan (miles the state outlines do not hold) and store their miles by
+// state to the tenth, and trucks 101-103 also buy reefer fuel.
+TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
+{
+    const Reply drivers = get("drivers/short-list", { { "report", "drivers" } });
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    const std::pair<int, int> periods[] = { { 15, 0 }, { 45, -5 } }; // the reports' first period; around the demo's loads
+    for (const auto &[first, last] : periods) {
+        const std::string from = daysAgo(first), to = daysAgo(last);
+        SCOPED_TRACE(from + " - " + to);
+        httplib::Params trucks { { "dateFrom", from }, { "dateTo", to }, { "byDelivery", "true" } };
+        for (const auto &[name, id] : unit)
+            trucks.emplace("ids", id);
+        const nlohmann::json mileage = run("mileage", trucks);
+        trucks.emplace("byTruck", "true");
+        const nlohmann::json truck = run("truck", trucks);
+        httplib::Params people { { "dateFrom", from }, { "dateTo", to }, { "byDelivery", "true" }, { "byOrder", "true" } };
+        for (const auto &row : drivers.json)
+            people.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+        const nlohmann::json driver = run("driver", people);
+        ASSERT_TRUE(mileage.is_object() && truck.is_object() && driver.is_object())
+            << mileage.dump() << truck.dump() << driver.dump();
+
+        const nlohmann::json &total = truck["totalReport"];
+        ASSERT_GT(total["miles"].get<double>(), 1000);
+        EXPECT_NEAR(mileage["milesDrivenTotal"].get<double>(), total["miles"].get<double>(), 0.0015);
+        EXPECT_NEAR(mileage["loadedMilesTotal"].get<double>(), total["loadedMiles"].get<double>(), 0.0015);
+        EXPECT_NEAR(mileage["emptyMilesTotal"].get<double>(), total["emptyMiles"].get<double>(), 0.0015);
+        EXPECT_NEAR(driver["totalReport"]["distance"].get<double>(), total["miles"].get<double>(), 0.0015);
+        ASSERT_GT(total["fuelGallons"].get<double>(), 0);
+        EXPECT_NEAR(mileage["gallonsTotal"].get<double>(), total["fuelGallons"].get<double>(), 0.0015);
+        EXPECT_NEAR(mileage["mpgAverage"].get<double>(), total["milePerGallon"].get<double>(), 0.006);
+
+        // Truck by truck as well: the rows of its states add up to its miles.
+        std::map<std::string, double> statesMiles;
+        for (const auto &row : mileage["data"])
+            statesMiles[row["truckUnitNumber"].get<std::string>()] += row["totalMiles"].get<double>();
+        for (const auto &row : truck["shortReport"])
+            EXPECT_NEAR(statesMiles[row["truckUnitNumber"].get<std::string>()], row["distance"].get<double>(), 0.0015)
+                << row["truckUnitNumber"];
+    }
+}
+
 TEST_F(MileageReports, TollsByDriverTransponderAndTotals)
 {
     const Reply drivers = get("drivers/short-list", { { "report", "tolls" } });

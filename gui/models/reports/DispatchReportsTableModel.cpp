@@ -21,8 +21,6 @@ constexpr auto DispatchReportsTableModelMoney = SqlTableColumn::Money;
 constexpr auto DispatchReportsTableModelDouble = SqlTableColumn::Double;
 constexpr auto DispatchReportsTableModelDate = SqlTableColumn::Date;
 constexpr int dispatchReportsTableModelFixed = SqlTableColumn::VisibleByDefault;
-// A rate per mile or an average per truck: the sum of rows means nothing.
-constexpr int ratio = shown | SqlTableColumn::NoTotal;
 
 #define DISPATCH_TEXT(text) QT_TRANSLATE_NOOP("DispatchReportsTableModel", text)
 

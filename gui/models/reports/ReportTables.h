@@ -33,6 +33,11 @@ inline constexpr int right = Qt::AlignRight;
 inline constexpr int centred = Qt::AlignHCenter | Qt::AlignVCenter;
 inline constexpr int shown = SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault;
 inline constexpr int sortable = SqlTableColumn::Sortable;
+// A rate per mile or an average per truck: the sum of its rows means nothing,
+// so its header shows no total line (the totals table holds the figure over
+// the whole report).
+inline constexpr int ratio = shown | SqlTableColumn::NoTotal;
+inline constexpr int hiddenRatio = SqlTableColumn::Sortable | SqlTableColumn::Hidden | SqlTableColumn::NoTotal;
 
 TableModel *make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);

@@ -42,7 +42,7 @@ const ReportColumn movementColumns[] = {
     { TRUCKS_TEXT("Order Accessorials"), "", 150, 9, right, SqlTableColumn::Money, 2, "orderAccessorials",
         nullptr },
     { TRUCKS_TEXT("Order Total"), "", 110, 9, right, SqlTableColumn::Money, 2, "orderTotal", nullptr },
-    { TRUCKS_TEXT("ARpM"), "", 100, 9, right, SqlTableColumn::Money, 2, "arpm",
+    { TRUCKS_TEXT("ARpM"), "", 100, ratio, right, SqlTableColumn::Money, 2, "arpm",
         TRUCKS_TEXT("Average Rate per Mile") },
     { TRUCKS_TEXT("Distance"), "", 110, 9, right, SqlTableColumn::Double, 3, "distance", nullptr },
     { TRUCKS_TEXT("Driver Paycheck"), "", 150, 1, right, SqlTableColumn::Money, 2, "paycheck", nullptr },
@@ -61,7 +61,7 @@ const ReportColumn trucksReportsListModelTruckColumns[] = {
     { TRUCKS_TEXT("Miles Total"), "", 150, 9, right, SqlTableColumn::Double, 3, "distance", nullptr },
     { TRUCKS_TEXT("Loaded Miles"), "", 150, 9, right, SqlTableColumn::Double, 3, "loadedMiles", nullptr },
     { TRUCKS_TEXT("Empty Miles"), "", 150, 9, right, SqlTableColumn::Double, 3, "emptyMiles", nullptr },
-    { TRUCKS_TEXT("ARpM"), "", 100, 9, right, SqlTableColumn::Money, 2, "arpm",
+    { TRUCKS_TEXT("ARpM"), "", 100, ratio, right, SqlTableColumn::Money, 2, "arpm",
         TRUCKS_TEXT("Average Rate per Mile") },
     { TRUCKS_TEXT("Tolls: All"), "", 130, 3, right, SqlTableColumn::Money, 2, "tollsAll",
         TRUCKS_TEXT("All tolls charged to the company") },
@@ -85,9 +85,9 @@ const ReportColumn trucksReportsListModelTruckColumns[] = {
         TRUCKS_TEXT("The difference between all fuel transactions charged to the company and the amount "
                     "charged to the driver") },
     { TRUCKS_TEXT("Fuel Gallons"), "", 130, 9, right, SqlTableColumn::Double, 3, "fuelGallons", nullptr },
-    { TRUCKS_TEXT("MpG"), "", 100, 3, right, SqlTableColumn::Double, 2, "milePerGallon",
+    { TRUCKS_TEXT("MpG"), "", 100, hiddenRatio, right, SqlTableColumn::Double, 2, "milePerGallon",
         TRUCKS_TEXT("Miles per Gallon") },
-    { TRUCKS_TEXT("FpM"), "", 100, 3, right, SqlTableColumn::Money, 2, "fuelPerMile",
+    { TRUCKS_TEXT("FpM"), "", 100, hiddenRatio, right, SqlTableColumn::Money, 2, "fuelPerMile",
         TRUCKS_TEXT("Fuel per Mile") },
     { TRUCKS_TEXT("Driver Groups"), "", 150, 9, left, SqlTableColumn::None, 2, "driverGroups", nullptr },
     { TRUCKS_TEXT("Driver Paycheck"), "", 160, 1, right, SqlTableColumn::Money, 2, "paycheck", nullptr },
@@ -100,7 +100,7 @@ const ReportColumn trucksReportsListModelTruckColumns[] = {
     { TRUCKS_TEXT("Maintenance Expenses"), "", 150, 9, right, SqlTableColumn::Money, 2, "maintenance",
         nullptr },
     { TRUCKS_TEXT("Cost"), "", 110, 9, right, SqlTableColumn::Money, 2, "cost", nullptr },
-    { TRUCKS_TEXT("Cost Per Mile"), "", 150, 9, right, SqlTableColumn::Money, 2, "costPerMile", nullptr },
+    { TRUCKS_TEXT("Cost Per Mile"), "", 150, ratio, right, SqlTableColumn::Money, 2, "costPerMile", nullptr },
     { TRUCKS_TEXT("Profit"), "", 150, 1, right, SqlTableColumn::Money, 2, "profit", nullptr },
 };
 

@@ -109,9 +109,11 @@ std::vector<TruckFigures> fleetFigures(
         return trucks;
 
     // Every value is bound; only fixed texts are joined into the SQL.
-    const char *dateColumn = period.byPickupDate ? "o.\"pickupDate\"" : "o.\"deliveryDate\"";
+    // A movement counts by the day it started or ended, as in the trucks and
+    // drivers reports, so the three give the same miles for one period.
+    const char *dateColumn = period.byPickupDate ? "m.\"dateFrom\"" : "m.\"dateTo\"";
     std::string sql = std::string("SELECT m.\"truckId\", m.status, upper(json_extract(j.value, '$.state')), "
-                                  "json_extract(j.value, '$.distance') "
+                                  "json_extract(j.value, '$.distance'), m.id, COALESCE(m.distance, m.miles, 0) "
                                   "FROM rec_movements m "
                                   "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id, "
                                   // The store keeps Json fields as valid JSON text.
@@ -130,12 +132,52 @@ std::vector<TruckFigures> fleetFigures(
         miles.bind(3, *period.to);
     for (std::size_t i = 0; i < ids.size(); ++i)
         miles.bind(firstId + int(i), ids[i]);
+    // A movement's miles by state are shares of its own miles: the route's
+    // samples over water or outside every state outline, and the rounding of
+    // each state, would otherwise leave the states short of the miles the
+    // movement drove (which the trucks and drivers reports count). So each
+    // movement's miles are shared out over its states in proportion to the
+    // stored figures, to the thousandth, what rounding leaves over going to
+    // its state with the most miles.
+    struct Movement
+    {
+        std::size_t truck = 0;
+        bool empty = false;
+        double miles = 0;
+        std::vector<std::pair<std::string, double>> states;
+    };
+    std::vector<Movement> movements;
+    std::unordered_map<std::int64_t, std::size_t> movementAt;
     while (miles.step()) {
         const auto it = byId.find(miles.integer(0));
         if (it == byId.end() || miles.isNull(2))
             continue;
-        StateFigures &f = trucks[it->second].states[miles.text(2)];
-        (miles.text(1) == "Empty" ? f.empty : f.loaded) += miles.real(3);
+        const auto [at, added] = movementAt.try_emplace(miles.integer(4), movements.size());
+        if (added)
+            movements.push_back({ it->second, miles.text(1) == "Empty", miles.real(5), {} });
+        movements[at->second].states.emplace_back(miles.text(2), miles.isNull(3) ? 0.0 : miles.real(3));
+    }
+    for (const Movement &m : movements) {
+        double stored = 0;
+        for (const auto &[state, share] : m.states)
+            stored += std::max(0.0, share);
+        const bool shared = stored > 0 && m.miles > 0;
+        double given = 0;
+        std::size_t most = 0;
+        std::vector<double> parts;
+        for (std::size_t i = 0; i < m.states.size(); ++i) {
+            const double share = std::max(0.0, m.states[i].second);
+            parts.push_back(shared ? round(m.miles * share / stored, 3) : share);
+            given += parts.back();
+            if (parts.back() > parts[most])
+                most = i;
+        }
+        if (shared && !parts.empty())
+            parts[most] = round(parts[most] + m.miles - given, 3);
+        for (std::size_t i = 0; i < m.states.size(); ++i) {
+            StateFigures &f = trucks[m.truck].states[m.states[i].first];
+            (m.empty ? f.empty : f.loaded) += parts[i];
+        }
     }
 
     std::string fuelSql = "SELECT unit, upper(state), SUM(quantity) FROM rec_fuel_card_transactions "

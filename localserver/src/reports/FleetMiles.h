@@ -31,7 +31,7 @@ struct TruckFigures
     double miles() const;
 };
 
-// Which loads count: those picked up, or delivered, from `from` to `to`
+// Which movements count: those that started, or ended, from `from` to `to`
 // (whole days, "YYYY-MM-DD"; an open end takes everything on that side).
 struct FleetPeriod
 {

@@ -96,7 +96,7 @@ nlohmann::json trucks(Database &db, const std::string &tenantId, const Query &q)
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m JOIN rec_orders o ON o.id = m.\"ownerId\" "
                " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = tr.tenant_id AND m.\"ownerKind\" = 'orders' "
                " AND m.\"truckId\" = tr.id"
-            + periodFilter(q.byDelivery ? "o.\"deliveryDate\"" : "o.\"pickupDate\"", q) + ")";
+            + periodFilter(q.byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"", q) + ")";
     return rows(db, sql + " ORDER BY tr.\"unitNumber\", tr.id", tenantId, q);
 }
 
@@ -136,7 +136,7 @@ nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenant
         sql += " AND EXISTS (SELECT 1 FROM rec_movements m JOIN rec_orders o ON o.id = m.\"ownerId\" "
                " AND o.tenant_id = m.tenant_id WHERE m.tenant_id = d.tenant_id AND m.\"ownerKind\" = 'orders' "
                " AND m.\"driverId\" = d.id"
-            + periodFilter(q.byDelivery ? "o.\"deliveryDate\"" : "o.\"pickupDate\"", q) + ")";
+            + periodFilter(q.byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"", q) + ")";
     return rows(db, sql + " ORDER BY 2, d.id", tenantId, q);
 }
 

@@ -217,7 +217,10 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             const std::map<std::int64_t, std::vector<double>> fuel = sums(db,
                 "SELECT t.id, SUM(COALESCE(f.total, 0)), "
                 "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN COALESCE(f.total, 0) END), "
-                "SUM(COALESCE(f.quantity, 0)) FROM rec_fuel_card_transactions f "
+                // The gallons are the truck's own fuel, as the mileage report
+                // counts them; reefer fuel and other items are money only.
+                "SUM(CASE WHEN f.type = 'Fuel' THEN COALESCE(f.quantity, 0) END) "
+                "FROM rec_fuel_card_transactions f "
                 "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
                 "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY "
                 "t.id",

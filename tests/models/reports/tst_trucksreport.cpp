@@ -184,6 +184,28 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return done; }, printWaitMs));
     }
 
+    // The header sums a column of amounts, never a column of rates per mile:
+    // a sum of the rows' rates is no figure of the report (the totals line
+    // holds its rate per mile).
+    void rateColumnsHaveNoHeaderTotal()
+    {
+        Trucks trucks;
+        QVERIFY(fleetReport(trucks));
+        const TableModel &movements = *trucks.reportModel();
+        const TableModel &perTruck = *trucks.trucksTotalModel();
+        const auto header = [](const TableModel &table, const QString &title) {
+            const int c = column(table, title);
+            return c < 0 ? QString() : table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        };
+        QVERIFY2(header(movements, "Order Total").contains("\nTotal: "), qPrintable(header(movements, "Order Total")));
+        QVERIFY2(header(perTruck, "Order Total").contains("\nTotal: "), qPrintable(header(perTruck, "Order Total")));
+        for (const auto &[table, title] : { std::pair { &movements, "ARpM" }, std::pair { &perTruck, "ARpM" },
+                 std::pair { &perTruck, "Cost Per Mile" } }) {
+            const QString text = header(*table, title);
+            QVERIFY2(text.startsWith(title) && !text.contains("Total:"), qPrintable(text));
+        }
+    }
+
     // A colour that QColor cannot read gives none.
     void unreadableColor()
     {
