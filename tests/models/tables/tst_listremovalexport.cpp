@@ -1,5 +1,6 @@
 #include "ServiceListFixture.h"
 
+#include "catalogue/TablesFactory.h"
 #include "common/SessionFixture.h"
 
 #include "tools/http/lists/HttpListRequest.h"
@@ -175,6 +176,45 @@ private Q_SLOTS:
         QCOMPARE(sent.queryItemValue("titles", QUrl::FullyDecoded), R"(["orderNumber","rate"])");
         QVERIFY2(content.startsWith("orderNumber,rate"), content.left(40).constData());
         QTRY_VERIFY(!model->currentExport());
+    }
+
+    // The change log's file holds what its table shows: the action and the
+    // table as the list shows them (the demo's entries: Adam Admin's new
+    // customer, driver edit and deleted order, the fuel card's update).
+    void changeLogExportHoldsWhatTheTableShows()
+    {
+        std::unique_ptr<HttpTableListModel> model(
+            qobject_cast<HttpTableListModel *>(TablesFactory::model("changes_log", nullptr, QString())));
+        QVERIFY(model && model->useHttpExport());
+        QVERIFY(loaded(*model));
+        QVERIFY(model->rowCount() > 0);
+        const QString path = dir.filePath("changes.csv");
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        model->httpExport(QUrl::fromLocalFile(path), 0, 1, "csv", "Changes Log");
+        QVERIFY(finished.wait(20000));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), model->rowCount() + 1);
+        const QStringList header = lines.first().split(',');
+        QStringList actions;
+        for (const QString &title : { QStringLiteral("User"), QStringLiteral("Table"), QStringLiteral("Action"),
+                 QStringLiteral("Item ID") }) {
+            int shown = -1;
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section('\n', 0, 0) == title)
+                    shown = c;
+            const int written = int(header.indexOf(title));
+            QVERIFY2(shown >= 0 && written >= 0, qPrintable(title + " in " + lines.first()));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString cell = model->index(row, shown).data(Qt::DisplayRole).toString();
+                QCOMPARE(lines.at(row + 1).split(',').value(written), cell);
+                if (title == "Action")
+                    actions.append(cell);
+            }
+        }
+        // The actions as the window names them: the service's codes in capitals.
+        QVERIFY2(actions.contains("U") && actions.contains("I") && actions.contains("D"), qPrintable(actions.join(' ')));
     }
 
     void exportOnlyThroughTheService()
