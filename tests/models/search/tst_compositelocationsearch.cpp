@@ -78,7 +78,7 @@ private Q_SLOTS:
         const QString id = itemId(*h, row);
         QVERIFY(id.toInt() > 0);
         QCOMPARE(h->suggestionsModel()->index(row, 0).data(LocationSuggestionListModel::TextRole).toString(),
-            "Phoenix Copper Yard - Phoenix, AZ, 85034");
+            "Phoenix Copper Yard - 2400 E Air Lane, Phoenix, AZ, 85034");
         QSignalSpy idChanged(h.get(), &SearchTextFieldHelper::idChanged);
         h->setIdByIndex(row);
         QCOMPARE(h->id(), id);

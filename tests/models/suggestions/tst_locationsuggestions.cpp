@@ -220,8 +220,7 @@ private Q_SLOTS:
         QCOMPARE(yard.source, "locations");
         QCOMPARE(yard.name, "Phoenix Copper Yard");
         QVERIFY(yard.location.coordinate().isValid()); // the yard has its coordinates
-        QVERIFY(yard.location.address().isTextGenerated());
-        QVERIFY(!yard.location.address().text().isEmpty()); // composed from city, state, country
+        QCOMPARE(yard.location.address().text(), "2400 E Air Lane"); // the yard's street, as stored
         QCOMPARE(model.getNameById("0"), yard.location.address().text());
         const auto harbor = model.getLocationByIndex(1);
         QCOMPARE(harbor.source, "places");
