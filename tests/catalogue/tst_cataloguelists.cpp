@@ -5,6 +5,8 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
 #include <QFile>
@@ -28,6 +30,57 @@ QString load(HttpTableListModel &table)
     if (!QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 10000))
         return QStringLiteral("no answer");
     return failed.isEmpty() ? QString() : failed.first().first().toString();
+}
+
+
+// The name columns of a list with the id columns they name: "driverName" and
+// "truckUnitNumber" beside "driverId" and "truckId", and a name the window
+// shows right after an id column ("Driver ID", then "Name"); a place beside
+// the id of its location ("locationFullAddress", "locationId").
+QList<QPair<QString, QString>> nameColumnsBesideIds(const ColumnsModel &columns)
+{
+    QStringList keys;
+    for (int row = 0; row < columns.rowCount(); ++row)
+        keys << columns.data(columns.index(row, 0), ColumnsModel::NameRole).toString();
+    QList<QPair<QString, QString>> pairs;
+    const auto add = [&](const QString &name, const QString &id) {
+        if (!pairs.contains(qMakePair(name, id)))
+            pairs.append(qMakePair(name, id));
+    };
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys.at(i);
+        for (const QLatin1StringView suffix :
+            { QLatin1StringView("UnitNumber"), QLatin1StringView("Name"), QLatin1StringView("FullAddress") })
+            if (key.endsWith(suffix) && key.size() > suffix.size())
+                add(key, key.first(key.size() - suffix.size()) + QLatin1String("Id"));
+        const bool named = key.endsWith(QLatin1String("name"), Qt::CaseInsensitive);
+        if (named && i > 0 && keys.at(i - 1).endsWith(QLatin1String("Id")))
+            add(key, keys.at(i - 1));
+    }
+    return pairs;
+}
+
+// Every row of a list with the fields asked; false when the service does not
+// know one of them.
+bool serviceRows(const QString &path, const QStringList &fields, QJsonArray &rows)
+{
+    HttpRequest request;
+    QSignalSpy done(&request, &HttpRequest::finished);
+    request.get(QStringLiteral("%1/list?fields=%2&limit=1000").arg(path, fields.join(QLatin1Char(','))));
+    if (!done.wait(10000))
+        return false;
+    const HttpResult result = done.first().at(0).value<HttpResult>();
+    if (!result.isSuccess())
+        return false;
+    rows = result.document.object().value(QStringLiteral("items")).toArray();
+    return true;
+}
+
+QString textOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return value.toString().trimmed();
 }
 
 } // namespace
@@ -141,6 +194,85 @@ private Q_SLOTS:
                 HttpFilterFormatter::instance()->formatColumnFilter(key, HttpFilterFormatter::NotEmpty));
             const QString error = load(*table);
             QVERIFY2(error.isEmpty(), qPrintable("not empty " + key + ": " + error));
+        }
+    }
+
+    // A list names what its records hold: wherever a row holds a driver,
+    // truck, company or payee by id, the window shows that record's name in
+    // the name column beside it, on every demo row.
+    void namesBesideIds_data() { everyList_data(); }
+    void namesBesideIds()
+    {
+        QFETCH(QString, id);
+        std::unique_ptr<HttpTableListModel> table(
+            TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
+        QVERIFY(table);
+        // Every column shown, as the column chooser's "Check/Uncheck All" does.
+        ColumnsModel *columns = table->columns();
+        bool hidden = false;
+        for (int row = 0; row < columns->rowCount(); ++row)
+            hidden = hidden || columns->data(columns->index(row, 0), ColumnsModel::HiddenRole).toBool();
+        if (hidden)
+            columns->checkAll();
+        table->setLimitCount(1000);
+        QCOMPARE(load(*table), QString());
+
+        for (const auto &[name, idKey] : nameColumnsBesideIds(*columns)) {
+            // The change log keeps the entries of users who have left since.
+            if (id == QLatin1StringView("changes_log") && name == QLatin1StringView("userName"))
+                continue;
+            QJsonArray rows;
+            if (!serviceRows(table->path(), QStringList { table->rowIdName(), idKey, name }, rows))
+                continue; // the records hold no such id
+            const int shownAt = table->columnIndex(name);
+            for (const QJsonValue &value : std::as_const(rows)) {
+                const QJsonObject row = value.toObject();
+                const QString held = textOf(row.value(idKey));
+                if (held.isEmpty() || held == QLatin1String("0"))
+                    continue;
+                const QString rowId = textOf(row.value(table->rowIdName()));
+                const QString what = QStringLiteral("%1 #%2: %3 of %4 %5").arg(id, rowId, name, idKey, held);
+                QVERIFY2(!textOf(row.value(name)).isEmpty(), qPrintable(what + " (service)"));
+                const int at = table->rowIndexById(rowId);
+                if (shownAt < 0 || at < 0)
+                    continue;
+                const QString shown = table->data(table->index(at, shownAt), Qt::DisplayRole).toString().trimmed();
+                QVERIFY2(!shown.isEmpty(), qPrintable(what + " (window)"));
+            }
+        }
+    }
+
+    // When a record was entered and last changed shows on every row that
+    // has these columns.
+    void entryDatesShown_data() { everyList_data(); }
+    void entryDatesShown()
+    {
+        QFETCH(QString, id);
+        std::unique_ptr<HttpTableListModel> table(
+            TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
+        QVERIFY(table);
+        ColumnsModel *columns = table->columns();
+        QStringList stamps;
+        for (int row = 0; row < columns->rowCount(); ++row) {
+            const QString key = columns->data(columns->index(row, 0), ColumnsModel::NameRole).toString();
+            if (key == QLatin1String("createdDate") || key == QLatin1String("modifiedDate")
+                || key == QLatin1String("dateCreated"))
+                stamps << key;
+        }
+        if (stamps.isEmpty())
+            return;
+        for (int row = 0; row < columns->rowCount(); ++row)
+            if (columns->data(columns->index(row, 0), ColumnsModel::HiddenRole).toBool()) {
+                columns->checkAll();
+                break;
+            }
+        QCOMPARE(load(*table), QString());
+        for (const QString &key : std::as_const(stamps)) {
+            const int column = table->columnIndex(key);
+            QVERIFY2(column >= 0, qPrintable(key));
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY2(!table->data(table->index(row, column), Qt::DisplayRole).toString().trimmed().isEmpty(),
+                    qPrintable(QStringLiteral("%1 #%2: %3").arg(id, table->rowId(row), key)));
         }
     }
 };

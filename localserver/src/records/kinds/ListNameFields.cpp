@@ -147,6 +147,168 @@ void listNameFieldsComputeStored(RecordKind &kind, const char *name, const char 
     kind.computed.push_back({ name, FieldType::Text, expression, label });
 }
 
+// A name a list shows of the record an id points at, where an import may
+// also have written the name as its file gave it: the service names the
+// record it holds, and keeps the given text for a row that points at none
+// (a driver the file names whom the company does not know).
+struct HeldName
+{
+    const char *path;
+    const char *name;
+    std::string expression;
+    FieldType type = FieldType::Text;
+    bool givenFirst = false; // the written value, where there is one, wins
+};
+
+// The place a record stands at, on one line: "Northwind Yard, 2200 S Halsted
+// St, Chicago, IL 60608".
+std::string placeOf(const std::string &key)
+{
+    return "SELECT NULLIF(trim(COALESCE(NULLIF(l.\"name\", '') || ', ', '') || COALESCE(NULLIF(l.\"address\", '') "
+           "|| ', ', '') || COALESCE(NULLIF(l.\"city\", '') || ', ', '') || COALESCE(NULLIF(l.\"state\", '') || ' ', "
+           "'') || COALESCE(l.\"zip\", ''), ', '), '') FROM \"rec_locations\" l WHERE l.id = {"
+        + key + "} AND l.tenant_id = {tenant_id}";
+}
+
+std::vector<HeldName> listNameFieldsHeldNames()
+{
+    // Trailers stand at a location of the company's; a truck where its
+    // tracking last saw it, else at its location.
+    std::vector<HeldName> names { { "trailers", "locationFullAddress", placeOf("locationId") },
+        { "trucks", "locationFullAddress", placeOf("locationId"), FieldType::Text, true },
+        // The truck a driver drives, as its driver or else as its co-driver.
+        { "drivers", "truckUnitNumber",
+            "COALESCE((SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = "
+            "{tenant_id} ORDER BY t.id LIMIT 1), (SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE "
+            "t.\"coDriverId\" = {id} AND t.tenant_id = {tenant_id} ORDER BY t.id LIMIT 1))" } };
+    for (const char *path : { "fuel-card-transactions", "tolls", "transponders" }) {
+        names.push_back({ path, "driverName", driverName("driverId") });
+        names.push_back({ path, "truckUnitNumber", named("rec_trucks", "unitNumber", "truckId") });
+    }
+    // A claim shows when it was entered and last changed: as written by who
+    // entered it, else as the service stamped the record.
+    const std::string iso = "strftime('%Y-%m-%dT%H:%M:%fZ', {";
+    names.push_back({ "claims", "createdDate", iso + "created_at})", FieldType::DateTime, true });
+    names.push_back({ "claims", "modifiedDate", iso + "updated_at})", FieldType::DateTime, true });
+    return names;
+}
+
+// The record an id field of a list's row points at, by the id's prefix
+// ("truck" of "truckId"), and the column that names it; for "provider", by
+// the kind of the row.
+struct NamedBy
+{
+    const char *prefix;
+    const char *table;
+    const char *column; // null: a driver's (or, of "users", a staff user's) full name
+    const char *path = nullptr;
+};
+
+constexpr NamedBy listNameFieldsNamedBy[] {
+    { "driver", "rec_drivers", nullptr },
+    { "coDriver", "rec_drivers", nullptr },
+    { "truck", "rec_trucks", "unitNumber" },
+    { "trailer", "rec_trailers", "unitNumber" },
+    { "company", "rec_companies", "name" },
+    { "customer", "rec_customers", "name" },
+    { "carrier", "rec_carriers", "name" },
+    { "vendor", "rec_vendors", "name" },
+    { "owner", "rec_vendors", "name" }, // trucks and trailers are owned, leased from and to vendors
+    { "lessor", "rec_vendors", "name" },
+    { "lessee", "rec_vendors", "name" },
+    { "location", "rec_locations", "name" },
+    { "warehouse", "rec_warehouses", "name" },
+    { "account", "rec_accounts", "name" },
+    { "towingLocation", "rec_locations", "name" },
+    { "shop", "rec_vendors", "name" }, // a maintenance's repair shop
+    { "payTo", "rec_vendors", "name" },
+    { "payToOwner", "rec_vendors", "name" },
+    { "claimant", "rec_vendors", "name" },
+    { "padaCompany", "rec_vendors", "name" },
+    { "towingCompany", "rec_vendors", "name" },
+    { "coordinator", "users", nullptr },
+    { "parent", "rec_accounts", "name", "accounts" },
+    { "provider", "rec_toll_providers", "name", "tolls" },
+    { "provider", "rec_fuel_card_providers", "name", "fuel-card-transactions" },
+};
+
+// The names a list shows of the records its rows point at by id, where the
+// kind stores only the text its list described: "truckUnitNumber" beside
+// "truckId", "companyName" beside "companyId".
+std::vector<HeldName> listNameFieldsPointedAt(const RecordKind &kind)
+{
+    std::vector<HeldName> names;
+    for (const FieldSpec &field : kind.fields) {
+        if (!field.listed || field.type != FieldType::Text)
+            continue;
+        for (const NamedBy &by : listNameFieldsNamedBy) {
+            if (by.path && kind.path != by.path)
+                continue;
+            const std::string prefix = by.prefix;
+            const char *suffix = by.column && std::string(by.column) == "unitNumber" ? "UnitNumber" : "Name";
+            if (field.name != prefix + suffix)
+                continue;
+            const FieldSpec *id = kind.field(prefix + "Id");
+            if (!id || id->type != FieldType::Integer)
+                continue;
+            const std::string key = prefix + "Id";
+            const std::string expression = by.column ? named(by.table, by.column, key)
+                : std::string(by.table) == "users"   ? listNameFieldsUserName(key)
+                                                     : driverName(key);
+            names.push_back({ kind.path.c_str(), field.name.c_str(), expression });
+        }
+    }
+    return names;
+}
+
+// What computeHeld did to a kind, for the views over its records to do the same.
+struct HeldDone
+{
+    std::string path;
+    std::string given; // the stored field's new name; empty when it had none
+    ComputedSpec computed;
+};
+
+// `kind` computes the name; the text stored under it, if any, moves to
+// "<name>Given" and is what the name falls back to (or starts from).
+void computeHeld(RecordKind &kind, const HeldName &held, std::vector<HeldDone> &done)
+{
+    if (kind.computedField(held.name))
+        return;
+    const std::string given = std::string(held.name) + "Given";
+    for (FieldSpec &field : kind.fields)
+        if (field.name == held.name) {
+            field.name = given;
+            kind.aliases.push_back({ held.name, given });
+        }
+    const bool stored = kind.field(given) != nullptr;
+    const std::string kept = "{" + given + "}";
+    const std::string derived = "(" + held.expression + ")";
+    const std::string expression = !stored ? held.expression
+        : held.givenFirst                  ? "COALESCE(" + kept + ", " + derived + ")"
+                                           : "COALESCE(" + derived + ", " + kept + ")";
+    kind.computed.push_back({ held.name, held.type, expression, {} });
+    done.push_back({ kind.path, stored ? given : std::string(), kind.computed.back() });
+}
+
+// A view reads its source's table: it names what the source names, from the
+// same columns.
+void mirrorHeld(RecordKind &view, const std::vector<HeldDone> &done)
+{
+    for (const HeldDone &held : done) {
+        const std::string &name = held.computed.name;
+        if (held.path != view.source || view.computedField(name))
+            continue;
+        for (FieldSpec &field : view.fields)
+            if (field.name == name && !held.given.empty()) {
+                field.name = held.given;
+                view.aliases.push_back({ name, held.given });
+            }
+        std::erase_if(view.fields, [&](const FieldSpec &field) { return field.name == name; });
+        view.computed.push_back(held.computed);
+    }
+}
+
 } // namespace
 
 void addListNames(std::vector<RecordKind> &kinds)
@@ -172,6 +334,26 @@ void addListNames(std::vector<RecordKind> &kinds)
             "CAST({carrierId} AS INTEGER) AND c.tenant_id = {tenant_id}), ("
                 + named("rec_users", "name", "UserID") + "), NULLIF({payeeName}, ''))");
     }
+    std::vector<HeldDone> done;
+    for (const HeldName &held : listNameFieldsHeldNames())
+        for (RecordKind &kind : kinds)
+            if (!kind.owned && !kind.isView() && kind.path == held.path)
+                computeHeld(kind, held, done);
+    for (RecordKind &kind : kinds) {
+        if (kind.owned || kind.isView())
+            continue;
+        // Copies: computeHeld renames the fields the names point into.
+        std::vector<std::pair<std::string, HeldName>> found;
+        for (const HeldName &held : listNameFieldsPointedAt(kind))
+            found.push_back({ held.name, held });
+        for (auto &[name, held] : found) {
+            held.name = name.c_str();
+            computeHeld(kind, held, done);
+        }
+    }
+    for (RecordKind &kind : kinds)
+        if (kind.isView())
+            mirrorHeld(kind, done);
     for (const Name &name : listNameFieldsNames())
         for (RecordKind &kind : kinds)
             if (name.owned ? kind.owned && kind.path == name.path
