@@ -39,7 +39,7 @@ TEST_F(Trailers, DocumentCarriesDimensionTruckAndDriver)
     EXPECT_EQ(t["type"], "R");
     EXPECT_EQ(t["tag"], "P5301");
     EXPECT_EQ(t["state"], "IL");
-    EXPECT_EQ(t["dimension"]["insideCargoLength"], 630);
+    EXPECT_EQ(t["dimension"]["insideCargoLength"], 53);
     EXPECT_EQ(t["dimension"]["rearDoorType"], "Swing");
     EXPECT_EQ(t["truck"]["unitNumber"], "101");
     EXPECT_EQ(t["extraData"]["driver"], "Maria Lopez");
@@ -54,8 +54,8 @@ TEST_F(Trailers, DocumentCarriesDimensionTruckAndDriver)
     for (const auto &item : list.json["items"])
         if (item["unitNumber"] == "5301") {
             seen = true;
-            EXPECT_EQ(item["length"], 630);
-            EXPECT_EQ(item["height"], 105);
+            EXPECT_EQ(item["length"], 53); // feet, as the page and the list name them
+            EXPECT_EQ(item["height"], 9);
         }
     EXPECT_TRUE(seen) << list.body;
 }

@@ -45,7 +45,7 @@ TEST_F(TruckPosting, PostingInfoOfTheTrucksTrailer)
     const Reply info = get("trucks/" + std::to_string(truck("101")) + "/posting-info");
     ASSERT_EQ(info.status, 200) << info.body;
     EXPECT_EQ(info.json["equipmentType"], "R");
-    EXPECT_EQ(info.json["length"], 53); // 630 inches inside
+    EXPECT_EQ(info.json["length"], 53); // feet inside
     EXPECT_EQ(info.json["weight"], 44000);
     EXPECT_EQ(info.json["referenceId"], "101");
     const Reply bare = get("trucks/" + std::to_string(truck("104")) + "/posting-info");

@@ -134,7 +134,8 @@ void records(Records &r)
                 { "transactionDate", r.day(-n) + "T08:15:00.000Z" },
                 { "invoice", "FT-90" + std::to_string(n) }, { "locationName", "Pilot Travel Center" },
                 { "item", "ULSD" }, { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 },
-                { "quantity", 110 * n }, { "amount", 412.5 * n } });
+                { "quantity", 110 * n }, { "amount", 412.5 * n }, { "fees", 0 }, { "discount", 0 },
+                { "total", 412.5 * n } });
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
                 { "transponder", "TR-55" + std::to_string(n) },

@@ -56,7 +56,8 @@ void pickers(DemoWriter &p)
     p.add("fuel-card-transactions",
         { { "transactionDate", p.day(-2) + "T14:30:00Z" }, { "cardNumber", "7083050012345678" },
             { "item", "ULSD" }, { "retailUnitPrice", 3.86 }, { "yourUnitPrice", 3.86 }, { "quantity", 82.5 },
-            { "amount", 318.45 }, { "city", "Joliet" }, { "state", "IL" } });
+            { "amount", 318.45 }, { "fees", 0 }, { "discount", 0 }, { "total", 318.45 }, { "city", "Joliet" },
+            { "state", "IL" } });
     p.add("tolls",
         { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 }, { "transponder", "EZ-000120" },
             { "plaza", "Joliet Plaza 41" }, { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });

@@ -35,17 +35,18 @@ public:
     }
 };
 
+// Measured in whole feet, as the trailer page and list show them.
 nlohmann::json reeferSize()
 {
-    return { { "insideCargoLength", 630 }, { "insideCargoWidth", 98 }, { "insideCargoHeight", 105 },
-        { "rearDoorWidth", 96 }, { "rearDoorHeight", 104 }, { "weightCapacity", 44000 },
+    return { { "insideCargoLength", 53 }, { "insideCargoWidth", 8 }, { "insideCargoHeight", 9 },
+        { "rearDoorWidth", 8 }, { "rearDoorHeight", 9 }, { "weightCapacity", 44000 },
         { "rearDoorType", "Swing" }, { "airRide", true }, { "loadBars", true } };
 }
 
 nlohmann::json vanSize()
 {
-    return { { "insideCargoLength", 632 }, { "insideCargoWidth", 101 }, { "insideCargoHeight", 110 },
-        { "rearDoorWidth", 99 }, { "rearDoorHeight", 108 }, { "weightCapacity", 45000 },
+    return { { "insideCargoLength", 53 }, { "insideCargoWidth", 8 }, { "insideCargoHeight", 9 },
+        { "rearDoorWidth", 8 }, { "rearDoorHeight", 9 }, { "weightCapacity", 45000 },
         { "rearDoorType", "RollUp" }, { "dockHigh", true }, { "straps", true } };
 }
 
@@ -87,7 +88,7 @@ void demoFleetRecordsNorthwind(Fleet &f)
     const std::int64_t t5303 = f.trailer("5303",
         { { "type", "F" }, { "year", 2020 }, { "plate", "P5303" }, { "plateState", "IN" },
             { "expirationDate", f.day(150) }, { "weight", 10500 } },
-        { { "insideCargoLength", 636 }, { "insideCargoWidth", 102 }, { "weightCapacity", 48000 },
+        { { "insideCargoLength", 53 }, { "insideCargoWidth", 8 }, { "weightCapacity", 48000 },
             { "straps", true }, { "platedTrailer", true } });
     // An old dry van in the yard whose plate runs out within days.
     const std::int64_t t5304 = f.trailer("5304",

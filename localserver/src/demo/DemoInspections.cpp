@@ -35,7 +35,7 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
     Seeded seeded;
     nlohmann::json outbound = checklist({ { "wipers", "Washer fluid low" }, { "chains", "One set missing" } });
     outbound.update({ { "type", "Outbound" }, { "userId", adam }, { "date", north.at(-3, "07:30:00.000Z") },
-        { "truckId", truck101 }, { "driverId", maria }, { "miles", 48210 }, { "nextOilChange", 55000 },
+        { "truckId", truck101 }, { "driverId", maria }, { "miles", 414385 }, { "nextOilChange", 425000 },
         { "carKeys", 2 }, { "fuelGauge", "Full" }, { "defGauge", "ThreeQuarters" },
         { "stickerTypes", { 0, 1, 4 } } });
     outbound["oilLevelComment"] = "Topped up";
@@ -44,14 +44,14 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
     nlohmann::json inbound = checklist({ { "wipers", "Washer fluid low" }, { "tires", "Front left worn" },
         { "cleanInterior", "Cab needs cleaning" } });
     inbound.update({ { "type", "Inbound" }, { "userId", sam }, { "date", north.at(-1, "18:10:00.000Z") },
-        { "truckId", truck101 }, { "driverId", maria }, { "miles", 49075 }, { "nextOilChange", 55000 },
+        { "truckId", truck101 }, { "driverId", maria }, { "miles", 415250 }, { "nextOilChange", 425000 },
         { "outboundInspectionId", seeded.outbound }, { "carKeys", 2 }, { "fuelGauge", "Quarter" },
         { "defGauge", "Half" }, { "stickerTypes", { 0, 1, 4 } } });
     seeded.inbound = north.add("vehicle-inspections", inbound);
 
     nlohmann::json free = checklist({});
     free.update({ { "type", "Outbound" }, { "userId", adam }, { "date", north.at(-2, "06:45:00.000Z") },
-        { "truckId", truck102 }, { "driverId", tom }, { "miles", 120455 }, { "nextOilChange", 125000 },
+        { "truckId", truck102 }, { "driverId", tom }, { "miles", 288395 }, { "nextOilChange", 300000 },
         { "carKeys", 1 }, { "fuelGauge", "SevenEighths" }, { "defGauge", "Full" }, { "stickerTypes", { 1, 3 } } });
     north.add("vehicle-inspections", free);
 
@@ -62,7 +62,7 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
     multipoint["tireInflationComment"] = "RR inner low";
     multipoint.update({ { "userId", sam }, { "date", north.at(-4, "10:00:00.000Z") },
         { "customerId", north.find("customers", "name", "O'Brien Hauling") }, { "truckId", truck101 },
-        { "trailerId", north.find("trailers", "unitNumber", "5301") }, { "miles", 48100 }, { "nextPm", 60000 },
+        { "trailerId", north.find("trailers", "unitNumber", "5301") }, { "miles", 414100 }, { "nextPm", 425000 },
         { "steerTiresThreadRh", "10/32" }, { "steerTiresThreadLh", "9/32" } });
     seeded.multipoint = north.add("multipoint-inspections", multipoint);
     return seeded;

@@ -139,8 +139,8 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
 
         // A multipoint inspection of truck 102 that no work order names.
         north.add("multipoint-inspections",
-            { { "date", north.at(-2, "15:00:00.000Z") }, { "truckId", truck102 }, { "miles", 120400 },
-                { "nextPm", 130000 }, { "userId", shane ? nlohmann::json(shane) : nlohmann::json() } });
+            { { "date", north.at(-2, "15:00:00.000Z") }, { "truckId", truck102 }, { "miles", 288430 },
+                { "nextPm", 300000 }, { "userId", shane ? nlohmann::json(shane) : nlohmann::json() } });
         // Blue Canyon's catalogue of one service and one open work order.
         DemoWriter blue(store, companies, "bluecanyon");
         const std::int64_t yard = blue.find("warehouses", "name", "Canyon Yard Stores");

@@ -156,9 +156,8 @@ nlohmann::json TruckPostingRoutes::postingInfo(const std::string &tenantId, std:
     const auto size = dimensionId ? m_store.read(scope(tenantId, "trailer-dimensions"), dimensionId, context)
                                   : std::nullopt;
     if (size) {
-        // Inches inside the trailer, posted as whole feet.
-        info["length"]
-            = std::int64_t(std::llround(double(truckPostingNumberOf(*size, "insideCargoLength", 0)) / 12.0));
+        // The trailer's inside length, kept in whole feet as its page shows it.
+        info["length"] = std::int64_t(std::llround(double(truckPostingNumberOf(*size, "insideCargoLength", 0))));
         info["weight"] = truckPostingNumberOf(*size, "weightCapacity", 0);
     }
     return info;

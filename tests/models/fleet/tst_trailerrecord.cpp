@@ -82,8 +82,8 @@ private Q_SLOTS:
         QCOMPARE(trailer.state(), QStringLiteral("IL"));
         QCOMPARE(trailer.truck(), QStringLiteral("101"));
         QCOMPARE(trailer.driver(), QStringLiteral("Maria Lopez"));
-        QCOMPARE(trailer.cargoLength(), 630);
-        QCOMPARE(trailer.cargoWidth(), 98);
+        QCOMPARE(trailer.cargoLength(), 53);
+        QCOMPARE(trailer.cargoWidth(), 8);
         QCOMPARE(trailer.rearDoorType(), QStringLiteral("Swing"));
         QVERIFY(trailer.airRide());
         QVERIFY(!trailer.straps());

@@ -57,8 +57,8 @@ private Q_SLOTS:
         QVERIFY(load(model, id));
         QCOMPARE(model.errorText(), QString());
         QCOMPARE(model.customerId(), idOf("customers", "name", "O'Brien Hauling"));
-        QCOMPARE(model.miles(), 48100);
-        QCOMPARE(model.property("nextPm").toInt(), 60000);
+        QCOMPARE(model.miles(), 414100);
+        QCOMPARE(model.property("nextPm").toInt(), 425000);
         QCOMPARE(model.property("steerTiresThreadRh").toString(), QStringLiteral("10/32"));
         QCOMPARE(model.property("tireInflation").toBool(), false);
         QCOMPARE(model.property("tireInflationComment").toString(), QStringLiteral("RR inner low"));

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(model.errorText(), QString());
         QCOMPARE(model.type(), Type::Inbound);
         QCOMPARE(model.outboundInspectionId(), outbound);
-        QCOMPARE(model.miles(), 49075);
+        QCOMPARE(model.miles(), 415250);
         QCOMPARE(model.property("wipers").toBool(), false);
         QCOMPARE(model.property("wipersComment").toString(), QStringLiteral("Washer fluid low"));
         QCOMPARE(model.property("oilLevel").toBool(), true);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(model.stickersModel()->displayText(), QStringLiteral("Annual inspection, ELD, IFTA"));
         QCOMPARE(model.userId(), server().record(tenant(), "vehicle-inspections", inbound.toLongLong()).value("userId").toString());
         // The copy, the truck and the driver come with the outbound fetch.
-        QTRY_COMPARE_WITH_TIMEOUT(model.property("miles2").toInt(), 48210, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.property("miles2").toInt(), 414385, 10000);
         QCOMPARE(model.truckId(), idOf("trucks", "unitNumber", "101"));
         QCOMPARE(model.driverId(), idOf("drivers", "lastName", "Lopez"));
         QCOMPARE(model.fuelGauge2(), Gauge::Full);
@@ -196,13 +196,13 @@ private Q_SLOTS:
         server().armDelay(QStringLiteral("vehicle-inspections/%1").arg(linked), 700);
         model.setOutboundInspectionId(linked);
         model.setOutboundInspectionId(free);
-        QTRY_COMPARE_WITH_TIMEOUT(model.property("miles2").toInt(), 120455, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.property("miles2").toInt(), 288395, 10000);
         QCOMPARE(model.truckId(), idOf("trucks", "unitNumber", "102"));
         // The delayed answer has been sent; it changes nothing here.
         QTRY_VERIFY_WITH_TIMEOUT(server().armedFaults().isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
             server().requestLog(QStringLiteral("vehicle-inspections/%1").arg(linked)).size() == 1, 10000);
-        QVERIFY(!QTest::qWaitFor([&] { return model.property("miles2").toInt() != 120455; }, 1000));
+        QVERIFY(!QTest::qWaitFor([&] { return model.property("miles2").toInt() != 288395; }, 1000));
         QCOMPARE(model.truckId(), idOf("trucks", "unitNumber", "102"));
         QCOMPARE(model.driverId(), idOf("drivers", "lastName", "Becker"));
     }

@@ -77,7 +77,7 @@ TestCase {
         shoot("vehicle-inspection-outbound-pictures.png");
         cleanup();
         page = open("vehicle_inspections", inspection("vehicle-inspections", "101", "Inbound"));
-        tryCompare(page.editModel, "miles2", 48210, 10000);
+        tryCompare(page.editModel, "miles2", 414385, 10000);
         shoot("vehicle-inspection-inbound.png");
         window.page.tabPanel.activate(1);
         tryVerify(() => page.photosOutboundTableLoader.item !== null && page.photosOutboundTableLoader.item.count > 0, 10000);

@@ -110,7 +110,7 @@ TestCase {
         const page = open(inspection("101", "Inbound"));
         const general = page.general;
         const model = page.editModel;
-        tryCompare(model, "miles2", 48210, 10000);
+        tryCompare(model, "miles2", 414385, 10000);
         verify(general.inbound);
         const row = findChild(general.checklist, "wipers2");
         verify(row !== null && row.visible, "the copy is shown");
@@ -123,8 +123,8 @@ TestCase {
         verify(general.eTruck.readOnly);
         verify(general.eDriver.readOnly);
         verify(general.eOutboundInspection.enabled);
-        compare(general.eMilesStartYard.text, "48210");
-        compare(general.eMilesEndYard.text, "49075");
+        compare(general.eMilesStartYard.text, "414385");
+        compare(general.eMilesEndYard.text, "415250");
         // Tab walks the own column row by row.
         general.eMilesEndYard.forceActiveFocus();
         keyClick(Qt.Key_Tab);
