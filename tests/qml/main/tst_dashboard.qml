@@ -713,7 +713,7 @@ TestCase {
             }];
     }
     function test_tilesOpenTheirWindows(data) {
-        signIn(demo.admin.email);
+        signIn(data.email === undefined ? demo.admin.email : data.email);
         MainTest.setActiveWidgets(["QuickAccess"]);
         const page = makePage();
         tryCompare(findChild(page, "dashboard"), "count", 1);
@@ -740,6 +740,18 @@ TestCase {
             }, {
                 "tag": "a new record",
                 "title": "New Order"
+            }, {
+                "tag": "the shop's work orders",
+                "email": demo.shop.email,
+                "title": "Work Orders"
+            }, {
+                "tag": "the shop's new work order",
+                "email": demo.shop.email,
+                "title": "New Work Order"
+            }, {
+                "tag": "the shop's stock",
+                "email": demo.shop.email,
+                "title": "Stock"
             }];
     }
 
