@@ -80,6 +80,7 @@ Page {
             mainMenuBar.addMenu(eldMenu);
             mainMenuBar.addMenu(secondToLast);
             mainMenuBar.addMenu(last);
+            page.leaveEscapeToTheBar();
             const item = mainMenuBar.itemAt(priv.eldIndex);
             if (item)
                 item.enabled = eldMenu.count > 0;
@@ -108,6 +109,23 @@ Page {
             parentMenu.removeItem(separator);
     // A parent left empty has no entry of its own either: its own trim,
     // which follows, takes it out of the bar.
+    }
+    // The bar's menu that is open; -1 when none is.
+    function openBarMenu() {
+        for (let i = 0; i < mainMenuBar.count; ++i) {
+            const menu = mainMenuBar.menuAt(i);
+            if (menu && menu.opened)
+                return i;
+        }
+        return -1;
+    }
+    // The bar's menus leave Escape to the bar (see barEscape).
+    function leaveEscapeToTheBar() {
+        for (let i = 0; i < mainMenuBar.count; ++i) {
+            const menu = mainMenuBar.menuAt(i);
+            if (menu)
+                menu.closePolicy = menu.closePolicy & ~T.Popup.CloseOnEscape;
+        }
     }
     function trimMenus() {
         showHideMenu(groupsMenu, assetsMenu, groupsSeparator);
@@ -724,6 +742,23 @@ Page {
         onTriggered: {
             page.trimMenus();
             page.placeEldMenu();
+            page.leaveEscapeToTheBar();
+        }
+    }
+    // Escape closes the bar's open menu as a second click on its title does,
+    // through the bar. A menu that closed itself while the pointer rested on
+    // its title left the bar taking the next title the pointer reached for an
+    // open menu, and the click on that title for closing it: the click opened
+    // nothing. A submenu's Escape still closes the submenu alone.
+    Shortcut {
+        id: barEscape
+        enabled: page.openBarMenu() >= 0
+        sequence: "Escape"
+
+        onActivated: {
+            const item = mainMenuBar.itemAt(page.openBarMenu());
+            if (item)
+                item.triggered();
         }
     }
     EldMenuModel {

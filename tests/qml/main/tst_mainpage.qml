@@ -297,6 +297,44 @@ TestCase {
                 "title": "Northwind Freight Lines"
             }];
     }
+    // A menu closed with Escape while the pointer rests on its title leaves
+    // the bar ready: the next click on another title opens that menu, and a
+    // submenu's Escape closes the submenu alone.
+    function test_escapeThenAnotherTitleOpensIt() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const bar = page.menuBar;
+        // Above the page, as the application window holds it.
+        bar.parent = testCase;
+        bar.z = 1;
+        testCase.Window.window.requestActivate();
+        tryVerify(() => testCase.Window.window.active);
+        tryVerify(() => menu(page, "Safety") !== null);
+        const title = name => {
+            for (let i = 0; i < bar.count; ++i) {
+                if (bar.menuAt(i).title === name)
+                    return bar.itemAt(i);
+            }
+            return null;
+        };
+        const assets = title("Assets");
+        mouseMove(assets, assets.width / 2, assets.height / 2);
+        mouseClick(assets);
+        tryCompare(menu(page, "Assets"), "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(menu(page, "Assets"), "opened", false);
+        const safety = title("Safety");
+        mouseMove(safety, safety.width / 2, safety.height / 2);
+        mouseClick(safety);
+        tryCompare(menu(page, "Safety"), "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(menu(page, "Safety"), "opened", false);
+        // The same title opens again on the next click.
+        mouseClick(safety);
+        tryCompare(menu(page, "Safety"), "opened", true);
+        keyClick(Qt.Key_Escape);
+        tryCompare(menu(page, "Safety"), "opened", false);
+    }
     function test_onlyGroupRightsLeaveNoAssetsMenu() {
         signIn(demo.admin.email);
         MainTest.useRights([106], 1);
