@@ -33,7 +33,6 @@ constexpr int dispatchReport = 58;
 constexpr int partView = 137;
 constexpr int workOrderAdd = 142;
 constexpr int workOrderView = 145;
-constexpr int vehicleInspectionView = 175;
 } // namespace widgetRight
 
 std::string widgetTextOf(const nlohmann::json &row, const char *key)
@@ -285,16 +284,13 @@ RecordRoutes::Extension WidgetRoutes::extension()
                     tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
             if (may(widgetRight::driverView))
                 tiles.push_back(tile("drivers", "Table", "driver", "Drivers"));
-            // The shop's own: its work orders, the stock and the trucks'
-            // inspections at the yard gate.
+            // The shop's own: its work orders and the stock.
             if (may(widgetRight::workOrderView))
                 tiles.push_back(tile("work_orders", "Table", "work_order", "Work Orders"));
             if (may(widgetRight::workOrderAdd))
                 tiles.push_back(tile("work_orders", "EditView", "add", "New Work Order"));
             if (may(widgetRight::partView))
                 tiles.push_back(tile("parts", "Table", "parts", "Stock"));
-            if (may(widgetRight::vehicleInspectionView))
-                tiles.push_back(tile("vehicle_inspections", "Table", "vehicle_inspection", "Vehicle Inspections"));
             sendJson(res, 200, tiles);
         }
         return true;
