@@ -22,7 +22,8 @@ EditPage {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         columns: 3
-        width: 380
+        // At most as wide as the page: a narrower pop-up cut the labels off.
+        width: Math.min(380, parent.width)
 
         Label {
             text: qsTr("File*")

@@ -93,6 +93,35 @@ TestCase {
         compare(parts["file"].filename, "Cab card.txt");
         compare(parts["file"].size, 12);
     }
+    // The file record's labels stand whole inside the pop-up.
+    function test_theFileRecordShowsItsLabelsWhole() {
+        open();
+        button("addButton").clicked();
+        const page = host.view.filePage;
+        verify(page !== null);
+        tryVerify(() => !page.editModel.loading);
+        const popup = host.view.filesPopup.contentItem;
+        const labelOf = (item, text) => {
+            if (item.text === text && item.implicitWidth !== undefined)
+                return item;
+            const children = item.children || [];
+            for (let i = 0; i < children.length; ++i) {
+                const found = labelOf(children[i], text);
+                if (found)
+                    return found;
+            }
+            return null;
+        };
+        for (const text of ["File*", "Comments"]) {
+            const label = labelOf(page, text);
+            verify(label !== null, text);
+            const at = label.mapToItem(popup, 0, 0);
+            verify(at.x >= 0, text + " starts at " + at.x);
+            verify(at.x + label.width <= popup.width, text + " ends past the pop-up");
+            verify(label.width >= label.implicitWidth, text + " is cut");
+        }
+        host.view.filesPopup.close();
+    }
     function test_addWithoutTheRecordPopupUploadsTheChosenFile() {
         const id = open(null, {
                 "editButtonVisible": false
