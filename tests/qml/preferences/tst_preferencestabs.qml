@@ -447,6 +447,17 @@ TestCase {
         tryVerify(() => rowIn(providers, provider) < 0, 10000, "the provider leaves its list");
         compare(TestServer.requestCount("edi-partnerships/list", "GET"), 0);
     }
+    // The providers and the partnerships share the tab evenly, each tall
+    // enough for its header, rows and pager.
+    function test_ediListsShareTheTab() {
+        const page = open();
+        activate(12);
+        tryVerify(() => page.ediLoader.item !== null && page.ediLoader.item.providers.tableModel.rowCount() > 0, 10000);
+        const providers = page.ediLoader.item.providers;
+        const partnerships = page.ediLoader.item.partnerships;
+        tryVerify(() => providers.height > 200, 5000, "providers " + providers.height);
+        verify(Math.abs(providers.height - partnerships.height) <= 1, providers.height + " and " + partnerships.height);
+    }
     function test_editAndDeleteNeedASelection() {
         const page = open();
         const tab = providerTab(page, 11, page.tollsLoader);

@@ -62,6 +62,10 @@ TestCase {
         show(window, 15);
         wait(500);
         grab(window.contentItem, path.replace(/(\.png)?$/, "-widgets.png"));
+        show(window, 12);
+        tryVerify(() => page.ediLoader.item !== null && page.ediLoader.item.providers.tableModel.rowCount() > 0, 10000);
+        wait(500);
+        grab(window.contentItem, path.replace(/(\.png)?$/, "-edi.png"));
         window.page.d.modified = false;
         window.destroy();
     }

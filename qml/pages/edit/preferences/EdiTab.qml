@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 
 // The EDI tab of the preferences: the company's EDI providers and its EDI
 // partnerships (a customer tied to a provider), each a list of its own
 // with its own pop-up and delete question. The page reads both lists on
 // every click of the tab, the providers first.
-ColumnLayout {
+Item {
     id: root
 
     required property var ediPartnershipsModel
@@ -17,10 +16,15 @@ ColumnLayout {
     signal deletePartnership(string id)
     signal deleteProvider(string id)
 
+    // The two lists share the tab's height evenly, whatever their rows (laid
+    // out by their own heights, the partnerships' rows left the providers a
+    // strip with the pager over the header).
     T.GroupBox {
-        Layout.fillHeight: true
-        Layout.fillWidth: true
-        Layout.preferredHeight: 1
+        id: providersBox
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Math.max(0, (root.height - 10) / 2)
         title: qsTr("Providers")
 
         ProviderTab {
@@ -37,10 +41,12 @@ ColumnLayout {
         }
     }
     T.GroupBox {
-        Layout.bottomMargin: 5
-        Layout.fillHeight: true
-        Layout.fillWidth: true
-        Layout.preferredHeight: 1
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: providersBox.bottom
+        anchors.topMargin: 5
         title: qsTr("Partnerships")
 
         ProviderTab {
