@@ -16,9 +16,12 @@ Button {
     property ReportsModel reportModel: null
 
     enabled: reportModel !== null && reportModel.progress < 0 && !reportModel.summarizing && reportModel.summaryEnabled
+    // The text alone: the theme's badge, tinted as the button's icons are,
+    // drew an empty box that read as a check box, and took the room the
+    // Calculate button beside it needs for its text.
+    display: T.AbstractButton.TextOnly
     icon.name: "ai"
     objectName: "smartSummaryButton"
-    // The icon theme holds no picture of its own for it yet: the text names it.
     text: qsTr("Summary")
     visible: String(Config.getValue(Config.SmartReportEnabled)) === "1"
 
