@@ -25,13 +25,16 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 5
 
+        // Its text in the panel's colour and whole: in the style's dark text,
+        // cut to 100 pixels, "Send Settlements" could not be read on blue.
         CheckBox {
             id: sendCheckBox
-            Layout.maximumWidth: 100
             bindingProperty: "send"
             bindingTarget: root.model
             font.pixelSize: 12
             objectName: "sendCheckBox"
+            palette.disabled.windowText: Qt.rgba(root.contentItemColor.r, root.contentItemColor.g, root.contentItemColor.b, 0.6)
+            palette.windowText: root.contentItemColor
             text: root.sendName
             visible: root.showSendCheckBox
         }

@@ -65,6 +65,17 @@ TestCase {
         compare(findChild(caption, "sendCaption").text, "Send:");
         verify(caption.comboBox.enabled);
     }
+    // The check box names what is sent, whole, in the colour of the panel
+    // it stands on ("Send Settlements" on the settlements page's blue).
+    function test_theCheckBoxTextIsWholeInThePanelsColour() {
+        const item = sendItem();
+        item.sendName = "Send Settlements";
+        item.contentItemColor = "#FEFEFE";
+        const box = item.sendCheckBox;
+        waitForRendering(item);
+        verify(box.width >= box.implicitWidth - 0.5, box.width + " of " + box.implicitWidth);
+        compare(String(box.palette.windowText), "#fefefe");
+    }
     function test_scheduledListAndViewAll(data) {
         const holder = createTemporaryObject(listComponent, testCase, {
                 "jobType": data.type,
