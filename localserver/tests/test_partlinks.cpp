@@ -60,7 +60,25 @@ TEST_F(PartLinks, ItemsPerWarehouse)
     ASSERT_EQ(oil.json["items"].size(), 2u) << oil.body;
     EXPECT_EQ(oil.json["items"][0]["quantity"], 30.0);
     EXPECT_EQ(oil.json["items"][1]["warehouseName"], "Shop Warehouse");
+    // Work order WO-1001 of the Shop Warehouse used two of its ten: the tab
+    // adds up to the part's quantity.
+    EXPECT_EQ(oil.json["items"][1]["quantity"], 8.0);
+    const Reply part = get("parts/" + std::to_string(ids["Oil Filter"]));
+    ASSERT_EQ(part.status, 200) << part.body;
+    EXPECT_EQ(part.json["quantity"], 38.0);
     EXPECT_EQ(get("warehouses/99999999/parts/list").status, 404);
+}
+
+// The Log tab: the oil filters bought on a stock order and used on WO-1001.
+TEST_F(PartLinks, LogOfTheOilFilter)
+{
+    const Reply log = get("parts/" + std::to_string(ids["Oil Filter"]) + "/log");
+    ASSERT_EQ(log.status, 200) << log.body;
+    std::vector<std::string> lines;
+    for (const auto &row : log.json)
+        lines.push_back(row.value("activity", std::string()) + " " + std::to_string(row.value("quantity", 0))
+            + " " + row.value("type", std::string()));
+    EXPECT_EQ(lines, (std::vector<std::string> { "Used 2 WorkOrder", "Bought 2 StockOrder" })) << log.body;
 }
 
 } // namespace

@@ -114,6 +114,10 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
         north.add("stock-order-parts",
             { { "stockOrderId", firstBuy }, { "partId", parts[3] }, { "quantity", 2 }, { "price", 10.125 },
                 { "serialNumber", "" } });
+        north.add("part-log",
+            { { "partId", parts[3] }, { "date", "2026-03-02T10:00:00Z" },
+                { "orderName", "Stock Order " + std::to_string(firstBuy) }, { "quantity", 2 }, { "price", 10.125 },
+                { "activity", "Bought" }, { "orderId", firstBuy }, { "type", "StockOrder" } });
         const std::int64_t secondBuy = north.add("stock-orders",
             { { "date", "2026-03-09T10:00:00Z" }, { "invoiceNumber", "MTP-4452" }, { "vendorId", midwest },
                 { "warehouseId", main } });

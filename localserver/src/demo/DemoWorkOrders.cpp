@@ -106,6 +106,10 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
                 { "taxable", true }, { "tax", tax }, { "margin", 15 } });
         Totals openTotals;
         orders.part(open, 15, oil, 2, 10.125, "", openTotals);
+        north.add("part-log",
+            { { "partId", oil }, { "date", north.at(-1, "08:30:00.000Z") },
+                { "orderName", "Work Order " + std::to_string(open) }, { "quantity", 2 }, { "price", 10.125 },
+                { "activity", "Used" }, { "orderId", open }, { "type", "WorkOrder" } });
         orders.part(open, 15, turbo, 1, 1450, "TC-5003", openTotals);
         orders.service(open, oilChange, 89, "", { shane }, openTotals);
         orders.service(open, brakes, 120, "Front axle", { owen, shane }, openTotals);

@@ -134,6 +134,9 @@ nlohmann::json PartRoutes::stock(const Session &session, std::int64_t partId)
     add("stock-order-parts", "order.warehouseId", 1);
     add("transition-order-parts", "order.warehouseToId", 1);
     add("transition-order-parts", "order.warehouseFromId", -1);
+    // What work orders used is gone from their warehouse, as the part's
+    // quantity counts it.
+    add("work-order-parts", "order.warehouseId", -1);
     nlohmann::json rows = nlohmann::json::array();
     for (const auto &[key, quantity] : units) {
         if (quantity == 0)
