@@ -76,6 +76,16 @@ bool serviceRows(const QString &path, const QStringList &fields, QJsonArray &row
     return true;
 }
 
+// Every column shown, as the column chooser's "Check/Uncheck All" does.
+void showEveryColumn(ColumnsModel &columns)
+{
+    for (int row = 0; row < columns.rowCount(); ++row)
+        if (columns.data(columns.index(row, 0), ColumnsModel::HiddenRole).toBool()) {
+            columns.checkAll();
+            return;
+        }
+}
+
 QString textOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -207,13 +217,8 @@ private Q_SLOTS:
         std::unique_ptr<HttpTableListModel> table(
             TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
         QVERIFY(table);
-        // Every column shown, as the column chooser's "Check/Uncheck All" does.
         ColumnsModel *columns = table->columns();
-        bool hidden = false;
-        for (int row = 0; row < columns->rowCount(); ++row)
-            hidden = hidden || columns->data(columns->index(row, 0), ColumnsModel::HiddenRole).toBool();
-        if (hidden)
-            columns->checkAll();
+        showEveryColumn(*columns);
         table->setLimitCount(1000);
         QCOMPARE(load(*table), QString());
 
@@ -261,11 +266,7 @@ private Q_SLOTS:
         }
         if (stamps.isEmpty())
             return;
-        for (int row = 0; row < columns->rowCount(); ++row)
-            if (columns->data(columns->index(row, 0), ColumnsModel::HiddenRole).toBool()) {
-                columns->checkAll();
-                break;
-            }
+        showEveryColumn(*columns);
         QCOMPARE(load(*table), QString());
         for (const QString &key : std::as_const(stamps)) {
             const int column = table->columnIndex(key);
