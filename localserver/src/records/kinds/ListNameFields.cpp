@@ -185,6 +185,10 @@ std::vector<HeldName> listNameFieldsHeldNames()
         names.push_back({ path, "driverName", driverName("driverId") });
         names.push_back({ path, "truckUnitNumber", named("rec_trucks", "unitNumber", "truckId") });
     }
+    // A settlement is paid to the vendor it names (kept as text by some writers).
+    names.push_back({ "settlements", "payToName",
+        "SELECT x.\"name\" FROM \"rec_vendors\" x WHERE x.id = CAST({vendorId} AS INTEGER) AND x.tenant_id = "
+        "{tenant_id}" });
     // A claim shows when it was entered and last changed: as written by who
     // entered it, else as the service stamped the record.
     const std::string iso = "strftime('%Y-%m-%dT%H:%M:%fZ', {";
