@@ -338,8 +338,12 @@ public:
         std::int64_t driver = record.value("driverId", nlohmann::json()).is_number_integer()
             ? record["driverId"].get<std::int64_t>()
             : 0;
+        // The file's driver name is stored as given beside the name the
+        // service reads from the driver.
+        const nlohmann::json given = record.contains("driverNameGiven") ? record["driverNameGiven"]
+                                                                        : record.value("driverName", nlohmann::json());
         if (!driver)
-            if (const auto found = m_byName.find(importBulkFolded(record.value("driverName", nlohmann::json())));
+            if (const auto found = m_byName.find(importBulkFolded(given));
                 found != m_byName.end() && !found->first.empty()) {
                 driver = found->second;
                 record["driverId"] = driver;
