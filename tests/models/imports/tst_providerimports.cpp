@@ -316,13 +316,20 @@ private Q_SLOTS:
                                          .toVariantMap();
         QCOMPARE(original.value("cardNumber"), found.first().toMap().value("cardNumber"));
         QCOMPARE(original.value(originalField).toString(), originalValue);
-        // On the truck and driver the company's card is on.
+        // On the truck and driver the company's card is on; a card that names
+        // no driver leaves the driver the file names, under that driver's name.
+        const QVariantMap purchase = found.first().toMap();
         const QVariantMap card
-            = records("fuel-cards", "cardNumber", found.first().toMap().value("cardNumber").toString())
-                  .value(0)
-                  .toMap();
-        for (const char *holder : { "truckId", "driverId" })
-            QCOMPARE(found.first().toMap().value(holder).toString(), card.value(holder).toString());
+            = records("fuel-cards", "cardNumber", purchase.value("cardNumber").toString()).value(0).toMap();
+        QCOMPARE(purchase.value("truckId").toString(), card.value("truckId").toString());
+        if (!card.value("driverId").toString().isEmpty()) {
+            QCOMPARE(purchase.value("driverId").toString(), card.value("driverId").toString());
+        } else if (!purchase.value("driverId").toString().isEmpty()) {
+            const QVariantMap driver
+                = records("drivers", "id", purchase.value("driverId").toString()).value(0).toMap();
+            QCOMPARE(purchase.value("driverName").toString(),
+                driver.value("firstName").toString() + " " + driver.value("lastName").toString());
+        }
     }
 
     void everyChunkCarriesTheProviderAndEveryField()
