@@ -1,4 +1,5 @@
 #include "RecordTest.h"
+#include "StreamReader.h"
 
 #include <algorithm>
 #include <map>
@@ -346,6 +347,79 @@ TEST_F(GateRightsExports, AnExportLeavesOutWhatItsUserMayNotRead)
     ASSERT_EQ(file.status, 200) << file.body;
     EXPECT_NE(file.body.find("Grace Kim"), std::string::npos) << file.body;
     EXPECT_EQ(file.body.find("123-45-6789"), std::string::npos) << file.body;
+}
+
+using GateEvents = RecordTest;
+
+// The events of a stream's text, in order: each {"action", "data"}.
+std::vector<nlohmann::json> gateStreamEvents(const std::string &text)
+{
+    std::vector<nlohmann::json> events;
+    for (std::size_t at = text.find("\ndata: "); at != std::string::npos; at = text.find("\ndata: ", at + 1)) {
+        const std::size_t begin = at + 7;
+        events.push_back(nlohmann::json::parse(text.substr(begin, text.find('\n', begin) - begin), nullptr, false));
+    }
+    return events;
+}
+
+TEST_F(GateEvents, AnotherUsersStreamCarriesOnlyWhatItsUserMayRead)
+{
+    const auto idOf = [&](const std::string &kind, const std::string &field, const std::string &value) {
+        const Reply list = get(kind + "/list",
+            { { "fields", "id" }, { "search", nlohmann::json { { field, { { "$eq", value } } } }.dump() } });
+        return std::to_string(list.json["items"].at(0).value("id", 0));
+    };
+    const std::string maria = "drivers/" + idOf("drivers", "lastName", "Lopez");
+    const std::string grace = "users/" + idOf("users", "name", "Grace Kim");
+    const std::string vendor = "vendors/" + idOf("vendors", "name", "Kim Payroll Services");
+    const std::string mapsAccount = "service-providers/" + idOf("service-providers", "type", "Maps");
+
+    int round = 0;
+    for (const char *user : { gateCoordinator, gateShop, gateCustom }) {
+        SCOPED_TRACE(user);
+        ++round;
+        const Credentials reader = client().signIn(user);
+        ASSERT_FALSE(reader.accessToken.empty());
+        httplib::Headers headers = TestClient::bearer(reader);
+        headers.emplace("Accept", "text/event-stream");
+        StreamReader stream(port(), "/api/app/server-events", headers);
+        ASSERT_TRUE(stream.waitForText(": connected\n\n"));
+
+        // The administrator stores what this user may not read ...
+        const std::string ssn = "900-00-000" + std::to_string(round);
+        const std::string staffSsn = "911-00-000" + std::to_string(round);
+        const std::string account = "55500" + std::to_string(round);
+        ASSERT_EQ(send("PUT", maria, { { "ssn", ssn } }).status, 200);
+        ASSERT_EQ(send("PUT", grace, { { "ssn", staffSsn } }).status, 200);
+        ASSERT_EQ(send("PUT", vendor, { { "accountNumber", account }, { "routing", account } }).status, 200);
+        ASSERT_EQ(get(maria).json.value("ssn", ""), ssn);
+        // ... then changes the map settings twice (through the maps account
+        // and the settings themselves): events every user receives, after
+        // everything the saves above sent.
+        ASSERT_EQ(send("PUT", mapsAccount, { { "active", true } }).status, 200);
+        ASSERT_EQ(send("PUT", "service-providers/maps", { { "avoidTolls", round % 2 == 0 } }).status, 200);
+        ASSERT_TRUE(stream.waitFor([](const std::string &text) {
+            const auto events = gateStreamEvents(text);
+            return std::count_if(events.begin(), events.end(),
+                       [](const nlohmann::json &e) { return e.value("action", 0) == 1004; })
+                >= 2;
+        })) << stream.text();
+
+        const std::string text = stream.text();
+        for (const std::string &hidden : { ssn, staffSsn, account })
+            EXPECT_EQ(text.find(hidden), std::string::npos) << hidden << " in " << text;
+        // Each map event holds no field that the user's own read leaves out.
+        const nlohmann::json shown = client().get("service-providers/maps", TestClient::bearer(reader)).json;
+        ASSERT_TRUE(shown.is_object());
+        for (const nlohmann::json &event : gateStreamEvents(text)) {
+            if (event.value("action", 0) != 1004)
+                continue;
+            const nlohmann::json &settings = event["data"]["entity"]["distinct"];
+            ASSERT_TRUE(settings.is_object()) << event.dump();
+            for (const auto &[name, value] : settings.items())
+                EXPECT_TRUE(shown.contains(name)) << name << " in " << event.dump();
+        }
+    }
 }
 
 } // namespace

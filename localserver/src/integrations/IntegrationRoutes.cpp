@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "events/EventBus.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -236,6 +237,8 @@ void IntegrationRoutes::applyServiceProvider(
                 { "password", integrationTextOf(account, "password") } },
             company.list(), &target.author);
         nlohmann::json changed = *m_store.read(maps, mapsId, company.list());
+        // Every user of the company receives it: only what anyone may read.
+        gate::mask(Caller::anyone(), m_store.kinds(), *maps.kind, changed);
         m_events.publish(tenant, 1004,
             { { "action", action }, { "type", 2 }, { "entity", { { "distinct", std::move(changed) } } } });
     } else if (type == "Fourkites" || type == "Macropoint") {
