@@ -261,6 +261,12 @@ void HttpTableListModel::handleResult(const HttpResult &result)
         if (list->total != -1)
             setCount(list->total);
         dataSet = list->rows;
+        m_rowFields = static_cast<HttpListRequest *>(m_request)->fields;
+        m_rowPositions.clear();
+        // A column's own place comes first, before an extra field of that key.
+        for (int i = int(m_rowFields.size()) - 1; i >= 0; --i)
+            m_rowPositions.insert(m_rowFields.at(i), i);
+        m_rowLayoutKnown = true;
         toolTipRules = toRowRules(list->toolTips);
         colorRules = toRowRules(list->colors);
         resetTotalHeader();
@@ -348,9 +354,9 @@ QString HttpTableListModel::rowToolTip(int row) const
     return toolTipRules.value(row).rowValue;
 }
 
-QString HttpTableListModel::columnToolTip(int row, int visualColumn) const
+QString HttpTableListModel::columnToolTip(int row, int position) const
 {
-    return ruleValue(toolTipRules, row, columnName(visualColumn));
+    return ruleValue(toolTipRules, row, m_rowLayoutKnown ? m_rowFields.value(position) : columnName(position));
 }
 
 // Sorting ----------------------------------------------------------------------------
@@ -437,6 +443,13 @@ int HttpTableListModel::sortColumn() const
     return -1;
 }
 
+int HttpTableListModel::columnWithOffset(int column) const
+{
+    if (!m_rowLayoutKnown)
+        return column;
+    return m_rowPositions.value(columnName(column), -1);
+}
+
 QAbstractItemModel *HttpTableListModel::columnsSource() const
 {
     return activeColumns();
@@ -454,9 +467,10 @@ bool HttpTableListModel::idFromColumn(int row, QString *id) const
         if (active->index(column, 0).data(ColumnsModel::NameRole).toString().toLower() != idName)
             continue;
         const QList<QVariant> &values = dataSet.at(row);
-        if (column >= values.size())
+        const int position = columnWithOffset(column);
+        if (position < 0 || position >= values.size())
             return false;
-        *id = values.at(column).toString();
+        *id = values.at(position).toString();
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "HttpTableModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -26,8 +27,10 @@ struct RowRule
 // "<path>/list", sorted, searched and filtered by the service, with the row
 // and cell colours and tool tips the service sends with every page, and an
 // optional counter of a record's tab ("<table>/<id>/counters?tabs=<key>").
-// Rows hold the visible columns in the column model's order, then the
-// extraFields(). Rows are never sorted or filtered locally.
+// Rows hold the visible columns in the column model's order at the time of
+// the request, then the extraFields(); a cell finds its value by its
+// column's key, so a column shown, hidden or moved before the next load
+// shows its own value or none. Rows are never sorted or filtered locally.
 //
 // At most one list request and one counter request run; a select() asked
 // for meanwhile runs once, 0 ms after the later of the two replies. A row's
@@ -99,14 +102,17 @@ public Q_SLOTS:
     QString rowColor(int row) const override;
     QString columnColor(int row, int visualColumn) const override;
     QString rowToolTip(int row) const override;
-    QString columnToolTip(int row, int visualColumn) const override;
+    // `position` is the value's place in the row (columnWithOffset()).
+    QString columnToolTip(int row, int position) const override;
     QString rowId(int row, bool useOffset = true) const override;
     void setSort(int visualColumn, Qt::SortOrder order) override;
     void setSort(const QString &name, Qt::SortOrder order = Qt::AscendingOrder) override;
     int sortColumn() const override;
     void select() override;
     int rowWithOffset(int row) const override { return row; }
-    int columnWithOffset(int column) const override { return column; }
+    // The position of the column's value in the loaded rows; -1 when the
+    // rows were loaded without it.
+    int columnWithOffset(int column) const override;
     QAbstractItemModel *columnsSource() const override;
     void handleResult(const HttpResult &result) override;
     // Deletes the record of a row on the service, then reloads.
@@ -156,6 +162,11 @@ protected:
     void handleExportResult(const QUrl &fileUrl, const HttpResult &result);
 
     QString m_sortColumnName;
+    // The position of each field in the loaded rows, by key; the rows of a
+    // subclass that fills them itself have none, and follow the columns.
+    QHash<QString, int> m_rowPositions;
+    QStringList m_rowFields;
+    bool m_rowLayoutKnown = false;
     int m_page = 1;
     bool m_skipCount = false;
     TableFilterModel *m_filterModel = nullptr;

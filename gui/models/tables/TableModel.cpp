@@ -376,6 +376,8 @@ int TableModel::valuePosition(int sourcePosition) const
     QAbstractItemModel *source = columnsSource();
     if (source && source == m_columns)
         return baseIndexOfColumnRow(sourcePosition);
+    if (source && source == m_activeColumns)
+        return columnWithOffset(sourcePosition);
     return sourcePosition;
 }
 

@@ -116,9 +116,12 @@ void TableModel::resetTotalHeader()
             if (r < 0 || r >= dataSet.size())
                 break;
             const QList<QVariant> &row = dataSet.at(r);
-            // A row counts up to its first visible column it has no value for.
+            // A row counts up to its first visible column it has no value for;
+            // a column the rows were loaded without has none to count.
             for (const Column &column : std::as_const(visible)) {
-                if (column.position < 0 || column.position >= row.size())
+                if (column.position < 0)
+                    continue;
+                if (column.position >= row.size())
                     break;
                 if (column.sum == RealSum)
                     m_realTotals[column.key] += row.at(column.position).toDouble();

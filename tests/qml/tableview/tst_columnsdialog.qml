@@ -112,6 +112,55 @@ TestCase {
         dialog().searchField.text = "";
         compare(entries().length, 13);
     }
+    // The header title and the first row's text of each shown column.
+    function shownGrid() {
+        control.header.forceLayout();
+        control.contentTable.forceLayout();
+        const out = [];
+        for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+            const head = control.header.itemAtCell(Qt.point(c, 0));
+            const cell = control.contentTable.itemAtCell(Qt.point(c, 0));
+            out.push([head ? head.headerText.split("\n")[0] : "?", cell ? String(cell.displayValue) : "?"]);
+        }
+        return out;
+    }
+    // The first row's text under the header with that title; "?" when none.
+    function shownUnder(title) {
+        const pair = shownGrid().find(entry => entry[0] === title);
+        return pair ? pair[1] : "?";
+    }
+    // While the dialog is open the rows are not reloaded: each header still
+    // stands over its own column's cells.
+    function test_cellsFollowTheirHeadersWhileTheDialogIsOpen() {
+        loadGrid("columns_follow");
+        control.header.forceLayout();
+        const before = shownGrid();
+        const valueOf = title => before.find(pair => pair[0] === title)[1];
+        const name = valueOf("Name");
+        const amount = valueOf("Amount");
+        verify(name !== "" && name !== valueOf("Seq"), name);
+        openDialog();
+        tryCompare(dialog(), "opened", true);
+        // Hiding Seq moves Name one column left, with its cells.
+        mouseClick(findChild(entries()[1], "columnBox"));
+        tryVerify(() => shownCount() === 12);
+        tryCompare(shownGrid()[1], 0, "Name");
+        compare(shownGrid()[1][1], name);
+        // Dragging Amount to the top moves its cells there.
+        entries()[3].moveItemRequested(3, 0);
+        tryCompare(shownGrid()[0], 0, "Amount");
+        compare(shownGrid()[0][1], amount);
+        compare(shownGrid()[2], ["Name", name]);
+        // Seq shown again shows its own values, and so after Done's reload.
+        mouseClick(findChild(entries()[2], "columnBox"));
+        tryVerify(() => shownCount() === 13);
+        compare(shownGrid()[2], ["Seq", valueOf("Seq")]);
+        compare(shownUnder("Name"), name);
+        TestServer.clearRequestLog();
+        dialog().close();
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, 5000);
+        compare(shownGrid().slice(0, 4), [["Amount", amount], ["ID", valueOf("ID")], ["Seq", valueOf("Seq")], ["Name", name]]);
+    }
     function titles() {
         const columns = control.model.columns();
         const out = [];
