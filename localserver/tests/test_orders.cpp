@@ -155,6 +155,41 @@ TEST_F(Orders, TrackingWindowAndLocationInfo)
         EXPECT_EQ(send("POST", "locations/create-by-zip", { { "zip", text } }).status, 400) << text;
 }
 
+// Blue Canyon's dispatcher signs in with an account whose id is not his
+// staff user record's: the order holds the record and the list names him.
+TEST_F(Orders, CoordinatorAndEnteredByAreStaffUserRecords)
+{
+    const nlohmann::json coordinators = get("users/coordinators/short-list", {}, true).json;
+    ASSERT_EQ(coordinators.size(), 1u) << coordinators.dump();
+    ASSERT_EQ(coordinators[0]["name"], "Blake Canyon");
+    const std::int64_t blake = coordinators[0]["id"].get<std::int64_t>();
+    ASSERT_NE(blake, blue.userId); // the case that hid the fault where the two ids coincide
+
+    const Reply created
+        = send("POST", "orders", { { "status", "Unassigned" }, { "planningUserId", blake } }, true);
+    ASSERT_EQ(created.status, 201) << created.body;
+    const std::int64_t id = created.json["id"].get<std::int64_t>();
+    EXPECT_EQ(created.json["createdBy"], blake);
+    const auto listed = [&](const std::string &number) {
+        const Reply r = get("orders/list",
+            { { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } }, true);
+        return r.json["items"].size() == 1 ? r.json["items"][0] : nlohmann::json::object();
+    };
+    for (const std::string &number : { std::to_string(id), std::string("BC-501") }) {
+        const nlohmann::json row = listed(number);
+        EXPECT_EQ(row.value("planningUserId", nlohmann::json()), blake) << number;
+        EXPECT_EQ(row.value("createdBy", nlohmann::json()), blake) << number;
+        EXPECT_EQ(row.value("coordinatorName", nlohmann::json()), "Blake Canyon") << number;
+        EXPECT_EQ(row.value("createdByName", nlohmann::json()), "Blake Canyon") << number;
+    }
+    // A delivered demo order's movements name the same coordinator.
+    const std::int64_t bc502 = listed("BC-502").value("id", std::int64_t(0));
+    const nlohmann::json moves = get("orders/" + std::to_string(bc502) + "/movements/list", {}, true).json["items"];
+    EXPECT_FALSE(moves.empty());
+    for (const auto &move : moves)
+        EXPECT_EQ(move.value("coordinatorName", nlohmann::json()), "Blake Canyon") << move.dump();
+}
+
 TEST(OrderRules, KeyNamesOfTheClientsEnumerations)
 {
     EXPECT_NO_THROW(OrderRules::checkKeys(

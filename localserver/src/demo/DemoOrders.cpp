@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "users/StaffAccounts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -396,11 +397,13 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::int64_t creator = history.empty() ? 0 : history.front().userId;
     const std::int64_t coordinator
         = w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com");
-    f["createdBy"] = DemoWriter::keyOrNull(creator);
-    f["createdByName"] = demoOrdersTextOrNull(demoOrdersUserName(w, creator));
-    f["userName"] = f["createdByName"];
-    f["planningUserId"] = DemoWriter::keyOrNull(coordinator);
-    f["coordinatorName"] = demoOrdersTextOrNull(demoOrdersUserName(w, coordinator));
+    // The order holds their staff user records, which the list names them by.
+    const auto staff = [&](std::int64_t account) {
+        return DemoWriter::keyOrNull(StaffAccounts::recordOf(w.store().database(), w.tenant(), account));
+    };
+    f["createdBy"] = staff(creator);
+    f["userName"] = demoOrdersTextOrNull(demoOrdersUserName(w, creator));
+    f["planningUserId"] = staff(coordinator);
     f["coordinatorEmail"]
         = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
     f["coordinatorPhone"] = blueCanyon ? "602-555-0100" : "312-555-0110";

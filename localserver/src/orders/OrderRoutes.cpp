@@ -427,7 +427,7 @@ void OrderRoutes::create(
     if (!body.contains("orderNumber"))
         body["orderNumber"] = "new";
     if (!body.contains("createdBy"))
-        body["createdBy"] = session.userId;
+        body["createdBy"] = enteredBy(session, target);
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
     m_store.transaction([&] {
@@ -446,6 +446,14 @@ void OrderRoutes::create(
             writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
     });
     sendOrder(target.scope, id, 201, res);
+}
+
+nlohmann::json OrderRoutes::enteredBy(const Session &session, const RecordTarget &target)
+{
+    // The staff user record of whoever is signed in; none for the service's own staff.
+    const std::int64_t staff
+        = StaffAccounts::recordOf(m_store.database(), target.scope.tenantId, session.userId);
+    return staff ? nlohmann::json(staff) : nlohmann::json();
 }
 
 void OrderRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,

@@ -150,6 +150,8 @@ private:
     std::int64_t tenderOrderId(const std::string &tenantId, std::int64_t tenderId);
     std::int64_t orderFromTender(
         const Session &session, const RecordTarget &target, std::int64_t tenderId, const nlohmann::json &tender);
+    // Who a new order is entered by: the signed-in user's staff user record (null for none).
+    nlohmann::json enteredBy(const Session &session, const RecordTarget &target);
     // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,
     // the order's assets and hazardous class with the truck's previous order;
     // POST orders/<id>/rollback {"stopId"}, the latest dispatched stop back

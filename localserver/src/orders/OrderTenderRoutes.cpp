@@ -110,7 +110,7 @@ std::int64_t OrderRoutes::orderFromTender(
         { "shipperDateTo", orderTenderValueOr(tender, "pickupDateTo") },
         { "consigneeDateFrom", orderTenderValueOr(tender, "deliveryDateFrom") },
         { "consigneeDateTo", orderTenderValueOr(tender, "deliveryDateTo") }, { "status", "Unassigned" },
-        { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", session.userId },
+        { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", enteredBy(session, target) },
         { "orderNumber", "new" } };
     const std::int64_t id = m_store.create(orders, body, company.list(), &target.author);
     m_store.update(orders, id, { { "orderNumber", std::to_string(id) } }, company.list());

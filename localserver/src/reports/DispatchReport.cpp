@@ -126,7 +126,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
               "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") w "
               "  ON ?2 <> 0 AND w.orderId = o.id "
-              "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.\"accountId\" = o.\"planningUserId\" "
+              "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.id = o.\"planningUserId\" "
               "LEFT JOIN rec_trucks mt ON mt.id = m.truckId AND mt.tenant_id = o.tenant_id "
               "LEFT JOIN rec_trucks ot ON ot.id = o.\"truckId\" AND ot.tenant_id = o.tenant_id "
               "LEFT JOIN rec_drivers d ON d.id = COALESCE(m.driverId, o.\"driverId\") AND d.tenant_id = "
@@ -236,7 +236,7 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Rep
                       "WHERE u.tenant_id = ?1 AND COALESCE(u.\"systemUser\", 0) <> 0 AND ms.user_type = 1";
     if (from || to) {
         sql += " AND EXISTS (SELECT 1 FROM rec_orders o WHERE o.tenant_id = ?1 AND o.\"planningUserId\" = "
-               "u.\"accountId\"";
+               "u.id";
         if (from)
             sql += std::string(" AND substr(") + day + ", 1, 10) >= ?2";
         if (to)

@@ -46,8 +46,8 @@ ReportWork movementsHistory(const ReportScope &scope, const ReportInput &input)
         std::string sql
             = "SELECT m.id, m.\"ownerId\", o.\"loadNumber\", tr.\"unitNumber\", tl.\"unitNumber\", "
               "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
-              "(SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u "
-              " WHERE u.id = COALESCE(m.\"coordinatorId\", o.\"planningUserId\")), "
+              "(SELECT u.\"name\" FROM rec_users u WHERE u.tenant_id = m.tenant_id "
+              " AND u.id = COALESCE(m.\"coordinatorId\", o.\"planningUserId\")), "
               "m.status, COALESCE(m.distance, m.miles, 0), "
               "(COALESCE(m.\"splitDrop\", 0) <> 0 OR s.type = 'SplitDrop'), m.\"dateFrom\", m.origin, "
               "m.\"dateTo\", m.destination, s.type, "

@@ -122,8 +122,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
               "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
         sql += byTruck
             ? " AND CAST(m.\"truckId\" AS TEXT) IN (SELECT value FROM json_each(?2))"
-            : " AND o.\"planningUserId\" IN (SELECT u.\"accountId\" FROM rec_users u WHERE u.tenant_id = ?1 "
-              "AND CAST(u.id AS TEXT) IN (SELECT value FROM json_each(?2)))";
+            : " AND CAST(o.\"planningUserId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
         sql += periodTest("m");
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = ?5";

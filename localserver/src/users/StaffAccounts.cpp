@@ -31,6 +31,16 @@ std::int64_t StaffAccounts::accountOf(Database &db, const std::string &tenantId,
     return s.step() ? s.integer(0) : 0;
 }
 
+std::int64_t StaffAccounts::recordOf(Database &db, const std::string &tenantId, std::int64_t accountId)
+{
+    if (!accountId)
+        return 0;
+    auto guard = db.lock();
+    auto s = db.prepare("SELECT id FROM rec_users WHERE accountId = ?1 AND tenant_id = ?2 ORDER BY id LIMIT 1");
+    s.bindAll(accountId, tenantId);
+    return s.step() ? s.integer(0) : 0;
+}
+
 std::optional<int> StaffAccounts::typeNumber(std::string_view name)
 {
     const auto it = std::find(typeNames.begin(), typeNames.end(), name);

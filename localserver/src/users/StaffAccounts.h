@@ -24,6 +24,8 @@ public:
         Database &db, const std::string &tenantId, std::int64_t recordId, std::int64_t accountId);
     static std::int64_t accountOf(
         Database &db, const std::string &tenantId, std::int64_t recordId); // 0: none
+    // The staff user record of a sign-in account in the company; 0: none.
+    static std::int64_t recordOf(Database &db, const std::string &tenantId, std::int64_t accountId);
 
     // "Dispatcher" -> 1; nullopt for a name that is no account type.
     static std::optional<int> typeNumber(std::string_view name);

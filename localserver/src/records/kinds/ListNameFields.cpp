@@ -117,6 +117,10 @@ std::vector<Name> listNameFieldsNames()
         // Who a driver's charge is paid to, as the pay run names it.
         { "charges", "payTo", FieldType::Text,
             "CASE WHEN COALESCE({ownerCharge}, 0) THEN 'Owner' ELSE 'Driver' END", true },
+        // Orders name their coordinator and the user who entered them by
+        // their staff user records.
+        { "orders", "coordinatorName", FieldType::Text, named("rec_users", "name", "planningUserId") },
+        { "orders", "createdByName", FieldType::Text, named("rec_users", "name", "createdBy") },
         // Accidents and claims name their driver and truck.
         { "accidents", "driverName", FieldType::Text, driverName("driverId") },
         { "accidents", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },

@@ -11,9 +11,8 @@ void addOrderStatusFields(std::vector<RecordKind> &kinds)
     // The coordinator of the movement's order, for the order's movements table.
     if (movements != kinds.end() && !movements->computedField("coordinatorName"))
         movements->computed.push_back({ "coordinatorName", FieldType::Text,
-            "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u JOIN \"rec_orders\" o "
-            "ON "
-            "o.\"planningUserId\" = u.id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
+            "SELECT u.\"name\" FROM \"rec_users\" u JOIN \"rec_orders\" o ON o.\"planningUserId\" = u.id AND "
+            "u.tenant_id = o.tenant_id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
             "Coordinator" });
     const auto trucks = std::find_if(
         kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "trucks" && !k.owned; });
