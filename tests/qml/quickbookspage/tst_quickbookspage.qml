@@ -7,8 +7,9 @@ import ferrow.utils
 // The QuickBooks page as the main menu opens it, on Northwind Freight Lines
 // (connected to its QuickBooks Online company, realm 9130354917) with
 // vendors and customers the tests add: the first load, the Go button per
-// tab, the order of a run's steps, its errors after the closing load, the
-// close question during a run, and the item and company-file dialogs.
+// tab, the import of new QuickBooks vendors, the order of a run's steps,
+// its errors after the closing load, the close question during a run, and
+// the item and company-file dialogs.
 TestCase {
     id: testCase
 
@@ -265,6 +266,42 @@ TestCase {
         verify(!row("cImportCustomers").itemsButton.enabled);
         choose("cImportCustomers", QBProcessType.Existing);
         verify(row("cImportCustomers").itemsButton.enabled);
+    }
+    // Import, Vendors, "New" as a user picks it: the QuickBooks vendors no
+    // service vendor is linked to come in as vendors of their own.
+    function test_importTakesTheNewVendorsItOffers() {
+        openOnFreightLines();
+        mouseClick(findChild(page, "importTab"));
+        tryCompare(page.tabBar, "currentIndex", 1);
+        const vendors = row("cImportVendors");
+        const offered = findChild(vendors, "countLabel").text;
+        verify(/^\d+ existing$/.test(offered), offered);
+        const box = vendors.choiceBox;
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        let entry = null;
+        tryVerify(() => {
+                entry = box.popup.contentItem.itemAtIndex(1);
+                return entry !== null;
+            }, 5000);
+        compare(entry.contentItem.text, "New");
+        mouseClick(entry);
+        tryCompare(box.popup, "visible", false);
+        compare(vendors.value, QBProcessType.New);
+        // "New" offers what the row offered: its count stays and Go takes it.
+        compare(findChild(vendors, "countLabel").text, offered);
+        verify(page.goButton.enabled);
+        // The service keeps vendor names in capitals.
+        const names = () => QbPageFixture.list("vendors", ["name"]).map(vendor => vendor.name.toUpperCase());
+        verify(!names().includes("GREAT PLAINS FUEL"));
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        verify(!page.errorDialog.opened, page.errorDialog.detailedText);
+        verify(names().includes("GREAT PLAINS FUEL"), "the QuickBooks vendor is imported");
+        verify(names().includes("MIDWEST TIRE SUPPLY"));
+        // The closing load lists the imported vendors as linked ones.
+        const linked = count => Number(count.split(" ")[0]);
+        verify(linked(findChild(vendors, "countLabel").text) > linked(offered), findChild(vendors, "countLabel").text);
     }
     function test_itemDialogSearchAndRanges() {
         const names = ["QBP Range Alpha", "QBP Range Bravo", "QBP Range Charlie", "QBP Range Delta", "QBP Range Echo", "QBP Range Foxtrot"];
