@@ -301,5 +301,54 @@ TEST_F(PayeePay, StatementsListWhatTheyPay)
     }
 }
 
+// A statement posted with "send immediately" goes where the settlement's
+// e-mail dialog would send it: a staff user without a personal address at
+// the login one. With no address at all nothing is mailed, the settlement
+// stays unsent and the answer names the payee. Demo records used: Cora
+// Coordinator (a system user, no personal e-mail), Owen Brooks and Prairie
+// Wind Transport (no address).
+TEST_F(PayeePay, PostedStatementsGoWhereTheirDialogSends)
+{
+    struct Case
+    {
+        const char *path;
+        const char *idField;
+        const char *name;
+        const char *mailedTo; // empty: no address is known
+    };
+    const Case cases[] = {
+        { "users", "userId", "Cora Coordinator", "coordinator@northwind.example.com" },
+        { "users", "userId", "Owen Brooks", "" },
+        { "carriers", "carrierId", "Prairie Wind Transport", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t payee = idOf(c.path, "name", c.name);
+        ASSERT_NE(payee, 0);
+        const std::size_t mailed = client().get("/test/sinks/email").json["items"].size();
+        const bool carrier = std::string(c.path) == "carriers";
+        const Reply posted = send("POST", "settlements?sendImmediately=1",
+            { { c.idField, payee }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+                { "paycheck", 100 }, { "total", 100 }, { "invoicingCompanyId", company() },
+                { "type", carrier ? "Carrier" : "Staff" } });
+        ASSERT_EQ(posted.status, 200) << posted.body;
+        const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
+        const nlohmann::json mails = client().get("/test/sinks/email").json["items"];
+        const nlohmann::json stored = get("settlements/" + id).json;
+        if (*c.mailedTo) {
+            ASSERT_EQ(mails.size(), mailed + 1);
+            EXPECT_EQ(mails.back()["to"], nlohmann::json::array({ c.mailedTo }));
+            EXPECT_EQ(get("settlements/" + id + "/email").json["email"], c.mailedTo);
+            EXPECT_TRUE(stored["emailSentDate"].is_string()) << stored.dump();
+            EXPECT_FALSE(posted.json.contains("notMailed")) << posted.body;
+        } else {
+            EXPECT_EQ(mails.size(), mailed) << mails.back().dump();
+            EXPECT_FALSE(stored["emailSentDate"].is_string()) << stored.dump();
+            EXPECT_EQ(posted.json.value("notMailed", std::string()),
+                "Settlement " + id + " was not mailed: no e-mail address is known for " + c.name + ".");
+        }
+    }
+}
+
 } // namespace
 } // namespace localserver::test

@@ -399,31 +399,36 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             m_store.update(jobs, jobId, { { "jobParams", params } }, context, &target.author);
         }
     });
-    if (sendNow) {
-        mailSettlement(tenant, driverSettlement);
-        if (ownerSettlement)
-            mailSettlement(tenant, ownerSettlement);
-    }
+    const std::string unsent = sendNow ? mailSettlement(tenant, driverSettlement) : std::string();
+    const std::string ownerUnsent
+        = sendNow && ownerSettlement ? mailSettlement(tenant, ownerSettlement) : std::string();
     nlohmann::json answer = *read(settlements, driverSettlement);
-    if (ownerSettlement)
+    if (!unsent.empty())
+        answer["notMailed"] = unsent;
+    if (ownerSettlement) {
         answer["pairedSettlement"] = *read(settlements, ownerSettlement);
+        if (!ownerUnsent.empty())
+            answer["pairedSettlement"]["notMailed"] = ownerUnsent;
+    }
     sendJson(res, 200, answer);
 }
 
-void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t settlementId)
+std::string DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t settlementId)
 {
     const ListScope settlements = scope("settlements", tenantId);
     const auto settlement = read(settlements, settlementId);
     if (!settlement)
-        return;
-    std::string to;
-    if (const auto vendor = read(scope("vendors", tenantId), number(*settlement, "vendorId")))
-        to = text(*vendor, "email");
-    if (to.empty())
-        if (const auto driver = read(scope("drivers", tenantId), number(*settlement, "driverId")))
-            to = text(*driver, "email");
-    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
+        return {};
     const auto context = m_companies.of(tenantId).list();
+    // Where the settlement's e-mail dialog would send it (a sending job holds
+    // carriers' and staff users' settlements too); with no address known
+    // nothing is mailed and the settlement stays unsent.
+    const nlohmann::json recipient
+        = SettlementStatement::recipientOf(m_store, context, tenantId, *settlement);
+    const std::string to = text(recipient, "email");
+    if (to.empty())
+        return SettlementStatement::notMailed(settlementId, recipient);
+    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
     const std::string pdf
         = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement).pdf();
     if (m_mail)
@@ -441,6 +446,7 @@ void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t s
     m_store.transaction([&] {
         m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
     });
+    return {};
 }
 
 void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
@@ -562,15 +568,20 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
         const nlohmann::json listed
             = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
         std::size_t sent = 0;
+        std::string unsent;
         for (const auto &settlement : listed)
             if (settlement.is_number_integer()) {
-                mailSettlement(tenantId, settlement.get<std::int64_t>());
-                ++sent;
+                const std::string why = mailSettlement(tenantId, settlement.get<std::int64_t>());
+                if (why.empty())
+                    ++sent;
+                else
+                    unsent += " " + why;
             }
         m_store.transaction([&] {
             m_store.update(jobs, id,
                 { { "status", "Successful" },
-                    { "resultMessage", std::to_string(sent) + " settlements sent" } },
+                    { "resultMessage",
+                        std::to_string(sent) + " settlements sent" + (unsent.empty() ? "" : "." + unsent) } },
                 m_companies.of(tenantId).list(), nullptr);
         });
     }

@@ -34,7 +34,8 @@ class AccountStore;
 //        "pairedSettlement", the owner's: both stored naming each other, their
 //        items settled; an item not the driver's, settled or skipped 409 and
 //        nothing stored; "jobId" must be a Scheduled settlements-sending job
-//        (else 409); "sendImmediately" 1 mails each settlement's PDF
+//        (else 409); "sendImmediately" 1 mails each settlement's PDF where its
+//        e-mail dialog would ("notMailed" in its answer when no address is known)
 //   POST settlements/preview?type=0  the PDF of a settlement being prepared
 // A Settlements job whose time the clock passed mails its settlements
 // (their "emailSentDate") and ends Successful.
@@ -87,7 +88,9 @@ private:
     void post(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void runDueJobs(const std::string &tenantId);
-    void mailSettlement(const std::string &tenantId, std::int64_t settlementId);
+    // Mails a settlement's statement and marks it sent; without an address it
+    // mails nothing and returns the sentence saying so.
+    std::string mailSettlement(const std::string &tenantId, std::int64_t settlementId);
 
     // Ids of a kind's records matching an SQL condition on its columns.
     std::vector<std::int64_t> ids(

@@ -190,9 +190,9 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
         }
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
-    if (req.get_param_value("sendImmediately") == "1")
-        mail(tenant, id, text(*carrier, "email"));
-    sendJson(res, 200, *read(scope("settlements", tenant), id));
+    const std::string unsent
+        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+    answerPosted(tenant, id, unsent, res);
 }
 
 void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Request &req,
@@ -234,19 +234,35 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
         }
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
     });
-    if (req.get_param_value("sendImmediately") == "1")
-        mail(tenant, id, text(*user, "personalEmail"));
-    sendJson(res, 200, *read(scope("settlements", tenant), id));
+    const std::string unsent
+        = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
+    answerPosted(tenant, id, unsent, res);
 }
 
-void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId, const std::string &to)
+void PayeePayRoutes::answerPosted(
+    const std::string &tenantId, std::int64_t settlementId, const std::string &unsent, httplib::Response &res)
+{
+    nlohmann::json answer = *read(scope("settlements", tenantId), settlementId);
+    if (!unsent.empty())
+        answer["notMailed"] = unsent;
+    sendJson(res, 200, answer);
+}
+
+std::string PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId)
 {
     const ListScope settlements = scope("settlements", tenantId);
     const auto settlement = read(settlements, settlementId);
     if (!settlement)
-        return;
-    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
+        return {};
     const auto context = m_companies.of(tenantId).list();
+    // Where the settlement's e-mail dialog would send it; with no address
+    // known nothing is mailed and the settlement stays unsent.
+    const nlohmann::json recipient
+        = SettlementStatement::recipientOf(m_store, context, tenantId, *settlement);
+    const std::string to = text(recipient, "email");
+    if (to.empty())
+        return SettlementStatement::notMailed(settlementId, recipient);
+    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
     const SettlementStatement statement
         = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement);
     const std::string pdf = statement.pdf();
@@ -265,6 +281,7 @@ void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId
     m_store.transaction([&] {
         m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
     });
+    return {};
 }
 
 void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request &req,

@@ -34,7 +34,9 @@ class AccountStore;
 //   POST settlements?jobId&sendImmediately  a carrier's settlement ("carrierId",
 //        "movementsForCarrier", "carrierCharges") or a staff user's ("userId",
 //        "userCharges"): stored, its items settled and the payee unapproved; an
-//        item of another payee, settled or marked paid 409 and nothing stored
+//        item of another payee, settled or marked paid 409 and nothing stored;
+//        "sendImmediately" 1 mails its statement where its e-mail dialog would
+//        ("notMailed" in the answer when no address is known)
 //   POST settlements/preview?type=2|3  the PDF of a carrier's or user's settlement
 class PayeePayRoutes
 {
@@ -87,7 +89,12 @@ private:
     // lists it in its job.
     std::int64_t store(const RecordTarget &target, const nlohmann::json &record, std::int64_t jobId,
         const std::function<void(std::int64_t settlement)> &settle);
-    void mail(const std::string &tenantId, std::int64_t settlementId, const std::string &to);
+    // Mails a posted settlement's statement and marks it sent; without an
+    // address it mails nothing and returns the sentence saying so.
+    std::string mail(const std::string &tenantId, std::int64_t settlementId);
+    // The stored settlement, with "notMailed" when it could not be mailed.
+    void answerPosted(const std::string &tenantId, std::int64_t settlementId, const std::string &unsent,
+        httplib::Response &res);
 
     // The order of a leg, 0 when no order holds it.
     std::int64_t orderOfLeg(const std::string &tenantId, std::int64_t leg);

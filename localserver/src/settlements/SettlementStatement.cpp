@@ -101,6 +101,36 @@ nlohmann::json SettlementStatement::tollRow(const nlohmann::json &r, const std::
         { "location", text(r, "location") }, { "amount", real(r, "amount", 0) } };
 }
 
+nlohmann::json SettlementStatement::recipientOf(
+    RecordStore &store, const ListContext &context, const std::string &tenant, const nlohmann::json &s)
+{
+    const auto person = [&](const char *path, const char *key) -> std::optional<nlohmann::json> {
+        const std::int64_t other = number(s, key);
+        return other ? store.read(ListScope { &store.kinds().get(path), tenant, {}, 0 }, other, context)
+                     : std::nullopt;
+    };
+    if (const auto vendor = person("vendors", "vendorId"); vendor && !text(*vendor, "email").empty())
+        return { { "email", text(*vendor, "email") }, { "name", text(*vendor, "name") } };
+    if (const auto driver = person("drivers", "driverId"))
+        return { { "email", text(*driver, "email") },
+            { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") } };
+    if (const auto carrier = person("carriers", "carrierId"))
+        return { { "email", text(*carrier, "email") }, { "name", text(*carrier, "name") } };
+    if (const auto user = person("users", "UserID")) {
+        const std::string personal = text(*user, "personalEmail");
+        return { { "email", personal.empty() ? text(*user, "email") : personal },
+            { "name", text(*user, "name") } };
+    }
+    return nlohmann::json::object();
+}
+
+std::string SettlementStatement::notMailed(std::int64_t id, const nlohmann::json &recipient)
+{
+    const std::string name = text(recipient, "name");
+    return "Settlement " + std::to_string(id) + " was not mailed: no e-mail address is known for "
+        + (name.empty() ? std::string("its payee") : name) + ".";
+}
+
 SettlementStatement SettlementStatement::ofStored(RecordStore &store, const ListContext &context,
     const std::string &tenant, std::int64_t id, const nlohmann::json &s)
 {

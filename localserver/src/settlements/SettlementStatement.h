@@ -48,6 +48,15 @@ struct SettlementStatement
     // name it.
     static SettlementStatement ofStored(RecordStore &store, const ListContext &context,
         const std::string &tenant, std::int64_t id, const nlohmann::json &settlement);
+    // Where a stored settlement's statement is mailed, {"email", "name"}: the
+    // pay-to vendor when it has an address, else the payee (a staff user's
+    // personal address, else the login one). The e-mail may be empty; the
+    // object is empty when the settlement names no payee.
+    static nlohmann::json recipientOf(RecordStore &store, const ListContext &context,
+        const std::string &tenant, const nlohmann::json &settlement);
+    // The sentence a post or a sending job reports for a settlement it could
+    // not mail because no address is known.
+    static std::string notMailed(std::int64_t id, const nlohmann::json &recipient);
 
     // The unit number of a truck; empty when there is none.
     static std::string truckUnit(

@@ -457,24 +457,7 @@ void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t 
     const nlohmann::json s = settlement(target, id);
     const std::string tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
-    const auto person = [&](const char *path, const char *key) -> std::optional<nlohmann::json> {
-        const std::int64_t other = number(s, key);
-        return other ? m_store.read(scope(path, tenant), other, context) : std::nullopt;
-    };
-    nlohmann::json answer = nlohmann::json::object();
-    if (const auto vendor = person("vendors", "vendorId"); vendor && !text(*vendor, "email").empty())
-        answer = { { "email", text(*vendor, "email") }, { "name", text(*vendor, "name") } };
-    else if (const auto driver = person("drivers", "driverId"))
-        answer = { { "email", text(*driver, "email") },
-            { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") } };
-    else if (const auto carrier = person("carriers", "carrierId"))
-        answer = { { "email", text(*carrier, "email") }, { "name", text(*carrier, "name") } };
-    else if (const auto user = person("users", "UserID"))
-        answer = { { "email",
-                       text(*user, "personalEmail").empty() ? text(*user, "email")
-                                                            : text(*user, "personalEmail") },
-            { "name", text(*user, "name") } };
-    sendJson(res, 200, answer);
+    sendJson(res, 200, SettlementStatement::recipientOf(m_store, context, tenant, s));
 }
 
 std::string StoredSettlementRoutes::pdfOf(RecordStore &store, const ListContext &context,
