@@ -118,6 +118,11 @@ QString SettlementsInterface::postedMessage(const QVariantMap &answer, const QSt
         message += QLatin1Char(' ')
             + tr("The owner's negative total is carried to the owner's next settlement as a deduction of %1.")
                   .arg(MoneyConverter::money2String(-pairedTotal));
+    // A statement the service could not mail (no address known) says so.
+    for (const QString &unsent : { answer.value(QStringLiteral("notMailed")).toString(),
+             member(QStringLiteral("pairedSettlement"), QStringLiteral("notMailed")).toString() })
+        if (!unsent.isEmpty())
+            message += QLatin1Char(' ') + unsent;
     return message;
 }
 

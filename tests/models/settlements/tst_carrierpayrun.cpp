@@ -169,6 +169,29 @@ private Q_SLOTS:
             false);
     }
 
+    // A statement sent at once to a carrier with no address is not mailed,
+    // and the run says so by the carrier's name.
+    void aStatementWithNoAddressIsNotMailed()
+    {
+        const QString unmailed = carrierWithWork("Unmailed Haulers", 250);
+        QVERIFY(!unmailed.isEmpty());
+        auto list = newList();
+        list->addItem(unmailed, "Unmailed Haulers", true);
+        list->scheduledSendModel()->setSend(true);
+        list->scheduledSendModel()->setSendTime(ScheduleSendModel::Immediately);
+        QVERIFY(run(*list));
+        const QRegularExpression said("^Settlement (\\d+) for Unmailed Haulers was posted: total \\S*250\\.00\\. "
+                                      "Settlement \\1 was not mailed: no e-mail address is known for Unmailed "
+                                      "Haulers\\.$");
+        const QRegularExpressionMatch match = said.match(list->postedText());
+        QVERIFY2(match.hasMatch(), qPrintable(list->postedText()));
+        QVERIFY(server()
+                    .record(tenant(), "settlements", match.captured(1).toLongLong())
+                    .value("emailSentDate")
+                    .toString()
+                    .isEmpty());
+    }
+
     void refreshDropsACarrierTheReplyLacks()
     {
         const QString redRiver = idByName("carriers", "Red River Carriers");
