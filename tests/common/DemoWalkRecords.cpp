@@ -68,8 +68,8 @@ const QStringList noRecordOfTheirOwn {
     QStringLiteral("order_dispatch"),
     QStringLiteral("changes_log"),
     QStringLiteral("driver_pay_method"), // a driver's pay on a movement
-    QStringLiteral("config"), // the company's preferences, saved by their own tests
-    QStringLiteral("post_truck_dat"), // a truck's posting on the DAT board, opened by the truck
+    QStringLiteral("config"),            // the company's preferences, saved by their own tests
+    QStringLiteral("post_truck_dat"),    // a truck's posting on the DAT board, opened by the truck
     // Readings are only added: their windows open new ones.
     QStringLiteral("truck_odometers"),
     QStringLiteral("trailer_engine_hours"),
@@ -90,7 +90,6 @@ QJsonObject get(const QString &path, bool *ok, QString *why)
     *why = QStringLiteral("%1 %2").arg(result.status).arg(result.errorText);
     return result.document.object();
 }
-
 
 } // namespace
 
@@ -142,10 +141,8 @@ QList<Record> records(const QString &window, QString *error)
         // under the texts' own path and the tenders under the EDI tenders'.
         const QString kind = window == QLatin1StringView("loadboard_providers")
             ? QStringLiteral("load-board-providers")
-            : window == QLatin1StringView("qb_providers")
-            ? QStringLiteral("quickbooks-providers")
-            : window == QLatin1StringView("sms_history")
-            ? QStringLiteral("text-messages")
+            : window == QLatin1StringView("qb_providers") ? QStringLiteral("quickbooks-providers")
+            : window == QLatin1StringView("sms_history")  ? QStringLiteral("text-messages")
             : window == QLatin1StringView("tenders")
             ? QStringLiteral("edi-tenders")
             : QString(window).replace(QLatin1Char('_'), QLatin1Char('-'));
@@ -161,6 +158,16 @@ QList<Record> records(const QString &window, QString *error)
             break;
     }
     return out;
+}
+
+QPair<int, int> shardOf(const char *variable)
+{
+    const QStringList given = qEnvironmentVariable(variable).split(QLatin1Char('/'));
+    bool kOk = false, nOk = false;
+    const int k = given.value(0).toInt(&kOk), n = given.value(1).toInt(&nOk);
+    if (given.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n)
+        return { 0, 1 };
+    return { k - 1, n };
 }
 
 } // namespace demowalk

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +33,10 @@ QStringList ids(const QString &listPath, QString *error, bool underOwner = false
 // The records behind `window`; an error text in `error` when the service
 // does not list them.
 QList<Record> records(const QString &window, QString *error);
+
+// The part of a walk one run takes, from the environment variable `variable`
+// holding "<k>/<n>" (the k-th of n, from 1): {k - 1, n}. Without it, or with
+// a value that names no part, the whole walk: {0, 1}.
+QPair<int, int> shardOf(const char *variable);
 
 } // namespace demowalk

@@ -3,8 +3,8 @@
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 
-#include <QQmlEngine>
 #include <QPair>
+#include <QQmlEngine>
 #include <QVariantMap>
 #include <QtQuickTest>
 
@@ -36,8 +36,8 @@ public:
         QString error;
         QVariantList out;
         for (const demowalk::Record &record : demowalk::records(window, &error))
-            out.append(QVariantMap { { QStringLiteral("path"), record.path }, { QStringLiteral("id"), record.id },
-                { QStringLiteral("ownerId"), record.ownerId },
+            out.append(QVariantMap { { QStringLiteral("path"), record.path },
+                { QStringLiteral("id"), record.id }, { QStringLiteral("ownerId"), record.ownerId },
                 { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
         if (!error.isEmpty())
             return { QVariantMap { { QStringLiteral("error"), error } } };
@@ -45,15 +45,7 @@ public:
     }
 
 private:
-    static QPair<int, int> part()
-    {
-        const QStringList given = qEnvironmentVariable("FERROW_DEMOWALK_SHARD").split(QLatin1Char('/'));
-        bool kOk = false, nOk = false;
-        const int k = given.value(0).toInt(&kOk), n = given.value(1).toInt(&nOk);
-        if (given.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n)
-            return { 0, 1 };
-        return { k - 1, n };
-    }
+    static QPair<int, int> part() { return demowalk::shardOf("FERROW_DEMOWALK_SHARD"); }
 };
 
 class Setup : public RecordTestSetup
@@ -62,8 +54,8 @@ class Setup : public RecordTestSetup
 
 public:
     Setup()
-        : RecordTestSetup("WalkFixture",
-            [](SessionFixture &session) { return std::make_unique<WalkFixture>(session); })
+        : RecordTestSetup(
+            "WalkFixture", [](SessionFixture &session) { return std::make_unique<WalkFixture>(session); })
     { }
 };
 

@@ -79,12 +79,14 @@ public:
                 // An item tab's picker names its list "pickTable", a check
                 // list dialog "tableName".
                 const bool tab = object->metaObject()->indexOfProperty("pickTable") >= 0;
-                const bool checkList = QByteArray(object->metaObject()->className()).startsWith("CheckItemsTableDialog");
+                const bool checkList
+                    = QByteArray(object->metaObject()->className()).startsWith("CheckItemsTableDialog");
                 if (tab || checkList)
                     picker = { object->property(tab ? "pickTable" : "tableName").toString(),
                         object->property(tab ? "pickPath" : "path").toString(),
                         tab ? object->property("pickField").toString() : QStringLiteral("id"), {},
-                        qobject_cast<TableFilterModel *>(object->property("filterModel").value<QObject *>()) };
+                        qobject_cast<TableFilterModel *>(
+                            object->property("filterModel").value<QObject *>()) };
             }
             if (picker.table.isEmpty())
                 continue;
@@ -95,8 +97,10 @@ public:
             if (done.contains(key))
                 continue;
             done.insert(key);
-            const QString where = QStringLiteral("%1 (%2%3)").arg(picker.table, picker.field,
-                filter.isEmpty() ? QString() : QStringLiteral(", filter ") + filter);
+            const QString where
+                = QStringLiteral("%1 (%2%3)")
+                      .arg(picker.table, picker.field,
+                          filter.isEmpty() ? QString() : QStringLiteral(", filter ") + filter);
             const QString searched = search(picker);
             if (!searched.isEmpty())
                 failures.append(where + QStringLiteral(": search: ") + searched);
@@ -137,11 +141,11 @@ public:
             const int status = request.value(QStringLiteral("status")).toInt();
             if (status == 200)
                 continue;
-            const QString query = QUrlQuery(request.value(QStringLiteral("query")).toString())
-                                      .toString(QUrl::FullyDecoded);
+            const QString query
+                = QUrlQuery(request.value(QStringLiteral("query")).toString()).toString(QUrl::FullyDecoded);
             refused.append(QStringLiteral("%1 %2?%3 answered %4")
-                    .arg(request.value(QStringLiteral("method")).toString(), path, query)
-                    .arg(status));
+                               .arg(request.value(QStringLiteral("method")).toString(), path, query)
+                               .arg(status));
         }
         return refused;
     }
@@ -194,15 +198,7 @@ private:
         return failed.isEmpty() ? QString() : failed.first().first().toString();
     }
 
-    static QPair<int, int> part()
-    {
-        const QStringList given = qEnvironmentVariable("FERROW_LISTREQUESTS_SHARD").split(QLatin1Char('/'));
-        bool kOk = false, nOk = false;
-        const int k = given.value(0).toInt(&kOk), n = given.value(1).toInt(&nOk);
-        if (given.size() != 2 || !kOk || !nOk || n < 1 || k < 1 || k > n)
-            return { 0, 1 };
-        return { k - 1, n };
-    }
+    static QPair<int, int> part() { return demowalk::shardOf("FERROW_LISTREQUESTS_SHARD"); }
 };
 
 class Setup : public RecordTestSetup
