@@ -370,16 +370,20 @@ private Q_SLOTS:
         helper->cancel();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.first().first().toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(server().requestCount("jobs/scheduled-jobs/*", "DELETE") == 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(
             server().record(tenant(), "scheduled-jobs", factoringJob).value("status").toString(),
             QStringLiteral("Canceled"), 10000);
         QCOMPARE(scheduledJob(factoring), 0);
-        QCOMPARE(scheduledJob(direct), 0);
+        // The direct batch is withdrawn too when the service took it before
+        // the Cancel; on a busy machine the Cancel may stop it on its way.
+        QTRY_COMPARE_WITH_TIMEOUT(scheduledJob(direct), 0, 10000);
+        const int withdrawals = server().requestCount("jobs/scheduled-jobs/*", "DELETE");
+        QVERIFY2(withdrawals == 1 || withdrawals == 2, qPrintable(QString::number(withdrawals)));
         for (const QVariant &entry : server().requestLog("jobs/scheduled-jobs/*"))
             QCOMPARE(entry.toMap().value("status").toInt(), 204);
         QVERIFY(errors.isEmpty());
-        QCOMPARE(posted().size(), 2);
+        // Every batch that reached the service was withdrawn.
+        QCOMPARE(posted().size(), withdrawals);
         QVERIFY(submissions().isEmpty());
     }
 
