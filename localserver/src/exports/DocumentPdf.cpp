@@ -1,5 +1,7 @@
 #include "exports/DocumentPdf.h"
 
+#include "util/PdfFile.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,18 +16,16 @@ constexpr double documentPdfLeading = 1.3; // line height per point of type
 
 // The advance widths (per 1000 points) of the printable ASCII characters,
 // from ' ' to '~', of the two standard fonts.
-constexpr std::uint16_t documentPdfRegular[95] = { 278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389,
-    584, 278, 333, 278, 278, 556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,
-    611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556,
-    556, 222, 222, 500, 222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334,
-    260, 334, 584 };
+constexpr std::uint16_t documentPdfRegular[95] = { 278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584,
+    278, 333, 278, 278, 556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015,
+    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722,
+    667, 944, 667, 667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222,
+    500, 222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584 };
 constexpr std::uint16_t documentPdfBold[95] = { 278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584,
     278, 333, 278, 278, 556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611, 975,
-    722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611,
-    722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611,
-    278, 278, 556, 278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280,
-    389, 584 };
+    722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667, 778, 722, 667, 611, 722,
+    667, 944, 667, 667, 611, 333, 278, 333, 584, 556, 333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278,
+    556, 278, 889, 611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584 };
 
 // The WinAnsi byte of a code point, '?' for one the encoding lacks.
 unsigned char documentPdfWinAnsi(char32_t code)
@@ -198,7 +198,8 @@ std::vector<std::string> DocumentPdf::wrap(std::string_view utf8, Font font, dou
             // A word wider than the line breaks where the line ends.
             while (documentPdfCodesWidth(word, font, size) > width && word.size() > 1) {
                 std::size_t fit = 1;
-                while (fit < word.size() && documentPdfCodesWidth(word.substr(0, fit + 1), font, size) <= width)
+                while (
+                    fit < word.size() && documentPdfCodesWidth(word.substr(0, fit + 1), font, size) <= width)
                     ++fit;
                 line = word.substr(0, fit);
                 flush();
@@ -298,7 +299,8 @@ void DocumentPdf::blocks(const std::vector<Block> &all)
         return;
     constexpr double size = 9;
     const double height = size * documentPdfLeading;
-    const double width = (contentWidth() - documentPdfGutter * double(shown.size() - 1)) / double(shown.size());
+    const double width
+        = (contentWidth() - documentPdfGutter * double(shown.size() - 1)) / double(shown.size());
     std::vector<std::vector<std::pair<Font, std::string>>> columns;
     std::size_t tallest = 0;
     for (const Block *b : shown) {
@@ -387,7 +389,8 @@ void DocumentPdf::table(const Table &t)
         for (std::size_t c = 0; c < columns; ++c) {
             double widest = c < t.headers.size() ? textWidth(t.headers[c], Font::Bold, size) : 0;
             for (std::size_t r = 0; r < t.rows.size(); ++r)
-                widest = std::max(widest, textWidth(cell(r, c), r >= boldFrom ? Font::Bold : Font::Regular, size));
+                widest = std::max(
+                    widest, textWidth(cell(r, c), r >= boldFrom ? Font::Bold : Font::Regular, size));
             natural[c] = widest + 2 * documentPdfPadding + 0.5;
         }
         const double sum = std::accumulate(natural.begin(), natural.end(), 0.0);
@@ -405,7 +408,8 @@ void DocumentPdf::table(const Table &t)
         // Narrow columns keep their width; the others share the rest alike.
         std::vector<std::size_t> order(columns);
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return natural[a] < natural[b]; });
+        std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return natural[a] < natural[b]; });
         double left = available;
         for (std::size_t i = 0; i < columns; ++i) {
             const double share = left / double(columns - i);
@@ -513,10 +517,13 @@ std::string DocumentPdf::finish(const std::string &comment)
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         kids += std::to_string(5 + 2 * i) + " 0 R ";
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(m_pages.size()) + " >>");
+    objects.push_back(
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(m_pages.size()) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
-    const std::string box = "[0 0 " + documentPdfNumber(m_size.width) + " " + documentPdfNumber(m_size.height) + "]";
+    objects.push_back(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
+    const std::string box
+        = "[0 0 " + documentPdfNumber(m_size.width) + " " + documentPdfNumber(m_size.height) + "]";
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         std::string content;
         if (!m_pages[i].rules.empty()) {
@@ -537,24 +544,10 @@ std::string DocumentPdf::finish(const std::string &comment)
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox " + box
             + " /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> /Contents " + std::to_string(6 + 2 * i)
             + " 0 R >>");
-        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+        objects.push_back(
+            "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
     }
-    std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n" + comment;
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
+    return pdfFile(objects, comment);
 }
 
 } // namespace localserver

@@ -2,6 +2,7 @@
 
 #include "records/kinds/InspectionChecklists.h"
 #include "util/Encoding.h"
+#include "util/PdfFile.h"
 
 #include <stb_image.h>
 
@@ -54,8 +55,8 @@ std::optional<Pixels> decode(const std::string &png)
 {
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void *)> data(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(png.data()), int(png.size()), &width, &height,
-            &channels, 4),
+        stbi_load_from_memory(
+            reinterpret_cast<const stbi_uc *>(png.data()), int(png.size()), &width, &height, &channels, 4),
         stbi_image_free);
     if (!data || width <= 0 || height <= 0)
         return std::nullopt;
@@ -66,7 +67,8 @@ std::optional<Pixels> decode(const std::string &png)
     out.rgb.reserve(std::size_t(out.width) * std::size_t(out.height) * 3);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
-            const stbi_uc *p = data.get() + (std::size_t(y * step) * std::size_t(width) + std::size_t(x * step)) * 4;
+            const stbi_uc *p
+                = data.get() + (std::size_t(y * step) * std::size_t(width) + std::size_t(x * step)) * 4;
             for (int c = 0; c < 3; ++c)
                 out.rgb += char((p[c] * p[3] + 255 * (255 - p[3])) / 255);
         }
@@ -81,8 +83,8 @@ std::optional<std::string> SignedInspectionPdf::pngOfDataUrl(const std::string &
     if (text.compare(0, prefix.size(), prefix) != 0)
         return std::nullopt;
     std::string body = text.substr(prefix.size());
-    body.erase(std::remove_if(body.begin(), body.end(), [](char c) { return c == '\r' || c == '\n'; }),
-        body.end());
+    body.erase(
+        std::remove_if(body.begin(), body.end(), [](char c) { return c == '\r' || c == '\n'; }), body.end());
     for (char &c : body) // the standard alphabet in the URL one
         c = c == '+' ? '-' : c == '/' ? '_' : c;
     auto png = encoding::fromBase64Url(body);
@@ -91,7 +93,8 @@ std::optional<std::string> SignedInspectionPdf::pngOfDataUrl(const std::string &
     return png;
 }
 
-std::optional<std::string> SignedInspectionPdf::write(const nlohmann::json &inspection, const std::string &png)
+std::optional<std::string> SignedInspectionPdf::write(
+    const nlohmann::json &inspection, const std::string &png)
 {
     const auto pixels = decode(png);
     if (!pixels)
@@ -101,7 +104,8 @@ std::optional<std::string> SignedInspectionPdf::write(const nlohmann::json &insp
     double y = pageHeight - margin;
     auto line = [&](const std::string &text, bool bold, double size, double x = margin) {
         char position[96];
-        std::snprintf(position, sizeof position, "/%s %.0f Tf 1 0 0 1 %.2f %.2f Tm ", bold ? "F2" : "F1", size, x, y);
+        std::snprintf(
+            position, sizeof position, "/%s %.0f Tf 1 0 0 1 %.2f %.2f Tm ", bold ? "F2" : "F1", size, x, y);
         content += position;
         content += "(" + signedInspectionPdfText(text) + ") Tj\n";
     };
@@ -110,8 +114,8 @@ std::optional<std::string> SignedInspectionPdf::write(const nlohmann::json &insp
     y -= 22;
     line("Type: " + valueText(inspection, "type") + "    Date: " + valueText(inspection, "date"), false, 10);
     y -= 14;
-    line("Truck: " + valueText(inspection, "truckUnitNumber") + "    Driver: " + valueText(inspection, "driverName")
-            + "    Miles: " + valueText(inspection, "miles"),
+    line("Truck: " + valueText(inspection, "truckUnitNumber") + "    Driver: "
+            + valueText(inspection, "driverName") + "    Miles: " + valueText(inspection, "miles"),
         false, 10);
     y -= 20;
     for (const char *item : vehicleChecklist()) {
@@ -129,37 +133,25 @@ std::optional<std::string> SignedInspectionPdf::write(const nlohmann::json &insp
     const double scale = std::min(240.0 / pixels->width, 120.0 / pixels->height);
     const double drawnWidth = pixels->width * scale, drawnHeight = pixels->height * scale;
     char placement[128];
-    std::snprintf(placement, sizeof placement, "q %.2f 0 0 %.2f %.2f %.2f cm /Sig Do Q\n", drawnWidth, drawnHeight,
-        margin, std::max(margin, y - 8 - drawnHeight));
+    std::snprintf(placement, sizeof placement, "q %.2f 0 0 %.2f %.2f %.2f cm /Sig Do Q\n", drawnWidth,
+        drawnHeight, margin, std::max(margin, y - 8 - drawnHeight));
     content += placement;
 
     std::vector<std::string> objects;
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
     objects.push_back("<< /Type /Pages /Kids [5 0 R] /Count 1 >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
+    objects.push_back(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
     objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R "
                       "/F2 4 0 R >> /XObject << /Sig 7 0 R >> >> /Contents 6 0 R >>");
-    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
-    objects.push_back("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixels->width) + " /Height "
-        + std::to_string(pixels->height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Length "
-        + std::to_string(pixels->rgb.size()) + " >>\nstream\n" + pixels->rgb + "\nendstream");
-    std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
+    objects.push_back(
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
+    objects.push_back("<< /Type /XObject /Subtype /Image /Width " + std::to_string(pixels->width)
+        + " /Height " + std::to_string(pixels->height)
+        + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Length " + std::to_string(pixels->rgb.size())
+        + " >>\nstream\n" + pixels->rgb + "\nendstream");
+    return pdfFile(objects);
 }
 
 } // namespace localserver
