@@ -76,7 +76,10 @@ void CarrierModel::makeTables()
         carrierModelColumnsOf({ { "ID", "id", 50, 13, left, T::None },
             { "Type", "type", 170, 9, centre, T::CarrierInsuranceType },
             { "Date", "date", 100, 9, centre, T::Date }, { "Company", "company", 160, 9, left, T::None },
-            { "Policy", "policy", 130, 9, left, T::None }, { "Amount", "amount", 110, 9, centre, T::Money },
+            { "Policy", "policy", 130, 9, left, T::None },
+            // Wide enough for the header's total of policies in the millions
+            // ("Total: $10,000,000.00"), which 110 pixels cut.
+            { "Amount", "amount", 140, 9, centre, T::Money },
             { "Agent Name", "agentName", 130, 9, left, T::None },
             { "Agent Phone", "agentPhone", 130, 9, left, T::PhoneNumber },
             { "Agent Email", "agentEmail", 130, 9, left, T::None } }),

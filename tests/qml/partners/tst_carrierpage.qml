@@ -7,12 +7,22 @@ import ferrow.utils
 // The carrier window: a new carrier, the Settlements tab's right, the
 // contact and insurance editors, the comments' average score, the
 // settlement's file name, View, Download and Send via Email, the insurance
-// page's rules and the Macropoint row following the service's setting.
+// page's rules, the Macropoint row following the service's setting and the
+// tables' headers read whole.
 PartnersTestCase {
     id: testCase
 
     property string redRiver: ""
 
+    // The shown text lines of a header's title area.
+    function headerLines(item, lines) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child instanceof Text && child.visible)
+                lines.push(child);
+            headerLines(child, lines);
+        }
+    }
     function initTestCase() {
         redRiver = idOf("carriers", "Red River Carriers");
         verify(redRiver !== "");
@@ -72,6 +82,54 @@ PartnersTestCase {
                 "tab": "Insurance",
                 "item": "insurance",
                 "name": "carrier_insurance"
+            }];
+    }
+    // Every header of the carrier's tables reads whole over Red River's
+    // records: its title and its total and average lines fit its column
+    // (its insurance: two policies, of a million and a hundred thousand).
+    function test_headersReadWhole(data) {
+        const page = open("carriers", redRiver);
+        activate(page, data.tab);
+        const tab = page[data.item];
+        tryVerify(() => tab.made && tab.table.count > 0, 10000);
+        const header = tab.table.header;
+        const body = tab.table.contentTable;
+        const shown = [];
+        for (let column = 0; column < header.columns; ++column) {
+            // Scrolled to the column, as the user scrolls the table.
+            body.positionViewAtColumn(column, TableView.Contain);
+            tryVerify(() => header.itemAtCell(Qt.point(column, 0)) !== null, 5000, data.tab + " column " + column);
+            const cell = header.itemAtCell(Qt.point(column, 0));
+            const lines = [];
+            headerLines(cell.titleArea, lines);
+            compare(lines.length, cell.titleLines.length, cell.headerText);
+            for (const line of lines) {
+                verify(line.implicitWidth <= line.width, data.tab + ": \"" + line.text + "\" needs " + Math.ceil(line.implicitWidth) + " px of " + line.width);
+                shown.push(line.text);
+            }
+        }
+        for (const line of data.lines || [])
+            verify(shown.indexOf(line) !== -1, line + " in " + JSON.stringify(shown));
+    }
+    function test_headersReadWhole_data() {
+        return [{
+                "tag": "contacts",
+                "tab": "Contacts",
+                "item": "contacts"
+            }, {
+                "tag": "insurance",
+                "tab": "Insurance",
+                "item": "insurance",
+                "lines": ["Amount", "Total: $1,100,000.00", "Avg.: $550,000.00"]
+            }, {
+                "tag": "charges",
+                "tab": "Charges",
+                "item": "charges"
+            }, {
+                "tag": "settlements",
+                "tab": "Settlements",
+                "item": "settlements",
+                "lines": ["Cutoff Date", "Date Submitted", "Total: $6,450.00"]
             }];
     }
     function test_insuranceRules() {
