@@ -1,5 +1,6 @@
 #include "RecordTest.h"
 
+#include "demo/DemoData.h"
 #include "http/HttpError.h"
 #include "orders/OrderRules.h"
 
@@ -184,10 +185,64 @@ TEST_F(Orders, CoordinatorAndEnteredByAreStaffUserRecords)
     }
     // A delivered demo order's movements name the same coordinator.
     const std::int64_t bc502 = listed("BC-502").value("id", std::int64_t(0));
-    const nlohmann::json moves = get("orders/" + std::to_string(bc502) + "/movements/list", {}, true).json["items"];
+    const nlohmann::json moves
+        = get("orders/" + std::to_string(bc502) + "/movements/list", {}, true).json["items"];
     EXPECT_FALSE(moves.empty());
     for (const auto &move : moves)
         EXPECT_EQ(move.value("coordinatorName", nlohmann::json()), "Blake Canyon") << move.dump();
+}
+
+// The program fills a new order's coordinator and entered-by with the staff
+// user record the sign-in names. Blue Canyon's dispatcher and the service's
+// operator (signed in to Northwind as user 0) have records whose ids are not
+// their accounts'.
+TEST_F(Orders, SignInNamesTheStaffUserRecordANewOrderHolds)
+{
+    const struct
+    {
+        const char *email;
+        std::int64_t userId; // what "id" answers; -1: the account's id
+        const char *name;
+    } cases[] = {
+        { "dispatch@bluecanyon.example.com", -1, "Blake Canyon" },
+        { "operator@example.com", 0, "Otto Operator" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.email);
+        const Reply signedIn = client().login(c.email, DemoData::password);
+        ASSERT_EQ(signedIn.status, 200) << signedIn.body;
+        const nlohmann::json &user = signedIn.json["user"];
+        const auto headers = TestClient::bearer(signedIn.json["token"]["accessToken"].get<std::string>(),
+            signedIn.json["tenant"].get<std::string>());
+        const auto as = [&](const std::string &method, const std::string &path, const nlohmann::json &body) {
+            return client().send(method, path, body.is_null() ? std::string() : body.dump(), headers);
+        };
+
+        const std::int64_t record = user.value("userRecordId", std::int64_t(0));
+        ASSERT_NE(record, 0) << user.dump();
+        const Reply staff = as("GET", "users/" + std::to_string(record), nullptr);
+        ASSERT_EQ(staff.status, 200) << staff.body;
+        EXPECT_EQ(staff.json.value("email", ""), c.email);
+        EXPECT_EQ(staff.json.value("name", ""), c.name);
+        if (c.userId >= 0) {
+            EXPECT_EQ(user["id"], c.userId);
+        }
+        EXPECT_NE(user["id"], record);
+
+        // What the program sends for a new order of a dispatcher.
+        const Reply created = as("POST", "orders",
+            { { "status", "Unassigned" }, { "planningUserId", record }, { "createdBy", record } });
+        ASSERT_EQ(created.status, 201) << created.body;
+        const std::string number = std::to_string(created.json.value("id", std::int64_t(0)));
+        const Reply listed = as("GET",
+            "orders/list?search="
+                + httplib::detail::encode_query_param(
+                    nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump()),
+            nullptr);
+        ASSERT_EQ(listed.json["items"].size(), 1u) << listed.body;
+        EXPECT_EQ(listed.json["items"][0].value("coordinatorName", nlohmann::json()), c.name);
+        EXPECT_EQ(listed.json["items"][0].value("createdByName", nlohmann::json()), c.name);
+    }
 }
 
 TEST(OrderRules, KeyNamesOfTheClientsEnumerations)

@@ -2,6 +2,7 @@
 
 #include "common/SessionFixture.h"
 #include "models/edit/EditModel.h"
+#include "models/login/SignInReply.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
@@ -222,9 +223,9 @@ bool RecordFixture::sendDrag(QQuickItem *target, QMimeData &data, bool drop)
 
 void RecordFixture::takeUserId()
 {
-    // As the sign-in page does: the id the sign-in answered.
-    if (const qint64 answered = HttpTestSupport::signedInUserId(); answered >= 0) {
-        RightsChecker::getInstance()->setUserId(uint(answered));
+    // As the sign-in page does: the user the sign-in answered.
+    if (const QJsonObject answered = HttpTestSupport::signedInUser(); !answered.isEmpty()) {
+        SignInReply::handOverUser(answered);
         return;
     }
     const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');

@@ -1,12 +1,12 @@
 #include "SessionTestCase.h"
 
+#include "models/login/SignInReply.h"
 #include "models/tables/TableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
-#include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,7 +61,6 @@ bool SessionTestCase::signInAs(const char *email, const char *tenantId)
     ConfigurationManager::getInstance()->readConfiguration(reply.value(QLatin1String("config")).toArray());
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::DefaultSmtpEmailFrom,
         reply.value(QLatin1String("defaultEmailFrom")).toString(), 0);
-    RightsChecker::getInstance()->setUserId(
-        uint(reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger()));
+    SignInReply::handOverUser(reply.value(QLatin1String("user")).toObject());
     return true;
 }

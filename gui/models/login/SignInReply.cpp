@@ -41,16 +41,23 @@ QString SignInReply::userEmail() const
     return documentObject("user").value(QLatin1String("email")).toString();
 }
 
+void SignInReply::handOverUser(const QJsonObject &user)
+{
+    RightsChecker *rights = RightsChecker::getInstance();
+    const qint64 id = user.value(QLatin1String("id")).toInteger();
+    rights->setUserId(uint(id));
+    const QJsonValue record = user.value(QLatin1String("userRecordId"));
+    rights->setUserRecordId(uint(record.isUndefined() ? id : record.toInteger()));
+    rights->setUserIp(user.value(QLatin1String("ipAddress")).toString());
+}
+
 void SignInReply::handOver(const QString &tenant) const
 {
     using Name = ConfigurationManager::ConfigurationName;
     ConfigurationManager *config = ConfigurationManager::getInstance();
     auto session = [config](Name name, const QVariant &value) { config->setTemporaryValue(name, value, 0); };
 
-    const QJsonObject user = documentObject("user");
-    RightsChecker *rights = RightsChecker::getInstance();
-    rights->setUserId(uint(user.value(QLatin1String("id")).toInteger()));
-    rights->setUserIp(user.value(QLatin1String("ipAddress")).toString());
+    handOverUser(documentObject("user"));
 
     session(ConfigurationManager::GoogleAnalytics4MeasurementId,
         rowValue("googleAnalytics.measurementId").toString());

@@ -29,6 +29,10 @@ public:
     // folder, the highlight and widget settings to their managers, and the
     // rest of the service's configuration.
     void handOver(const QString &tenant) const;
+    // The first step of handOver(): the reply's "user" to the rights. Its
+    // "userRecordId" is the user's record among the company's users; a reply
+    // without one signs in a user whose "id" is that record.
+    static void handOverUser(const QJsonObject &user);
 
 private:
     QVariant rowValue(const char *key) const { return m_row.value(QLatin1String(key)); }

@@ -181,8 +181,11 @@ void OrderModel::applyNewOrderDefaults(int number)
         return;
     setInvoicingCompanyId(
         ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID));
+    // Coordinator and Entered By pick from the company's users: they hold the
+    // signed-in user's record there.
     RightsChecker *rights = RightsChecker::getInstance();
-    const QString user = rights->getUserId() ? QString::number(rights->getUserId()) : QString();
+    const uint record = rights->getUserRecordId();
+    const QString user = record ? QString::number(record) : QString();
     if (rights->getUserType() == UserModel::Dispatcher)
         m_dispatcher = user;
     m_createdBy = user;

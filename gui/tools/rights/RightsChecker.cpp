@@ -105,6 +105,11 @@ void RightsChecker::setUserId(unsigned int id)
     m_userId = id;
 }
 
+void RightsChecker::setUserRecordId(unsigned int id)
+{
+    m_userRecordId = id;
+}
+
 void RightsChecker::setUserIp(const QString &address)
 {
     m_userIp = address;

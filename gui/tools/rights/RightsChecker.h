@@ -369,9 +369,13 @@ public:
 
     static constexpr int administratorUserType = 4;
 
-    // The signed-in user. The sign-in sets id and address; every access token
-    // sets type and rights again.
+    // The signed-in user. The sign-in sets id, user record and address; every
+    // access token sets type and rights again.
     void setUserId(unsigned int id);
+    // The signed-in user's record among the company's users (0: none): what a
+    // field that picks one of those users holds for them. It may differ from
+    // the user id, which is the sign-in's.
+    void setUserRecordId(unsigned int id);
     void setUserIp(const QString &address);
     // The account type, numbered as UserModel::Type numbers it; an
     // Administrator (administratorUserType) may do everything.
@@ -379,6 +383,7 @@ public:
     void setUserRights(const QString &rights);
 
     unsigned int getUserId() const { return m_userId; }
+    unsigned int getUserRecordId() const { return m_userRecordId; }
     int getUserType() const { return m_userType; }
     QString getUserIp() const { return m_userIp; }
 
@@ -415,6 +420,7 @@ private:
 
     GroupNode *m_root = nullptr;
     unsigned int m_userId = 0;
+    unsigned int m_userRecordId = 0;
     QString m_userIp;
     int m_userType = 0;
     QString m_userBits;

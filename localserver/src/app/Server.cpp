@@ -532,6 +532,9 @@ Server::Server(const ServerOptions &options)
         return nlohmann::json { { "gpsTabView", EldAccountRoutes::portalAccounts(store, companies, tenantId) },
             { "activeCount", EldAccountRoutes::activeCount(store, tenantId) } };
     });
+    m->reply.setStaffRecords([&store](const std::string &tenantId, std::int64_t accountId) {
+        return StaffAccounts::recordOf(store.database(), tenantId, accountId);
+    });
     ProviderAccountRoutes &providerAccounts = m->providerAccounts;
     m->eldPortal.setPortalLookup([&store, &companies, &providerAccounts](const std::string &tenantId,
                                      std::int64_t id) -> std::optional<nlohmann::json> {

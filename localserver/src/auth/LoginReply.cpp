@@ -49,10 +49,13 @@ nlohmann::json LoginReply::build(
     if (const auto it = s.find("serviceStaff"); it != s.end() && it->is_array())
         staff = std::find(it->begin(), it->end(), nlohmann::json(user.email)) != it->end();
 
+    const std::int64_t record = m_staff ? m_staff(tenant.id, user.id) : 0;
+
     return {
         { "user",
-            { { "id", staff ? std::int64_t(0) : user.id }, { "email", user.email }, { "firstName", user.firstName },
-                { "lastName", user.lastName }, { "ipAddress", ipAddress } } },
+            { { "id", staff ? std::int64_t(0) : user.id }, { "userRecordId", record },
+                { "email", user.email }, { "firstName", user.firstName }, { "lastName", user.lastName },
+                { "ipAddress", ipAddress } } },
         { "token", tokens.toJson() },
         { "config", arrayOr(s, "config") },
         { "timezone", s.value("timezone", "America/Chicago") },

@@ -275,6 +275,46 @@ private Q_SLOTS:
             rights->getUserType() == UserModel::Administrator || rights->getUserType() == UserModel::Manager);
     }
 
+    // The user id is the sign-in's; the user record the one the company's
+    // users list holds (Blue Canyon's dispatcher: account 14, record 18;
+    // the service's operator: user 0 with a record at Northwind). A reply
+    // without a record signs in a user whose id is the record.
+    void theUserAndTheirRecord_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("withoutRecord");
+        QTest::newRow("blue canyon's dispatcher")
+            << QString::fromLatin1(DemoAccounts::blueCanyonDispatcher) << false;
+        QTest::newRow("the service's operator")
+            << QString::fromLatin1(DemoAccounts::serviceOperator) << false;
+        QTest::newRow("a reply without the record")
+            << QString::fromLatin1(DemoAccounts::blueCanyonDispatcher) << true;
+    }
+
+    void theUserAndTheirRecord()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, withoutRecord);
+        QJsonObject reply = serviceReply(email);
+        QJsonObject user = reply.value("user").toObject();
+        const uint id = uint(user.value("id").toInt());
+        const uint record = uint(user.value("userRecordId").toInt());
+        QVERIFY(record != 0);
+        QVERIFY(record != id);
+        if (withoutRecord) {
+            user.remove(QStringLiteral("userRecordId"));
+            reply.insert(QStringLiteral("user"), user);
+            QVERIFY(server->armFault(
+                QStringLiteral("auth/login"), 200, 1, { { QStringLiteral("body"), reply.toVariantMap() } }));
+        }
+
+        auto model = makeModel(email);
+        QVERIFY(signIn(*model));
+        RightsChecker *rights = RightsChecker::getInstance();
+        QCOMPARE(rights->getUserId(), id);
+        QCOMPARE(rights->getUserRecordId(), withoutRecord ? id : record);
+    }
+
     // Missing steps read as not asked for: a reply of only the user, the
     // tokens and the configuration signs in at once.
     void minimalReplySignsInDirectly()

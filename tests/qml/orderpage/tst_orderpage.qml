@@ -45,6 +45,7 @@ TestCase {
             window = null;
         }
         TestServer.clearFaults();
+        Config.setValue(Config.CompanyID, shared.company, 0, true);
         Config.setValue(Config.OrderTargetCostPercent, 0, 0, true);
         Config.setValue(Config.MapProvider, mapProvider, 0, true);
         if (!signedInAsAdmin) {
@@ -55,6 +56,12 @@ TestCase {
     function signInAs(email) {
         verify(OrderPageFixture.signIn(email));
         signedInAsAdmin = false;
+    }
+    // The id of the signed-in company's staff user of that name.
+    function staffUser(name) {
+        const row = OrderPageFixture.list("users", ["id", "name"]).find(user => user.name === name);
+        verify(row !== undefined, name);
+        return String(row.id);
     }
     function customer(fields) {
         return OrderPageFixture.addRecord("customers", Object.assign({
@@ -122,7 +129,7 @@ TestCase {
         const consignee = location("Page Consignee");
         const page = open("");
         const model = page.editModel;
-        const me = OrderPageFixture.userId();
+        const me = staffUser("Cora Coordinator");
         compare(model.createdBy, me);
         compare(model.dispatcher, me);
         verify(model.invoicingCompanyId !== "");
@@ -255,7 +262,7 @@ TestCase {
         Config.setValue(Config.MapProvider, "trimble", 0, true);
         const page = open("");
         const model = page.editModel;
-        compare(model.dispatcher, OrderPageFixture.userId());
+        compare(model.dispatcher, staffUser("Blake Canyon"));
         const field = page.general.consigneeBox.locationField;
         const posts = () => requests("^locations$", "POST").length;
         verify(model.isNew);
@@ -292,6 +299,102 @@ TestCase {
                 "tag": "named",
                 "accept": true
             }];
+    }
+
+    // A hidden column of a list shown through its columns dialog, as the user shows it.
+    function showColumn(page, title) {
+        page.tableView.openColumnsDialog();
+        const dialog = page.tableView.columnsDialog;
+        tryCompare(dialog, "opened", true, 5000);
+        const list = dialog.columnsList;
+        list.forceLayout();
+        let box = null;
+        for (let row = 0; row < list.count && !box; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain);
+            const entry = findChild(list.itemAtIndex(row), "columnBox");
+            if (entry && entry.text === title)
+                box = entry;
+        }
+        verify(box, title + " in the columns dialog");
+        verify(!box.checked, title + " hidden at first");
+        mouseClick(box);
+        tryCompare(dialog, "stateChanged", true);
+        dialog.close();
+        tryCompare(dialog, "visible", false, 5000);
+    }
+    // The column of a list whose field is `name`; -1 when it shows none.
+    function columnNamed(model, name) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === name)
+                return c;
+        }
+        return -1;
+    }
+    // Blue Canyon's dispatcher signs in with an account whose id is not his
+    // staff user record's: his new order names him as its coordinator and
+    // the one who entered it, in the order window and in the orders list.
+    function test_aDispatchersNewOrderNamesHim() {
+        signInAs("dispatch@bluecanyon.example.com");
+        Config.setValue(Config.CompanyID, OrderPageFixture.addRecord("companies", {
+                "name": "Canyon Invoicing"
+            }), 0, true);
+        const page = open("");
+        const model = page.editModel;
+        const coordinator = findChild(page.general, "coordinatorField");
+        const enteredBy = findChild(page.general, "enteredByField");
+        tryCompare(coordinator, "text", "Blake Canyon", 10000);
+        tryCompare(enteredBy, "text", "Blake Canyon", 10000);
+        verify(!window.page.modified);
+
+        model.pickupId = location("Canyon Shipper", { "city": "Phoenix", "state": "AZ", "zip": "85004" });
+        model.deliveryId = location("Canyon Consignee", { "city": "Flagstaff", "state": "AZ", "zip": "86001" });
+        model.billToCustomerId = customer();
+        tryVerify(() => page.d.billingInfoLoaded, 10000);
+        model.loadNumber = "BC-NEW-" + Date.now();
+        const rate = page.general.financialsBox.rateField;
+        type(rate, "750");
+        leave(rate);
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": model,
+                "signalName": "saved"
+            });
+        window.page.save();
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], true);
+        const id = String(model.itemId);
+        compare(coordinator.text, "Blake Canyon");
+        compare(enteredBy.text, "Blake Canyon");
+        window.destroy();
+        window = null;
+
+        const list = WindowFactory.tableWindow("orders");
+        verify(list !== null);
+        WindowFactory.showWindow(list);
+        const orders = list.page.tableModel;
+        tryVerify(() => orders.rowCount() > 0 && !list.page.tableView.pager.loading, 10000);
+        showColumn(list.page, "Coordinator");
+        showColumn(list.page, "Entered By");
+        // The list reloads with the columns shown.
+        tryVerify(() => requests("^orders/list$", "GET").some(entry => /createdByName/.test(entry.query)), 10000);
+        tryCompare(list.page.tableView.pager, "loading", false, 10000);
+        const row = () => {
+            for (let r = 0; r < orders.rowCount(); ++r) {
+                if (String(orders.rowId(r)) === id)
+                    return r;
+            }
+            return -1;
+        };
+        verify(row() >= 0, "order " + id + " in the list");
+        const cell = name => {
+            const column = columnNamed(orders, name);
+            verify(column >= 0, name);
+            return String(orders.data(orders.index(row(), column)));
+        };
+        compare(cell("coordinatorName"), "Blake Canyon");
+        compare(cell("createdByName"), "Blake Canyon");
+        orders.columns().reset();
+        list.destroy();
     }
 
     // A chosen place brings its phone into the field the place unlocks: no

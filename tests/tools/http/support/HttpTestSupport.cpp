@@ -15,13 +15,13 @@ std::unique_ptr<LocalServer> startService()
 }
 
 namespace {
-qint64 lastUserId = -1;
+QJsonObject lastUser;
 QJsonArray lastConfig;
 } // namespace
 
-qint64 signedInUserId()
+QJsonObject signedInUser()
 {
-    return lastUserId;
+    return lastUser;
 }
 
 QJsonArray signedInConfig()
@@ -45,7 +45,7 @@ bool signIn(LocalServer &server, const char *email, const char *tenant)
         qWarning() << "Sign-in failed:" << result.status << result.errorText;
         return false;
     }
-    lastUserId = reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger(-1);
+    lastUser = reply.value(QLatin1String("user")).toObject();
     lastConfig = reply.value(QLatin1String("config")).toArray();
     const QString tenantId = reply.value(QLatin1String("tenant")).toString();
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::TenantName, tenantId, 0);

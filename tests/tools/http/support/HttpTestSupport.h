@@ -4,6 +4,7 @@
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <memory>
@@ -22,10 +23,10 @@ std::unique_ptr<LocalServer> startService();
 // cache. False when the service refused.
 bool signIn(LocalServer &server, const char *email, const char *tenant = nullptr);
 
-// The user id the last successful sign-in answered, as the program takes it
-// (the service's staff sign in as user 0, whatever their token names); -1
-// before one.
-qint64 signedInUserId();
+// The "user" the last successful sign-in answered, which a test hands over
+// as the program does (the service's staff sign in as user 0, whatever their
+// token names); empty before one.
+QJsonObject signedInUser();
 
 // The company settings the last successful sign-in answered ("config"),
 // which a test may hand to the configuration as the sign-in page does.
