@@ -183,6 +183,30 @@ TEST_F(Planning, DayColumnsAndCalendarFollowTheWeek)
     EXPECT_EQ(get("trucks-planning/order-for-truck", { { "truckId", "x" } }).status, 400);
 }
 
+// A truck's days and bars call each order by its load number, as the orders
+// list and the order window do; an order entered without one goes by its
+// order number.
+TEST_F(Planning, DaysAndBarsCallAnOrderByItsLoadNumber)
+{
+    for (const bool withLoad : { true, false }) {
+        SCOPED_TRACE(withLoad ? "with a load number" : "without one");
+        const std::int64_t truck = seed("trucks", { { { "unitNumber", withLoad ? "PL-4" : "PL-5" } } })[0];
+        nlohmann::json fields = { { "status", "Assigned" }, { "truckId", truck },
+            { "shipperDateFrom", "2020-01-01T08:00:00" }, { "consigneeDateTo", "2040-01-01T08:00:00" } };
+        if (withLoad)
+            fields["loadNumber"] = "OB-7001";
+        ASSERT_GT(order(fields), 0);
+        const std::string shown = withLoad ? "OB-7001" : "P-" + std::to_string(orders);
+        const nlohmann::json row = truckRow(truck, { { "calendarEnabled", "1" } });
+        ASSERT_TRUE(row.is_object());
+        EXPECT_EQ(row["monday"], shown);
+        ASSERT_EQ(row["calendarItems"].size(), 1u);
+        EXPECT_EQ(row["calendarItems"][0]["title"], shown);
+        EXPECT_EQ(
+            row["calendarItems"][0]["toolTip"].get<std::string>().rfind("Order " + shown + "\n", 0), 0u);
+    }
+}
+
 TEST_F(Planning, LookUpsAndNotes)
 {
     const Reply groups = get("trucks-planning/driver-groups");

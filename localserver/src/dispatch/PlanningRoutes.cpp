@@ -103,9 +103,9 @@ std::vector<planning::PlannedOrder> plannedOrders(
     RecordStore &store, const ListScope &orders, const CompanyContext::Values &company)
 {
     ListRequest request;
-    request.fields = { "id", "truckId", "orderNumber", "status", "pickupCity", "deliveryCity", "pickupDate",
-        "deliveryDate", "shipperDateFrom", "shipperDateTo", "consigneeDateFrom", "consigneeDateTo",
-        "realShipperDateFrom", "realConsigneeDateFrom" };
+    request.fields = { "id", "truckId", "loadNumber", "orderNumber", "status", "pickupCity", "deliveryCity",
+        "pickupDate", "deliveryDate", "shipperDateFrom", "shipperDateTo", "consigneeDateFrom",
+        "consigneeDateTo", "realShipperDateFrom", "realConsigneeDateFrom" };
     request.search = { { "truckId", { { "$notnull", true } } } };
     std::vector<planning::PlannedOrder> planned;
     for (const auto &row : queryRows(store, orders, request, company.list())) {

@@ -73,7 +73,11 @@ bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrd
 {
     order.id = planningWeekIdOf(row, "id");
     order.truckId = planningWeekIdOf(row, "truckId");
-    order.number = planningWeekTextOf(row, "orderNumber");
+    // The order goes by its customer's load number, as the lists and the
+    // order window call it; one entered without one by its order number.
+    order.number = planningWeekTextOf(row, "loadNumber");
+    if (order.number.empty())
+        order.number = planningWeekTextOf(row, "orderNumber");
     order.status = planningWeekTextOf(row, "status");
     order.from = planningWeekTextOf(row, "pickupCity");
     order.to = planningWeekTextOf(row, "deliveryCity");

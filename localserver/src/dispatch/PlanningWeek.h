@@ -17,7 +17,7 @@ struct PlannedOrder
 {
     std::int64_t id = 0;
     std::int64_t truckId = 0;
-    std::string number;
+    std::string number; // the load number, else the order number
     std::string status;
     std::string from;
     std::string to;
@@ -37,7 +37,7 @@ bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrd
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);
 
-// The orders (numbers joined by ", ") of each of the eight days from monday,
+// The orders (load numbers joined by ", ") of each of the eight days from monday,
 // the days and the bars (below) counted on the zone's wall clock: in a week
 // with a clock change a day is 23 or 25 hours long.
 std::vector<std::string> dayTexts(

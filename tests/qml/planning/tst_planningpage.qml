@@ -467,7 +467,7 @@ TestCase {
     }
     // One order from Monday noon to Tuesday noon of the shown week: a bar
     // from half a day in, one day long, as high as the row, titled with the
-    // order number.
+    // order's load number.
     function test_7_barGeometry() {
         const model = page.controller.trucksModel;
         verify(model.calendarEnabled);
@@ -484,6 +484,7 @@ TestCase {
         shared.barTruck = truck;
         shared.barOrder = order({
                 "status": "Assigned",
+                "loadNumber": "PP-LOAD-7",
                 "truckId": Number(truck),
                 "shipperDateFrom": date(0, "12:00:00"),
                 "consigneeDateTo": date(1, "12:00:00")
@@ -500,7 +501,7 @@ TestCase {
         compare(bar.x, 62.5);
         compare(bar.width, 125);
         compare(bar.height, 30);
-        compare(all(bar, "title")[0].text, PlanningFixture.record("orders", shared.barOrder).orderNumber);
+        compare(all(bar, "title")[0].text, "PP-LOAD-7");
         compare(all(bar, "pickupDelay")[0].visible, false);
         compare(all(bar, "deliveryOverlap")[0].visible, false);
     }
