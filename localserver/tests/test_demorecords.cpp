@@ -170,6 +170,29 @@ TEST_F(DemoRecords, CompletedOrdersAreWholeLoads)
     EXPECT_NE(std::find(files.begin(), files.end(), "Invoice NW-2001.pdf"), files.end());
 }
 
+// The demo's paid settlements call each leg they pay by its order's load
+// number, as the order window and the movements list do (Maria Lopez's
+// settlements pay NW-1004's legs, load LSS-5501).
+TEST_F(DemoRecords, PaidLegsGoByTheirOrdersLoadNumbers)
+{
+    std::map<std::int64_t, std::string> loads;
+    for (const auto &order : rowsOf(get("orders/list", { { "fields", "id,loadNumber" }, { "limit", "0" } })))
+        loads[order["id"].get<std::int64_t>()] = order.value("loadNumber", std::string());
+    std::set<std::string> paid;
+    for (const auto &settlement : rowsOf(get("settlements/list", { { "fields", "id" }, { "limit", "0" } }))) {
+        const std::string id = std::to_string(settlement["id"].get<std::int64_t>());
+        const Reply legs = get("settlements/" + id + "/orders", { { "payToOwnerValue", "0" } });
+        ASSERT_EQ(legs.status, 200) << legs.body;
+        for (const auto &leg : legs.json) {
+            const auto load = loads.find(leg.value("orderId", std::int64_t(0)));
+            ASSERT_NE(load, loads.end()) << "settlement " << id << ": " << leg.dump();
+            EXPECT_EQ(leg["loadNumber"], load->second) << "settlement " << id;
+            paid.insert(load->second);
+        }
+    }
+    EXPECT_TRUE(paid.count("LSS-5501"));
+}
+
 // A job waiting to run holds its settlements or orders alone, and each of
 // them names the job, so the job page's pick list ("scheduledJobID" empty)
 // offers only the free ones.

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <tuple>
 
 namespace localserver::test {
@@ -35,6 +37,16 @@ protected:
                 { "showHidden", showHidden }, { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json;
+    }
+
+    // Each order's load number by the order's id.
+    std::map<std::int64_t, std::string> loadNumbers()
+    {
+        std::map<std::int64_t, std::string> loads;
+        const Reply orders = get("orders/list", { { "fields", "id,loadNumber" }, { "limit", "1000" } });
+        for (const auto &order : orders.json["items"])
+            loads[order["id"].get<std::int64_t>()] = order.value("loadNumber", std::string());
+        return loads;
     }
 
     std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
@@ -117,9 +129,14 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
 {
     const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
+    std::set<std::int64_t> current; // the live orders NW-10xx; the rest are her past loads
+    const Reply orders = get("orders/list", { { "fields", "id,orderNumber" }, { "limit", "1000" } });
+    for (const auto &order : orders.json["items"])
+        if (order.value("orderNumber", std::string()).rfind("NW-10", 0) == 0)
+            current.insert(order["id"].get<std::int64_t>());
     int flat = 0, byTheMile = 0;
     for (const auto &movement : prepared["movements"]) {
-        if (movement.value("loadNumber", std::string()).rfind("NW-10", 0) == 0) {
+        if (current.count(movement.value("orderId", std::int64_t(0)))) {
             ++flat;
             EXPECT_EQ(movement["driverPayMethod"], "MovementFlat") << movement.dump();
             EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(), 150) << movement.dump();
@@ -241,7 +258,7 @@ TEST_F(DriverPay, AMovementPaysEachRoleItsOwnMethod)
     std::int64_t leg = 0;
     const nlohmann::json before = prepare(tom, "movements");
     for (const auto &movement : before["movements"])
-        if (movement.value("loadNumber", std::string()) == "NW-1011")
+        if (movement.value("orderId", std::int64_t(0)) == order)
             leg = movement["movementId"].get<std::int64_t>();
     ASSERT_NE(leg, 0);
     const std::string path = "orders/" + std::to_string(order) + "/movements/" + std::to_string(leg);
@@ -309,7 +326,9 @@ TEST_F(DriverPay, ASettledRoleKeepsItsPay)
 
 // A run posted with every checked row of Maria's five tables: the stored
 // settlement holds each row, its movements keep their pay, and its
-// statement names her and lists every item with its table's total.
+// statement names her and lists every item with its table's total. Each
+// leg is called by its order's load number, from the run to the statement
+// (her leg of NW-1001 is load OB-44120).
 TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
 {
     const std::int64_t maria = driver("Lopez");
@@ -320,6 +339,16 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     const nlohmann::json tolls = prepare(maria, "tolls");
     const nlohmann::json legs = included(movements["movements"], "movementId");
     ASSERT_FALSE(legs.empty()) << movements.dump();
+    const std::map<std::int64_t, std::string> loads = loadNumbers();
+    const std::int64_t nw1001 = idOf("orders", "orderNumber", "NW-1001");
+    bool paysNw1001 = false;
+    for (const auto &shown : movements["movements"]) {
+        const auto load = loads.find(shown.value("orderId", std::int64_t(0)));
+        ASSERT_NE(load, loads.end()) << shown.dump();
+        EXPECT_EQ(shown["loadNumber"], load->second) << shown.dump();
+        paysNw1001 = paysNw1001 || (load->first == nw1001 && shown.value("settlementInclude", false));
+    }
+    ASSERT_TRUE(paysNw1001) << movements.dump();
     ASSERT_FALSE(included(tolls["items"]).empty()) << tolls.dump();
     const auto part
         = [](const nlohmann::json &j, const char *key) { return j["total"]["driver"].value(key, 0.0); };
@@ -373,6 +402,7 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     const std::string text = pdfText(file.body);
     EXPECT_NE(text.find("Maria Lopez"), std::string::npos) << text;
     EXPECT_NE(text.find("Movements (" + std::to_string(legs.size()) + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find("OB-44120"), std::string::npos) << text;
     EXPECT_NE(
         text.find("Tolls (" + std::to_string(included(tolls["items"]).size()) + ")"), std::string::npos);
     for (const auto &toll : tolls["items"])
@@ -394,6 +424,35 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
 // A settlement whose deductions exceed its pay leaves the debt to the next
 // one: a deduction of the amount, dated after the cutoff and linked to the
 // settlement, which the next run of the driver holds.
+// A leg attached to a stored settlement later is listed on its Movements
+// tab as a run lists it: by its order's load number (Maria's leg of
+// NW-1001, load OB-44120), with its truck and places.
+TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
+{
+    const std::int64_t maria = driver("Lopez");
+    const std::int64_t nw1001 = idOf("orders", "orderNumber", "NW-1001");
+    const nlohmann::json movements = prepare(maria, "movements");
+    nlohmann::json leg;
+    for (const auto &row : movements["movements"])
+        if (row.value("orderId", std::int64_t(0)) == nw1001)
+            leg = row;
+    ASSERT_TRUE(leg.is_object()) << movements.dump();
+    const Reply posted = send("POST", "settlements?sendImmediately=0", settlementOf(maria));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
+    const Reply attached = send(
+        "POST", "settlements/" + id + "/movements/" + std::to_string(leg["movementId"].get<std::int64_t>()));
+    ASSERT_EQ(attached.status, 200) << attached.body;
+    const Reply rows = get("settlements/" + id + "/orders", { { "payToOwnerValue", "0" } });
+    ASSERT_EQ(rows.json.size(), 1u) << rows.body;
+    const nlohmann::json &row = rows.json[0];
+    EXPECT_EQ(row["loadNumber"], "OB-44120");
+    EXPECT_EQ(row["truck"], leg["truckUnitNumber"]);
+    EXPECT_EQ(row["location"], leg["origin"]);
+    EXPECT_EQ(row["locationEnd"], leg["destination"]);
+    EXPECT_EQ(row["invoicingCompany"], "Northwind Freight Lines");
+}
+
 TEST_F(DriverPay, ANegativeTotalIsCarriedToTheNextRun)
 {
     const std::int64_t nick = driver("Foster");

@@ -77,7 +77,7 @@ TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
         { "changes_log", "tableName", "customers",
             { { "userName", "Adam Admin" }, { "actionId", "I" }, { "itemId", 1 },
                 { "userEmail", "admin@northwind.example.com" } } },
-        { "movements", "loadNumber", "NW-1001",
+        { "movements", "loadNumber", "OB-44120",
             { { "truckUnitNumber", "101" }, { "driverName", "Maria Lopez" },
                 { "invoicingCompany", "Northwind Freight Lines" } } },
         { "user_charges", "description", "Uniforms",
@@ -101,8 +101,9 @@ TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
     }
     // The change log's time is the entry's own.
     EXPECT_TRUE(row("changes-logs", "timeStamp", "tableName", "customers")["timeStamp"].is_string());
-    // The movements list names each movement's order.
-    EXPECT_EQ(row("movements", "orderId", "loadNumber", "NW-1001")["orderId"],
+    // The movements list names each movement's order, and calls it by the
+    // order's load number (NW-1001 is load OB-44120), as the orders list does.
+    EXPECT_EQ(row("movements", "orderId", "loadNumber", "OB-44120")["orderId"],
         idOf("orders", "orderNumber", "NW-1001"));
     // The staff charges list names the staff user who keeps each charge.
     EXPECT_EQ(row("user-charges", "userId,userName", "description", "Uniforms")["userName"], "Grace Kim");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace localserver::test {
 namespace {
@@ -12,9 +13,10 @@ namespace {
 // The carrier and staff pay runs of Northwind Freight Lines: the payees of
 // the period, what a carrier's and a staff user's preparation holds, the
 // marks, the approvals, the staff total and the settlement post. Demo
-// records used: Red River Carriers (legs of NW-1017 and NW-1025, open
-// charges), Prairie Wind Transport (approved), Grace Kim (flat payment
-// 1,200, her uniforms marked paid) and Owen Brooks (900).
+// records used: Red River Carriers (legs of NW-1017 and NW-1025, loads
+// HF-9012 and LSS-5588; open charges), Prairie Wind Transport (approved),
+// Grace Kim (flat payment 1,200, her uniforms marked paid) and Owen Brooks
+// (900).
 class PayeePay : public RecordTest
 {
 protected:
@@ -86,11 +88,16 @@ TEST_F(PayeePay, ACarriersLegsAndCharges)
     const nlohmann::json legs
         = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-movements");
     double pay = 0;
+    std::map<std::int64_t, std::string> loads; // each leg's load number by its order
     for (const auto &leg : legs["movements"]) {
         EXPECT_TRUE(leg["settlementInclude"].get<bool>());
         pay += leg["grossPay"].get<double>();
+        loads[leg["orderId"].get<std::int64_t>()] = leg.value("loadNumber", std::string());
     }
     EXPECT_GE(legs["movements"].size(), 2u);
+    // A leg is called by its order's load number, as the orders list calls it.
+    for (const auto &[order, load] : { std::pair { "NW-1017", "HF-9012" }, { "NW-1025", "LSS-5588" } })
+        EXPECT_EQ(loads[idOf("orders", "orderNumber", order)], load) << order;
     EXPECT_NEAR(legs["total"]["carrier"]["movements"].get<double>(), pay, 1e-6);
     const nlohmann::json charges
         = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-charges");

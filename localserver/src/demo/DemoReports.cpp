@@ -91,7 +91,7 @@ void paidLegs(DemoWriter &w)
         const double distance = DemoWriter::number(*stored, "distance");
         w.add("settlement-movements",
             { { "settlementId", settlement }, { "driverId", maria }, { "orderId", order }, { "movementId", leg },
-                { "loadNumber", "NW-1004" }, { "status", type }, { "type", type },
+                { "loadNumber", DemoWriter::text(trip, "loadNumber") }, { "status", type }, { "type", type },
                 { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
                 { "location", DemoWriter::text(*stored, "origin") },
                 { "locationEnd", DemoWriter::text(*stored, "destination") },

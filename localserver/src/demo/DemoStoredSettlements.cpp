@@ -83,7 +83,7 @@ void directDeposits(DemoWriter &w)
 struct PaidLoad
 {
     std::int64_t order = 0;
-    std::string number;
+    std::string loadNumber;
     std::vector<nlohmann::json> legs;
 };
 
@@ -101,7 +101,7 @@ PaidLoad pastLoadOf(DemoWriter &w, const std::string &unit, int cutoff, int skip
     if (!found.step())
         return load;
     load.order = found.integer(0);
-    load.number = DemoWriter::text(w.read("orders", load.order), "orderNumber");
+    load.loadNumber = DemoWriter::text(w.read("orders", load.order), "loadNumber");
     const ListScope owned = w.scope("movements", "orders", load.order);
     ListRequest request;
     request.sort = { { "priority", true }, { "id", true } };
@@ -130,7 +130,7 @@ void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const P
         const double paycheck = std::round((percent > 0 ? gross * percent / 100 : distance * perMile) * 100) / 100;
         w.add("settlement-movements",
             { { "settlementId", settlement }, { "driverId", driver }, { "orderId", load.order },
-                { "movementId", id }, { "loadNumber", load.number }, { "status", loaded ? "Loaded" : "Empty" },
+                { "movementId", id }, { "loadNumber", load.loadNumber }, { "status", loaded ? "Loaded" : "Empty" },
                 { "type", loaded ? "Loaded" : "Empty" }, { "invoicingCompany", "Northwind Freight Lines" },
                 { "truck", DemoWriter::text(w.read("trucks", DemoWriter::key(leg, "truckId")), "unitNumber") },
                 { "location", DemoWriter::text(leg, "origin") }, { "locationEnd", DemoWriter::text(leg, "destination") },
@@ -203,7 +203,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
         const PaidLoad load = pastLoadOf(w, "101", days);
         if (load.order)
             settle(w, settlement, maria, load, DemoWriter::number(w.read("drivers", maria), "payValue", 0.62));
-        paidLoad = load.number;
+        paidLoad = load.loadNumber;
         const nlohmann::json s = w.read("settlements", settlement);
         const ListScope attached { w.store().kinds().findOwned(w.store().kinds().get("settlements"), "files"),
             w.tenant(), "settlements", settlement };

@@ -140,7 +140,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
             companyNames[company] = named ? text(*named, "name") : std::string();
         }
         rows.push_back(
-            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
+            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "loadNumber") },
                 { "loaded", loaded ? "Yes" : "No" }, { "invoicingCompanyName", companyNames[company] },
                 { "truckUnitNumber", text(*leg, "truckUnitNumber") },
                 { "type", text(*order, "type", "General") }, { "status", status },

@@ -71,7 +71,7 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
             companyNames[company] = named ? text(*named, "name") : std::string();
         }
         rows.push_back(
-            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
+            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "loadNumber") },
                 { "loaded", text(*leg, "status", "Loaded") != "Empty" ? "Yes" : "No" },
                 { "invoicingCompanyName", companyNames[company] },
                 { "type", text(*order, "type", "General") }, { "status", status },

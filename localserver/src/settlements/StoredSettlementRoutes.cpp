@@ -373,12 +373,17 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
             const ListScope snapshots = scope("settlement-movements", tenant);
             if (attach) {
                 const double gross = real(*found, "payUnit", 0);
+                // The row as the run would have listed it: the order by its
+                // load number, the leg's truck and places.
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
                         { "orderId", found->value("orderId", nlohmann::json()) },
-                        { "status", text(*found, "status") }, { "distance", real(*found, "distance", 0) },
-                        { "payUnit", gross }, { "paycheck", gross },
-                        { "startDate", text(*found, "dateFrom").substr(0, 10) },
+                        { "loadNumber", text(*found, "loadNumber") },
+                        { "invoicingCompany", text(*found, "invoicingCompany") },
+                        { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
+                        { "locationEnd", text(*found, "destination") }, { "status", text(*found, "status") },
+                        { "distance", real(*found, "distance", 0) }, { "payUnit", gross },
+                        { "paycheck", gross }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
                     context, &target.author);

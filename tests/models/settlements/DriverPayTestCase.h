@@ -94,6 +94,17 @@ protected:
         return -1;
     }
 
+    // The movement of a preparation's movements table (movement id, order
+    // id, load number, ...) that hauls the demo order of `orderNumber`.
+    static QString legOf(const TableModel &table, const QString &orderNumber)
+    {
+        const QString order = idByName("orders", orderNumber, "orderNumber");
+        for (const auto &row : table.rows())
+            if (!order.isEmpty() && row.value(1).toString() == order)
+                return row.value(0).toString();
+        return {};
+    }
+
     QVariantList bodies(const QString &path, const QString &method = "POST")
     {
         QVariantList out;

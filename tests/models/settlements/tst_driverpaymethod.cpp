@@ -54,9 +54,7 @@ private Q_SLOTS:
         QVERIFY(loadAll(*list));
         SettlementsDriverModel *maria = prepared(*list, this->maria);
         QVERIFY(maria);
-        for (const auto &row : maria->ordersModel()->rows())
-            if (row.value(2).toString() == "NW-1011")
-                leg = row.value(0).toString();
+        leg = legOf(*maria->ordersModel(), "NW-1011");
         QVERIFY(!leg.isEmpty());
         order = QString::number(maria->orderId(leg));
     }

@@ -11,10 +11,10 @@
 // tables, totals and progress of Maria Lopez, including and leaving out her
 // rows, paid marks, movement edits, and the paired settlement of Aisha Khan
 // with her owner Khan Trucking LLC. Demo records used: Maria's leg of
-// NW-1001 (not billed yet), her leg of NW-1011 (Tom Becker co-drives), her
-// express codes EC-7110 (80 used) and EC-7111 (none used), her charge
-// "Advance Earnings"; Dana Whitfield's weekly "Phone plan"; Aisha Khan's
-// fuel-card transaction FC-88120.
+// NW-1001 (load OB-44120, not billed yet), her leg of NW-1011 (Tom Becker
+// co-drives), her express codes EC-7110 (80 used) and EC-7111 (none used),
+// her charge "Advance Earnings"; Dana Whitfield's weekly "Phone plan";
+// Aisha Khan's fuel-card transaction FC-88120.
 class TestDriverPreparation : public DriverPayTestCase
 {
     Q_OBJECT
@@ -55,14 +55,14 @@ private Q_SLOTS:
         QCOMPARE(model->progressMaximum(), 5);
         QVERIFY(model->refreshEnabled());
         SettlementOrdersListModel *orders = model->ordersModel();
-        const QString nw1001 = idOfCell(*orders, 2, "NW-1001");
+        const QString nw1001 = legOf(*orders, "NW-1001");
         QVERIFY(!nw1001.isEmpty());
         const int row = rowById(*orders, nw1001);
         QCOMPARE(orders->rowColor(row), QString("#eb5858"));
         QCOMPARE(orders->rowToolTip(row), QString("Order is not billed yet"));
         QVERIFY(orders->isChecked(row));
         // The co-driven leg counts for Tom, not apart for Maria.
-        const QString nw1011 = idOfCell(*orders, 2, "NW-1011");
+        const QString nw1011 = legOf(*orders, "NW-1011");
         QVERIFY(!nw1011.isEmpty());
         QVERIFY(!model->preparedMovements().isEmpty());
         // One totals row for a driver without an owner, with her padded id.
@@ -90,7 +90,7 @@ private Q_SLOTS:
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
         SettlementOrdersListModel *orders = model->ordersModel();
-        const QString nw1001 = idOfCell(*orders, 2, "NW-1001");
+        const QString nw1001 = legOf(*orders, "NW-1001");
         const double before = model->driverTotals().paycheck;
         server().clearRequestLog();
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
@@ -203,7 +203,7 @@ private Q_SLOTS:
     {
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
-        const QString nw1001 = idOfCell(*model->ordersModel(), 2, "NW-1001");
+        const QString nw1001 = legOf(*model->ordersModel(), "NW-1001");
         const int payUnits = server().requestCount("orders/*/movements/*/update-pay-unit", "POST");
         const int puts = server().requestCount("orders/*/movements/*", "PUT");
         // The same pay unit, and a movement the preparation does not hold, send nothing.
@@ -311,7 +311,7 @@ private Q_SLOTS:
         };
         QVERIFY(headers(*mariasOrders).contains("Origin"));
         QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
-        const QString nw1001 = idOfCell(*mariasOrders, 2, "NW-1001");
+        const QString nw1001 = legOf(*mariasOrders, "NW-1001");
         QVERIFY(rowById(*mariasOrders, nw1001) >= 0);
         QCOMPARE(rowById(*aishasOrders, nw1001), -1);
 
@@ -330,7 +330,7 @@ private Q_SLOTS:
         const int loadNumber = int(headers(*mariasOrders).indexOf("Load Number"));
         const int at = rowById(*mariasOrders, nw1001);
         QVERIFY(loadNumber >= 0);
-        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("NW-1001"));
+        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("OB-44120")); // NW-1001's
         QCOMPARE(mariasOrders->index(at, loadNumber + 5).data().toString(),
             mariasOrders->rows().at(at).at(8).toString()); // the destination, next to the origin gone
 

@@ -89,6 +89,50 @@ TestCase {
             view.forceLayout();
         }
     }
+    // The movements list calls each movement's order by the order's load
+    // number, as the orders list and the order window do: the movement of
+    // demo order NW-1001 reads OB-44120 under "Load Number" and the order's
+    // id under "Order ID", on whichever page the user finds it.
+    function test_movementsCallTheirOrderByItsLoadNumber() {
+        const order = RecordsFixture.list("orders", ["id", "orderNumber"]).find(entry => entry.orderNumber === "NW-1001");
+        verify(order, "demo order NW-1001");
+        const window = list("movements");
+        const page = window.page;
+        const model = page.tableModel;
+        const pager = page.tableView.pager;
+        const orderColumn = columnNamed(model, "orderId");
+        verify(orderColumn >= 0);
+        const rowOfOrder = () => {
+            for (let row = 0; row < model.rowCount(); ++row) {
+                if (String(model.data(model.index(row, orderColumn))) === String(order.id))
+                    return row;
+            }
+            return -1;
+        };
+        loads.target = model;
+        while (rowOfOrder() < 0) {
+            const next = findChild(pager, "nextPageButton");
+            verify(next.enabled, "NW-1001's movement is on one of the pages");
+            const before = pager.currentPage;
+            loads.clear();
+            mouseClick(next);
+            tryVerify(() => loads.count > 0 && pager.currentPage === before + 1 && !pager.loading, 10000);
+        }
+        const row = rowOfOrder();
+        const view = page.tableView;
+        view.contentTable.positionViewAtRow(row, TableView.AlignTop);
+        view.header.forceLayout();
+        view.contentTable.forceLayout();
+        const shown = {};
+        for (let column = 0; column < view.headerModel.columnCount(); ++column) {
+            const head = view.header.itemAtCell(Qt.point(column, 0));
+            const cell = view.contentTable.itemAtCell(Qt.point(column, row));
+            if (head && cell)
+                shown[head.headerText.split("\n")[0]] = String(cell.displayValue);
+        }
+        compare(shown["Order ID"], String(order.id));
+        compare(shown["Load Number"], "OB-44120");
+    }
     // The orders list filtered through its search form, exported through
     // the service as the pager offers it, read back from the workbook.
     function exportFilteredOrders(loadNumber, fileName) {

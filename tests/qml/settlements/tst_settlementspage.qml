@@ -195,7 +195,8 @@ TestCase {
     // The preview of a carrier's and of a staff member's settlement as the
     // export button writes it: the payee, every checked item by table with
     // its totals, money as money. Demo records used: Red River Carriers
-    // (loads NW-1017 and NW-1025, the scale ticket of 85.50) and Grace Kim
+    // (orders NW-1017 and NW-1025 by their load numbers HF-9012 and LSS-5588,
+    // the scale ticket of 85.50) and Grace Kim
     // (paid through Kim Payroll Services, her bonus of 200.00).
     function test_4b_carrierAndStaffPreviews_data() {
         return [
@@ -203,7 +204,7 @@ TestCase {
                 "tag": "carrier",
                 "type": 1,
                 "payee": "Red River Carriers",
-                "expected": ["Payee: Red River Carriers (Carrier)", "Movements (", "NW-1017", "NW-1025", "Charges (", "Scale ticket", "85.50", "Totals"]
+                "expected": ["Payee: Red River Carriers (Carrier)", "Movements (", "HF-9012", "LSS-5588", "Charges (", "Scale ticket", "85.50", "Totals"]
             },
             {
                 "tag": "staff",

@@ -97,9 +97,9 @@ std::vector<Name> listNameFieldsNames()
         { "changes-logs", "userName", FieldType::Text, listNameFieldsUserName("UserID") },
         { "changes-logs", "userEmail", FieldType::Text, "NULLIF({Email}, '')" },
         // A movement as the settlements' and the movements' lists show it:
-        // its order, the order's number, type, status, company and rate.
+        // its order, the order's load number, type, status, company and rate.
         { "movements", "orderId", FieldType::Integer, "{ownerId}", true },
-        { "movements", "loadNumber", FieldType::Text, ofOrder("orderNumber"), true },
+        { "movements", "loadNumber", FieldType::Text, ofOrder("loadNumber"), true },
         { "movements", "type", FieldType::Text, "COALESCE((" + ofOrder("type") + "), 'General')", true },
         { "movements", "filterStatus", FieldType::Text, ofOrder("status"), true },
         { "movements", "hold", FieldType::Bool, "COALESCE((" + ofOrder("hold") + "), 0)", true },
