@@ -95,6 +95,41 @@ TEST_F(WorkOrders, LinesTakeTheirUnitsAndGiveThemBack)
     EXPECT_EQ(last.message(), "Cannot remove last service! At least one part/service required!");
 }
 
+// The part's Log tab holds what each work order's lines use, as the lines change.
+TEST_F(WorkOrders, ThePartLogFollowsTheLines)
+{
+    const auto usedOn = [&](std::int64_t part, std::int64_t order) {
+        std::vector<std::string> rows;
+        for (const auto &row : get("parts/" + std::to_string(part) + "/log").json)
+            if (row["orderId"] == order && row["type"] == "WorkOrder")
+                rows.push_back(row.value("activity", std::string()) + " " + row["quantity"].dump() + " "
+                    + row.value("orderName", std::string()) + " " + row.value("date", std::string()));
+        return rows;
+    };
+    // The demo's open order logs both of its parts, the serial turbocharger too.
+    const std::string openName = "Work Order " + std::to_string(open);
+    ASSERT_EQ(usedOn(turbo, open).size(), 1u);
+    EXPECT_EQ(usedOn(turbo, open)[0].rfind("Used 1.0 " + openName, 0), 0u) << usedOn(turbo, open)[0];
+
+    const Reply created = send("POST", "work-orders",
+        header({ { "warehouseId", shop },
+            { "parts",
+                nlohmann::json::array({ { { "partId", std::to_string(oil) }, { "quantity", 2 },
+                    { "price", 10.125 }, { "salePrice", 11.39 }, { "amount", 22.78 } } }) } }));
+    ASSERT_EQ(created.status, 200) << created.body;
+    const std::int64_t id = created.json["id"].get<std::int64_t>();
+    const std::string name = "Work Order " + std::to_string(id);
+    EXPECT_EQ(usedOn(oil, id), (std::vector<std::string> { "Used 2.0 " + name + " 2026-04-02T09:00:00.000Z" }));
+
+    const std::string line = std::to_string(get(path(id, "/parts")).json[0]["id"].get<std::int64_t>());
+    ASSERT_EQ(send("PUT", path(id, "/parts/" + line + "/quantity"), { { "quantity", 3 } }).status, 200);
+    ASSERT_EQ(send("PUT", path(id), header({ { "date", "2026-04-03T10:00:00Z" } })).status, 200);
+    EXPECT_EQ(usedOn(oil, id), (std::vector<std::string> { "Used 3.0 " + name + " 2026-04-03T10:00:00.000Z" }));
+
+    ASSERT_EQ(send("DELETE", path(id)).status, 200);
+    EXPECT_TRUE(usedOn(oil, id).empty());
+}
+
 TEST_F(WorkOrders, SerialUnitsOfTheWarehouse)
 {
     // TC-5003 is on WO-1001 already; TC-5001 is in the Main Warehouse only.

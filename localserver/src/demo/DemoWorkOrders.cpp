@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
 #include "records/RecordStore.h"
+#include "shop/PartUsageLog.h"
 
 #include <cmath>
 
@@ -55,6 +56,8 @@ public:
         m_north.update("work-orders", order,
             { { "subtotal", demoWorkOrdersMoney(totals.parts + totals.services) },
                 { "taxTotal", demoWorkOrdersMoney(totals.parts * tax / 100) } });
+        // The part log holds what the order's lines used, as the service writes it.
+        partusage::writeWorkOrder(m_north.store(), m_north.tenant(), m_north.context(), order);
     }
 
 private:
@@ -106,10 +109,6 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
                 { "taxable", true }, { "tax", tax }, { "margin", 15 } });
         Totals openTotals;
         orders.part(open, 15, oil, 2, 10.125, "", openTotals);
-        north.add("part-log",
-            { { "partId", oil }, { "date", north.at(-1, "08:30:00.000Z") },
-                { "orderName", "Work Order " + std::to_string(open) }, { "quantity", 2 }, { "price", 10.125 },
-                { "activity", "Used" }, { "orderId", open }, { "type", "WorkOrder" } });
         orders.part(open, 15, turbo, 1, 1450, "TC-5003", openTotals);
         orders.service(open, oilChange, 89, "", { shane }, openTotals);
         orders.service(open, brakes, 120, "Front axle", { owen, shane }, openTotals);

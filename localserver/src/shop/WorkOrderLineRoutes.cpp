@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
+#include "shop/PartUsageLog.h"
 
 #include <httplib.h>
 
@@ -290,6 +291,7 @@ void WorkOrderRoutes::registerLines(Api &api)
                     = partValues(session, bodyOf(req), idOf(stored.value("warehouseId", nlohmann::json())));
                 line["workOrderId"] = id;
                 lineId = m_store.create(scope(session, "work-order-parts"), line, context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -327,6 +329,7 @@ void WorkOrderRoutes::registerLines(Api &api)
                         { "salePrice", workOrderLinePriceOf(body, "salePrice") },
                         { "amount", workOrderLinePriceOf(body, "amount") } },
                     context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -350,6 +353,7 @@ void WorkOrderRoutes::registerLines(Api &api)
                         { "amount",
                             workOrderLineMoney(workOrderLineNumber(current, "salePrice") * quantity) } },
                     context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -374,6 +378,7 @@ void WorkOrderRoutes::registerLines(Api &api)
                         { "amount",
                             workOrderLineMoney(salePrice * workOrderLineNumber(current, "quantity")) } },
                     context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -385,7 +390,10 @@ void WorkOrderRoutes::registerLines(Api &api)
             partLine(session, id, lineId);
             if (lineCount(session, id) == 1)
                 throw HttpError(409, "Cannot remove last part! At least one part/service required!");
-            m_store.transaction([&] { m_store.remove(scope(session, "work-order-parts"), lineId); });
+            m_store.transaction([&] {
+                m_store.remove(scope(session, "work-order-parts"), lineId);
+                partusage::writeWorkOrder(m_store, session.tenantId, m_companies.of(session.tenantId).list(), id);
+            });
             sendJson(res, 200, { { "id", lineId } });
         });
 }

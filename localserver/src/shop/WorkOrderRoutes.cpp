@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
+#include "shop/PartUsageLog.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -280,6 +281,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                                     : mechanic);
                     setMechanics(session, lineId, ids);
                 }
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
@@ -297,6 +299,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];
                 m_store.update(scope(session, "work-orders"), id, values, context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
@@ -309,6 +312,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                 removeLines(session, id, false);
                 removeLines(session, id, true);
                 m_store.remove(scope(session, "work-orders"), id);
+                partusage::writeWorkOrder(m_store, session.tenantId, m_companies.of(session.tenantId).list(), id);
             });
             sendJson(res, 200, { { "id", id } });
         });
@@ -343,6 +347,7 @@ void WorkOrderRoutes::registerOn(Api &api)
                 removeLines(session, id, false);
                 m_store.update(scope(session, "work-orders"), id,
                     { { "warehouseId", warehouse }, { "margin", margin } }, context);
+                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, { { "qbListId", nullptr }, { "margin", margin } });
         });
