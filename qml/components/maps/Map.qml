@@ -6,6 +6,8 @@ import ferrow.components
 // A small map of one place: the outlines around `center` at `zoomLevel`,
 // with one pin image at `pinCoordinate` while that is valid. `pinAnchor` is
 // the point of the image that touches the place, as fractions of its size.
+// A street zoom such as the default is shown at the depth of the outlines,
+// where the place's state and its neighbours are in view.
 Item {
     id: root
 

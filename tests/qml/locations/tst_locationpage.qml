@@ -139,6 +139,48 @@ LocationsTestCase {
         compare(model.errorText(), "The geocoder is down.");
         compare(geocodes(), 2);
     }
+    // What the map shows at this moment: the pixels of state borders drawn
+    // in its view, and whether its pin lies in that view.
+    function mapDrawing(map) {
+        const look = "(function () {"
+            + "const canvas = document.querySelector('#map-canvas canvas');"
+            + "if (!canvas || !pinShown()) return { border: 0, pinInView: false };"
+            + "const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;"
+            + "let border = 0;"
+            + "for (let i = 0; i < pixels.length; i += 4)"
+            + "  if (Math.abs(pixels[i] - 0xb0) < 12 && Math.abs(pixels[i + 1] - 0xa8) < 12"
+            + "      && Math.abs(pixels[i + 2] - 0xa0) < 12) ++border;"
+            + "return { border: border, pinInView: locationMap.getBounds().contains(pin.getLatLng()) };"
+            + "})()";
+        let answer = null;
+        map.view.runJavaScript(look, value => answer = value);
+        tryVerify(() => answer !== null, 5000, "the map page answered");
+        return answer;
+    }
+    // A demo location's map draws the place among its state's borders, not
+    // a bare fill with the pin.
+    function test_mapShowsThePlaceAmongItsBorders(data) {
+        const page = open("locations", idOf("locations", "name", data.name));
+        compare(page.cityField.text, data.city);
+        tryVerify(() => page.map.loaded && page.map.pinCoordinate.isValid, 15000, "the map with its pin");
+        let seen = null;
+        tryVerify(() => {
+            seen = mapDrawing(page.map);
+            return seen.pinInView && seen.border > 100;
+        }, 10000, "borders around the pin");
+        verify(seen.pinInView, JSON.stringify(seen));
+    }
+    function test_mapShowsThePlaceAmongItsBorders_data() {
+        return [{
+                "tag": "ACME Distribution, Dallas",
+                "name": "ACME Distribution",
+                "city": "Dallas"
+            }, {
+                "tag": "Chicago Cross-Dock",
+                "name": "Chicago Cross-Dock",
+                "city": "Chicago"
+            }];
+    }
     function test_newLocationFillsFromTheZipAndGeocodes() {
         const page = open("locations", "");
         const model = page.editModel;
