@@ -70,6 +70,7 @@ T.Label {
     Timer {
         id: hideTimer
         interval: Timing.ms(8000)
+        objectName: "hideTimer"
 
         onTriggered: root.visible = false
     }

@@ -106,6 +106,11 @@ Page {
     QtObject {
         id: d
 
+        // The banner holds what the orders list said (an error, or that the
+        // filter found nothing), and the list's latest load said something:
+        // a later load that comes back without a word takes the banner away.
+        property bool listBanner: false
+        property bool listLoadSaid: false
         // The "Scheduled" button of the top row, once made.
         property var scheduledItem: null
         property int submitCount: 0
@@ -124,9 +129,28 @@ Page {
             const windows = WindowFactory;
             return windows;
         }
+        function listLoadEnded() {
+            if (!listBanner || listLoadSaid)
+                return;
+            listBanner = false;
+            notifier.hideMessage();
+        }
         function makeScheduledItem() {
             if (!scheduledItem)
                 scheduledItem = scheduledComponent.createObject(topButtons);
+        }
+        function showError(text) {
+            listBanner = false;
+            notifier.showError(text);
+        }
+        function showListError(text) {
+            listLoadSaid = true;
+            listBanner = true;
+            notifier.showError(text);
+        }
+        function showWarning(text) {
+            listBanner = false;
+            notifier.showWarning(text);
         }
     }
     BillingProviderHelper {
@@ -169,7 +193,7 @@ Page {
 
         path: tableView.model ? tableView.model.providersPath() : ""
 
-        onError: errorString => notifier.showError(errorString)
+        onError: errorString => d.showError(errorString)
         onProgressValueChanged: {
             if (progressValue === 0)
                 return;
@@ -182,7 +206,7 @@ Page {
             if (factoringProviderType === FactoringProvider.TAFS)
                 tafsDebtorDialog.open();
         }
-        onWarning: warningString => notifier.showWarning(warningString)
+        onWarning: warningString => d.showWarning(warningString)
     }
     // A run has ended: what it did, then the service's state.
     Connections {
@@ -240,7 +264,7 @@ Page {
             controller.calcSubmitValues();
         }
         function onError(errorString) {
-            notifier.showError(errorString);
+            d.showListError(errorString);
             if (changingStatusProgressDialog.opened || changingStatusProgressDialog.visible) {
                 changingStatusProgressDialog.close();
                 page.processing = false;
@@ -418,7 +442,9 @@ Page {
                 showColumnLines: true
 
                 onCellDoubleClicked: (row, column) => page.openCell(row, column)
-                onError: errorString => notifier.showError(errorString)
+                onError: errorString => d.showListError(errorString)
+                onLoadingFinished: d.listLoadEnded()
+                onLoadingStarted: d.listLoadSaid = false
             }
             SearchView {
                 id: tableSearchView

@@ -218,6 +218,37 @@ InvoicingPageCase {
         }
         verify(seen >= 2, "the driver or customer column and the order column are shown");
     }
+    // The red banner of a list that found nothing goes once a later list
+    // brings orders; the next list that finds nothing shows it again.
+    function test_emptyResultBannerGoesWhenOrdersArrive() {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        // The banner stays its full time, as a user sees it, not the
+        // tests' scaled one.
+        findChild(page.notifier, "hideTimer").interval = 8000;
+        compare(field("statusField").currentText, "Invoiced");
+        choose(field("companyField"), "Northwind Freight Lines");
+        listAnswers.target = page.tableView;
+        const customerField = field("customerField");
+        customerField.forceActiveFocus();
+        customerField.itemId = orders.customer;
+        listAnswers.wait(10000);
+        compare(page.tableView.model.count, 0);
+        verify(page.notifier.visible, "the empty list's banner");
+        compare(page.notifier.text, "We couldn't find any result for the query");
+        listAnswers.clear();
+        choose(field("statusField"), "Delivered");
+        listAnswers.wait(10000);
+        compare(page.tableView.model.count, 1);
+        verify(!page.notifier.visible, "the banner is gone while the order shows");
+        listAnswers.clear();
+        choose(field("statusField"), "Completed");
+        listAnswers.wait(10000);
+        verify(page.notifier.visible, "the empty list's banner again");
+        compare(page.notifier.text, "We couldn't find any result for the query");
+    }
     // Factoring and direct orders of a company without a provider: the
     // direct ones go, the factoring ones are listed as errors.
     function test_finishedWithErrors() {
@@ -391,4 +422,10 @@ InvoicingPageCase {
     }
 
     name: "AccountingPage"
+
+    // The answers of the orders list, one a load.
+    SignalSpy {
+        id: listAnswers
+        signalName: "loadingFinished"
+    }
 }
