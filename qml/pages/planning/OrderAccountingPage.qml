@@ -111,8 +111,8 @@ Page {
         // a later load that comes back without a word takes the banner away.
         property bool listBanner: false
         property bool listLoadSaid: false
-        // The "Scheduled" button of the top row, once made.
-        property var scheduledItem: null
+        // The "Scheduled" button at the end of the top row, once made.
+        readonly property var scheduledItem: scheduledSlot.item
         property int submitCount: 0
         property string totalAmount: MoneyConverter.money2String(0)
 
@@ -136,8 +136,7 @@ Page {
             notifier.hideMessage();
         }
         function makeScheduledItem() {
-            if (!scheduledItem)
-                scheduledItem = scheduledComponent.createObject(topButtons);
+            scheduledSlot.active = true;
         }
         function showError(text) {
             listBanner = false;
@@ -426,6 +425,14 @@ Page {
                 }
                 Item {
                     Layout.fillWidth: true
+                }
+                // A place of the row's own for the button made later: an
+                // item handed to the row afterwards is not laid out, and
+                // sat at its left edge over "Roll Back".
+                Loader {
+                    id: scheduledSlot
+                    active: false
+                    sourceComponent: scheduledComponent
                 }
             }
             TableViewControl {

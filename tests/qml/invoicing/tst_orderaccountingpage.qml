@@ -364,9 +364,15 @@ InvoicingPageCase {
     function test_scheduledItem() {
         openPage();
         tryVerify(() => page.d.scheduledItem !== null);
-        compare(page.d.scheduledItem.parent, page.topButtons);
         compare(page.d.scheduledItem.type, ScheduledJobManager.Invoicing);
         compare(page.d.scheduledItem.action, ScheduledJobManager.InvoicingFactoring);
+        // "Scheduled" ends the top row, clear of the status's buttons.
+        const rollBack = button("rollBackButton");
+        verify(rollBack.visible);
+        const item = page.d.scheduledItem;
+        const row = page.topButtons;
+        tryVerify(() => item.width > 0 && Math.abs(item.mapToItem(row, item.width, 0).x - row.width) < 1, 5000, "at the row's end");
+        verify(item.mapToItem(row, 0, 0).x >= rollBack.x + rollBack.width, "clear of Roll Back");
     }
     // Saint John Capital asks for its payment values only when factoring
     // orders go.
