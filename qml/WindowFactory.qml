@@ -21,7 +21,9 @@ QtObject {
     readonly property var noView: flags(["zips", "movements", "driver_charges", "carrier_charges", "user_charges"])
 
     // Name: title, minimum width and height, fixed (minimum is maximum),
-    // preferred width, other settings.
+    // preferred width, other settings. The dispatch window opens as wide as
+    // the order window, so that the column of its stops has its whole width
+    // beside the map.
     readonly property var records: ({
             "drivers": ["Driver", 700, 690],
             "locations": ["Location", 700, 500],
@@ -78,7 +80,7 @@ QtObject {
             "accidents": ["Accident", 700, 670],
             "inspections": ["Driver Inspection", 700, 420],
             "driver_charges": ["Driver Charge", 600, 500, true],
-            "order_dispatch": ["Dispatch Order", 700, 670, false, -1, {
+            "order_dispatch": ["Dispatch Order", 700, 670, false, 1350, {
                     "saveEnabled": true,
                     "refreshEnabled": false
                 }],

@@ -21,6 +21,9 @@ Item {
     property string name: ""
     property date plannedDateFrom
     property date plannedDateTo
+    // How much of the row the list shows across: the list's width, which
+    // the row's editors may fill though the row itself keeps a margin.
+    readonly property real shownWidth: ListView.view ? ListView.view.width : width
 
     height: 30 + (expanded && contentItem ? contentItem.implicitHeight + 10 : 0)
     width: ListView.view ? ListView.view.width - 10 : (parent ? parent.width : 0)

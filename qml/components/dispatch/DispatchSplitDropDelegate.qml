@@ -23,8 +23,8 @@ DispatchHeaderItem {
     property bool dateToMandatory: false
     readonly property alias deFrom: fromLine.actualField
     readonly property alias deTo: toLine.actualField
-    property alias endPoint: eEndPoint.itemId
-    property alias endPointDate: deEndPoint.date
+    property alias endPoint: endPointLine.point
+    property alias endPointDate: endPointLine.date
     property alias grossPay: payLine.grossPay
     readonly property alias grossPayField: payLine.field
     property bool inProgress: false
@@ -61,35 +61,21 @@ DispatchHeaderItem {
             readOnly: true
             text: root.address
         }
-        RowLayout {
+        DispatchPointLine {
+            id: endPointLine
+            Layout.fillWidth: true
+            // Within what the list shows, though the date lines may be wider.
+            Layout.maximumWidth: root.shownWidth
+            bindingTarget: root
+            dateField.objectName: "endPointDate"
+            dateShown: d.point > 0 && d.point !== root.locationId
+            dateWidth: toLine.plannedField.width
+            label: qsTr("End Point") + (endPointLine.dateField.mandatory ? "*" : "")
+            locationField.enabled: toLine.hasDate
+            locationField.objectName: "endPointField"
+            locationField.readOnly: !root.checked
             objectName: "endPointLine"
-            spacing: 10
             visible: !root.carrierConnected
-
-            Label {
-                Layout.preferredWidth: 80
-                objectName: "pointLabel"
-                text: qsTr("End Point") + (deEndPoint.mandatory ? "*" : "")
-            }
-            DispatchLocationField {
-                id: eEndPoint
-                bindingTarget: root
-                enabled: toLine.hasDate
-                objectName: "endPointField"
-                readOnly: !root.checked
-            }
-            DateField {
-                id: deEndPoint
-                Layout.minimumWidth: toLine.plannedField.width
-                autoFillYear: true
-                bindingTarget: root
-                enabled: eEndPoint.enabled
-                mandatory: visible && parent.visible
-                objectName: "endPointDate"
-                readOnly: !root.checked
-                type: DateTimeValidator.DateTime
-                visible: d.point > 0 && d.point !== root.locationId
-            }
         }
         DispatchDateLine {
             id: fromLine

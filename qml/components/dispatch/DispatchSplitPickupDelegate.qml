@@ -4,7 +4,6 @@ import ferrow.components
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
-import ferrow.validators
 import "DispatchDates.js" as DispatchDates
 
 // A split pickup of the dispatch list: its own start point with a date,
@@ -31,8 +30,8 @@ DispatchHeaderItem {
     property alias maxGrossPay: payLine.maxGrossPay
     property alias sendLocationUpdate: sendUpdate.checked
     property bool sendLocationUpdateVisible: true
-    property alias startPoint: eStartPoint.itemId
-    property alias startPointDate: deStartPoint.date
+    property alias startPoint: startPointLine.point
+    property alias startPointDate: startPointLine.date
     property int type: OrderStop.None
 
     contentItem: infoLayout
@@ -51,41 +50,24 @@ DispatchHeaderItem {
             readOnly: true
             text: root.address
         }
-        RowLayout {
+        DispatchPointLine {
+            id: startPointLine
+            Layout.fillWidth: true
+            // Within what the list shows, though the date lines may be wider.
+            Layout.maximumWidth: root.shownWidth
+            bindingTarget: root
+            dateField.objectName: "startPointDate"
+            dateShown: DispatchDates.idNumber(root.startPoint) > 0
+            dateWidth: fromLine.plannedField.width
+            label: qsTr("Start Point*")
+            locationField.mandatory: startPointLine.visible
+            locationField.objectName: "startPointField"
+            locationField.readOnly: !root.dateFromEditable
             objectName: "startPointLine"
-            spacing: 10
+            refreshShown: true
             visible: !root.carrierConnected
 
-            Label {
-                Layout.preferredWidth: 80
-                text: qsTr("Start Point*")
-            }
-            DispatchLocationField {
-                id: eStartPoint
-                bindingTarget: root
-                mandatory: parent.visible
-                objectName: "startPointField"
-                readOnly: !root.dateFromEditable
-            }
-            ButtonWithToolTip {
-                buttonEnabled: !eStartPoint.readOnly
-                iconName: "refresh"
-                objectName: "startPointRefresh"
-                toolTipText: qsTr("Change to current Truck`s location and date")
-
-                onButtonClicked: root.dispatchModel.reloadTrucksInfo(false)
-            }
-            DateField {
-                id: deStartPoint
-                Layout.minimumWidth: fromLine.plannedField.width
-                autoFillYear: true
-                bindingTarget: root
-                mandatory: visible && parent.visible
-                objectName: "startPointDate"
-                readOnly: !root.dateFromEditable
-                type: DateTimeValidator.DateTime
-                visible: DispatchDates.idNumber(root.startPoint) > 0
-            }
+            onRefreshClicked: root.dispatchModel.reloadTrucksInfo(false)
         }
         DispatchDateLine {
             id: fromLine

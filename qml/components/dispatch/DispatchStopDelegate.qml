@@ -5,7 +5,6 @@ import ferrow.components
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
-import ferrow.validators
 import "DispatchDates.js" as DispatchDates
 
 // A stop of the dispatch list: the actual arrival and departure against the
@@ -39,8 +38,8 @@ DispatchHeaderItem {
     readonly property alias lateReasonBox: lateBox
     property bool lateReasonEnabled: true
     property int locationId: 0
-    property alias locationPoint: eLocationPoint.itemId
-    property alias locationPointDate: deLocationPoint.date
+    property alias locationPoint: pointLine.point
+    property alias locationPointDate: pointLine.date
     property bool locationPointVisible: false
     property int ltlOrderId: 0
     property alias newTrailer: eNewTrailer.itemId
@@ -77,45 +76,25 @@ DispatchHeaderItem {
             readOnly: true
             text: root.address
         }
-        RowLayout {
-            spacing: 10
+        DispatchPointLine {
+            id: pointLine
+            Layout.fillWidth: true
+            // Within what the list shows, though the date lines may be wider.
+            Layout.maximumWidth: root.shownWidth
+            bindingTarget: root
+            dateField.objectName: "locationPointDate"
+            dateShown: d.point > 0 && (root.startPoint || d.point !== root.locationId)
+            dateWidth: toLine.plannedField.width
+            label: root.startPoint ? qsTr("Start Point*") : qsTr("End Point") + (pointLine.dateField.mandatory ? "*" : "")
+            locationField.enabled: root.startPoint || toLine.hasDate
+            locationField.mandatory: root.startPoint && pointLine.visible
+            locationField.objectName: "locationPointField"
+            locationField.readOnly: root.startPoint ? !root.dateFromEditable : !root.checked
+            objectName: "pointLine"
+            refreshShown: root.startPoint
             visible: !root.carrierConnected && root.locationPointVisible
 
-            Label {
-                id: pointLabel
-                Layout.preferredWidth: 80
-                objectName: "pointLabel"
-                text: root.startPoint ? qsTr("Start Point*") : qsTr("End Point") + (deLocationPoint.mandatory ? "*" : "")
-            }
-            DispatchLocationField {
-                id: eLocationPoint
-                bindingTarget: root
-                enabled: root.startPoint || toLine.hasDate
-                mandatory: root.startPoint && parent.visible
-                objectName: "locationPointField"
-                readOnly: root.startPoint ? !root.dateFromEditable : !root.checked
-            }
-            ButtonWithToolTip {
-                buttonEnabled: !eLocationPoint.readOnly
-                iconName: "refresh"
-                objectName: "startPointRefresh"
-                toolTipText: qsTr("Change to current Truck`s location and date")
-                visible: root.startPoint
-
-                onButtonClicked: root.dispatchModel.reloadTrucksInfo(false)
-            }
-            DateField {
-                id: deLocationPoint
-                Layout.minimumWidth: toLine.plannedField.width
-                autoFillYear: true
-                bindingTarget: root
-                enabled: eLocationPoint.enabled
-                mandatory: visible && parent.visible
-                objectName: "locationPointDate"
-                readOnly: eLocationPoint.readOnly
-                type: DateTimeValidator.DateTime
-                visible: d.point > 0 && (root.startPoint || d.point !== root.locationId)
-            }
+            onRefreshClicked: root.dispatchModel.reloadTrucksInfo(false)
         }
         DispatchDateLine {
             id: fromLine

@@ -7,7 +7,8 @@ import ferrow.utils
 
 // The dispatch window over the local service with the real map: a dispatch
 // with the messaging windows in their order, a dispatched previous order
-// that stops the chain, route planning, and the panel's figures and header.
+// that stops the chain, route planning, the panel's figures and header, and
+// the demo load's start point read whole.
 TestCase {
     id: testCase
 
@@ -24,6 +25,12 @@ TestCase {
         Config.setValue(Config.SmsEnabled, 0, 0, true);
         Config.setValue(Config.EmailEnabled, 0, 0, true);
         DispatchPageFixture.clearWindows();
+    }
+    // The id of the record of `path` whose `field` holds `value`.
+    function idOf(path, field, value) {
+        const found = DispatchPageFixture.list(path, ["id", field]).filter(r => String(r[field]) === value);
+        compare(found.length, 1, path + " " + value);
+        return String(found[0].id);
     }
     function initTestCase() {
         DispatchPageFixture.loadMapSettings();
@@ -281,6 +288,37 @@ TestCase {
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
         tryVerify(() => saved, 10000);
+    }
+    // NW-1001's start point in the column of the stops: as the window
+    // opens, the location's name reads whole, and the refresh button beside
+    // it, the start date below it and the planned dates of the lines below
+    // show whole in the column; in the window at its smallest the start
+    // point's line still does.
+    function test_dTheDemoStartPointReadsWhole() {
+        const id = idOf("orders", "orderNumber", "NW-1001");
+        const order = DispatchPageFixture.record("orders", id);
+        const place = DispatchPageFixture.record("locations", String(order.startPointLocationId));
+        compare(place.name, "Chicago Cross-Dock");
+        const panel = open(id).dispatchCurr;
+        const first = rows(panel)[0];
+        compare(findChild(first, "pointLabel").text, "Start Point*");
+        const field = findChild(first, "locationPointField");
+        tryCompare(field, "text", place.name, 10000);
+        const date = findChild(first, "locationPointDate");
+        verify(date.text !== "", "the start date shows");
+        const parts = [field, findChild(first, "startPointRefresh"), date];
+        const planned = findChild(findChild(first, "toLine"), "plannedDate");
+        const cut = list => list.filter(part => {
+                const box = part.mapToItem(panel.orderList, 0, 0, part.width, part.height);
+                return !part.visible || box.x < 0 || box.x + box.width > panel.orderList.width;
+            }).map(part => part.objectName);
+        const input = field.textField;
+        const nameFits = () => input.contentWidth <= input.width - input.leftPadding - input.rightPadding;
+        verify(nameFits(), "\"" + field.text + "\" needs " + Math.ceil(input.contentWidth) + " px of " + input.width);
+        compare(cut(parts.concat([planned])), []);
+        window.width = window.minimumWidth;
+        tryVerify(() => panel.orderList.width < 400, 5000, "the column narrows");
+        tryVerify(() => cut(parts).length === 0 && nameFits(), 5000, "the start point at the smallest width: " + cut(parts));
     }
 
     // A picture of the window with the locked route of a dispatched stop

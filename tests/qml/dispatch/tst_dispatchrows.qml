@@ -8,7 +8,8 @@ import ferrow.utils
 
 // The rows of the dispatch list by themselves: the head line, the From and
 // To rules, the late reason, the date window, the default departure time,
-// the end point, the gross pay and the LTL pay of a split drop.
+// the end point, the gross pay and the LTL pay of a split drop, and the
+// start and end points of every kind of row within the row's width.
 TestCase {
     id: testCase
     // Every item named so under item, depth first.
@@ -217,6 +218,79 @@ TestCase {
         verify(!findChild(item, "ltlOrdersBlock").visible);
         verify(!findChild(item, "newTrailerLine").visible);
     }
+    // A start or end point in a row as wide as the column of the stops: the
+    // location has room for a long name, and the refresh button and the
+    // point's date stay inside the row.
+    function test_pointLineFitsTheRow(data) {
+        const item = row(data.row, Object.assign({
+                    "checkable": true,
+                    "checked": true,
+                    "expanded": true,
+                    "inProgress": true
+                }, data.properties));
+        // The width of a row in the column of the stops.
+        item.width = 390;
+        item[data.point] = "8";
+        const field = findChild(item, data.field);
+        const date = findChild(item, data.date);
+        const refresh = findChild(item, "startPointRefresh");
+        verify(refresh !== null);
+        tryCompare(refresh, "visible", data.refresh);
+        tryVerify(() => field.visible && date.visible, 5000, data.field + " and " + data.date);
+        const parts = data.refresh ? [field, date, refresh] : [field, date];
+        const outside = () => parts.filter(part => {
+                    const box = part.mapToItem(item, 0, 0, part.width, part.height);
+                    return box.x < 0 || box.x + box.width > item.width;
+                }).map(part => part.objectName);
+        tryVerify(() => outside().length === 0, 5000, "inside the row: " + outside());
+        metrics.font = field.font;
+        metrics.text = "Chicago Cross-Dock";
+        const input = field.textField;
+        verify(metrics.advanceWidth <= input.width - input.leftPadding - input.rightPadding, "room for the name: " + input.width);
+    }
+    function test_pointLineFitsTheRow_data() {
+        return [{
+                "tag": "start point of a stop",
+                "row": stopRow,
+                "properties": {
+                    "startPoint": true,
+                    "locationPointVisible": true
+                },
+                "point": "locationPoint",
+                "field": "locationPointField",
+                "date": "locationPointDate",
+                "refresh": true
+            }, {
+                "tag": "end point of a stop",
+                "row": stopRow,
+                "properties": {
+                    "locationPointVisible": true,
+                    "locationId": 7
+                },
+                "point": "locationPoint",
+                "field": "locationPointField",
+                "date": "locationPointDate",
+                "refresh": false
+            }, {
+                "tag": "start point of a split pickup",
+                "row": splitPickupRow,
+                "properties": {},
+                "point": "startPoint",
+                "field": "startPointField",
+                "date": "startPointDate",
+                "refresh": true
+            }, {
+                "tag": "end point of a split drop",
+                "row": splitDropRow,
+                "properties": {
+                    "locationId": 7
+                },
+                "point": "endPoint",
+                "field": "endPointField",
+                "date": "endPointDate",
+                "refresh": false
+            }];
+    }
     function type(field, text) {
         const input = field.textField !== undefined ? field.textField : field;
         input.forceActiveFocus();
@@ -231,6 +305,9 @@ TestCase {
     when: windowShown
     width: 600
 
+    TextMetrics {
+        id: metrics
+    }
     ListModel {
         id: payUnits
         ListElement {
