@@ -13,9 +13,10 @@ mkdir -p "$out"
 set --
 . scripts/screenshot-server.sh
 
-# Record ids of the demo orders (NW-1001 is record 1, and so on).
-for shot in order-NW-1001=orders:1 order-NW-1005-invoiced=orders:5 order-NW-1006-void=orders:6 \
-  dispatch-NW-1001=order_dispatch:1 planning-week=planning; do
+# Record ids of the demo orders (the past loads NW-2001 to NW-2128 hold ids
+# 1 to 128; NW-1001 is record 129, and so on).
+for shot in order-NW-1001=orders:129 order-NW-1005-invoiced=orders:133 order-NW-1006-void=orders:134 \
+  dispatch-NW-1001=order_dispatch:129 planning-week=planning; do
   name=${shot%%=*}
   shown=${shot#*=}
   XDG_RUNTIME_DIR="$runtime_dir" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \

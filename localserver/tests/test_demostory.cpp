@@ -49,7 +49,14 @@ TEST_F(DemoStory, EachOrderHoldsItsStatusKey)
         { "NW-1006", "Void" } };
     for (const auto &[number, status] : statuses)
         EXPECT_EQ(order(number).value("status", ""), status) << number;
-    EXPECT_EQ(order("NW-1001").value("id", 0), 1); // the record id the README and tests name
+    // The past loads were booked before the live work: the newest of them
+    // holds a lower id than the oldest live order of either company, so the
+    // orders list (newest first) opens on the live orders.
+    const auto idOf = [](const nlohmann::json &o) { return o.value("id", std::int64_t(0)); };
+    const std::int64_t newestPast = idOf(order("NW-2128"));
+    ASSERT_GT(newestPast, idOf(order("NW-2001")));
+    EXPECT_GT(idOf(order("NW-1001")), newestPast);
+    EXPECT_GT(idOf(order("BC-501", true)), newestPast);
     EXPECT_EQ(order("BC-501", true).value("status", ""), "Unassigned");
     EXPECT_EQ(order("BC-502", true).value("status", ""), "Delivered");
     // Each company sees its own orders only.

@@ -358,8 +358,8 @@ TEST_F(Limits, LinksHandedOutNameThisServiceNotTheRequestsHost)
     httplib::Headers headers = TestClient::bearer(admin);
     headers.emplace("Host", "evil.example");
     const std::string origin = "http://127.0.0.1:" + std::to_string(port());
-    // A customer's tracking link, mailed on.
-    const Reply tracking = client().send("POST", "orders/1/start-tracking",
+    // A customer's tracking link, mailed on (order 129: NW-1001).
+    const Reply tracking = client().send("POST", "orders/129/start-tracking",
         nlohmann::json {
             { "startTracking", "2026-12-30T14:00:00Z" }, { "endTracking", "2026-12-31T14:00:00Z" } }
             .dump(),

@@ -9,9 +9,22 @@
 // by state add up to the order's miles over every state the route crosses.
 
 namespace localserver::test {
-namespace {
 
-using OrderMilesTest = RecordTest;
+class OrderMilesTest : public RecordTest
+{
+protected:
+    // The record id of the demo order with this number ("0" when there is none).
+    std::string orderId(const std::string &number)
+    {
+        const Reply r = get("orders/list",
+            { { "fields", "id" },
+                { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
+        const nlohmann::json items = r.json.value("items", nlohmann::json::array());
+        return items.size() == 1 ? std::to_string(items[0]["id"].get<std::int64_t>()) : "0";
+    }
+};
+
+namespace {
 
 double numberOf(const nlohmann::json &record, const char *name)
 {
@@ -23,9 +36,11 @@ double numberOf(const nlohmann::json &record, const char *name)
 
 TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
 {
-    // Demo: order 2 (NW-1002, Omaha Cold Storage to the Chicago Cross-Dock),
+    // Demo: NW-1002 (Omaha Cold Storage to the Chicago Cross-Dock),
     // Unassigned; truck 106 without a driver.
-    const Reply before = get("orders/2");
+    const std::string id = orderId("NW-1002");
+    const std::string order = "orders/" + id;
+    const Reply before = get(order);
     ASSERT_EQ(before.status, 200) << before.body;
     ASSERT_EQ(before.json["status"], "Unassigned");
     const double loaded = numberOf(before.json, "loadedMiles");
@@ -38,18 +53,18 @@ TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
     ASSERT_EQ(places.json["items"].size(), 1u) << places.body;
     const nlohmann::json dallas = places.json["items"][0];
 
-    const Reply connected = send("POST", "orders/connect?ids=2",
+    const Reply connected = send("POST", "orders/connect?ids=" + id,
         { { "truckId", truck }, { "dispatched", false }, { "startPointLocationId", dallas["id"] },
             { "startPointDate", "2026-12-30T14:00:00Z" } });
     ASSERT_EQ(connected.status, 200) << connected.body;
-    const nlohmann::json after = get("orders/2").json;
+    const nlohmann::json after = get(order).json;
     EXPECT_EQ(after["status"], "Assigned");
     EXPECT_DOUBLE_EQ(numberOf(after, "loadedMiles"), loaded);
     EXPECT_GT(numberOf(after, "emptyMiles"), 500); // Dallas to Omaha
     EXPECT_EQ(after["startPointLocationId"], dallas["id"]);
     EXPECT_EQ(after["startPointDate"], "2026-12-30T14:00:00.000Z");
 
-    const auto moves = get("orders/2/movements/list", { { "sort", "priority||ASC" } }).json["items"];
+    const auto moves = get(order + "/movements/list", { { "sort", "priority||ASC" } }).json["items"];
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0]["status"], "Empty");
     EXPECT_EQ(moves[0]["locationId"], dallas["id"]);
@@ -64,17 +79,18 @@ TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
 TEST_F(OrderMilesTest, TheEmptyRunFromWhereTheTruckStoodHasItsMiles)
 {
     // Demo: truck 103 delivered NW-1016 at ACME Distribution in Dallas before
-    // picking up order 9 (NW-1009) in Chicago; truck 102 delivered NW-1005
-    // in St. Louis before order 3 (NW-1003) at the Green Bay Mill.
+    // picking up NW-1009 in Chicago; truck 102 delivered NW-1005 in St. Louis
+    // before NW-1003 at the Green Bay Mill.
     struct Case
     {
         const char *order;
         const char *startPoint;
         double atLeast;
     };
-    for (const Case &c : { Case { "9", "ACME Distribution", 800 }, Case { "3", "St. Louis River Dock", 400 } }) {
+    for (const Case &c :
+        { Case { "NW-1009", "ACME Distribution", 800 }, Case { "NW-1003", "St. Louis River Dock", 400 } }) {
         SCOPED_TRACE(c.order);
-        const nlohmann::json order = get(std::string("orders/") + c.order).json;
+        const nlohmann::json order = get("orders/" + orderId(c.order)).json;
         const auto start = get("locations/" + std::to_string(order.value("startPointLocationId", 0)));
         ASSERT_EQ(start.status, 200) << start.body;
         EXPECT_EQ(start.json["name"], c.startPoint);
@@ -86,20 +102,21 @@ TEST_F(OrderMilesTest, TheEmptyRunFromWhereTheTruckStoodHasItsMiles)
 
 TEST_F(OrderMilesTest, MilesByStateAddUpToTheOrdersMiles)
 {
-    // Demo: order 1 (Chicago to St. Louis: Illinois and Missouri), order 5
-    // (Peoria to St. Louis), order 9 (Dallas empty to Chicago, then Peoria and
-    // Omaha) and order 4 (empty from Dallas to Houston, then back).
+    // Demo: NW-1001 (Chicago to St. Louis: Illinois and Missouri), NW-1005
+    // (Peoria to St. Louis), NW-1009 (Dallas empty to Chicago, then Peoria
+    // and Omaha) and NW-1004 (empty from Dallas to Houston, then back).
     struct Case
     {
         const char *order;
         std::set<std::string> states;
     };
-    for (const Case &c : { Case { "1", { "IL", "MO" } }, Case { "5", { "IL", "MO" } },
-             Case { "9", { "TX", "MO", "IL", "IA", "NE" } }, Case { "4", { "TX" } } }) {
+    for (const Case &c : { Case { "NW-1001", { "IL", "MO" } }, Case { "NW-1005", { "IL", "MO" } },
+             Case { "NW-1009", { "TX", "MO", "IL", "IA", "NE" } }, Case { "NW-1004", { "TX" } } }) {
         SCOPED_TRACE(c.order);
-        const nlohmann::json order = get(std::string("orders/") + c.order).json;
+        const std::string id = orderId(c.order);
+        const nlohmann::json order = get("orders/" + id).json;
         const double miles = numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles");
-        const Reply ifta = get(std::string("order-ifta/") + c.order + "/list");
+        const Reply ifta = get("order-ifta/" + id + "/list");
         ASSERT_EQ(ifta.status, 200) << ifta.body;
         double sum = 0;
         std::set<std::string> states;

@@ -6,8 +6,9 @@ import ferrow.utils
 
 // A window of the demo data after a real sign-in to the local service
 // (FERROW_SERVICE_HOST) as the Northwind administrator. The argument names
-// it: "<record kind>:<id>" opens that record's window ("order_dispatch:1"
-// the dispatch window of order 1), "planning" the order planning window.
+// it: "<record kind>:<id>" opens that record's window ("order_dispatch:129"
+// the dispatch window of order 129, NW-1001), "planning" the order planning
+// window.
 ApplicationWindow {
     id: window
 

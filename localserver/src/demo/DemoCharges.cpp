@@ -83,7 +83,7 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         charge(aisha,
             { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
                 { "settlementID", DemoWriter::keyOrNull(settlement) }, { "description", "Permit fee" } });
-        const std::int64_t order = demoChargesFirstId(store, "orders", "1 = 1");
+        const std::int64_t order = demoChargesFirstId(store, "orders", "\"orderNumber\" = 'NW-1001'");
         charge(aisha,
             { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", DemoWriter::keyOrNull(order) },
                 { "description", "Extra stop" } });

@@ -149,126 +149,167 @@ struct PastLoad
     DemoOrderRecords records;
 };
 
+// A past load's number, lane, truck (of trucks 101-104) and pickup day:
+// every two weeks over fifteen months, the trucks a few days apart, the
+// oldest first.
+struct PastTrip
+{
+    std::string number;
+    const Lane *lane;
+    int unit;
+    int pickup;
+};
+
+const std::vector<PastTrip> &pastTrips()
+{
+    static const std::vector<PastTrip> all = [] {
+        std::vector<PastTrip> trips;
+        int number = 0;
+        for (int trip = 31; trip >= 0; --trip)
+            for (int k = 0; k < 4; ++k) {
+                char orderNumber[16];
+                std::snprintf(orderNumber, sizeof orderNumber, "NW-%04d", 2000 + ++number);
+                trips.push_back({ orderNumber, &lanes()[std::size_t(trip + k) % lanes().size()], k,
+                    -(10 + 14 * trip + 3 * k) });
+            }
+        return trips;
+    }();
+    return all;
+}
+
+std::int64_t writePastOrder(DemoWriter &w, const PastTrip &trip)
+{
+    const std::int64_t customer = w.find("customers", "name", trip.lane->customer);
+    return w.add("orders",
+        { { "orderNumber", trip.number }, { "status", "Completed" }, { "type", "General" },
+            { "customerId", DemoWriter::keyOrNull(customer) }, { "rate", trip.lane->rate },
+            { "pickupDate", w.day(trip.pickup) }, { "deliveryDate", w.day(trip.pickup + 1) } });
+}
+
 void loads(DemoWriter &w, std::deque<PastLoad> &past)
 {
     const char *units[] = { "101", "102", "103", "104" };
     const char *transponders[] = { "EZ-000118", "EZ-000119", "EZ-000122", "EZ-000123" };
-    int number = 0, serial = 0;
-    // Every two weeks over fifteen months, the trucks a few days apart.
-    for (int trip = 31; trip >= 0; --trip) {
-        for (int k = 0; k < 4; ++k) {
-            const std::int64_t truck = w.find("trucks", "unitNumber", units[k]);
-            if (!truck)
+    int serial = 0;
+    for (const PastTrip &trip : pastTrips()) {
+        const int k = trip.unit;
+        const std::int64_t truck = w.find("trucks", "unitNumber", units[k]);
+        if (!truck)
+            continue;
+        const nlohmann::json truckRecord = w.read("trucks", truck);
+        const std::int64_t driver = DemoWriter::key(truckRecord, "driverId");
+        const std::int64_t coDriver = DemoWriter::key(truckRecord, "coDriverId");
+        const std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
+        const Lane &lane = *trip.lane;
+        const int pickup = trip.pickup;
+        const int delivery = pickup + 1;
+        PastLoad &load = past.emplace_back();
+        load.number = trip.number;
+        const std::string &kept = load.number;
+        // Its order record is written before the live orders (older
+        // work holds the lower ids).
+        std::int64_t order = w.find("orders", "orderNumber", kept);
+        if (!order)
+            order = writePastOrder(w, trip);
+
+        // The load as the order story tells one: picked up at the
+        // shipper in the morning, delivered the next morning, invoiced
+        // the day after and paid since.
+        DemoOrderPlan &plan = load.plan;
+        plan.number = kept.c_str();
+        plan.status = "Completed";
+        plan.customer = lane.customer;
+        plan.rate = lane.rate;
+        plan.commodity = lane.commodity;
+        plan.weight = lane.weight;
+        plan.pallets = lane.pallets;
+        plan.equipment = equipmentOf(units[k]);
+        plan.stops = { { "OrderPickup", lane.shipper, pickup, "07:00", "09:00", true },
+            { "OrderDelivery", lane.receiver, delivery, "07:00", "11:00", true } };
+        plan.paid = lane.rate;
+        DemoOrderRecords &records = load.records;
+        records.plan = &plan;
+        records.id = order;
+        records.dispatched = true;
+        demoorders::writeStops(w, records);
+        if (records.stops.size() != 2)
+            continue;
+        const nlohmann::json &from = records.stops.front();
+        const nlohmann::json &to = records.stops.back();
+        const std::int64_t fromPlace = DemoWriter::key(records.locations.front(), "id");
+        const std::int64_t toPlace = DemoWriter::key(records.locations.back(), "id");
+
+        const ListScope legs = w.scope("movements", "orders", order);
+        double out = 0, back = 0;
+        const nlohmann::json outStates = milesOf(lane.loaded, out);
+        const nlohmann::json backStates = milesOf(lane.empty, back);
+        // Company drivers earn their rate a mile, on the settlement of
+        // that week (the pay runs before this book list them as paid).
+        double rate = 0;
+        for (const std::int64_t d : { driver, coDriver })
+            if (d)
+                rate += DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
+        const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
+        const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
+            { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
+            { "settlementDriverSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
+            { "settlementCoDriverSkipped", coDriver ? nlohmann::json("Paid") : nlohmann::json() },
+            { "driverGroups", nlohmann::json::array() } };
+        nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
+            { "destination", lane.destination }, { "locationId", DemoWriter::keyOrNull(fromPlace) },
+            { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },
+            { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
+            { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
+            { "milesPerState", outStates }, { "payUnit", pay(out) }, { "priority", 1 } };
+        loaded.update(crew);
+        // The truck heads home empty the day after the delivery.
+        nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
+            { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(toPlace) },
+            { "locationEndId", DemoWriter::keyOrNull(fromPlace) },
+            { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
+            { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
+            { "milesPerState", backStates }, { "payUnit", pay(back) }, { "priority", 2 } };
+        empty.update(crew);
+        for (const nlohmann::json *leg : { &loaded, &empty })
+            records.movements.push_back(*w.store().read(legs, w.add(legs, *leg), w.context()));
+        records.loadedMiles = out;
+        records.emptyMiles = back;
+        records.grossPay = pay(out) + pay(back);
+        demoorders::writeHistory(w, records);
+        demoorders::writeOrderFields(w, records);
+
+        if (k != 3) {
+            fuel(w, units[k], truck, lane.loaded.front(), out, w.at(pickup, "13:30:00Z"), ++serial);
+            fuel(w, units[k], truck, lane.empty.front(), back, w.at(delivery + 1, "06:40:00Z"), ++serial);
+        }
+        for (const StateLeg &leg : lane.loaded) {
+            const Plaza *plaza = nullptr;
+            for (const Plaza &p : plazas)
+                if (std::string(p.state) == leg.state)
+                    plaza = &p;
+            if (!plaza)
                 continue;
-            const nlohmann::json truckRecord = w.read("trucks", truck);
-            const std::int64_t driver = DemoWriter::key(truckRecord, "driverId");
-            const std::int64_t coDriver = DemoWriter::key(truckRecord, "coDriverId");
-            const std::int64_t trailer = DemoWriter::key(truckRecord, "trailerId");
-            const Lane &lane = lanes()[std::size_t(trip + k) % lanes().size()];
-            const int pickup = -(10 + 14 * trip + 3 * k);
-            const int delivery = pickup + 1;
-            char orderNumber[16];
-            std::snprintf(orderNumber, sizeof orderNumber, "NW-%04d", 2000 + ++number);
-            PastLoad &load = past.emplace_back();
-            load.number = orderNumber;
-            const std::string &kept = load.number;
-            const std::int64_t customer = w.find("customers", "name", lane.customer);
-            const std::int64_t order = w.add("orders",
-                { { "orderNumber", kept }, { "status", "Completed" }, { "type", "General" },
-                    { "customerId", DemoWriter::keyOrNull(customer) }, { "rate", lane.rate }, { "pickupDate", w.day(pickup) },
-                    { "deliveryDate", w.day(delivery) } });
-
-            // The load as the order story tells one: picked up at the
-            // shipper in the morning, delivered the next morning, invoiced
-            // the day after and paid since.
-            DemoOrderPlan &plan = load.plan;
-            plan.number = kept.c_str();
-            plan.status = "Completed";
-            plan.customer = lane.customer;
-            plan.rate = lane.rate;
-            plan.commodity = lane.commodity;
-            plan.weight = lane.weight;
-            plan.pallets = lane.pallets;
-            plan.equipment = equipmentOf(units[k]);
-            plan.stops = { { "OrderPickup", lane.shipper, pickup, "07:00", "09:00", true },
-                { "OrderDelivery", lane.receiver, delivery, "07:00", "11:00", true } };
-            plan.paid = lane.rate;
-            DemoOrderRecords &records = load.records;
-            records.plan = &plan;
-            records.id = order;
-            records.dispatched = true;
-            demoorders::writeStops(w, records);
-            if (records.stops.size() != 2)
-                continue;
-            const nlohmann::json &from = records.stops.front();
-            const nlohmann::json &to = records.stops.back();
-            const std::int64_t fromPlace = DemoWriter::key(records.locations.front(), "id");
-            const std::int64_t toPlace = DemoWriter::key(records.locations.back(), "id");
-
-            const ListScope legs = w.scope("movements", "orders", order);
-            double out = 0, back = 0;
-            const nlohmann::json outStates = milesOf(lane.loaded, out);
-            const nlohmann::json backStates = milesOf(lane.empty, back);
-            // Company drivers earn their rate a mile, on the settlement of
-            // that week (the pay runs before this book list them as paid).
-            double rate = 0;
-            for (const std::int64_t d : { driver, coDriver })
-                if (d)
-                    rate += DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
-            const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
-            const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
-                { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
-                { "settlementDriverSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
-                { "settlementCoDriverSkipped", coDriver ? nlohmann::json("Paid") : nlohmann::json() },
-                { "driverGroups", nlohmann::json::array() } };
-            nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
-                { "destination", lane.destination }, { "locationId", DemoWriter::keyOrNull(fromPlace) },
-                { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },
-                { "orderStopEndId", to["id"] }, { "dateFrom", from["actualDateTo"] },
-                { "dateTo", to["actualDateFrom"] }, { "distance", out }, { "miles", out },
-                { "milesPerState", outStates }, { "payUnit", pay(out) }, { "priority", 1 } };
-            loaded.update(crew);
-            // The truck heads home empty the day after the delivery.
-            nlohmann::json empty = { { "status", "Empty" }, { "origin", lane.destination },
-                { "destination", lane.origin }, { "locationId", DemoWriter::keyOrNull(toPlace) },
-                { "locationEndId", DemoWriter::keyOrNull(fromPlace) }, { "dateFrom", w.at(delivery + 1, "07:00:00.000Z") },
-                { "dateTo", w.at(delivery + 2, "15:00:00.000Z") }, { "distance", back }, { "miles", back },
-                { "milesPerState", backStates }, { "payUnit", pay(back) }, { "priority", 2 } };
-            empty.update(crew);
-            for (const nlohmann::json *leg : { &loaded, &empty })
-                records.movements.push_back(*w.store().read(legs, w.add(legs, *leg), w.context()));
-            records.loadedMiles = out;
-            records.emptyMiles = back;
-            records.grossPay = pay(out) + pay(back);
-            demoorders::writeHistory(w, records);
-            demoorders::writeOrderFields(w, records);
-
-            if (k != 3) {
-                fuel(w, units[k], truck, lane.loaded.front(), out, w.at(pickup, "13:30:00Z"), ++serial);
-                fuel(w, units[k], truck, lane.empty.front(), back, w.at(delivery + 1, "06:40:00Z"), ++serial);
-            }
-            for (const StateLeg &leg : lane.loaded) {
-                const Plaza *plaza = nullptr;
-                for (const Plaza &p : plazas)
-                    if (std::string(p.state) == leg.state)
-                        plaza = &p;
-                if (!plaza)
-                    continue;
-                w.add("tolls",
-                    { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(driver) },
-                        { "transponder", transponders[k] }, { "transactionDate", w.at(pickup, "17:15:00Z") },
-                        { "postDate", w.at(pickup + 2, "00:00:00Z") }, { "plaza", plaza->plaza },
-                        { "location", plaza->location }, { "facilityAgency", plaza->agency },
-                        { "amount", plaza->amount },
-                        // Paid with the week's settlement, as the trip's legs are.
-                        { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() } });
-                break; // one toll a trip: at the first plaza on the way
-            }
+            w.add("tolls",
+                { { "truckId", truck }, { "driverId", DemoWriter::keyOrNull(driver) },
+                    { "transponder", transponders[k] }, { "transactionDate", w.at(pickup, "17:15:00Z") },
+                    { "postDate", w.at(pickup + 2, "00:00:00Z") }, { "plaza", plaza->plaza },
+                    { "location", plaza->location }, { "facilityAgency", plaza->agency },
+                    { "amount", plaza->amount },
+                    // Paid with the week's settlement, as the trip's legs are.
+                    { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() } });
+            break; // one toll a trip: at the first plaza on the way
         }
     }
 }
 
 } // namespace
+
+void DemoMileage::writeOrders(DemoWriter &w)
+{
+    for (const PastTrip &trip : pastTrips())
+        if (!w.find("orders", "orderNumber", trip.number))
+            writePastOrder(w, trip);
+}
 
 bool DemoMileage::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
 {

@@ -3,6 +3,7 @@
 namespace localserver {
 
 class CompanyContext;
+class DemoWriter;
 class FileStore;
 class RecordStore;
 
@@ -16,10 +17,13 @@ class RecordStore;
 // at the lane's places, the truck's drivers and trailer, its history, its
 // invoice and papers; the drivers' pay for them went out before the pay runs
 // of the demo (the legs are marked paid). Written once, after the trucks,
-// drivers, customers, companies and the order story.
+// drivers, customers, companies and the order story; only the orders
+// themselves are written before the live ones, by writeOrders, so that the
+// history holds the lower ids and the orders list opens on the live work.
 class DemoMileage
 {
 public:
+    static void writeOrders(DemoWriter &w);
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
 };
 

@@ -1,6 +1,7 @@
 #include "demo/DemoOrders.h"
 
 #include "database/Database.h"
+#include "demo/DemoMileage.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "maps/RoadMiles.h"
@@ -81,6 +82,10 @@ bool DemoOrders::seed(RecordStore &store, CompanyContext &companies)
             return;
         for (const char *tenant : { "northwind", "bluecanyon" }) {
             DemoWriter w(store, companies, tenant);
+            // Northwind's past loads come first: history is older than
+            // the live work, so it holds the lower ids.
+            if (std::string(tenant) == "northwind")
+                DemoMileage::writeOrders(w);
             for (const DemoOrderPlan &plan : demoOrderPlans(tenant)) {
                 const std::int64_t customer = w.find("customers", "name", plan.customer);
                 w.add("orders",

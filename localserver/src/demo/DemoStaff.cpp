@@ -73,10 +73,11 @@ void demoStaffNorthwind(Staff &s)
             { "expenseAccountName", "Phone" },
             { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
         grace);
+    const std::int64_t nw1001 = s.findText("orders", "orderNumber", "NW-1001");
     const nlohmann::json charges = nlohmann::json::array({
         { { "type", "Earnings" }, { "date", s.day(-40) }, { "rate", 350 }, { "description", "Overtime" } },
-        { { "type", "Reimbursement" }, { "date", s.day(-33) }, { "rate", 42.5 }, { "orderId", 1 },
-            { "description", "Fuel receipt" } },
+        { { "type", "Reimbursement" }, { "date", s.day(-33) }, { "rate", 42.5 },
+            { "orderId", DemoWriter::keyOrNull(nw1001) }, { "description", "Fuel receipt" } },
         { { "type", "Deduction" }, { "date", s.day(-20) }, { "rate", 60 }, { "description", "Uniforms" } },
         { { "type", "Earnings" }, { "date", s.day(-12) }, { "rate", 200 }, { "description", "Bonus" } },
         { { "type", "Deduction" }, { "date", s.day(-5) }, { "rate", 15 }, { "description", "Safety vest" } },

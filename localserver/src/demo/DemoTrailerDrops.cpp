@@ -14,7 +14,7 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
     const std::int64_t chicago = firstId(store, "locations", tenant, "\"name\" = 'Chicago Cross-Dock'");
     const std::int64_t peoria = firstId(store, "locations", tenant, "\"name\" = 'Peoria Grain Terminal'");
     const std::int64_t aisha = firstId(store, "drivers", tenant, "\"firstName\" = 'Aisha'");
-    const std::int64_t order = firstId(store, "orders", tenant);
+    const std::int64_t order = firstId(store, "orders", tenant, "\"orderNumber\" = 'NW-1001'");
     if (!chicago || !peoria)
         return;
     const ListScope trailers { &store.kinds().get("trailers"), tenant, {}, 0 };

@@ -196,7 +196,7 @@ private Q_SLOTS:
             [&] { return session->server().requestCount(QStringLiteral("main/search")) >= 1; }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return !model.getProcessing(); }, 10000));
         // Nothing of the older answer was ever shown.
-        QCOMPARE(shown, QStringList { "Order, OB-44120, ID: 1" });
+        QCOMPARE(shown, QStringList { "Order, OB-44120, ID: 129" });
         QCOMPARE(processing.count(), 2);
     }
 

@@ -438,8 +438,9 @@ private Q_SLOTS:
         const int first = int(numbers.indexOf("NW-1001"));
         const int late = int(numbers.indexOf("NW-1009"));
         QVERIFY(first >= 0 && late >= 0);
+        // NW-1001 holds record id 129.
         QCOMPARE(model->extraData(first, 1).toInt(),
-            server().record(DemoAccounts::northwind, "orders", 1).value("miles").toInt());
+            server().record(DemoAccounts::northwind, "orders", 129).value("miles").toInt());
         QVERIFY(model->extraData(first, 1).toInt() > 0);
         QCOMPARE(model->extraData(first, 0).toBool(), false);
         QCOMPARE(model->extraData(late, 0).toBool(), true);

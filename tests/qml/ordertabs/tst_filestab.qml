@@ -177,10 +177,12 @@ OrderTabsTestCase {
         verify(!tab.generateBolButton.buttonEnabled);
         compare(tab.generateBolButton.toolTipText, "Please, save your changes!");
     }
-    // The demo's order 1, only opened (its stops' phones and places arrive
+    // The demo's NW-1001, only opened (its stops' phones and places arrive
     // after the order): its bill of lading may be generated at once.
     function test_generateBolOnAnOrderOnlyOpened() {
-        const tab = openFiles("1");
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1001");
+        verify(order, "NW-1001 is listed");
+        const tab = openFiles(String(order.id));
         tryVerify(() => OrderTabsFixture.fillsInFlight() === 0, 10000);
         verify(!window.page.modified);
         verify(tab.generateBolButton.visible);

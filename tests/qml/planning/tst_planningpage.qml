@@ -645,13 +645,16 @@ TestCase {
             });
         reloadTrucks();
     }
-    // Demo: order 2 (NW-1002, Omaha to Chicago, Unassigned) to truck 106
-    // through the Select Truck dialog, its start point and time typed as
-    // the placeholder shows them: the order keeps its road miles, its rate
-    // a mile and what the dialog took, and the truck's empty move starts
+    // Demo: NW-1002 (Omaha to Chicago, Unassigned) to truck 106 through the
+    // Select Truck dialog, its start point and time typed as the
+    // placeholder shows them: the order keeps its road miles, its rate a
+    // mile and what the dialog took, and the truck's empty move starts
     // there.
     function test_9c_selectTruckKeepsTheMilesAndTheTypedStart() {
-        const before = PlanningFixture.record("orders", "2");
+        const listed = PlanningFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1002");
+        verify(listed, "NW-1002 is listed");
+        const order = String(listed.id);
+        const before = PlanningFixture.record("orders", order);
         compare(before.status, "Unassigned");
         verify(Number(before.loadedMiles) > 0);
         const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "106");
@@ -666,14 +669,14 @@ TestCase {
         reloadTrucks(truck.id);
         showStatus(0);
         selectTruck(truck.id);
-        selectOrders(["2"]);
+        selectOrders([order]);
         tryVerify(() => page.controller.connectTruckEnabled, 5000);
         // The Select Truck dialog, as the truck button opens it where the
         // company tracks its orders (Northwind does, by Macropoint).
         const tracking = page.controller.macropointModel;
         const wasTracked = tracking.macropointAvailable;
         tracking.macropointAvailable = true;
-        page.truckDialog.orderId = 2;
+        page.truckDialog.orderId = Number(order);
         page.truckDialog.open();
         page.truckDialog.itemId = String(truck.id);
         tryCompare(page.truckDialog, "opened", true);
@@ -703,13 +706,13 @@ TestCase {
         tryVerify(() => ok.enabled, 5000);
         ok.clicked();
         tryVerify(() => TestServer.requestLog("orders/connect").length === 1, 10000);
-        tryVerify(() => PlanningFixture.record("orders", "2").status === "Assigned", 10000);
-        const after = PlanningFixture.record("orders", "2");
+        tryVerify(() => PlanningFixture.record("orders", order).status === "Assigned", 10000);
+        const after = PlanningFixture.record("orders", order);
         compare(Number(after.loadedMiles), Number(before.loadedMiles));
         compare(String(after.startPointLocationId), String(yard.id));
         // 8:00 on Northwind's clock (Chicago's, six hours behind UTC in December).
         compare(String(after.startPointDate).slice(0, 19), "2026-12-30T14:00:00");
-        const moves = PlanningFixture.list("orders/2/movements", ["status", "locationId", "origin", "distance"]);
+        const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "locationId", "origin", "distance"]);
         const empty = moves.find(m => m.status === "Empty");
         const loaded = moves.find(m => m.status === "Loaded");
         verify(empty && loaded);

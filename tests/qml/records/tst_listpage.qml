@@ -62,9 +62,46 @@ TestCase {
         }
         return -1;
     }
-    // The orders list as it opens (newest first) starts with the past
-    // loads: every row of its first page reads as a load, with its shipper
-    // and consignee, in the model and in the cells the user scrolls through.
+    // The id of the demo order with this number, as the orders list gives it.
+    function orderId(number) {
+        const order = RecordsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === number);
+        verify(order, number);
+        return String(order.id);
+    }
+    // The orders list opens on the company's current board: newest first,
+    // the live orders (booked after the past loads, so above their ids)
+    // come first, the newest of them (NW-1025) in the first row the user
+    // sees, and no 2025 past load reaches the first page.
+    function test_ordersListOpensOnTheLiveOrders() {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        tryVerify(() => model.rowCount() >= 50, 10000);
+        compare(page.tableView.pager.currentPage, 1);
+        const newest = orderId("NW-1025");
+        compare(model.rowId(0), newest);
+        const view = page.tableView.contentTable;
+        const idColumn = columnNamed(model, "id");
+        verify(idColumn >= 0);
+        view.forceLayout();
+        tryVerify(() => {
+                const cell = view.itemAtCell(Qt.point(idColumn, 0));
+                return cell && cell.shownText === newest;
+            }, 5000, "NW-1025 in the first row");
+        const stored = RecordsFixture.list("orders", ["id", "orderNumber", "status", "pickupDate"]);
+        const orders = new Map(stored.map(o => [String(o.id), o]));
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const order = orders.get(model.rowId(row));
+            verify(order, "row " + row);
+            const past = order.status === "Completed" && String(order.pickupDate).startsWith("2025");
+            verify(!past, order.orderNumber + " on the first page");
+        }
+        window.destroy();
+    }
+    // The orders list as it opens (newest first), the live orders and the
+    // newest past loads: every row of its first page reads as a load, with
+    // its shipper and consignee, in the model and in the cells the user
+    // scrolls through.
     function test_ordersListOpensOnWholeLoads() {
         const window = list("orders");
         const page = window.page;
@@ -83,7 +120,7 @@ TestCase {
             for (let row = view.topRow; row <= view.bottomRow; ++row) {
                 const cell = view.itemAtCell(Qt.point(shipper, row));
                 if (cell)
-                    verify(String(cell.text) !== "", "shown row " + row);
+                    verify(cell.shownText !== "", "shown row " + row);
             }
             view.contentY += view.height;
             view.forceLayout();
@@ -196,12 +233,12 @@ TestCase {
     }
     function test_filteredOrdersExportHoldsTheFilteredRows_data() {
         // Demo: O'Brien Hauling's live loads OB-44120, OB-44133 and
-        // OB-44140 are orders 1, 9 and 15; the past loads NW-2001 to NW-2099
-        // carry the load numbers LD-2001 to LD-2099.
+        // OB-44140 are NW-1001, NW-1009 and NW-1015; the past loads NW-2001
+        // to NW-2099 carry the load numbers LD-2001 to LD-2099.
         return [{
                 "tag": "one page of them",
                 "loadNumber": "OB-",
-                "ids": ["15", "9", "1"]
+                "orders": ["NW-1015", "NW-1009", "NW-1001"]
             }, {
                 "tag": "more than a page of them",
                 "loadNumber": "LD-20",
@@ -216,9 +253,9 @@ TestCase {
     }
     function test_filteredOrdersExportHoldsTheFilteredRows(data) {
         const exported = exportFilteredOrders(data.loadNumber, "filtered " + data.tag);
-        if (data.ids !== undefined)
-            compare(exported.ids, data.ids);
-        compare(exported.count, data.ids !== undefined ? data.ids.length : data.count);
+        if (data.orders !== undefined)
+            compare(exported.ids, data.orders.map(orderId));
+        compare(exported.count, data.orders !== undefined ? data.orders.length : data.count);
         compare(exported.ids.length, Math.min(100, exported.count));
         // The rows the list shows are among those exported.
         for (const id of exported.shown)

@@ -133,8 +133,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("A25").value, QVariant("NW-1024"));
         QCOMPARE(sheet.cell("E2").value, QVariant(1850.0));
         QCOMPARE(sheet.cell("E2").numberFormat, QStringLiteral("[$$]#,##0.00"));
+        // NW-1001 holds record id 129.
         QCOMPARE(sheet.cell("F2").value,
-            QVariant(server->record(DemoAccounts::northwind, "orders", 1).value("miles").toDouble()));
+            QVariant(server->record(DemoAccounts::northwind, "orders", 129).value("miles").toDouble()));
         // A header is its title; its total is a row of numbers under the rows.
         QCOMPARE(sheet.cell("E1").value, QVariant("Rate"));
         const QString totals = QString::number(2 + orderCount);
