@@ -257,9 +257,7 @@ TestCase {
     // does: its stops waiting for their dispatch, its route with both stop
     // markers in view, and the miles its order page shows.
     function test_dTheDemoLoadShowsItsRouteAndItsMiles() {
-        const listed = DispatchPageFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1001");
-        verify(listed, "NW-1001 is listed");
-        const id = String(listed.id);
+        const id = idOf("orders", "orderNumber", "NW-1001");
         const order = DispatchPageFixture.record("orders", id);
         compare(order.orderNumber, "NW-1001");
         const page = open(id);
