@@ -64,6 +64,11 @@ TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
             { { "companyName", "Northwind Freight Lines" }, { "trailerUnitNumber", "5301" },
                 { "coordinatorName", "Cora Coordinator" }, { "lastOdometer", 415250 },
                 { "transponderNumbers", "EZ-000118" }, { "driverName", "Maria Lopez" } } },
+        // Trucks and drivers name their coordinator by its staff user record:
+        // Grace Kim has no sign-in of her own.
+        { "trucks", "unitNumber", "102",
+            { { "coordinatorName", "Grace Kim" }, { "coordinatorEmail", nullptr } } },
+        { "drivers", "lastName", "Lopez", { { "coordinatorName", "Cora Coordinator" } } },
         { "trucks_planning", "unitNumber", "101",
             { { "trailerUnitNumber", "5301" }, { "companyName", "Northwind Freight Lines" },
                 { "coordinatorName", "Cora Coordinator" } } },
@@ -107,6 +112,12 @@ TEST_F(ListColumns, DefaultColumnsNameWhatTheRecordsHold)
         idOf("orders", "orderNumber", "NW-1001"));
     // The staff charges list names the staff user who keeps each charge.
     EXPECT_EQ(row("user-charges", "userId,userName", "description", "Uniforms")["userName"], "Grace Kim");
+    // A claim's coordinator is a staff user record too (Grace Kim's has the
+    // id of another's sign-in account).
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    ASSERT_EQ(send("POST", "claims", { { "caseNumber", "CL-GRACE" }, { "coordinatorId", grace } }).status, 201);
+    EXPECT_EQ(row("claims", "coordinatorId,coordinatorName", "caseNumber", "CL-GRACE")["coordinatorName"],
+        "Grace Kim");
 }
 
 // Every list of the client's catalogue answers its default columns.

@@ -167,6 +167,53 @@ TEST_F(Reports, CoordinatorsOfTheCompany)
     EXPECT_TRUE(none.json.empty()) << none.body;
 }
 
+// Trucks and drivers name their coordinator by its staff user record: the
+// tolls report's coordinators are those records, and its rows name them.
+// Blue Canyon's dispatcher signs in as another id than his record's; Grace
+// Kim, truck 102's coordinator, has no sign-in at all.
+TEST_F(Reports, TollCoordinatorsAreStaffUserRecords)
+{
+    const auto listed = [&](const httplib::Params &query) {
+        const Reply reply = get("users/coordinators/short-list", query, true);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json;
+    };
+    const nlohmann::json staff = listed({});
+    ASSERT_EQ(staff.size(), 1u) << staff.dump();
+    ASSERT_EQ(staff[0]["name"], "Blake Canyon");
+    ASSERT_NE(staff[0]["id"], blue.userId);
+    EXPECT_EQ(listed({ { "report", "tolls" } }), staff);
+
+    const auto idOf = [&](const std::string &path, const std::string &key, const std::string &value) {
+        const Reply list = get(path + "/list", { { "limit", "500" } });
+        for (const auto &row : list.json["items"])
+            if (row.value(key, nlohmann::json()) == value)
+                return row["id"].get<std::int64_t>();
+        return std::int64_t(0);
+    };
+    const std::int64_t grace = idOf("users", "name", "Grace Kim"), t102 = idOf("trucks", "unitNumber", "102");
+    ASSERT_TRUE(grace && t102);
+    ASSERT_EQ(send("POST", "tolls",
+                  { { "truckId", t102 }, { "transponder", "EZ-000102" }, { "amount", 4.25 },
+                      { "transactionDate", "2030-05-04T10:00:00Z" }, { "plaza", "Test Plaza" } })
+                  .status,
+        201);
+    const nlohmann::json report = run("reports/toll",
+        { { "filterType", "Coordinators" }, { "ids", std::to_string(grace) }, { "dateFrom", "2030-05-01" },
+            { "dateTo", "2030-05-31" } },
+        admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    std::vector<std::string> names;
+    for (const auto &[key, rows] : report.items())
+        if (rows.is_array())
+            for (const auto &row : rows)
+                if (row.contains("coordinatorName"))
+                    names.push_back(row.value("coordinatorName", ""));
+    ASSERT_FALSE(names.empty()) << report.dump();
+    for (const std::string &name : names)
+        EXPECT_EQ(name, "Grace Kim") << report.dump();
+}
+
 // Cora's orders of the last year: one row per order by order, rows per
 // order and truck by truck, and the truck, coordinator and grand totals of
 // the same rows.

@@ -67,6 +67,37 @@ TEST_F(Trucks, DemoDocuments)
     EXPECT_EQ(document(truck("701", true)).json.value("message", "").empty(), false);
 }
 
+// The coordinator a truck and a driver hold is a staff user record of the
+// company, which the lists name; Blue Canyon's dispatcher signs in with an
+// account whose id is not his record's.
+TEST_F(Trucks, CoordinatorIsAStaffUserRecord)
+{
+    const nlohmann::json coordinators = get("users/coordinators/short-list", {}, true).json;
+    ASSERT_EQ(coordinators.size(), 1u) << coordinators.dump();
+    const std::int64_t blake = coordinators[0]["id"].get<std::int64_t>();
+    ASSERT_NE(blake, blue.userId);
+    const Reply created = sendAs(blue, "POST", "trucks", { { "unitNumber", "777" }, { "dispatcherId", blake } });
+    ASSERT_EQ(created.status, 201) << created.body;
+    const Reply driver = sendAs(blue, "POST", "drivers",
+        { { "firstName", "Ana" }, { "lastName", "Ortiz" }, { "dispatcherId", blake } });
+    ASSERT_EQ(driver.status, 201) << driver.body;
+    const auto row = [&](const std::string &path, const std::string &fields, const std::string &key,
+                         const std::string &value) {
+        const Reply list = get(path + "/list", { { "fields", "id," + key + "," + fields }, { "limit", "500" } }, true);
+        for (const auto &item : list.json["items"])
+            if (item.value(key, nlohmann::json()) == value)
+                return item;
+        ADD_FAILURE() << path << ": " << list.body;
+        return nlohmann::json::object();
+    };
+    const nlohmann::json truck
+        = row("trucks", "dispatcherId,coordinatorName,coordinatorEmail", "unitNumber", "777");
+    EXPECT_EQ(truck["dispatcherId"], blake);
+    EXPECT_EQ(truck["coordinatorName"], "Blake Canyon");
+    EXPECT_EQ(truck["coordinatorEmail"], "dispatch@bluecanyon.example.com");
+    EXPECT_EQ(row("drivers", "coordinatorName", "lastName", "Ortiz")["coordinatorName"], "Blake Canyon");
+}
+
 TEST_F(Trucks, DriverCoordinator)
 {
     const std::int64_t grace = user("Grace Kim"), cora = user("Cora Coordinator");

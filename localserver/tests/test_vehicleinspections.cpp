@@ -72,6 +72,32 @@ TEST_F(VehicleInspections, AnInboundLinksAFreeOutbound)
     EXPECT_EQ(get("vehicle-inspections/list", { { "fields", "id" }, { "search", R"({"id":{"$insql":"orders"}})" } }).status, 400);
 }
 
+// The inspection's user picks one of the company's users: the list names the
+// staff user record it holds. Grace Kim's record has the id of Otto
+// Operator's sign-in account, and she has no sign-in of her own.
+TEST_F(VehicleInspections, TheUserIsAStaffUserRecord)
+{
+    std::int64_t grace = 0;
+    const Reply users = get("users/list", { { "limit", "500" } });
+    for (const auto &row : users.json["items"])
+        if (row.value("name", "") == "Grace Kim")
+            grace = row["id"].get<std::int64_t>();
+    ASSERT_NE(grace, 0) << users.body;
+    for (const std::string path : { "vehicle-inspections", "multipoint-inspections" }) {
+        SCOPED_TRACE(path);
+        const Reply created = send("POST", path, { { "userId", grace } });
+        ASSERT_EQ(created.status, 201) << created.body;
+        const Reply list = get(path + "/list", { { "fields", "id,userId,userName" }, { "limit", "500" } });
+        bool seen = false;
+        for (const auto &row : list.json["items"])
+            if (row["id"] == created.json["id"]) {
+                seen = true;
+                EXPECT_EQ(row["userName"], "Grace Kim");
+            }
+        EXPECT_TRUE(seen) << list.body;
+    }
+}
+
 TEST_F(VehicleInspections, TheSignatureMakesASignedDocument)
 {
     const std::int64_t id = send("POST", "vehicle-inspections", { { "type", "Outbound" } }).json.value("id", 0);

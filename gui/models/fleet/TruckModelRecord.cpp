@@ -50,9 +50,12 @@ void TruckModel::loadNew()
 
 void TruckModel::applyNewTruckDefaults()
 {
+    // The coordinator picks from the company's users: a dispatcher's new
+    // truck holds the signed-in user's record there.
     const RightsChecker *rights = RightsChecker::getInstance();
-    if (rights->getUserType() == UserModel::Dispatcher)
-        DB::assignKey(m_dispatcherId, QString::number(rights->getUserId()));
+    if (rights->getUserType() == UserModel::Dispatcher && rights->getUserRecordId()
+        && DB::assignKey(m_dispatcherId, QString::number(rights->getUserRecordId())))
+        Q_EMIT dispatcherIdChanged();
     DB::assignKey(m_companyId,
         DB::keyText(ConfigurationManager::getInstance()->getValue(ConfigurationManager::CompanyID)));
     Q_EMIT dataChanged();

@@ -104,7 +104,8 @@ void MultipointVehicleInspectionModel::clear()
 void MultipointVehicleInspectionModel::loadNew()
 {
     Q_EMIT loaded(false);
-    const uint user = RightsChecker::getInstance()->getUserId();
+    // The inspector picks from the company's users: the signed-in user's record there.
+    const uint user = RightsChecker::getInstance()->getUserRecordId();
     m_userId = user ? DB::ForeignKey(user) : DB::ForeignKey();
     m_date = DateHelper::currentServerDateTime();
     Q_EMIT dataChanged();

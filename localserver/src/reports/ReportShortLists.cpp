@@ -102,10 +102,13 @@ nlohmann::json trucks(Database &db, const std::string &tenantId, const Query &q)
 
 nlohmann::json coordinators(Database &db, const std::string &tenantId, const Query &q)
 {
-    std::string sql = "SELECT u.id, trim(u.first_name || ' ' || u.last_name) FROM users u "
-                      "JOIN memberships ms ON ms.user_id = u.id AND ms.tenant_id = ?1 "
-                      "WHERE ms.user_type = "
-        + std::to_string(dispatcherType) + " AND u.active <> 0";
+    // The company's dispatchers by their staff user records, which trucks
+    // and drivers name as their coordinators.
+    std::string sql = "SELECT u.id, u.name FROM rec_users u "
+                      "JOIN memberships ms ON ms.user_id = u.\"accountId\" AND ms.tenant_id = u.tenant_id "
+                      "JOIN users a ON a.id = u.\"accountId\" "
+                      "WHERE u.tenant_id = ?1 AND COALESCE(u.\"systemUser\", 0) <> 0 AND ms.user_type = "
+        + std::to_string(dispatcherType) + " AND a.active <> 0";
     if (q.from || q.to)
         sql += " AND EXISTS (SELECT 1 FROM rec_tolls t "
                " LEFT JOIN rec_drivers d ON d.id = t.\"driverId\" AND d.tenant_id = t.tenant_id "

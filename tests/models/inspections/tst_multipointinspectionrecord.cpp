@@ -1,10 +1,13 @@
 #include "common/RecordFixture.h"
 #include "common/SessionTestCase.h"
 #include "models/inspections/MultipointVehicleInspectionModel.h"
+#include "models/inspections/VehicleInspectionModel.h"
+#include "models/login/SignInReply.h"
 #include "models/tables/HttpTableListModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/rights/RightsChecker.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +77,21 @@ private Q_SLOTS:
         QCOMPARE(photos->rowCount(), 0);
     }
 
+    // The inspector picks from the company's users: a new inspection of
+    // either kind holds the signed-in user's record there, which for Blue
+    // Canyon's dispatcher (account 14) is record 18.
+    void aNewInspectionHoldsTheSignedInUsersStaffRecord()
+    {
+        SignInReply::handOverUser(QJsonObject { { QStringLiteral("id"), 14 }, { QStringLiteral("userRecordId"), 18 } });
+        MultipointVehicleInspectionModel multipoint;
+        multipoint.load(QStringLiteral("0"));
+        VehicleInspectionModel vehicle;
+        vehicle.load(QStringLiteral("0"));
+        RecordFixture::takeUserId();
+        QCOMPARE(multipoint.userId(), QStringLiteral("18"));
+        QCOMPARE(vehicle.userId(), QStringLiteral("18"));
+    }
+
     void newInspectionDefaultsAndSave()
     {
         RecordFixture::takeUserId();
@@ -83,7 +101,7 @@ private Q_SLOTS:
         model.load(QStringLiteral("0"));
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(model.userId(), QString::number(RightsChecker::getInstance()->getUserId()));
+        QCOMPARE(model.userId(), QString::number(RightsChecker::getInstance()->getUserRecordId()));
         QVERIFY(!model.userId().isEmpty());
         QVERIFY(qAbs(model.date().secsTo(DateHelper::currentServerDateTime())) < 120);
         QCOMPARE(model.miles(), 0);

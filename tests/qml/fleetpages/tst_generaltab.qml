@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -35,6 +36,15 @@ FleetTestCase {
     function cleanupTestCase() {
         if (!signedInAsAdmin)
             FleetFixture.signIn("admin@northwind.example.com");
+    }
+    // A test that signed in as another user and stopped half way leaves the
+    // next one signed in as the admin again.
+    function init() {
+        TestServer.clearRequestLog();
+        if (!signedInAsAdmin) {
+            verify(FleetFixture.signIn("admin@northwind.example.com"));
+            signedInAsAdmin = true;
+        }
     }
     // Under continuity the trailer list keeps to the location and the date;
     // an empty date drops its own condition.
@@ -172,6 +182,74 @@ FleetTestCase {
             tryVerify(() => !page.editModel.saving, 10000);
             compare(TestServer.requestCount("trucks/" + id, "PUT"), 0);
         }
+    }
+    // A hidden column of a list shown through its columns dialog, as the user shows it.
+    function showColumn(page, title) {
+        page.tableView.openColumnsDialog();
+        const dialog = page.tableView.columnsDialog;
+        tryCompare(dialog, "opened", true, 5000);
+        const list = dialog.columnsList;
+        list.forceLayout();
+        let box = null;
+        for (let row = 0; row < list.count && !box; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain);
+            const entry = findChild(list.itemAtIndex(row), "columnBox");
+            if (entry && entry.text === title)
+                box = entry;
+        }
+        verify(box, title + " in the columns dialog");
+        mouseClick(box);
+        tryCompare(dialog, "stateChanged", true);
+        dialog.close();
+        tryCompare(dialog, "visible", false, 5000);
+    }
+    // Blue Canyon's dispatcher signs in with an account whose id is not his
+    // staff user record's: his new truck names him as its coordinator, on
+    // the page and in the trucks list.
+    function test_aDispatchersNewTruckNamesHim() {
+        verify(FleetFixture.signIn("dispatch@bluecanyon.example.com"));
+        signedInAsAdmin = false;
+        const page = open("trucks", "");
+        const model = page.editModel;
+        const coordinator = findChild(page.general, "coordinatorField");
+        tryCompare(coordinator, "text", "Blake Canyon", 10000);
+        model.unit = "BC-" + Date.now() % 100000;
+        model.make = "Kenworth";
+        model.plate = "BC1";
+        model.state = "AZ";
+        model.expirationDate.date = new Date(2031, 0, 1);
+        model.companyId = idOf("companies", "name", "Blue Canyon Logistics");
+        model.ownerId = idOf("vendors", "name", "Desert Fleet Leasing");
+        window.page.save();
+        tryVerify(() => model.itemId !== "", 15000, window.page.messageNotifier.text + " " + marked(window.page).join(", "));
+        const id = String(model.itemId);
+        compare(coordinator.text, "Blake Canyon");
+        cleanup();
+
+        const list = WindowFactory.tableWindow("trucks");
+        verify(list !== null);
+        WindowFactory.showWindow(list);
+        const trucks = list.page.tableModel;
+        tryVerify(() => trucks.rowCount() > 0 && !list.page.tableView.pager.loading, 10000);
+        showColumn(list.page, "Coordinator");
+        tryVerify(() => TestServer.requestLog("trucks/list").some(entry => /coordinatorName/.test(entry.query)), 10000);
+        tryCompare(list.page.tableView.pager, "loading", false, 10000);
+        let row = -1;
+        for (let r = 0; r < trucks.rowCount(); ++r) {
+            if (String(trucks.rowId(r)) === id)
+                row = r;
+        }
+        verify(row >= 0, "truck " + id + " in the list");
+        const active = trucks.activeColumns();
+        let column = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === "coordinatorName")
+                column = c;
+        }
+        verify(column >= 0, "the Coordinator column shown");
+        compare(String(trucks.data(trucks.index(row, column))), "Blake Canyon");
+        trucks.columns().reset();
+        list.destroy();
     }
     function test_truckMpg() {
         const page = open("trucks", idOf("trucks", "unitNumber", "101"));

@@ -148,12 +148,19 @@ inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
     return f;
 }
 
-// A computed field's expression: the full name of the user whose id is in
+// A computed field's expression: the full name of the sign-in account whose id is in
 // `field`, null for none.
 inline std::string userNameOf(const std::string &field)
 {
     return "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u WHERE u.id = {" + field
         + "}";
+}
+
+// The name of the company's staff user record that `field` holds: what a
+// field that picks one of the company's users stores.
+inline std::string staffUserNameOf(const std::string &field)
+{
+    return "SELECT x.\"name\" FROM \"rec_users\" x WHERE x.id = {" + field + "} AND x.tenant_id = {tenant_id}";
 }
 
 // A catalogue of named document types that records file their documents

@@ -5,7 +5,7 @@
 namespace localserver {
 namespace {
 
-// The name of a staff user of the company.
+// The name of a sign-in account of the company (who made a change).
 std::string listNameFieldsUserName(const std::string &key)
 {
     return "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u JOIN memberships m ON "
@@ -58,11 +58,12 @@ std::vector<Name> listNameFieldsNames()
         { "trucks", "companyName", FieldType::Text, named("rec_companies", "name", "companyId") },
         { "trucks", "trailerUnitNumber", FieldType::Text, named("rec_trailers", "unitNumber", "trailerId") },
         { "trucks", "trailerType", FieldType::Text, named("rec_trailers", "type", "trailerId") },
-        { "trucks", "coordinatorName", FieldType::Text, listNameFieldsUserName("dispatcherId") },
+        // The coordinator is one of the company's users, by its record there;
+        // the e-mail is its sign-in's.
+        { "trucks", "coordinatorName", FieldType::Text, named("rec_users", "name", "dispatcherId") },
         { "trucks", "coordinatorEmail", FieldType::Text,
-            "SELECT u.email FROM users u JOIN memberships m ON m.user_id = u.id AND m.tenant_id = "
-            "{tenant_id} "
-            "WHERE u.id = {dispatcherId}" },
+            "SELECT a.email FROM \"rec_users\" x JOIN users a ON a.id = x.\"accountId\" WHERE x.id = "
+            "{dispatcherId} AND x.tenant_id = {tenant_id}" },
         { "trucks", "lastOdometer", FieldType::Integer,
             "SELECT o.\"odometer\" FROM \"rec_odometers\" o WHERE o.tenant_id = {tenant_id} AND "
             "o.\"ownerKind\" = 'trucks' AND o.\"ownerId\" = {id} ORDER BY o.\"date\" DESC, o.id DESC LIMIT "
@@ -121,6 +122,8 @@ std::vector<Name> listNameFieldsNames()
         // their staff user records.
         { "orders", "coordinatorName", FieldType::Text, named("rec_users", "name", "planningUserId") },
         { "orders", "createdByName", FieldType::Text, named("rec_users", "name", "createdBy") },
+        // A driver's coordinator, as the truck's.
+        { "drivers", "coordinatorName", FieldType::Text, named("rec_users", "name", "dispatcherId") },
         // Accidents and claims name their driver and truck.
         { "accidents", "driverName", FieldType::Text, driverName("driverId") },
         { "accidents", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
@@ -208,7 +211,7 @@ struct NamedBy
 {
     const char *prefix;
     const char *table;
-    const char *column; // null: a driver's (or, of "users", a staff user's) full name
+    const char *column; // null: a driver's full name
     const char *path = nullptr;
 };
 
@@ -234,7 +237,7 @@ constexpr NamedBy listNameFieldsNamedBy[] {
     { "claimant", "rec_vendors", "name" },
     { "padaCompany", "rec_vendors", "name" },
     { "towingCompany", "rec_vendors", "name" },
-    { "coordinator", "users", nullptr },
+    { "coordinator", "rec_users", "name" }, // a staff user record of the company
     { "parent", "rec_accounts", "name", "accounts" },
     { "provider", "rec_toll_providers", "name", "tolls" },
     { "provider", "rec_fuel_card_providers", "name", "fuel-card-transactions" },
@@ -260,9 +263,7 @@ std::vector<HeldName> listNameFieldsPointedAt(const RecordKind &kind)
             if (!id || id->type != FieldType::Integer)
                 continue;
             const std::string key = prefix + "Id";
-            const std::string expression = by.column ? named(by.table, by.column, key)
-                : std::string(by.table) == "users"   ? listNameFieldsUserName(key)
-                                                     : driverName(key);
+            const std::string expression = by.column ? named(by.table, by.column, key) : driverName(key);
             names.push_back({ kind.path.c_str(), field.name.c_str(), expression });
         }
     }

@@ -32,7 +32,7 @@ RecordKind vehicleInspectionsKind()
     inspections.fields.push_back(field("stickerTypes", FieldType::Json, "Stickers"));
     inspections.relations = { { "driver", "drivers", "driverId" }, { "truck", "trucks", "truckId" } };
     // The list names who inspected, the driver and the truck.
-    inspections.computed = { { "userName", FieldType::Text, userNameOf("userId"), "User" },
+    inspections.computed = { { "userName", FieldType::Text, staffUserNameOf("userId"), "User" },
         { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
         { "truckUnitNumber", FieldType::Text, "{truck.unitNumber}", "Truck" } };
     inspections.defaultSort = { "id||DESC" };
@@ -59,7 +59,7 @@ RecordKind multipointInspectionsKind()
     }
     inspections.relations = { { "customer", "customers", "customerId" }, { "truck", "trucks", "truckId" },
         { "trailer", "trailers", "trailerId" } };
-    inspections.computed = { { "userName", FieldType::Text, userNameOf("userId"), "User" },
+    inspections.computed = { { "userName", FieldType::Text, staffUserNameOf("userId"), "User" },
         { "customerName", FieldType::Text, "{customer.name}", "Customer" },
         { "truckUnitNumber", FieldType::Text, "{truck.unitNumber}", "Truck" },
         { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" } };
