@@ -106,6 +106,39 @@ TEST_F(Chat, DirectMessagesAreOfTwoAndFoundAgain)
     EXPECT_EQ(without.status, 400) << "the caller left out";
 }
 
+// The chat's "Select User" lists the company's staff users; a chat member is
+// the user one signs in as, which each staff user names as "userId". Blue
+// Canyon's dispatcher signs in as 14 with staff record 18: the list without
+// him holds Olivia Owner, and her "userId" makes a direct message with her.
+TEST_F(Chat, StaffUsersNameTheUserAChatMemberIs)
+{
+    const nlohmann::json others = nlohmann::json { { "$and",
+        { { { "userId", { { "$ne", blue.userId } } } }, { { "systemUser", { { "$eq", true } } } } } } };
+    const Reply list = get("users/list", { { "fields", "id,name,userId" }, { "search", others.dump() } }, true);
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::vector<std::string> names;
+    std::int64_t olivia = 0;
+    for (const auto &row : list.json["items"]) {
+        names.push_back(row.value("name", ""));
+        if (row["name"] == "Olivia Owner") {
+            olivia = row["userId"].get<std::int64_t>();
+            EXPECT_NE(row["id"], row["userId"]) << "her staff record is not her sign-in";
+        }
+    }
+    EXPECT_EQ(names, std::vector<std::string> { "Olivia Owner" }) << list.body;
+    ASSERT_NE(olivia, 0);
+
+    const Reply made = as(blue, "POST", "chat/channels",
+        { { "type", "DM" }, { "name", "" },
+            { "members", { { { "userId", blue.userId } }, { { "userId", olivia } } } } });
+    ASSERT_EQ(made.status, 201) << made.body;
+    std::vector<std::string> members;
+    for (const auto &m : made.json["members"])
+        members.push_back(m.value("name", ""));
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(members, (std::vector<std::string> { "Blake Canyon", "Olivia Owner" }));
+}
+
 TEST_F(Chat, RenamesAndMembersOfAChannel)
 {
     const std::int64_t dm = channel("DM", { { { "userId", cora } } });

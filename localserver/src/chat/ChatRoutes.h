@@ -42,9 +42,10 @@ struct Session;
 //   PUT    chat/channels/<c>/messages/<m>      {body}: the author only (403)
 //   GET    chat/channels/<c>/messages/<m>/read marks the caller's reading
 //   GET    chat/channels/<c>/media/<f>/file | fileThumb
-// Only members reach a channel (404 otherwise). A changed channel or member
-// list sends 1121 to the member users; a new message 1120 {"message"} to every
-// member user but its author.
+// A member "userId" is a sign-in account of the company (a staff user
+// record names its own as "userId"). Only members reach a channel (404
+// otherwise). A changed channel or member list sends 1121 to the member
+// users; a new message 1120 {"message"} to every member user but its author.
 // Test hook: POST /test/chat/channels/<c>/messages {userId|driverId, body}
 // writes as that member.
 class ChatRoutes

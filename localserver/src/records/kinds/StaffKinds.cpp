@@ -38,6 +38,9 @@ RecordKind usersKind()
         internal(field("accountId", FieldType::Integer)) };
     users.computed = {
         { "email", FieldType::Text, "SELECT email FROM users WHERE id = {accountId}", "E-mail" },
+        // The user id a system user signs in with (what chat members are);
+        // null for a staff user without a sign-in.
+        { "userId", FieldType::Integer, "SELECT id FROM users WHERE id = {accountId}", "User id" },
         { "type", FieldType::Text,
             "SELECT CASE COALESCE((" + membershipValue("user_type")
                 + "), 0) WHEN 1 THEN 'Dispatcher' WHEN 2 THEN 'Safety' WHEN 3 THEN 'Accounting' "

@@ -555,9 +555,12 @@ Page {
         onIdAccepted: id => page.memberChosen(id, true)
         onRejected: d.creatingNewChannel = false
     }
+    // The company's staff users; a chat's members are the users they sign in
+    // as, which may differ from their staff records: the pick hands that.
     TableDialog {
         id: usersDialog
         anchors.centerIn: parent
+        extraFields: ["userId"]
         field: "name"
         objectName: "usersDialog"
         table: "users"
@@ -571,7 +574,7 @@ Page {
             // The signed-in user's id is a uint, a type qmllint does not know.
             // qmllint disable type
             TableFilterColumn {
-                name: "id"
+                name: "userId"
                 operation: "<>"
                 value: Rights.userId
             }
@@ -582,7 +585,7 @@ Page {
             }
         }
 
-        onIdAccepted: id => page.memberChosen(id, false)
+        onIdAccepted: page.memberChosen(usersDialog.helper.fieldValue("userId"), false)
         onRejected: d.creatingNewChannel = false
     }
     // qmllint enable required
