@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include "demo/DemoData.h"
+
 namespace localserver::test {
 namespace {
 
@@ -57,19 +59,31 @@ protected:
     std::int64_t alternator = 0;
 };
 
+// A warehouse's user is a staff user record of the company, which the sign-in
+// names as "userRecordId": Blue Canyon's dispatcher signs in as another id.
 TEST_F(TransitionOrders, WarehousesBelongToTheirUsers)
 {
-    const Reply shopUser = get("warehouses/list",
-        { { "fields", "name,assigneeName" },
-            { "search",
-                R"({"userId": {"$eq": )"
-                    + std::to_string(client().signIn("shop@northwind.example.com").userId) + "}}" } });
+    const auto recordOf = [&](const char *email) {
+        const Reply signedIn = client().login(email, DemoData::password);
+        EXPECT_EQ(signedIn.status, 200) << signedIn.body;
+        return signedIn.json["user"].value("userRecordId", std::int64_t(0));
+    };
+    const auto listed = [&](std::int64_t user, bool otherCompany) {
+        return get("warehouses/list",
+            { { "fields", "name,assigneeName" },
+                { "search", R"({"userId": {"$eq": )" + std::to_string(user) + "}}" } },
+            otherCompany);
+    };
+    const Reply shopUser = listed(recordOf("shop@northwind.example.com"), false);
     ASSERT_EQ(shopUser.status, 200) << shopUser.body;
     EXPECT_EQ(values(shopUser.json["items"], "name"), (std::vector<std::string> { "Shop Warehouse" }));
     EXPECT_EQ(shopUser.json["items"][0]["assigneeName"], "Shane Shop");
-    const Reply other = get("warehouses/list", { { "fields", "name" } }, true);
+    const std::int64_t blake = recordOf("dispatch@bluecanyon.example.com");
+    ASSERT_NE(blake, blue.userId);
+    const Reply other = listed(blake, true);
     EXPECT_EQ(values(other.json["items"], "name"),
         (std::vector<std::string> { "Canyon Main Warehouse", "Canyon Yard Stores" }));
+    EXPECT_EQ(values(other.json["items"], "assigneeName"), (std::vector<std::string> { "Blake Canyon", "Blake Canyon" }));
 }
 
 TEST_F(TransitionOrders, QuantitySumsArePerWarehouse)

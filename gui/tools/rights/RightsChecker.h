@@ -27,6 +27,8 @@ class RightsChecker : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(uint userId READ getUserId CONSTANT)
+    // The signed-in user's record among the company's users.
+    Q_PROPERTY(uint userRecordId READ getUserRecordId CONSTANT)
     Q_PROPERTY(int userType READ getUserType CONSTANT)
 
 public:

@@ -1,7 +1,6 @@
 #include "demo/DemoShop.h"
 #include "demo/DemoWriter.h"
 
-#include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "records/CompanyContext.h"
 #include "records/RecordStore.h"
@@ -59,15 +58,9 @@ public:
     }
 };
 
-std::int64_t demoShopUserId(const AccountStore &accounts, const char *email)
-{
-    const auto user = accounts.userByEmail(email);
-    return user ? user->id : 0;
-}
-
 } // namespace
 
-bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const AccountStore &accounts)
+bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const AccountStore &)
 {
     bool seeded = false;
     store.transaction([&] {
@@ -77,10 +70,10 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
         Shop north(store, companies, "northwind");
         const std::int64_t main = north.add("warehouses",
             { { "name", "Main Warehouse" },
-                { "userId", demoShopUserId(accounts, "admin@northwind.example.com") } });
+                { "userId", north.staffUserId("admin@northwind.example.com") } });
         const std::int64_t shop = north.add("warehouses",
             { { "name", "Shop Warehouse" },
-                { "userId", demoShopUserId(accounts, "shop@northwind.example.com") } });
+                { "userId", north.staffUserId("shop@northwind.example.com") } });
         const std::vector<std::int64_t> parts = north.parts(
             {
                 // Two of the first warehouse's air filters went to the second
@@ -141,7 +134,8 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
                 { "serialNumber", "TC-5003" } });
 
         Shop blue(store, companies, "bluecanyon");
-        const std::int64_t canyon = demoShopUserId(accounts, "dispatch@bluecanyon.example.com");
+        // A warehouse's assignee is a staff user record of the company.
+        const std::int64_t canyon = blue.staffUserId("dispatch@bluecanyon.example.com");
         const std::int64_t canyonMain
             = blue.add("warehouses", { { "name", "Canyon Main Warehouse" }, { "userId", canyon } });
         const std::int64_t canyonYard

@@ -4,6 +4,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
 namespace localserver {
@@ -108,6 +109,11 @@ std::int64_t DemoWriter::userId(const std::string &email) const
     auto statement = m_store.database().prepare("SELECT id FROM users WHERE email = ?1");
     statement.bind(1, email);
     return statement.step() ? statement.integer(0) : 0;
+}
+
+std::int64_t DemoWriter::staffUserId(const std::string &email) const
+{
+    return StaffAccounts::recordOf(m_store.database(), tenant(), userId(email));
 }
 
 std::string DemoWriter::day(int days) const

@@ -67,6 +67,10 @@ public:
     std::vector<std::int64_t> all(const std::string &path) const;
     // The id of the user account with this e-mail address, 0 when there is none.
     std::int64_t userId(const std::string &email) const;
+    // The company's staff user record of the account with this e-mail
+    // address (what a field that picks one of the company's users holds), 0
+    // when there is none.
+    std::int64_t staffUserId(const std::string &email) const;
 
     // The date `days` from the company's today ("2026-05-04"), and a time on it.
     std::string day(int days) const;

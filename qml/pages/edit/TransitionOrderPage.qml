@@ -190,7 +190,7 @@ EditPage {
                     TableFilterColumn {
                         name: "userId"
                         operation: d.administrator ? ">" : "="
-                        value: d.administrator ? 0 : d.member(Rights, "userId")
+                        value: d.administrator ? 0 : d.member(Rights, "userRecordId")
                     }
                     TableFilterColumn {
                         name: "id"

@@ -354,7 +354,7 @@ EditPage {
                     Layout.fillWidth: true
                     administrator: d.administrator
                     editModel: page.editModel
-                    userId: d.member(Rights, "userId")
+                    userId: d.member(Rights, "userRecordId")
 
                     onChangeAsked: updateWarehouseDialog.open()
                 }

@@ -35,6 +35,15 @@ LocationsTestCase {
         compare(window.title, "Customer Group - " + id);
         compare(page.nameField.text, "Key accounts");
     }
+    // A warehouse's assignee is one of the company's staff users: Blue
+    // Canyon's warehouses are its dispatcher's, who signs in as another id
+    // than his staff user record's.
+    function test_warehouseNamesItsAssignee() {
+        signInAs("dispatch@bluecanyon.example.com");
+        const page = open("warehouses", idOf("warehouses", "name", "Canyon Main Warehouse"));
+        tryCompare(page.assigneeField, "text", "Blake Canyon", 10000);
+        verify(!window.page.d.modified, "opens unmodified");
+    }
     function test_warehouseLocationFillsTheAddress() {
         const id = idOf("warehouses", "name", "Shop Warehouse");
         const page = open("warehouses", id);

@@ -296,18 +296,36 @@ TestCase {
         compare(requestsTo("GET", "serial-number-in-use").length, 1);
         compare(model().partsModel.cellData(0, "SerialNumber"), "ALT-1001");
     }
-    function test_theShopUserSeesItsOwnWarehousesOnly() {
-        verify(TransitionOrderFixture.signIn("shop@northwind.example.com"));
+    // A warehouse is its staff user's: Blue Canyon's dispatcher signs in as
+    // another id than his staff user record's.
+    function test_theUserSeesItsOwnWarehousesOnly(data) {
+        verify(TransitionOrderFixture.signIn(data.email));
         try {
             const page = open(0);
-            verify(!lookUp(page.warehouseFromField, "Main Warehouse"), "another user's warehouse");
-            verify(lookUp(page.warehouseFromField, "Shop Warehouse"), "the user's own warehouse");
+            if (data.other !== "")
+                verify(!lookUp(page.warehouseFromField, data.other), "another user's warehouse");
+            verify(lookUp(page.warehouseFromField, data.own), "the user's own warehouse");
             // The destination is any other warehouse.
-            verify(!lookUp(page.warehouseToField, "Shop Warehouse"), "the source as destination");
-            verify(lookUp(page.warehouseToField, "Main Warehouse"), "another user's warehouse as destination");
+            verify(!lookUp(page.warehouseToField, data.own), "the source as destination");
+            verify(lookUp(page.warehouseToField, data.to), "another warehouse as destination");
         } finally {
             verify(TransitionOrderFixture.signIn("admin@northwind.example.com"));
         }
+    }
+    function test_theUserSeesItsOwnWarehousesOnly_data() {
+        return [{
+                "tag": "Northwind's shop user",
+                "email": "shop@northwind.example.com",
+                "own": "Shop Warehouse",
+                "other": "Main Warehouse",
+                "to": "Main Warehouse"
+            }, {
+                "tag": "Blue Canyon's dispatcher",
+                "email": "dispatch@bluecanyon.example.com",
+                "own": "Canyon Main Warehouse",
+                "other": "",
+                "to": "Canyon Yard Stores"
+            }];
     }
     function test_theWarehouseChoicesExcludeEachOther() {
         const page = open(0);

@@ -56,7 +56,7 @@ RecordKind warehousesKind()
         // A location flagged as a warehouse; what the warehouse's parts sell above cost, in percent.
         indexed(field("locationId", FieldType::Integer, "Location")),
         withDefault(field("margin", FieldType::Number, "Margin"), 0) };
-    warehouses.computed = { { "assigneeName", FieldType::Text, userNameOf("userId"), "Assignee" },
+    warehouses.computed = { { "assigneeName", FieldType::Text, staffUserNameOf("userId"), "Assignee" },
         { "locationName", FieldType::Text,
             "SELECT l.\"name\" FROM \"rec_locations\" l WHERE l.id = {locationId} AND l.tenant_id = {tenant_id}",
             "Location" } };
@@ -126,8 +126,8 @@ RecordKind transitionOrdersKind()
         { "parts", "transition-order-parts", "transitionOrderId", true } };
     orders.computed = { { "warehouseFromName", FieldType::Text, "{warehouseFrom.name}", "Warehouse From" },
         { "warehouseToName", FieldType::Text, "{warehouseTo.name}", "Warehouse To" },
-        { "userFrom", FieldType::Text, userNameOf("warehouseFrom.userId"), "User From" },
-        { "userTo", FieldType::Text, userNameOf("warehouseTo.userId"), "User To" },
+        { "userFrom", FieldType::Text, staffUserNameOf("warehouseFrom.userId"), "User From" },
+        { "userTo", FieldType::Text, staffUserNameOf("warehouseTo.userId"), "User To" },
         { "partNumbers", FieldType::Text,
             "SELECT group_concat(p.\"partNumber\", ', ') FROM \"rec_transition_order_parts\" l JOIN "
             "\"rec_parts\" p"
