@@ -259,11 +259,12 @@ EditPage {
                     name: "active"
                     value: 1
                 }
-                // The signed-in user's id is a uint, a type qmllint does not know.
+                // A code names the staff users who may use it: the signed-in user's
+                // record, a uint, a type qmllint does not know.
                 // qmllint disable type
                 TableFilterColumn {
                     name: "user"
-                    value: Rights.userId
+                    value: Rights.userRecordId
                 }
                 // qmllint enable type
                 TableFilterColumn {

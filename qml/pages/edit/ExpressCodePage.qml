@@ -255,13 +255,14 @@ EditPage {
                             operation: "="
                             value: page.editModel.providerCompanyId
                         }
-                        // The signed-in user's id is a uint, a type qmllint does not know.
+                        // A code names the staff users who may use it: the signed-in user's
+                        // record, a uint, a type qmllint does not know.
                         // qmllint disable type
                         TableFilterColumn {
                             condition: "AND"
                             name: "user"
                             operation: "="
-                            value: Rights.userId
+                            value: Rights.userRecordId
                         }
                         // qmllint enable type
                         TableFilterColumn {

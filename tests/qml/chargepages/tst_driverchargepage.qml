@@ -38,6 +38,23 @@ ChargeTestCase {
         verify(id !== "", "the charge is stored");
         return id;
     }
+    // A code names the staff users who may use it: Blue Canyon's dispatcher
+    // signs in as another id than his staff user record's, which "Canyon
+    // fuel" names.
+    function test_aCodeOfTheSignedInUserIsOffered() {
+        verify(ChargeFixture.signIn("dispatch@bluecanyon.example.com"));
+        try {
+            const rosa = idOf("drivers", "lastName", "Vega");
+            const page = open("driver_charges", "0", model => {
+                    model.page = DriverChargePage.Driver;
+                    model.driverId = rosa;
+                });
+            pick(page.codeField, idOf("charges-codes", "name", "Canyon fuel"));
+        } finally {
+            cleanup();
+            verify(ChargeFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_codeChosen(data) {
         const code = idOf("charges-codes", "name", "Safety bonus");
         const lumpers = idOf("accounts", "name", "Lumper reimbursements");
@@ -112,7 +129,7 @@ ChargeTestCase {
     }
     function test_hosts_data() {
         const all = ["Deduction", "Reimbursement", "Earnings"];
-        const base = [["active", "=", "1", "AND", false], ["user", "=", JSON.stringify(Rights.userId), "AND", false]];
+        const base = [["active", "=", "1", "AND", false], ["user", "=", JSON.stringify(Rights.userRecordId), "AND", false]];
         const notForOrder = ["requireOrderNumber", "=", "0", "AND", false];
         return [{
                 "tag": "driver",

@@ -121,7 +121,7 @@ GridLayout {
             }
             TableFilterColumn {
                 name: "user"
-                value: root.member(Rights, "userId")
+                value: root.member(Rights, "userRecordId")
             }
             TableFilterColumn {
                 name: "type"
