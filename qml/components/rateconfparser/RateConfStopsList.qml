@@ -10,6 +10,10 @@ import ferrow.validators
 // their type and cannot be removed.
 ListView {
     id: list
+
+    // The row of the stop the user just added, until its delegate is made.
+    property int addedRow: -1
+
     // A stop was added below another; newItem is its delegate.
     signal addedStop(var newItem)
 
@@ -42,6 +46,17 @@ ListView {
         draggedItemParent: list
         objectName: "stop_" + index
         width: list.width
+
+        // The delegate of a stop just added is made when the list next lays
+        // itself out, which may be well after the click on a busy machine:
+        // it is announced then, once the layouts of that pass have settled
+        // its place and height.
+        Component.onCompleted: {
+            if (index !== list.addedRow)
+                return;
+            list.addedRow = -1;
+            Qt.callLater(() => list.addedStop(entry));
+        }
 
         onMoveItemRequested: (from, to) => {
             const keep = list.contentY;
@@ -99,9 +114,8 @@ ListView {
                     toolTipText: qsTr("Add stop")
 
                     onClicked: {
-                        list.model.addStop(entry.index + 1);
-                        addedTimer.row = entry.index + 1;
-                        addedTimer.restart();
+                        list.addedRow = entry.index + 1;
+                        list.model.addStop(list.addedRow);
                     }
                 }
                 Button {
@@ -259,19 +273,4 @@ ListView {
     }
 
     // qmllint enable unqualified
-
-    // The delegate of an added stop exists once the list has laid it out.
-    Timer {
-        id: addedTimer
-
-        property int row: -1
-
-        interval: 10
-
-        onTriggered: {
-            const item = list.itemAtIndex(row);
-            if (item)
-                list.addedStop(item);
-        }
-    }
 }

@@ -112,8 +112,10 @@ TestCase {
             return;
         }
         mouseClick(button);
-        const popup = findChild(field, "tablePopup");
-        tryVerify(() => popup.opened, 5000);
+        // A field without a record asks the service first: its list is made
+        // and opened when the answer comes.
+        let popup = null;
+        tryVerify(() => (popup = findChild(field, "tablePopup")) !== null && popup.opened, 5000);
         const loader = findChild(popup.contentItem, "tableLoader");
         tryVerify(() => loader.item !== null, 5000);
         const list = loader.item;

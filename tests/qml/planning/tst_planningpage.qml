@@ -493,11 +493,16 @@ TestCase {
         const row = rowOf(model, truck);
         page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
         page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
-        tryVerify(() => all(page.trucksTable, "calendarCell").some(c => c.row === row), 5000);
-        const cell = all(page.trucksTable, "calendarCell").filter(c => c.row === row)[0];
-        tryCompare(cell, "width", 1000);
-        tryVerify(() => all(cell, "calendarBar").length === 1, 5000);
-        const bar = all(cell, "calendarBar")[0];
+        // The trucks read themselves again a while after each read (sooner
+        // under the tests' timing), which makes the row's cells afresh: the
+        // bar is looked up anew on each try and measured as soon as found.
+        const barOf = () => {
+            const cells = all(page.trucksTable, "calendarCell").filter(c => c.row === row && c.width === 1000);
+            const found = cells.length === 1 ? all(cells[0], "calendarBar") : [];
+            return found.length === 1 ? found[0] : null;
+        };
+        let bar = null;
+        tryVerify(() => (bar = barOf()) !== null, 5000, "one bar in the truck's Calendar cell, 1000 wide");
         compare(bar.x, 62.5);
         compare(bar.width, 125);
         compare(bar.height, 30);

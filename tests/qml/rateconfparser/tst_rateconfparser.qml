@@ -284,7 +284,10 @@ TestCase {
         tryCompare(notifier, "text", "Load Number already exists", 10000);
         compare(notifier.font.pixelSize, notifier.largeFontSize);
     }
-    function test_addingAStopBelowAnother() {
+    // The form goes to the stop just added, also when the list lays the
+    // stop out only a while after the click (here: its window drawn again
+    // later), not to the stop it pushed down.
+    function test_addingAStopBelowAnother(data) {
         const window = dropSample("rc-known-locations.pdf");
         const model = window.page.editModel;
         const list = window.page.item.stopsList;
@@ -292,7 +295,14 @@ TestCase {
                 "target": list,
                 "signalName": "addedStop"
             });
+        if (data.late)
+            window.visible = false;
         findChild(list.itemAtIndex(0), "addStopButton").clicked();
+        if (data.late) {
+            // What else the click queued runs before the list can lay out.
+            wait(100);
+            window.visible = true;
+        }
         added.wait(5000);
         compare(model.stopsModel.rowCount(), 4);
         const stop = list.itemAtIndex(1);
@@ -301,6 +311,15 @@ TestCase {
         verify(window.page.item.form.contentY > 0);
         // The new stop's empty fields are marked.
         verify(findChild(stop, "nameField").highlightMandatory);
+    }
+    function test_addingAStopBelowAnother_data() {
+        return [{
+                "tag": "laid out at once",
+                "late": false
+            }, {
+                "tag": "laid out later",
+                "late": true
+            }];
     }
     function test_draggingAStopReordersTheStops() {
         const window = dropSample("rc-known-locations.pdf");
@@ -378,8 +397,9 @@ TestCase {
         verify(!button(window, "backButton").visible);
         button(window, "okButton").clicked();
         tryCompare(page.stack, "currentIndex", 1, 10000);
-        const entry = page.suggestionsList.itemAtIndex(0);
-        verify(entry);
+        // The suggestions built afresh show once the list has laid them out.
+        let entry = null;
+        tryVerify(() => (entry = page.suggestionsList.itemAtIndex(0)) !== null, 5000);
         // The first candidate comes chosen.
         const candidates = findChild(entry, "candidates");
         tryVerify(() => candidates.count > 0);
