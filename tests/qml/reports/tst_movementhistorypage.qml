@@ -38,10 +38,13 @@ TestCase {
         mouseClick(findChild(field, "clearButton"));
         tryVerify(() => isNaN(field.date.getTime()), 5000);
     }
+    // Calculate clicked; returns once the answer is in and the table shows
+    // its rows (the view lays out a new model's rows with its next frame).
     function calculate(page) {
         tryVerify(() => page.calculateButton.enabled, 5000); // its guard against a double click
         mouseClick(page.calculateButton);
         tryVerify(() => page.controller.progress < 0, 15000);
+        tryVerify(() => page.tableView.rowCount === page.controller.reportModel.rowCount(), 5000, "the table shows the report's rows");
     }
     // A double click on the cell of a row; returns the window it opened.
     function doubleClickCell(page, row, column) {
@@ -82,16 +85,21 @@ TestCase {
         type(field, shown);
         const suggestions = findChild(field, "suggestionPopup");
         tryVerify(() => suggestions && suggestions.opened, 10000, "suggestions of " + field.objectName);
+        // The list fills as the answer to the last key comes in, and shows
+        // its rows with the next frame.
         const rows = suggestions.list;
-        let clicked = false;
-        for (let row = 0; row < rows.count && !clicked; ++row) {
-            const item = rows.itemAtIndex(row);
-            if (item && String(item.itemId) === String(id)) {
-                mouseClick(item);
-                clicked = true;
+        let item = null;
+        tryVerify(() => {
+            for (let row = 0; row < rows.count; ++row) {
+                const candidate = rows.itemAtIndex(row);
+                if (candidate && String(candidate.itemId) === String(id)) {
+                    item = candidate;
+                    return true;
+                }
             }
-        }
-        verify(clicked, "a suggestion of " + id);
+            return false;
+        }, 10000, "a suggestion of " + id);
+        mouseClick(item);
         tryCompare(field, "itemId", String(id), 5000);
     }
     // A hidden column shown through the table's columns dialog.
