@@ -165,7 +165,9 @@ TestCase {
         compare(model.length, 48);
         form.refreshButton.buttonClicked();
         tryVerify(() => TestServer.requestCount("load-boards/truck/refresh") === 1, 10000);
-        tryVerify(() => !model.processing, 10000);
+        // The answer ends the call; the form is enabled again once the
+        // loaded record is handed over, a moment later.
+        tryVerify(() => !model.processing && !model.loading, 10000, "the refresh ended");
         verify(form.refreshButton.buttonEnabled);
     }
     // A posting's place comes as loaded: the ZIP the load fills in does
