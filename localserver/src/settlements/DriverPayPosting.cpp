@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementMail.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -415,38 +416,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
 
 std::string DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t settlementId)
 {
-    const ListScope settlements = scope("settlements", tenantId);
-    const auto settlement = read(settlements, settlementId);
-    if (!settlement)
-        return {};
-    const auto context = m_companies.of(tenantId).list();
-    // Where the settlement's e-mail dialog would send it (a sending job holds
-    // carriers' and staff users' settlements too); with no address known
-    // nothing is mailed and the settlement stays unsent.
-    const nlohmann::json recipient
-        = SettlementStatement::recipientOf(m_store, context, tenantId, *settlement);
-    const std::string to = text(recipient, "email");
-    if (to.empty())
-        return SettlementStatement::notMailed(settlementId, recipient);
-    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const std::string pdf
-        = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement).pdf();
-    if (m_mail)
-        m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
-            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
-            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
-            { "companyId", number(*settlement, "invoicingCompanyId") },
-            { "subject", "Settlement " + std::to_string(settlementId) },
-            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
-            { "fields", nlohmann::json::array() },
-            { "files",
-                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
-                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
-    const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
-    m_store.transaction([&] {
-        m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
-    });
-    return {};
+    // A sending job holds carriers' and staff users' settlements too.
+    return settlementmail::mailStored(m_store, m_companies, m_mail, tenantId, settlementId);
 }
 
 void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)

@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "settlements/SettlementMail.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -250,38 +251,7 @@ void PayeePayRoutes::answerPosted(
 
 std::string PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId)
 {
-    const ListScope settlements = scope("settlements", tenantId);
-    const auto settlement = read(settlements, settlementId);
-    if (!settlement)
-        return {};
-    const auto context = m_companies.of(tenantId).list();
-    // Where the settlement's e-mail dialog would send it; with no address
-    // known nothing is mailed and the settlement stays unsent.
-    const nlohmann::json recipient
-        = SettlementStatement::recipientOf(m_store, context, tenantId, *settlement);
-    const std::string to = text(recipient, "email");
-    if (to.empty())
-        return SettlementStatement::notMailed(settlementId, recipient);
-    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
-    const SettlementStatement statement
-        = SettlementStatement::ofStored(m_store, context, tenantId, settlementId, *settlement);
-    const std::string pdf = statement.pdf();
-    if (m_mail)
-        m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
-            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
-            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
-            { "companyId", number(*settlement, "invoicingCompanyId") },
-            { "subject", "Settlement " + std::to_string(settlementId) },
-            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
-            { "fields", nlohmann::json::array() },
-            { "files",
-                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
-                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
-    const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
-    m_store.transaction([&] {
-        m_store.update(settlements, settlementId, { { "emailSentDate", now } }, context, nullptr);
-    });
-    return {};
+    return settlementmail::mailStored(m_store, m_companies, m_mail, tenantId, settlementId);
 }
 
 void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request &req,
