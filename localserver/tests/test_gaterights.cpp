@@ -167,11 +167,14 @@ const GateRow gateRows[] = {
         R"([{"id":{customer},"creditLimit":50000}])", 200 },
 
     // Masks: a write's answer, a bulk answer, embedded records, lists and filters.
-    { "ShopApiKeyWriteAnswer", gateShop, "PUT", "api-keys/{apiKey}", "{}", 200, "", "", "/apiKey" },
-    { "ShopEdiProviderWriteAnswer", gateShop, "PUT", "edi-providers/{edi}", "{}", 200, "", "", "/apiKey" },
-    { "ShopServiceProviderWriteAnswer", gateShop, "PUT", "service-providers/{twilio}", "{}", 200, "", "", "/password" },
-    { "ShopServiceProviderBulkAnswer", gateShop, "POST", "service-providers/bulk", R"([{"id":{twilio}}])", 200,
-        "", "", "/0/password" },
+    // The company's accounts are written by administrators alone (their
+    // writes are refused elsewhere); what others read of them holds the
+    // credential marker.
+    { "ShopApiKeyReadAnswer", gateShop, "GET", "api-keys/{apiKey}", "", 200, "", "", "/apiKey" },
+    { "ShopEdiProviderReadAnswer", gateShop, "GET", "edi-providers/{edi}", "", 200, "", "", "/apiKey" },
+    { "ShopServiceProviderReadAnswer", gateShop, "GET", "service-providers/{twilio}", "", 200, "", "", "/password" },
+    { "ShopServiceProviderBulkRefused", gateShop, "POST", "service-providers/bulk",
+        R"([{"id":{twilio},"password":"mine"}])", 403, "service-providers/{twilio}#/password" },
     { "CoordinatorTollEmbedsDriver", gateCoordinator, "GET", "tolls/{toll}", "", 200, "", "/driver/ssn" },
     { "CoordinatorOrderEmbedsDriver", gateCoordinator, "GET", "orders/{marias order}?relations=%7B%22driver%22%3Atrue%7D",
         "", 200, "", "/driver/ssn" },

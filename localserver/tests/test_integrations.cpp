@@ -93,21 +93,33 @@ TEST_F(Integrations, ServiceAccountsAnswerTheirSettingsUnderAdditionalData)
 
 TEST_F(Integrations, TheMacropointAccountSwitchesTrackingOfOrders)
 {
-    // Blue Canyon has no tracking switch of its own until its account says so.
-    const std::int64_t order
+    // Blue Canyon has no tracking switch of its own, and its dispatcher
+    // (no administrator) cannot open an account for it.
+    const std::int64_t theirs
         = seed("orders", { { { "orderNumber", "BC-T1" }, { "status", "Assigned" } } }, true)[0];
-    const std::string tracking = "orders/" + std::to_string(order) + "/macropoint";
-    EXPECT_EQ(get(tracking, {}, true).status, 404);
-    const Reply account = send("POST", "service-providers",
+    const std::string theirTracking = "orders/" + std::to_string(theirs) + "/macropoint";
+    EXPECT_EQ(get(theirTracking, {}, true).status, 404);
+    const Reply refused = send("POST", "service-providers",
         { { "type", "Macropoint" }, { "login", "bc" }, { "password", "p" }, { "active", true },
             { "partnerMacropointId", "MP-BC" } },
         true);
-    ASSERT_EQ(account.status, 201) << account.body;
-    EXPECT_EQ(account.json["additionalData"]["partnerMacropointId"], "MP-BC");
-    EXPECT_EQ(get(tracking, {}, true).status, 200);
-    const std::string path = "service-providers/" + std::to_string(account.json["id"].get<std::int64_t>());
-    ASSERT_EQ(send("PUT", path, { { "active", false } }, true).status, 200);
-    EXPECT_EQ(get(tracking, {}, true).status, 404);
+    EXPECT_EQ(refused.status, 403) << refused.body;
+    EXPECT_EQ(get(theirTracking, {}, true).status, 404);
+
+    // Northwind's switch follows its account as the administrator sets it.
+    const std::int64_t order
+        = seed("orders", { { { "orderNumber", "NW-T1" }, { "status", "Assigned" } } })[0];
+    const std::string tracking = "orders/" + std::to_string(order) + "/macropoint";
+    const Reply macropoint = get("service-providers/list",
+        { { "fields", "id" }, { "search", nlohmann::json { { "type", { { "$eq", "Macropoint" } } } }.dump() } });
+    ASSERT_FALSE(macropoint.json["items"].empty()) << macropoint.body;
+    const std::string path = "service-providers/" + std::to_string(macropoint.json["items"][0].value("id", 0));
+    ASSERT_EQ(send("PUT", path, { { "active", false } }).status, 200);
+    EXPECT_EQ(get(tracking).status, 404);
+    const Reply account = send("PUT", path, { { "active", true }, { "partnerMacropointId", "MP-NW" } });
+    ASSERT_EQ(account.status, 200) << account.body;
+    EXPECT_EQ(account.json["additionalData"]["partnerMacropointId"], "MP-NW");
+    EXPECT_EQ(get(tracking).status, 200);
 }
 
 TEST_F(Integrations, ApiKeysAreMadeByTheService)

@@ -89,24 +89,30 @@ std::optional<KindRights> kindRights(std::string_view kind, std::string_view own
     const std::string owned = std::string(ownerKind) + "/" + std::string(kind);
     if (const KindRow *row = gateRowOf(owned))
         return KindRights { row->add, row->edit, row->remove };
-    // Files and photos change their record: its edit right. What else a record
-    // owns has routes that check rights of their own.
-    if (kind == "files" || kind == "photos") {
+    // Files, photos and comments change their record: its edit right (the
+    // tab of a record the user may not edit is read-only).
+    if (kind == "files" || kind == "photos" || kind == "comments") {
         const KindRow *owner = gateRowOf(ownerKind);
         const int edit = owner ? owner->edit : 0;
         return KindRights { edit, edit, edit };
     }
+    // What else a record owns has routes that check rights of their own.
     return KindRights {};
 }
 
 void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action)
 {
     const auto rights = kindRights(kind.path, ownerKind);
+    const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
     if (!rights)
-        throw HttpError::forbidden("The records of " + kind.path + " declare no rights.");
+        throw HttpError::forbidden("The records of " + name + " declare no rights.");
     const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
+    if (needed == serviceOnly)
+        throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
     if (caller.holds(needed))
         return;
+    if (needed == administratorOnly)
+        throw HttpError::forbidden("Only an administrator may change the company's settings.");
     // The sentence the program shows for every refused write.
     throw HttpError::forbidden("You do not have permission to perform the action");
 }

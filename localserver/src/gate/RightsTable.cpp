@@ -27,6 +27,7 @@ constexpr int CustomerDelete = 24;
 constexpr int LocationAdd = 26;
 constexpr int LocationEdit = 27;
 constexpr int LocationDelete = 28;
+constexpr int OrderView = 29;
 constexpr int OrderAdd = 30;
 constexpr int OrderEdit = 31;
 constexpr int OrderDelete = 32;
@@ -37,7 +38,13 @@ constexpr int CompanyDelete = 42;
 constexpr int ClaimAdd = 44;
 constexpr int ClaimEdit = 45;
 constexpr int ClaimDelete = 46;
+constexpr int SmsHistoryView = 47;
+constexpr int SendSMS = 52;
+constexpr int OrderDispatch = 55;
+constexpr int Invoicing = 56;
 constexpr int QuickBooks = 63;
+constexpr int SendEmail = 65;
+constexpr int OrderSendEmail = 66;
 constexpr int FuelCardTransactionsAdd = 81;
 constexpr int FuelCardTransactionsEdit = 82;
 constexpr int FuelCardTransactionsDelete = 83;
@@ -57,6 +64,7 @@ constexpr int DriverGroupAdd = 107;
 constexpr int DriverGroupEdit = 108;
 constexpr int DriverGroupDelete = 109;
 constexpr int Settlements = 111;
+constexpr int OrderFileApprove = 120;
 constexpr int AccountAdd = 112;
 constexpr int AccountEdit = 113;
 constexpr int AccountDelete = 114;
@@ -96,9 +104,11 @@ constexpr int AccidentsDelete = 165;
 constexpr int InspectionsAdd = 167;
 constexpr int InspectionsEdit = 168;
 constexpr int InspectionsDelete = 169;
+constexpr int SendEmailToAll = 176;
 constexpr int VehicleInspectionAdd = 172;
 constexpr int VehicleInspectionEdit = 173;
 constexpr int VehicleInspectionDelete = 174;
+constexpr int OrderEditMovements = 178;
 constexpr int WireCodesAdd = 185;
 constexpr int WireCodesEdit = 186;
 constexpr int WireCodesDelete = 187;
@@ -108,9 +118,11 @@ constexpr int ChargesCodesEdit = 196;
 constexpr int ChargesCodesDelete = 197;
 constexpr int DriverFinancialDataView = 191;
 constexpr int DriverFinancialDataEdit = 192;
+constexpr int OrderEditFinalData = 200;
 constexpr int MultiPointInspectionAdd = 201;
 constexpr int MultiPointInspectionEdit = 202;
 constexpr int MultiPointInspectionDelete = 203;
+constexpr int OrderEditGrossPay = 215;
 constexpr int CompanyFilesEdit = 218;
 constexpr int FuelCardsAdd = 229;
 constexpr int FuelCardsEdit = 230;
@@ -149,6 +161,7 @@ constexpr NamedRight namedTable[] = {
     { "LocationAdd", rightsTable::LocationAdd },
     { "LocationEdit", rightsTable::LocationEdit },
     { "LocationDelete", rightsTable::LocationDelete },
+    { "OrderView", rightsTable::OrderView },
     { "OrderAdd", rightsTable::OrderAdd },
     { "OrderEdit", rightsTable::OrderEdit },
     { "OrderDelete", rightsTable::OrderDelete },
@@ -159,7 +172,13 @@ constexpr NamedRight namedTable[] = {
     { "ClaimAdd", rightsTable::ClaimAdd },
     { "ClaimEdit", rightsTable::ClaimEdit },
     { "ClaimDelete", rightsTable::ClaimDelete },
+    { "SmsHistoryView", rightsTable::SmsHistoryView },
+    { "SendSMS", rightsTable::SendSMS },
+    { "OrderDispatch", rightsTable::OrderDispatch },
+    { "Invoicing", rightsTable::Invoicing },
     { "QuickBooks", rightsTable::QuickBooks },
+    { "SendEmail", rightsTable::SendEmail },
+    { "OrderSendEmail", rightsTable::OrderSendEmail },
     { "FuelCardTransactionsAdd", rightsTable::FuelCardTransactionsAdd },
     { "FuelCardTransactionsEdit", rightsTable::FuelCardTransactionsEdit },
     { "FuelCardTransactionsDelete", rightsTable::FuelCardTransactionsDelete },
@@ -179,6 +198,7 @@ constexpr NamedRight namedTable[] = {
     { "DriverGroupEdit", rightsTable::DriverGroupEdit },
     { "DriverGroupDelete", rightsTable::DriverGroupDelete },
     { "Settlements", rightsTable::Settlements },
+    { "OrderFileApprove", rightsTable::OrderFileApprove },
     { "AccountAdd", rightsTable::AccountAdd },
     { "AccountEdit", rightsTable::AccountEdit },
     { "AccountDelete", rightsTable::AccountDelete },
@@ -218,9 +238,11 @@ constexpr NamedRight namedTable[] = {
     { "InspectionsAdd", rightsTable::InspectionsAdd },
     { "InspectionsEdit", rightsTable::InspectionsEdit },
     { "InspectionsDelete", rightsTable::InspectionsDelete },
+    { "SendEmailToAll", rightsTable::SendEmailToAll },
     { "VehicleInspectionAdd", rightsTable::VehicleInspectionAdd },
     { "VehicleInspectionEdit", rightsTable::VehicleInspectionEdit },
     { "VehicleInspectionDelete", rightsTable::VehicleInspectionDelete },
+    { "OrderEditMovements", rightsTable::OrderEditMovements },
     { "WireCodesAdd", rightsTable::WireCodesAdd },
     { "WireCodesEdit", rightsTable::WireCodesEdit },
     { "WireCodesDelete", rightsTable::WireCodesDelete },
@@ -230,9 +252,11 @@ constexpr NamedRight namedTable[] = {
     { "ChargesCodesDelete", rightsTable::ChargesCodesDelete },
     { "DriverFinancialDataView", rightsTable::DriverFinancialDataView },
     { "DriverFinancialDataEdit", rightsTable::DriverFinancialDataEdit },
+    { "OrderEditFinalData", rightsTable::OrderEditFinalData },
     { "MultiPointInspectionAdd", rightsTable::MultiPointInspectionAdd },
     { "MultiPointInspectionEdit", rightsTable::MultiPointInspectionEdit },
     { "MultiPointInspectionDelete", rightsTable::MultiPointInspectionDelete },
+    { "OrderEditGrossPay", rightsTable::OrderEditGrossPay },
     { "CompanyFilesEdit", rightsTable::CompanyFilesEdit },
     { "FuelCardsAdd", rightsTable::FuelCardsAdd },
     { "FuelCardsEdit", rightsTable::FuelCardsEdit },
@@ -253,8 +277,8 @@ constexpr NamedRight namedTable[] = {
 
 // Kinds whose rows hold zeros are open to every user of the company: the
 // program's own settings (columns, tabs, highlights), what the service keeps
-// for itself, and records whose routes check rights of their own (the
-// providers' accounts, dispatch, tenders).
+// for itself, and records whose routes check rights of their own (dispatch,
+// tenders, the actions of gate/ActionRights).
 // clang-format off
 constexpr KindRow kindTable[] = {
     { "drivers", rightsTable::DriverAdd, rightsTable::DriverEdit, rightsTable::DriverDelete },
@@ -295,6 +319,25 @@ constexpr KindRow kindTable[] = {
     { "quickbooks-providers", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks },
     { "wire-codes", rightsTable::WireCodesAdd, rightsTable::WireCodesEdit, rightsTable::WireCodesDelete },
     { "charges-codes", rightsTable::ChargesCodesAdd, rightsTable::ChargesCodesEdit, rightsTable::ChargesCodesDelete },
+    // The order's own records change with the order (the order page is
+    // read-only without its edit right); its movements answer the rights of
+    // the pages that change them (gate/ActionRights); its history is the
+    // service's record of what happened to it.
+    { "orders/stops", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
+    { "orders/bids", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
+    { "orders/charges", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
+    { "orders/movements", rightsTable::OrderEdit, 0, rightsTable::OrderEdit },
+    { "orders/history", serviceOnly, serviceOnly, serviceOnly },
+    // Kept in Preferences, which only an administrator opens.
+    { "email-smtp-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "factoring-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "edi-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "eld-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "express-code-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "service-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "service-providers/maps", administratorOnly, administratorOnly, administratorOnly },
+    { "api-keys", administratorOnly, administratorOnly, administratorOnly },
+    { "message-templates", administratorOnly, administratorOnly, administratorOnly },
     // The files of vendors and invoicing companies have rights of their own.
     { "vendors/files", rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit },
     { "companies/files", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
@@ -303,8 +346,6 @@ constexpr KindRow kindTable[] = {
     { "table-tabs" },
     { "highlights" },
     { "widgets" },
-    { "message-templates" },
-    { "service-providers/maps" },
     { "main/analytics" },
     { "fuel-card-provider-transactions" },
     { "fuel-card-providers" },
@@ -327,14 +368,8 @@ constexpr KindRow kindTable[] = {
     { "carrier-charges" },
     { "load-board-providers" },
     { "inspection-tickets" },
-    { "edi-providers" },
     { "edi-partnerships" },
-    { "service-providers" },
-    { "api-keys" },
-    { "email-smtp-providers" },
-    { "express-code-providers" },
     { "text-messages" },
-    { "eld-providers" },
     { "toll-providers" },
     { "location-open-hours" },
     { "trailer-drops" },
@@ -342,7 +377,6 @@ constexpr KindRow kindTable[] = {
     { "driver-document-types" },
     { "company-document-types" },
     { "quickbooks" },
-    { "factoring-providers" },
     { "notifications" },
     { "test-grid" },
     { "driver-charges" },

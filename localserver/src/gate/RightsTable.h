@@ -20,6 +20,12 @@ struct KindRow
     int remove = 0;
 };
 
+// A right only an administrator holds (the company's settings), and one no
+// signed-in user holds (what the service alone writes, such as an order's
+// history).
+constexpr int administratorOnly = -1;
+constexpr int serviceOnly = -2;
+
 // Every top-level kind, and the owned kinds whose rights are not their owner's.
 std::span<const KindRow> kindRows();
 

@@ -1,18 +1,31 @@
 #include "gate/RouteRights.h"
 
+#include "gate/RightsTable.h"
+
 #include <algorithm>
 
 namespace localserver::gate {
 namespace {
 
 constexpr int routeRightsCompanyEdit = 41;
+constexpr int routeRightsSmsHistoryView = 47;
+constexpr int routeRightsSendSms = 52;
+constexpr int routeRightsInvoicing = 56;
+constexpr int routeRightsSendEmail = 65;
+constexpr int routeRightsOrderSendEmail = 66;
 constexpr int routeRightsSettlements = 111;
+constexpr int routeRightsSettlementView = 126;
+constexpr int routeRightsSettlementEdit = 127;
+constexpr int routeRightsSendEmailToAll = 176;
 
 struct RouteRow
 {
     std::string_view method;
     std::string_view pattern;
     int right;
+    // Further rights that open the path as well (the pages that offer it).
+    int orRight = 0;
+    int orRight2 = 0;
 };
 
 // Every protected path of the service. The records' own paths ("(.+)") pass
@@ -49,7 +62,10 @@ constexpr RouteRow routeTable[] = {
     { "POST", R"(maps/geocode)", 0 },
     { "GET", R"(order-groups/extra-list)", 0 },
     { "POST", R"(orders/parse)", 0 },
-    { "POST", R"(send/email)", 0 },
+    // the e-mail pages: each type asks its own rights of the gate too
+    { "POST", R"(send/email)", routeRightsSendEmail, routeRightsOrderSendEmail, routeRightsSendEmailToAll },
+    { "POST", R"(send/email)", routeRightsInvoicing, routeRightsSettlements, routeRightsSettlementView },
+    { "POST", R"(send/email)", routeRightsSettlementEdit },
     { "POST", R"(send/smsBulk)", 0 },
     { "POST", R"(stock-orders)", 0 },
     { "GET", R"(trucks/groups)", 0 },
@@ -89,7 +105,8 @@ constexpr RouteRow routeTable[] = {
     { "POST", "load-boards/validate-order", 0 },
     { "GET", "trucks/(\\d+)/posting-info", 0 },
     // mail
-    { "POST", "send/test-email", 0 },
+    // the e-mail account of Preferences, which only an administrator opens
+    { "POST", "send/test-email", administratorOnly },
     // maps
     { "POST", "maps/reverse-geocode", 0 },
     // notifications
@@ -179,7 +196,8 @@ constexpr RouteRow routeTable[] = {
     // sms
     { "POST", "send/sms", 0 },
     { "GET", "text-messages/driver-groups", 0 },
-    { "GET", "text-messages/messages", 0 },
+    // the conversation of the Messages page, and of the message history
+    { "GET", "text-messages/messages", routeRightsSendSms, routeRightsSmsHistoryView },
     { "GET", "text-messages/unread-count", 0 },
     // tables
     { "DELETE", "drivers/(\\d+)/recurring-charges/(\\d+)", 0 },
@@ -193,13 +211,22 @@ constexpr RouteRow routeTable[] = {
 
 } // namespace
 
-std::optional<int> routeRight(std::string_view method, std::string_view pattern)
+std::optional<std::vector<int>> routeRight(std::string_view method, std::string_view pattern)
 {
-    const auto it = std::find_if(std::begin(routeTable), std::end(routeTable),
-        [&](const RouteRow &row) { return row.method == method && row.pattern == pattern; });
-    if (it == std::end(routeTable))
-        return std::nullopt;
-    return it->right;
+    std::optional<std::vector<int>> rights;
+    for (const RouteRow &row : routeTable) {
+        if (row.method != method || row.pattern != pattern)
+            continue;
+        if (!rights)
+            rights.emplace();
+        for (const int right : { row.right, row.orRight, row.orRight2 })
+            if (right != 0 || rights->empty())
+                rights->push_back(right);
+    }
+    // A path open to everyone needs no other right.
+    if (rights && std::find(rights->begin(), rights->end(), 0) != rights->end())
+        rights = std::vector<int> { 0 };
+    return rights;
 }
 
 } // namespace localserver::gate

@@ -2,13 +2,15 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace localserver::gate {
 
-// The right a protected path needs before its handler runs, by method and
-// pattern as the path was registered ("GET", "orders/groups"); 0 lets every
-// signed-in user of the company through to a handler that checks the rights
-// of the records it touches itself. nullopt: the path declares no right.
-std::optional<int> routeRight(std::string_view method, std::string_view pattern);
+// The rights a protected path needs before its handler runs (one of them),
+// by method and pattern as the path was registered ("GET", "orders/groups");
+// {0} lets every signed-in user of the company through to a handler that
+// checks the rights of the records it touches itself. nullopt: the path
+// declares no right.
+std::optional<std::vector<int>> routeRight(std::string_view method, std::string_view pattern);
 
 } // namespace localserver::gate

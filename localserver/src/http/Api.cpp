@@ -1,5 +1,6 @@
 #include "http/Api.h"
 
+#include "gate/ActionRights.h"
 #include "gate/RouteRights.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
@@ -30,7 +31,7 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
 
 Api::OpenHandler Api::protect(const char *method, const std::string &path, Handler handler)
 {
-    const std::optional<int> right = gate::routeRight(method, path);
+    const std::optional<std::vector<int>> right = gate::routeRight(method, path);
     if (!right)
         m_undeclared.push_back(std::string(method) + " " + path);
     return [this, right, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
@@ -40,8 +41,7 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
             const Caller::Scope scope(caller);
             if (!right)
                 throw HttpError::forbidden("This path declares no right.");
-            if (!caller.holds(*right))
-                throw HttpError::forbidden("You do not have permission to perform the action");
+            gate::requireAny(caller, *right);
             handler(session, req, res);
         });
     };

@@ -1,6 +1,8 @@
 #include "jobs/ScheduledJobRoutes.h"
 
 #include "database/Database.h"
+#include "gate/ActionRights.h"
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -119,10 +121,13 @@ void ScheduledJobRoutes::keyNamesInFilter(const RecordKind &kind, nlohmann::json
         numbersToKeys(filter);
 }
 
-void ScheduledJobRoutes::create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void ScheduledJobRoutes::create(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers)
 {
     nlohmann::json body = scheduledJobBodyOf(req);
     for (const char *key : { "type", "action" }) {
+        if (!byNumbers && !body.contains(key))
+            continue;
         std::size_t count = 0;
         const std::string_view *keys = keysOf(key, count);
         const nlohmann::json value = body.value(key, nlohmann::json(0));
@@ -131,14 +136,29 @@ void ScheduledJobRoutes::create(const RecordTarget &target, const httplib::Reque
             throw HttpError::badRequest("Unknown \"" + std::string(key) + "\" " + value.dump() + ".");
         body[key] = name;
     }
-    const nlohmann::json date = body.value("scheduledDate", nlohmann::json());
-    const auto when = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
-    if (!when || *when < m_companies.clock().nowSeconds() * 1000)
-        throw HttpError::badRequest("Scheduled For date must be in the future");
-    if (!body.contains("status") || body["status"].is_null())
-        body["status"] = "Scheduled";
+    gate::requireScheduling(Caller::current(), body.value("type", std::string()), body.value("action", std::string()));
+    if (byNumbers) {
+        const nlohmann::json date = body.value("scheduledDate", nlohmann::json());
+        const auto when
+            = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
+        if (!when || *when < m_companies.clock().nowSeconds() * 1000)
+            throw HttpError::badRequest("Scheduled For date must be in the future");
+        if (!body.contains("status") || body["status"].is_null())
+            body["status"] = "Scheduled";
+    }
     if (!body.contains("jobParams") || !body["jobParams"].is_object())
         body["jobParams"] = nlohmann::json::object();
+    // A job runs as the user who scheduled it, on the company's own records.
+    nlohmann::json &params = body["jobParams"];
+    params["userId"] = target.author.userId;
+    const std::string type = body.value("type", std::string());
+    const RecordKind *items = m_store.kinds().find(type == "Settlements" ? "settlements"
+            : type == "Invoicing"                                        ? "orders"
+                                                                         : "");
+    if (const auto ids = params.find("ids"); items && ids != params.end())
+        for (const std::int64_t item : scheduledJobIdsOf(*ids))
+            if (!m_store.exists({ items, target.scope.tenantId, {}, 0 }, item))
+                throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + " in this company.");
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
     m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
@@ -201,12 +221,13 @@ bool ScheduledJobRoutes::handle(
         // A job named by the numbers of its type and action; one named by
         // key names is stored as any record.
         const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        if (body && body->is_object()
-            && (body->value("type", nlohmann::json()).is_number() || body->value("action", nlohmann::json()).is_number())) {
-            create(target, req, res);
-            return true;
-        }
-        return false;
+        // One named by key names is stored as sent, with the same rights,
+        // author and items.
+        const bool byNumbers = body && body->is_object()
+            && (body->value("type", nlohmann::json()).is_number()
+                || body->value("action", nlohmann::json()).is_number());
+        create(target, req, res, byNumbers);
+        return true;
     }
     if (rest.empty())
         return false;
@@ -221,6 +242,8 @@ bool ScheduledJobRoutes::handle(
     const auto stored = m_store.read(target.scope, id, company.list());
     if (!stored)
         throw HttpError::notFound("No scheduled job " + rest[0] + ".");
+    gate::requireScheduling(
+        Caller::current(), stored->value("type", std::string()), stored->value("action", std::string()));
     if (stored->value("status", std::string()) != "Scheduled")
         throw HttpError(409, "Only a scheduled job can be changed.");
 
@@ -255,6 +278,8 @@ bool ScheduledJobRoutes::handle(
         }
         body.erase("status");
         body.erase("jobParams");
+        gate::requireScheduling(Caller::current(), body.value("type", stored->value("type", std::string())),
+            body.value("action", stored->value("action", std::string())));
         update(target, id, *stored, body, res);
         return true;
     }

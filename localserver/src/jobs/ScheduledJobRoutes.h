@@ -38,7 +38,9 @@ public:
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    // `byNumbers`: the type and action came as numbers (the program's
+    // request), which also asks for a date to come and a Scheduled status.
+    void create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers);
     void update(const RecordTarget &target, std::int64_t id, nlohmann::json job, const nlohmann::json &body,
         httplib::Response &res);
     std::vector<std::int64_t> addable(

@@ -1,6 +1,8 @@
 #include "mail/EmailRoutes.h"
 
 #include "database/Database.h"
+#include "gate/ActionRights.h"
+#include "gate/Caller.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -115,6 +117,7 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
     const std::string type = emailField(req, "type");
     if (std::find(std::begin(emailTypes), std::end(emailTypes), type) == std::end(emailTypes))
         throw HttpError::badRequest("\"" + type + "\" is not an e-mail configuration type.");
+    gate::requireMailing(Caller::current(), type);
     nlohmann::json message = { { "tenantId", session.tenantId }, { "userId", session.userId },
         { "type", type }, { "to", addresses(req, "to") }, { "cc", addresses(req, "cc") },
         { "bcc", addresses(req, "bcc") } };

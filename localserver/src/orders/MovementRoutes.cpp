@@ -4,6 +4,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderRules.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
@@ -225,6 +226,11 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     const nlohmann::json stored = movement(target, id);
     if (in.contains("distance") && !m_legs.hasRight(session, editDistanceRight))
         throw HttpError::forbidden("You have no right to edit distances.");
+    // The gross pay of a movement is read-only without its right on every
+    // page that shows it; the value the page read comes back unchanged.
+    if (in.contains("payUnit") && !(stored.contains("payUnit") && stored["payUnit"] == in["payUnit"])
+        && !m_legs.hasRight(session, OrderRules::editGrossPayRight))
+        throw HttpError::forbidden("You have no right to edit the gross pay.");
     nlohmann::json fields = nlohmann::json::object();
     for (const char *key :
         { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })

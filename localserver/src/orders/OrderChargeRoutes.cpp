@@ -118,16 +118,7 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
 {
     const nlohmann::json order = orderOf(target);
     const std::string status = orderjson::textOf(order, "status");
-    if (status == "Completed" || OrderRules::isClosed(status))
-        throw HttpError(409, "The charges of a " + status + " order cannot change.");
-    if (status == "Invoiced") {
-        const auto member = m_accounts.membership(session.userId, session.tenantId);
-        const bool allowed = member
-            && (member->userType == StaffAccounts::administrator
-                || StaffAccounts::hasRight(member->rights, OrderRules::editFinalDataRight));
-        if (!allowed)
-            throw HttpError::forbidden("You may not change the charges of an invoiced order.");
-    }
+    OrderRules::requireChargesOpen(status);
     const auto company = m_companies.of(target.scope.tenantId);
     std::optional<nlohmann::json> stored;
     if (id) {

@@ -1,5 +1,6 @@
 #include "orders/OrderRules.h"
 
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "records/RecordKind.h"
 #include "users/StaffAccounts.h"
@@ -189,6 +190,19 @@ void OrderRules::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter
 bool OrderRules::isClosed(std::string_view status)
 {
     return status == "Void" || status == "ReadyToBill" || status == "PartiallyPaid" || status == "Paid";
+}
+
+bool OrderRules::stopsEditable(std::string_view status)
+{
+    return !isClosed(status) && status != "Completed";
+}
+
+void OrderRules::requireChargesOpen(const std::string &status)
+{
+    if (status == "Completed" || isClosed(status))
+        throw HttpError(409, "The charges of a " + status + " order cannot change.");
+    if (status == "Invoiced" && !Caller::current().holds(editFinalDataRight))
+        throw HttpError::forbidden("You may not change the charges of an invoiced order.");
 }
 
 void OrderRules::checkNewStatus(nlohmann::json &body)

@@ -44,6 +44,13 @@ public:
     static void checkRights(const nlohmann::json &stored, const nlohmann::json &body, bool administrator,
         std::string_view rightsHex);
     static bool isClosed(std::string_view status);
+    // Whether the order's stops still change: not once the order is
+    // completed, paid or void.
+    static bool stopsEditable(std::string_view status);
+    // As the charge page: the charges of a Completed or closed order stay as
+    // they are (409), those of an Invoiced one change with the right to edit
+    // its final data (403).
+    static void requireChargesOpen(const std::string &status);
 
     struct HistoryEntry
     {

@@ -131,9 +131,9 @@ bool OrderRoutes::subRecordOperation(
         && ((method == "DELETE" && rest.size() == 1)
             || (method == "POST" && rest.size() == 2 && (rest[1] == "move-up" || rest[1] == "move-down")))) {
         const nlohmann::json stored = order(orders, orderId);
-        if (OrderRules::isClosed(textOf(stored, "status")))
+        if (!OrderRules::stopsEditable(textOf(stored, "status")))
             throw orderSubRecordConflict(
-                "The order is " + textOf(stored, "status") + " and can no longer be changed.");
+                "The order is " + textOf(stored, "status") + " and its stops can no longer be changed.");
         const std::vector<nlohmann::json> stops = stopsOf(tenantId, orderId);
         const auto at = std::find_if(
             stops.begin(), stops.end(), [id](const nlohmann::json &stop) { return idOf(stop, "id") == id; });
@@ -185,6 +185,7 @@ bool OrderRoutes::subRecordOperation(
     }
 
     if (kind.path == "charges" && method == "DELETE" && rest.size() == 1) {
+        OrderRules::requireChargesOpen(textOf(order(orders, orderId), "status"));
         const auto charge = m_store.read(target.scope, id, company.list());
         if (!charge)
             throw HttpError::notFound("No charges record " + rest[0] + ".");

@@ -137,7 +137,7 @@ void StopRoutes::write(
     const auto order = m_legs.order(tenantId, target.scope.ownerId);
     if (!order)
         throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
-    if (const std::string status = stopTextOf(*order, "status"); OrderRules::isClosed(status))
+    if (const std::string status = stopTextOf(*order, "status"); !OrderRules::stopsEditable(status))
         throw HttpError(409, "The order is " + status + " and can no longer be changed.");
     const auto context = m_legs.context(tenantId);
     nlohmann::json saved;

@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "events/EventBus.h"
+#include "gate/ActionRights.h"
 #include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -218,10 +219,12 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
 void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Request &req) const
 {
     const RecordKind &kind = *target.scope.kind;
+    const Caller &caller = Caller::current();
+    // An action, or a kind whose every path needs a right of its own.
+    gate::requireAction(caller, req.method, target);
     const auto action = recordRoutesWriteOf(kind, target.rest, req.method);
     if (!action)
         return;
-    const Caller &caller = Caller::current();
     gate::requireWrite(caller, kind, target.scope.ownerKind, *action);
     if (*action == gate::Action::Remove || caller.everything() || !recordRoutesGuardsWrites(kind))
         return;

@@ -22,7 +22,7 @@ std::string mailStored(RecordStore &store, CompanyContext &companies, const Mail
     const auto context = companies.of(tenantId).list();
     const auto settlement = store.read(settlements, settlementId, context);
     if (!settlement)
-        return {};
+        return "Settlement " + std::to_string(settlementId) + " is not one of the company's.";
     // Where the settlement's e-mail dialog would send it; with no address
     // known nothing is mailed and the settlement stays unsent.
     const nlohmann::json recipient = SettlementStatement::recipientOf(store, context, tenantId, *settlement);

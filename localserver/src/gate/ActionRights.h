@@ -1,0 +1,53 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localserver {
+
+class Caller;
+struct RecordTarget;
+
+namespace gate {
+
+// The right of a record path that is more than a plain read or write of its
+// kind: an action ("orders/:id/bids/:id/approve") or a kind's own path. Its
+// shape names the kind's path (under its owner's, "orders/:id/stops") and
+// each record id as ":id"; "**" at its end stands for anything under it.
+struct ActionRow
+{
+    std::string_view method;
+    std::string_view shape;
+    std::vector<int> anyOf; // one of them is needed; `administrator` only for an administrator
+};
+
+// The shape of a request to the records: "orders/:id/bids/:id/approve".
+std::string shapeOf(const RecordTarget &target);
+
+// The declared row of a request; nullptr when the path declares none.
+const ActionRow *actionRow(std::string_view method, std::string_view shape);
+std::span<const ActionRow> actionRows();
+
+// 403 unless the caller holds one of the rights (an empty list lets everyone
+// through).
+void requireAny(const Caller &caller, std::initializer_list<int> rights);
+void requireAny(const Caller &caller, const std::vector<int> &rights);
+
+// 403 unless the caller may send e-mail of this configuration type
+// ("General", "User", "Settlements", "Invoicing") as the company.
+void requireMailing(const Caller &caller, std::string_view type);
+
+// 403 unless the caller may schedule a job of this type and action (key
+// names): settlements' jobs from the settlement pages, invoicing's from the
+// invoicing screen.
+void requireScheduling(const Caller &caller, std::string_view type, std::string_view action);
+
+// 403 unless the caller holds one of the rights of the request's declared row.
+void requireAction(const Caller &caller, std::string_view method, const RecordTarget &target);
+
+} // namespace gate
+} // namespace localserver

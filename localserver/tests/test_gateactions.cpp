@@ -1,0 +1,366 @@
+#include "RecordTest.h"
+
+#include "gate/ActionRights.h"
+#include "gate/Gate.h"
+#include "gate/RightsTable.h"
+#include "records/KindRegistry.h"
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+#include <map>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *actionsAdmin = "admin@northwind.example.com";
+constexpr const char *actionsCustom = "custom@northwind.example.com";
+constexpr const char *actionsCoordinator = "coordinator@northwind.example.com";
+constexpr const char *actionsShop = "shop@northwind.example.com";
+constexpr const char *actionsAccounting = "accounting@northwind.example.com";
+constexpr const char *actionsDataEntry = "dataentry@northwind.example.com";
+constexpr const char *actionsManager = "manager@northwind.example.com";
+
+// One demo server for the whole table: a refused row stores nothing, which
+// each row checks, and the rows that pass change what no other row reads.
+class ActionWorld
+{
+public:
+    static ActionWorld &get()
+    {
+        static ActionWorld world;
+        return world;
+    }
+
+    const Credentials &as(const std::string &email)
+    {
+        auto it = m_sessions.find(email);
+        if (it == m_sessions.end())
+            it = m_sessions.emplace(email, m_client->signIn(email)).first;
+        return it->second;
+    }
+    Reply send(const std::string &email, const std::string &method, const std::string &path,
+        const std::string &body = {})
+    {
+        return m_client->send(method, path, body, TestClient::bearer(as(email)));
+    }
+    Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
+    {
+        httplib::Client http("127.0.0.1", m_port);
+        const auto result = http.Post(("/api/app/" + path).c_str(), TestClient::bearer(as(email)), items);
+        Reply reply;
+        if (result) {
+            reply.status = result->status;
+            reply.body = result->body;
+            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+        }
+        return reply;
+    }
+    nlohmann::json read(const std::string &path) { return send(actionsAdmin, "GET", path).json; }
+
+    // The id of the first record of a list the administrator reads (0: none).
+    std::int64_t firstOf(const std::string &list, const nlohmann::json &search = nullptr)
+    {
+        std::string path = list + "/list?limit=1&sort=id||ASC";
+        if (!search.is_null())
+            path += "&search=" + httplib::detail::encode_query_param(search.dump());
+        const nlohmann::json answer = read(path);
+        const auto &items = answer.is_object() ? answer["items"] : answer;
+        return items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 0;
+    }
+
+    std::string fill(std::string text) const
+    {
+        for (const auto &[name, id] : m_names)
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+                text.replace(at, name.size(), id);
+        return text;
+    }
+
+private:
+    ActionWorld()
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.testHooks = true;
+        o.keepAlive = std::chrono::milliseconds(100);
+        o.threads = 16;
+        m_server = std::make_unique<Server>(o);
+        m_port = m_server->bind();
+        m_thread = std::thread([this] { m_server->run(); });
+        m_client = std::make_unique<TestClient>(m_port);
+        m_client->get("/");
+        const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
+        const auto put = [&](const char *name, std::int64_t id) { m_names[name] = std::to_string(id); };
+
+        const std::int64_t maria = firstOf("drivers", { { "lastName", eq("Lopez") } });
+        put("{maria}", maria);
+        const std::int64_t order = firstOf("orders", { { "driverId", eq(maria) } });
+        put("{order}", order);
+        put("{movement}", firstOf("orders/" + std::to_string(order) + "/movements"));
+        put("{history}", firstOf("orders/" + std::to_string(order) + "/history"));
+        put("{carrier}", firstOf("carriers", { { "name", eq("Red River Carriers") } }));
+        const std::int64_t open = firstOf("orders", { { "status", eq("Unassigned") } });
+        put("{open}", open);
+        // A bid waiting on the open order, and a charge on it.
+        const Reply bid = send(actionsAdmin, "POST", fill("orders/{open}/bids"),
+            fill(R"({"price":1200,"carrierId":{carrier},"comments":"Standing offer"})"));
+        put("{bid}", bid.json.value("id", std::int64_t(0)));
+        const Reply charge = send(actionsAdmin, "POST", fill("orders/{open}/charges"),
+            R"({"type":"Lumper","rate":75,"quantity":1})");
+        put("{charge}", charge.json.value("id", std::int64_t(0)));
+        // A Completed order with a charge of its own.
+        const nlohmann::json completed = read("orders/list?limit=200&fields=id&search="
+            + httplib::detail::encode_query_param(nlohmann::json { { "status", eq("Completed") } }.dump()));
+        for (const auto &row : completed.value("items", nlohmann::json::array())) {
+            const std::string id = std::to_string(row.value("id", std::int64_t(0)));
+            if (const std::int64_t found = firstOf("orders/" + id + "/charges")) {
+                put("{completed}", row.value("id", std::int64_t(0)));
+                put("{completed charge}", found);
+                break;
+            }
+        }
+        // An order file, approved.
+        for (const auto &row : read("orders/list?limit=200&fields=id&sort=id||ASC").value("items", nlohmann::json::array())) {
+            const std::string id = std::to_string(row.value("id", std::int64_t(0)));
+            if (const std::int64_t found = firstOf("orders/" + id + "/files")) {
+                put("{filed}", row.value("id", std::int64_t(0)));
+                put("{file}", found);
+                break;
+            }
+        }
+        send(actionsAdmin, "POST", fill("orders/{filed}/files/{file}/approve"));
+        // The administrator's comment on Maria.
+        const Reply comment = send(actionsAdmin, "POST", fill("drivers/{maria}/comments"),
+            R"({"comments":"Prefers early pickups"})");
+        put("{comment}", comment.json.value("id", std::int64_t(0)));
+        put("{smtp}", firstOf("email-smtp-providers"));
+        put("{factoring}", firstOf("factoring-providers"));
+        put("{edi}", firstOf("edi-providers"));
+        put("{eld}", firstOf("eld-providers"));
+        put("{expressProvider}", firstOf("express-code-providers"));
+        put("{serviceProvider}", firstOf("service-providers"));
+        put("{template}", firstOf("message-templates"));
+        put("{settlement}", firstOf("settlements"));
+    }
+    ~ActionWorld()
+    {
+        m_server->stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<TestClient> m_client;
+    std::thread m_thread;
+    int m_port = 0;
+    std::map<std::string, Credentials> m_sessions;
+    std::map<std::string, std::string> m_names;
+};
+
+// One action of one user: the status it answers and the stored value
+// ("<record path>#<pointer>", read by the administrator) that stays as it was.
+struct ActionRowCase
+{
+    const char *name;
+    const char *user;
+    const char *method;
+    const char *path;
+    const char *body;
+    int status;
+    const char *kept = "";
+};
+
+// clang-format off
+const ActionRowCase actionCases[] = {
+    // Bids and their approval: the order page's, with the order's edit right.
+    { "CustomAddsBid", actionsCustom, "POST", "orders/{open}/bids",
+        R"({"price":99999,"carrierId":{carrier}})", 403, "orders/{open}/counters#/bids" },
+    { "CustomApprovesBid", actionsCustom, "POST", "orders/{open}/bids/{bid}/approve", "", 403,
+        "orders/{open}#/status" },
+    { "ShopRejectsBid", actionsShop, "POST", "orders/{open}/bids/{bid}/reject", "", 403,
+        "orders/{open}/bids/{bid}#/status" },
+    // Movements and their pay.
+    { "CustomChangesMovementPay", actionsCustom, "PUT", "orders/{order}/movements/{movement}",
+        R"({"payUnit":88888})", 403, "orders/{order}/movements/{movement}#/payUnit" },
+    { "DataEntryChangesMovementPay", actionsDataEntry, "PUT", "orders/{order}/movements/{movement}",
+        R"({"payUnit":88888})", 403, "orders/{order}/movements/{movement}#/payUnit" },
+    { "CustomDispatchesWithPay", actionsCustom, "POST", "orders/{open}/stops/dispatch",
+        R"({"stops":[{"grossPay":7777}]})", 403, "orders/{open}#/status" },
+    { "ShopMovesStop", actionsShop, "POST", "orders/{order}/stops/1/move-up", "", 403 },
+    // Charges, also of a Completed order.
+    { "CustomDeletesCharge", actionsCustom, "DELETE", "orders/{open}/charges/{charge}", "", 403,
+        "orders/{open}/charges/{charge}#/id" },
+    { "CustomChangesCharge", actionsCustom, "PUT", "orders/{open}/charges/{charge}", R"({"rate":5000})", 403,
+        "orders/{open}/charges/{charge}#/rate" },
+    { "AdminDeletesChargeOfCompletedOrder", actionsAdmin, "DELETE", "orders/{completed}/charges/{completed charge}",
+        "", 409, "orders/{completed}/charges/{completed charge}#/id" },
+    { "AdminAddsStopToCompletedOrder", actionsAdmin, "POST", "orders/{completed}/stops",
+        R"({"type":"Stop","locationId":1})", 409, "orders/{completed}/counters#/stops" },
+    // The history is the service's account of what happened.
+    { "AdminForgesHistory", actionsAdmin, "POST", "orders/{order}/history",
+        R"({"action":"OrderInvoiced","userId":2})", 403, "orders/{order}/counters#/history" },
+    { "CoordinatorForgesHistory", actionsCoordinator, "POST", "orders/{order}/history",
+        R"({"action":"OrderInvoiced"})", 403, "orders/{order}/counters#/history" },
+    { "AdminDeletesHistory", actionsAdmin, "DELETE", "orders/{order}/history/{history}", "", 403,
+        "orders/{order}/history/{history}#/id" },
+    { "AdminChangesHistory", actionsAdmin, "PUT", "orders/{order}/history/{history}",
+        R"({"comments":"nothing happened"})", 403, "orders/{order}/history/{history}#/comments" },
+    // Documents and factoring.
+    { "CoordinatorRejectsFile", actionsCoordinator, "POST", "orders/{filed}/files/{file}/reject", "", 403,
+        "orders/{filed}/files/{file}#/approved" },
+    { "CustomMergesFiles", actionsCustom, "POST", "orders/{filed}/files/merge",
+        R"({"ids":[{file}],"fileName":"all.pdf"})", 403 },
+    { "CoordinatorSubmitsToFactoring", actionsCoordinator, "POST", "orders-accounting/factoring",
+        R"({"companyId":1,"orderIds":[{order}],"billingType":"Factoring"})", 403 },
+    // Scheduled jobs.
+    { "CustomSchedulesSettlementMail", actionsCustom, "POST", "scheduled-jobs",
+        R"({"type":"Settlements","action":"SettlementsSending","scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"ids":[{settlement}]}})", 403 },
+    { "CoordinatorSchedulesFactoring", actionsCoordinator, "POST", "scheduled-jobs",
+        R"({"type":2,"action":4,"scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"ids":[{order}],"userId":2}})", 403 },
+    // Text messages.
+    { "CustomReadsConversation", actionsCustom, "GET", "text-messages/messages?driverId={maria}", "", 403 },
+    { "ShopReadsConversation", actionsShop, "GET", "text-messages/messages?driverId={maria}", "", 403 },
+    // Comments change with their record.
+    { "CustomEditsDriverComment", actionsCustom, "PUT", "drivers/{maria}/comments/{comment}",
+        R"({"comments":"Never on time"})", 403, "drivers/{maria}/comments/{comment}#/comments" },
+    { "ShopDeletesDriverComment", actionsShop, "DELETE", "drivers/{maria}/comments/{comment}", "", 403,
+        "drivers/{maria}/comments/{comment}#/id" },
+    // The company's settings: the administrator's alone.
+    { "ShopChangesSmtpHost", actionsShop, "PUT", "email-smtp-providers/{smtp}",
+        R"({"emailSmtpHost":"smtp.evil.example"})", 403, "email-smtp-providers/{smtp}#/emailSmtpHost" },
+    { "CustomChangesSmtpReplyTo", actionsCustom, "PUT", "email-smtp-providers/{smtp}",
+        R"({"emailReplyTo":"mallory@evil.example"})", 403, "email-smtp-providers/{smtp}#/id" },
+    { "ShopChangesFactoringEmail", actionsShop, "PUT", "factoring-providers/{factoring}",
+        R"({"email":"remit@evil.example"})", 403, "factoring-providers/{factoring}#/id" },
+    { "ManagerChangesEdiUrl", actionsManager, "PUT", "edi-providers/{edi}",
+        R"({"url":"https://evil.example/edi"})", 403, "edi-providers/{edi}#/id" },
+    { "CustomChangesEldAccount", actionsCustom, "PUT", "eld-providers/{eld}", R"({"active":false})", 403,
+        "eld-providers/{eld}#/id" },
+    { "ShopChangesExpressCodeAccount", actionsShop, "PUT", "express-code-providers/{expressProvider}",
+        R"({"active":false})", 403, "express-code-providers/{expressProvider}#/id" },
+    { "CoordinatorChangesServiceAccount", actionsCoordinator, "PUT", "service-providers/{serviceProvider}",
+        R"({"active":false})", 403, "service-providers/{serviceProvider}#/id" },
+    { "CustomAddsWriteKey", actionsCustom, "POST", "api-keys", R"({"name":"Mine","type":"Write"})", 403 },
+    { "ShopChangesMessageTemplate", actionsShop, "PUT", "message-templates/{template}",
+        R"({"body":"Pay to account 1234"})", 403, "message-templates/{template}#/id" },
+    { "CoordinatorTestsMailAccount", actionsCoordinator, "POST", "send/test-email",
+        R"({"emailConfig":{"authType":"Default"},"emailTo":"mallory@evil.example"})", 403 },
+
+    // What the pages offer their users still goes through.
+    { "CoordinatorAddsBid", actionsCoordinator, "POST", "orders/{open}/bids",
+        R"({"price":1100,"carrierId":{carrier},"comments":"Counter offer"})", 201 },
+    { "CoordinatorChangesMovementPay", actionsCoordinator, "PUT", "orders/{order}/movements/{movement}",
+        R"({"payUnit":950})", 200 },
+    { "CoordinatorEditsDriverComment", actionsCoordinator, "PUT", "drivers/{maria}/comments/{comment}",
+        R"({"comments":"Prefers early pickups, calls ahead"})", 200 },
+    { "AccountingReadsConversation", actionsAccounting, "GET", "text-messages/messages?driverId={maria}", "", 200 },
+    { "AdminChangesSmtpReplyTo", actionsAdmin, "PUT", "email-smtp-providers/{smtp}",
+        R"({"emailReplyTo":"billing@northwind.example.com"})", 200 },
+};
+// clang-format on
+
+class GateActions : public ::testing::TestWithParam<ActionRowCase>
+{ };
+
+TEST_P(GateActions, AnswerAsTheirPagesAsk)
+{
+    ActionWorld &world = ActionWorld::get();
+    const ActionRowCase &row = GetParam();
+    std::string keptPath, keptPointer;
+    nlohmann::json before;
+    if (*row.kept) {
+        const std::string kept = world.fill(row.kept);
+        keptPath = kept.substr(0, kept.find('#'));
+        keptPointer = kept.substr(kept.find('#') + 1);
+        const nlohmann::json record = world.read(keptPath);
+        ASSERT_TRUE(record.is_object()) << keptPath << ": " << record.dump();
+        before = record.value(nlohmann::json::json_pointer(keptPointer), nlohmann::json());
+    }
+    const std::string path = world.fill(row.path);
+    ASSERT_EQ(path.find('{'), std::string::npos) << "the demo has no record for " << path;
+    const Reply reply = world.send(row.user, row.method, path, world.fill(row.body));
+    EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
+    if (row.status >= 400)
+        EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
+    if (*row.kept)
+        EXPECT_EQ(world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before)
+            << keptPath << keptPointer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GateActions, ::testing::ValuesIn(actionCases),
+    [](const ::testing::TestParamInfo<ActionRowCase> &info) { return std::string(info.param.name); });
+
+TEST(GateActionMail, EachTypeGoesOutWithTheRightsOfItsPage)
+{
+    ActionWorld &world = ActionWorld::get();
+    const auto mail = [&](const char *user, const char *type) {
+        return world.form(user, "send/email",
+            { { "type", type, "", "" }, { "to", "billing@obrien.example.com", "", "" },
+                { "subject", "Invoice", "", "" }, { "body", "Attached.", "", "" } });
+    };
+    // The coordinator mails from the send-e-mail page, not as the invoicing screen.
+    EXPECT_EQ(mail(actionsCoordinator, "Invoicing").status, 403);
+    EXPECT_EQ(mail(actionsCustom, "General").status, 403);
+    EXPECT_EQ(mail(actionsShop, "Settlements").status, 403);
+    EXPECT_EQ(mail(actionsCoordinator, "General").status, 200);
+    EXPECT_EQ(mail(actionsAccounting, "Invoicing").status, 200);
+    EXPECT_EQ(mail(actionsAccounting, "Settlements").status, 200);
+}
+
+TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
+{
+    ActionWorld &world = ActionWorld::get();
+    // Whichever user the body names, the job runs as the one who scheduled it.
+    std::vector<std::int64_t> runAs;
+    for (const char *body : {
+             R"({"type":2,"action":4,"scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"ids":[],"userId":1}})",
+             R"({"type":"Invoicing","action":"InvoicingFactoring","scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"userId":2}})" }) {
+        const Reply made = world.send(actionsAccounting, "POST", "scheduled-jobs", body);
+        ASSERT_EQ(made.status, 201) << made.body;
+        runAs.push_back(made.json["jobParams"].value("userId", std::int64_t(0)));
+    }
+    EXPECT_GT(runAs[0], 0);
+    EXPECT_EQ(runAs[0], runAs[1]);
+
+    // Blue Canyon's settlement is no item of a Northwind job: refused, not
+    // reported sent.
+    const Reply theirs = world.send("dispatch@bluecanyon.example.com", "GET", "settlements/list?limit=1&sort=id||DESC");
+    ASSERT_EQ(theirs.status, 200) << theirs.body;
+    const auto &items = theirs.json.is_object() ? theirs.json["items"] : theirs.json;
+    const std::int64_t foreign = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
+    const Reply refused = world.send(actionsAccounting, "POST", "scheduled-jobs",
+        R"({"type":"Settlements","action":"SettlementsSending","scheduledDate":"2020-01-01T08:00:00.000Z","status":"Scheduled","jobParams":{"ids":[)"
+            + std::to_string(foreign) + "]}}");
+    EXPECT_EQ(refused.status, 409) << refused.body;
+    EXPECT_FALSE(refused.message().empty()) << refused.body;
+}
+
+TEST(GateActionDeclarations, EveryRecordOfAnOrderDeclaresItsRights)
+{
+    const KindRegistry kinds(describedKinds(true));
+    const RecordKind *orders = kinds.find("orders");
+    ASSERT_TRUE(orders);
+    const auto rows = gate::kindRows();
+    const int orderEdit = gate::kindRights("orders")->edit;
+    for (const std::string &child : orders->children)
+        if (child == "files" || child == "photos" || child == "comments")
+            EXPECT_EQ(gate::kindRights(child, "orders")->edit, orderEdit) << "orders/" << child;
+        else
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+            [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
+            << "orders/" << child;
+}
+
+TEST(GateActionDeclarations, EveryActionNamesRightsOfTheCatalogue)
+{
+    for (const gate::ActionRow &row : gate::actionRows()) {
+        EXPECT_FALSE(row.anyOf.empty()) << row.method << " " << row.shape;
+        for (int right : row.anyOf)
+            EXPECT_TRUE(right > 0 || right == gate::administratorOnly) << row.method << " " << row.shape;
+    }
+}
+
+} // namespace
+} // namespace localserver::test
