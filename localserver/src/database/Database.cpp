@@ -42,6 +42,30 @@ void zoneDateFunction(sqlite3_context *context, int, sqlite3_value **values)
     sqlite3_result_text(context, day.c_str(), int(day.size()), SQLITE_TRANSIENT);
 }
 
+void databaseTextFunction(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    const auto &function = *static_cast<const Database::TextFunction *>(sqlite3_user_data(context));
+    std::vector<std::optional<std::string_view>> texts;
+    texts.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+            texts.emplace_back();
+            continue;
+        }
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(values[i]));
+        texts.emplace_back(std::string_view(text ? text : "", std::size_t(sqlite3_value_bytes(values[i]))));
+    }
+    try {
+        const std::optional<std::string> result = function(texts);
+        if (result)
+            sqlite3_result_text(context, result->data(), int(result->size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_result_null(context);
+    } catch (const std::exception &e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
 } // namespace
 
 Database::Database(sqlite3 *db)
@@ -185,6 +209,16 @@ int Database::changes() const
 {
     requireLock();
     return sqlite3_changes(m_db);
+}
+
+void Database::addTextFunction(const char *name, int arguments, TextFunction function)
+{
+    requireLock();
+    m_functions.push_back(std::move(function));
+    if (sqlite3_create_function_v2(m_db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &m_functions.back(),
+            &databaseTextFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(m_db));
 }
 
 namespace {

@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -74,6 +76,13 @@ public:
     std::int64_t lastInsertRowId() const;
     int changes() const;
 
+    // name(text, ...): a function that SQL statements may call, of
+    // `arguments` texts (NULL arrives as nullopt), answering a text or NULL.
+    // It runs under the statement's lock, and lives as long as the database.
+    using TextFunction
+        = std::function<std::optional<std::string>(const std::vector<std::optional<std::string_view>> &)>;
+    void addTextFunction(const char *name, int arguments, TextFunction function);
+
     // The whole database written to a new, owner-only file; false when the
     // file exists already.
     bool saveCopy(const std::filesystem::path &file);
@@ -110,6 +119,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     DatabaseMutex m_mutex;
+    std::list<TextFunction> m_functions; // what addTextFunction() registered
     // Statements prepared before and idle now, by their SQL text: the seeding
     // and the lists ask the same few hundred texts again and again, and
     // SQLite's parsing is most of their cost. When the cache is full, the

@@ -1,5 +1,6 @@
 #include "gate/Gate.h"
 
+#include "gate/ChangeStates.h"
 #include "gate/RightsTable.h"
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
@@ -25,10 +26,62 @@ bool gateLeavesEmpty(const nlohmann::json &value)
     return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
 }
 
+// The read right of what a dotted name of the kind shows ("driver.payToOwnerId"):
+// its field's own, or that of a relation's key on the way.
+int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::string_view dotted)
+{
+    const RecordKind *at = &kind;
+    for (;;) {
+        const std::size_t dot = dotted.find('.');
+        const std::string part(dotted.substr(0, dot));
+        if (dot == std::string_view::npos) {
+            const FieldSpec *field = at->field(part);
+            return field ? field->readRight : 0;
+        }
+        const RelationSpec *relation = at->relation(part);
+        if (!relation || relation->many)
+            return 0;
+        if (const FieldSpec *key = at->field(relation->key); key && key->readRight)
+            return key->readRight;
+        at = kinds.find(relation->kind);
+        if (!at)
+            return 0;
+        dotted.remove_prefix(dot + 1);
+    }
+}
+
+// Whether a computed field reads a field (its own record's, or another's) the caller may not read.
+bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
+    const ComputedSpec &computed)
+{
+    const std::string &e = computed.expression;
+    for (std::size_t open = e.find('{'); open != std::string::npos; open = e.find('{', open + 1)) {
+        const std::size_t close = e.find('}', open);
+        if (close == std::string::npos)
+            return false;
+        const std::string_view name(e.data() + open + 1, close - open - 1);
+        if (!name.empty() && name[0] != '?' && !caller.holds(gateDottedRight(kinds, kind, name)))
+            return true;
+    }
+    return false;
+}
+
+// Whether the caller misses the key of a to-one relation (and so the record it names).
+bool gateHidesRelation(const Caller &caller, const RecordKind &kind, const RelationSpec &relation)
+{
+    if (relation.many)
+        return false;
+    const FieldSpec *key = kind.field(relation.key);
+    return key && hides(caller, *key);
+}
+
 bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, int depth)
 {
     if (std::any_of(kind.fields.begin(), kind.fields.end(),
-            [&](const FieldSpec &field) { return hides(caller, field); }))
+            [&](const FieldSpec &field) { return hides(caller, field) || field.loggedState; }))
+        return true;
+    if (std::any_of(kind.computed.begin(), kind.computed.end(),
+            [&](const ComputedSpec &computed) { return gateHidesComputed(caller, kinds, kind, computed); }))
         return true;
     if (depth >= gateMaskDepth)
         return false;
@@ -38,6 +91,20 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
             return true;
     }
     return false;
+}
+
+// A change log's state in an answer, as its reader may read it of the
+// record kind the entry names ("tableName", or "TableName" as stored).
+void gateMaskState(const Caller &caller, const KindRegistry &kinds, nlohmann::json &answer, const std::string &name)
+{
+    const auto state = answer.find(name);
+    if (state == answer.end() || !state->is_string())
+        return;
+    const RecordKind *logged = nullptr;
+    for (const char *table : { "tableName", "TableName" })
+        if (const auto it = answer.find(table); it != answer.end() && it->is_string())
+            logged = loggedKind(kinds, it->get_ref<const std::string &>());
+    *state = readableState(caller, logged, state->get_ref<const std::string &>());
 }
 
 void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, nlohmann::json &answer,
@@ -51,6 +118,10 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
     if (!answer.is_object())
         return;
     for (const FieldSpec &field : kind.fields) {
+        if (field.loggedState) {
+            gateMaskState(caller, kinds, answer, field.name);
+            continue;
+        }
         if (!hides(caller, field))
             continue;
         answer.erase(field.name);
@@ -58,6 +129,12 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
             if (alias.field == field.name)
                 answer.erase(alias.name);
     }
+    for (const ComputedSpec &computed : kind.computed)
+        if (gateHidesComputed(caller, kinds, kind, computed))
+            answer.erase(computed.name);
+    for (const RelationSpec &relation : kind.relations)
+        if (gateHidesRelation(caller, kind, relation))
+            answer.erase(relation.name);
     // A list's page: {"items": [...]} ({"data": [...]} on some paths).
     for (const char *page : { "items", "data" }) {
         if (kind.field(page))

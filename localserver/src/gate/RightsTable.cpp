@@ -400,29 +400,45 @@ struct FieldRow
     std::initializer_list<int> write;
 };
 
-// The driver's pay and tax data is changed only by those who see and edit
-// it; the SSN and tax form are read only by those who see it. A staff
-// member's SSN is read with the staff view right, bank data with the view
-// right of its vendor, invoicing company or settlement.
+// The driver's pay and tax data (the SSN, the tax form, the pay method, its
+// values and whom the pay goes to, and the list's pay columns) is read only
+// by those who see it, and changed only by those who see and edit it; the
+// stop fee and the fuel discount are read by every user of the company. A
+// staff member's SSN is read with the staff view right, bank data with the
+// view right of its vendor, invoicing company or settlement.
+constexpr int fieldTableDriverPayView = rightsTable::DriverFinancialDataView;
+const std::initializer_list<int> fieldTableDriverPayWrite
+    = { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit };
 const FieldRow fieldTable[] = {
-    { "drivers", "ssn", rightsTable::DriverFinancialDataView, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "taxForm", rightsTable::DriverFinancialDataView, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payMethod", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payToOwnerId", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payValueOwner", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payValue", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payToId", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "payValue2", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "stopFeeRate", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "fuelDiscount", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "fuelDiscountType", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
-    { "drivers", "stopFeeTypes", 0, { rightsTable::DriverFinancialDataView, rightsTable::DriverFinancialDataEdit } },
+    { "drivers", "ssn", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "taxForm", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payMethod", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payToOwnerId", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payValueOwner", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payValue", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payToId", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payValue2", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payRate", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payToName", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "payToOwnerName", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "totalMiles", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "emptyMiles", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "loadedMiles", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "percent", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "flat", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "guaranteedMiles", fieldTableDriverPayView, fieldTableDriverPayWrite },
+    { "drivers", "stopFeeRate", 0, fieldTableDriverPayWrite },
+    { "drivers", "fuelDiscount", 0, fieldTableDriverPayWrite },
+    { "drivers", "fuelDiscountType", 0, fieldTableDriverPayWrite },
+    { "drivers", "stopFeeTypes", 0, fieldTableDriverPayWrite },
     { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
     { "users", "ssn", rightsTable::UserView, {} },
     { "vendors", "accountNumber", rightsTable::VendorView, {} },
     { "vendors", "routing", rightsTable::VendorView, {} },
+    { "vendors", "bankNumber", rightsTable::VendorView, {} },
     { "companies", "accountNumber", rightsTable::CompanyView, {} },
     { "companies", "routing", rightsTable::CompanyView, {} },
+    { "companies", "bankNumber", rightsTable::CompanyView, {} },
     { "settlements", "accountNumber", rightsTable::SettlementView, {} },
     { "settlements", "routingNumber", rightsTable::SettlementView, {} },
 };
@@ -441,6 +457,12 @@ std::span<const NamedRight> namedRights()
 
 void addFieldRights(std::vector<RecordKind> &kinds)
 {
+    // The change log's states show only what their reader may read of the
+    // records they describe.
+    for (RecordKind &kind : kinds)
+        if (kind.path == "changes-logs" && !kind.owned)
+            for (FieldSpec &field : kind.fields)
+                field.loggedState = field.name == "stateBefore" || field.name == "stateAfter";
     for (const FieldRow &row : fieldTable) {
         for (RecordKind &kind : kinds) {
             if (kind.path != row.kind || kind.owned)

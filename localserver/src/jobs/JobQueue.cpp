@@ -153,22 +153,25 @@ void JobQueue::run(const std::shared_ptr<Job> &job)
 }
 
 std::optional<JobQueue::Lookup> JobQueue::find(
-    const std::string &tenantId, const std::string &queueName, const std::string &jobId)
+    const std::string &tenantId, std::int64_t userId, const std::string &queueName, const std::string &jobId)
 {
     std::lock_guard lock(m_mutex);
     purge();
     const auto it = m_jobs.find(jobId);
-    if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->queueName != queueName)
+    if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->userId != userId
+        || it->second->queueName != queueName)
         return std::nullopt;
     return Lookup { it->second->state, it->second->result, it->second->error };
 }
 
-bool JobQueue::cancel(const std::string &tenantId, const std::string &queueName, const std::string &jobId)
+bool JobQueue::cancel(
+    const std::string &tenantId, std::int64_t userId, const std::string &queueName, const std::string &jobId)
 {
     {
         std::lock_guard lock(m_mutex);
         const auto it = m_jobs.find(jobId);
-        if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->queueName != queueName)
+        if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->userId != userId
+            || it->second->queueName != queueName)
             return false;
         it->second->cancelled = true;
         it->second->state = State::Cancelled;

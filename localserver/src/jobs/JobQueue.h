@@ -40,9 +40,10 @@ public:
 // The service's asynchronous jobs: started with 202 {"jobId", "queueName"},
 // run on worker threads, reported on the tenant's stream (1130 with
 // "progress", ending with 100, then 1131), their result held until it is
-// cancelled, or for `keepSeconds` after the end. Only the tenant that started
-// a job can read or cancel it. Cancelling stops the work at its next check
-// and frees the result.
+// cancelled, or for `keepSeconds` after the end. Only the user who started a
+// job, in the company it started it in, can read or cancel it: its result is
+// its owner's. Cancelling stops the work at its next check and frees the
+// result.
 class JobQueue
 {
 public:
@@ -69,9 +70,10 @@ public:
         std::shared_ptr<const JobResult> result; // when done
         std::string error;                       // when failed
     };
-    std::optional<Lookup> find(
-        const std::string &tenantId, const std::string &queueName, const std::string &jobId);
-    bool cancel(const std::string &tenantId, const std::string &queueName, const std::string &jobId);
+    std::optional<Lookup> find(const std::string &tenantId, std::int64_t userId, const std::string &queueName,
+        const std::string &jobId);
+    bool cancel(const std::string &tenantId, std::int64_t userId, const std::string &queueName,
+        const std::string &jobId);
 
     void hold(bool on); // test hook: running jobs wait at their next check
     void shutdown();

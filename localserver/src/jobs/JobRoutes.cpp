@@ -14,7 +14,7 @@ void JobRoutes::registerOn(Api &api)
 {
     api.get("jobs/([^/]+)/([^/]+)/result",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const auto job = m_jobs.find(session.tenantId, req.matches[1], req.matches[2]);
+            const auto job = m_jobs.find(session.tenantId, session.userId, req.matches[1], req.matches[2]);
             if (!job)
                 throw HttpError::notFound("No such job.");
             switch (job->state) {
@@ -40,7 +40,7 @@ void JobRoutes::registerOn(Api &api)
             const auto other = m_cancellers.find(req.matches[1]);
             const bool cancelled = other != m_cancellers.end()
                 ? other->second(session.tenantId, req.matches[2])
-                : m_jobs.cancel(session.tenantId, req.matches[1], req.matches[2]);
+                : m_jobs.cancel(session.tenantId, session.userId, req.matches[1], req.matches[2]);
             if (!cancelled)
                 throw HttpError::notFound("No such job.");
             res.status = 204;

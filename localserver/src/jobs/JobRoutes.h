@@ -10,7 +10,7 @@ class Api;
 class JobQueue;
 
 // "jobs/<queue>/<id>/result" (GET: the result of a finished job; 409 while it
-// runs, 404 for a job this company does not have) and "jobs/<queue>/<id>"
+// runs, 404 for a job this user did not start here) and "jobs/<queue>/<id>"
 // (DELETE: cancel the job and free its result; 204; a scheduled job is
 // withdrawn).
 class JobRoutes

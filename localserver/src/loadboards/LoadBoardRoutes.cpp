@@ -425,7 +425,7 @@ void LoadBoardRoutes::cancel(const Session &session, const nlohmann::json &body)
         if (it != m_bookings.end() && it->second->tenantId == session.tenantId)
             booking = it->second;
     }
-    const auto job = booking ? m_jobs.find(session.tenantId, bookQueue, jobId) : std::nullopt;
+    const auto job = booking ? m_jobs.find(session.tenantId, session.userId, bookQueue, jobId) : std::nullopt;
     if (!job)
         throw HttpError(409, "No booking runs under this job.");
     if (job->state != JobQueue::State::Queued && job->state != JobQueue::State::Running)

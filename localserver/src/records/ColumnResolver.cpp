@@ -1,5 +1,6 @@
 #include "records/ColumnResolver.h"
 
+#include "gate/ChangeStates.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
@@ -96,6 +97,12 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
 {
     const RecordKind *kind = &from;
     std::size_t start = 0;
+    int through = 0; // the read right of a relation's key on the way
+    const auto guardedBy = [&](ResolvedColumn column) {
+        if (column.readRight == 0)
+            column.readRight = through;
+        return column;
+    };
     for (int depth
          = int(std::count(relationPath.begin(), relationPath.end(), '.')) + (relationPath.empty() ? 0 : 1);
          ; ++depth) {
@@ -110,13 +117,22 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                     return ignoringCase ? equalIgnoringCase(name, part) : name == part;
                 };
                 if (same("id"))
-                    return { alias + ".id", FieldType::Integer };
-                for (const FieldSpec &f : kind->fields)
-                    if (!f.internal && same(f.name))
-                        return { column(alias, f.name), f.type, f.isCredential(), f.readRight };
+                    return guardedBy({ alias + ".id", FieldType::Integer });
+                for (const FieldSpec &f : kind->fields) {
+                    if (f.internal || !same(f.name))
+                        continue;
+                    const std::string sql = f.loggedState
+                        ? gate::stateSql(column(alias, "TableName"), column(alias, f.name), m_stateReader)
+                        : column(alias, f.name);
+                    return guardedBy({ sql, f.type, f.isCredential(), f.readRight });
+                }
                 for (const ComputedSpec &c : kind->computed)
-                    if (same(c.name))
-                        return { computedFrom(c, *kind, alias, relationPath, asked), c.type };
+                    if (same(c.name)) {
+                        int reads = 0; // what the fields of other records it shows need
+                        ResolvedColumn computed { computedFrom(c, *kind, alias, relationPath, asked, &reads), c.type };
+                        computed.readRight = reads;
+                        return guardedBy(std::move(computed));
+                    }
             }
             unknown(asked, m_base);
         }
@@ -126,6 +142,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
         const RecordKind *next = m_kinds.find(relation->kind);
         if (!next)
             unknown(asked, m_base);
+        if (const FieldSpec *key = kind->field(relation->key); key && through == 0)
+            through = key->readRight;
         relationPath += (relationPath.empty() ? "" : ".") + part;
         alias = aliasFor(relationPath, alias, *relation, *next);
         kind = next;
@@ -148,7 +166,7 @@ std::int64_t ColumnResolver::queryNumber(const std::string &item) const
 }
 
 std::string ColumnResolver::computedFrom(const ComputedSpec &computed, const RecordKind &kind,
-    const std::string &alias, const std::string &relationPath, const std::string &asked)
+    const std::string &alias, const std::string &relationPath, const std::string &asked, int *reads)
 {
     // Names in braces are the kind's own fields or, dotted, fields of the
     // records its to-one relations point at.
@@ -163,9 +181,18 @@ std::string ColumnResolver::computedFrom(const ComputedSpec &computed, const Rec
                 i = close;
                 continue;
             }
-            sql += name.find('.') == std::string::npos
-                ? column(alias, name)
-                : resolveFrom(kind, alias, relationPath, name, asked).sql;
+            if (name.find('.') == std::string::npos) {
+                sql += column(alias, name);
+                // A field it reads shows only to those who read that field.
+                if (const FieldSpec *read = kind.field(name); read && reads && *reads == 0)
+                    *reads = read->readRight;
+            } else {
+                // Another record's field shows only to those who read it.
+                const ResolvedColumn shown = resolveFrom(kind, alias, relationPath, name, asked);
+                sql += shown.sql;
+                if (reads && *reads == 0)
+                    *reads = shown.readRight;
+            }
             i = close;
         } else {
             sql += e[i];

@@ -17,7 +17,9 @@ struct ResolvedColumn
     std::string sql; // t0."name", t1."name", or a computed expression
     FieldType type = FieldType::Text;
     bool credential = false; // a stored password, key or token (never answered in a list)
-    int readRight = 0;       // the right that reads the field (FieldSpec::readRight)
+    // The right that reads the field (FieldSpec::readRight), or the field
+    // that leads to it from the base kind (a hidden "payToId" hides "payTo.name").
+    int readRight = 0;
 };
 
 // Turns the field names of a request ("name", "customer.name", "fullName")
@@ -45,6 +47,9 @@ public:
     // With a reader, a name of a field it may not read is refused (400).
     void setReader(const Caller *reader) { m_reader = reader; }
     const Caller *reader() const { return m_reader; }
+    // Whose rights the change log's states are read with (Caller::key());
+    // "*" reads them whole.
+    void setStateReader(std::string key) { m_stateReader = std::move(key); }
     std::string joins() const;
     // Only the joins that `sql` refers to (and those they need): a count needs no join of a shown field.
     std::string joinsFor(const std::string &sql) const;
@@ -59,8 +64,9 @@ public:
 private:
     ResolvedColumn resolveFrom(const RecordKind &from, std::string alias, std::string relationPath,
         const std::string &dottedName, const std::string &asked);
+    // `reads` takes the read right of a field of another record the expression shows.
     std::string computedFrom(const ComputedSpec &computed, const RecordKind &kind, const std::string &alias,
-        const std::string &relationPath, const std::string &asked);
+        const std::string &relationPath, const std::string &asked, int *reads = nullptr);
     std::int64_t queryNumber(const std::string &item) const;
     std::string aliasFor(const std::string &relationPath, const std::string &fromAlias,
         const RelationSpec &relation, const RecordKind &to);
@@ -71,6 +77,7 @@ private:
     mutable std::string m_baseAlias;
     const std::map<std::string, std::string> *m_items = nullptr;
     const Caller *m_reader = nullptr;
+    std::string m_stateReader = "*";
     std::map<std::string, std::string> m_aliases;             // relation path -> alias
     std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
 };

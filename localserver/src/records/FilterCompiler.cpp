@@ -1,5 +1,7 @@
 #include "records/FilterCompiler.h"
 
+#include "gate/Gate.h"
+
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/NamedFilters.h"
@@ -178,6 +180,10 @@ std::optional<SqlFragment> FilterCompiler::throughRelation(
     const RecordKind *other = relation && !relation->many ? m_columns.kinds().find(relation->kind) : nullptr;
     if (!other || m_columns.baseAlias().size() > 2)
         return std::nullopt;
+    // The record a hidden key names is hidden with it.
+    if (const FieldSpec *key = m_columns.base().field(relation->key);
+        key && m_columns.reader() && !m_columns.reader()->holds(key->readRight))
+        gate::refuseField(name);
     for (const auto &[op, value] : operators.items()) {
         static const std::vector<std::string> positive
             = { "$eq", "$gt", "$lt", "$gte", "$lte", "$starts", "$ends", "$cont", "$in", "$containsfrom",

@@ -1,6 +1,7 @@
 #include "records/ListEngine.h"
 
 #include "database/Database.h"
+#include "gate/ChangeStates.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
 #include "records/FilterCompiler.h"
@@ -195,6 +196,7 @@ ListEngine::ListEngine(Database &db, const KindRegistry &kinds)
     : m_db(db)
     , m_kinds(kinds)
 {
+    gate::registerStateFunction(db, kinds);
     for (const auto &kind : kinds.kinds()) {
         for (const ComputedSpec &computed : kind->computed) {
             const std::string &e = computed.expression;
@@ -234,6 +236,7 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
 
     ColumnResolver resolver(m_kinds, kind);
     resolver.setQueryItems(&request.items);
+    resolver.setStateReader(request.reader.key());
     std::string selectList;
     listoutput::OutputNode tree;
     std::vector<ListColumn> columns;

@@ -40,6 +40,9 @@ struct FieldSpec
     int readRight = 0;
     // The rights a user needs, all of them, to set or change the field's value.
     std::vector<int> writeRights {};
+    // A change log's state of a record of the kind its "TableName" names:
+    // read without the parts its reader may not read (gate/ChangeStates.h).
+    bool loggedState = false;
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };

@@ -2,6 +2,7 @@
 
 #include "auth/AccountStore.h"
 #include "database/Database.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -245,6 +246,8 @@ void DriverPayRoutes::driverList(
                 { "payMethod", text(*driver, "payMethod", "None") },
                 { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
     }
+    // The rows are drivers: what their reader may read of drivers.
+    gate::mask(Caller::current(), m_store.kinds(), *drivers.kind, list);
     sendJson(res, 200, list);
 }
 
