@@ -10,6 +10,8 @@
 #include "database/Database.h"
 #include "database/DatabaseError.h"
 #include "events/EventStream.h"
+#include "http/HttpError.h"
+#include "mail/OutgoingMail.h"
 #include "records/ListRequest.h"
 #include "records/RecordRoutes.h"
 
@@ -71,6 +73,31 @@ protected:
     {
         return std::make_unique<StreamReader>(port(), "/api/app/server-events", TestClient::bearer(c));
     }
+
+    // `count` more streams of one login, over as many sessions as the cap
+    // of a session asks; each is connected.
+    void openStreams(const char *email, int count, std::vector<std::unique_ptr<StreamReader>> &streams)
+    {
+        Credentials session;
+        for (int i = 0; i < count; ++i) {
+            if (i % EventStream::perSession == 0) {
+                session = client().signIn(email);
+                ASSERT_FALSE(session.accessToken.empty()) << email;
+            }
+            streams.push_back(openStream(session));
+            ASSERT_TRUE(streams.back()->waitForText(": connected"))
+                << email << " " << streams.back()->status() << streams.back()->text();
+        }
+    }
+
+    // A stream refused, with its status and sentence.
+    static void expectRefused(StreamReader &refused, int status, const std::string &sentence)
+    {
+        ASSERT_TRUE(refused.waitUntilEnded());
+        EXPECT_EQ(refused.status(), status) << refused.text();
+        EXPECT_EQ(nlohmann::json::parse(refused.text(), nullptr, false).value("message", ""), sentence)
+            << refused.text();
+    }
 };
 
 // A loopback socket to the service, for what a client library would not send.
@@ -102,12 +129,16 @@ public:
         ssize_t n = 0;
         while ((n = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0)
             text.append(buffer, std::size_t(n));
+        m_closed = n == 0;
         return text;
     }
+    // Whether the last answer() ended because the service closed.
+    bool closed() const { return m_closed; }
 
 private:
     int m_fd;
     bool m_connected = false;
+    bool m_closed = false;
 };
 
 std::string nested(std::size_t depth)
@@ -150,19 +181,15 @@ TEST_F(Limits, DeeplyNestedBodiesAreRefusedWhereverTheyArrive)
 
 TEST_F(Limits, EventStreamsHoldNoWorkerThatAnswersRequests)
 {
-    // 70 streams of one user, over as many sessions as the per-session cap
-    // asks, on a service of 16 workers.
-    std::vector<Credentials> sessions;
+    // 70 streams of five logins of both companies, over as many sessions as
+    // the caps ask, on a service of 16 workers.
     std::vector<std::unique_ptr<StreamReader>> streams;
-    while (streams.size() < 70) {
-        if (streams.size() % EventStream::perSession == 0) {
-            sessions.push_back(client().signIn("admin@northwind.example.com"));
-            ASSERT_FALSE(sessions.back().accessToken.empty());
-        }
-        streams.push_back(openStream(sessions.back()));
-    }
-    for (const auto &stream : streams)
-        ASSERT_TRUE(stream->waitForText(": connected")) << stream->status() << stream->text();
+    openStreams("admin@northwind.example.com", EventStream::perLogin, streams);
+    openStreams("coordinator@northwind.example.com", EventStream::perLogin, streams);
+    openStreams("safety@northwind.example.com", EventStream::perLogin, streams);
+    openStreams("shop@northwind.example.com", 6, streams);
+    openStreams("dispatch@bluecanyon.example.com", EventStream::perLogin, streams);
+    ASSERT_EQ(streams.size(), 70u);
     othersAreAnswered("with 70 streams open");
     streams.clear();
     othersAreAnswered("after the streams closed");
@@ -195,21 +222,47 @@ TEST_F(Limits, OneSessionsStreamsAreCapped)
     EXPECT_EQ(again->status(), 200);
 }
 
-TEST_F(Limits, TheServiceCapsItsStreams)
+// A service of 64 streams, which Northwind's share and one Blue Canyon login fill.
+class StreamCaps : public Limits
 {
-    std::vector<Credentials> sessions;
-    std::vector<std::unique_ptr<StreamReader>> streams;
-    for (int i = 0; i < 80; ++i) {
-        if (i % EventStream::perSession == 0)
-            sessions.push_back(client().signIn("safety@northwind.example.com"));
-        streams.push_back(openStream(sessions.back()));
+protected:
+    static constexpr int streamsOfTheService = 64;
+
+    ServerOptions options() const override
+    {
+        ServerOptions o = Limits::options();
+        o.maxEventStreams = streamsOfTheService;
+        return o;
     }
-    for (const auto &stream : streams)
-        ASSERT_TRUE(stream->waitForText(": connected"));
-    StreamReader refused(port(), "/api/app/server-events", TestClient::bearer(blue));
-    ASSERT_TRUE(refused.waitUntilEnded());
-    EXPECT_EQ(refused.status(), 503);
-    EXPECT_FALSE(nlohmann::json::parse(refused.text(), nullptr, false).value("message", "").empty());
+};
+
+TEST_F(StreamCaps, LoginsCompaniesAndTheServiceCapTheirStreams)
+{
+    // A login's sessions together: 429 past its cap, whichever session asks.
+    std::vector<std::unique_ptr<StreamReader>> streams;
+    openStreams("admin@northwind.example.com", EventStream::perLogin, streams);
+    const Credentials another = client().signIn("admin@northwind.example.com");
+    StreamReader login(port(), "/api/app/server-events", TestClient::bearer(another));
+    expectRefused(login, 429,
+        "This sign-in has " + std::to_string(EventStream::perLogin)
+            + " event streams open already; close one first.");
+
+    // Northwind with its share of the service's streams: its next stream is
+    // refused, while Blue Canyon's dispatcher still gets his own.
+    const int share = EventStream::perCompany(streamsOfTheService);
+    ASSERT_EQ(share, 3 * EventStream::perLogin);
+    openStreams("coordinator@northwind.example.com", EventStream::perLogin, streams);
+    openStreams("safety@northwind.example.com", EventStream::perLogin, streams);
+    const Credentials custom = client().signIn("custom@northwind.example.com");
+    StreamReader company(port(), "/api/app/server-events", TestClient::bearer(custom));
+    expectRefused(company, 503,
+        "Your company has as many event streams open as the service gives one company; try again later.");
+    openStreams("dispatch@bluecanyon.example.com", EventStream::perLogin, streams);
+
+    // The service's streams all taken: the next one is refused to anyone.
+    ASSERT_EQ(streams.size(), std::size_t(streamsOfTheService));
+    StreamReader full(port(), "/api/app/server-events", TestClient::bearer(blue));
+    expectRefused(full, 503, "The service has as many event streams open as it can hold; try again later.");
     othersAreAnswered("with the service's streams all taken");
 }
 
@@ -231,6 +284,32 @@ TEST_F(Limits, SlowHeadsHoldNoWorkerAndMeetADeadline)
     EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
     EXPECT_NE(answer.find("did not arrive in time"), std::string::npos) << answer;
     othersAreAnswered("after the deadline");
+}
+
+TEST_F(Limits, IdleConnectionsAreClosedWithoutAnAnswer)
+{
+    // A connection opened and left silent past the head's deadline: closed,
+    // with no 408 waiting in it for a request sent later.
+    RawSocket silent(port());
+    ASSERT_TRUE(silent.connected());
+    EXPECT_EQ(silent.answer(), "");
+    EXPECT_TRUE(silent.closed());
+
+    // One kept alive after its answer: that answer, then a quiet close.
+    RawSocket kept(port());
+    kept.send("GET /api/app/customers/list HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string answer = kept.answer();
+    EXPECT_TRUE(kept.closed());
+    EXPECT_EQ(answer.rfind("HTTP/1.1 ", 0), 0u) << answer;
+    EXPECT_EQ(answer.find("HTTP/1.1 ", 1), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("did not arrive in time"), std::string::npos) << answer;
+
+    // A head begun and never ended still meets its deadline: 408.
+    RawSocket late(port());
+    late.send("GET /api/app/customers/list HTTP/1.1\r\n");
+    const std::string timedOut = late.answer();
+    EXPECT_EQ(timedOut.rfind("HTTP/1.1 408", 0), 0u) << timedOut;
+    othersAreAnswered("after idle connections");
 }
 
 TEST_F(Limits, AHeadTooLargeIsRefused)
@@ -337,6 +416,49 @@ TEST_F(Limits, ELoginsWithControlCharactersAreRefused)
     const std::string mailed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(mailed, "To: grace@example.com; reset code 654321\n");
     std::filesystem::remove(file);
+}
+
+TEST_F(Limits, AddressesInRecordsHoldNoForgedMailLines)
+{
+    const std::string forged = "tom@example.com\r\nBcc: mallory@evil.example";
+    struct Row
+    {
+        const char *path;
+        const char *field;
+    };
+    for (const Row row : { Row { "drivers/4", "email" }, Row { "customers/1", "email" },
+             Row { "customers/1", "billingEmail" }, Row { "vendors/5", "email" } }) {
+        const nlohmann::json before = get(row.path).json;
+        ASSERT_TRUE(before.is_object() && before.contains("id")) << row.path;
+        const Reply refused = send("PUT", row.path, { { row.field, forged } });
+        EXPECT_EQ(refused.status, 400) << row.path << " " << row.field << " " << refused.body;
+        EXPECT_EQ(refused.message(),
+            std::string("The e-mail address in \"") + row.field
+                + "\" may not hold a line break or another control character.")
+            << row.path;
+        EXPECT_EQ(get(row.path).json.value(row.field, nlohmann::json()), before.value(row.field, nlohmann::json()))
+            << row.path << " " << row.field;
+    }
+    const Reply created = send("POST", "customers", { { "name", "Forged Mail Lines" }, { "email", forged } });
+    EXPECT_EQ(created.status, 400) << created.body;
+    const nlohmann::json search = { { "name", { { "$eq", "Forged Mail Lines" } } } };
+    EXPECT_EQ(get("customers/list", { { "search", search.dump() } }).json["total"], 0);
+    // A plain address is stored as it stands.
+    EXPECT_EQ(send("PUT", "drivers/4", { { "email", "tom@example.com" } }).status, 200);
+    EXPECT_EQ(get("drivers/4").json["email"], "tom@example.com");
+
+    // The exit every message leaves by refuses a forged head, whoever stored it.
+    const nlohmann::json plain = { { "to", { "tom@example.com" } }, { "cc", nlohmann::json::array() },
+        { "bcc", nlohmann::json::array() }, { "subject", "Settlement 9" } };
+    EXPECT_NO_THROW(outgoingmail::requireSafeHead(plain));
+    for (const char *list : { "to", "cc", "bcc" }) {
+        nlohmann::json message = plain;
+        message[list] = { forged };
+        EXPECT_THROW(outgoingmail::requireSafeHead(message), HttpError) << list;
+    }
+    nlohmann::json subject = plain;
+    subject["subject"] = "Settlement 9\r\nBcc: mallory@evil.example";
+    EXPECT_THROW(outgoingmail::requireSafeHead(subject), HttpError);
 }
 
 TEST_F(Limits, TheEldPortalLoginNeedsTheEldRightAndNamesThisService)

@@ -34,6 +34,8 @@ std::string CommandLine::usage()
            "  --token-lifetime S     access-token lifetime in seconds (default 3600)\n"
            "  --keep-alive-ms MS     event-stream keep-alive interval (default 25000)\n"
            "  --threads N            worker threads that answer requests (default 64)\n"
+           "  --head-deadline-ms MS  time from a request head's first byte to its end,\n"
+           "                         and that a new connection may stay silent (default 10000)\n"
            "  --max-body BYTES       largest request body accepted (default 33554432)\n"
            "  --hash-cost standard|minimum\n"
            "                         Argon2id cost of stored passwords (default: minimum\n"
@@ -116,6 +118,11 @@ std::variant<ServerOptions, CommandLine::Message> CommandLine::parse(const std::
             if (!threads)
                 return fail("--threads needs a number from 2 to 1024");
             options.threads = int(*threads);
+        } else if (arg == "--head-deadline-ms") {
+            const auto ms = numeric(10, 3600LL * 1000);
+            if (!ms)
+                return fail("--head-deadline-ms needs a number of milliseconds, 10 or more");
+            options.headDeadline = std::chrono::milliseconds(*ms);
         } else if (arg == "--max-body") {
             const auto bytes = numeric(1024, 1LL << 34);
             if (!bytes)

@@ -2,6 +2,7 @@
 
 #include "auth/AccountStore.h"
 #include "auth/CodeMailer.h"
+#include "mail/OutgoingMail.h"
 #include "auth/LoginReply.h"
 #include "auth/PasswordHasher.h"
 #include "auth/ResetRoutes.h"
@@ -699,9 +700,14 @@ Server::Server(const ServerOptions &options)
     m->nacha.registerPagesOn(http);
     m->qbo.registerOn(http);
     Sinks &sinks = m->sinks;
-    m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
-    m->driverPay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
-    m->payeePay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    // Every message leaves through one exit, which refuses a forged head.
+    const auto mailOut = [&sinks](const nlohmann::json &message) {
+        outgoingmail::requireSafeHead(message);
+        sinks.keepEmail(message);
+    };
+    m->email.setKeeper(mailOut);
+    m->driverPay.setMailer(mailOut);
+    m->payeePay.setMailer(mailOut);
     m->email.registerOn(m->api);
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
@@ -710,6 +716,7 @@ Server::Server(const ServerOptions &options)
     m->sinks.registerOn(http, m->api);
     if (hooks) {
         hooks->setJobs(&m->jobs);
+        hooks->setIdleConnections([&http] { return http.idleConnections(); });
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         m->eldPortal.registerHooksOn(http);

@@ -41,21 +41,29 @@ constexpr std::chrono::milliseconds eventStreamReaderCheck { 1000 };
 class EventStream::Slot
 {
 public:
-    Slot(EventStream &owner, std::string sessionId)
+    Slot(EventStream &owner, const Session &session)
         : m_owner(owner)
-        , m_sessionId(std::move(sessionId))
+        , m_session(session)
     { }
     ~Slot()
     {
         std::lock_guard lock(m_owner.m_slotsMutex);
         --m_owner.m_open;
-        if (--m_owner.m_perSession[m_sessionId] <= 0)
-            m_owner.m_perSession.erase(m_sessionId);
+        release(m_owner.m_perSession, m_session.id);
+        release(m_owner.m_perLogin, m_session.userId);
+        release(m_owner.m_perCompany, m_session.tenantId);
     }
 
 private:
+    template<typename Key>
+    static void release(std::map<Key, int> &counts, const Key &key)
+    {
+        if (--counts[key] <= 0)
+            counts.erase(key);
+    }
+
     EventStream &m_owner;
-    std::string m_sessionId;
+    Session m_session;
 };
 
 std::shared_ptr<EventStream::Slot> EventStream::takeSlot(const Session &session)
@@ -63,13 +71,24 @@ std::shared_ptr<EventStream::Slot> EventStream::takeSlot(const Session &session)
     std::lock_guard lock(m_slotsMutex);
     if (m_open >= m_maxStreams)
         throw HttpError(503, "The service has as many event streams open as it can hold; try again later.");
-    int &mine = m_perSession[session.id];
-    if (mine >= perSession)
+    const auto count = [](const auto &counts, const auto &key) {
+        const auto it = counts.find(key);
+        return it == counts.end() ? 0 : it->second;
+    };
+    if (count(m_perCompany, session.tenantId) >= perCompany(m_maxStreams))
+        throw HttpError(503,
+            "Your company has as many event streams open as the service gives one company; try again later.");
+    if (count(m_perSession, session.id) >= perSession)
         throw HttpError(429,
             "This session has " + std::to_string(perSession) + " event streams open already; close one first.");
-    ++mine;
+    if (count(m_perLogin, session.userId) >= perLogin)
+        throw HttpError(429,
+            "This sign-in has " + std::to_string(perLogin) + " event streams open already; close one first.");
+    ++m_perSession[session.id];
+    ++m_perLogin[session.userId];
+    ++m_perCompany[session.tenantId];
     ++m_open;
-    return std::make_shared<Slot>(*this, session.id);
+    return std::make_shared<Slot>(*this, session);
 }
 
 void EventStream::serve(const Session &session, const httplib::Request &req, httplib::Response &res)

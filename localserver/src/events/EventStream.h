@@ -5,6 +5,7 @@
 #include "tokens/TokenPair.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,13 +27,18 @@ class TokenService;
 // {"action": code, "data": {...}}; a ":" comment goes out whenever nothing
 // happened for the keep-alive interval. With "Last-Event-ID" the stream first
 // replays what came after that id. It ends when its session ends or its
-// reader goes. A session holds at most `perSession` streams (429 beyond),
-// the service at most `maxStreams` (503 beyond); a stream holds no worker
-// that answers requests.
+// reader goes. A session holds at most `perSession` streams and a login (all
+// its sessions) `perLogin` (429 beyond); a company at most three quarters of
+// the service's `maxStreams`, so that one company never takes them all from
+// the others, and the service `maxStreams` (503 beyond); a stream holds no worker that answers
+// requests.
 class EventStream
 {
 public:
     static constexpr int perSession = 8;
+    static constexpr int perLogin = 16;
+    // The most streams one company holds of a service of maxStreams.
+    static int perCompany(int maxStreams) { return std::max(perLogin, maxStreams * 3 / 4); }
 
     EventStream(EventBus &bus, const TokenService &tokens, std::chrono::milliseconds keepAlive, int maxStreams)
         : m_bus(bus)
@@ -62,6 +68,8 @@ private:
     int m_maxStreams;
     std::mutex m_slotsMutex;
     std::map<std::string, int> m_perSession;
+    std::map<std::int64_t, int> m_perLogin;
+    std::map<std::string, int> m_perCompany;
     int m_open = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "util/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -215,7 +216,7 @@ private:
     {
         Connection connection;
         HeadClock::time_point deadline;
-        bool idle = false; // kept alive, no byte of the next request yet
+        bool idle = false; // no byte of its next (or first) request yet
     };
 
     void wake()
@@ -237,8 +238,14 @@ private:
                 m_workers.push(std::move(connection));
                 continue;
             }
-            const bool idle = connection.received.empty() && connection.served > 0;
-            const auto deadline = now + (idle ? m_limits.idleTimeout : m_limits.headDeadline);
+            // The head's deadline runs from its first byte. Before it, the
+            // connection is idle: a client may open one and send on it later
+            // (or never), and an idle connection is closed without a word
+            // once its time is up, so that no answer lies in wait for a
+            // request that was never read.
+            const bool idle = connection.received.empty();
+            const auto idleFor = connection.served > 0 ? m_limits.idleTimeout : m_limits.headDeadline;
+            const auto deadline = now + (idle ? idleFor : m_limits.headDeadline);
             waiting.push_back({ std::move(connection), deadline, idle });
         }
     }
@@ -312,6 +319,10 @@ private:
                 const short revents = n > 0 ? polled[i + 1].revents : 0;
                 if (revents && !receive(one, now))
                     continue;
+                // A request that arrived since the poll starts its head's
+                // deadline instead of being cut off unread.
+                if (now >= one.deadline && one.idle && !revents && !receive(one, now))
+                    continue;
                 if (now >= one.deadline) {
                     if (one.idle)
                         httpServerClose(one.connection.socket);
@@ -323,13 +334,20 @@ private:
                 still.push_back(std::move(one));
             }
             waiting.swap(still);
+            m_idle = std::size_t(std::count_if(
+                waiting.begin(), waiting.end(), [](const Waiting &one) { return one.idle; }));
         }
         for (const Waiting &one : waiting)
             httpServerClose(one.connection.socket);
     }
 
+public:
+    std::size_t idle() const { return m_idle; }
+
+private:
     Limits m_limits;
     Workers &m_workers;
+    std::atomic<std::size_t> m_idle { 0 };
     int m_wakePipe[2] = { -1, -1 };
     std::mutex m_mutex;
     std::deque<Connection> m_inbox;
@@ -358,6 +376,11 @@ void HttpServer::finish()
     m_workers->stop();
     m_heads.reset();
     m_workers.reset();
+}
+
+std::size_t HttpServer::idleConnections() const
+{
+    return m_heads ? m_heads->idle() : 0;
 }
 
 void HttpServer::leaveWorkerPool()

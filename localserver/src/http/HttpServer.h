@@ -23,8 +23,12 @@ public:
     struct Limits
     {
         std::size_t workers = 64;
-        std::chrono::milliseconds headDeadline { 10000 }; // from a head's first byte to its end
-        // A kept-alive connection waiting for its next request.
+        // From a head's first byte to its end; past it the head is answered
+        // 408. A new connection that has sent nothing is idle as long and is
+        // then closed without an answer.
+        std::chrono::milliseconds headDeadline { 10000 };
+        // A kept-alive connection waiting for its next request, closed
+        // without an answer when nothing comes.
         std::chrono::milliseconds idleTimeout { 1000 };
         std::chrono::milliseconds readTimeout { 10000 }; // each receive of a body
         std::chrono::milliseconds writeTimeout { 10000 };
@@ -41,6 +45,9 @@ public:
     // On a worker about to serve one answer for a long time: the pool starts
     // another worker in its place. Elsewhere it does nothing.
     static void leaveWorkerPool();
+
+    // The connections open with no byte of a request yet (for the tests).
+    std::size_t idleConnections() const;
 
     struct Connection
     {

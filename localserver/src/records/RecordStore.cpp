@@ -1,6 +1,8 @@
 #include "records/RecordStore.h"
 
+#include "auth/EmailAddress.h"
 #include "database/Database.h"
+#include "mail/OutgoingMail.h"
 #include "records/CompanyIds.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
@@ -158,6 +160,11 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required && value.is_null())
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
+        // What an address field holds may reach a mail's head.
+        if (value.is_string() && outgoingmail::isAddressField(key)
+            && emailaddress::hasControlCharacter(value.get_ref<const std::string &>()))
+            throw HttpError::badRequest("The e-mail address in \"" + key
+                + "\" may not hold a line break or another control character.");
         out.emplace_back(key, context.codec.toStored(key, field->type, value));
     }
     if (creating) {

@@ -5,6 +5,9 @@
 #include "testhooks/Outbox.h"
 #include "testhooks/RequestLog.h"
 
+#include <cstddef>
+#include <functional>
+
 namespace httplib {
 class Server;
 struct Request;
@@ -26,6 +29,7 @@ class JobQueue;
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
 //   POST   /test/jobs      {"hold": true|false}: running jobs wait at their next step while held
+//   GET    /test/connections  {"idle": n}: connections open with no byte of a request yet
 // and POST/PUT "/api/app/test-echo", which answers with the body it received
 // (EchoRoutes).
 class TestHooks
@@ -47,6 +51,8 @@ public:
 
     Outbox &outbox() { return m_outbox; }
     void setJobs(JobQueue *jobs) { m_jobs = jobs; }
+    // How many connections are open with no byte of a request yet.
+    void setIdleConnections(std::function<std::size_t()> count) { m_idleConnections = std::move(count); }
 
 private:
     void armFault(const httplib::Request &req, httplib::Response &res);
@@ -64,6 +70,7 @@ private:
     RequestLog m_requests;
     Outbox m_outbox;
     JobQueue *m_jobs = nullptr;
+    std::function<std::size_t()> m_idleConnections;
 };
 
 } // namespace localserver
