@@ -411,7 +411,7 @@ struct Server::Parts
     LocationRoutes locationRoutes;
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
-    ReportRoutes reports { *db, companies, accounts, jobs, clock };
+    ReportRoutes reports { *db, store, companies, accounts, jobs, clock };
     ReportShortLists reportShortLists { *db };
     SmartRoutes smartReports { *db, companies, accounts, clock };
     Sinks sinks;

@@ -1,5 +1,6 @@
 #include "orders/OrderMiles.h"
 
+#include "maps/MovementStateMiles.h"
 #include "maps/RoadMiles.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
@@ -126,9 +127,11 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
             stops.push_back(*p);
     const RoadMiles road(mapSettings(store, orders.tenantId, context));
     // The run from where the truck starts to the first stop.
+    const std::int64_t orderTruck = orderMilesKeyOf(*order, "truckId");
     const auto startLeg = [&] {
         Leg leg;
         leg.empty = true;
+        leg.truckId = orderTruck;
         if (const auto start = point(orderMilesKeyOf(*order, "startPointLocationId")); start && !stops.empty()) {
             leg.points = { *start, stops.front() };
             leg.miles = road.total(leg.points);
@@ -143,6 +146,10 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
         for (const auto &movement : movements) {
             Leg leg;
             leg.empty = orderMilesTextOf(movement, "status") == "Empty";
+            leg.truckId = orderMilesKeyOf(movement, "truckId");
+            leg.dateFrom = orderMilesTextOf(movement, "dateFrom");
+            leg.dateTo = orderMilesTextOf(movement, "dateTo");
+            leg.movement = movement;
             emptyMove = emptyMove || leg.empty;
             leg.points = orderMilesWaypoints(movement);
             if (leg.points.size() < 2) {
@@ -151,8 +158,13 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
                     if (const auto p = point(orderMilesKeyOf(movement, end)))
                         leg.points.push_back(*p);
             }
+            // Its own miles, else those its route stored by state, else the road's.
+            double stored = 0;
+            for (const auto &[state, miles] : storedStateMiles(movement))
+                stored += miles;
             leg.miles = orderMilesHasNumber(movement, "distance") ? orderMilesNumberOf(movement, "distance")
                 : orderMilesHasNumber(movement, "miles")          ? orderMilesNumberOf(movement, "miles")
+                : stored > 0                                      ? stored
                                                                   : road.total(leg.points);
             legs.push_back(std::move(leg));
         }
@@ -161,8 +173,13 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
         const bool carried = std::all_of(movements.begin(), movements.end(),
             [](const nlohmann::json &m) { return orderMilesKeyOf(m, "truckId") == 0; });
         if (!emptyMove && !carried)
-            if (Leg leg = startLeg(); leg.miles > 0)
+            if (Leg leg = startLeg(); leg.miles > 0) {
+                // Run by the truck of the first move with one, as it set out for it.
+                const auto first = std::find_if(legs.begin(), legs.end(), [](const Leg &l) { return l.truckId != 0; });
+                leg.truckId = first->truckId;
+                leg.dateFrom = leg.dateTo = first->dateFrom;
                 legs.insert(legs.begin(), std::move(leg));
+            }
         return legs;
     }
 
@@ -202,44 +219,23 @@ OrderMiles::Miles OrderMiles::of(
     return miles;
 }
 
-std::map<std::string, double> OrderMiles::perState(
+std::vector<OrderMiles::StateLeg> OrderMiles::stateLegs(
     RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
 {
-    static const RoutePlanner planner(StateShapes::builtIn());
-    RoutePlanner::Options options;
-    options.pointSpacingMiles = 1e9; // only the miles
-    std::map<std::string, double> states;
-    Miles miles;
+    std::vector<StateLeg> out;
     for (const Leg &leg : legs(store, orders, orderId, context)) {
         if (leg.miles <= 0)
             continue;
-        (leg.empty ? miles.empty : miles.loaded) += leg.miles;
-        // The leg's own miles, shared out as its line runs through the states.
-        std::map<std::string, double> crossed;
-        double sampled = 0;
-        for (const RoutePlanner::Leg &piece : planner.plan(leg.points, options, true))
-            for (const auto &[state, share] : piece.milesPerState) {
-                crossed[state] += share;
-                sampled += share;
-            }
-        if (sampled > 0)
-            for (const auto &[state, share] : crossed)
-                states[state] += leg.miles * share / sampled;
+        StateLeg s;
+        s.truckId = leg.truckId;
+        s.empty = leg.empty;
+        s.movement = !leg.movement.is_null();
+        s.dateFrom = leg.dateFrom;
+        s.dateTo = leg.dateTo;
+        s.states = movementStateMiles(leg.movement, leg.miles, leg.points);
+        out.push_back(std::move(s));
     }
-    const double total = RoadMiles::thousandths(miles.loaded) + RoadMiles::thousandths(miles.empty);
-    // To the thousandth, as the order's miles: what rounding leaves over
-    // goes to the state with the most miles, so the rows add up to them.
-    double sum = 0;
-    for (auto &[state, stateMiles] : states) {
-        stateMiles = RoadMiles::thousandths(stateMiles);
-        sum += stateMiles;
-    }
-    if (!states.empty()) {
-        auto most = std::max_element(
-            states.begin(), states.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
-        most->second = RoadMiles::thousandths(most->second + total - sum);
-    }
-    return states;
+    return out;
 }
 
 } // namespace localserver

@@ -28,12 +28,30 @@ public:
         double empty = 0;
     };
 
-    // One stretch of the order's trip: the points it runs through and its miles.
+    // One stretch of the order's trip: the points it runs through, its
+    // miles, the truck that runs it and the days it counts by; `movement`
+    // is the movement record it is, null for a run no movement holds (the
+    // run from the start point, the planned route).
     struct Leg
     {
         std::vector<geo::LatLon> points;
         double miles = 0;
         bool empty = false;
+        std::int64_t truckId = 0;
+        std::string dateFrom;
+        std::string dateTo;
+        nlohmann::json movement;
+    };
+
+    // A leg's miles in each state it crosses (two-letter codes).
+    struct StateLeg
+    {
+        std::int64_t truckId = 0;
+        bool empty = false;
+        bool movement = false;
+        std::string dateFrom;
+        std::string dateTo;
+        std::map<std::string, double> states;
     };
 
     static std::vector<Leg> legs(
@@ -41,9 +59,10 @@ public:
     static Miles of(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // Computes them and keeps them on the order ("loadedMiles", "emptyMiles").
     static void update(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
-    // The miles of the trip in each state it crosses (two-letter codes): they
-    // add up to the order's loaded and empty miles.
-    static std::map<std::string, double> perState(
+    // The miles of each leg in each state it crosses: the order's IFTA tab
+    // and the IFTA and mileage reports read them, so one leg has one figure
+    // everywhere. Together they add up to the order's loaded and empty miles.
+    static std::vector<StateLeg> stateLegs(
         RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // The road miles through the locations, as the company's map gives them
     // (locations without coordinates are left out).

@@ -599,18 +599,24 @@ void OrderRoutes::registerOn(Api &api)
 nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t id)
 {
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
-    const nlohmann::json o = order(orders, id);
+    order(orders, id); // 404 for no such order
     const auto company = m_companies.of(tenantId);
-    std::string unit;
-    if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 },
-            orderIdOf(o.value("truckId", nlohmann::json())), company.list()))
-        unit = orderTextOf(*truck, "unitNumber");
-    // The order's trip, empty runs included, in every state it crosses.
-    const std::map<std::string, double> byState = OrderMiles::perState(m_store, orders, id, company.list());
+    // The order's trip, empty runs included, in every state it crosses, on
+    // the truck that ran each leg (a carrier's leg names none).
+    std::map<std::pair<std::int64_t, std::string>, double> byTruckAndState;
+    for (const OrderMiles::StateLeg &leg : OrderMiles::stateLegs(m_store, orders, id, company.list()))
+        for (const auto &[state, miles] : leg.states)
+            byTruckAndState[{ leg.truckId, state }] += miles;
+    std::map<std::int64_t, std::string> units;
+    for (const auto &[key, miles] : byTruckAndState)
+        if (key.first > 0 && !units.count(key.first)) {
+            const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 }, key.first, company.list());
+            units[key.first] = truck ? orderTextOf(*truck, "unitNumber") : std::string();
+        }
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &[state, miles] : byState)
-        rows.push_back(
-            { { "unitNumber", unit }, { "state", state }, { "distance", std::round(miles * 1000) / 1000 } });
+    for (const auto &[key, miles] : byTruckAndState)
+        rows.push_back({ { "unitNumber", key.first > 0 ? units[key.first] : std::string() }, { "state", key.second },
+            { "distance", std::round(miles * 1000) / 1000 } });
     return rows;
 }
 

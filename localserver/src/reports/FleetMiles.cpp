@@ -1,9 +1,12 @@
 #include "reports/FleetMiles.h"
 
+#include "maps/MovementStateMiles.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <unordered_map>
+#include <set>
 
 namespace localserver::reports {
 
@@ -58,8 +61,8 @@ std::string idFilter(const char *column, std::size_t count, int first)
 
 } // namespace
 
-std::vector<TruckFigures> fleetFigures(
-    Database &db, const std::string &tenantId, const std::vector<std::int64_t> &ids, const FleetPeriod &period)
+std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId,
+    const std::vector<std::int64_t> &ids, const FleetPeriod &period, const OrderLegsOf &legsOf)
 {
     constexpr int firstId = 4;
     std::vector<TruckFigures> trucks;
@@ -112,73 +115,104 @@ std::vector<TruckFigures> fleetFigures(
     // A movement counts by the day it started or ended, as in the trucks and
     // drivers reports, so the three give the same miles for one period.
     const char *dateColumn = period.byPickupDate ? "m.\"dateFrom\"" : "m.\"dateTo\"";
-    std::string sql = std::string("SELECT m.\"truckId\", m.status, upper(json_extract(j.value, '$.state')), "
-                                  "json_extract(j.value, '$.distance'), m.id, COALESCE(m.distance, m.miles, 0) "
-                                  "FROM rec_movements m "
-                                  "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id, "
-                                  // The store keeps Json fields as valid JSON text.
-                                  "json_each(COALESCE(m.\"milesPerState\", '[]')) j "
-                                  "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'");
+    std::string inPeriod;
     if (period.from)
-        sql += std::string(" AND substr(") + dateColumn + ", 1, 10) >= ?2";
+        inPeriod += std::string(" AND substr(") + dateColumn + ", 1, 10) >= ?2";
     if (period.to)
-        sql += std::string(" AND substr(") + dateColumn + ", 1, 10) <= ?3";
-    sql += idFilter("m.\"truckId\"", ids.size(), firstId);
-    Statement miles = db.prepare(sql);
-    miles.bind(1, tenantId);
-    if (period.from)
-        miles.bind(2, *period.from);
-    if (period.to)
-        miles.bind(3, *period.to);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        miles.bind(firstId + int(i), ids[i]);
-    // A movement's miles by state are shares of its own miles: the route's
-    // samples over water or outside every state outline, and the rounding of
-    // each state, would otherwise leave the states short of the miles the
-    // movement drove (which the trucks and drivers reports count). So each
-    // movement's miles are shared out over its states in proportion to the
-    // stored figures, to the thousandth, what rounding leaves over going to
-    // its state with the most miles.
+        inPeriod += std::string(" AND substr(") + dateColumn + ", 1, 10) <= ?3";
+    const auto bindAll = [&](Statement &statement) {
+        statement.bind(1, tenantId);
+        if (period.from)
+            statement.bind(2, *period.from);
+        if (period.to)
+            statement.bind(3, *period.to);
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            statement.bind(firstId + int(i), ids[i]);
+    };
+    // One stored state of a movement's "milesPerState": a {"state",
+    // "distance"} row of a list, or a "<state>": miles member of an object.
+    const std::string stateOf = "(CASE WHEN json_type(m.\"milesPerState\") = 'object' THEN j.key "
+                                "WHEN j.type = 'object' AND json_type(j.value, '$.state') = 'text' "
+                                "THEN json_extract(j.value, '$.state') END)";
+    const std::string milesOf = "(CASE WHEN json_type(m.\"milesPerState\") = 'object' "
+                                "THEN (CASE WHEN j.type IN ('integer', 'real') THEN j.value END) "
+                                "WHEN j.type = 'object' AND json_type(j.value, '$.distance') IN ('integer', 'real') "
+                                "THEN json_extract(j.value, '$.distance') END)";
+    const std::string movementsOf = " FROM rec_movements m "
+                                    "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+                                    "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
+
+    Statement miles = db.prepare("SELECT m.\"truckId\", m.status, upper(" + stateOf + "), " + milesOf
+        + ", m.id, COALESCE(m.distance, m.miles), m.\"ownerId\"" + movementsOf.substr(0, movementsOf.find(" WHERE "))
+        + ", json_each(COALESCE(m.\"milesPerState\", '[]')) j" + movementsOf.substr(movementsOf.find(" WHERE "))
+        + inPeriod + idFilter("m.\"truckId\"", ids.size(), firstId) + " AND " + stateOf + " IS NOT NULL AND "
+        + milesOf + " > 0");
+    bindAll(miles);
+    // Each movement's miles are shared out over the states its route stored
+    // (see movementStateMiles): a movement without miles of its own drove
+    // those of its states.
     struct Movement
     {
+        std::int64_t order = 0;
         std::size_t truck = 0;
         bool empty = false;
+        bool ownMiles = false;
         double miles = 0;
-        std::vector<std::pair<std::string, double>> states;
+        std::map<std::string, double> states;
     };
     std::vector<Movement> movements;
     std::unordered_map<std::int64_t, std::size_t> movementAt;
     while (miles.step()) {
         const auto it = byId.find(miles.integer(0));
-        if (it == byId.end() || miles.isNull(2))
+        if (it == byId.end())
             continue;
         const auto [at, added] = movementAt.try_emplace(miles.integer(4), movements.size());
         if (added)
-            movements.push_back({ it->second, miles.text(1) == "Empty", miles.real(5), {} });
-        movements[at->second].states.emplace_back(miles.text(2), miles.isNull(3) ? 0.0 : miles.real(3));
+            movements.push_back({ miles.integer(6), it->second, miles.text(1) == "Empty", !miles.isNull(5),
+                miles.isNull(5) ? 0.0 : miles.real(5), {} });
+        movements[at->second].states[miles.text(2)] += miles.real(3);
     }
+
+    // The orders whose legs are read whole, as their IFTA tab reads them: a
+    // movement of the period that stored no states, or a run from the start
+    // point that no empty move holds.
+    std::set<std::int64_t> readWhole;
+    if (legsOf) {
+        Statement all = db.prepare("SELECT m.id, m.\"ownerId\", o.\"startPointLocationId\" IS NOT NULL AND NOT EXISTS "
+                                   "(SELECT 1 FROM rec_movements e WHERE e.tenant_id = m.tenant_id "
+                                   "AND e.\"ownerKind\" = 'orders' AND e.\"ownerId\" = m.\"ownerId\" "
+                                   "AND e.status = 'Empty')"
+            + movementsOf + inPeriod + idFilter("m.\"truckId\"", ids.size(), firstId));
+        bindAll(all);
+        while (all.step())
+            if (!movementAt.count(all.integer(0)) || all.integer(2) != 0)
+                readWhole.insert(all.integer(1));
+    }
+    const auto add = [&](std::size_t truck, bool empty, const std::map<std::string, double> &states) {
+        for (const auto &[state, part] : states) {
+            StateFigures &f = trucks[truck].states[state];
+            (empty ? f.empty : f.loaded) += part;
+        }
+    };
     for (const Movement &m : movements) {
-        double stored = 0;
-        for (const auto &[state, share] : m.states)
-            stored += std::max(0.0, share);
-        const bool shared = stored > 0 && m.miles > 0;
-        double given = 0;
-        std::size_t most = 0;
-        std::vector<double> parts;
-        for (std::size_t i = 0; i < m.states.size(); ++i) {
-            const double share = std::max(0.0, m.states[i].second);
-            parts.push_back(shared ? round(m.miles * share / stored, 3) : share);
-            given += parts.back();
-            if (parts.back() > parts[most])
-                most = i;
-        }
-        if (shared && !parts.empty())
-            parts[most] = round(parts[most] + m.miles - given, 3);
-        for (std::size_t i = 0; i < m.states.size(); ++i) {
-            StateFigures &f = trucks[m.truck].states[m.states[i].first];
-            (m.empty ? f.empty : f.loaded) += parts[i];
-        }
+        if (readWhole.count(m.order))
+            continue;
+        double total = m.miles;
+        if (!m.ownMiles)
+            for (const auto &[state, share] : m.states)
+                total += share;
+        add(m.truck, m.empty, shareStateMiles(total, m.states));
     }
+    const auto counts = [&](const std::string &date) {
+        const std::string day = date.substr(0, 10);
+        return !date.empty() && (!period.from || day >= *period.from) && (!period.to || day <= *period.to);
+    };
+    for (const std::int64_t order : readWhole)
+        for (const OrderLegStates &leg : legsOf(order)) {
+            const auto it = byId.find(leg.truckId);
+            if (it != byId.end() && counts(period.byPickupDate ? leg.dateFrom : leg.dateTo))
+                add(it->second, leg.empty, leg.states);
+        }
 
     std::string fuelSql = "SELECT unit, upper(state), SUM(quantity) FROM rec_fuel_card_transactions "
                           "WHERE tenant_id = ?1 AND type = 'Fuel' AND COALESCE(state, '') <> ''";

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,12 +41,32 @@ struct FleetPeriod
     bool byPickupDate = false;
 };
 
+// One leg of an order's trip with its miles by state, as the order's IFTA
+// tab reads it.
+struct OrderLegStates
+{
+    std::int64_t truckId = 0;
+    bool empty = false;
+    bool movement = false; // false for the run from the start point that no movement holds
+    std::string dateFrom;
+    std::string dateTo;
+    std::map<std::string, double> states;
+};
+
+// Every leg of one order (of the report's tenant) as its IFTA tab reads it.
+using OrderLegsOf = std::function<std::vector<OrderLegStates>(std::int64_t orderId)>;
+
 // The trucks of the tenant named by `ids` (all when empty), in the order of
 // `ids` (else by unit number), with the miles of their order movements in
 // the period by state and the gallons of their fuel-card purchases in each
-// state in the period.
-std::vector<TruckFigures> fleetFigures(
-    Database &db, const std::string &tenantId, const std::vector<std::int64_t> &ids, const FleetPeriod &period);
+// state in the period. A movement's miles by state are those of the
+// order's IFTA tab: most movements stored them with their route and are
+// read here at once; the legs of an order with a movement that stored none,
+// or with a run from its start point that no movement holds, come from
+// `legsOf` (without it such an order counts the movements that stored
+// their states only).
+std::vector<TruckFigures> fleetFigures(Database &db, const std::string &tenantId,
+    const std::vector<std::int64_t> &ids, const FleetPeriod &period, const OrderLegsOf &legsOf = {});
 
 // "2026-03-31T00:00:00-05:00" and "2026-03-31" both give "2026-03-31".
 std::optional<std::string> dayOf(const std::optional<std::string> &date);

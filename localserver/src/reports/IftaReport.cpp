@@ -120,6 +120,7 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
     const bool unidentified = input.flag("includeUnidentifiedMiles", false) && provider == "ELD";
     const std::optional<std::string> file = input.file;
     const std::string tenant = scope.tenantId;
+    const OrderLegsOf legsOf = scope.orderLegs;
 
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         nlohmann::json errors = nlohmann::json::array();
@@ -131,7 +132,7 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
                 errors.push_back("The mileage file could not be read as CSV text (unit, state, miles): "
                                  "the miles come from the service's routes.");
         }
-        std::vector<TruckFigures> trucks = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period);
+        std::vector<TruckFigures> trucks = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period, legsOf);
         job.progress(60);
         if (!job.proceed())
             return std::nullopt;

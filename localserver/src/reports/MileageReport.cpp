@@ -3,6 +3,7 @@
 #include "reports/FleetMiles.h"
 #include "reports/ReportInput.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -53,10 +54,19 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
     const std::optional<double> rate = mileageReportRateOf(input);
     const bool taxed = rate && states.size() == 1;
     const std::string tenant = scope.tenantId;
+    // The movements' miles, as the trucks and drivers reports count them: a
+    // run from the start point that no movement holds is in the IFTA report
+    // only.
+    const OrderLegsOf legsOf = [all = scope.orderLegs](std::int64_t order) {
+        std::vector<OrderLegStates> legs = all ? all(order) : std::vector<OrderLegStates> {};
+        legs.erase(std::remove_if(legs.begin(), legs.end(), [](const OrderLegStates &l) { return !l.movement; }),
+            legs.end());
+        return legs;
+    };
 
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         const std::vector<TruckFigures> trucks
-            = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period);
+            = ids.empty() ? std::vector<TruckFigures> {} : fleetFigures(db, tenant, ids, period, legsOf);
         job.progress(60);
         if (!job.proceed())
             return std::nullopt;

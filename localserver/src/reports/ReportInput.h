@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Database.h"
+#include "reports/FleetMiles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,8 @@ struct ReportScope
     std::string timeZone;
     std::int64_t nowSeconds = 0;
     std::string today; // "YYYY-MM-DD" in the company's zone
+    // The legs of one of the company's orders as its IFTA tab reads them.
+    reports::OrderLegsOf orderLegs;
 };
 
 // One report: checks its query at once (400) and returns the work the job

@@ -11,7 +11,10 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
+#include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
 #include "trailers/FleetRights.h"
 #include "util/Clock.h"
 #include "util/TimeZone.h"
@@ -145,6 +148,13 @@ void ReportRoutes::start(
     scope.timeZone = m_companies.timeZone(session.tenantId);
     scope.nowSeconds = m_clock.nowSeconds();
     scope.today = TimeZone::localDate(scope.timeZone, scope.nowSeconds);
+    scope.orderLegs = [this, tenant = session.tenantId](std::int64_t orderId) {
+        std::vector<reports::OrderLegStates> legs;
+        const ListScope orders { &m_store.kinds().get("orders"), tenant, {}, 0 };
+        for (OrderMiles::StateLeg &leg : OrderMiles::stateLegs(m_store, orders, orderId, m_companies.of(tenant).list()))
+            legs.push_back({ leg.truckId, leg.empty, leg.movement, std::move(leg.dateFrom), std::move(leg.dateTo), std::move(leg.states) });
+        return legs;
+    };
     ReportWork work;
     if (name == "movements-history")
         work = reports::movementsHistory(scope, input);

@@ -20,6 +20,7 @@ class Api;
 class Clock;
 class CompanyContext;
 class JobQueue;
+class RecordStore;
 struct Session;
 
 // The reports under "/api/app/":
@@ -50,9 +51,10 @@ public:
     static constexpr std::int64_t keepSeconds = 3600;
     static constexpr std::size_t summaryMaxBytes = 20u * 1024u * 1024u;
 
-    ReportRoutes(Database &db, CompanyContext &companies, AccountStore &accounts, JobQueue &jobs,
+    ReportRoutes(Database &db, RecordStore &store, CompanyContext &companies, AccountStore &accounts, JobQueue &jobs,
         const Clock &clock)
         : m_db(db)
+        , m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)
         , m_jobs(jobs)
@@ -71,6 +73,7 @@ private:
     void summary(const Session &session, const httplib::Request &req, httplib::Response &res);
 
     Database &m_db;
+    RecordStore &m_store;
     CompanyContext &m_companies;
     AccountStore &m_accounts;
     JobQueue &m_jobs;
