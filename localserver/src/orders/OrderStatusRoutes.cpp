@@ -116,6 +116,12 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     if (req.method != "POST" || std::find(operations.begin(), operations.end(), what) == operations.end())
         return false;
     const ListScope &scope = target.scope;
+    if (id == 0 && what == "clear") {
+        // An order being written: nothing of it is stored to clear.
+        requireRight(session, clearRight, "You may not clear this order.");
+        sendJson(res, 200, nlohmann::json::object());
+        return true;
+    }
     const nlohmann::json stored = order(scope, id);
     const std::string status = textOf(stored, "status");
     const bool onHold = flagOf(stored, "hold");
