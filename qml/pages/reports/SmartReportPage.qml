@@ -76,7 +76,8 @@ Page {
             // The newest message comes into view once the conversation is
             // taller than the list; the rows are laid out first.
             onCountChanged: Qt.callLater(() => {
-                    if (conversation.contentHeight > conversation.height)
+                    // The page may have closed meanwhile.
+                    if (conversation && conversation.contentHeight > conversation.height)
                         conversation.positionViewAtEnd();
                 })
 

@@ -105,11 +105,11 @@ TestCase {
         tryVerify(() => !page.controller.calculating && page.controller.rowCount() === 2, 15000);
         tryCompare(page.messageField, "activeFocus", true);
 
-        const long = Array.from({
+        const longText = Array.from({
                 "length": 12
             }, (_, i) => "Line " + (i + 1) + " of a long request").join("\n");
         for (let sent = 0; sent < 10 && list.contentHeight <= list.height; ++sent) {
-            page.messageField.text = long;
+            page.messageField.text = longText;
             keyClick(Qt.Key_Return);
             tryVerify(() => !page.controller.calculating, 15000);
         }
