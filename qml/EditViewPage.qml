@@ -303,6 +303,15 @@ Page {
         page: page
         pageState: d
     }
+    // A record page that reports the room its own pop-ups need.
+    Connections {
+        function onPopupOpened(opened, newWidth, newHeight) {
+            page.popupOpened(opened, newWidth, newHeight);
+        }
+
+        ignoreUnknownSignals: true
+        target: viewLoader.item
+    }
     RecordFileViewer {
         id: fileViewer
         editModel: page.editModel

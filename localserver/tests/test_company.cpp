@@ -101,6 +101,9 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
         { { { "orderNumber", "G-1" }, { "customerId", customer }, { "orderGroupId", frozen } } })[0];
     const auto ungrouped = seed(
         "orders", { { { "orderNumber", "G-2" }, { "customerId", customer }, { "orderGroupId", plain } } })[0];
+    const auto withLoad = seed("orders",
+        { { { "orderNumber", "G-3" }, { "loadNumber", "PO-77" }, { "customerId", customer },
+            { "orderGroupId", plain } } })[0];
     const auto orderMessage = [this](std::int64_t id) {
         return get("orders/" + std::to_string(id) + "/message-template").json.value("message", "");
     };
@@ -111,8 +114,10 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
             .status;
     };
     EXPECT_EQ(orderMessage(grouped), "Frozen load G-1");
-    // The demo company's own "order" template record.
-    EXPECT_NE(orderMessage(ungrouped).find("Northwind load G-2 for Lakeside Foods"), std::string::npos);
+    // The demo company's own "order" template record: an order by its load
+    // number, one without a load number by its own.
+    EXPECT_NE(orderMessage(withLoad).find("Northwind load PO-77 for Lakeside Foods"), std::string::npos);
+    EXPECT_NE(orderMessage(ungrouped).find("Northwind order G-2 for Lakeside Foods"), std::string::npos);
     ASSERT_EQ(setDefault("TemplateOrderPickup", "Default load {{orderNumber}}"), 200);
     EXPECT_EQ(orderMessage(ungrouped), "Default load G-2");
     EXPECT_EQ(orderMessage(grouped), "Frozen load G-1");

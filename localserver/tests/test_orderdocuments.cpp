@@ -158,6 +158,18 @@ TEST_F(OrderDocuments, InvoicingWritesTheInvoice)
     EXPECT_EQ(order.json["status"], "Invoiced");
     EXPECT_FALSE(order.json["emailSentDate"].is_null()) << "Date Billed";
     EXPECT_FALSE(order.json["invoiceAge"].is_null()) << "Invoice Age";
+    // Invoice Age is the days since Date Billed as of the service's today.
+    const std::string age = order.json.value("invoiceAge", std::string());
+    ASSERT_FALSE(age.empty());
+    client().advanceClock(5 * 86400);
+    admin = client().signIn("admin@northwind.example.com"); // the old session has run out
+    const Reply later = get("orders/" + std::to_string(id));
+    EXPECT_EQ(later.json.value("invoiceAge", std::string()), std::to_string(std::stoi(age) + 5));
+    const Reply listed = get("orders-accounting/list",
+        { { "fields", "id,invoiceAge" }, { "search", "{\"id\":{\"$eq\":" + std::to_string(id) + "}}" } });
+    ASSERT_EQ(listed.status, 200) << listed.body;
+    ASSERT_EQ(listed.json["items"].size(), 1u) << listed.body;
+    EXPECT_EQ(listed.json["items"][0].value("invoiceAge", std::string()), std::to_string(std::stoi(age) + 5));
     const std::string text = flatText(documentText(id, "Invoice"));
     for (const char *expected : { "Invoice NW-1010", "Bill to", "Prairie Grain Co-op", "Invoice date: 12/30/2026",
              "Load #: PG-3188", "Freight charges: Soybeans 1 $1,100.00 $1,100.00",

@@ -5,6 +5,10 @@ import QtQuick.Controls as T
 // label, so links in it remain clickable.
 T.Label {
     id: root
+
+    // The right-click menu.
+    readonly property alias menu: menu
+
     function copy() {
         clipboardEditor.text = getTextToCopy();
         clipboardEditor.selectAll();

@@ -67,6 +67,8 @@ private Q_SLOTS:
                                      << "drivers";
         QTest::newRow("carrier insurance") << "carrier_insurance"
                                            << "carriers";
+        QTest::newRow("staff charges") << "user_charges"
+                                       << "users";
         QTest::newRow("order stop") << "order_stop"
                                     << "orders";
         QTest::newRow("quote") << "orders_quote"

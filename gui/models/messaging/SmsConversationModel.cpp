@@ -226,9 +226,12 @@ void SmsConversationModel::handleSent(const QVariantMap &data, int key)
 
 void SmsConversationModel::handleError(const QString &error, int key)
 {
+    // A report without a reason says nothing of the text's fate: it stays
+    // as it was.
+    if (error.isEmpty())
+        return;
     updateMessageStatus(rowOfLocalKey(quint64(key)), Failed);
-    if (!error.isEmpty())
-        showMessage(false, error);
+    showMessage(false, error);
 }
 
 void SmsConversationModel::handleFinished()

@@ -138,13 +138,22 @@ void OrderModel::sendClear(bool voiding, bool clearAssets, bool clearAccessorial
     bool &busy = voiding ? m_voidButtonEnabled : m_clearButtonEnabled;
     const auto changed
         = voiding ? &OrderModel::voidButtonEnabledChanged : &OrderModel::clearButtonEnabledChanged;
-    // A new order has nothing on the service to clear.
-    if (!busy || loading() || !hasOrderKey())
+    if (!busy || loading())
         return;
     setLoading(true);
     setOperationFlag(busy, changed, false);
     HttpRequest *request = operationRequest([this, voiding, clearAssets](const HttpResult &result) {
-        if (result.isSuccess()) {
+        if (result.isSuccess() && !voiding && isNew()) {
+            // Nothing of a new order is stored yet: its own tables are read
+            // again and the order stays as it is being written.
+            updateMovementsTable();
+            if (m_stopsLoaded) {
+                m_stopsLoaded = false;
+                Q_EMIT stopsLoadedChanged();
+            }
+            m_stopsModel->selectData(int(m_status));
+            setLoading(false);
+        } else if (result.isSuccess()) {
             if (clearAssets)
                 m_driversModel->clear();
             load(itemId());
@@ -161,8 +170,10 @@ void OrderModel::sendClear(bool voiding, bool clearAssets, bool clearAccessorial
     request->setUrlQueryItems({ { QStringLiteral("clearAssets"), flagText(clearAssets) },
         { QStringLiteral("clearAccessorials"), flagText(clearAccessorials) },
         { QStringLiteral("clearExtraPay"), flagText(clearExtraPay) } });
+    // A new order is "0" to the service.
+    const QString order = itemId().isEmpty() ? QStringLiteral("0") : itemId();
     request->post(QStringLiteral("orders/%1/%2")
-                      .arg(itemId(), voiding ? QStringLiteral("void") : QStringLiteral("clear")),
+                      .arg(order, voiding ? QStringLiteral("void") : QStringLiteral("clear")),
         HttpParams(), 0);
 }
 

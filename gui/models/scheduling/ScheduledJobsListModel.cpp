@@ -49,12 +49,12 @@ void ScheduledJobsListModel::setSelectedJobId(const QString &id)
             // Only the answer for the job still chosen narrows the items.
             if (job != m_selectedJob.toString())
                 return;
-            if (applyJobReply(result))
-                Q_EMIT selectedJobIdChanged();
-            else
-                // The items still show the previous job: choosing this one
-                // again asks once more.
+            // The items still show the previous job after a failure:
+            // choosing this one again asks once more. The waiting page opens
+            // the items in either case.
+            if (!applyJobReply(result))
                 m_selectedJob = previous;
+            Q_EMIT selectedJobIdChanged();
         },
         Qt::QueuedConnection);
     request->get(QStringLiteral("scheduled-jobs/%1").arg(job));

@@ -285,7 +285,10 @@ struct Server::Parts
         , locationRoutes(store, companies, accounts, records)
         , fleetRecords(store, companies, accounts)
         , charges(store, companies, accounts)
-    { }
+    {
+        // Ages counted in SQL follow the service's clock, which tests move on.
+        db->setClock([this] { return clock.nowSeconds(); });
+    }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
 

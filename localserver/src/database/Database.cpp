@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,7 +68,31 @@ void databaseTextFunction(sqlite3_context *context, int count, sqlite3_value **v
     }
 }
 
+// days_since(instant): whole UTC days from the date of a stored date-time
+// to the service's today; NULL for no date-time.
+void daysSinceFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const auto *text = sqlite3_value_text(values[0]);
+    const auto ms = text ? datetime::parseDateTime(reinterpret_cast<const char *>(text), 0) : std::nullopt;
+    if (!ms) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *database = static_cast<const Database *>(sqlite3_user_data(context));
+    const auto day = [](std::int64_t seconds) { return seconds / 86400 - (seconds % 86400 < 0); };
+    const std::int64_t seconds = *ms / 1000 - (*ms % 1000 < 0);
+    sqlite3_result_int64(context, day(database->nowSeconds()) - day(seconds));
+}
+
 } // namespace
+
+std::int64_t Database::nowSeconds() const
+{
+    if (m_nowSeconds)
+        return m_nowSeconds();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 Database::Database(sqlite3 *db)
     : m_db(db)
@@ -104,6 +130,8 @@ std::unique_ptr<Database> Database::open(const char *name, int flags)
     // no date-time.
     sqlite3_create_function_v2(db, "zone_date", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
         &zoneDateFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "days_since", 1, SQLITE_UTF8, database.get(), &daysSinceFunction, nullptr,
+        nullptr, nullptr);
     return database;
 }
 

@@ -71,6 +71,12 @@ public:
     bool lockedHere() const { return m_mutex.heldHere(); }
     void requireLock() const; // DatabaseError unless this thread holds lock()
 
+    // The service's "now" in seconds since the epoch, for SQL's
+    // days_since(instant): the whole UTC days from a stored date-time to
+    // today (NULL for none). Without it the system clock counts.
+    void setClock(std::function<std::int64_t()> nowSeconds) { m_nowSeconds = std::move(nowSeconds); }
+    std::int64_t nowSeconds() const;
+
     Statement prepare(std::string_view sql);
     void exec(std::string_view sql);
     std::int64_t lastInsertRowId() const;
@@ -120,6 +126,7 @@ private:
     sqlite3 *m_db = nullptr;
     DatabaseMutex m_mutex;
     std::list<TextFunction> m_functions; // what addTextFunction() registered
+    std::function<std::int64_t()> m_nowSeconds;
     // Statements prepared before and idle now, by their SQL text: the seeding
     // and the lists ask the same few hundred texts again and again, and
     // SQLite's parsing is most of their cost. When the cache is full, the

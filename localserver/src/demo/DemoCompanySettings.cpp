@@ -32,7 +32,8 @@ void northwindPickLists(DemoTenantSeeder &s, const std::vector<std::int64_t> &dr
     s.addAll("order-groups",
         nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" },
                                     { "orderPickupTemplate",
-                                        "Retail load {{orderNumber}}: dock appointment {{pickupDate}} in "
+                                        "Retail {{#loadNumber}}load {{loadNumber}}{{/loadNumber}}"
+                                        "{{^loadNumber}}order {{orderNumber}}{{/loadNumber}}: dock appointment {{pickupDate}} in "
                                         "{{pickupCity}}." } },
             { { "name", "Grain" }, { "color", "#f9a825" } } }));
     // Trucks 101 to 104 by unit number: the fleet is seeded later and
@@ -107,7 +108,8 @@ void DemoCompanySettings::writeNorthwind(DemoTenantSeeder &s, const std::vector<
     s.addAll("message-templates",
         nlohmann::json::array({ { { "name", "order" },
             { "body",
-                "Northwind load {{orderNumber}} for {{customer.name}}: pick up {{pickupDate}} in "
+                "Northwind {{#loadNumber}}load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}order "
+                "{{orderNumber}}{{/loadNumber}} for {{customer.name}}: pick up {{pickupDate}} in "
                 "{{pickupCity}}, deliver {{deliveryDate}} in {{deliveryCity}}.{{#sendPayUnit}} Pay: "
                 "{{rate}}.{{/sendPayUnit}}" } } }));
     s.addAll("table-fields",

@@ -375,7 +375,6 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["qBInvoiceRefDate"] = stopTime(w, invoiced, "10:30");
         f["emailSentDate"] = stopTime(w, invoiced, "10:30");
         f["dueDate"] = w.day(invoiced + 30);
-        f["invoiceAge"] = std::to_string(-invoiced);
         f["issuedBy"] = demoOrdersTextOrNull(demoOrdersUserName(w,
             w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com")));
         // A factored invoice waits for the factoring job of the next morning.

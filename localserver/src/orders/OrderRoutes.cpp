@@ -161,7 +161,9 @@ bool OrderRoutes::orders(
         return true;
     }
     const std::int64_t id = RecordRoutes::parseId(rest[0]);
-    if (!id)
+    // "0" is an order not saved yet, which can only be cleared.
+    const bool newOrderClear = rest.size() == 2 && rest[0] == "0" && rest[1] == "clear";
+    if (!id && !newOrderClear)
         return false;
     if (rest.size() == 1) {
         if (method == "PUT" || method == "PATCH") {

@@ -116,6 +116,12 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     if (req.method != "POST" || std::find(operations.begin(), operations.end(), what) == operations.end())
         return false;
     const ListScope &scope = target.scope;
+    if (id == 0 && what == "clear") {
+        // An order being written: nothing of it is stored to clear.
+        requireRight(session, clearRight, "You may not clear this order.");
+        sendJson(res, 200, nlohmann::json::object());
+        return true;
+    }
     const nlohmann::json stored = order(scope, id);
     const std::string status = textOf(stored, "status");
     const bool onHold = flagOf(stored, "hold");
@@ -154,7 +160,6 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             = std::int64_t(TimeZone::offsetMinutes(m_companies.timeZone(scope.tenantId), now)) * 60;
         const std::int64_t wallOfDay = ((now + offset) % 86400 + 86400) % 86400;
         changes["emailSentDate"] = datetime::formatUtc((invoiceDay * 86400 + wallOfDay - offset) * 1000);
-        changes["invoiceAge"] = std::to_string(std::max<std::int64_t>(0, dayNumber(company.today) - invoiceDay));
         if (const std::int64_t customer = idOf(stored, "customerId")) {
             const auto billTo = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 }, customer, company.list());
             const std::string terms = billTo ? textOf(*billTo, "paymentTerms") : std::string();

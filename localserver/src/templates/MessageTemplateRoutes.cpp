@@ -13,7 +13,8 @@ namespace localserver {
 const char *MessageTemplateRoutes::defaultText(const std::string &name)
 {
     if (name == "order")
-        return "Load {{orderNumber}}: pick up {{pickupDate}} in {{pickupCity}}, deliver {{deliveryDate}} in "
+        return "{{#loadNumber}}Load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}Order "
+               "{{orderNumber}}{{/loadNumber}}: pick up {{pickupDate}} in {{pickupCity}}, deliver {{deliveryDate}} in "
                "{{deliveryCity}}. Customer: {{customer.name}}.{{#sendPayUnit}} Rate: "
                "{{rate}}.{{/sendPayUnit}}";
     return "{{driver.fullName}}, your settlement {{settlement.id}} is ready.";

@@ -66,13 +66,16 @@ std::string TemplateFiller::fill(const std::string &text, const nlohmann::json &
         }
         const std::string tag = templateFillerTrimmed(text.substr(open + 2, close - open - 2));
         pos = close + 2;
-        if (!tag.empty() && tag[0] == '#') {
+        if (!tag.empty() && (tag[0] == '#' || tag[0] == '^')) {
+            // "{{#name}}...{{/name}}" is written when the value is set,
+            // "{{^name}}...{{/name}}" when it is not.
+            const bool whenSet = tag[0] == '#';
             const std::string name = templateFillerTrimmed(tag.substr(1));
             const std::string end = "{{/" + name + "}}";
             const std::size_t endPos = text.find(end, pos);
             const std::string inner
                 = text.substr(pos, endPos == std::string::npos ? std::string::npos : endPos - pos);
-            if (isSet(lookup(record, name)))
+            if (isSet(lookup(record, name)) == whenSet)
                 out += fill(inner, record);
             pos = endPos == std::string::npos ? text.size() : endPos + end.size();
         } else if (const nlohmann::json *value = lookup(record, tag)) {

@@ -46,6 +46,9 @@ EditPage {
     readonly property alias tollsLoader: tollsLoader
     readonly property alias widgetsLoader: widgetsLoader
 
+    // The picture viewer's room, for the window.
+    signal popupOpened(bool opened, int newWidth, int newHeight)
+
     // Makes a tab's content (once) and reads its lists again, in order.
     function showTab(loader, lists) {
         loader.active = true;
@@ -446,6 +449,7 @@ EditPage {
         objectName: "imageViewer"
 
         onError: text => page.preferences.error(String(text), 0)
+        onPopupOpened: (opened, newWidth, newHeight) => page.popupOpened(opened, newWidth, newHeight)
     }
     Connections {
         function onUpdated() {

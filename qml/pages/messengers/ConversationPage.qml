@@ -61,6 +61,8 @@ Item {
 
     signal iconClicked
     signal nameClicked
+    // The file viewer's room, for the window around the page.
+    signal popupOpened(bool opened, int newWidth, int newHeight)
 
     function clear() {
         messageField.text = "";
@@ -489,6 +491,7 @@ Item {
         objectName: "fileViewer"
 
         onError: text => notifier.showError(String(text))
+        onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
     }
     DropArea {
         objectName: "dropArea"

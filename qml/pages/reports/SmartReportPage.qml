@@ -41,6 +41,7 @@ Page {
             return;
         promptsPopup.close();
         controller.sendRequest(prompt);
+        messageField.forceActiveFocus();
     }
 
     analyticsName: "Smart Report"
@@ -59,11 +60,26 @@ Page {
             id: conversation
             Layout.fillHeight: true
             Layout.fillWidth: true
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
+            displayMarginBeginning: 5
+            displayMarginEnd: 5
             model: page.controller
             objectName: "conversation"
             spacing: 10
             visible: page.messageCount > 0
+
+            T.ScrollBar.vertical: T.ScrollBar {
+                objectName: "conversationScrollBar"
+            }
+
+            // The newest message comes into view once the conversation is
+            // taller than the list; the rows are laid out first.
+            onCountChanged: Qt.callLater(() => {
+                    // The page may have closed meanwhile.
+                    if (conversation && conversation.contentHeight > conversation.height)
+                        conversation.positionViewAtEnd();
+                })
 
             delegate: Item {
                 id: message
@@ -95,13 +111,21 @@ Page {
                     implicitWidth: Math.min(text.implicitWidth + 24, message.width - (message.waiting ? 40 : 24))
                     radius: 10
 
-                    Text {
+                    // A right click copies the message as it came (the
+                    // Markdown source).
+                    LabelCopyable {
                         id: text
+                        function getTextToCopy() {
+                            return message.content;
+                        }
+
                         anchors.left: parent.left
                         anchors.margins: 12
                         anchors.top: parent.top
                         color: "black"
                         font.pixelSize: 12
+                        horizontalAlignment: Text.AlignLeft
+                        objectName: "messageText"
                         text: message.role === "error" ? message.content : SafeMarkdown.sanitize(message.content)
                         textFormat: message.role === "error" ? Text.PlainText : Text.MarkdownText
                         width: bubble.implicitWidth - 24

@@ -105,6 +105,26 @@ private Q_SLOTS:
         QCOMPARE(again.macropointCarrierId(), QStringLiteral("MP-77"));
     }
 
+    // A save the service refuses takes the QuickBooks actions away until a
+    // save goes through.
+    void quickBooksActionsFollowTheSave()
+    {
+        const qint64 id = add("carriers", { { "name", "Books Check" } });
+        CarrierModel carrier;
+        QVERIFY(load(carrier, QString::number(id)));
+        QCOMPARE(carrier.qbEnabled(), int(EditModel::QBAll));
+        server().armFault(QStringLiteral("carriers/%1").arg(id), 400, 1,
+            { { "body", QVariantMap { { "message", "The carrier is locked" } } } });
+        carrier.setDaysToPay(15);
+        bool ok = true;
+        QVERIFY(save(carrier, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(carrier.qbEnabled(), 0);
+        QVERIFY(save(carrier, &ok));
+        QVERIFY2(ok, qPrintable(carrier.errorText()));
+        QCOMPARE(carrier.qbEnabled(), int(EditModel::QBAll));
+    }
+
     void unknownRatingGoesBackAsItCame()
     {
         const qint64 id = add("carriers", { { "name", "Odd Rating" }, { "safetyRating", "Provisional" } });

@@ -11,7 +11,8 @@
 
 // The scheduled-jobs table against the local service: a chosen job narrows
 // the items table to its records, an item taken out of the job leaves the
-// rest, and failed or empty requests change nothing.
+// rest, a failed request keeps the items it had, and empty requests change
+// nothing.
 class TestScheduledJobsList : public EditRecordTestCase
 {
     Q_OBJECT
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount("*", "DELETE"), before);
     }
 
-    void aFailedJobRequestChangesNothing()
+    void aFailedJobRequestKeepsThePreviousItems()
     {
         const qint64 a = addSettlement();
         const QString first = addJob({ a });
@@ -131,13 +132,15 @@ private Q_SLOTS:
         jobs.setSelectedJobId(second);
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("The job is not available"));
-        QCOMPARE(chosen.size(), 1);
+        // The waiting page is told all the same and opens the items with the
+        // first job's filter.
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 2, 10000);
         QCOMPARE(filterIds(jobs), QStringList({ QString::number(a) }));
         // The items still show the first job; choosing the second asks again.
         QCOMPARE(jobs.selectedJobId(), first);
         jobs.setSelectedJobId(second);
         QVERIFY(chosen.wait(10000));
-        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.size(), 3);
     }
 
     void aReplacedItemsTableIsDeleted()

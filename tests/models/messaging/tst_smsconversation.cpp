@@ -218,6 +218,30 @@ private Q_SLOTS:
         QCOMPARE(empty.progressMaximum(), 0);
     }
 
+    // A failure report without a reason leaves the text as it was; one with
+    // a reason turns it Failed and is shown.
+    void aFailureWithoutAReasonLeavesTheText()
+    {
+        SmsConversationModel model;
+        openMaria(model);
+        auto *handler = model.findChild<SmsOperationsHandler *>();
+        QVERIFY(handler);
+        QSignalSpy finished(&model, &ConversationModel::finished);
+        QSignalSpy errors(&model, &ConversationModel::error);
+        server().armDelay("send/sms", 1500);
+        model.sendMessage("Held text");
+        QCOMPARE(status(model, 0), uint(ConversationModel::Sending));
+        // The first text this model sends carries key 1.
+        Q_EMIT handler->errorOccured(QString(), 1, -1);
+        QCOMPARE(status(model, 0), uint(ConversationModel::Sending));
+        QCOMPARE(errors.count(), 0);
+        Q_EMIT handler->errorOccured(QStringLiteral("Carrier down"), 1, -1);
+        QCOMPARE(status(model, 0), uint(ConversationModel::Failed));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Carrier down"));
+        QVERIFY(finished.wait(10000));
+    }
+
     // The report of a send finds its text by key: after newer texts came
     // in, and not at all once the contact changed.
     void reportsFindTheirTextByKey()

@@ -286,11 +286,9 @@ private Q_SLOTS:
             QStringLiteral("Select Unassigned, Assigned or In Progress status."));
         QVERIFY(!tonuOrder->loading());
         QVERIFY(tonuOrder->property("rollBackButtonEnabled").toBool());
-        // A new order has nothing on the service to clear, void or roll back.
+        // A new order has nothing on the service to roll back or invoice.
         OrderModel fresh;
         fresh.setTableName(QStringLiteral("orders"));
-        fresh.orderClear(true, true, true);
-        fresh.orderVoid(true, true, true);
         fresh.orderRollBack();
         fresh.orderInvoice(QDate(2026, 3, 4));
         QVERIFY(!fresh.loading());
@@ -333,6 +331,26 @@ private Q_SLOTS:
             QStringLiteral("clearAssets=true&clearAccessorials=false&clearExtraPay=true"));
         QCOMPARE(server().requestCount(QStringLiteral("orders/%1/rollback").arg(id)), 0);
         QCOMPARE(order->status(), OrderModel::Unassigned);
+    }
+
+    // Clearing an order being written asks the service, then reads its stops
+    // again and ends loading; the order stays new and unsaved.
+    void clearingANewOrderReadsItsStopsAgain()
+    {
+        auto order = loaded(0);
+        QVERIFY(order->isNew());
+        QSignalSpy errors(order.get(), &EditModel::error);
+        QSignalSpy stops(order.get(), &OrderModel::stopsLoadedChanged);
+        order->orderClear(true, false, false);
+        QVERIFY(order->loading());
+        QVERIFY(!order->property("clearButtonEnabled").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!order->loading(), 10000);
+        QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(0).toString()));
+        QCOMPARE(server().requestCount(QStringLiteral("orders/0/clear"), "POST"), 1);
+        QVERIFY(!stops.isEmpty());
+        QVERIFY(order->property("clearButtonEnabled").toBool());
+        QVERIFY(order->isNew());
+        QCOMPARE(order->itemId(), QString());
     }
 
     void markTonuOnceAtATime()

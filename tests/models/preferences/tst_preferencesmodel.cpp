@@ -591,12 +591,16 @@ private Q_SLOTS:
         model.setTemplateOrderGroupId(retail);
         model.fillTemplateOrderGroup(retail);
         QTRY_COMPARE_WITH_TIMEOUT(model.templateOrderGroup(),
-            QStringLiteral("Retail load {{orderNumber}}: dock appointment {{pickupDate}} in {{pickupCity}}."),
+            QStringLiteral("Retail {{#loadNumber}}load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}order "
+                           "{{orderNumber}}{{/loadNumber}}: dock appointment {{pickupDate}} in {{pickupCity}}."),
             10000);
 
         model.setDefaultOrderGroupTemplate();
         QTRY_VERIFY_WITH_TIMEOUT(
-            model.templateOrderGroup().startsWith("Load {{orderNumber}}: pick up"), 10000);
+            model.templateOrderGroup().startsWith(
+                "{{#loadNumber}}Load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}Order {{orderNumber}}"
+                "{{/loadNumber}}: pick up"),
+            10000);
 
         // Saved to the group, the configuration stays as it was.
         const QString retailText = QStringLiteral("Retail load {{orderNumber}} at {{pickupCity}}.");
@@ -638,7 +642,7 @@ private Q_SLOTS:
         model.setTemplateOrderGroupId(retail);
         model.fillTemplateOrderGroup(retail);
         QVERIFY(changed.wait(10000));
-        QVERIFY(model.templateOrderGroup().startsWith("Retail load"));
+        QVERIFY(model.templateOrderGroup().startsWith("Retail "));
     }
 
     void failedTemplateFillSavesNothing()

@@ -160,6 +160,30 @@ TestCase {
         verify(notifier.visible);
     }
 
+    // A picture viewed from the chat window at its first size: the window
+    // grows to hold the viewer, whose close cross lies inside it, and takes
+    // its size back once the cross is clicked.
+    function test_2b_viewerFitsTheWindow() {
+        openChannel("Maria Lopez");
+        const seal = messageItem(messageRow("Seal photo at pickup"));
+        const image = fileTile(seal, 0);
+        const width = window.width;
+        const height = window.height;
+        const viewer = page.conversationPage.fileViewer;
+        mouseClick(findChild(image, "tileArea"));
+        tryCompare(viewer, "opened", true);
+        tryVerify(() => viewer.width > width - 50, 10000, "the viewer is wider than the window was");
+        tryVerify(() => window.width >= viewer.width + 50 && window.height >= viewer.height + 50, 5000, "the window holds the viewer: " + window.width + " x " + window.height + " for " + viewer.width + " x " + viewer.height);
+        tryVerify(() => viewer.closeCross !== null && viewer.closeCross.visible, 10000);
+        const cross = viewer.closeCross;
+        const middle = cross.mapToItem(null, cross.width / 2, cross.height / 2);
+        verify(middle.x > 0 && middle.x < window.width && middle.y > 0 && middle.y < window.height, "the cross lies inside the window at " + middle.x + ", " + middle.y);
+        mouseClick(cross);
+        tryCompare(viewer, "opened", false);
+        tryCompare(window, "width", width);
+        tryCompare(window, "height", height);
+    }
+
     // An edited message carries the mark, one never edited none.
     function test_3_editedMark() {
         openChannel("Maria Lopez");

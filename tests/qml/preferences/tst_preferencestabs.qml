@@ -553,7 +553,7 @@ TestCase {
             box.saveQuestion.accept();
         else
             box.saveQuestion.reject();
-        tryVerify(() => !box.area.readOnly && box.area.text.indexOf("Retail load") === 0, 10000);
+        tryVerify(() => !box.area.readOnly && box.area.text.indexOf("Retail ") === 0, 10000);
         compare(TestServer.requestCount("order-groups/" + grain.id, "PUT"), data.yes ? 1 : 0);
         if (data.yes)
             compare(TestServer.requestLog("order-groups/" + grain.id)[0].body.orderPickupTemplate, typed);

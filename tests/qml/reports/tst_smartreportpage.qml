@@ -91,7 +91,57 @@ TestCase {
         verify(page.messageField.cursorPosition <= 3000);
     }
 
+    // Sends requests until the conversation is taller than its list: the
+    // newest answer is in view each time, and its right-click "Copy" puts
+    // the answer as it came on the clipboard. A suggested prompt gives the
+    // field the focus back.
+    function test_followsNewRowsAndCopiesAnAnswer() {
+        const page = openPage();
+        tryVerify(() => page.controller.promptSuggestions.length > 0, 15000);
+        const list = page.conversation;
+        const prompt = page.suggestions.itemAtIndex(0);
+        verify(prompt !== null);
+        mouseClick(prompt);
+        tryVerify(() => !page.controller.calculating && page.controller.rowCount() === 2, 15000);
+        tryCompare(page.messageField, "activeFocus", true);
+
+        const longText = Array.from({
+                "length": 12
+            }, (_, i) => "Line " + (i + 1) + " of a long request").join("\n");
+        for (let sent = 0; sent < 10 && list.contentHeight <= list.height; ++sent) {
+            page.messageField.text = longText;
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !page.controller.calculating, 15000);
+        }
+        verify(list.contentHeight > list.height, "the conversation outgrew its list");
+        const newest = page.controller.rowCount() - 1;
+        // The newest row is laid out and lies inside the visible part.
+        tryVerify(() => {
+            const item = list.itemAtIndex(newest);
+            return item !== null && item.y >= list.contentY - 1 && item.y + item.height <= list.contentY + list.height + 1;
+        }, 5000, "the newest answer is in view");
+        const answer = list.itemAtIndex(newest);
+        verify(answer.role !== "user");
+        const text = findChild(answer, "messageText");
+        verify(text !== null);
+        mouseClick(text, 5, 5, Qt.RightButton);
+        tryCompare(text.menu, "opened", true);
+        const copy = text.menu.itemAt(0);
+        compare(copy.text, "Copy");
+        clipboardReader.text = "";
+        mouseClick(copy);
+        tryCompare(text.menu, "opened", false);
+        clipboardReader.paste();
+        compare(clipboardReader.text, answer.content);
+        verify(answer.content.length > 0);
+    }
+
     name: "SmartReportPage"
     visible: true
     when: windowShown
+
+    TextEdit {
+        id: clipboardReader
+        visible: false
+    }
 }

@@ -70,6 +70,8 @@ RecordKind ordersKind()
         { "orderTrucks", FieldType::Text, "{truck.unitNumber}", "Truck" },
         { "qBInvoiceRefNumber", FieldType::Text, "{invoiceNumber}", "Invoice #" },
         { "orderMargin", FieldType::Number, "COALESCE({rate}, 0) - COALESCE({payUnit}, 0)", "Margin" },
+        // The days since the order was billed, as of the service's today.
+        { "invoiceAge", FieldType::Text, "CAST(MAX(0, days_since({emailSentDate})) AS TEXT)", "Invoice Age" },
         { "pickupShortAddr", FieldType::Text, "{pickupLocation.city} || ', ' || {pickupLocation.state}",
             "Pickup address" },
         { "deliveryShortAddr", FieldType::Text, "{deliveryLocation.city} || ', ' || {deliveryLocation.state}",

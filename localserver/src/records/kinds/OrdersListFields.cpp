@@ -122,7 +122,6 @@ constexpr ListField ordersFields[] {
 constexpr ListField ordersAccountingFields[] {
     { "statusChangeDate", FieldType::DateTime },
     { "emailSentDate", FieldType::DateTime },
-    { "invoiceAge", FieldType::Text },
     { "invoiceNumber", FieldType::Text },
     { "pickup", FieldType::Text },
     { "delivery", FieldType::Text },

@@ -42,6 +42,9 @@ OrderRecordTab {
     readonly property alias uploadProgressDialog: uploadProgressLoader.item
     readonly property alias viewButton: viewButton
 
+    // The file viewer's room, for the record window.
+    signal popupOpened(bool opened, int newWidth, int newHeight)
+
     // The files model's checked rows into the table's count.
     function countChecked() {
         if (made)
@@ -491,6 +494,7 @@ OrderRecordTab {
                     root.table.returnFocus();
             }
             onError: text => root.editModel.error(String(text))
+            onPopupOpened: (opened, newWidth, newHeight) => root.popupOpened(opened, newWidth, newHeight)
         }
         // qmllint enable unqualified
     }

@@ -35,6 +35,8 @@ Page {
     readonly property alias channelNameDialog: channelNameDialog
 
     signal messageSent
+    // The room a pop-up of the conversation needs, for the window.
+    signal popupOpened(bool opened, int newWidth, int newHeight)
 
     function addMessage(driverId, message) {
         d.driverId = driverId;
@@ -421,6 +423,7 @@ Page {
             sendByEnter: true
 
             onNameClicked: page.openRename()
+            onPopupOpened: (opened, newWidth, newHeight) => page.popupOpened(opened, newWidth, newHeight)
         }
     }
     T.Menu {
