@@ -158,6 +158,10 @@ TEST_F(ImportFiles, AFilledTemplateParsesBack)
         "POST", "drivers/parse", test_importfilesUpload(get("drivers/parse-template").body, "t.xlsx"));
     EXPECT_EQ(drivers.json[0]["firstName"], "Maria");
     EXPECT_EQ(drivers.json[0]["birthDate"], "1985-04-12");
+    EXPECT_EQ(drivers.json[0]["hireDate"], "2024-01-08");
+    // The demo's drivers live in the "USA", and so does the sample.
+    EXPECT_EQ(drivers.json[0]["country"], "USA");
+    EXPECT_EQ(drivers.json[0]["payValue"], 0.55);
 }
 
 TEST_F(ImportFiles, AnEldAccountListsItsDriversAndTrucks)

@@ -8,6 +8,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <ctime>
+
 namespace localserver::test {
 namespace {
 
@@ -186,6 +188,86 @@ TEST_F(OrderDocuments, DemoInvoicesListTheirLines)
     for (const char *expected : { "Invoice NW-1005", "Prairie Grain Co-op", "Freight charges: Corn", "Total $1,200.00",
              "Due date: 01/" })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+}
+
+// One order's papers name one sender: the rate confirmation from the RC
+// preferences, the bill of lading from the company's BOL address, the
+// invoice from its profile; the demo's three agree, street and ZIP alike.
+TEST_F(OrderDocuments, OneOrdersPapersNameOneSenderAddress)
+{
+    const auto idOf = [this](const std::string &path, const std::string &name) -> std::int64_t {
+        const Reply list = get(path + "/list",
+            { { "fields", "id" }, { "search", nlohmann::json { { "name", { { "$eq", name } } } }.dump() } });
+        return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
+    };
+    const std::int64_t lines = idOf("companies", "Northwind Freight Lines");
+    const std::int64_t carrier = idOf("carriers", "Red River Carriers");
+    const std::int64_t customer = idOf("customers", "Prairie Grain Co-op");
+    ASSERT_TRUE(lines && carrier && customer);
+    // An invoiced order of Freight Lines hauled by a carrier: all three papers.
+    const std::int64_t id = order({ { "status", "Invoiced" }, { "invoicingCompanyId", lines },
+        { "carrierId", carrier }, { "customerId", customer }, { "rate", 900 } });
+    const std::string path = "orders/" + std::to_string(id);
+    ASSERT_EQ(send("POST", path + "/rc-generate").status, 200);
+    ASSERT_EQ(send("POST", path + "/bol-generate").status, 200);
+    ASSERT_EQ(send("POST", path + "/invoice-generate").status, 200);
+    for (const char *type : { "RC", "BOL", "Invoice" }) {
+        const std::string text = flatText(documentText(id, type));
+        EXPECT_NE(text.find("1500 W Fulton St"), std::string::npos) << type << ": " << text;
+        EXPECT_NE(text.find("Chicago, IL 60607"), std::string::npos) << type << ": " << text;
+        EXPECT_EQ(text.find("1200 W Fulton St"), std::string::npos) << type << ": " << text;
+        EXPECT_EQ(text.find("60606"), std::string::npos) << type << ": " << text;
+    }
+}
+
+// A BOL address of the preferences is printed whole, not a street of its
+// own with the profile's ZIP.
+TEST_F(OrderDocuments, BolSenderIsOneAddress)
+{
+    const std::int64_t id = demoOrder("NW-1001");
+    ASSERT_NE(id, 0);
+    const nlohmann::json order = get("orders/" + std::to_string(id)).json;
+    const std::int64_t company = order["invoicingCompanyId"].get<std::int64_t>();
+    const Reply saved = send("POST", "preferences/bulk",
+        nlohmann::json::array({ { { "key", { { "name", "BolMailingAddress" }, { "companyId", company } } },
+                                    { "value", "7 Dock Rd" } },
+            { { "key", { { "name", "BolMailingCity" }, { "companyId", company } } }, { "value", "Gary" } },
+            { { "key", { { "name", "BolMailingState" }, { "companyId", company } } }, { "value", "" } },
+            { { "key", { { "name", "BolMailingZip" }, { "companyId", company } } }, { "value", "" } } }));
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    ASSERT_EQ(send("POST", "orders/" + std::to_string(id) + "/bol-generate").status, 200);
+    const std::string text = flatText(documentText(id, "BOL"));
+    // The blocks' lines interleave in the text: the street and the city of
+    // the preferences, and no ZIP of the profile's.
+    EXPECT_NE(text.find("7 Dock Rd"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gary"), std::string::npos) << text;
+    EXPECT_EQ(text.find("60607"), std::string::npos) << text;
+}
+
+// The due date is the invoice's date plus the customer's terms.
+TEST_F(OrderDocuments, InvoiceIsDueByItsTerms)
+{
+    const std::int64_t id = demoOrder("NW-1005"); // Prairie Grain Co-op, Net 15
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(send("POST", "orders/" + std::to_string(id) + "/invoice-generate").status, 200);
+    const std::string text = flatText(documentText(id, "Invoice"));
+    const auto at = text.find("Invoice date: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string date = text.substr(at + 14, 10); // MM/DD/YYYY
+    const auto day = [](const std::string &us) {
+        const std::tm tm { 0, 0, 12, std::stoi(us.substr(3, 2)), std::stoi(us.substr(0, 2)) - 1,
+            std::stoi(us.substr(6, 4)) - 1900 };
+        std::tm copy = tm;
+        return timegm(&copy) / 86400;
+    };
+    EXPECT_NE(text.find("Terms: Net 15"), std::string::npos) << text;
+    const auto due = text.find("Due date: ");
+    ASSERT_NE(due, std::string::npos) << text;
+    EXPECT_EQ(day(text.substr(due + 10, 10)) - day(date), 15) << text;
+    // The stored record says the same.
+    const nlohmann::json order = get("orders/" + std::to_string(id)).json;
+    const std::string stored = order["dueDate"].get<std::string>();
+    EXPECT_EQ(stored.substr(5, 2) + "/" + stored.substr(8, 2) + "/" + stored.substr(0, 4), text.substr(due + 10, 10));
 }
 
 TEST_F(OrderDocuments, MergeRefusesOtherTypesBeforeTheJob)

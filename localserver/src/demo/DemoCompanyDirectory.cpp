@@ -22,13 +22,17 @@ std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
     s.addSetting(
         "InvoiceCompanyNotice", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", companies[0]);
     s.addSetting("SettlementsShowArpm", "true", companies[0]);
-    s.addSetting("BolMailingAddress", "1200 W Fulton St", companies[0]);
+    s.addSetting("BolMailingAddress", "1500 W Fulton St", companies[0]);
     s.addSetting("BolMailingCity", "Chicago", companies[0]);
+    s.addSetting("BolMailingState", "IL", companies[0]);
+    s.addSetting("BolMailingZip", "60607", companies[0]);
     s.addSetting(
         "InvoiceCompanyNotice", "Remit to Northwind Brokerage, 88 Harbor Dr, Milwaukee WI", companies[1]);
     s.addSetting("InvoiceNoticeForFactoring", "1", companies[1]);
     s.addSetting("BolMailingAddress", "88 Harbor Dr", companies[1]);
     s.addSetting("BolMailingCity", "Milwaukee", companies[1]);
+    s.addSetting("BolMailingState", "WI", companies[1]);
+    s.addSetting("BolMailingZip", "53202", companies[1]);
     // Freight Lines prints a logo (a one-pixel PNG).
     s.addCompanyLogo(companies[0], "northwind-logo.png",
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"

@@ -1,5 +1,7 @@
 #include "demo/DemoOrders.h"
 
+#include <cstdlib>
+
 #include "database/Database.h"
 #include "demo/DemoMileage.h"
 #include "demo/DemoOrderStory.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 // The demo orders themselves: first the records (numbers, customers,
@@ -374,7 +377,12 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["invoiceNumber"] = plan.number;
         f["qBInvoiceRefDate"] = stopTime(w, invoiced, "10:30");
         f["emailSentDate"] = stopTime(w, invoiced, "10:30");
-        f["dueDate"] = w.day(invoiced + 30);
+        // Due as the customer's terms say ("Net15": 15 days), 30 days without.
+        const std::string terms = DemoWriter::text(customer, "paymentTerms");
+        int termDays = terms == "DueOnReceipt" ? 0 : 30;
+        if (const auto digits = terms.find_first_of("0123456789"); digits != std::string::npos)
+            termDays = std::atoi(terms.c_str() + digits);
+        f["dueDate"] = w.day(invoiced + termDays);
         f["issuedBy"] = demoOrdersTextOrNull(demoOrdersUserName(w,
             w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com")));
         // A factored invoice waits for the factoring job of the next morning.

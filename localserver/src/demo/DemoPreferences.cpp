@@ -37,10 +37,10 @@ bool DemoPreferences::seed(RecordStore &store, CompanyContext &companies)
         const std::string tenant = north.tenant();
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, const char *>> {
                  { "RCCompanyName", "Northwind Freight Lines" },
-                 { "RCCompanyAddress", "1200 W Fulton St" },
+                 { "RCCompanyAddress", "1500 W Fulton St" },
                  { "RCCity", "Chicago" },
                  { "RCState", "IL" },
-                 { "RCZip", "60606" },
+                 { "RCZip", "60607" },
                  { "RCPhoneNumber", "+13125550100" },
                  { "RCEmail", "dispatch@northwind.example.com" },
                  { "RCInstructions",

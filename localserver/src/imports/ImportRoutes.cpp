@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace localserver {
 namespace {
@@ -289,9 +290,29 @@ void ImportRoutes::sendTemplate(
     table.title = kind.path;
     std::vector<nlohmann::json> sample;
     if (layout) {
+        // The sample row in the cells' own types: dates as dates, numbers
+        // as numbers, so that the workbook reads as a filled one would.
         for (const ImportColumn &column : layout->columns) {
             table.headers.push_back(column.header);
-            sample.push_back(column.sample);
+            const std::string text = column.sample ? column.sample : "";
+            ExportTable::Column type = ExportTable::Column::Text;
+            nlohmann::json value = text;
+            if ((column.type == ImportColumn::Type::Date || column.type == ImportColumn::Type::DateTime)
+                && text.size() >= 10 && text[4] == '-' && text[7] == '-') {
+                // "2024-01-08" as the table writes dates, "01/08/2024".
+                const bool withTime = column.type == ImportColumn::Type::DateTime && text.size() >= 16;
+                value = text.substr(5, 2) + "/" + text.substr(8, 2) + "/" + text.substr(0, 4)
+                    + (withTime ? text.substr(10, 6) : std::string());
+                type = column.type == ImportColumn::Type::Date ? ExportTable::Column::Date
+                                                               : ExportTable::Column::DateTime;
+            } else if (column.type == ImportColumn::Type::Number && !text.empty()) {
+                char *end = nullptr;
+                const double number = std::strtod(text.c_str(), &end);
+                if (end && *end == '\0')
+                    value = number;
+            }
+            table.columns.push_back(type);
+            sample.push_back(std::move(value));
         }
     }
     for (const FieldSpec &field : table.headers.empty() ? kind.fields : std::vector<FieldSpec>()) {

@@ -265,11 +265,16 @@ std::string OrderPapers::rateConfirmation(const ListScope &orders, const nlohman
     pdf.fields({ { "Order", orderPapersText(order, "orderNumber") }, { "Date", today(tenant) },
         { "Load #", orderPapersText(order, "loadNumber") }, { "BOL #", orderPapersText(order, "bol") } });
 
-    std::vector<std::string> broker = company.empty() || orderPapersText(company, "name").empty()
-        ? std::vector<std::string> { rc("RCCompanyName"), rc("RCCompanyAddress"),
-              orderPapersCityLine(rc("RCCity"), rc("RCState"), rc("RCZip")) }
-        : orderPapersParty(company, orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }));
-    if (company.empty() && !rc("RCPhoneNumber").empty())
+    // The sender is the mailing address of the RC preferences; the company's
+    // profile only when they hold none. The address is taken whole from one
+    // of the two, never a street of one with the ZIP of the other.
+    const bool rcAddress = !rc("RCCompanyAddress").empty() || !rc("RCCity").empty();
+    std::vector<std::string> broker = rcAddress
+        ? std::vector<std::string> { orderPapersFirst({ rc("RCCompanyName"), orderPapersText(company, "companyName"),
+                                         orderPapersText(company, "name") }),
+              rc("RCCompanyAddress"), orderPapersCityLine(rc("RCCity"), rc("RCState"), rc("RCZip")) }
+        : orderPapersParty(company, orderPapersFirst({ rc("RCCompanyName"), orderPapersText(company, "companyName"), orderPapersText(company, "name") }));
+    if (rcAddress && !rc("RCPhoneNumber").empty())
         broker.push_back("Phone: " + rc("RCPhoneNumber"));
     if (const std::string fax = rc("RCFaxNumber"); !fax.empty())
         broker.push_back("Fax: " + fax);
@@ -386,12 +391,17 @@ std::string OrderPapers::billOfLading(const ListScope &orders, const nlohmann::j
         return lines;
     };
     // Freight charges are billed to the invoicing company at its BOL address.
+    // The BOL preferences' address when they hold one, else the profile's:
+    // whole from one of the two.
     auto bol = [&](const char *name) { return setting(tenant, name, companyId); };
+    const bool bolAddress = !bol("BolMailingAddress").empty() || !bol("BolMailingCity").empty();
+    const auto address = [&](const char *setting, const char *field) {
+        return bolAddress ? bol(setting) : orderPapersText(company, field);
+    };
     std::vector<std::string> billTo = { orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }),
-        orderPapersFirst({ bol("BolMailingAddress"), orderPapersText(company, "address") }),
-        orderPapersCityLine(orderPapersFirst({ bol("BolMailingCity"), orderPapersText(company, "city") }),
-            orderPapersFirst({ bol("BolMailingState"), orderPapersText(company, "state") }),
-            orderPapersFirst({ bol("BolMailingZip"), orderPapersText(company, "zip") })) };
+        address("BolMailingAddress", "address"),
+        orderPapersCityLine(address("BolMailingCity", "city"), address("BolMailingState", "state"),
+            address("BolMailingZip", "zip")) };
     if (const std::string phone = orderPapersFirst({ bol("BolPhoneNumber"), orderPapersText(company, "phoneNumber") }); !phone.empty())
         billTo.push_back("Phone: " + phone);
     if (const std::string email = bol("BolEmail"); !email.empty())
@@ -467,10 +477,13 @@ std::string OrderPapers::invoice(const ListScope &orders, const nlohmann::json &
     if (date.empty())
         date = today(tenant);
     const std::string terms = orderPapersText(customer, "paymentTerms");
+    // Due the invoice's date plus its terms; a stored due date only where the
+    // terms give no days.
     std::string due;
-    if (const std::string stored = orderPapersText(order, "dueDate"); stored.size() >= 10)
+    const int termDays = terms == "DueOnReceipt" ? 0 : orderPapersTermDays(terms);
+    if (const std::string stored = orderPapersText(order, "dueDate"); termDays < 0 && stored.size() >= 10)
         due = stored.substr(5, 2) + "/" + stored.substr(8, 2) + "/" + stored.substr(0, 4);
-    else if (const int days = orderPapersTermDays(terms); days >= 0) {
+    else if (const int days = termDays; days >= 0 && date.size() >= 10) {
         const auto parsed = datetime::parseDate(date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2));
         if (parsed) {
             const auto ms = datetime::parseDateTime(*parsed + "T12:00:00Z", 0);

@@ -374,7 +374,7 @@ private Q_SLOTS:
         model.setInvoiceDirectNotice(QStringLiteral("Direct billing by Northwind"));
         model.setBolEmail(QStringLiteral("bol@northwind.example.com"));
         model.setShopTaxCode(QStringLiteral("IL-TAX"));
-        model.setRcZip(QStringLiteral("60607"));
+        model.setRcZip(QStringLiteral("60661"));
         bool ok = false;
         QVERIFY(saveAndWait(model, &ok));
         QVERIFY2(ok, qPrintable(model.errorText()));
