@@ -73,13 +73,19 @@ Page {
                 objectName: "conversationScrollBar"
             }
 
+            onCountChanged: follower.restart()
+
             // The newest message comes into view once the conversation is
             // taller than the list; the rows are laid out first.
-            onCountChanged: Qt.callLater(() => {
-                    // The page may have closed meanwhile.
-                    if (conversation && conversation.contentHeight > conversation.height)
+            Timer {
+                id: follower
+                interval: 0
+
+                onTriggered: {
+                    if (conversation.contentHeight > conversation.height)
                         conversation.positionViewAtEnd();
-                })
+                }
+            }
 
             delegate: Item {
                 id: message
