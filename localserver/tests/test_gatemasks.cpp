@@ -189,7 +189,8 @@ const MasksRow masksRows[] = {
     { "CoordinatorListsTollsDriverPay", masksCoordinator, "GET",
         "tolls/list?fields=id,driver.payValue,driver.payValueOwner,driver.payToOwner.name", "", 200, "/driver" },
     { "CoordinatorSearchesDriverPicker", masksCoordinator, "GET",
-        "drivers/list/search?fields=id,driverFullName,payValueOwner,payMethod", "", 200, "/0/payValueOwner,/0/payMethod" },
+        "drivers/list/search?fields=id,driverFullName,payValueOwner,payMethod,ownerChargeEnabled", "", 200,
+        "/0/payValueOwner,/0/payMethod", "", "/0/ownerChargeEnabled" },
     // ... filters and sorts that would tell the values apart.
     { "CoordinatorFiltersDriversByOwnerPercent", masksCoordinator, "GET",
         "drivers/list?search=%7B%22payValueOwner%22%3A%7B%22%24gt%22%3A37%7D%7D", "", 400 },

@@ -50,10 +50,15 @@ int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::stri
     }
 }
 
-// Whether a computed field reads a field (its own record's, or another's) the caller may not read.
+// Whether a computed field shows a field (its own record's, or another's)
+// the caller may not read. A yes or no computed from one stays: whether a
+// driver is paid through an owner is what the charge pages ask of every
+// user, and tells no value.
 bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
     const ComputedSpec &computed)
 {
+    if (computed.type == FieldType::Bool)
+        return false;
     const std::string &e = computed.expression;
     for (std::size_t open = e.find('{'); open != std::string::npos; open = e.find('{', open + 1)) {
         const std::size_t close = e.find('}', open);

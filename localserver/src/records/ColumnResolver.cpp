@@ -130,7 +130,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                     if (same(c.name)) {
                         int reads = 0; // what the fields of other records it shows need
                         ResolvedColumn computed { computedFrom(c, *kind, alias, relationPath, asked, &reads), c.type };
-                        computed.readRight = reads;
+                        // A yes or no tells no value (gate::mask keeps it too).
+                        computed.readRight = c.type == FieldType::Bool ? 0 : reads;
                         return guardedBy(std::move(computed));
                     }
             }
