@@ -626,6 +626,21 @@ TestCase {
         const put = TestServer.requestLog("drivers/" + id).filter(entry => entry.method === "PUT")[0];
         verify(put.body.ssn === undefined, JSON.stringify(put.body));
     }
+    function test_payDataByRights() {
+        // Aisha Khan is paid through her owner-operator company.
+        const id = driver("Khan");
+        const admin = open(id);
+        tryVerify(() => admin.page.editModel.payToOwner !== "", 10000);
+        closeAll();
+        // A coordinator's page gets none of her pay data from the service.
+        verify(DriverFixture.signIn("coordinator@northwind.example.com"));
+        const coordinator = open(id);
+        tryCompare(coordinator.page.editModel, "lastName", "Khan", 10000);
+        compare(coordinator.page.editModel.payToOwner, "");
+        // (absent from the document, the model holds no number at all)
+        verify(!(coordinator.page.editModel.payToOwnerValue > 0), coordinator.page.editModel.payToOwnerValue);
+        verify(!(coordinator.page.editModel.payValue > 0), coordinator.page.editModel.payValue);
+    }
     function test_tabsBySettingsAndRights() {
         const window = open(driver("Lopez"));
         const all = ["General", "Documents", "Files", "Comments", "PTO", "Charges", "Recurring Charges", "Express Codes", "Fuel Card Transactions", "Tolls Transactions", "Settlements", "Tickets", "Claims", "Accidents", "Inspections", "Inventory"];
