@@ -362,11 +362,13 @@ TestCase {
         const model = orderWindow.page.editModel;
         const loadedField = findChild(orderWindow.page, "loadedMilesField");
         const totalField = findChild(orderWindow.page, "totalMilesField");
-        tryVerify(() => loadedField.text !== "" && totalField.text !== "", 10000, "the order's miles show");
-        const loadedBefore = loadedField.text;
-        const totalBefore = totalField.text;
-        verify(!model.dispatched);
         const before = DispatchPageFixture.record("orders", id);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const loadedBefore = shown(before.loadedMiles);
+        const totalBefore = shown(Number(before.loadedMiles) + Number(before.emptyMiles));
+        tryCompare(loadedField, "text", loadedBefore, 15000);
+        tryCompare(totalField, "text", totalBefore, 15000);
+        verify(!model.dispatched);
 
         const dispatchButton = findChild(orderWindow.page, "dispatchButton");
         verify(dispatchButton, "the Dispatch button");
@@ -389,7 +391,7 @@ TestCase {
         compare(Number(after.loadedMiles), Number(before.loadedMiles));
         compare(after.dispatched, true);
         tryCompare(loadedField, "text", loadedBefore, 15000);
-        compare(totalField.text, totalBefore);
+        tryCompare(totalField, "text", totalBefore, 15000);
         tryVerify(() => model.dispatched, 10000, "the Dispatched box is ticked");
         // One loaded movement, its miles those of the order.
         const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "miles"]);
