@@ -190,6 +190,59 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
     EXPECT_EQ(after["emptyMiles"], 240.5);
 }
 
+// The window sends the whole route of the order with every dispatch: the
+// order keeps one movement per phase, taken over from its plan and again
+// from its first dispatch, and reads as sent to its driver with an "Info
+// Sent" line in its history.
+TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
+{
+    const std::string movements = base + "/movements";
+    const auto planned = seed(movements,
+        { { { "status", "Loaded" }, { "distance", 999 }, { "miles", 999 }, { "payUnit", 410 },
+            { "locked", false }, { "priority", 0 } } });
+    ASSERT_EQ(planned.size(), 1u);
+    const nlohmann::json routes = { route(0, 240.5, { { 41.58, -87.33 }, { 41.6528, -83.5379 } }),
+        route(1, 120.25, { { 41.6528, -83.5379 }, { 41.08, -81.52 }, { 41.6528, -83.5379 } }) };
+    nlohmann::json first = stopBody(stops[0], "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z");
+    first["locationStartId"] = places[0];
+    const auto shown = [&] {
+        const Reply list = get(movements + "/list",
+            { { "fields", "id,status,locked,miles,payUnit" }, { "sort", "priority||ASC" } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        return list.json["items"];
+    };
+    // The first stop alone, as the window checks it by itself.
+    const Reply once = send("POST", base + "/stops/dispatch", { { "stops", { first } }, { "routes", routes } });
+    ASSERT_EQ(once.status, 200) << once.body;
+    const nlohmann::json after = shown();
+    ASSERT_EQ(after.size(), 2u) << after.dump();
+    EXPECT_EQ(after[0]["status"], "Empty");
+    EXPECT_EQ(after[1]["id"], planned[0]);
+    EXPECT_EQ(after[1]["miles"], 120.25);
+    EXPECT_EQ(after[1]["payUnit"], 410);
+    EXPECT_EQ(after[1]["locked"], true);
+    EXPECT_EQ(get(base).json["loadedMiles"], 120.25);
+    EXPECT_EQ(get(base).json["dispatched"], true);
+
+    // The rest later: the same movements take the route again.
+    const Reply rest = send("POST", base + "/stops/dispatch",
+        { { "stops", { stopBody(stops[1], nullptr, nullptr), stopBody(stops[2], nullptr, nullptr) } },
+            { "routes", routes } });
+    ASSERT_EQ(rest.status, 200) << rest.body;
+    const nlohmann::json again = shown();
+    ASSERT_EQ(again.size(), 2u) << again.dump();
+    EXPECT_EQ(again[0]["id"], after[0]["id"]);
+    EXPECT_EQ(again[1]["id"], planned[0]);
+    const nlohmann::json order = get(base).json;
+    EXPECT_EQ(order["loadedMiles"], 120.25);
+    EXPECT_EQ(order["emptyMiles"], 240.5);
+    const Reply history = get(base + "/history/list", { { "fields", "action,comment" } });
+    ASSERT_EQ(history.status, 200) << history.body;
+    const std::vector<std::string> actions = values(history.json["items"], "action");
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "InfoSent"), 2) << history.body;
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "Dispatch"), 0) << history.body;
+}
+
 TEST_F(Dispatch, ATenderedStopWithoutTenderReportsItsEdiUpdate)
 {
     const auto tendered = seed(

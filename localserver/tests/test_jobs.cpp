@@ -119,6 +119,35 @@ TEST_F(Exports, CellsAndTitlesAreWhatTheTableShows)
         << file.body;
 }
 
+// The client's status choice names the status by number, alone or in an Or
+// with a text: the export holds the rows the list shows for that filter.
+TEST_F(Exports, AStatusFilterExportsTheRowsTheListShows)
+{
+    seed("orders",
+        { { { "orderNumber", "EXS-1" }, { "status", "Delivered" } },
+            { { "orderNumber", "EXS-2" }, { "status", "InProgress" } },
+            { { "orderNumber", "EXS-3" }, { "status", "Assigned" } } });
+    const std::string mine = R"({"orderNumber": {"$starts": "EXS-"}})";
+    for (const std::string filter : { std::string(R"({"status": {"$eq": "3"}})"),
+             std::string(R"({"$or": [{"status": {"$eq": "3"}}, {"status": {"$eq": 2}}]})"),
+             std::string(R"({"$or": [{"status": {"$eq": "1"}}, {"orderNumber": {"$cont": "S-1"}}]})") }) {
+        const std::string search = R"({"$and": [)" + mine + "," + filter + "]}";
+        const Reply list = get("orders/list", { { "fields", "orderNumber" }, { "sort", "orderNumber||ASC" }, { "search", search } });
+        ASSERT_EQ(list.status, 200) << list.body;
+        std::string expected = "Order\r\n";
+        for (const std::string &number : values(list.json["items"], "orderNumber"))
+            expected += number + "\r\n";
+        EXPECT_GT(list.json["items"].size(), 0u) << filter;
+        const std::int64_t after = lastEventId("northwind");
+        const Reply started = get("orders/list/export/csv",
+            { { "fields", "orderNumber" }, { "sort", "orderNumber||ASC" }, { "fileName", "Orders" }, { "search", search } });
+        ASSERT_EQ(started.status, 202) << started.body;
+        const std::string jobId = started.json.value("jobId", "");
+        eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+        EXPECT_EQ(get("jobs/exports/" + jobId + "/result").body, expected) << filter;
+    }
+}
+
 // A workbook keeps dates as dates (a reader sees a date, not text) and
 // phones as the table shows them; a PDF list cuts neither a cell nor its
 // title.

@@ -104,6 +104,62 @@ TEST_F(OrderConnect, ACarrierAndTheRules)
     EXPECT_EQ(send("POST", path(dispatched) + "/disconnect").status, 409);
 }
 
+// An order made here, by its window or by accepting a tender, reads in the
+// lists as a seeded one: its shipper and consignee with their places, its
+// stops numbered; the tender's order carries the load the tender gave.
+TEST_F(OrderConnect, OrdersMadeHereReadWholeInTheLists)
+{
+    const auto places = seed("locations",
+        { { { "name", "Whole Shipper" }, { "address", "1 Dock Rd" }, { "city", "Joliet" }, { "state", "IL" },
+              { "zip", "60431" }, { "country", "USA" } },
+            { { "name", "Whole Consignee" }, { "city", "Toledo" }, { "state", "OH" }, { "zip", "43604" },
+                { "country", "USA" } } });
+    const std::int64_t tender = seed("edi-tenders",
+        { { { "status", 0 }, { "loadNumber", "EDI-W1" }, { "pickupId", places[0] }, { "deliveryId", places[1] },
+            { "bolNumber", "BOL-W1" }, { "seal", "SL-W1" }, { "weight", 38000 }, { "pieces", 240 },
+            { "pallets", 12 }, { "equipmentType", "R" }, { "comments", "Call ahead" },
+            { "loadedMiles", 182 } } })[0];
+    ASSERT_EQ(send("POST", "edi-tenders/" + std::to_string(tender) + "/accept").status, 200);
+    const std::int64_t fromTender = get("edi-tenders/" + std::to_string(tender)).json["order"].value("id", std::int64_t(0));
+    ASSERT_GT(fromTender, 0);
+    const Reply made = send("POST", "orders",
+        { { "orderNumber", "W-2" }, { "status", "Unassigned" }, { "pickupId", places[0] },
+            { "deliveryLocationId", places[1] } });
+    ASSERT_EQ(made.status, 201) << made.body;
+    const std::int64_t fromWindow = made.json.value("id", std::int64_t(0));
+    const std::string fields = "id,pickupName,pickupCity,pickupState,pickupCountry,pickupZip,deliveryName,"
+                               "deliveryCity,deliveryState,deliveryCountry,deliveryZip,shipperName,shipperCity";
+    for (const std::int64_t id : { fromTender, fromWindow }) {
+        const Reply list = get("orders/list",
+            { { "fields", fields }, { "search", nlohmann::json { { "id", { { "$eq", id } } } }.dump() } });
+        ASSERT_EQ(list.status, 200) << list.body;
+        ASSERT_EQ(list.json["items"].size(), 1u) << list.body;
+        const nlohmann::json &row = list.json["items"][0];
+        EXPECT_EQ(row["pickupName"], "Whole Shipper");
+        EXPECT_EQ(row["pickupCity"], "Joliet");
+        EXPECT_EQ(row["pickupState"], "IL");
+        EXPECT_EQ(row["pickupCountry"], "USA");
+        EXPECT_EQ(row["pickupZip"], "60431");
+        EXPECT_EQ(row["deliveryName"], "Whole Consignee");
+        EXPECT_EQ(row["deliveryCity"], "Toledo");
+        EXPECT_EQ(row["deliveryZip"], "43604");
+        EXPECT_EQ(row["shipperName"], "Whole Shipper");
+        EXPECT_EQ(row["shipperCity"], "Joliet");
+        const Reply stops = get("orders/" + std::to_string(id) + "/stops/list",
+            { { "fields", "stopNumber" }, { "sort", "priority||ASC" } });
+        EXPECT_EQ(values(stops.json["items"], "stopNumber"), (std::vector<std::string> { "1", "2" })) << id;
+    }
+    const nlohmann::json order = get("orders/" + std::to_string(fromTender)).json;
+    EXPECT_EQ(order["bol"], "BOL-W1");
+    EXPECT_EQ(order["seal"], "SL-W1");
+    EXPECT_EQ(order["weight"], 38000);
+    EXPECT_EQ(order["pieces"], "240");
+    EXPECT_EQ(order["pallets"], 12);
+    EXPECT_EQ(order["equipmentType"], "R");
+    EXPECT_EQ(order["dispatchNotes"], "Call ahead");
+    EXPECT_EQ(order["fixedLoadedMiles"], 182);
+}
+
 TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
 {
     const std::int64_t tender = seed("edi-tenders",

@@ -72,6 +72,38 @@ bool samePlace(double lat1, double lng1, double lat2, double lng2)
 
 const char *const phases[] = { "Empty", "Loaded", "Empty" };
 
+// The movements of an order that the phases of a dispatched route (empty
+// run, load, empty run) stand for: its one loaded movement and the empty
+// runs just before and just after it. Several loaded movements are legs of
+// their own (a split among trucks).
+struct DispatchSlots
+{
+    std::int64_t id[3] = { 0, 0, 0 };
+    std::int64_t firstLoaded = 0, lastLoaded = 0;
+    bool legs = false;
+};
+
+DispatchSlots dispatchSlotsOf(const std::vector<nlohmann::json> &movements)
+{
+    DispatchSlots slots;
+    std::vector<std::size_t> loaded;
+    for (std::size_t i = 0; i < movements.size(); ++i)
+        if (dispatchTextOf(movements[i], "status") == "Loaded")
+            loaded.push_back(i);
+    if (loaded.empty())
+        return slots;
+    slots.firstLoaded = dispatchKeyOf(movements[loaded.front()], "id");
+    slots.lastLoaded = dispatchKeyOf(movements[loaded.back()], "id");
+    slots.legs = loaded.size() > 1;
+    if (!slots.legs)
+        slots.id[1] = slots.firstLoaded;
+    if (loaded.front() > 0 && dispatchTextOf(movements[loaded.front() - 1], "status") == "Empty")
+        slots.id[0] = dispatchKeyOf(movements[loaded.front() - 1], "id");
+    if (loaded.back() + 1 < movements.size() && dispatchTextOf(movements[loaded.back() + 1], "status") == "Empty")
+        slots.id[2] = dispatchKeyOf(movements[loaded.back() + 1], "id");
+    return slots;
+}
+
 } // namespace
 
 RecordRoutes::Extension DispatchRoutes::extension()
@@ -423,18 +455,14 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     m_legs.store().update(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId"),
                         { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
-        // The routes become the order's movements, locked from now on. The
-        // movements planned for the dispatched stops (not locked, as an
-        // assignment plans them) give way to them.
+        // The routes become the order's movements, locked from now on. Each
+        // phase of the route stands for a movement the order may have already
+        // (planned by its assignment, or locked by an earlier dispatch of its
+        // first stops): that movement takes the route, and only a phase the
+        // order has no movement for adds one.
         const ListScope movementScope = m_legs.owned(tenantId, "movements", orderId);
-        for (const auto &planned : m_legs.children(tenantId, "movements", orderId)) {
-            if (dispatchFlagOf(planned, "locked"))
-                continue;
-            const std::int64_t endStop = dispatchKeyOf(planned, "orderStopEndId");
-            if (std::any_of(writes.begin(), writes.end(), [endStop](const auto &w) { return w.first == endStop; }))
-                m_legs.store().remove(movementScope, dispatchKeyOf(planned, "id"), &target.author);
-        }
-        std::int64_t priority = std::int64_t(m_legs.children(tenantId, "movements", orderId).size());
+        std::vector<nlohmann::json> existing = m_legs.children(tenantId, "movements", orderId);
+        const DispatchSlots slots = dispatchSlotsOf(existing);
         std::int64_t firstLocation = 0, lastLocation = 0;
         for (const auto &entry : sent) {
             if (dispatchKeyOf(entry, "locationStartId") > 0)
@@ -442,12 +470,27 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             if (dispatchKeyOf(entry, "locationEndId") > 0)
                 lastLocation = dispatchKeyOf(entry, "locationEndId");
         }
+        // The movements in their new order: a new empty run before the load,
+        // a new loaded movement in the load's place, a new empty run after it.
+        std::vector<std::int64_t> sequence;
+        for (const auto &movement : existing)
+            sequence.push_back(dispatchKeyOf(movement, "id"));
+        std::int64_t created[3] = { 0, 0, 0 };
         for (const auto &route : routes) {
             if (!route.is_object())
                 throw HttpError::badRequest("Each of \"routes\" must be an object.");
             const std::int64_t phase = dispatchKeyOf(route, "routeId");
             if (phase < 0 || phase > 2)
                 throw HttpError::badRequest("\"routeId\" must be 0, 1 or 2.");
+            if (slots.legs && phase == 1) {
+                // An order whose load runs in several legs keeps them: each
+                // has its own truck, route and miles.
+                for (const auto &movement : existing)
+                    if (dispatchTextOf(movement, "status") == "Loaded")
+                        m_legs.store().update(movementScope, dispatchKeyOf(movement, "id"),
+                            { { "locked", true } }, context, &target.author);
+                continue;
+            }
             nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
                 { "miles", dispatchNumberOf(route, "distance") },
                 { "distance", dispatchNumberOf(route, "distance") },
@@ -456,20 +499,47 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },
-                { "calculatedBy", route.value("calculatedBy", nlohmann::json()) },
-                { "truckId", dispatchKeyValue(dispatchKeyOf(*order, "truckId")) },
-                { "trailerId", dispatchKeyValue(dispatchKeyOf(*order, "trailerId")) },
-                { "driverId", dispatchKeyValue(dispatchKeyOf(*order, "driverId")) },
-                { "coDriverId", dispatchKeyValue(dispatchKeyOf(*order, "coDriverId")) },
-                { "carrierId", dispatchKeyValue(dispatchKeyOf(*order, "carrierId")) },
-                { "priority", priority++ } };
+                { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
+            // The order's assets drive it; a movement keeps its own where the
+            // order names none.
+            for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
+                if (dispatchKeyOf(*order, asset) > 0 || !slots.id[phase])
+                    movement[asset] = dispatchKeyValue(dispatchKeyOf(*order, asset));
             if (phase == 0 && firstLocation)
                 movement["locationId"] = firstLocation;
             if (phase == 2 && lastLocation)
                 movement["locationEndId"] = lastLocation;
-            m_legs.store().create(movementScope, movement, context, &target.author);
+            if (slots.id[phase]) {
+                m_legs.store().update(movementScope, slots.id[phase], movement, context, &target.author);
+                continue;
+            }
+            if (created[phase])
+                throw HttpError::badRequest("\"routes\" name phase " + std::to_string(phase) + " twice.");
+            movement["priority"] = 0;
+            created[phase] = m_legs.store().create(movementScope, movement, context, &target.author);
+            const auto at = [&](std::int64_t id) {
+                return std::find(sequence.begin(), sequence.end(), id);
+            };
+            auto where = sequence.end();
+            if (phase == 0)
+                where = slots.id[1] ? at(slots.id[1]) : (slots.firstLoaded ? at(slots.firstLoaded) : sequence.begin());
+            else if (phase == 1)
+                where = slots.id[2] ? at(slots.id[2]) : sequence.end();
+            else if (slots.lastLoaded || created[1])
+                where = std::next(at(created[1] ? created[1] : slots.lastLoaded));
+            sequence.insert(where, created[phase]);
+        }
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const auto was = std::find_if(existing.begin(), existing.end(),
+                [&](const nlohmann::json &m) { return dispatchKeyOf(m, "id") == sequence[i]; });
+            if (was == existing.end() || dispatchKeyOf(*was, "priority") != std::int64_t(i))
+                m_legs.store().update(movementScope, sequence[i], { { "priority", std::int64_t(i) } }, context,
+                    &target.author);
         }
         nlohmann::json orderFields = { { "status", "InProgress" }, { "preplanningRoutes", nullptr } };
+        // Dispatched stops go to the driver's app: the order reads as sent.
+        if (dispatchKeyOf(*order, "driverId") > 0 || dispatchKeyOf(*order, "coDriverId") > 0)
+            orderFields["dispatched"] = true;
         for (const auto &entry : sent)
             if (dispatchKeyOf(entry, "locationStartId") > 0) {
                 orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
@@ -478,7 +548,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context, &target.author);
         // The order's miles are now its movements'.
         m_legs.stopsMoved(tenantId, orderId);
-        m_legs.history(target, orderId, "Dispatch", std::to_string(writes.size()) + " stop(s) dispatched");
+        m_legs.history(target, orderId, "InfoSent", std::to_string(writes.size()) + " stop(s) dispatched");
     });
     m_legs.legsChanged(tenantId, orderId);
     if (!ediError.empty())

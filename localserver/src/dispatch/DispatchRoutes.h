@@ -26,7 +26,10 @@ class OrderLegs;
 //     departure before the arrival is 400 "Departure can't be earlier than
 //     arrival". The stops become Dispatched with their dates, points,
 //     trailer changes and pay; "routes" become the order's locked movements
-//     (empty first, loaded, empty last) and the order is In Progress.
+//     (empty first, loaded, empty last): each phase updates the movement the
+//     order has for it (its plan, or an earlier dispatch's) and only a phase
+//     without one adds a movement. The order is In Progress, dispatched to
+//     its driver, with an "InfoSent" line in its history.
 //     Answers {"stops": [{"id"}]}, with "error": {"message"} when the EDI
 //     update of a tendered stop cannot go out.
 //   GET orders/<id>/stops/prepare-rollback

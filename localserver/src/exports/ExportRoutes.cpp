@@ -153,7 +153,7 @@ bool ExportRoutes::handle(
     const std::string format = target.rest[2];
     if (format != "xlsx" && format != "csv" && format != "pdf")
         throw HttpError::badRequest("Exports are xlsx, csv or pdf.");
-    const ListRequest request = ListRequest::fromQuery(req, ListRequest::Rows::Export);
+    const ListRequest request = RecordRoutes::listRequestOf(target.scope.kind, req, ListRequest::Rows::Export);
     const ListScope scope = target.scope;
     // Checked now, so that a bad query answers 400 instead of a failed job.
     const std::int64_t total = m_store.lists().count(scope, request, m_companies.of(scope.tenantId).list());

@@ -10,6 +10,7 @@
 #include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
 #include "orders/OrderMiles.h"
+#include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -567,6 +568,8 @@ void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohm
 void OrderRoutes::computeMiles(const ListScope &scope, std::int64_t id)
 {
     OrderMiles::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
+    // And the places and stops its lists show, which follow the same writes.
+    OrderPlaces::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
 }
 
 void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId,

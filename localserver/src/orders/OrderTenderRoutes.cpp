@@ -100,6 +100,8 @@ std::int64_t OrderRoutes::orderFromTender(
 {
     const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
     const auto company = m_companies.of(target.scope.tenantId);
+    const nlohmann::json enteredByUser = enteredBy(session, target);
+    const nlohmann::json pieces = orderTenderValueOr(tender, "pieces");
     const nlohmann::json body = { { "customerId", orderTenderValueOr(tender, "billCustomerId") },
         { "invoicingCompanyId", orderTenderValueOr(tender, "invoicingCompanyId") },
         { "rate", orderTenderValueOr(tender, "rate") },
@@ -110,8 +112,22 @@ std::int64_t OrderRoutes::orderFromTender(
         { "shipperDateTo", orderTenderValueOr(tender, "pickupDateTo") },
         { "consigneeDateFrom", orderTenderValueOr(tender, "deliveryDateFrom") },
         { "consigneeDateTo", orderTenderValueOr(tender, "deliveryDateTo") }, { "status", "Unassigned" },
-        { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", enteredBy(session, target) },
-        { "orderNumber", "new" } };
+        { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", enteredByUser },
+        { "orderNumber", "new" },
+        // What the load is, as the tender gave it; the user who accepts it
+        // coordinates it. The tender's loaded miles are those its partner
+        // bills by (the order page's fixed loaded miles of an EDI order).
+        { "bol", orderTenderValueOr(tender, "bolNumber") },
+        { "pickupNumber", orderTenderValueOr(tender, "pickupNumber") },
+        { "deliveryNumber", orderTenderValueOr(tender, "deliveryNumber") },
+        { "seal", orderTenderValueOr(tender, "seal") },
+        { "equipmentType", orderTenderValueOr(tender, "equipmentType") },
+        { "weight", orderTenderValueOr(tender, "weight") },
+        { "pieces", pieces.is_number() ? nlohmann::json(pieces.dump()) : pieces },
+        { "pallets", orderTenderValueOr(tender, "pallets") },
+        { "dispatchNotes", orderTenderValueOr(tender, "comments") },
+        { "fixedLoadedMiles", orderTenderValueOr(tender, "loadedMiles") },
+        { "planningUserId", enteredByUser } };
     const std::int64_t id = m_store.create(orders, body, company.list(), &target.author);
     m_store.update(orders, id, { { "orderNumber", std::to_string(id) } }, company.list());
     syncStops(orders, id, order(orders, id));

@@ -268,14 +268,20 @@ nlohmann::json RecordRoutes::answerOf(const RecordTarget &target, nlohmann::json
     return answer;
 }
 
+ListRequest RecordRoutes::listRequestOf(const RecordKind *kind, const httplib::Request &req, ListRequest::Rows rows)
+{
+    ListRequest request = ListRequest::fromQuery(req, rows);
+    if (kind) {
+        OrderRules::keyNamesInFilter(*kind, request.search);
+        ScheduledJobRoutes::keyNamesInFilter(*kind, request.search);
+    }
+    return request;
+}
+
 void RecordRoutes::list(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain)
 {
-    ListRequest request = ListRequest::fromQuery(req);
-    if (target.scope.kind)
-        OrderRules::keyNamesInFilter(*target.scope.kind, request.search);
-    if (target.scope.kind)
-        ScheduledJobRoutes::keyNamesInFilter(*target.scope.kind, request.search);
+    const ListRequest request = listRequestOf(target.scope.kind, req);
     const auto company = m_companies.of(target.scope.tenantId);
     // Written straight into the reply's body: the page exists once, as text.
     res.body.clear();

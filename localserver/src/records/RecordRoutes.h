@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/CompanyContext.h"
+#include "records/ListRequest.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
 
@@ -71,6 +72,12 @@ public:
     void changed(const ListScope &scope, const nlohmann::json &record);
 
     static std::int64_t parseId(const std::string &text); // 0 when not a record id
+
+    // The query of "<path>/list" as the kind reads it: the codes a client's
+    // filter names by number (an order's status) become their key names.
+    // A list and its export read the same rows.
+    static ListRequest listRequestOf(const RecordKind *kind, const httplib::Request &req,
+        ListRequest::Rows rows = ListRequest::Rows::Answer);
 
     // The most records one bulk write takes; more answer 413 and store none.
     static constexpr std::size_t maxBulkRecords = 1000;

@@ -348,6 +348,86 @@ TestCase {
         tryVerify(() => saved, 10000);
         verify(DispatchPageFixture.fileSize(path) > 0);
     }
+    // Maria Lopez's load dispatched as a dispatcher does it: its order
+    // window, Dispatch, OK in the dispatch window. The order keeps its one
+    // loaded movement and its miles, in the window's fields, its movements
+    // and IFTA tabs and the orders list; it reads as sent to the driver.
+    // (Runs after the tests that want NW-1001 waiting for its dispatch.)
+    function test_fDispatchingTheDemoLoadKeepsItsMiles() {
+        const id = idOf("orders", "orderNumber", "NW-1001");
+        const orderWindow = WindowFactory.editViewWindow("orders", id, null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        const model = orderWindow.page.editModel;
+        const loadedField = findChild(orderWindow.page, "loadedMilesField");
+        const totalField = findChild(orderWindow.page, "totalMilesField");
+        const before = DispatchPageFixture.record("orders", id);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const loadedBefore = shown(before.loadedMiles);
+        const totalBefore = shown(Number(before.loadedMiles) + Number(before.emptyMiles));
+        tryCompare(loadedField, "text", loadedBefore, 15000);
+        tryCompare(totalField, "text", totalBefore, 15000);
+        verify(!model.dispatched);
+
+        const dispatchButton = findChild(orderWindow.page, "dispatchButton");
+        verify(dispatchButton, "the Dispatch button");
+        tryVerify(() => dispatchButton.enabled, 10000);
+        if (dispatchButton.buttonClicked !== undefined)
+            dispatchButton.buttonClicked();
+        else
+            dispatchButton.clicked();
+        tryVerify(() => WindowFactory.windowsList.some(w => w && w.title === "Dispatch Order - " + id), 10000, "the dispatch window opens");
+        window = WindowFactory.windowsList.find(w => w && w.title === "Dispatch Order - " + id);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        tryVerify(() => page.dispatchCurr.orderList.count > 0 && !page.preloader.running, 15000, "the stops load");
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        window.page.saveAndClose();
+        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes after the dispatch");
+        window = null;
+
+        const after = DispatchPageFixture.record("orders", id);
+        compare(Number(after.loadedMiles), Number(before.loadedMiles));
+        compare(after.dispatched, true);
+        tryCompare(loadedField, "text", loadedBefore, 15000);
+        tryCompare(totalField, "text", totalBefore, 15000);
+        tryVerify(() => model.dispatched, 10000, "the Dispatched box is ticked");
+        // One loaded movement, its miles those of the order.
+        const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "miles"]);
+        compare(movements.filter(m => m.status === "Loaded").length, 1, JSON.stringify(movements));
+        // The IFTA tab adds up to the same miles.
+        model.updateIFTATable();
+        const ifta = model.iftaModel;
+        tryVerify(() => ifta.rowCount() > 0, 10000, "the IFTA tab's rows");
+        const milesColumn = ifta.columnCount() - 1;
+        let iftaMiles = 0;
+        for (let row = 0; row < ifta.rowCount(); ++row)
+            iftaMiles += Number(ifta.data(ifta.index(row, milesColumn)));
+        verify(Math.abs(iftaMiles - Number(after.loadedMiles) - Number(after.emptyMiles)) < 0.01, iftaMiles + " IFTA miles");
+        orderWindow.destroy();
+
+        // The orders list's row of the order.
+        const list = WindowFactory.tableWindow("orders");
+        WindowFactory.showWindow(list);
+        const listModel = list.page.tableModel;
+        tryVerify(() => listModel.rowCount() > 0, 10000);
+        let column = -1;
+        const active = listModel.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === "loadedMiles")
+                column = c;
+        }
+        verify(column >= 0, "the Loaded Miles column");
+        let row = -1;
+        for (let r = 0; r < listModel.rowCount(); ++r) {
+            if (String(listModel.rowId(r)) === id)
+                row = r;
+        }
+        verify(row >= 0, "NW-1001 on the list's first page");
+        compare(Number(listModel.data(listModel.index(row, column))), Number(before.loadedMiles));
+        list.destroy();
+    }
     // A truck of its own for each test, so that no previous order is found
     // unless the test makes one.
     function truck(number) {

@@ -261,6 +261,71 @@ TestCase {
         for (const id of exported.shown)
             verify(exported.ids.indexOf(id) >= 0, "shown order " + id + " is exported");
     }
+    // The orders list filtered through the Status column's filter dialog,
+    // one choice or the Or of two, exported as the pager offers it: the
+    // workbook holds the rows the list shows.
+    function test_statusFilteredOrdersExportTheirRows_data() {
+        return [{
+                "tag": "one status",
+                "statuses": ["Delivered"]
+            }, {
+                "tag": "the Or of two",
+                "statuses": ["Delivered", "In Progress"]
+            }];
+    }
+    function test_statusFilteredOrdersExportTheirRows(data) {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        const pager = page.tableView.pager;
+        loads.target = model;
+        const control = page.tableView;
+        const dialog = control.d.openColumnFilterDialog(control.columnIndex("status"));
+        verify(dialog, "the Status column's filter");
+        for (let i = 0; i < data.statuses.length; ++i) {
+            if (i > 0) {
+                dialog.addRow();
+                dialog.rows.setProperty(i, "or", true);
+            }
+            tryVerify(() => dialog.editorAt(i) !== null, 5000, "the editor of row " + i);
+            const box = dialog.editorAt(i);
+            tryVerify(() => box.count > 0, 5000);
+            for (let row = 0; row < box.count; ++row) {
+                if (box.textAt(row) === data.statuses[i])
+                    box.currentIndex = row;
+            }
+            compare(box.currentText, data.statuses[i]);
+        }
+        loads.clear();
+        dialog.close();
+        tryVerify(() => loads.count > 0 && !pager.loading, 10000, "the filtered list");
+        const stored = RecordsFixture.list("orders", ["id", "status"]);
+        const wanted = data.statuses.map(text => text.replace(/ /g, ""));
+        const expected = stored.filter(o => wanted.indexOf(o.status) >= 0).length;
+        verify(expected > 0);
+        tryCompare(model, "count", expected, 10000);
+        const shown = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            shown.push(String(model.rowId(row)));
+        mouseClick(findChild(pager, "exportButton"));
+        const exportDialog = pager.exportDialog;
+        tryCompare(exportDialog, "opened", true);
+        const ok = exportDialog.standardButton(T.Dialog.Ok);
+        verify(ok && ok.enabled, "the export dialog offers OK");
+        ok.clicked();
+        tryCompare(exportDialog, "visible", false);
+        const path = RecordsFixture.tempPath("status " + data.tag + ".xlsx");
+        pager.saveDialog.close();
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 15000);
+        pager.exportedFileDialog.close();
+        const rows = RecordsFixture.xlsxRows(path);
+        verify(rows.length > 0, "a workbook");
+        const idColumn = rows[0].findIndex(title => String(title).toUpperCase() === "ID");
+        verify(idColumn >= 0, rows[0]);
+        compare(rows.slice(1).map(row => String(row[idColumn])).sort(), shown.slice().sort());
+        window.destroy();
+    }
     function test_buttonsFollowTheRights() {
         const admin = list("drivers");
         for (const name of ["addButton", "importButton", "editButton", "deleteButton"])

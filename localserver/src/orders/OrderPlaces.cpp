@@ -1,0 +1,95 @@
+#include "orders/OrderPlaces.h"
+
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+
+#include <string>
+
+namespace localserver {
+namespace {
+
+std::int64_t orderPlacesKeyOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+std::string orderPlacesTextOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+nlohmann::json orderPlacesTextOrNull(const std::string &text)
+{
+    return text.empty() ? nlohmann::json() : nlohmann::json(text);
+}
+
+// "2200 S Halsted St, Chicago, IL 60608".
+std::string orderPlacesAddressOf(const nlohmann::json &place)
+{
+    std::string text = orderPlacesTextOf(place, "address");
+    for (const char *part : { "city", "state" }) {
+        const std::string value = orderPlacesTextOf(place, part);
+        if (!value.empty())
+            text += (text.empty() ? "" : ", ") + value;
+    }
+    const std::string zip = orderPlacesTextOf(place, "zip");
+    return zip.empty() ? text : text + " " + zip;
+}
+
+} // namespace
+
+void OrderPlaces::update(
+    RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
+{
+    const auto order = store.read(orders, orderId, context);
+    if (!order)
+        return;
+    const ListScope locations { store.kinds().find("locations"), orders.tenantId, {}, 0 };
+    const auto placeOf = [&](const char *key) {
+        const std::int64_t id = orderPlacesKeyOf(*order, key);
+        const auto place = id > 0 && locations.kind ? store.read(locations, id, context) : std::nullopt;
+        return place ? *place : nlohmann::json::object();
+    };
+    const nlohmann::json pickup = placeOf("pickupId");
+    const nlohmann::json delivery = placeOf("deliveryLocationId");
+    nlohmann::json fields = nlohmann::json::object();
+    const auto set = [&](const std::string &name, const nlohmann::json &value) {
+        if (orders.kind->field(name) && order->value(name, nlohmann::json()) != value)
+            fields[name] = value;
+    };
+    for (const auto &[prefix, place] :
+        { std::pair { "pickup", &pickup }, std::pair { "shipper", &pickup }, std::pair { "delivery", &delivery } }) {
+        const std::string p = prefix;
+        set(p + "Name", orderPlacesTextOrNull(orderPlacesTextOf(*place, "name")));
+        for (const char *part : { "City", "State", "Zip", "Country" }) {
+            std::string member = part;
+            member[0] = char(member[0] - 'A' + 'a');
+            set(p + part, orderPlacesTextOrNull(orderPlacesTextOf(*place, member.c_str())));
+        }
+    }
+    set("pickupFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(pickup)));
+    set("deliveryFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(delivery)));
+    set("pickup", orderPlacesTextOrNull(orderPlacesTextOf(pickup, "name")));
+    set("delivery", orderPlacesTextOrNull(orderPlacesTextOf(delivery, "name")));
+
+    const RecordKind *stopsKind = store.kinds().findOwned(*orders.kind, "stops");
+    if (stopsKind) {
+        const ListScope stops { stopsKind, orders.tenantId, "orders", orderId };
+        ListRequest request;
+        request.fields = { "id", "stopNumber" };
+        request.sort = { { "priority", false }, { "id", false } };
+        const auto rows = queryRows(store, stops, request, context);
+        set("stopsCount", nlohmann::json(std::to_string(rows.size())));
+        // A stop without a number of its own is numbered by its place in the order.
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (orderPlacesTextOf(rows[i], "stopNumber").empty())
+                store.update(stops, orderPlacesKeyOf(rows[i], "id"), { { "stopNumber", std::to_string(i + 1) } },
+                    context);
+    }
+    if (!fields.empty())
+        store.update(orders, orderId, fields, context);
+}
+
+} // namespace localserver
