@@ -266,5 +266,53 @@ TEST_F(Exports, BadQueriesAreRefusedBeforeAnyJob)
     EXPECT_EQ(lastEventId("northwind"), after);
 }
 
+// A service whose export files are capped at 1,000 bytes each and together.
+class CappedExports : public Exports
+{
+protected:
+    static constexpr std::size_t cap = 1000;
+
+    ServerOptions options() const override
+    {
+        ServerOptions o = Exports::options();
+        o.maxExportBytes = cap;
+        o.maxKeptExportBytes = cap;
+        return o;
+    }
+
+    // Starts an export and waits for its end; its job id.
+    std::string finished(const std::string &format)
+    {
+        const std::int64_t after = lastEventId("northwind");
+        const std::string jobId = start(format).json.value("jobId", "");
+        EXPECT_FALSE(jobId.empty()) << format;
+        eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+        return jobId;
+    }
+};
+
+TEST_F(CappedExports, AFileOverItsCapIsRefusedAndTheOldestGoFirst)
+{
+    // A file over the cap of one export: 413 with its sentence, nothing kept.
+    const Reply large = get("jobs/exports/" + finished("pdf") + "/result");
+    EXPECT_EQ(large.status, 413) << large.body.substr(0, 200);
+    EXPECT_EQ(large.message(), "The file is larger than 1000 bytes; narrow the list or choose fewer columns.");
+
+    // Small files until they no longer fit together: the oldest is gone
+    // (410, with its sentence), the newest is there.
+    const std::string first = finished("csv");
+    const Reply kept = get("jobs/exports/" + first + "/result");
+    ASSERT_EQ(kept.status, 200);
+    ASSERT_GT(kept.body.size(), 0u);
+    ASSERT_LE(kept.body.size(), cap);
+    std::string newest;
+    for (std::size_t total = kept.body.size(); total <= cap; total += kept.body.size())
+        newest = finished("csv");
+    const Reply gone = get("jobs/exports/" + first + "/result");
+    EXPECT_EQ(gone.status, 410) << gone.body;
+    EXPECT_EQ(gone.message(), "Its file was removed to make room for newer ones; export again.");
+    EXPECT_EQ(get("jobs/exports/" + newest + "/result").body, kept.body);
+}
+
 } // namespace
 } // namespace localserver::test

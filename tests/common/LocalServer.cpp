@@ -264,6 +264,12 @@ bool LocalServer::clearFaults()
     return hookJson("DELETE", "/test/faults").isValid();
 }
 
+int LocalServer::idleConnections()
+{
+    const QVariantMap answer = hookJson("GET", "/test/connections").toMap();
+    return answer.contains(QStringLiteral("idle")) ? answer.value(QStringLiteral("idle")).toInt() : -1;
+}
+
 QVariantList LocalServer::armedFaults()
 {
     return hookJson("GET", "/test/faults").toMap().value(QStringLiteral("items")).toList();

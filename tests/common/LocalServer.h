@@ -109,6 +109,9 @@ public:
     Q_INVOKABLE int requestCount(const QString &pathPattern, const QString &method = {});
     // Holds running jobs (exports) at their next step, or lets them go on.
     Q_INVOKABLE bool holdJobs(bool hold);
+    // How many connections are open to the server with no byte of a request
+    // yet (the client's kept-alive and unused ones); -1 when the call failed.
+    Q_INVOKABLE int idleConnections();
     // The events of a tenant's stream after afterId, waiting up to waitMs for one to come:
     // maps with "id", "action", "data", "userId".
     Q_INVOKABLE QVariantList events(const QString &tenantId, qint64 afterId = 0, int waitMs = 0);

@@ -78,6 +78,7 @@ void HttpRequest::beginSend()
 {
     // A new send of the owner: a job of an earlier send is no concern of it.
     job = HttpJob();
+    unreadRetried = false;
     inProgress = true;
     ++sendGeneration;
     countOrigin(HttpOrigin::ofSend());

@@ -125,6 +125,9 @@ protected:
     qint32 authRetryCount = 0;
     qint64 sentTokenGeneration = 0;
     bool mediaRetried = false;
+    // Whether this send was sent again once because its connection was
+    // closed, or answered 408, before the service read it.
+    bool unreadRetried = false;
     bool autoDelete = false;
     bool cancelPending = false;
     bool isSheduledJob = false;
@@ -151,6 +154,7 @@ private:
     Sender mediaSender(bool useCache);
     void beginSend();
     void waitForRefresh(std::function<void()> resume);
+    bool wasNotRead(int status) const;
     void handleValidResult(const QSharedPointer<HttpResult> &result);
     void handleJobStart(const QSharedPointer<HttpResult> &result);
     void finish(const QSharedPointer<HttpResult> &result);

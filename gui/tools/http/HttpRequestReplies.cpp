@@ -66,6 +66,13 @@ void HttpRequest::handleResult()
         result->parser->setFields(fields);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A request that met a connection the service was closing is sent again
+    // at once, on a fresh connection, before any error is shown.
+    if (!unreadRetried && wasNotRead(status)) {
+        unreadRetried = true;
+        scheduleRetry(milliseconds(0), false);
+        return;
+    }
     const QNetworkAccessManager::Operation operation = reply->operation();
     const bool readOnly = operation == QNetworkAccessManager::HeadOperation
         || operation == QNetworkAccessManager::GetOperation;
@@ -184,6 +191,20 @@ void HttpRequest::handleResult()
                               : reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     }
     finishWithError(message, status);
+}
+
+// Whether the service never read the request: a 408 is its answer to a head
+// that did not arrive whole, so nothing of the request was acted on, whatever
+// its verb. A connection closed before any answer may have carried a request
+// that was read all the same: only a read is safe to send again then.
+bool HttpRequest::wasNotRead(int status) const
+{
+    if (status == 408)
+        return true;
+    const QNetworkAccessManager::Operation operation = reply->operation();
+    const bool readOnly = operation == QNetworkAccessManager::HeadOperation
+        || operation == QNetworkAccessManager::GetOperation;
+    return readOnly && status == 0 && reply->error() == QNetworkReply::RemoteHostClosedError;
 }
 
 void HttpRequest::handleValidResult(const QSharedPointer<HttpResult> &result)

@@ -227,7 +227,7 @@ struct Server::Parts
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
-        , jobs(events, clock)
+        , jobs(events, clock, 2, JobQueue::Caps { o.maxExportBytes, o.maxKeptExportBytes })
         , jobRoutes(jobs)
         , scratch(o.memory ? std::filesystem::path() : o.dataDir / "scratch")
         , exports(store, companies, jobs, scratch.path())

@@ -1,5 +1,7 @@
 #include "jobs/JobQueue.h"
 
+#include <algorithm>
+
 #include "events/EventBus.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -18,7 +20,9 @@ struct JobQueue::Job
     std::atomic<bool> cancelled { false };
     std::shared_ptr<const JobResult> result;
     std::string error;
+    int errorStatus = 500;
     std::int64_t finishedAt = 0;
+    std::uint64_t finishedOrder = 0; // which ended first, within one second too
 };
 
 class JobQueue::Context : public JobContext
@@ -53,8 +57,13 @@ private:
 };
 
 JobQueue::JobQueue(EventBus &events, const Clock &clock, int workers)
+    : JobQueue(events, clock, workers, Caps {})
+{ }
+
+JobQueue::JobQueue(EventBus &events, const Clock &clock, int workers, Caps caps)
     : m_events(events)
     , m_clock(clock)
+    , m_caps(caps)
 {
     for (int i = 0; i < workers; ++i)
         m_workers.emplace_back([this] { work(); });
@@ -136,11 +145,22 @@ void JobQueue::run(const std::shared_ptr<Job> &job)
         std::lock_guard lock(m_mutex);
         job->work = nullptr;
         job->finishedAt = m_clock.nowSeconds();
+        job->finishedOrder = ++m_finished;
         if (job->cancelled)
             return; // its record went with the cancellation
+        if (error.empty() && result.body.size() > m_caps.resultBytes) {
+            constexpr std::size_t megabyte = 1024 * 1024;
+            const std::string cap = m_caps.resultBytes % megabyte == 0
+                ? std::to_string(m_caps.resultBytes / megabyte) + " MB"
+                : std::to_string(m_caps.resultBytes) + " bytes";
+            error = "The file is larger than " + cap + "; narrow the list or choose fewer columns.";
+            job->errorStatus = 413;
+            log::warning("job " + job->queueName + "/" + job->id + " refused: its result is too large");
+        }
         if (error.empty()) {
             job->state = State::Done;
             job->result = std::make_shared<const JobResult>(std::move(result));
+            makeRoom(*job);
         } else {
             job->state = State::Failed;
             job->error = error;
@@ -161,7 +181,7 @@ std::optional<JobQueue::Lookup> JobQueue::find(
     if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->userId != userId
         || it->second->queueName != queueName)
         return std::nullopt;
-    return Lookup { it->second->state, it->second->result, it->second->error };
+    return Lookup { it->second->state, it->second->result, it->second->error, it->second->errorStatus };
 }
 
 bool JobQueue::cancel(
@@ -198,6 +218,28 @@ std::size_t JobQueue::heldResults()
     for (const auto &[id, job] : m_jobs)
         count += job->result ? 1 : 0;
     return count;
+}
+
+void JobQueue::makeRoom(const Job &newest)
+{
+    std::size_t kept = newest.result->body.size();
+    std::vector<Job *> done;
+    for (const auto &[id, job] : m_jobs)
+        if (job.get() != &newest && job->state == State::Done && job->result) {
+            kept += job->result->body.size();
+            done.push_back(job.get());
+        }
+    std::sort(done.begin(), done.end(),
+        [](const Job *a, const Job *b) { return a->finishedOrder < b->finishedOrder; });
+    // The newest result stays (it is within its own cap); older ones go first.
+    for (std::size_t i = 0; kept > m_caps.keptBytes && i < done.size(); ++i) {
+        Job &oldest = *done[i];
+        kept -= oldest.result->body.size();
+        oldest.result.reset();
+        oldest.state = State::Failed;
+        oldest.errorStatus = 410;
+        oldest.error = "Its file was removed to make room for newer ones; export again.";
+    }
 }
 
 void JobQueue::purge()

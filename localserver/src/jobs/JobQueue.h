@@ -43,7 +43,9 @@ public:
 // cancelled, or for `keepSeconds` after the end. Only the user who started a
 // job, in the company it started it in, can read or cancel it: its result is
 // its owner's. Cancelling stops the work at its next check and frees the
-// result.
+// result. A result over `Caps::resultBytes` is refused (the job fails with
+// status 413), and the results kept together stay within `Caps::keptBytes`:
+// the oldest go first, their jobs failed with status 410.
 class JobQueue
 {
 public:
@@ -53,7 +55,14 @@ public:
 
     using Work = std::function<JobResult(JobContext &)>;
 
+    struct Caps
+    {
+        std::size_t resultBytes = 100u * 1024 * 1024; // one job's result
+        std::size_t keptBytes = 512u * 1024 * 1024;   // all results kept at once
+    };
+
     JobQueue(EventBus &events, const Clock &clock, int workers = 2);
+    JobQueue(EventBus &events, const Clock &clock, int workers, Caps caps);
     ~JobQueue();
 
     struct Started
@@ -69,6 +78,7 @@ public:
         State state = State::Queued;
         std::shared_ptr<const JobResult> result; // when done
         std::string error;                       // when failed
+        int errorStatus = 500;                   // the answer to a failed job's result
     };
     std::optional<Lookup> find(const std::string &tenantId, std::int64_t userId, const std::string &queueName,
         const std::string &jobId);
@@ -85,15 +95,19 @@ private:
     void work();
     void run(const std::shared_ptr<Job> &job);
     void purge(); // caller holds m_mutex
+    // Frees the oldest results until the kept ones fit the cap; caller holds m_mutex.
+    void makeRoom(const Job &newest);
 
     EventBus &m_events;
     const Clock &m_clock;
+    Caps m_caps;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_released;
     std::deque<std::shared_ptr<Job>> m_queue;
     std::map<std::string, std::shared_ptr<Job>> m_jobs; // by id
     std::vector<std::thread> m_workers;
+    std::uint64_t m_finished = 0; // jobs ended so far
     bool m_held = false;
     bool m_stopping = false;
 };

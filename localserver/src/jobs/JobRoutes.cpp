@@ -23,7 +23,8 @@ void JobRoutes::registerOn(Api &api)
             case JobQueue::State::Cancelled:
                 throw HttpError(409, "The job has not finished.");
             case JobQueue::State::Failed:
-                throw HttpError(500, "The job failed: " + job->error);
+                throw HttpError(job->errorStatus,
+                    job->errorStatus == 500 ? "The job failed: " + job->error : job->error);
             case JobQueue::State::Done:
                 break;
             }
