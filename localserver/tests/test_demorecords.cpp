@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <cstdio>
+
 #include <httplib.h>
 
 #include <map>
@@ -295,6 +297,65 @@ TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
     const std::size_t batch = file.body.find("\n5220");
     ASSERT_NE(batch, std::string::npos);
     EXPECT_EQ(file.body.substr(batch + 41, 10), "1364102958") << file.body.substr(batch, 95);
+    // The file's creation time is a time of day; every trace number starts
+    // with the originating bank's routing number (its first 8 digits) and
+    // counts the entries.
+    const std::string created = file.body.substr(29, 4);
+    EXPECT_TRUE(created >= "0000" && created <= "2359" && created.find_first_not_of("0123456789") == std::string::npos)
+        << file.body.substr(0, 94);
+    int entries = 0;
+    for (std::size_t at = file.body.find("\n622"); at != std::string::npos; at = file.body.find("\n622", at + 1)) {
+        const std::string entry = file.body.substr(at + 1, 94);
+        ++entries;
+        char sequence[16];
+        std::snprintf(sequence, sizeof sequence, "%07d", entries);
+        EXPECT_EQ(entry.substr(79, 15), std::string("07100001") + sequence) << entry;
+    }
+    EXPECT_GT(entries, 0);
+}
+
+// A settlement posted without a pay-to pays where its payee's pay went
+// before, and the refusals name each settlement's payee. Demo records used:
+// Red River Carriers (its settlements paid to its vendor account) and Owen
+// Brooks (no bank account).
+TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
+{
+    std::int64_t redRiver = 0, owen = 0, company = 0;
+    for (const auto &c : rowsOf(get("carriers/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (c["name"] == "Red River Carriers")
+            redRiver = c["id"];
+    for (const auto &u : rowsOf(get("users/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (u["name"] == "Owen Brooks")
+            owen = u["id"];
+    for (const auto &c : rowsOf(get("companies/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (c["name"] == "Northwind Freight Lines")
+            company = c["id"];
+    ASSERT_TRUE(redRiver && owen && company);
+    const Reply carrier = send("POST", "settlements?sendImmediately=0",
+        { { "carrierId", redRiver }, { "date", "2026-12-30" }, { "cutoffDate", "2026-12-30" }, { "paycheck", 640 },
+            { "total", 640 }, { "invoicingCompanyId", company }, { "type", "Carrier" } });
+    ASSERT_EQ(carrier.status, 200) << carrier.body;
+    const Reply staff = send("POST", "settlements?sendImmediately=0",
+        { { "userId", owen }, { "date", "2026-12-30" }, { "cutoffDate", "2026-12-30" }, { "paycheck", 900 },
+            { "total", 900 }, { "invoicingCompanyId", company }, { "type", "Staff" } });
+    ASSERT_EQ(staff.status, 200) << staff.body;
+    const std::int64_t paid = carrier.json["id"], unpaid = staff.json["id"];
+    // The list names the company each is made for.
+    for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id,companyName" }, { "limit", "0" } })))
+        if (s["id"] == paid)
+            EXPECT_EQ(s["companyName"], "Northwind Freight Lines");
+    const Reply result = nachaOf(nlohmann::json::array({ paid, unpaid }));
+    ASSERT_EQ(result.status, 200) << result.body;
+    ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
+    EXPECT_EQ(result.json["errors"], nlohmann::json::array({ "Settlement " + std::to_string(unpaid)
+                                          + " (Owen Brooks): the payee has no bank account to pay." }));
+    const std::string url = result.json["files"][0]["url"];
+    const Reply file = client().get(url.substr(url.find("/nacha/")));
+    ASSERT_EQ(file.status, 200);
+    const std::size_t entry = file.body.find("\n622");
+    ASSERT_NE(entry, std::string::npos) << file.body;
+    EXPECT_EQ(file.body.substr(entry + 1 + 29, 10), "0000064000") << file.body.substr(entry + 1, 94);
+    EXPECT_EQ(file.body.find("\n622", entry + 1), std::string::npos) << "one entry";
 }
 
 // A company without the identifiers its bank gives gets no NACHA file: the

@@ -2,9 +2,13 @@
 #include "RecordTest.h"
 #include "util/Crypto.h"
 #include "util/Encoding.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 namespace localserver::test {
@@ -354,6 +358,114 @@ TEST_F(PayeePay, PostedStatementsGoWhereTheirDialogSends)
             EXPECT_EQ(posted.json.value("notMailed", std::string()),
                 "Settlement " + id + " was not mailed: no e-mail address is known for " + c.name + ".");
         }
+    }
+}
+
+// A staff period is paid once: after the run posted it, the user leaves the
+// period's staff list and a second post of the period is refused, whatever
+// it holds; a later period is paid as usual. Demo records used: Owen Brooks
+// (flat payment 900, no settlement before).
+TEST_F(PayeePay, AStaffPeriodIsPaidOnce)
+{
+    const std::int64_t owen = idOf("users", "name", "Owen Brooks");
+    ASSERT_NE(owen, 0);
+    const auto listed = [&](const std::string &cutoff) {
+        const Reply staff = get("settlements/staff-list?invoicingCompanyId=" + std::to_string(company())
+            + "&cutoffDate=" + cutoff);
+        EXPECT_EQ(staff.status, 200) << staff.body;
+        return byId(staff.json, "id", owen) != nullptr;
+    };
+    ASSERT_TRUE(listed("2026-12-30"));
+    const auto post = [&](const std::string &cutoff, double paycheck) {
+        return send("POST", "settlements?sendImmediately=0",
+            { { "userId", owen }, { "date", cutoff }, { "cutoffDate", cutoff }, { "paycheck", paycheck },
+                { "total", paycheck }, { "invoicingCompanyId", company() }, { "type", "Staff" } });
+    };
+    const Reply first = post("2026-12-30", 900);
+    ASSERT_EQ(first.status, 200) << first.body;
+    const std::string id = std::to_string(first.json["id"].get<std::int64_t>());
+    EXPECT_FALSE(listed("2026-12-30"));
+    EXPECT_FALSE(listed("2026-12-15"));
+    EXPECT_TRUE(listed("2027-01-06"));
+    const auto count = [&] {
+        return get("settlements/list", { { "fields", "id" }, { "limit", "0" } }).json["items"].size();
+    };
+    const std::size_t stored = count();
+    struct Again
+    {
+        const char *cutoff;
+        double paycheck;
+    };
+    for (const Again &again :
+        { Again { "2026-12-30", 900 }, Again { "2026-12-23", 1 }, Again { "2026-12-30", 0 } }) {
+        SCOPED_TRACE(again.cutoff);
+        const Reply second = post(again.cutoff, again.paycheck);
+        EXPECT_EQ(second.status, 409) << second.body;
+        EXPECT_EQ(second.json.value("message", std::string()),
+            "Owen Brooks is paid up to 12/30/2026 by settlement " + id + ".");
+    }
+    EXPECT_EQ(count(), stored);
+    EXPECT_EQ(send("POST", "settlements?sendImmediately=0",
+                  { { "userId", owen }, { "paycheck", 900 }, { "total", 900 }, { "type", "Staff" } })
+                  .status,
+        400);
+    EXPECT_EQ(post("2027-01-06", 900).status, 200);
+}
+
+// A staff user's recurring charges come due in the preparation, each date
+// once however often the user is prepared: a weekly "Yard parking" of $25
+// on Mondays for every Monday since the start of the user's last settled
+// period (its settlement took none), and a monthly charge that ended before
+// that period books nothing. The user and charges are seeded here.
+TEST_F(PayeePay, RecurringStaffChargesComeDueInThePreparation)
+{
+    const std::string today = TimeZone::localDate("America/Chicago", std::time(nullptr));
+    const std::int64_t days
+        = datetime::daysFromCivil(std::stoi(today.substr(0, 4)), unsigned(std::stoi(today.substr(5, 2))),
+            unsigned(std::stoi(today.substr(8, 2))));
+    const auto day = [&](int offset) { return datetime::civilFromDays(days + offset); };
+    const Reply made = send("POST", "users", { { "name", "Recurring Staff" }, { "flatPayment", 500 } });
+    ASSERT_EQ(made.status, 201) << made.body;
+    const std::int64_t user = made.json["id"].get<std::int64_t>();
+    const std::string charges = "users/" + std::to_string(user) + "/recurring-charges";
+    ASSERT_EQ(send("POST", charges,
+                  { { "type", "Deduction" }, { "dateFrom", day(-60) }, { "rate", 25 }, { "recurring", "Weekly" },
+                      { "deductionDay", "Monday" }, { "description", "Yard parking" } })
+                  .status,
+        201);
+    ASSERT_EQ(send("POST", charges,
+                  { { "type", "Deduction" }, { "dateFrom", day(-90) }, { "dateTo", day(-30) }, { "rate", 120 },
+                      { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } })
+                  .status,
+        201);
+    for (const int cutoff : { -16, -2 })
+        ASSERT_EQ(send("POST", "settlements?sendImmediately=0",
+                      { { "userId", user }, { "date", day(cutoff) }, { "cutoffDate", day(cutoff) }, { "paycheck", 500 },
+                          { "total", 500 }, { "invoicingCompanyId", company() }, { "type", "Staff" } })
+                      .status,
+            200);
+    // The Mondays after the period before the last one (1970-01-01 was a Thursday).
+    std::vector<std::string> mondays;
+    for (int offset = -15; offset <= 0; ++offset)
+        if ((days + offset + 3) % 7 == 0)
+            mondays.push_back(day(offset));
+    const std::string path = "settlements/" + std::to_string(user) + "/staff-prepare-charges";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const Reply reply = send("POST", path,
+            { { "settlementCompanyId", company() }, { "cutoffDate", today }, { "showHidden", false } });
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        std::vector<std::string> dates;
+        for (const auto &charge : reply.json["charges"]) {
+            ASSERT_EQ(charge.value("description", std::string()), "Yard parking") << charge.dump();
+            EXPECT_EQ(charge["type"], "Deduction");
+            EXPECT_DOUBLE_EQ(charge["rate"].get<double>(), 25);
+            EXPECT_TRUE(charge["settlementInclude"].get<bool>());
+            dates.push_back(charge["date"].get<std::string>().substr(0, 10));
+        }
+        std::sort(dates.begin(), dates.end());
+        EXPECT_EQ(dates, mondays);
+        EXPECT_DOUBLE_EQ(reply.json["total"]["user"].value("deductions", 0.0), 25.0 * double(mondays.size()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
@@ -335,6 +336,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 record[key] = object[key];
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
+        // Without a pay-to of its own, the settlement pays where the driver's
+        // (or the owner's) pay goes.
+        if (!number(record, "vendorId"))
+            if (const std::int64_t payTo = settlementpayto::vendorOf(m_store, context, tenant, record))
+                record["vendorId"] = std::to_string(payTo);
         record["name"] = text(*driver, "firstName") + " " + text(*driver, "lastName");
         if (const auto company = read(companies, number(object, "invoicingCompanyId")))
             record["companyName"] = text(*company, "name");
@@ -356,10 +362,12 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             m_store.update(leg.scope, leg.id,
                 { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
                 context, &target.author);
-            m_store.create(snapshots,
-                driverPayPostingMovementRow(
-                    *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver),
-                context, &target.author);
+            nlohmann::json row = driverPayPostingMovementRow(
+                *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver);
+            // A movement read through its order does not name the order.
+            if (!number(row, "orderId"))
+                row["orderId"] = leg.scope.ownerId;
+            m_store.create(snapshots, row, context, &target.author);
         }
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;

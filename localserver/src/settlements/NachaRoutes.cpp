@@ -7,9 +7,11 @@
 #include "jobs/JobQueue.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementPayTo.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <httplib.h>
 
@@ -57,11 +59,13 @@ std::vector<std::string> NachaRoutes::missingBankData(const nlohmann::json &comp
     return missing;
 }
 
-std::string NachaRoutes::fileOf(
-    const nlohmann::json &company, const std::vector<nlohmann::json> &entries, const std::string &date)
+std::string NachaRoutes::fileOf(const nlohmann::json &company, const std::vector<nlohmann::json> &entries,
+    const std::string &date, const std::string &time)
 {
     const std::string yymmdd
         = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
+    // The file's creation time, HHMM.
+    const std::string hhmm = onlyDigits(time).size() >= 4 ? onlyDigits(time).substr(0, 4) : "0000";
     const std::string name = text(company, "name");
     // The company's bank (its bank number, the immediate destination) and
     // the company as its bank knows it (the originator identifier: the
@@ -71,10 +75,13 @@ std::string NachaRoutes::fileOf(
     const std::string bankName
         = text(company, "bankName").empty() ? "FERROW BANK" : text(company, "bankName");
     std::vector<std::string> records;
-    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + "0000A094101"
+    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + hhmm + "A094101"
         + left(bankName, 23) + left(name, 23) + left("", 8));
+    // The originating bank's routing number without its check digit: it
+    // opens the batch's number and every entry's trace number.
+    const std::string originBank = nachaRight(bank, 9).substr(0, 8);
     records.push_back("5220" + left(name, 16) + left("", 20) + left(originator, 10) + "PPDSETTLEMENT" + yymmdd
-        + yymmdd + "   1" + bank.substr(0, 8) + "0000001");
+        + yymmdd + "   1" + originBank + "0000001");
     std::int64_t hash = 0, totalCents = 0;
     int sequence = 0;
     for (const auto &entry : entries) {
@@ -84,14 +91,14 @@ std::string NachaRoutes::fileOf(
         totalCents += cents;
         records.push_back("622" + routing + left(text(entry, "account"), 17)
             + nachaRight(std::to_string(cents), 10) + left(std::to_string(number(entry, "settlementId")), 15)
-            + left(text(entry, "name"), 22) + "  " + "0" + "00000000"
+            + left(text(entry, "name"), 22) + "  " + "0" + originBank
             + nachaRight(std::to_string(++sequence), 7));
     }
     const std::string count = std::to_string(entries.size());
     const std::string hashText = nachaRight(std::to_string(hash % 10000000000LL), 10);
     records.push_back("8220" + nachaRight(count, 6) + hashText + nachaRight("0", 12)
         + nachaRight(std::to_string(totalCents), 12) + left(originator, 10) + left("", 19) + left("", 6)
-        + bank.substr(0, 8) + "0000001");
+        + originBank + "0000001");
     const std::size_t blocks = (records.size() + 1 + 9) / 10;
     records.push_back("9" + nachaRight("1", 6) + nachaRight(std::to_string(blocks), 6) + nachaRight(count, 8)
         + hashText + nachaRight("0", 12) + nachaRight(std::to_string(totalCents), 12) + left("", 39));
@@ -144,16 +151,20 @@ nlohmann::json NachaRoutes::generate(
             errors.push_back("No settlement " + idValue.dump() + ".");
             continue;
         }
-        const std::int64_t vendorId = number(*s, "vendorId");
+        // Errors name the settlement by its number and its payee, as the
+        // list shows both.
+        const std::string named = "Settlement " + std::to_string(id) + " ("
+            + settlementpayto::payeeNameOf(m_store, context, tenant, *s) + ")";
+        // A credit of nothing, or of a debt carried over, pays nobody.
+        if (!(std::llround(real(*s, "total", 0) * 100) > 0)) {
+            errors.push_back(named + ": its total is not a payment.");
+            continue;
+        }
+        const std::int64_t vendorId = settlementpayto::vendorOf(m_store, context, tenant, *s);
         const auto vendor = vendorId ? m_store.read(scope("vendors"), vendorId, context) : std::nullopt;
         if (!vendor || onlyDigits(text(*vendor, "routing")).empty()
             || text(*vendor, "accountNumber").empty()) {
-            errors.push_back("Settlement " + std::to_string(id) + ": the payee has no bank account to pay.");
-            continue;
-        }
-        // A credit of nothing, or of a debt carried over, pays nobody.
-        if (!(std::llround(real(*s, "total", 0) * 100) > 0)) {
-            errors.push_back("Settlement " + std::to_string(id) + ": its total is not a payment.");
+            errors.push_back(named + ": the payee has no bank account to pay.");
             continue;
         }
         byCompany[number(*s, "invoicingCompanyId")].push_back({ { "settlementId", id },
@@ -162,6 +173,11 @@ nlohmann::json NachaRoutes::generate(
     }
     nlohmann::json files = nlohmann::json::array();
     const std::int64_t now = m_clock.nowSeconds();
+    // The company's wall clock, "HHMM".
+    const std::int64_t local = now + std::int64_t(TimeZone::offsetMinutes(context.codec.zone(), now)) * 60;
+    const std::int64_t minuteOfDay = ((local % 86400) + 86400) % 86400 / 60;
+    const std::string hourMinute
+        = nachaRight(std::to_string(minuteOfDay / 60), 2) + nachaRight(std::to_string(minuteOfDay % 60), 2);
     for (const auto &[companyId, entries] : byCompany) {
         const auto company = companyId ? m_store.read(scope("companies"), companyId, context) : std::nullopt;
         const std::string name = company ? text(*company, "name") : "No invoicing company";
@@ -180,7 +196,7 @@ nlohmann::json NachaRoutes::generate(
         const std::string token = crypto::randomToken(24);
         {
             std::lock_guard lock(m_mutex);
-            m_files[token] = { fileOf(*company, entries, context.today), now + validSeconds };
+            m_files[token] = { fileOf(*company, entries, context.today, hourMinute), now + validSeconds };
         }
         files.push_back({ { "invoicingCompany", name }, { "url", origin + "/nacha/" + token } });
     }

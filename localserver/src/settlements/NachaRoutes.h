@@ -25,8 +25,9 @@ class JobQueue;
 //   POST settlements/generate-nacha {"ids"}  a job whose result is
 //        {"files": [{"invoicingCompany", "url"}], "errors": [...]}: one file per
 //        invoicing company of the settlements, paying each payee's vendor
-//        account; a settlement whose payee has no vendor bank data, or whose
-//        total is no payment, is an error line and left out, and so is a
+//        account (the settlement's pay-to, else its payee's); a settlement
+//        whose payee has no vendor bank data, or whose total is no payment, is
+//        an error line naming it and its payee and is left out, and so is a
 //        company without its bank number and originator identifier
 //   GET  /nacha/<token>  (outside "/api/app/", no sign-in) the file while its
 //        address is valid, an hour from its making; 404 after
@@ -47,9 +48,12 @@ public:
     void registerPagesOn(httplib::Server &server);
 
     // The NACHA text paying `entries` ({name, routing, account, amount}) from
-    // `company` (its record: name, bankName, bankNumber, originatorIdentifier).
-    static std::string fileOf(
-        const nlohmann::json &company, const std::vector<nlohmann::json> &entries, const std::string &date);
+    // `company` (its record: name, bankName, bankNumber, originatorIdentifier),
+    // made on `date` ("YYYY-MM-DD") at `time` ("HHMM"). Trace numbers are the
+    // company's bank routing number (its first 8 digits) and the entry's
+    // sequence number.
+    static std::string fileOf(const nlohmann::json &company, const std::vector<nlohmann::json> &entries,
+        const std::string &date, const std::string &time);
     // The bank settings of a company record that a NACHA file needs and it
     // lacks, by their titles ("Bank Number", "Originator Identifier").
     static std::vector<std::string> missingBankData(const nlohmann::json &company);

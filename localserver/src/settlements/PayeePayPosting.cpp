@@ -7,6 +7,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
@@ -103,7 +104,7 @@ std::int64_t PayeePayRoutes::jobOf(const std::string &tenantId, const httplib::R
 }
 
 std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::json &record,
-    std::int64_t jobId, const std::function<void(std::int64_t)> &settle)
+    std::int64_t jobId, const std::function<void(std::int64_t)> &settle, const std::function<void()> &check)
 {
     const std::string &tenant = target.scope.tenantId;
     const ListScope settlements = scope("settlements", tenant);
@@ -114,8 +115,16 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
             stored[key] = value;
     if (jobId)
         stored["scheduledJobId"] = jobId;
+    // Without a pay-to of its own, a staff user's settlement pays where the
+    // user's pay goes. A carrier's names none (its page shows none to pick):
+    // its NACHA payment goes where the carrier's went before.
+    if (settlements.kind->field("vendorId") && !number(stored, "vendorId") && number(stored, "UserID"))
+        if (const std::int64_t payTo = settlementpayto::vendorOf(m_store, context, tenant, stored))
+            stored["vendorId"] = std::to_string(payTo);
     std::int64_t id = 0;
     m_store.transaction([&] {
+        if (check)
+            check();
         id = m_store.create(settlements, stored, context, &target.author);
         settle(id);
         if (jobId) {
@@ -216,10 +225,24 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
             throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
         chargeIds.push_back(id);
     }
+    // A period is paid once: the flat payment of a period a settlement pays
+    // already is not paid again, whatever the post holds.
+    const std::string cutoff = text(body, "cutoffDate").substr(0, 10);
+    if (!datetime::parseDate(cutoff))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    const auto refusePaidPeriod = [&] {
+        const auto [paidBy, paidTo] = staffPaidThrough(tenant, userId, cutoff);
+        if (paidBy)
+            throw HttpError(409,
+                text(*user, "name") + " is paid up to " + paidTo.substr(5, 2) + "/" + paidTo.substr(8, 2) + "/"
+                    + paidTo.substr(0, 4) + " by settlement " + std::to_string(paidBy) + ".");
+    };
+    refusePaidPeriod();
     nlohmann::json record = body;
     record.erase("userCharges");
     record.erase("userId");
     record["UserID"] = userId;
+    record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
@@ -234,10 +257,37 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
                 context, &target.author);
         }
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
-    });
+    }, refusePaidPeriod);
     const std::string unsent
         = req.get_param_value("sendImmediately") == "1" ? mail(tenant, id) : std::string();
     answerPosted(tenant, id, unsent, res);
+}
+
+std::pair<std::int64_t, std::string> PayeePayRoutes::staffPaidThrough(
+    const std::string &tenantId, std::int64_t userId, const std::string &cutoff)
+{
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto found = db.prepare("SELECT id, substr(\"cutoffDate\", 1, 10) FROM \""
+        + m_store.kinds().get("settlements").table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND substr(\"cutoffDate\", 1, 10) >= ?3"
+          " ORDER BY substr(\"cutoffDate\", 1, 10) DESC, id DESC LIMIT 1");
+    found.bindAll(tenantId, userId, cutoff);
+    if (!found.step())
+        return { 0, std::string() };
+    return { found.integer(0), found.text(1) };
+}
+
+std::string PayeePayRoutes::staffLastCutoff(const std::string &tenantId, std::int64_t userId, int skip)
+{
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto found = db.prepare("SELECT DISTINCT substr(\"cutoffDate\", 1, 10) AS cutoff FROM \""
+        + m_store.kinds().get("settlements").table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"UserID\" AS INTEGER) = ?2 AND \"cutoffDate\" IS NOT NULL"
+          " ORDER BY cutoff DESC LIMIT 1 OFFSET ?3");
+    found.bindAll(tenantId, userId, skip);
+    return found.step() && !found.isNull(0) ? found.text(0) : std::string();
 }
 
 void PayeePayRoutes::answerPosted(

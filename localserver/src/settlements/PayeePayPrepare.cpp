@@ -2,9 +2,13 @@
 // computed from the stored records up to the cutoff.
 #include "settlements/PayeePayRoutes.h"
 
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "util/DateTimeText.h"
+
+#include <algorithm>
 
 #include <map>
 
@@ -19,7 +23,74 @@ bool payeePayPrepareAfterCutoff(const std::string &date, const std::string &cuto
     return !date.empty() && date.substr(0, 10) > cutoff;
 }
 
+// A charge day by name as a week day number (1 Monday .. 7 Sunday); 0 for none.
+int payeePayPrepareWeekDay(const std::string &name)
+{
+    static const char *const days[]
+        = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
+    for (int day = 0; day < 7; ++day)
+        if (name == days[day])
+            return day + 1;
+    return 0;
+}
+
 } // namespace
+
+int PayeePayRoutes::bookStaffRecurring(const Run &run)
+{
+    const ListScope charges = owned("users", "charges", run.tenantId, run.payeeId);
+    const ListScope recurring = owned("users", "recurring-charges", run.tenantId, run.payeeId);
+    const auto context = m_companies.of(run.tenantId).list();
+    // Due up to the cutoff, never ahead of today.
+    const std::string upTo = std::min(run.cutoff.substr(0, 10), context.today);
+    const std::string paidBefore = staffLastCutoff(run.tenantId, run.payeeId, 1);
+    const std::string ofUser = "\"ownerKind\" = 'users' AND \"ownerId\" = ?2";
+    int created = 0;
+    // One transaction: a second preparation at the same time finds them booked.
+    m_store.transaction([&] {
+        for (const std::int64_t id : ids(recurring, ofUser, { std::to_string(run.payeeId) })) {
+            const auto r = read(recurring, id);
+            if (!r)
+                continue;
+            std::string booked;
+            {
+                Database &db = m_store.database();
+                auto found = db.prepare("SELECT MAX(substr(\"date\", 1, 10)) FROM \"" + charges.kind->table()
+                    + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND \"ownerId\" = ?2"
+                      " AND \"recurringChargeId\" = ?3");
+                found.bindAll(run.tenantId, run.payeeId, id);
+                if (found.step() && !found.isNull(0))
+                    booked = found.text(0);
+            }
+            std::string until = upTo;
+            const std::string dateTo = text(*r, "dateTo").substr(0, 10);
+            if (!dateTo.empty() && dateTo < until)
+                until = dateTo;
+            const std::string dateFrom = text(*r, "dateFrom").substr(0, 10);
+            if (dateFrom.empty() || dateFrom > until)
+                continue;
+            const int weekDay = payeePayPrepareWeekDay(text(*r, "deductionDay"));
+            const std::string frequency = text(*r, "recurring", "Weekly");
+            const std::vector<std::string> due = ChargeBooking::dueDates(frequency, weekDay, dateFrom, until);
+            // From the date after the last one booked; a charge never booked
+            // from the start of the user's last settled period (that
+            // settlement took none of it); the periods before are settled.
+            const std::string first = booked.empty() ? paidBefore : booked;
+            for (const std::string &date : due) {
+                if (!first.empty() && date <= first)
+                    continue;
+                m_store.create(charges,
+                    { { "recurringChargeId", id }, { "date", date }, { "type", text(*r, "type", "Deduction") },
+                        { "rate", real(*r, "rate", 0) }, { "description", text(*r, "description") },
+                        { "invoicingCompanyName", text(*r, "invoicingCompanyName") },
+                        { "expenseAccountName", text(*r, "expenseAccountName") } },
+                    context);
+                ++created;
+            }
+        }
+    });
+    return created;
+}
 
 nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
 {

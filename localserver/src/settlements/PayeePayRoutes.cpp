@@ -172,6 +172,8 @@ bool PayeePayRoutes::handle(
             throw HttpError::notFound(
                 std::string("No ") + (carrier ? "carriers" : "users") + " record " + rest[0] + ".");
         const Run run = runOf(tenant, payee, bodyOf(req));
+        if (!carrier)
+            bookStaffRecurring(run);
         sendJson(res, 200,
             what == "carrier-prepare-movements" ? carrierMovements(run)
                 : carrier                       ? carrierCharges(run)
@@ -225,6 +227,16 @@ void PayeePayRoutes::staffList(
         while (found.step())
             withCharges.insert(found.integer(0));
     }
+    // Who a settlement pays up to the cutoff already: the run posted them.
+    std::set<std::int64_t> paid;
+    {
+        auto found = db.prepare("SELECT DISTINCT CAST(\"UserID\" AS INTEGER) FROM \""
+            + m_store.kinds().get("settlements").table()
+            + "\" WHERE tenant_id = ?1 AND \"UserID\" IS NOT NULL AND substr(\"cutoffDate\", 1, 10) >= ?2");
+        found.bindAll(tenant, cutoff);
+        while (found.step())
+            paid.insert(found.integer(0));
+    }
     auto users = db.prepare("SELECT id, \"name\", COALESCE(\"settlementApproved\", 0), "
                             "COALESCE(\"flatPayment\", 0), COALESCE(\"invoicingCompanyId\", 0) FROM \""
         + m_store.kinds().get("users").table()
@@ -237,7 +249,7 @@ void PayeePayRoutes::staffList(
         const std::int64_t userCompany = users.integer(4);
         if (company && userCompany && userCompany != company)
             continue;
-        if (flatPayment <= 0 && !withCharges.count(id))
+        if ((flatPayment <= 0 && !withCharges.count(id)) || paid.count(id))
             continue;
         list.push_back({ { "id", id }, { "name", users.text(1) },
             { "settlementApproved", users.integer(2) != 0 }, { "flatPayment", flatPayment } });

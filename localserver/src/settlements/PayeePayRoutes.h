@@ -20,12 +20,15 @@ class AccountStore;
 //        the cutoff: [{"id", "name", "settlementApproved"}]
 //   GET  settlements/staff-list?invoicingCompanyId&cutoffDate  the active
 //        staff users of the company (or of none) with a flat payment or
-//        unsettled charges: [{"id", "name", "settlementApproved", "flatPayment"}]
+//        unsettled charges, but for those a settlement pays up to the cutoff
+//        already: [{"id", "name", "settlementApproved", "flatPayment"}]
 //   POST settlements/approve|unapprove {"ids", "settlementType": 1 carriers, 2 users}
 //   POST settlements/<carrier>/carrier-prepare-movements|charges and
 //        settlements/<user>/staff-prepare-charges {"settlementCompanyId",
 //        "cutoffDate", "showHidden"}: the items with "total": {"carrier"} or
-//        {"user"}; the staff reply also lists the user's recurring charges
+//        {"user"}; the staff reply also lists the user's recurring charges,
+//        whose charges due up to the cutoff (and today) it books first: each
+//        date once, from the start of the user's last settled period on
 //   POST settlements/mark-include|mark-paid {"include"|"paid", "ids", "type"}
 //        for "Movement" without "driverId" (the carrier's part of the leg),
 //        "CarrierCharge" and "UserCharge"
@@ -35,6 +38,9 @@ class AccountStore;
 //        "movementsForCarrier", "carrierCharges") or a staff user's ("userId",
 //        "userCharges"): stored, its items settled and the payee unapproved; an
 //        item of another payee, settled or marked paid 409 and nothing stored;
+//        so is a staff user's whose period a settlement pays already (its
+//        cutoff on or after this one's); without a "vendorId" the settlement
+//        pays where the payee's pay goes (SettlementPayTo);
 //        "sendImmediately" 1 mails its statement where its e-mail dialog would
 //        ("notMailed" in the answer when no address is known)
 //   POST settlements/preview?type=2|3  the PDF of a carrier's or user's settlement
@@ -74,6 +80,11 @@ private:
     nlohmann::json carrierMovements(const Run &run);
     nlohmann::json carrierCharges(const Run &run);
     nlohmann::json staffCharges(const Run &run);
+    // Books the charges the staff user's recurring charges have come due for
+    // up to the run's cutoff and today, each date once: after the last one
+    // booked, or from the start of the user's last settled period (which
+    // that settlement did not take); the number booked.
+    int bookStaffRecurring(const Run &run);
 
     void mark(const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res);
     void postCarrier(const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body,
@@ -87,8 +98,16 @@ private:
     std::int64_t jobOf(const std::string &tenantId, const httplib::Request &req);
     // Stores the settlement, settles what it pays, unapproves its payee and
     // lists it in its job.
+    // `check` runs first, in the same transaction: what it throws stores nothing.
     std::int64_t store(const RecordTarget &target, const nlohmann::json &record, std::int64_t jobId,
-        const std::function<void(std::int64_t settlement)> &settle);
+        const std::function<void(std::int64_t settlement)> &settle, const std::function<void()> &check = {});
+    // The staff user's latest settlement whose cutoff is `cutoff` or later:
+    // its id and cutoff ("YYYY-MM-DD"); {0, ""} when there is none.
+    std::pair<std::int64_t, std::string> staffPaidThrough(
+        const std::string &tenantId, std::int64_t userId, const std::string &cutoff);
+    // The last cutoff ("YYYY-MM-DD") a settlement of the staff user pays, or
+    // with `skip` 1 the one before it; "" for none.
+    std::string staffLastCutoff(const std::string &tenantId, std::int64_t userId, int skip = 0);
     // Mails a posted settlement's statement and marks it sent; without an
     // address it mails nothing and returns the sentence saying so.
     std::string mail(const std::string &tenantId, std::int64_t settlementId);

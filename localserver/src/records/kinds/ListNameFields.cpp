@@ -192,6 +192,9 @@ std::vector<HeldName> listNameFieldsHeldNames()
         names.push_back({ path, "driverName", driverName("driverId") });
         names.push_back({ path, "truckUnitNumber", named("rec_trucks", "unitNumber", "truckId") });
     }
+    // A settlement is made for the invoicing company it names; the name a
+    // writer stored beside it may be missing.
+    names.push_back({ "settlements", "companyName", named("rec_companies", "name", "invoicingCompanyId") });
     // A settlement is paid to the vendor it names (kept as text by some writers).
     names.push_back({ "settlements", "payToName",
         "SELECT x.\"name\" FROM \"rec_vendors\" x WHERE x.id = CAST({vendorId} AS INTEGER) AND x.tenant_id = "
