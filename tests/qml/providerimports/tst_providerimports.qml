@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -10,7 +11,17 @@ TestCase {
     id: testCase
     function cell(model, row, column) {
         const table = model.tableModel;
-        return String(table.data(table.index(row, column), Qt.DisplayRole));
+        return String(table.data(table.index(row, table.columns().indexById(column)), Qt.DisplayRole));
+    }
+    // A cell of a list by its column's key; a shown column as the list
+    // shows it.
+    function listCell(table, row, key) {
+        const columns = table.columns();
+        for (let i = 0; i < columns.rowCount(); ++i) {
+            if (columns.data(columns.index(i, 0), ColumnsModel.NameRole) === key)
+                return String(table.data(table.index(row, 0), 356 + i));
+        }
+        return "no column " + key;
     }
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
@@ -52,17 +63,35 @@ TestCase {
         const listed = TestServer.requestCount(data.path + "/list", "GET");
         importButton.clicked();
         tryVerify(() => window.page.messageDialog.opened, 15000);
-        compare(window.page.messageDialog.title, "Finished with errors");
+        compare(window.page.messageDialog.title, data.outcome || "Finished with errors");
         const summary = window.page.messageDialog.detailedText;
-        verify(summary.indexOf((data.rows - 1) + " " + data.noun + " were imported successfully.") >= 0, summary);
-        verify(summary.indexOf("1 entries were skipped") >= 0, summary);
-        verify(summary.indexOf(data.skipped) >= 0, summary);
+        const lines = data.summary || [(data.rows - 1) + " " + data.noun + " were imported successfully.", "1 entries were skipped", data.skipped];
+        for (const line of lines)
+            verify(summary.indexOf(line) >= 0, summary);
         window.page.messageDialog.accept();
         tryVerify(() => TestServer.requestCount(data.path + "/list", "GET") > listed, 10000);
         const stored = ImportsFixture.find(data.path, data.field, data.value);
         compare(stored.length, 1);
         for (const key in data.stored)
             compare(String(stored[0][key]), String(data.stored[key]), key);
+        // The list, reloaded, shows the new rows; the type and the truck,
+        // columns the list hides at first, as stored.
+        const table = list.page.tableModel;
+        for (const [invoice, total, driver, type, truck] of (data.listed || [])) {
+            let found = -1;
+            tryVerify(() => {
+                found = -1;
+                for (let i = 0; i < table.rowCount(); ++i) {
+                    if (listCell(table, i, "invoice") === invoice)
+                        found = i;
+                }
+                return found >= 0;
+            }, 10000, "invoice " + invoice);
+            compare([listCell(table, found, "total"), listCell(table, found, "driverName")], [total, driver], "invoice " + invoice);
+            const record = ImportsFixture.find(data.path, "invoice", invoice);
+            compare(record.length, 1, "invoice " + invoice);
+            compare([record[0].type, record[0].truckUnitNumber], [type, truck], "invoice " + invoice);
+        }
     }
     function test_aFileImportedFromItsList_data() {
         const fuel = {
@@ -90,6 +119,23 @@ TestCase {
                         "provider": "TcsIMAP",
                         "amount": 141.75
                     }
+                }), Object.assign({}, fuel, {
+                    "tag": "EFS",
+                    "template": "EFS Fuel Cards",
+                    "file": "efs-transactions.csv",
+                    "rows": 3,
+                    "firstRow": [[2, "880103"], [5, "Lakeside\nTravel Center"], [12, "$29.99"]],
+                    "outcome": "Finished",
+                    "summary": ["All fuel transactions were imported successfully."],
+                    "field": "invoice",
+                    "value": "880102",
+                    "stored": {
+                        "provider": "EfsIMAP",
+                        "amount": 372.3
+                    },
+                    // Invoice, total (amount and fees less the discount),
+                    // driver, type and truck.
+                    "listed": [["880101", "$447.23", "Maria Lopez", "Fuel", "101"], ["880102", "$352.70", "Aisha Khan", "Fuel", "102"], ["880103", "$30.24", "Maria Lopez", "NonFuel", "101"]]
                 }), Object.assign({}, fuel, {
                     "tag": "QuikQ",
                     "template": "QuikQ Fuel Cards",
