@@ -345,5 +345,58 @@ TEST_F(MileageReports, TollsByDriverTransponderAndTotals)
     EXPECT_EQ(run("toll", typed)["fullReport"], one["fullReport"]);
 }
 
+// One leg has one figure: the order's IFTA tab and the truck's IFTA report of
+// the leg's day give the same miles by state, whether the movement stored
+// its states, stored them in its legs only (as the map saves them) or
+// stored none (as a dispatch or an assignment makes it).
+TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
+{
+    const auto place = [&](const char *name) {
+        const Reply r = get("locations/list",
+            { { "fields", "id" }, { "search", nlohmann::json { { "name", { { "$eq", name } } } }.dump() } });
+        return r.json["items"].at(0)["id"].get<std::int64_t>();
+    };
+    const std::int64_t dallas = place("ACME Distribution"), chicago = place("Chicago Cross-Dock");
+    const Reply order = send("POST", "orders", { { "status", "Unassigned" } });
+    ASSERT_EQ(order.status, 201) << order.body;
+    const std::string id = std::to_string(order.json["id"].get<std::int64_t>());
+    const std::int64_t truck = std::stoll(unit["103"]);
+    const nlohmann::json moves[] = {
+        { { "status", "Empty" }, { "truckId", truck }, { "locationId", dallas }, { "locationEndId", chicago },
+            { "distance", 960.5 }, { "dateFrom", "2031-03-03T08:00:00.000Z" }, { "dateTo", "2031-03-04T08:00:00.000Z" },
+            { "priority", 0 } },
+        { { "status", "Loaded" }, { "truckId", truck }, { "locationId", chicago }, { "locationEndId", dallas },
+            { "distance", 950.25 }, { "legs", { { { "milesPerState", { { "IL", 300 }, { "MO", 250 }, { "OK", 200 }, { "TX", 150 } } } } } },
+            { "dateFrom", "2031-03-04T09:00:00.000Z" }, { "dateTo", "2031-03-05T09:00:00.000Z" }, { "priority", 1 } },
+    };
+    for (const auto &move : moves)
+        ASSERT_EQ(send("POST", "orders/" + id + "/movements", move).status, 201);
+
+    const Reply tab = get("order-ifta/" + id + "/list");
+    ASSERT_EQ(tab.status, 200) << tab.body;
+    std::map<std::string, double> tabMiles;
+    double total = 0;
+    for (const auto &row : tab.json) {
+        EXPECT_EQ(row["unitNumber"], "103") << row;
+        tabMiles[row["state"].get<std::string>()] += row["distance"].get<double>();
+        total += row["distance"].get<double>();
+    }
+    EXPECT_NEAR(total, 960.5 + 950.25, 0.0005) << tab.body;
+    EXPECT_TRUE(tabMiles.count("TX") && tabMiles.count("IL")) << tab.body;
+
+    httplib::Params query { { "byPickupDate", "true" }, { "dateFrom", "2031-03-01T00:00:00-06:00" },
+        { "dateTo", "2031-03-31T00:00:00-06:00" }, { "ids", unit["103"] } };
+    const nlohmann::json answer = run("ifta", query);
+    ASSERT_TRUE(answer.is_object()) << answer.dump();
+    const nlohmann::json *report = truckOf(answer, unit["103"]);
+    ASSERT_TRUE(report) << answer.dump();
+    std::map<std::string, double> reportMiles;
+    for (const auto &[state, row] : byState(*report))
+        reportMiles[state] = row["distanceDriven"].get<double>();
+    ASSERT_EQ(reportMiles.size(), tabMiles.size()) << answer.dump() << tab.body;
+    for (const auto &[state, miles] : tabMiles)
+        EXPECT_NEAR(reportMiles[state], miles, 0.0005) << state;
+}
+
 } // namespace
 } // namespace localserver::test

@@ -7,7 +7,8 @@ import ferrow.utils
 // clock: the quarters before the current one, the file row by the company's
 // Samsara connection (NW Dedicated) or the provider, the missing file, the
 // warnings of a run over truck 104 (which buys no fuel), the close guard
-// while a run is held and the state filter over the answer.
+// while a run is held and the state filter over the answer; a truck's
+// report of a period adds up the IFTA tabs of the orders it ran then.
 TestCase {
     id: testCase
 
@@ -142,6 +143,83 @@ TestCase {
         tryCompare(page.fleetTableView, "rowCount", 1, 5000);
         verify(!controller.exportEnabled);
         compare(page.truckTableView.model.rowCount(), 1);
+    }
+    // Miles by state of one truck as a table shows them ({"IL": 315.751}).
+    function milesByState(model, truckColumn, unit, stateColumn, milesColumn) {
+        const miles = {};
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const text = column => String(model.data(model.index(row, column)));
+            if (truckColumn >= 0 && text(truckColumn) !== unit)
+                continue;
+            const state = text(stateColumn);
+            miles[state] = Math.round(((miles[state] || 0) + Number(text(milesColumn).replace(/,/g, ""))) * 1000) / 1000;
+        }
+        return miles;
+    }
+    function test_aTrucksReportAddsUpItsOrdersTabs_data() {
+        // Demo: NW-1003, truck 102 empty from St. Louis to the Green Bay Mill
+        // (a run no movement holds), then loaded to Indianapolis; NW-1020,
+        // truck 101 empty from St. Louis and loaded to Chicago, where truck
+        // 104 takes the split load on to St. Louis (NW Dedicated's truck,
+        // whose miles of a custom period come from a Samsara file).
+        return [{
+                "tag": "NW-1003, truck 102",
+                "order": "NW-1003",
+                "unit": "102"
+            }, {
+                "tag": "NW-1020, truck 101",
+                "order": "NW-1020",
+                "unit": "101"
+            }];
+    }
+    function test_aTrucksReportAddsUpItsOrdersTabs(data) {
+        const order = ReportFixture.list("orders", ["id", "orderNumber"]).find(row => row.orderNumber === data.order);
+        const truck = ReportFixture.list("trucks", ["id", "unitNumber"]).find(row => row.unitNumber === data.unit);
+        verify(order && truck, data.order + " and " + data.unit);
+        // The days the truck set out on the order's legs.
+        const days = ReportFixture.list("orders/" + order.id + "/movements", ["truckId", "dateFrom"]).filter(row => String(row.truckId) === String(truck.id)).map(row => String(row.dateFrom).slice(0, 10)).sort();
+        verify(days.length > 0, "the truck's legs");
+
+        // The order's IFTA tab, in its window.
+        const orderWindow = WindowFactory.editViewWindow("orders", String(order.id), null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 10000);
+        const orderPage = orderWindow.page;
+        const tabs = orderPage.item.tabPanelModel.data;
+        let iftaTab = -1;
+        for (let i = 0; i < tabs.length; ++i)
+            if (tabs[i].text === "IFTA")
+                iftaTab = i;
+        verify(iftaTab >= 0, "an IFTA tab");
+        const ifta = orderPage.editModel.iftaModel;
+        orderPage.tabPanel.activate(iftaTab);
+        tryVerify(() => ifta.rowCount() > 0, 10000, "the tab's rows");
+        const tab = milesByState(ifta, 0, data.unit, 1, 2);
+        verify(Object.keys(tab).length > 0, JSON.stringify(tab));
+        orderWindow.page.d.modified = false;
+        orderWindow.destroy();
+
+        // The truck's report of those days, by pickup date.
+        const page = openReport();
+        const controller = page.controller;
+        chooseCompany(page, "Northwind Freight Lines");
+        page.periodBox.currentIndex = 4; // Custom
+        mouseClick(page.dateBasisSwitch);
+        tryVerify(() => !controller.calculateByDeliveryDate, 3000, "by pickup date");
+        const day = text => new Date(Date.UTC(Number(text.slice(0, 4)), Number(text.slice(5, 7)) - 1, Number(text.slice(8, 10))));
+        page.eDateFrom.date = day(days[0]);
+        page.eDateTo.date = day(days[days.length - 1]);
+        tryVerify(() => controller.dateTo.getTime() === day(days[days.length - 1]).getTime(), 3000);
+        controller.addItem(String(truck.id), data.unit);
+        tryVerify(() => page.trucksList.view.count === 1, 3000);
+        tryVerify(() => page.calculateButton.enabled, 3000);
+        mouseClick(page.calculateButton);
+        // The fleet table by state, of the one truck listed.
+        const fleet = controller.iftaTotalModel;
+        tryVerify(() => controller.progress < 0 && page.fleetTableView.rowCount > 0, 15000, "the report");
+        const report = milesByState(fleet, -1, "", 0, 1);
+        compare(JSON.stringify(report), JSON.stringify(tab));
     }
     function test_warningsOnly() {
         const page = openReport();
