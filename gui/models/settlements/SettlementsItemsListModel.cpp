@@ -318,6 +318,7 @@ void SettlementsItemsListModel::payeeFinished(const QString &id, bool success)
     if (success) {
         m_anySucceeded = true;
         setChecked(id, false);
+        payeePosted(id);
     }
     if (m_cancelled && m_inHand) {
         const int row = rowOf(id);

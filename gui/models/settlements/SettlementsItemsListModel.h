@@ -102,6 +102,9 @@ protected:
     // The queue has emptied, before the run ends (the lists with a run
     // total ask it again here).
     virtual void queueEmptied() { }
+    // A payee's settlement is posted: what it paid is settled (the lists
+    // whose payees keep a pay of their own drop it here).
+    virtual void payeePosted(const QString &id) { Q_UNUSED(id) }
     // Takes the next queued id; empty when the queue is empty.
     QString takeNext();
     void setInHand(SettlementsInterface *model);

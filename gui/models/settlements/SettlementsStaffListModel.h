@@ -41,6 +41,11 @@ public Q_SLOTS:
     void queueEmptied() override { calcTotal(); }
     void initModel(int row) override;
 
+protected:
+    // The period's flat payment is paid: the user shows no pay of this run
+    // any more (the service refuses a second post of the period).
+    void payeePosted(const QString &id) override;
+
 Q_SIGNALS:
     void totalChanged();
     void checkedStaffCountChanged();

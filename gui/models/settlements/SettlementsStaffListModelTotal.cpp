@@ -1,6 +1,8 @@
 // SettlementsStaffListModel: the flat payments entered by hand and the run total.
 #include "SettlementsStaffListModel.h"
 
+#include "SettlementsStaffModel.h"
+
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpRequest.h"
 
@@ -23,6 +25,15 @@ void SettlementsStaffListModel::saveToPaycheck(const QString &id, double value)
     // counting the one entered before it.
     m_paycheckMap.insert(id, value);
     calcTotal();
+}
+
+void SettlementsStaffListModel::payeePosted(const QString &id)
+{
+    m_payValues.insert(id, 0.0);
+    m_paycheckMap.insert(id, 0.0);
+    const int row = rowOf(id);
+    if (auto *model = row >= 0 ? qobject_cast<SettlementsStaffModel *>(items.at(row).model.data()) : nullptr)
+        model->setFlatPayment(0);
 }
 
 void SettlementsStaffListModel::setTotals(const QString &total, quint64 count)

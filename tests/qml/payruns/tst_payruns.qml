@@ -1,0 +1,277 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// An accountant's pay day through the windows, as the walk went: the
+// staff run of the day (All (for period), Approve All, Process All) pays
+// each person once, with Grace Kim's weekly "Yard parking" among her
+// deductions; a second post of a posted person is refused; Maria Lopez's
+// and Red River Carriers' runs are posted too; Settlements History then
+// lists each staff member's pay once, and its NACHA file pays the new
+// settlements of the payees with a bank account, its trace numbers
+// starting with Northwind's bank routing number. Demo records used:
+// company Northwind Freight Lines (bank 071000013); staff Grace Kim (flat
+// 1,200, paid through Kim Payroll Services) and Owen Brooks (900, no bank
+// account); driver Maria Lopez (paid through Lopez Hauling Services);
+// carrier Red River Carriers.
+TestCase {
+    id: testCase
+
+    property var page: null
+    property string today: ""
+    property var window: null
+
+    function cleanupTestCase() {
+        for (const other of WindowFactory.windowsList) {
+            if (other && other.visible !== undefined)
+                other.destroy();
+        }
+    }
+    function columnNamed(model, name) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === name)
+                return c;
+        }
+        return -1;
+    }
+    function initTestCase() {
+        verify(PayRunsFixture.signIn("accounting@northwind.example.com"), "signed in as the accountant");
+        window = WindowFactory.createWindow("planning/settlements/SettlementsPage");
+        verify(window !== null);
+        page = window.page;
+        window.width = 1300;
+        window.height = 800;
+        WindowFactory.showWindow(window);
+        const panel = page.leftPanel;
+        tryVerify(() => panel.companyBox.currentIndex >= 0, 20000, "the companies load");
+        for (let i = 0; i < panel.companyBox.count; ++i) {
+            if (panel.companyBox.textAt(i) === "Northwind Freight Lines")
+                panel.companyBox.currentIndex = i;
+        }
+        const now = new Date();
+        panel.cutoffField.date = now;
+        today = Qt.formatDate(now, "yyyy-MM-dd");
+    }
+    function listOf(type) {
+        page.leftPanel.typeBox.currentIndex = type;
+        tryCompare(page.controller, "settlementType", type);
+        return page.controller.selectedListModel;
+    }
+    // Every payee of the period, through the add menu.
+    function loadAll(type) {
+        const list = listOf(type);
+        const panel = page.leftPanel;
+        mouseClick(panel.addButton);
+        const menu = type === 1 ? panel.shortcuts.carrierMenu : type === 2 ? panel.shortcuts.staffMenu : panel.shortcuts.driverMenu;
+        tryVerify(() => menu.opened);
+        const all = menu.itemAt(1);
+        compare(all.text, "All (for period)");
+        all.triggered();
+        menu.close();
+        tryVerify(() => list.rowCount() > 0, 20000, "the payees load");
+        return list;
+    }
+    function menuItem(name) {
+        const menu = page.leftPanel.listMenu;
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i);
+            if (item && item.objectName === name)
+                return item;
+        }
+        return null;
+    }
+    function rowOfPayee(name) {
+        const list = page.leftPanel.payeeList;
+        for (let row = 0; row < list.count; ++row) {
+            const item = list.itemAtIndex(row);
+            if (item && item.text === name)
+                return row;
+        }
+        return -1;
+    }
+    function selectPayee(name) {
+        const list = page.leftPanel.payeeList;
+        let row = -1;
+        tryVerify(() => (row = rowOfPayee(name)) >= 0, 10000, name + " is listed");
+        list.positionViewAtIndex(row, ListView.Contain);
+        mouseClick(list.itemAtIndex(row));
+        tryCompare(list, "currentIndex", row);
+        tryVerify(() => page.controller.selectedItemModel !== null && page.leftPanel.d.allowProcessing, 20000, name + "'s tables load");
+        return page.controller.selectedItemModel;
+    }
+    // The column whose header the user reads as title; -1 for none.
+    function columnTitled(model, title) {
+        for (let c = 0; c < model.columnCount(); ++c) {
+            if (String(model.headerName(c)).indexOf(title) === 0)
+                return c;
+        }
+        return -1;
+    }
+    function totalOf(model, title) {
+        const column = columnTitled(model, title);
+        verify(column >= 0, title);
+        const shown = model.data(model.index(0, column));
+        return typeof shown === "number" ? shown : MoneyConverter.string2Money(String(shown));
+    }
+    // Approve and Process of the shown payee; the run's errors ("" for none).
+    function approveAndProcess() {
+        const panel = page.leftPanel;
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        mouseClick(panel.mainButton);
+        tryVerify(() => !panel.processing, 30000, "the run ends");
+        let errors = "";
+        if (panel.warningDialog.opened) {
+            errors = panel.warningDialog.detailedText;
+            panel.warningDialog.close();
+        }
+        return errors;
+    }
+    function readText(path) {
+        const request = new XMLHttpRequest();
+        request.open("GET", "file://" + path, false);
+        request.send();
+        return request.responseText;
+    }
+    function test_1_aStaffRunPaysEachPersonOnce() {
+        const panel = page.leftPanel;
+        const list = loadAll(2);
+        const grace = selectPayee("Grace Kim");
+        tryVerify(() => totalOf(grace, "Deductions") >= 25, 10000, "her deductions");
+        const charges = grace.chargesModel;
+        let parking = 0;
+        const description = columnTitled(charges, "Description");
+        for (let row = 0; row < charges.rowCount(); ++row) {
+            if (String(charges.data(charges.index(row, description))) === "Yard parking")
+                ++parking;
+        }
+        verify(parking > 0, "her weekly Yard parking is among her charges");
+        compare(totalOf(grace, "Paycheck"), 1200);
+        const approveAll = menuItem("approveAll");
+        verify(approveAll && approveAll.enabled);
+        approveAll.triggered();
+        tryVerify(() => Number(list.checkedItems) === list.rowCount(), 10000, "everyone approved");
+        const processAll = menuItem("processAll");
+        verify(processAll.enabled);
+        processAll.triggered();
+        tryVerify(() => !panel.processing, 60000, "the run ends");
+        // Whatever else the run met, Grace and Owen were posted.
+        const users = PayRunsFixture.list("users", ["id", "name"]);
+        const idOf = name => String(users.filter(u => u.name === name)[0].id);
+        if (panel.warningDialog.opened) {
+            const said = panel.warningDialog.detailedText;
+            for (const name of ["Grace Kim", "Owen Brooks"])
+                verify(said.indexOf("User " + idOf(name) + ".") < 0, said);
+            panel.warningDialog.close();
+        }
+        // Posted: no pay of the period shows any more.
+        for (const name of ["Grace Kim", "Owen Brooks"]) {
+            const model = selectPayee(name);
+            tryVerify(() => totalOf(model, "Paycheck") === 0, 10000, name + " shows no pay");
+            verify(panel.payeeList.itemAtIndex(rowOfPayee(name)).checked === false, name);
+        }
+        // Owen again: Approve, Process; the service refuses the period.
+        selectPayee("Owen Brooks");
+        const owen = page.controller.selectedItemId;
+        const errors = approveAndProcess();
+        verify(errors.indexOf("User " + owen + ". Owen Brooks is paid up to " + Qt.formatDate(new Date(), "MM/dd/yyyy") + " by settlement ") >= 0, errors);
+        // A new list of the period leaves them out.
+        list.addAll();
+        tryVerify(() => rowOfPayee("Grace Kim") < 0 && rowOfPayee("Owen Brooks") < 0, 20000, "the posted leave the period");
+    }
+    function test_2_driverAndCarrierRuns() {
+        listOf(0);
+        loadAll(0);
+        selectPayee("Maria Lopez");
+        compare(approveAndProcess(), "");
+        loadAll(1);
+        selectPayee("Red River Carriers");
+        compare(approveAndProcess(), "");
+    }
+    function test_3_historyAndItsNachaFile() {
+        const history = WindowFactory.tableWindow("settlements");
+        verify(history !== null);
+        WindowFactory.showWindow(history);
+        const hp = history.page;
+        const model = hp.tableModel;
+        tryVerify(() => model.rowCount() > 0, 20000);
+        const nameColumn = columnNamed(model, "name");
+        const cutoffColumn = columnNamed(model, "cutoffDate");
+        verify(nameColumn >= 0 && cutoffColumn >= 0);
+        const paidToday = {};
+        const newIds = {};
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const name = String(model.data(model.index(row, nameColumn)));
+            const cutoff = model.data(model.index(row, cutoffColumn));
+            // As the list shows it.
+            if (String(cutoff) !== Qt.formatDate(new Date(), "MM/dd/yyyy"))
+                continue;
+            paidToday[name] = (paidToday[name] || 0) + 1;
+            newIds[String(model.rowId(row))] = name;
+        }
+        compare(paidToday["Grace Kim"], 1, JSON.stringify(paidToday));
+        compare(paidToday["Owen Brooks"], 1, JSON.stringify(paidToday));
+        verify(paidToday["Maria Lopez"] >= 1 && paidToday["Red River Carriers"] >= 1, JSON.stringify(paidToday));
+
+        hp.generateNachaDialog.open();
+        tryVerify(() => hp.generateNachaDialog.opened, 5000);
+        hp.generateNachaDialog.accept();
+        const dialog = hp.nachaFilesDialog;
+        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => !dialog.d.generating, 30000);
+        // The refusals name the settlement and its payee: of today's, Owen
+        // Brooks has no bank account; a total that is no payment stays out
+        // with that reason; every other one is paid.
+        let refusals = "";
+        if (dialog.warningDialog.opened)
+            refusals = dialog.warningDialog.detailedText;
+        const toPay = [];
+        for (const id in newIds) {
+            const said = "Settlement " + id + " (" + newIds[id] + ")";
+            if (newIds[id] === "Owen Brooks") {
+                verify(refusals.indexOf(said + ": the payee has no bank account to pay.") >= 0, refusals);
+            } else if (refusals.indexOf(said + ": its total is not a payment.") < 0) {
+                verify(refusals.indexOf(said) < 0, refusals);
+                toPay.push(id);
+            }
+        }
+        verify(toPay.length >= 2, "Grace's and Red River's are paid: " + refusals);
+        if (dialog.warningDialog.opened)
+            dialog.warningDialog.close();
+
+        const files = findChild(dialog.contentItem, "filesList");
+        let row = null;
+        for (let i = 0; i < files.count; ++i) {
+            tryVerify(() => files.itemAtIndex(i) !== null, 5000);
+            if (String(files.itemAtIndex(i).name) === "Northwind Freight Lines")
+                row = files.itemAtIndex(i);
+        }
+        verify(row !== null, "the Northwind Freight Lines file");
+        mouseClick(findChild(row, "downloadButton"));
+        const target = PayRunsFixture.folder("nacha") + "/payday.txt";
+        dialog.nachaFilesModel.downloadFile(dialog.saveFileDialog.downloadUrl, "file://" + target);
+        tryVerify(() => PayRunsFixture.fileSize(target) > 0, 10000);
+        const records = readText(target).split("\n").filter(line => line.length > 0);
+        const header = records[0];
+        verify(header.substring(23, 29) === Qt.formatDate(new Date(), "yyMMdd").substring(0, 6), header);
+        verify(header.substring(29, 33) !== "0000", "the file's creation time: " + header);
+        const paid = {};
+        for (const record of records) {
+            if (!record.startsWith("622"))
+                continue;
+            compare(record.substring(79, 87), "07100001", "the trace number of " + record);
+            paid[record.substring(39, 54).trim()] = record.substring(54, 76).trim();
+        }
+        for (const id of toPay)
+            verify(paid[id] !== undefined, "settlement " + id + " of " + newIds[id] + " is paid: " + JSON.stringify(paid));
+        dialog.reject();
+        history.destroy();
+    }
+
+    when: windowShown
+}
