@@ -33,7 +33,8 @@ private:
     // shown, or "" once its rows arrived (at least one).
     static QString openList(const QString &table)
     {
-        std::unique_ptr<HttpTableListModel> list(TablesFactory::getHttpModel(table, nullptr, QString(), nullptr));
+        std::unique_ptr<HttpTableListModel> list(
+            TablesFactory::getHttpModel(table, nullptr, QString(), nullptr));
         if (!list)
             return QStringLiteral("no model");
         QSignalSpy loaded(list.get(), &HttpTableModel::rowsLoaded);
@@ -124,7 +125,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, what);
         QFETCH(QString, path);
-        const QVariantMap late { { QStringLiteral("body"), QVariantMap { { QStringLiteral("message"), headLate } } } };
+        const QVariantMap late { { QStringLiteral("body"),
+            QVariantMap { { QStringLiteral("message"), headLate } } } };
         server().clearRequestLog();
         QVERIFY(server().armFault(path, 408, 1, late) > 0);
         QCOMPARE(open(what), QString());
