@@ -109,7 +109,7 @@ TEST_F(Chat, DirectMessagesAreOfTwoAndFoundAgain)
 // The chat's "Select User" lists the company's staff users; a chat member is
 // the user one signs in as, which each staff user names as "userId". Blue
 // Canyon's dispatcher signs in as 14 with staff record 18: the list without
-// him holds Olivia Owner, and her "userId" makes a direct message with her.
+// him holds Olivia Owner (among the company's other staff users), and her "userId" makes a direct message with her.
 TEST_F(Chat, StaffUsersNameTheUserAChatMemberIs)
 {
     const nlohmann::json others = nlohmann::json { { "$and",
@@ -125,7 +125,8 @@ TEST_F(Chat, StaffUsersNameTheUserAChatMemberIs)
             EXPECT_NE(row["id"], row["userId"]) << "her staff record is not her sign-in";
         }
     }
-    EXPECT_EQ(names, std::vector<std::string> { "Olivia Owner" }) << list.body;
+    EXPECT_NE(std::find(names.begin(), names.end(), "Olivia Owner"), names.end()) << list.body;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Blake Canyon"), names.end()) << "he is not offered himself";
     ASSERT_NE(olivia, 0);
 
     const Reply made = as(blue, "POST", "chat/channels",

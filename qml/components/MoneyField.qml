@@ -103,6 +103,9 @@ TextField {
         interval: 0
 
         onTriggered: {
+            // A read-only field shows its model's amount, whatever the type.
+            if (root.readOnly)
+                return;
             if (moneyValidator.validateText(root.text, root.text.length)) {
                 root.text = root.getStringMoney();
             } else {

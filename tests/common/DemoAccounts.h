@@ -25,6 +25,7 @@ inline constexpr char twoFactor[] = "twofactor@northwind.example.com";     // as
 inline constexpr char newPassword[] = "newpassword@northwind.example.com"; // must set a new password
 inline constexpr char policies[] = "policies@northwind.example.com";       // must accept the policies
 inline constexpr char blueCanyonDispatcher[] = "dispatch@bluecanyon.example.com"; // Blue Canyon only
+inline constexpr char blueCanyonAdmin[] = "admin@bluecanyon.example.com"; // Administrator of Blue Canyon only
 inline constexpr char serviceOperator[] = "operator@example.com"; // the service's staff: user id 0 at Northwind
 
 } // namespace DemoAccounts

@@ -109,6 +109,8 @@ bool DemoData::seed(Database &db, AccountStore &accounts, const PasswordHasher &
                 false },
             { "dispatch@bluecanyon.example.com", "Blake", "Canyon", { { "bluecanyon", 1 } } },
             { "operator@example.com", "Otto", "Operator", { { "northwind", 4 } } },
+            // The company's settings are the administrator's: Blue Canyon has one of its own.
+            { "admin@bluecanyon.example.com", "Bianca", "Admin", { { "bluecanyon", 4 } } },
         };
         // One hash per distinct password keeps the first start quick; every
         // later password change hashes with a salt of its own.

@@ -39,7 +39,9 @@ void addStoredStates(const nlohmann::json &stored, std::map<std::string, double>
     }
 }
 
-std::vector<geo::LatLon> stateMilesWaypoints(const nlohmann::json &movement)
+} // namespace
+
+std::vector<geo::LatLon> movementWaypoints(const nlohmann::json &movement)
 {
     std::vector<geo::LatLon> points;
     const auto it = movement.find("waypoints");
@@ -51,8 +53,6 @@ std::vector<geo::LatLon> stateMilesWaypoints(const nlohmann::json &movement)
             points.push_back({ p["lat"].get<double>(), p["lng"].get<double>() });
     return points;
 }
-
-} // namespace
 
 std::map<std::string, double> storedStateMiles(const nlohmann::json &movement)
 {
@@ -101,7 +101,7 @@ std::map<std::string, double> movementStateMiles(
         static const RoutePlanner planner(StateShapes::builtIn());
         RoutePlanner::Options options;
         options.pointSpacingMiles = 1e9; // only the miles
-        std::vector<geo::LatLon> points = stateMilesWaypoints(movement);
+        std::vector<geo::LatLon> points = movementWaypoints(movement);
         if (points.size() < 2)
             points = ends;
         for (const RoutePlanner::Leg &piece : planner.plan(points, options, true))

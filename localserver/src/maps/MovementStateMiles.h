@@ -26,6 +26,9 @@ std::map<std::string, double> movementStateMiles(
 // its "legs"' states); empty when it stored none.
 std::map<std::string, double> storedStateMiles(const nlohmann::json &movement);
 
+// The points a movement's route was drawn through ("waypoints": {"lat", "lng"}).
+std::vector<geo::LatLon> movementWaypoints(const nlohmann::json &movement);
+
 // `miles` shared out over the states in proportion to `shares`, as above.
 std::map<std::string, double> shareStateMiles(double miles, const std::map<std::string, double> &shares);
 

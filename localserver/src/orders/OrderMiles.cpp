@@ -38,20 +38,6 @@ std::string orderMilesTextOf(const nlohmann::json &record, const char *name)
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The points a movement's route was drawn through ("waypoints": {"lat", "lng"}).
-std::vector<geo::LatLon> orderMilesWaypoints(const nlohmann::json &movement)
-{
-    std::vector<geo::LatLon> points;
-    const auto it = movement.find("waypoints");
-    if (it == movement.end() || !it->is_array())
-        return points;
-    for (const auto &p : *it)
-        if (p.is_object() && p.value("lat", nlohmann::json()).is_number()
-            && p.value("lng", nlohmann::json()).is_number())
-            points.push_back({ p["lat"].get<double>(), p["lng"].get<double>() });
-    return points;
-}
-
 } // namespace
 
 nlohmann::json OrderMiles::mapSettings(RecordStore &store, const std::string &tenantId, const ListContext &context)
@@ -151,7 +137,7 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
             leg.dateTo = orderMilesTextOf(movement, "dateTo");
             leg.movement = movement;
             emptyMove = emptyMove || leg.empty;
-            leg.points = orderMilesWaypoints(movement);
+            leg.points = movementWaypoints(movement);
             if (leg.points.size() < 2) {
                 leg.points.clear();
                 for (const char *end : { "locationId", "locationEndId" })

@@ -3,6 +3,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
+#include <optional>
 #include <string>
 
 namespace localserver {
@@ -50,17 +51,21 @@ void OrderPlaces::update(
     const auto placeOf = [&](const char *key) {
         const std::int64_t id = orderPlacesKeyOf(*order, key);
         const auto place = id > 0 && locations.kind ? store.read(locations, id, context) : std::nullopt;
-        return place ? *place : nlohmann::json::object();
+        return place;
     };
-    const nlohmann::json pickup = placeOf("pickupId");
-    const nlohmann::json delivery = placeOf("deliveryLocationId");
+    // A side that names no place keeps the columns it was given.
+    const std::optional<nlohmann::json> pickup = placeOf("pickupId");
+    const std::optional<nlohmann::json> delivery = placeOf("deliveryLocationId");
     nlohmann::json fields = nlohmann::json::object();
     const auto set = [&](const std::string &name, const nlohmann::json &value) {
         if (orders.kind->field(name) && order->value(name, nlohmann::json()) != value)
             fields[name] = value;
     };
-    for (const auto &[prefix, place] :
+    for (const auto &[prefix, side] :
         { std::pair { "pickup", &pickup }, std::pair { "shipper", &pickup }, std::pair { "delivery", &delivery } }) {
+        if (!*side)
+            continue;
+        const nlohmann::json *place = &**side;
         const std::string p = prefix;
         set(p + "Name", orderPlacesTextOrNull(orderPlacesTextOf(*place, "name")));
         for (const char *part : { "City", "State", "Zip", "Country" }) {
@@ -69,10 +74,14 @@ void OrderPlaces::update(
             set(p + part, orderPlacesTextOrNull(orderPlacesTextOf(*place, member.c_str())));
         }
     }
-    set("pickupFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(pickup)));
-    set("deliveryFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(delivery)));
-    set("pickup", orderPlacesTextOrNull(orderPlacesTextOf(pickup, "name")));
-    set("delivery", orderPlacesTextOrNull(orderPlacesTextOf(delivery, "name")));
+    if (pickup) {
+        set("pickupFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(*pickup)));
+        set("pickup", orderPlacesTextOrNull(orderPlacesTextOf(*pickup, "name")));
+    }
+    if (delivery) {
+        set("deliveryFullAddr", orderPlacesTextOrNull(orderPlacesAddressOf(*delivery)));
+        set("delivery", orderPlacesTextOrNull(orderPlacesTextOf(*delivery, "name")));
+    }
 
     const RecordKind *stopsKind = store.kinds().findOwned(*orders.kind, "stops");
     if (stopsKind) {

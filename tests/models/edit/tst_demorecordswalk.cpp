@@ -287,8 +287,10 @@ private Q_SLOTS:
             bool saved = false;
             if (!save(*model, &saved) || !saved) {
                 // Blue Canyon's walk signs in as its manager: a record whose
-                // kind the manager may not change is read, not saved.
-                if (model->errorText().startsWith(QLatin1StringView("You have no right to")))
+                // kind the manager may not change (the company's settings are
+                // the administrator's) is read, not saved.
+                if (model->errorText().startsWith(QLatin1StringView("You have no right to"))
+                    || model->errorText().startsWith(QLatin1StringView("Only an administrator may")))
                     continue;
                 failures << record.path + QStringLiteral(": does not save: ") + model->errorText();
                 continue;

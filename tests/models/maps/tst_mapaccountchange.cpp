@@ -10,7 +10,8 @@
 
 // An open map follows the company's Maps account: Blue Canyon's Trimble map
 // routes "Shortest" until the account is saved as "Fastest" and without
-// tolls, which the service announces to the signed-in program.
+// tolls (by its administrator, who keeps the company's settings), which the
+// service announces to the signed-in program.
 class TestMapAccountChange : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ class TestMapAccountChange : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(fixture.start(DemoAccounts::blueCanyonDispatcher), qPrintable(fixture.error()));
+        QVERIFY2(fixture.start(DemoAccounts::blueCanyonAdmin), qPrintable(fixture.error()));
         QVERIFY(ServerEvents::waitForStream(fixture.server(), fixture.session().tenant()));
     }
 

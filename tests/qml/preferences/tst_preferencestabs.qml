@@ -696,9 +696,9 @@ TestCase {
         window.page.save();
         compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
         compare(TestServer.requestCount("preferences/bulk", "POST"), 0);
-        typeInto(state, "IL");
+        typeInto(state, "IN");
         verify(save());
-        compare(row(posted("preferences/bulk"), "BolMailingState", companyId("Northwind Freight Lines")).value, "IL");
+        compare(row(posted("preferences/bulk"), "BolMailingState", companyId("Northwind Freight Lines")).value, "IN");
     }
     function test_paperSizeTrimmedWhenLeft() {
         const page = open();
