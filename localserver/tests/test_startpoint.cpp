@@ -84,5 +84,84 @@ TEST_F(StartPoint, DemoTrucksStartWhereTheyDelivered)
     EXPECT_FALSE(reply.json["location"]["name"].get<std::string>().empty());
 }
 
+// The truck's last load before the planned one: delivered or still on the
+// road (then by its planned delivery), never one that ends after the pickup
+// nor a void one.
+TEST_F(StartPoint, LastLoadBeforeThePickup)
+{
+    const auto places = seed("locations", { { { "name", "Dock A" } }, { { "name", "Dock B" } } });
+    struct Case
+    {
+        const char *name;
+        nlohmann::json other; // another load of the truck, or null
+        const char *date; // expected start date, or null for none
+        std::int64_t location;
+    };
+    const Case cases[] = {
+        { "delivered last load",
+            { { "status", "Delivered" }, { "deliveryLocationId", places[0] },
+                { "deliveredAt", "2025-12-08T18:00:00Z" }, { "consigneeDateTo", "2025-12-08T12:00:00Z" } },
+            "2025-12-08T18:00:00.000Z", places[0] },
+        { "in-progress last load ending before",
+            { { "status", "InProgress" }, { "deliveryLocationId", places[1] },
+                { "consigneeDateTo", "2025-12-09T20:00:00Z" } },
+            "2025-12-09T20:00:00.000Z", places[1] },
+        { "in-progress load ending after the pickup",
+            { { "status", "InProgress" }, { "deliveryLocationId", places[1] },
+                { "consigneeDateTo", "2025-12-11T20:00:00Z" } },
+            nullptr, 0 },
+        { "void load",
+            { { "status", "Void" }, { "deliveryLocationId", places[1] },
+                { "consigneeDateTo", "2025-12-09T20:00:00Z" } },
+            nullptr, 0 },
+        { "no other load", nullptr, nullptr, 0 },
+    };
+    int unit = 910;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A truck of its own per case, planned for SP-10 picking up on 12/10.
+        const std::int64_t trip = seed("trucks", { { { "unitNumber", "T-" + std::to_string(unit++) } } })[0];
+        const std::int64_t planned = seed("orders",
+            { { { "orderNumber", "SP-10" }, { "truckId", trip }, { "status", "Unassigned" },
+                { "shipperDateFrom", "2025-12-10T14:00:00Z" } } })[0];
+        if (!c.other.is_null()) {
+            nlohmann::json other = c.other;
+            other["orderNumber"] = "SP-11";
+            other["truckId"] = trip;
+            seed("orders", nlohmann::json::array({ other }));
+        }
+        const Reply reply = startPoint({ { "currentOrderId", std::to_string(planned) } }, trip);
+        if (!c.date) {
+            EXPECT_EQ(reply.status, 404) << reply.body;
+            continue;
+        }
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(reply.json["date"], c.date);
+        EXPECT_EQ(reply.json["location"]["id"], c.location);
+    }
+}
+
+TEST_F(StartPoint, DemoTruckStartsWhereItsRunningLoadEnds)
+{
+    // Truck 102 still runs NW-1003 to Indianapolis when NW-1002 is planned.
+    const auto idBy = [this](const std::string &path, const std::string &field, const std::string &value) {
+        const Reply list = get(path + "/list", { { "limit", "1000" }, { "fields", "id," + field } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, nlohmann::json()) == value)
+                return item["id"].get<std::int64_t>();
+        ADD_FAILURE() << "no " << path << " with " << field << " " << value;
+        return std::int64_t(0);
+    };
+    const std::int64_t truck102 = idBy("trucks", "unitNumber", "102");
+    const std::int64_t nw1002 = idBy("orders", "orderNumber", "NW-1002");
+    const std::int64_t nw1003 = idBy("orders", "orderNumber", "NW-1003");
+    const Reply running = get("orders/" + std::to_string(nw1003));
+    ASSERT_EQ(running.status, 200) << running.body;
+    const Reply reply = startPoint({ { "currentOrderId", std::to_string(nw1002) } }, truck102);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json["location"]["id"], running.json["deliveryLocationId"]);
+    EXPECT_EQ(reply.json["location"]["name"], "Indianapolis Hub") << reply.body;
+}
+
 } // namespace
 } // namespace localserver::test

@@ -29,6 +29,26 @@ bool startPointNumber(std::string_view text, int &value, std::size_t minDigits, 
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
+// When a load ends: its delivery once delivered, else its planned delivery.
+std::optional<std::int64_t> startPointEndOf(const nlohmann::json &order)
+{
+    for (const char *member : { "deliveredAt", "consigneeDateTo", "consigneeDateFrom", "deliveryTo" })
+        if (const auto it = order.find(member); it != order.end() && it->is_string())
+            if (const auto ms = datetime::parseDateTime(it->get<std::string>(), 0))
+                return ms;
+    return std::nullopt;
+}
+
+// When a load starts: its planned pickup.
+std::optional<std::int64_t> startPointPickupOf(const nlohmann::json &order)
+{
+    for (const char *member : { "shipperDateFrom", "pickupFrom", "pickupDate" })
+        if (const auto it = order.find(member); it != order.end() && it->is_string())
+            if (const auto ms = datetime::parseDateTime(it->get<std::string>(), 0))
+                return ms;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::int64_t> StartPointRoutes::parseTextDate(std::string_view text)
@@ -90,7 +110,12 @@ void StartPointRoutes::answer(
     if (!currentOrderId && !current.empty() && current != "0")
         throw HttpError::badRequest("\"currentOrderId\" must be an order id.");
 
-    std::int64_t untilMs = m_companies.clock().nowSeconds() * 1000;
+    const auto company = m_companies.of(tenantId);
+    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
+
+    // Without a date the truck starts where its last load before this
+    // order's pickup ends; without an order either, where it is now.
+    std::optional<std::int64_t> untilMs;
     if (req.has_param("date")) {
         const auto wall = parseTextDate(req.get_param_value("date"));
         if (!wall)
@@ -99,25 +124,46 @@ void StartPointRoutes::answer(
         const std::string zone = m_companies.timeZone(tenantId);
         const int offset = TimeZone::offsetMinutes(zone, *wall - TimeZone::offsetMinutes(zone, *wall) * 60);
         untilMs = (*wall - std::int64_t(offset) * 60) * 1000;
+    } else if (currentOrderId) {
+        ListRequest request;
+        request.search = { { "id", { { "$eq", currentOrderId } } } };
+        for (const auto &order : queryRows(m_store, orders, request, company.list()))
+            untilMs = startPointPickupOf(order);
     }
+    if (!untilMs)
+        untilMs = m_companies.clock().nowSeconds() * 1000;
 
     ListRequest request;
-    request.fields = { "id", "deliveryLocationId", "deliveryLocation.name", "deliveredAt" };
-    request.search = { { "$and",
-        { { { "truckId", { { "$eq", truckId } } } }, { { "deliveredAt", { { "$notnull", true } } } } } } };
-    request.sort = { { "deliveredAt", true }, { "id", true } };
-    const auto company = m_companies.of(tenantId);
-    for (const auto &order :
-        queryRows(m_store, { m_store.kinds().find("orders"), tenantId, {}, 0 }, request, company.list())) {
-        if (order["id"] == currentOrderId || !order["deliveredAt"].is_string())
+    request.search = { { "truckId", { { "$eq", truckId } } } };
+    std::optional<std::int64_t> latestMs;
+    nlohmann::json latest;
+    for (const auto &order : queryRows(m_store, orders, request, company.list())) {
+        const std::string status = order.value("status", nlohmann::json()).is_string()
+            ? order["status"].get<std::string>()
+            : std::string();
+        if (order["id"] == currentOrderId || status == "Void" || status == "Quote")
             continue;
-        const auto deliveredMs = datetime::parseDateTime(order["deliveredAt"].get<std::string>(), 0);
-        if (!deliveredMs || *deliveredMs > untilMs)
+        const auto endMs = startPointEndOf(order);
+        if (!endMs || *endMs > *untilMs)
             continue;
-        nlohmann::json answer = { { "date", datetime::formatUtc(*deliveredMs) } };
-        if (order["deliveryLocationId"].is_number())
-            answer["location"]
-                = { { "id", order["deliveryLocationId"] }, { "name", order["deliveryLocation.name"] } };
+        if (!latestMs || *endMs > *latestMs || (*endMs == *latestMs && order["id"] > latest["id"])) {
+            latestMs = endMs;
+            latest = order;
+        }
+    }
+    if (latestMs) {
+        nlohmann::json answer = { { "date", datetime::formatUtc(*latestMs) } };
+        if (latest["deliveryLocationId"].is_number()) {
+            const std::int64_t location = latest["deliveryLocationId"].get<std::int64_t>();
+            ListRequest named;
+            named.fields = { "id", "name" };
+            named.search = { { "id", { { "$eq", location } } } };
+            nlohmann::json name = "";
+            for (const auto &row :
+                queryRows(m_store, { m_store.kinds().find("locations"), tenantId, {}, 0 }, named, company.list()))
+                name = row.value("name", nlohmann::json(""));
+            answer["location"] = { { "id", location }, { "name", name } };
+        }
         sendJson(res, 200, answer);
         return;
     }
