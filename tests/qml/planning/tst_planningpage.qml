@@ -650,6 +650,38 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo: NW-1002 offered to truck 102, which still runs NW-1003 to
+    // Indianapolis: the Select Truck dialog proposes the end of that load,
+    // not an older delivery. Nothing is assigned.
+    function test_9b_selectTruckProposesTheRunningLoadsEnd() {
+        const orders = PlanningFixture.list("orders", ["id", "orderNumber"]);
+        const order = String(orders.find(o => o.orderNumber === "NW-1002").id);
+        const running = PlanningFixture.record("orders", String(orders.find(o => o.orderNumber === "NW-1003").id));
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "102");
+        verify(truck);
+        compare(String(running.truckId), String(truck.id));
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "102"
+                }
+            });
+        reloadTrucks(truck.id);
+        showStatus(0);
+        selectTruck(truck.id);
+        selectOrders([order]);
+        page.truckDialog.orderId = Number(order);
+        page.truckDialog.open();
+        page.truckDialog.itemId = String(truck.id);
+        tryCompare(page.truckDialog, "opened", true);
+        const startPoint = all(page.truckDialog.contentItem, "startPointField")[0];
+        const startDate = all(page.truckDialog.contentItem, "startPointDateField")[0];
+        tryCompare(startPoint, "itemId", String(running.deliveryLocationId), 10000);
+        tryVerify(() => String(startPoint.text).indexOf("Indianapolis Hub") >= 0, 10000, "the start point reads Indianapolis Hub, not " + startPoint.text);
+        verify(String(startDate.text).indexOf("12/31/2026") === 0, "the start date reads 12/31/2026, not " + startDate.text);
+        page.truckDialog.reject();
+        tryCompare(page.truckDialog, "opened", false);
+        compare(PlanningFixture.record("orders", order).status, "Unassigned");
+    }
     // Demo: NW-1002 (Omaha to Chicago, Unassigned) to truck 106 through the
     // Select Truck dialog, its start point and time typed as the
     // placeholder shows them: the order keeps its road miles, its rate a
