@@ -2,6 +2,7 @@
 // settlement PDFs (view, download, e-mail).
 
 #include "CarrierModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "CarrierSettlementsListModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -138,9 +139,7 @@ void CarrierModel::downloadSettlement(const QString &settlementId, const QString
         }
         // Written whole or not at all: an empty or cut file never looks done.
         const QByteArray &bytes = result.file.content;
-        QSaveFile file(carrierModelActionsLocalPath(fileName));
-        const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly)
-            && file.write(bytes) == bytes.size() && file.commit();
+        const bool written = !bytes.isEmpty() && FileWriter::save(carrierModelActionsLocalPath(fileName), bytes);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
         Q_EMIT addAttachment(result.file.fileName, bytes);

@@ -1,4 +1,5 @@
 #include "DocumentsListModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpRequest.h"
@@ -233,10 +234,9 @@ void DocumentsListModel::writeFile(const QString &url, const QByteArray &body)
     const QString local = asUrl.isLocalFile() ? asUrl.toLocalFile() : url;
     // Written beside the target and moved over it at the end: a failed
     // write leaves the previous file as it was.
-    QSaveFile file(local);
-    if (local.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(body) != body.size()
-        || !file.commit()) {
-        qCWarning(lcLists) << "Could not write" << local << file.errorString();
+    // The chosen folder is made when missing.
+    if (!FileWriter::save(local, body)) {
+        qCWarning(lcLists) << "Could not write" << local;
         Q_EMIT error(tr(writeErrorText));
     }
 }

@@ -3,6 +3,7 @@
 // files (view, download, e-mail).
 
 #include "DriverModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "models/tables/HttpTableListModel.h"
 #include "tools/http/HttpRequest.h"
@@ -222,9 +223,7 @@ void DriverModel::downloadSettlement(const QString &id, const QString &name)
             return;
         }
         // Written whole or not at all: nothing partial stays behind.
-        QSaveFile file(name);
-        const bool written = file.open(QIODevice::WriteOnly)
-            && file.write(result.file.content) == result.file.content.size() && file.commit();
+        const bool written = FileWriter::save(name, result.file.content);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });

@@ -5,6 +5,7 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "tools/files/FileHelper.h"
+#include "tools/files/FileWriter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListRequest.h"
@@ -28,7 +29,8 @@ bool hasColumn(const ColumnsModel *columns, const QString &key)
 // Writes the bytes to a free name beside target, never over an existing file.
 bool writeNew(const QString &target, const QByteArray &content)
 {
-    if (content.isEmpty())
+    // The chosen folder is made when missing.
+    if (content.isEmpty() || !FileWriter::makeFolderFor(target))
         return false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         QFile file(FileHelper::freePath(target));

@@ -1,4 +1,5 @@
 #include "TrailerModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "FleetReplies.h"
 #include "models/tables/HttpTableListModel.h"
@@ -139,9 +140,7 @@ void TrailerModel::downloadInspection(QString id, QString fileName)
         }
         // Written aside and moved into place, so a failed write leaves no
         // partial file behind.
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result.file.content) != result.file.content.size()
-            || !file.commit())
+        if (!FileWriter::save(fileName, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
 }

@@ -4,6 +4,7 @@
 // file, charges from recurring charges, the filter of the truck's orders).
 
 #include "TruckModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "FleetReplies.h"
 #include "models/comments/TruckCommentsListModel.h"
@@ -257,9 +258,7 @@ void TruckModel::downloadInspection(QString id, QString fileName)
         }
         // Written aside and moved into place, so a failed write leaves no
         // partial file behind.
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result.file.content) != result.file.content.size()
-            || !file.commit())
+        if (!FileWriter::save(fileName, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
 }

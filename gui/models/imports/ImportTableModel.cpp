@@ -1,4 +1,5 @@
 #include "ImportTableModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -175,9 +176,7 @@ void ImportTableModel::saveSampleFile(const QString &fileName)
 {
     const QUrl url(fileName);
     const QString path = url.isLocalFile() ? url.toLocalFile() : fileName;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(sampleFileData) != sampleFileData.size()
-        || !file.commit()) {
+    if (!FileWriter::save(path, sampleFileData)) {
         Q_EMIT error(tr("Could not write the file to selected directory!"));
     }
 }

@@ -1,4 +1,5 @@
 #include "ChatConversationModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "tools/converters/FileConverter.h"
 #include "tools/files/FileHelper.h"
@@ -320,9 +321,7 @@ void ChatConversationModel::downloadFile(uint messageIdx, uint fileIdx, const QS
         if (!result.isSuccess() || result.file.content.isEmpty())
             return;
         // Written whole or not at all.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result.file.content) != result.file.content.size()
-            || !file.commit())
+        if (!FileWriter::save(path, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"));
     });
     request->getMedia(QStringLiteral("%1/%2/%3").arg(pathMedia()).arg(id).arg(QStringLiteral("file")), false);

@@ -1,4 +1,5 @@
 #include "OrderModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "models/files/OrderFilesListHttpModel.h"
 #include "tools/http/HttpParams.h"
@@ -135,13 +136,8 @@ void OrderModel::cancelFilesDownloading()
 
 void OrderModel::saveOrderFile(const QString &path, const QByteArray &data)
 {
-    // QSaveFile writes beside the target and renames at the end, so a failed
-    // write leaves neither a partial file nor a damaged older one.
-    bool written = false;
-    if (!data.isEmpty()) {
-        QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    }
+    // Written whole or not at all, into the chosen folder made when missing.
+    const bool written = !data.isEmpty() && FileWriter::save(path, data);
     if (!written)
         Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     setViewEnabled(true);

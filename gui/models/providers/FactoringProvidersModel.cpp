@@ -1,4 +1,5 @@
 #include "FactoringProvidersModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "ProviderSignIn.h"
 #include "models/edit/RecordReply.h"
@@ -225,9 +226,7 @@ void FactoringProvidersModel::downloadPublicKey(const QString &fileName)
         }
         // Written whole or not at all: a cut key file never looks done.
         const QByteArray &bytes = result.file.content;
-        QSaveFile file(factoringProvidersModelLocalPath(fileName));
-        const bool written
-            = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        const bool written = FileWriter::save(factoringProvidersModelLocalPath(fileName), bytes);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });

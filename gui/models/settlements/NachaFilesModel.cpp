@@ -1,4 +1,5 @@
 #include "NachaFilesModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "quickitems/filesavedialog/FileSaveDialog.h"
 #include "tools/http/HttpParams.h"
@@ -119,10 +120,7 @@ QString NachaFilesModel::saveFile(const QUrl &saveTo, const QByteArray &data) co
     const QString path = FileSaveDialog::getValidPath(target.absolutePath(), target.fileName());
     if (data.isEmpty())
         return tr("The NACHA file is empty.");
-    // A folder chosen by name (the one proposed) is made when missing.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!FileWriter::save(path, data))
         return tr("Could not write the file to selected directory!");
     return QString();
 }

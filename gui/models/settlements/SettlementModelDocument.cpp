@@ -3,6 +3,7 @@
 // service runs later.
 
 #include "SettlementModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
@@ -61,10 +62,7 @@ void SettlementModel::downloadSettlement(const QString &fileName)
             return;
         }
         // Written whole or not at all: nothing partial stays behind.
-        QSaveFile file(fileName);
-        const bool written = file.open(QIODevice::WriteOnly)
-            && file.write(result.file.content) == result.file.content.size() && file.commit();
-        if (!written)
+        if (!FileWriter::save(fileName, result.file.content))
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
     request->getMedia(

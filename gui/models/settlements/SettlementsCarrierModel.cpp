@@ -1,4 +1,5 @@
 #include "SettlementsCarrierModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "SettlementItemsListModel.h"
 #include "SettlementsCarriersListModel.h"
@@ -214,9 +215,7 @@ void SettlementsCarrierModel::exportToFile(const QUrl &fileUrl)
                 return;
             }
             const QByteArray content = result.file.content;
-            QSaveFile file(path);
-            if (content.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
-                || !file.commit())
+            if (content.isEmpty() || !FileWriter::save(path, content))
                 Q_EMIT error(tr("Could not write the file to selected directory!"));
         },
         Qt::QueuedConnection);

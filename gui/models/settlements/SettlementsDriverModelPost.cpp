@@ -1,6 +1,7 @@
 // SettlementsDriverModel: loading the whole preparation, posting the
 // settlement and saving its preview.
 #include "SettlementsDriverModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "SettlementsDriversListModel.h"
 #include "tools/converters/MoneyConverter.h"
@@ -178,9 +179,7 @@ void SettlementsDriverModel::exportToFile(const QUrl &fileUrl, bool owner)
                 return;
             }
             const QByteArray content = result.file.content;
-            QSaveFile file(path);
-            if (content.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
-                || !file.commit())
+            if (content.isEmpty() || !FileWriter::save(path, content))
                 Q_EMIT error(tr("Could not write the file to selected directory!"));
         },
         Qt::QueuedConnection);

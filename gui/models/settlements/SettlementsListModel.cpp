@@ -1,4 +1,5 @@
 #include "SettlementsListModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -79,10 +80,7 @@ QString SettlementsListModel::saveFile(const QString &fileName, const QByteArray
 {
     if (data.isEmpty())
         return tr("The settlement file is empty.");
-    // A folder chosen by name (the one proposed) is made when missing.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!FileWriter::save(fileName, data))
         return tr("Could not write the file to selected directory!");
     return QString();
 }

@@ -1,6 +1,7 @@
 // SettlementsStaffModel: including and leaving out charges, paid marks, the
 // preview and the posting.
 #include "SettlementsStaffModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "SettlementItemsListModel.h"
 #include "SettlementsStaffListModel.h"
@@ -179,9 +180,7 @@ void SettlementsStaffModel::exportToFile(const QUrl &fileUrl)
                 return;
             }
             const QByteArray content = result.file.content;
-            QSaveFile file(path);
-            if (content.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(content) != content.size()
-                || !file.commit())
+            if (content.isEmpty() || !FileWriter::save(path, content))
                 Q_EMIT error(tr("Could not write the file to selected directory!"));
         },
         Qt::QueuedConnection);

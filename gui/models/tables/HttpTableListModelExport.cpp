@@ -1,6 +1,7 @@
 // HttpTableListModel: deleting a row's record and exporting the list, both
 // carried out by the service.
 #include "HttpTableListModel.h"
+#include "tools/files/FileWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,12 +122,10 @@ void HttpTableListModel::handleExportResult(const QUrl &fileUrl, const HttpResul
     }
     // Written beside the target and moved over it when complete, so a failed
     // or short write leaves an earlier file of that name as it was.
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)
-        || file.write(result.file.content) != result.file.content.size() || !file.commit()) {
-        qCWarning(lcExport) << "Unable to write the export of" << tableName() << "to" << path
-                            << file.errorString();
-        Q_EMIT exportError(tr("Unable to write the file %1: %2").arg(path, file.errorString()));
+    // The chosen folder is made when missing.
+    if (!FileWriter::save(path, result.file.content)) {
+        qCWarning(lcExport) << "Unable to write the export of" << tableName() << "to" << path;
+        Q_EMIT exportError(tr("Unable to write the file %1").arg(path));
         return;
     }
     Q_EMIT exportFinished(path);

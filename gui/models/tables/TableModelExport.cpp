@@ -1,5 +1,6 @@
 // TableModel: the export to a file.
 #include "TableModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "models/tables/TableConverter.h"
 #include "tools/logging/Logging.h"
@@ -48,12 +49,12 @@ bool TableModel::saveFile(const QString &path, const QByteArray &data)
     if (data.isEmpty())
         return false;
     // Written beside the target and moved over it when complete, so a
-    // failed write leaves an existing file as it was.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+    // failed write leaves an existing file as it was; the chosen folder is
+    // made when missing.
+    if (FileWriter::save(path, data))
         return true;
-    qCWarning(lcExport) << "Unable to write" << path << file.errorString();
-    Q_EMIT error(trTable("Unable to save the file \"%1\": %2").arg(path, file.errorString()));
+    qCWarning(lcExport) << "Unable to write" << path;
+    Q_EMIT error(trTable("Unable to save the file \"%1\".").arg(path));
     return false;
 }
 

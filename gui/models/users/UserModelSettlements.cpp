@@ -2,6 +2,7 @@
 // its PDF, preparing the e-mail that carries it and marking it sent.
 
 #include "UserModel.h"
+#include "tools/files/FileWriter.h"
 
 #include "models/settlements/UserSettlementsListModel.h"
 #include "tools/http/HttpRequest.h"
@@ -77,9 +78,7 @@ void UserModel::downloadSettlement(const QString &settlementId, const QString &f
             return;
         }
         // Written whole or not at all: a failed write leaves a former file as it was.
-        QSaveFile file(fileName);
-        const bool written = !result.file.content.isEmpty() && file.open(QIODevice::WriteOnly)
-            && file.write(result.file.content) == result.file.content.size() && file.commit();
+        const bool written = !result.file.content.isEmpty() && FileWriter::save(fileName, result.file.content);
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });

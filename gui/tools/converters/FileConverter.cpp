@@ -184,7 +184,7 @@ void FileConverter::writeFileAsync(const QString &filePath, const QByteArray &da
     std::function<void(bool)> callback)
 {
     runOnPool<bool>(
-        context, [filePath, data] { return FileWriter::writeAll(filePath, data); },
+        context, [filePath, data] { return FileWriter::save(filePath, data); },
         [callback = std::move(callback)](const bool &written) {
             if (callback)
                 callback(written);

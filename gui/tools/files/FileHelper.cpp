@@ -42,7 +42,7 @@ bool FileHelper::exists(const QString &filePath)
 
 bool FileHelper::write(const QString &filePath, const QByteArray &data)
 {
-    return FileWriter::writeAll(filePath, data) && !data.isEmpty();
+    return FileWriter::save(filePath, data) && !data.isEmpty();
 }
 
 bool FileHelper::remove(const QString &filePath)

@@ -1,5 +1,6 @@
 #include "FileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,4 +30,17 @@ bool FileWriter::writeAll(const QString &filePath, const QByteArray &data)
         return false;
     }
     return file.commit();
+}
+
+bool FileWriter::makeFolderFor(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return false;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    return QFileInfo(folder).isDir() || QDir().mkpath(folder);
+}
+
+bool FileWriter::save(const QString &filePath, const QByteArray &data)
+{
+    return makeFolderFor(filePath) && writeAll(filePath, data);
 }

@@ -180,12 +180,17 @@ private Q_SLOTS:
         QCOMPARE(attachments.first().at(0).toString(), QStringLiteral("Settlement_%1.pdf").arg(settlement));
 
         // A folder that cannot take the file: the error, and the attachment still.
-        carrier.downloadSettlement(settlement, dir.filePath("missing/folder/x.pdf"));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        carrier.downloadSettlement(settlement, dir.filePath("blocker/folder/x.pdf"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(),
             QStringLiteral("Could not write the file to selected directory!"));
         QVERIFY(QTest::qWaitFor([&] { return attachments.count() == 3; }, 10000));
-        QVERIFY(!QFile::exists(dir.filePath("missing/folder/x.pdf")));
+        QVERIFY(!QFile::exists(dir.filePath("blocker/folder/x.pdf")));
     }
 
     void sendGathersTheFiles()

@@ -274,9 +274,9 @@ private Q_SLOTS:
             }));
         }
 
-        // An unwritable target says so; nothing is written.
+        // An unwritable target (a file blocks its folder) says so; nothing is written.
         QString error;
-        model.saveFile(dir.filePath(QStringLiteral("missing/folder/saved.pdf")), fileId);
+        model.saveFile(QStringLiteral("/dev/full/saved.pdf"), fileId);
         QVERIFY(!waitFor(
             model, [] { return false; }, &error));
         QCOMPARE(error, QStringLiteral("Could not write the file to selected directory!"));

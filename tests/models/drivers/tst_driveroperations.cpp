@@ -173,7 +173,12 @@ private Q_SLOTS:
         driver.downloadSettlement(settlement, good);
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(good); }, 10000));
         errors.clear();
-        driver.downloadSettlement(settlement, dir.filePath("missing/folder/s.pdf"));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        driver.downloadSettlement(settlement, dir.filePath("blocker/folder/s.pdf"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), "Could not write the file to selected directory!");
         server().armFault(

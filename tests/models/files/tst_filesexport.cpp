@@ -89,6 +89,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QFileInfo(dir->path()).absolutePath() + "/escape.txt"));
     }
 
+    void aFolderThatDoesNotExistYetIsMade()
+    {
+        prepare({ { "rate.pdf", "the rate" } });
+        const QString folder = dir->filePath("new/folder");
+        QSignalSpy finished(model.get(), &FilesListHttpModel::finished);
+        QSignalSpy failed(model.get(), &FilesListHttpModel::exportFilesError);
+        model->exportFiles(folder);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.size(), 0);
+        QFile file(folder + "/rate.pdf");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the rate"));
+    }
+
     void aFailedDownloadIsListedAndTheExportGoesOn()
     {
         prepare({ { "one.pdf", "1" }, { "two.pdf", "2" }, { "three.pdf", "3" } });

@@ -232,7 +232,16 @@ private Q_SLOTS:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("%PDF rate"));
 
-        model->saveFile(id, dir.filePath(QStringLiteral("no/such/folder/saved.pdf")));
+        // A folder that does not exist yet is made.
+        const QString inNewFolder = dir.filePath(QStringLiteral("new/folder/saved.pdf"));
+        model->saveFile(id, inNewFolder);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(inNewFolder), 10000);
+        QFile madeThere(inNewFolder);
+        QVERIFY(madeThere.open(QIODevice::ReadOnly));
+        QCOMPARE(madeThere.readAll(), QByteArray("%PDF rate"));
+
+        // A folder a file blocks cannot be made.
+        model->saveFile(id, QStringLiteral("/dev/full/saved.pdf"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().first().toString(),
             QStringLiteral("Could not write the file to selected directory!"));

@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), png(64, 48));
-        model.savePhoto(photo, dir.filePath(QStringLiteral("missing/folder/x.png")));
+        model.savePhoto(photo, QStringLiteral("/dev/full/x.png"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().first().toString(),
             QStringLiteral("Could not write the file to selected directory!"));

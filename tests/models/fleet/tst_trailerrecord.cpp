@@ -379,7 +379,12 @@ private Q_SLOTS:
         QCOMPARE(errors.count(), 0);
 
         // A folder that cannot be written keeps nothing and says so.
-        const QString blocked = dir.filePath(QStringLiteral("missing/report.pdf"));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString blocked = dir.filePath(QStringLiteral("blocker/report.pdf"));
         trailer.downloadInspection(fileId, blocked);
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(),

@@ -560,7 +560,12 @@ private Q_SLOTS:
         QVERIFY(file.readAll().startsWith("%PDF"));
 
         // A folder that cannot be written is reported; no file is left.
-        const QString unwritable = dir.filePath(QStringLiteral("missing/report.pdf"));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString unwritable = dir.filePath(QStringLiteral("blocker/report.pdf"));
         truck.downloadInspection(id, unwritable);
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(),

@@ -232,8 +232,13 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(2), QByteArray("PK"));
         QCOMPARE(failed.count(), 0);
-        // A folder that is not there: said, not silently dropped.
-        model.saveSampleFile(folder.filePath(QStringLiteral("missing/template.xlsx")));
+        // A folder that cannot be made: said, not silently dropped.
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(folder.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        model.saveSampleFile(folder.filePath(QStringLiteral("blocker/template.xlsx")));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().first().toString(), QStringLiteral("Could not write the file to selected directory!"));
     }

@@ -321,7 +321,12 @@ private Q_SLOTS:
         QFile saved(dir.filePath("bol.pdf"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("%PDF-1.4 bol"));
-        model.downloadFile(0, 0, dir.filePath("missing/folder/bol.pdf"));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        model.downloadFile(0, 0, dir.filePath("blocker/folder/bol.pdf"));
         QVERIFY(failed.wait(10000));
         QCOMPARE(failed.last().at(0).toString(), "Could not write the file to selected directory!");
     }

@@ -272,8 +272,18 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), bytes);
 
-        // A folder that does not exist: reported, and no file is left.
-        const QString unwritable = dir.filePath(QStringLiteral("missing/RC 1.pdf"));
+        // A folder that does not exist yet is made, and the file is in it.
+        const QString inNewFolder = dir.filePath(QStringLiteral("new/folder/RC 1.pdf"));
+        order->downloadFiles(inNewFolder, id);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(errors.count(), 0);
+        QFile madeThere(inNewFolder);
+        QVERIFY(madeThere.open(QIODevice::ReadOnly));
+        QCOMPARE(madeThere.readAll(), bytes);
+
+        // A folder that cannot be made (a file holds its name): reported,
+        // and no file is left.
+        const QString unwritable = dir.filePath(QStringLiteral("RC 1.pdf/RC 1.pdf"));
         order->downloadFiles(unwritable, id);
         QVERIFY(finished.wait(10000));
         QCOMPARE(errors.count(), 1);
@@ -286,7 +296,7 @@ private Q_SLOTS:
         server().clearRequestLog();
         order->downloadFiles(target);
         QTest::qWait(100);
-        QCOMPARE(finished.count(), 2);
+        QCOMPARE(finished.count(), 3);
         QCOMPARE(server().requestCount(QStringLiteral("orders/%1/files/*").arg(orderId)), 0);
     }
 

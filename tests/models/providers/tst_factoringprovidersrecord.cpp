@@ -228,8 +228,13 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(("triumph-" + id + ".pub").toUtf8()));
         QVERIFY(errors.isEmpty());
-        // A folder that is not there cannot take it.
-        model.downloadPublicKey(folder.filePath("missing/triumph.pub"));
+        // A folder that cannot be made cannot take it.
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(folder.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        model.downloadPublicKey(folder.filePath("blocker/triumph.pub"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(),
             QStringLiteral("Could not write the file to selected directory!"));

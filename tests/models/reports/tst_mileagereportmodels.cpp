@@ -484,7 +484,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(csv));
 
         QSignalSpy errors(&report, &ListMenuItemsModel::error);
-        report.exportToFile(QUrl::fromLocalFile(folder.filePath("no/such/folder/tolls.xlsx")));
+        report.exportToFile(QUrl::fromLocalFile(QStringLiteral("/dev/full/tolls.xlsx")));
         QVERIFY(errors.wait(waitMs));
         QVERIFY(report.exportEnabled());
     }

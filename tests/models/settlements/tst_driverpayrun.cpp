@@ -272,7 +272,15 @@ private Q_SLOTS:
         model->exportToFile(QUrl::fromLocalFile(path));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), QString("No preview"));
-        model->exportToFile(QUrl::fromLocalFile(folder.filePath("missing/folder/preview.pdf")));
+        // The preview's folder is made when it does not exist yet.
+        const QString inNewFolder = folder.filePath("new/folder/preview.pdf");
+        model->exportToFile(QUrl::fromLocalFile(inNewFolder));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(inNewFolder); }, 10000));
+        QFile madeThere(inNewFolder);
+        QVERIFY(madeThere.open(QIODevice::ReadOnly));
+        QVERIFY(madeThere.readAll().startsWith("%PDF"));
+        // A folder a file blocks cannot be made: told.
+        model->exportToFile(QUrl::fromLocalFile(folder.filePath("preview.pdf/preview.pdf")));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), QString("Could not write the file to selected directory!"));
         // Nothing is sent for a file that is not local.

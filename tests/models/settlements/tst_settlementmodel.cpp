@@ -450,10 +450,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
         QVERIFY(QFile(path).size() > 0);
 
-        model.downloadSettlement(folder.filePath("missing/folder/Settlement.pdf"));
+        // A folder that does not exist yet is made; one a file blocks is told.
+        const QString inNewFolder = folder.filePath("new/folder/Settlement.pdf");
+        model.downloadSettlement(inNewFolder);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(inNewFolder), 10000);
+        QFile madeThere(inNewFolder);
+        QVERIFY(madeThere.open(QIODevice::ReadOnly));
+        QVERIFY(madeThere.readAll().startsWith("%PDF"));
+        QCOMPARE(errors.size(), 0);
+        model.downloadSettlement(folder.filePath("Settlement.pdf/Settlement.pdf"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), QString("Could not write the file to selected directory!"));
-        QVERIFY(!QFile::exists(folder.filePath("missing/folder/Settlement.pdf")));
+        QVERIFY(!QFile::exists(folder.filePath("Settlement.pdf/Settlement.pdf")));
 
         QSignalSpy shown(&model, &EditModel::showFile);
         model.viewSettlement("Settlement_x.pdf");

@@ -7,6 +7,7 @@
 #include "tools/timing/Timing.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -178,6 +179,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!model->currentExport());
     }
 
+    // The folder proposed for the export is made when it does not exist yet.
+    void exportMakesTheMissingFolder_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("a missing folder") << "new/orders.csv" << "csv" << QByteArray("orderNumber,rate");
+        QTest::newRow("missing folders within") << "a/b/c/orders.csv" << "csv" << QByteArray("orderNumber,rate");
+        QTest::newRow("a workbook") << "book/orders.xlsx" << "xlsx" << QByteArray("PK");
+    }
+    void exportMakesTheMissingFolder()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, format);
+        QFETCH(QByteArray, begins);
+        const QString path = dir.filePath(target);
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+        auto model = list("orders", { "orderNumber", "rate" });
+        model->setUseHttpExport(true);
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        model->httpExport(QUrl::fromLocalFile(path), 10, 1, format, "orders");
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.first().first().toString(), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.startsWith(begins), content.left(40).constData());
+        if (format == "csv")
+            QVERIFY(content.contains("NW-1001"));
+    }
+
     // The change log's file holds what its table shows: the action and the
     // table as the list shows them (the demo's entries: Adam Admin's new
     // customer, driver edit and deleted order, the fuel card's update).
@@ -294,7 +328,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("jobFails");
         QTest::addColumn<QString>("target");
         QTest::newRow("the job fails") << true << dir.filePath("failed.csv");
-        QTest::newRow("the file cannot be written") << false << dir.filePath("missing/folder/orders.csv");
+        // A regular file stands where the folder would have to be made.
+        QTest::newRow("the file cannot be written") << false << dir.filePath("blocker.txt/orders.csv");
     }
     void exportFailures()
     {
@@ -302,6 +337,10 @@ private Q_SLOTS:
         QFETCH(QString, target);
         auto model = list("orders", { "orderNumber" });
         model->setUseHttpExport(true);
+        if (!jobFails) {
+            QFile blocker(dir.filePath("blocker.txt"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
         if (jobFails)
             server().armFault("jobs/exports/*/result", 500, 1,
                 { { "body", QVariantMap { { "message", "The export failed." } } } });

@@ -56,9 +56,9 @@ private Q_SLOTS:
     void anUnwritablePathIsTold()
     {
         std::unique_ptr<TableModel> model(table({ { "Driver", "name" } }, { { "Ann Lee" } }));
-        QTemporaryDir dir;
         QSignalSpy error(model.get(), &TableModel::error);
-        const QString path = dir.filePath("missing/folder/drivers.pdf");
+        // A file blocks the folder, so it cannot be made.
+        const QString path = QStringLiteral("/dev/full/drivers.pdf");
         model->exportToFile(QUrl::fromLocalFile(path));
         QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, renderWaitMs);
         QVERIFY(error.at(0).at(0).toString().contains(path));

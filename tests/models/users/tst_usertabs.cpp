@@ -270,7 +270,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF"));
 
-        user.downloadSettlement(ids.first(), dir.filePath(QStringLiteral("missing/folder/settlement.pdf")));
+        // A file holds the name of the folder, so the folder cannot be made.
+        {
+            QFile blocker(dir.filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        user.downloadSettlement(ids.first(), dir.filePath(QStringLiteral("blocker/folder/settlement.pdf")));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(), "Could not write the file to selected directory!");
 

@@ -154,8 +154,15 @@ TestCase {
         tryVerify(() => ChatFixture.fileSize(saved) > 0, 10000);
         verify(String(FileHelper.read(saved)).length > 0);
 
+        // A folder that does not exist yet is made.
+        const inNewFolder = ChatFixture.tempPath("new-folder") + "/bol.pdf";
+        pdf.downloadFile(inNewFolder);
+        tryVerify(() => ChatFixture.fileSize(inNewFolder) > 0, 10000);
+        verify(String(FileHelper.read(inNewFolder)).length > 0);
+
+        // A file blocks the folder, so it cannot be made.
         const notifier = page.conversationPage.notifier;
-        pdf.downloadFile(ChatFixture.tempPath("no-such-folder") + "/bol.pdf");
+        pdf.downloadFile("/dev/full/bol.pdf");
         tryCompare(notifier, "text", "Could not write the file to selected directory!", 10000);
         verify(notifier.visible);
     }

@@ -247,9 +247,10 @@ TestCase {
         tab.viewButton.clicked();
         verify(!tab.viewButton.enabled);
         tryVerify(() => tab.viewButton.enabled, 10000);
-        // A place that cannot be written shows the model's message.
+        // A place that cannot be written (a file blocks its folder) shows
+        // the model's message.
         tab.saveDialog.settlementId = settlement;
-        tab.saveDialog.fileName = DriverFixture.folder() + "/missing/folder/x.pdf";
+        tab.saveDialog.fileName = "/dev/full/x.pdf";
         tab.saveDialog.accepted();
         tryCompare(page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
         // The e-mail names the settlement it was started for and goes to

@@ -93,7 +93,8 @@ OrderTabsTestCase {
         const expected = data.merged ? "Order " + id + ".pdf" : (data.checked.length === 1 ? tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(data.checked[0])) : selectedName);
         compare(tab.saveFileDialog.fileName, expected);
         TestServer.clearRequestLog();
-        const target = OrderTabsFixture.folder() + "/" + (data.merged ? "merged.pdf" : "one.pdf");
+        const folder = OrderTabsFixture.folder() + "/" + (data.folder ? data.folder + "/" : "");
+        const target = folder + (data.merged ? "merged.pdf" : "one.pdf");
         tab.saveFileDialog.fileName = target;
         tab.saveFileDialog.accepted();
         verify(tab.downloadProgressDialog.opened);
@@ -105,13 +106,19 @@ OrderTabsTestCase {
             compare(TestServer.requestCount("orders/" + id + "/files/" + wanted + "/file", "GET"), 1);
         }
         // The service merges real PDFs only; the single files come as they are.
-        if (!data.merged)
+        if (!data.merged) {
             tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+            verify(String(FileHelper.read(target)).length > 0);
+        }
     }
     function test_downloadNamesAndFetches_data() {
         return [{
                 "tag": "selected",
                 "checked": []
+            }, {
+                "tag": "into a folder that does not exist yet",
+                "checked": [],
+                "folder": "not yet/made"
             }, {
                 "tag": "one checked beside the selected",
                 "checked": [2]

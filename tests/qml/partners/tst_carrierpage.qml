@@ -294,7 +294,8 @@ PartnersTestCase {
         press(tab.downloadButton);
         compare(tab.saveDialog.fileName.indexOf("Settlement_" + tab.selectedId + "_"), 0);
         tab.saveDialog.close();
-        tab.saveDialog.fileName = PartnersFixture.folder() + "/no/such/folder/settlement.pdf";
+        // A file blocks the folder, so it cannot be made.
+        tab.saveDialog.fileName = "/dev/full/settlement.pdf";
         tab.saveDialog.accepted();
         tryCompare(window.page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
     }

@@ -193,7 +193,7 @@ TestCase {
         verify(!/\d\.\d{4,}/.test(text), "money is money, not a long fraction:\n" + text);
     }
     // The preview of a carrier's and of a staff member's settlement as the
-    // export button writes it: the payee, every checked item by table with
+    // export button writes it, into a folder it makes: the payee, every checked item by table with
     // its totals, money as money. Demo records used: Red River Carriers
     // (orders NW-1017 and NW-1025 by their load numbers HF-9012 and LSS-5588,
     // the scale ticket of 85.50) and Grace Kim
@@ -219,7 +219,8 @@ TestCase {
         if (rowOfPayee(data.payee) < 0)
             loadAll(data.type);
         selectPayee(data.payee);
-        const path = SettlementsFixture.tempPath(data.tag + "-preview.pdf");
+        // Into a folder that does not exist yet: the save makes it.
+        const path = SettlementsFixture.tempPath("new " + data.tag + " folder/" + data.tag + "-preview.pdf");
         page.leftPanel.exportTo("file://" + path);
         tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
         const text = SettlementsFixture.pdfText(path);

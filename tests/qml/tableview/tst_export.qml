@@ -3,6 +3,7 @@ import QtTest
 import ferrow.components
 import ferrow.models
 import ferrow.testing
+import ferrow.utils
 
 // Exports of the grid: the service's export job with its progress, the file
 // written and the finished dialog, its error and its cancellation, and the
@@ -91,6 +92,40 @@ TestCase {
         pager.exportTo("file://" + local, local);
         tryVerify(() => GridFixture.fileSize(local + ".xlsx") > 0);
         compare(GridFixture.fileSize(local), 0);
+    }
+    // A folder that does not exist yet is made, by the service's export
+    // and by the table's own.
+    function test_aFolderThatDoesNotExistYetIsMade_data() {
+        return [{
+                "tag": "the service's export",
+                "service": true,
+                "file": "new folder/grid list.csv"
+            }, {
+                "tag": "the table's own",
+                "service": false,
+                "file": "made/for it/drivers.csv"
+            }];
+    }
+    function test_aFolderThatDoesNotExistYetIsMade(data) {
+        const path = GridFixture.tempPath(data.file);
+        compare(GridFixture.fileSize(path), 0);
+        if (data.service) {
+            loadGrid("export_new_folder");
+            acceptExportDialog("csv");
+        } else {
+            table = GridFixture.drivers(false, 3);
+            control.model = table;
+        }
+        const pager = control.pager;
+        pager.exportTo("file://" + path, path);
+        if (data.service) {
+            tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+            compare(pager.exportedFileDialog.path, path);
+        }
+        tryVerify(() => GridFixture.fileSize(path) > 0, 10000);
+        compare(pager.exportErrorDialog.visible, false);
+        const lines = String(FileHelper.read(path)).split("\n").filter(line => line.length > 0);
+        verify(lines.length > 3, lines.length);
     }
     function test_cancellingTheProgressCancelsTheJob() {
         loadGrid("export_cancel");

@@ -72,10 +72,22 @@ private Q_SLOTS:
         QCOMPARE(read, QList<QByteArray>({ QByteArray() }));
     }
 
+    void writeMakesTheMissingFolder()
+    {
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/out.bin"));
+        const auto written = collect<bool>([&](QObject *context, std::function<void(bool)> done) {
+            FileConverter::writeFileAsync(path, QByteArrayLiteral("some bytes"), context, done);
+        });
+        QCOMPARE(written, QList<bool>({ true }));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArrayLiteral("some bytes"));
+    }
+
     void writeFailures_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing folder") << dir.filePath(QStringLiteral("no/such/folder/out.bin"));
+        QTest::newRow("a folder a file blocks") << QStringLiteral("/dev/full/out.bin");
         // Opens fine, takes no byte: a full disk.
         QTest::newRow("/dev/full") << QStringLiteral("/dev/full");
         QTest::newRow("a folder") << dir.path();

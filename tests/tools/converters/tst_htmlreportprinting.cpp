@@ -264,7 +264,8 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("DRIVER 0")));
         QVERIFY(text.contains(QStringLiteral("DRIVER 2500")));
 
-        const QString unwritable = target(QStringLiteral("missing/folder/table.pdf"));
+        // A file blocks the folder, so it cannot be made.
+        const QString unwritable = QStringLiteral("/dev/full/table.pdf");
         written.reset();
         TableConverter::table2pdf(
             model.get(), &context, QUrl::fromLocalFile(unwritable), [&written](bool ok) { written = ok; });

@@ -202,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(error.count(), 1);
         QVERIFY(!QFile::exists(dir.filePath("drivers.txt")));
 
-        const QString unwritable = dir.filePath("missing/folder/drivers.csv");
+        // A file blocks the folder, so it cannot be made.
+        const QString unwritable = QStringLiteral("/dev/full/drivers.csv");
         model->exportToFile(QUrl::fromLocalFile(unwritable));
         QCOMPARE(error.count(), 2);
         QVERIFY(error.at(1).at(0).toString().contains(unwritable));

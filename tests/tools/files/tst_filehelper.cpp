@@ -64,10 +64,17 @@ private Q_SLOTS:
         QCOMPARE(FileHelper::read(path), QByteArray()); // missing: empty, no error
     }
 
+    void writeMakesTheMissingFolder()
+    {
+        const QString path = dir.filePath(QStringLiteral("no/such/file.txt"));
+        QVERIFY(FileHelper::write(path, QByteArrayLiteral("bytes")));
+        QCOMPARE(FileHelper::read(path), QByteArrayLiteral("bytes"));
+    }
+
     void writeFailures_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing folder") << dir.filePath(QStringLiteral("no/such/file.txt"));
+        QTest::newRow("a folder a file blocks") << QStringLiteral("/dev/full/file.txt");
         QTest::newRow("a full disk") << QStringLiteral("/dev/full");
         QTest::newRow("a folder") << dir.path();
     }
