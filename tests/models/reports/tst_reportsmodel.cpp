@@ -287,7 +287,11 @@ private Q_SLOTS:
         TestReport report;
         QVERIFY(computed(report));
         QSignalSpy errors(&report, &ListMenuItemsModel::error);
-        report.exportToFile(QUrl::fromLocalFile(folder.filePath("no such folder/" + name)));
+        // A folder that cannot be made: a file holds its name.
+        QFile blocker(folder.filePath("a file, not a folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        report.exportToFile(QUrl::fromLocalFile(folder.filePath("a file, not a folder/" + name)));
         QVERIFY(errors.wait(printWaitMs));
         QTEST(errors.first().first().toString(), "message");
         QVERIFY(report.exportEnabled());

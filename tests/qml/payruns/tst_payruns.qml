@@ -258,7 +258,14 @@ TestCase {
         tryVerify(() => PayRunsFixture.fileSize(target) > 0, 10000);
         const records = readText(target).split("\n").filter(line => line.length > 0);
         const header = records[0];
-        verify(header.substring(23, 29) === Qt.formatDate(new Date(), "yyMMdd").substring(0, 6), header);
+        // The file is dated in the company's zone (Chicago), which may be
+        // a day behind this machine's.
+        const dated = header.substring(23, 29);
+        const fileDay = new Date(2000 + Number(dated.substring(0, 2)), Number(dated.substring(2, 4)) - 1,
+                                 Number(dated.substring(4, 6)));
+        const now = new Date();
+        const today = new Date(now.getFullYear(), now.getMonth(), now.getDate());
+        verify(Math.abs(today - fileDay) <= 86400000 * 1.5, "the file's creation date: " + header);
         verify(header.substring(29, 33) !== "0000", "the file's creation time: " + header);
         const paid = {};
         for (const record of records) {
