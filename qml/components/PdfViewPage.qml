@@ -214,16 +214,16 @@ Page {
         function show(url) {
             const shown = d.document;
             if (String(shown.source) === "") {
-                shown.source = url;
+                PdfDocumentKeeper.open(shown, url);
                 return;
             }
             const next = PdfDocumentKeeper.newDocument();
             if (!next) {
-                shown.source = url;
+                PdfDocumentKeeper.open(shown, url);
                 return;
             }
             d.document = next;
-            next.source = url;
+            PdfDocumentKeeper.open(next, url);
             PdfDocumentKeeper.retire(shown);
         }
     }

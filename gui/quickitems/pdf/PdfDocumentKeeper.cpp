@@ -45,6 +45,34 @@ QObject *PdfDocumentKeeper::newDocument()
     return document;
 }
 
+namespace {
+
+QtMessageHandler keeperPreviousHandler = nullptr;
+
+// Qt Pdf 6.4's source setter asks its carrier file to delete itself before
+// looking whether there is one; a document that has not been drawn yet has
+// none, and the null receiver is reported. Nothing is lost by it, so that
+// one line is kept out of the log while a source is set here.
+void withoutNullCarrierLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("QCoreApplication::postEvent: Unexpected null receiver"))
+        return;
+    if (keeperPreviousHandler)
+        keeperPreviousHandler(type, context, message);
+}
+
+} // namespace
+
+void PdfDocumentKeeper::open(QObject *document, const QUrl &url)
+{
+    if (!document || document->parent() != this)
+        return;
+    keeperPreviousHandler = qInstallMessageHandler(withoutNullCarrierLine);
+    document->setProperty("source", url);
+    qInstallMessageHandler(keeperPreviousHandler);
+    keeperPreviousHandler = nullptr;
+}
+
 void PdfDocumentKeeper::retire(QObject *document)
 {
     const bool waiting = std::any_of(

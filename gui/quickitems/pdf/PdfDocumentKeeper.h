@@ -9,6 +9,7 @@
 class QQmlComponent;
 class QQmlEngine;
 class QTemporaryFile;
+class QUrl;
 
 // Owns the documents of the PDF views and keeps a document that a view no
 // longer shows (the view closed, or moved on to the next file) until the
@@ -36,6 +37,8 @@ public:
     // A new PdfDocument for a view, owned by the keeper; null when none
     // can be made.
     Q_INVOKABLE QObject *newDocument();
+    // Loads the file at url into a document of the keeper's.
+    Q_INVOKABLE void open(QObject *document, const QUrl &url);
     // The document's view goes or shows another document: the document is
     // deleted once the reader is done with it.
     Q_INVOKABLE void retire(QObject *document);

@@ -125,6 +125,8 @@ TestCase {
     // extension; a click views the file over the message's files, Download
     // saves it, and a folder that cannot be written says so.
     function test_2_filesOfAMessage() {
+        // The PDF view's first file is set without a line in the log.
+        failOnWarning("QCoreApplication::postEvent: Unexpected null receiver");
         openChannel("Maria Lopez");
         const seal = messageItem(messageRow("Seal photo at pickup"));
         const image = fileTile(seal, 0);
