@@ -159,17 +159,27 @@ TestCase {
         keySequence(StandardKey.SelectAll);
         for (const character of shown)
             keyClick(character);
+        // Under load the list may first show the answer to the text's
+        // beginning, which holds more rows than the pop-up shows: the row is
+        // waited for once the last pause has been asked about, and brought
+        // into view before it is clicked.
+        const timer = findChild(field, "suggestionTimer");
         const suggestions = findChild(field, "suggestionPopup");
-        tryVerify(() => suggestions.opened, 10000, "suggestions of " + field.objectName);
         const rows = suggestions.list;
-        let clicked = false;
-        for (let row = 0; row < rows.count && !clicked; ++row) {
-            const item = rows.itemAtIndex(row);
-            if (item && String(item.itemId) === String(id)) {
-                mouseClick(item);
-                clicked = true;
+        const rowOf = () => {
+            for (let row = 0; row < rows.count; ++row) {
+                const item = rows.itemAtIndex(row);
+                if (item && String(item.itemId) === String(id))
+                    return row;
             }
-        }
+            return -1;
+        };
+        tryVerify(() => !timer.running && suggestions.opened && rowOf() >= 0, 10000, "suggestions of " + field.objectName);
+        rows.positionViewAtIndex(rowOf(), ListView.Contain);
+        const item = rows.itemAtIndex(rowOf());
+        const clicked = item !== null;
+        if (clicked)
+            mouseClick(item);
         verify(clicked, "a suggestion of " + id);
         tryCompare(field, "itemId", String(id), 5000);
         tryCompare(field, "text", shown, 10000);
