@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class DriverGroupsLoader;
 class HttpRequest;
 class HttpResult;
@@ -211,7 +214,7 @@ private:
     // The load: both lists first (each fetched once per model), then the code.
     void loadLists(std::function<void()> next);
     void requestProviders(const std::function<void()> &countDown);
-    void applyProviders(const HttpResult &result, const std::function<void()> &countDown);
+    void applyProviders(const HttpResult &result);
     void requestCode();
     void applyCode(const QVariantMap &row);
     void finishSave(const HttpResult &result, bool creating);
@@ -227,6 +230,8 @@ private:
     DriverGroupsLoader *m_groups;
     QPointer<HttpRequest> m_providersRequest;
     bool m_providersFetched = false;
+    // The loads waiting for the provider list on its way.
+    std::vector<std::function<void()>> m_providersWaiting;
 
     QList<QString> m_moveStatus;
     QString m_refNumber;

@@ -20,6 +20,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -116,35 +117,29 @@ void ExpressCodeModel::requestProviders(const std::function<void()> &countDown)
         countDown();
         return;
     }
-    if (m_providersRequest) {
-        // A load while the list is on its way waits for that answer; a failed
-        // one has ended the load already.
-        connect(
-            m_providersRequest.data(), &HttpRequest::finished, this,
-            [this, countDown](const HttpResult &) {
-                if (m_providersFetched)
-                    countDown();
-            },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A load while the list is on its way waits for that answer (a failed
+    // one ends the load at once). It is kept here rather than tied to the
+    // request's signal, whose answer may already be in the event queue.
+    m_providersWaiting.push_back(countDown);
+    if (m_providersRequest)
         return;
-    }
     m_providersRequest = new HttpRequest(this);
     connect(
         m_providersRequest.data(), &HttpRequest::finished, this,
-        [this, countDown](const HttpResult &result) { applyProviders(result, countDown); },
-        Qt::QueuedConnection);
+        [this](const HttpResult &result) { applyProviders(result); }, Qt::QueuedConnection);
     QUrl url(QStringLiteral("express-codes/providers"));
     if (m_providerCompanyId.isValid())
         url.setQuery(QUrlQuery { { QStringLiteral("invoicingCompanyId"), m_providerCompanyId.toString() } });
     m_providersRequest->get(url.toString());
 }
 
-void ExpressCodeModel::applyProviders(const HttpResult &result, const std::function<void()> &countDown)
+void ExpressCodeModel::applyProviders(const HttpResult &result)
 {
     if (!result.isSuccess()) {
         // Released, so that the next load asks again.
         m_providersRequest->deleteLater();
         m_providersRequest = nullptr;
+        m_providersWaiting.clear();
         m_errorText = result.errorText;
         Q_EMIT loaded(false);
         return;
@@ -167,7 +162,9 @@ void ExpressCodeModel::applyProviders(const HttpResult &result, const std::funct
             updateProviderData(info);
         }
     }
-    countDown();
+    const std::vector<std::function<void()>> ready = std::exchange(m_providersWaiting, {});
+    for (const std::function<void()> &next : ready)
+        next();
 }
 
 void ExpressCodeModel::requestCode()

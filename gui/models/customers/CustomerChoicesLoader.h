@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class HttpRequest;
+class HttpResult;
 class MultiComboBoxModel;
 
 // Fills one checkable choice list of a customer ("customers/users",
@@ -29,9 +31,13 @@ Q_SIGNALS:
     void failed(const QString &errorText);
 
 private:
+    void handle(const HttpResult &result);
+
     QString path;
     QString failureText;
     MultiComboBoxModel *choices;
     QPointer<HttpRequest> request;
     bool finished = false;
+    // The loads waiting for the running request, in the order they came.
+    std::vector<std::function<void()>> waiting;
 };

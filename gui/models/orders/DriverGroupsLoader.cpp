@@ -4,6 +4,8 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <utility>
+
 DriverGroupsLoader::DriverGroupsLoader(MultiComboBoxModel *groups, QObject *parent)
     : QObject(parent)
     , groups(groups)
@@ -25,34 +27,38 @@ void DriverGroupsLoader::load(std::function<void()> next)
         next();
         return;
     }
-    if (request) {
-        connect(
-            request, &HttpRequest::finished, this, [next](const HttpResult &) { next(); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A load that comes while the request runs waits with the others. It is
+    // not tied to the request's signal: the answer may already be on its way
+    // through the event queue, and a connection made now would miss it.
+    waiting.push_back(std::move(next));
+    if (request)
         return;
-    }
     finished = false;
     request = new HttpRequest(this);
     connect(
-        request, &HttpRequest::finished, this,
-        [this, next](const HttpResult &result) {
-            if (result.isSuccess()) {
-                finished = true;
-                for (QVariantMap row = result.parser ? result.parser->first() : QVariantMap(); !row.isEmpty();
-                     row = result.parser->next()) {
-                    const QVariant id = row.value(QStringLiteral("id"));
-                    if (!groups->containsValue(id))
-                        groups->add(row.value(QStringLiteral("name")).toString(), id, false);
-                }
-            } else {
-                Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
-                request->deleteLater();
-                request = nullptr;
-            }
-            next();
-        },
+        request, &HttpRequest::finished, this, [this](const HttpResult &result) { handle(result); },
         Qt::QueuedConnection);
     request->get(path);
+}
+
+void DriverGroupsLoader::handle(const HttpResult &result)
+{
+    if (result.isSuccess()) {
+        finished = true;
+        for (QVariantMap row = result.parser ? result.parser->first() : QVariantMap(); !row.isEmpty();
+             row = result.parser->next()) {
+            const QVariant id = row.value(QStringLiteral("id"));
+            if (!groups->containsValue(id))
+                groups->add(row.value(QStringLiteral("name")).toString(), id, false);
+        }
+    } else {
+        Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
+        request->deleteLater();
+        request = nullptr;
+    }
+    const std::vector<std::function<void()>> ready = std::exchange(waiting, {});
+    for (const std::function<void()> &next : ready)
+        next();
 }
 
 bool DriverGroupsLoader::isLoaded() const

@@ -5,8 +5,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class HttpRequest;
+class HttpResult;
 class MultiComboBoxModel;
 
 // Fills a record model's driver-group choices from "drivers/groups" once per
@@ -37,9 +39,13 @@ Q_SIGNALS:
     void failed(const QString &errorText);
 
 private:
+    void handle(const HttpResult &result);
+
     MultiComboBoxModel *groups;
     QString path;
     QString failureText;
     QPointer<HttpRequest> request;
     bool finished = false;
+    // The loads waiting for the running request, in the order they came.
+    std::vector<std::function<void()>> waiting;
 };

@@ -3,7 +3,9 @@
 #include "common/EditRecordTestCase.h"
 #include "models/accounting/ExpressCodeModel.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "models/orders/DriverGroupsLoader.h"
 #include "models/providers/ExpressCodeProviderModel.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QUrlQuery>
 
@@ -144,6 +146,27 @@ private Q_SLOTS:
         QVERIFY(loaded.count() >= 1);
         QCOMPARE(server().requestCount("express-codes/providers", "GET"), 1);
         QVERIFY(providerNames(*code).contains("Relay Lumper"));
+    }
+
+    // A load that comes once the driver groups have answered, while their
+    // answer still waits in the event queue, goes on with that answer.
+    void aLoadBesideAQueuedAnswerGoesOn()
+    {
+        server().armDelay("express-codes/providers", 400);
+        auto code = newModel();
+        const QString stored = idByName("express-codes", "RL-3301", "code");
+        QSignalSpy loaded(code.get(), &EditModel::loaded);
+        code->load(stored);
+        HttpRequest *groups = nullptr;
+        for (HttpRequest *request : code->findChildren<HttpRequest *>())
+            if (qobject_cast<DriverGroupsLoader *>(request->parent()))
+                groups = request;
+        QVERIFY(groups);
+        connect(
+            groups, &HttpRequest::finished, code.get(), [&code, stored](const HttpResult &) { code->load(stored); },
+            Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1 && !code->loading(), 10000);
+        QCOMPARE(code->code(), QStringLiteral("RL-3301"));
     }
 
     void failedProvidersAskAgain()
