@@ -207,7 +207,7 @@ TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
     first["locationStartId"] = places[0];
     const auto shown = [&] {
         const Reply list = get(movements + "/list",
-            { { "fields", "id,status,locked,miles,payUnit" }, { "sort", "priority||ASC" } });
+            { { "fields", "id,status,locked,miles,payUnit,origin,destination" }, { "sort", "priority||ASC" } });
         EXPECT_EQ(list.status, 200) << list.body;
         return list.json["items"];
     };
@@ -217,6 +217,11 @@ TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
     const nlohmann::json after = shown();
     ASSERT_EQ(after.size(), 2u) << after.dump();
     EXPECT_EQ(after[0]["status"], "Empty");
+    // From the start point to the first stop, then from the first stop to the last.
+    EXPECT_EQ(after[0]["origin"], "Gary, IN");
+    EXPECT_EQ(after[0]["destination"], "Toledo, OH");
+    EXPECT_EQ(after[1]["origin"], "Toledo, OH");
+    EXPECT_EQ(after[1]["destination"], "Toledo, OH");
     EXPECT_EQ(after[1]["id"], planned[0]);
     EXPECT_EQ(after[1]["miles"], 120.25);
     EXPECT_EQ(after[1]["payUnit"], 410);

@@ -191,6 +191,32 @@ TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
     EXPECT_EQ(get(emptyPath + "/new-empty-move-info").status, 409);
 }
 
+// A dispatched loaded movement names its last stop, not an end point: the
+// empty move after it sets out from that stop's place, and both its places
+// read as the movements list shows places.
+TEST_F(OrderLegs, AnEmptyMoveSetsOutFromTheLoadsLastStop)
+{
+    const auto towns = seed("locations",
+        { { { "name", "Toledo Terminal" }, { "city", "Toledo" }, { "state", "OH" } },
+            { { "name", "Gary Lot" }, { "city", "Gary" }, { "state", "IN" } } });
+    const std::int64_t pickup = addStop({ { "type", "Pickup" }, { "locationId", places[0] } });
+    const std::int64_t delivery = addStop({ { "type", "Delivery" }, { "locationId", towns[0] } });
+    const auto legs = seed(movements,
+        { { { "status", "Loaded" }, { "priority", 1 }, { "locationId", places[0] }, { "orderStopId", pickup },
+            { "orderStopEndId", delivery }, { "dateTo", "2026-03-03T12:00:00Z" } } });
+    const std::string loaded = movements + "/" + std::to_string(legs[0]);
+    EXPECT_EQ(get(loaded + "/new-empty-move-info").json["locationEndId"], towns[0]);
+    const Reply added = send("POST", loaded + "/add-empty-move",
+        { { "endDate", "2026-03-03T15:00:00Z" }, { "locationId", towns[1] }, { "emptyDistance", 240.25 } });
+    ASSERT_EQ(added.status, 200) << added.body;
+    EXPECT_EQ(added.json["locationId"], towns[0]);
+    EXPECT_EQ(added.json["locationEndId"], towns[1]);
+    EXPECT_EQ(added.json["origin"], "Toledo, OH");
+    EXPECT_EQ(added.json["destination"], "Gary, IN");
+    EXPECT_EQ(added.json["distance"], 240.25);
+    EXPECT_EQ(added.json["miles"], 240.25);
+}
+
 TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
 {
     // Blue Canyon limits trailer drops to drop-and-hook locations.

@@ -24,6 +24,7 @@ void notifications(DemoWriter &w)
     if (!admin)
         return;
     const std::string order = std::to_string(w.find("orders", "orderNumber", "NW-1003"));
+    const std::string late = std::to_string(w.find("orders", "orderNumber", "NW-1009"));
     const std::string charge = std::to_string(demoMessagingFirstId(w, "driver-recurring-charges",
         "\"ownerKind\" = 'drivers' AND \"ownerId\" = (SELECT d.id FROM \"rec_drivers\" d WHERE d.tenant_id = "
         "?1 "
@@ -55,9 +56,10 @@ void notifications(DemoWriter &w)
         { -3, "09:00:00Z", "Fuel prices went up 4 cents in Illinois.", true },
         { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/773-555-0142\">reply</a>.",
             false },
-        // On its way since yesterday's pickup, due at the consignee tomorrow.
-        { 0, "06:30:00Z", "<b>GLP-20931</b> is running late at the consignee: <a href=\"/orders/" + order
-                + "\">open the order</a>.", false },
+        // The late load of the board: Tom Becker reached its second pickup
+        // three hours after the window (its stop carries the late reason).
+        { 0, "06:30:00Z", "<b>OB-44133</b> is running late: its second pickup was reached three hours after "
+                          "the window. <a href=\"/orders/" + late + "\">Open the order</a>.", false },
         { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
     };
     for (const Note &note : notes)

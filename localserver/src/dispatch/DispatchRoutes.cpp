@@ -64,6 +64,15 @@ nlohmann::json dispatchKeyValue(std::int64_t id)
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
+// "City, ST" of a location, as the movements list shows a place.
+std::string dispatchPlaceTextOf(const std::optional<nlohmann::json> &location)
+{
+    if (!location)
+        return {};
+    const std::string city = dispatchTextOf(*location, "city"), state = dispatchTextOf(*location, "state");
+    return city.empty() ? state : state.empty() ? city : city + ", " + state;
+}
+
 // Two coordinates closer than about a metre are one place.
 bool samePlace(double lat1, double lng1, double lat2, double lng2)
 {
@@ -509,6 +518,16 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 movement["locationId"] = firstLocation;
             if (phase == 2 && lastLocation)
                 movement["locationEndId"] = lastLocation;
+            // Its places as the movements list shows them ("City, ST"): the
+            // empty runs join the start and end points to the first and the
+            // last stop, the load runs from the first stop to the last.
+            const std::int64_t firstStop = stops.empty() ? 0 : dispatchKeyOf(stops.front(), "locationId");
+            const std::int64_t lastStop = stops.empty() ? 0 : dispatchKeyOf(stops.back(), "locationId");
+            const std::int64_t from = phase == 0 ? firstLocation : phase == 1 ? firstStop : lastStop;
+            const std::int64_t to = phase == 0 ? firstStop : phase == 1 ? lastStop : lastLocation;
+            for (const auto &[key, place] : { std::pair { "origin", from }, std::pair { "destination", to } })
+                if (const std::string text = dispatchPlaceTextOf(record(tenantId, "locations", place)); !text.empty())
+                    movement[key] = text;
             if (slots.id[phase]) {
                 m_legs.store().update(movementScope, slots.id[phase], movement, context, &target.author);
                 continue;

@@ -293,6 +293,30 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     sendJson(res, 200, updated);
 }
 
+std::int64_t MovementRoutes::endPlaceOf(
+    const std::string &tenantId, std::int64_t orderId, const nlohmann::json &movement)
+{
+    std::int64_t end = movementKeyOf(movement, "locationEndId");
+    if (end <= 0 && movementKeyOf(movement, "orderStopEndId") > 0)
+        for (const auto &stop : m_legs.children(tenantId, "stops", orderId))
+            if (movementKeyOf(stop, "id") == movementKeyOf(movement, "orderStopEndId"))
+                end = movementKeyOf(stop, "locationId");
+    return end;
+}
+
+nlohmann::json MovementRoutes::placeText(const std::string &tenantId, std::int64_t locationId)
+{
+    if (locationId <= 0)
+        return nullptr;
+    const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+    const auto place = m_legs.store().read(locations, locationId, m_legs.context(tenantId));
+    if (!place)
+        return nullptr;
+    const std::string city = movementTextOf(*place, "city"), state = movementTextOf(*place, "state");
+    const std::string text = city.empty() ? state : state.empty() ? city : city + ", " + state;
+    return text.empty() ? nlohmann::json() : nlohmann::json(text);
+}
+
 void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res)
 {
     const nlohmann::json loaded = movement(target, id);
@@ -305,12 +329,7 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
         if (const auto record = m_legs.store().read(
                 { &m_legs.store().kinds().get("trucks"), tenantId, {}, 0 }, truck, m_legs.context(tenantId)))
             unitNumber = movementTextOf(*record, "unitNumber");
-    // Where the movement ends: its end point, else the place of its last stop.
-    std::int64_t end = movementKeyOf(loaded, "locationEndId");
-    if (end <= 0 && movementKeyOf(loaded, "orderStopEndId") > 0)
-        for (const auto &stop : m_legs.children(tenantId, "stops", target.scope.ownerId))
-            if (movementKeyOf(stop, "id") == movementKeyOf(loaded, "orderStopEndId"))
-                end = movementKeyOf(stop, "locationId");
+    const std::int64_t end = endPlaceOf(tenantId, target.scope.ownerId, loaded);
     sendJson(res, 200,
         { { "truckId", movementKeyValue(truck) }, { "unitNumber", unitNumber },
             { "locationEndId", movementKeyValue(end) },
@@ -351,14 +370,19 @@ void MovementRoutes::addEmptyMove(
     if (in.contains("emptyDistance") && !in["emptyDistance"].is_number())
         throw HttpError::badRequest("\"emptyDistance\" must be a number.");
 
+    // It sets out where the loaded movement ends: its end point, else the
+    // place of its last stop (a dispatched movement names only the stop).
+    const std::int64_t origin = endPlaceOf(tenantId, target.scope.ownerId, loaded);
+    const nlohmann::json distance = in.value("emptyDistance", nlohmann::json(0));
     nlohmann::json fields
         = { { "status", "Empty" }, { "truckId", movementKeyValue(movementKeyOf(loaded, "truckId")) },
               { "trailerId", movementKeyValue(trailer) },
               { "driverId", movementKeyValue(movementKeyOf(loaded, "driverId")) },
               { "coDriverId", movementKeyValue(movementKeyOf(loaded, "coDriverId")) },
-              { "locationId", movementKeyValue(movementKeyOf(loaded, "locationEndId")) },
-              { "locationEndId", destination }, { "dateFrom", loaded.value("dateTo", nlohmann::json()) },
-              { "dateTo", in["endDate"] }, { "distance", in.value("emptyDistance", nlohmann::json(0)) } };
+              { "locationId", movementKeyValue(origin) }, { "locationEndId", destination },
+              { "origin", placeText(tenantId, origin) }, { "destination", placeText(tenantId, destination) },
+              { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
+              { "distance", distance }, { "miles", distance } };
     for (const char *key : routeKeys)
         if (in.contains(key) && std::string(key) != "milesPerState")
             fields[key] = in[key];

@@ -37,7 +37,9 @@ class OrderLegs;
 //   POST orders/<id>/movements/<m>/add-empty-move {"endDate", "locationId",
 //      "emptyDistance", "dropAndHookTrailer", "newTrailerId", "driverGroups",
 //      route details}
-//     an Empty movement right after that one, from its end to "locationId".
+//     an Empty movement right after that one, from its end (its end point,
+//     else its last stop's place) to "locationId", with both places' "City,
+//     ST" as its "origin" and "destination".
 //     Needs "endDate" and a stored destination (400); a trailer dropped away
 //     from a drop-and-hook location while TrailerDropLimitation is on: 409.
 //     A truck without trailer takes "newTrailerId" for the empty leg when
@@ -66,6 +68,10 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
 
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);
+    // Where a movement ends: its end point, else the place of its last stop.
+    std::int64_t endPlaceOf(const std::string &tenantId, std::int64_t orderId, const nlohmann::json &movement);
+    // "City, ST" of a location, as the movements list shows a place; null for none.
+    nlohmann::json placeText(const std::string &tenantId, std::int64_t locationId);
     nlohmann::json groupsOf(const std::string &tenantId, const nlohmann::json &stored);
     bool originEditable(const RecordTarget &target, const nlohmann::json &movement);
 

@@ -138,13 +138,18 @@ Item {
         if (hasCheckBox || multiline || isLast)
             makeParts();
     }
+    // A cell pooled during its blank pass, or reused for a column that is
+    // not centred, shows its text at once: only the timer of this reuse
+    // may end the pass, and a stopped one never does.
     TableView.onPooled: {
         if (relayoutTimer)
             relayoutTimer.stop();
+        relayout = false;
     }
     TableView.onReused: {
         tipWanted = false;
         elided = false;
+        relayout = false;
         refresh();
         if (textAlignmentValue === 132) {
             relayout = true;

@@ -55,6 +55,28 @@ ScrollableDialog {
     property string rowIdName: "id"
     readonly property ListModel rows: ListModel {
     }
+    // Set by "Add": the view keeps to the foot of the rows while the new
+    // row and the dialog's height are laid out (they grow after the click's
+    // event), until the user scrolls or the dialog closes.
+    property bool followsFoot: false
+    // Keeps the view at the foot of the rows while followsFoot holds; a
+    // property, as the dialog's one child is its content.
+    readonly property Connections footFollower: Connections {
+        function onContentHeightChanged() {
+            if (root.followsFoot)
+                root.scrollToBottom();
+        }
+        function onHeightChanged() {
+            if (root.followsFoot)
+                root.scrollToBottom();
+        }
+        function onMovementStarted() {
+            root.followsFoot = false;
+        }
+
+        // The dialog's flickable (ScrollableDialog).
+        target: root.contentItem
+    }
     // Scrolls to a row just added, once it is laid out.
     readonly property Timer scrollLater: Timer {
         interval: 0
@@ -209,7 +231,10 @@ ScrollableDialog {
         chooseEditor();
         addRow();
     }
-    onClosed: compose()
+    onClosed: {
+        followsFoot = false;
+        compose();
+    }
     onFilterNameChanged: {
         if (rows.count > 0)
             clear();
@@ -328,6 +353,7 @@ ScrollableDialog {
 
                 onClicked: {
                     root.addRow();
+                    root.followsFoot = true;
                     root.scrollLater.restart();
                 }
             }

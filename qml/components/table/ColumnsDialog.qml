@@ -73,7 +73,11 @@ T.Dialog {
                 model: filtered
                 objectName: "columnsList"
 
+                // Shown while the list holds more rows than it shows (it
+                // shows six at a time), so that the rest are seen to be there.
                 T.ScrollBar.vertical: T.ScrollBar {
+                    objectName: "columnsScrollBar"
+                    policy: list.contentHeight > list.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
                 }
                 // Rows reach the dialog by its id.
                 delegate: DraggableItem {

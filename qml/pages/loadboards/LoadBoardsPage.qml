@@ -299,6 +299,8 @@ Page {
                     Layout.fillWidth: true
                     model: controller.providersModel
                     objectName: "providers"
+                    // The ticked boards seldom fit the box: the pointer over it shows them all.
+                    toolTipText: hovered ? displayText : ""
                 }
                 Label {
                     text: qsTr("Equipment Type*")

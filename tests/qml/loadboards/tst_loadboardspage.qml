@@ -52,6 +52,25 @@ TestCase {
         tryVerify(() => page.controller.providersModel.displayText !== "", 10000, "accounts");
         return page;
     }
+    // The ticked load boards, wider than their box, show whole in its tool
+    // tip while the pointer is over it.
+    function test_theBoardsBoxShowsAllItsBoardsOnHover() {
+        openPage();
+        WindowFactory.showWindow(window);
+        const box = findChild(page, "providers");
+        verify(box);
+        tryVerify(() => page.controller.providersModel.displayText.indexOf(",") !== -1, 10000, "more than one board");
+        compare(box.toolTipText, "");
+        // The offscreen platform has no hover effects; a desktop's has.
+        box.hoverEnabled = true;
+        waitForRendering(box);
+        mouseMove(page, 1, 1);
+        mouseMove(box, box.width / 2, box.height / 2);
+        tryVerify(() => box.hovered, 5000, "the pointer over the box");
+        compare(box.toolTipText, page.controller.providersModel.displayText);
+        mouseMove(page, 1, 1);
+        tryVerify(() => box.toolTipText === "", 5000);
+    }
     // The body cells a results row shows now, by column.
     function cellsOfRow(row) {
         const cells = {};

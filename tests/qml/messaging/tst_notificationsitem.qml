@@ -105,7 +105,7 @@ TestCase {
         // A read row sends nothing: after one more unread row is marked,
         // exactly two marks went out.
         mouseClick(row, 5, 5);
-        const other = rowOf("is running late at the consignee");
+        const other = rowOf("is running late");
         mouseClick(other, 5, 5);
         tryCompare(other, "wasRead", true, 10000);
         compare(TestServer.requestCount("*notifications/*/read"), reads + 2);
@@ -163,7 +163,7 @@ TestCase {
         return "";
     }
     function test_linksOpenTheProgramsOwnWindows(data) {
-        // Demo: the GLP-20931 notification links the order, the Aisha Khan one
+        // Demo: the OB-44133 notification links the order, the Aisha Khan one
         // her recurring charge.
         const link = data.from ? linkOf(data.from) : data.link;
         verify(link !== "", "a demo link for " + data.tag);
@@ -177,6 +177,20 @@ TestCase {
         }
         tryVerify(() => windowsTitled(title).length === 1, 10000, title);
     }
+    // The late-load notification names the load the board shows late (the
+    // order with a stop reached after its window, which carries the late
+    // reason) and links that order.
+    function test_theLateNotificationNamesTheLateLoad() {
+        const message = String(rowOf("is running late").message);
+        const named = message.match(/<b>([^<]*)<\/b>/)[1];
+        const id = linkOf("is running late").split("/")[2];
+        const orders = MessagingFixture.list("orders", ["id", "loadNumber"]);
+        const order = orders.find(o => String(o.id) === id);
+        verify(order, "the linked order " + id);
+        compare(order.loadNumber, named);
+        const stops = MessagingFixture.list("orders/" + id + "/stops", ["id", "lateReason"]);
+        verify(stops.some(stop => String(stop.lateReason || "") !== ""), "a late stop of " + named);
+    }
     function test_linksOpenTheProgramsOwnWindows_data() {
         return [{
                 "tag": "a list",
@@ -184,7 +198,7 @@ TestCase {
                 "title": "Orders List"
             }, {
                 "tag": "a record",
-                "from": "is running late at the consignee",
+                "from": "is running late",
                 "title": "Order - <id>"
             }, {
                 "tag": "a record whose name has hyphens",

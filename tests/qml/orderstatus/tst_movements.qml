@@ -198,6 +198,126 @@ OrderStatusTestCase {
         verify(text.indexOf("Toll Distance:") < 0, "no toll lines without toll information");
     }
 
+    // The entry `text` of the table's menu for the row: the row chosen with
+    // a click, then the menu a right click opens below the rows, as the
+    // user opens it.
+    function menuEntry(table, row, text) {
+        let cell = null;
+        tryVerify(() => {
+                table.contentTable.forceLayout();
+                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null;
+            }, 5000, "the row's cell");
+        waitForItemPolished(table.contentTable);
+        mouseClick(cell, cell.width / 2, cell.height / 2);
+        tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
+        const area = findChild(table, "belowRowsArea");
+        verify(area && area.height > 0, "room below the rows");
+        mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
+        const menu = table.tableContextMenu;
+        verify(menu !== null);
+        tryVerify(() => menu.opened, 5000, "the menu opens");
+        let found = null;
+        for (let i = 0; i < menu.count; ++i) {
+            const entry = menu.itemAt(i);
+            if (entry && entry.visible && entry.text === text)
+                found = entry;
+        }
+        verify(found !== null, "no entry " + text);
+        menu.close();
+        return found;
+    }
+    // The text the movements table shows in the column `field` of `row`.
+    function movementText(table, row, field) {
+        const model = table.model;
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === field)
+                return String(model.data(model.index(row, c)) || "");
+        }
+        fail("no column " + field);
+    }
+    // An empty move added after a loaded movement that ends at the order's
+    // last stop (as a dispatch stores it, with no end point of its own):
+    // the Movements tab shows it from where the load ended to the place
+    // chosen, with its miles.
+    function test_anEmptyMoveStartsWhereTheLoadEnds() {
+        const dock = location("Empty Move Dock", {
+                "city": "Toledo",
+                "state": "OH",
+                "latitude": 41.6528,
+                "longitude": -83.5379
+            });
+        const yard = location("Empty Move Yard", {
+                "city": "Gary",
+                "state": "IN",
+                "latitude": 41.5934,
+                "longitude": -87.3464
+            });
+        const id = storedOrder({
+                "status": "InProgress",
+                "truckId": Number(shared.truck)
+            });
+        const stops = OrderStatusFixture.seed("orders/" + id + "/stops", [{
+                    "type": "Pickup",
+                    "status": "Dispatched",
+                    "priority": 1,
+                    "locationId": Number(shared.pickup)
+                }, {
+                    "type": "Delivery",
+                    "status": "Dispatched",
+                    "priority": 2,
+                    "locationId": Number(dock)
+                }]);
+        compare(stops.length, 2);
+        const loaded = OrderStatusFixture.seed("orders/" + id + "/movements", [{
+                    "status": "Loaded",
+                    "priority": 1,
+                    "truckId": Number(shared.truck),
+                    "locationId": Number(shared.pickup),
+                    "orderStopId": Number(stops[0]),
+                    "orderStopEndId": Number(stops[1]),
+                    "origin": "Chicago, IL",
+                    "destination": "Toledo, OH",
+                    "distance": 244.5,
+                    "dateFrom": "2026-03-03T08:00:00Z",
+                    "dateTo": "2026-03-03T14:00:00Z"
+                }]);
+        compare(loaded.length, 1);
+        const page = open(id);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        menuEntry(tab.table, 0, "Add Empty Move").triggered();
+        const popup = page.popups.dispatchEmptyMovePopup.item;
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000, "the empty move's form");
+        const form = popup.page;
+        const move = form.editModel;
+        // It sets out from where the load ended.
+        tryCompare(move, "originId", dock, 10000);
+        move.destinationId = yard;
+        move.addDestinationInfo("Empty Move Yard, Gary", true);
+        move.endDate = new Date(2026, 2, 3, 20, 0);
+        tryVerify(() => !move.distanceCalculating, 10000);
+        verify(move.distance > 0, "the form's miles");
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": move,
+                "signalName": "saved"
+            });
+        form.save();
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], true, form.messageNotifier ? form.messageNotifier.text : "");
+        tryVerify(() => tab.table.rowCount === 2, 10000, "the empty move in the table");
+        compare(movementText(tab.table, 1, "status"), "Empty");
+        compare(movementText(tab.table, 1, "origin"), "Toledo, OH");
+        compare(movementText(tab.table, 1, "destination"), "Gary, IN");
+        verify(Number(movementText(tab.table, 1, "distance").replace(/,/g, "")) > 0, "the empty move's miles");
+        const stored = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "locationId", "locationEndId", "distance"]);
+        const empty = stored.find(m => m.status === "Empty");
+        verify(empty, JSON.stringify(stored));
+        compare(String(empty.locationId), dock);
+        compare(String(empty.locationEndId), yard);
+    }
+
     name: "OrderMovements"
 
     Component {

@@ -326,6 +326,247 @@ TestCase {
         compare(rows.slice(1).map(row => String(row[idColumn])).sort(), shown.slice().sort());
         window.destroy();
     }
+    // The file the pager's export writes of the list as it is filtered now,
+    // read back: the ids of its rows.
+    function exportedIds(pager, fileName) {
+        mouseClick(findChild(pager, "exportButton"));
+        const exportDialog = pager.exportDialog;
+        tryCompare(exportDialog, "opened", true);
+        const ok = exportDialog.standardButton(T.Dialog.Ok);
+        verify(ok && ok.enabled, "the export dialog offers OK");
+        ok.clicked();
+        tryCompare(exportDialog, "visible", false);
+        const path = RecordsFixture.tempPath(fileName + ".xlsx");
+        pager.saveDialog.close();
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 15000);
+        pager.exportedFileDialog.close();
+        const rows = RecordsFixture.xlsxRows(path);
+        verify(rows.length > 0, "a workbook");
+        const idColumn = rows[0].findIndex(title => String(title).toUpperCase() === "ID");
+        verify(idColumn >= 0, rows[0]);
+        return rows.slice(1).map(row => String(row[idColumn]));
+    }
+    // Types into a field of the list's window as a user would, key by key
+    // after what it holds (the test's key clicks go to its own window).
+    function typeInto(field, text) {
+        verify(field, "the field to type into");
+        // A field the operator has just shown takes clicks once laid out.
+        tryVerify(() => field.visible && field.width > 0, 5000, "the field is shown");
+        waitForItemPolished(field.parent);
+        // On its text, left of any button the field holds. (A date search
+        // moves the focus on by itself once a date is whole.)
+        mouseClick(field, Math.min(10, field.width / 2), field.height / 2);
+        if (field.objectName !== "dateText")
+            tryVerify(() => field.activeFocus, 5000, "the click gives the field the focus");
+        field.cursorPosition = field.text.length;
+        for (const character of text)
+            field.insert(field.cursorPosition, character);
+    }
+    // Shows a hidden column of the list through its columns dialog, as the
+    // user shows it.
+    function showColumn(page, title) {
+        page.tableView.openColumnsDialog();
+        const dialog = page.tableView.columnsDialog;
+        tryCompare(dialog, "opened", true, 5000);
+        const list = dialog.columnsList;
+        list.forceLayout();
+        let box = null;
+        for (let row = 0; row < list.count && !box; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain);
+            const entry = findChild(list.itemAtIndex(row), "columnBox");
+            if (entry && entry.text === title)
+                box = entry;
+        }
+        verify(box, title + " in the columns dialog");
+        if (!box.checked) {
+            mouseClick(box);
+            tryCompare(dialog, "stateChanged", true);
+        }
+        tryCompare(box, "checked", true);
+        dialog.close();
+        tryCompare(dialog, "visible", false, 5000);
+    }
+    // After Refresh every cell the user sees shows its row's value: the
+    // reused cells of a reloaded page, centred and not, hold no blank from
+    // an earlier layout (GLP-20850's Empty Miles read blank while the
+    // column's total counted it).
+    function test_refreshedCellsShowTheirValues() {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        const pager = page.tableView.pager;
+        const control = page.tableView;
+        loads.target = model;
+        if (control.columnIndex("emptyMiles") < 0) {
+            loads.clear();
+            showColumn(page, "Empty Miles");
+            tryVerify(() => control.columnIndex("emptyMiles") >= 0 && loads.count > 0 && !pager.loading, 10000, "Empty Miles shown");
+        }
+        const id = orderId("NW-1011");
+        const view = control.contentTable;
+        const emptyMiles = columnNamed(model, "emptyMiles");
+        const rowOfOrder = () => {
+            for (let row = 0; row < model.rowCount(); ++row) {
+                if (String(model.rowId(row)) === id)
+                    return row;
+            }
+            return -1;
+        };
+        const check = (pass) => {
+            const row = rowOfOrder();
+            verify(row >= 0, "GLP-20850 on the first page");
+            view.positionViewAtRow(row, TableView.AlignTop);
+            view.positionViewAtColumn(emptyMiles, TableView.AlignLeft);
+            view.forceLayout();
+            // A centred cell shows its text again within a moment of its reuse.
+            const cellText = () => {
+                const cell = view.itemAtCell(Qt.point(emptyMiles, row));
+                return cell ? cell.shownText : "(no cell)";
+            };
+            tryVerify(() => cellText() !== "" && cellText() === String(model.data(model.index(row, emptyMiles))), 5000,
+                "GLP-20850's Empty Miles " + pass + ": " + cellText() + " for " + model.data(model.index(row, emptyMiles)));
+            tryVerify(() => {
+                    for (let r = view.topRow; r <= view.bottomRow; ++r) {
+                        for (let c = view.leftColumn; c <= view.rightColumn; ++c) {
+                            const cell = view.itemAtCell(Qt.point(c, r));
+                            const value = model.data(model.index(r, c));
+                            if (cell && cell.textOf(value) !== cell.shownText)
+                                return false;
+                        }
+                    }
+                    return true;
+                }, 5000, "every shown cell " + pass);
+        };
+        check("as the list opens");
+        for (let pass = 1; pass <= 3; ++pass) {
+            loads.clear();
+            mouseClick(findChild(pager, "refreshButton"));
+            tryVerify(() => loads.count > 0 && !pager.loading, 10000, "the refreshed list");
+            check("after Refresh " + pass);
+        }
+        window.destroy();
+    }
+    // The orders list filtered through a date or a number column's filter
+    // dialog (one condition, or the Or of two), exported as the pager
+    // offers it: the workbook holds exactly the rows the list shows, and
+    // those are the orders the condition names.
+    function test_dateAndNumberFilteredOrdersExportTheirRows_data() {
+        // Days around the demo's today: the live orders' pickups.
+        const day = offset => {
+            const date = new Date();
+            date.setDate(date.getDate() + offset);
+            return Qt.formatDate(date, "M/d/yyyy");
+        };
+        const dayStart = offset => {
+            const date = new Date();
+            date.setHours(0, 0, 0, 0);
+            date.setDate(date.getDate() + offset);
+            return date.getTime();
+        };
+        return [{
+                "tag": "a date-time between two",
+                "column": "shipperDateFrom",
+                "title": "Scheduled Pickup From",
+                "rows": [{
+                        "operator": "Is between",
+                        "values": [day(-2) + " 0:00", day(2) + " 0:00"]
+                    }],
+                "holds": value => {
+                    const at = new Date(value).getTime();
+                    return at >= dayStart(-2) && at <= dayStart(2);
+                }
+            }, {
+                "tag": "an amount greater than",
+                "column": "rate",
+                "title": "Rate",
+                "rows": [{
+                        "operator": "Is greater than",
+                        "values": ["2500"]
+                    }],
+                "holds": value => Number(value) > 2500
+            }, {
+                "tag": "a number between two",
+                "column": "loadedMiles",
+                "title": "Loaded Miles",
+                "rows": [{
+                        "operator": "Is between",
+                        "values": ["500", "700"]
+                    }],
+                "holds": value => Number(value) >= 500 && Number(value) <= 700
+            }, {
+                "tag": "the Or of two amounts",
+                "column": "rate",
+                "title": "Rate",
+                "rows": [{
+                        "operator": "Is less than",
+                        "values": ["700"]
+                    }, {
+                        "operator": "Is greater than",
+                        "values": ["2800"]
+                    }],
+                "holds": value => Number(value) < 700 || Number(value) > 2800
+            }];
+    }
+    function test_dateAndNumberFilteredOrdersExportTheirRows(data) {
+        const window = list("orders");
+        const page = window.page;
+        const model = page.tableModel;
+        const pager = page.tableView.pager;
+        loads.target = model;
+        const control = page.tableView;
+        if (control.columnIndex(data.column) < 0) {
+            loads.clear();
+            showColumn(page, data.title);
+            tryVerify(() => control.columnIndex(data.column) >= 0 && !pager.loading, 10000, data.title + " shown");
+        }
+        const dialog = control.d.openColumnFilterDialog(control.columnIndex(data.column));
+        verify(dialog, "the filter of " + data.column);
+        compare(dialog.filterName, data.column);
+        tryCompare(dialog, "opened", true);
+        for (let i = 0; i < data.rows.length; ++i) {
+            if (i > 0) {
+                dialog.addRow();
+                dialog.rows.setProperty(i, "or", true);
+            }
+            tryVerify(() => dialog.editorAt(i) !== null, 5000, "the editor of row " + i);
+            const editor = dialog.editorAt(i);
+            const box = findChild(editor, "operatorBox");
+            verify(box, "the operator of row " + i);
+            tryVerify(() => box.count > 0, 5000);
+            for (let row = 0; row < box.count; ++row) {
+                if (box.textAt(row) === data.rows[i].operator)
+                    box.currentIndex = row;
+            }
+            compare(box.currentText, data.rows[i].operator);
+            const values = data.rows[i].values;
+            const fields = editor.objectName === "DateSearch"
+                ? [findChild(findChild(editor, "firstDate"), "dateText"), findChild(findChild(editor, "secondDate"), "dateText")]
+                : editor.objectName === "MoneySearch"
+                ? [findChild(editor, "firstAmount"), findChild(editor, "secondAmount")]
+                : [findChild(editor, "firstValue"), findChild(editor, "secondValue")];
+            for (let v = 0; v < values.length; ++v)
+                typeInto(fields[v], values[v]);
+        }
+        loads.clear();
+        // OK, as the user ends the dialog: the field typed last loses its focus first.
+        mouseClick(dialog.standardButton(T.Dialog.Ok));
+        tryCompare(dialog, "visible", false);
+        verify(dialog.filter !== "", "a filter of " + data.column);
+        tryVerify(() => loads.count > 0 && !pager.loading, 10000, "the filtered list");
+        const stored = RecordsFixture.list("orders", ["id", data.column]);
+        const expected = stored.filter(o => o[data.column] !== null && o[data.column] !== undefined && data.holds(o[data.column]))
+            .map(o => String(o.id)).sort();
+        verify(expected.length > 0 && expected.length < stored.length, "demo orders on both sides of " + data.tag);
+        verify(expected.length <= 50, "one page of them");
+        tryCompare(model, "count", expected.length, 10000);
+        const shown = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            shown.push(String(model.rowId(row)));
+        compare(shown.slice().sort(), expected);
+        compare(exportedIds(pager, "filtered " + data.tag).sort(), expected);
+        window.destroy();
+    }
     function test_buttonsFollowTheRights() {
         const admin = list("drivers");
         for (const name of ["addButton", "importButton", "editButton", "deleteButton"])

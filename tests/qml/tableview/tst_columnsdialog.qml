@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.components
 import ferrow.models
@@ -95,6 +96,21 @@ TestCase {
         mouseClick(findChild(dialog().contentItem, "defaultButton"));
         compare(titles()[0], "ID");
         compare(shownCount(), 13);
+    }
+    // The list shows six rows at a time: with more columns than that its
+    // scroll bar is on show, so that the user sees the rest are there.
+    function test_aLongListShowsItsScrollBar() {
+        loadGrid("columns_bar");
+        openDialog();
+        tryCompare(dialog(), "opened", true);
+        const list = dialog().columnsList;
+        list.forceLayout();
+        verify(list.count > 6, "more columns than rows shown");
+        verify(list.contentHeight > list.height);
+        const bar = findChild(list, "columnsScrollBar");
+        verify(bar, "the list's scroll bar");
+        compare(bar.policy, T.ScrollBar.AlwaysOn);
+        verify(bar.visible && bar.size < 1, "the scroll bar shows a part of the list");
     }
     function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
         loadGrid("columns_search");

@@ -160,6 +160,45 @@ TestCase {
                 "key": Qt.Key_Escape
             }];
     }
+    // Each row added with "Add" is shown whole at the foot of the dialog,
+    // the tenth too (the last a dialog takes), once it is laid out.
+    function test_anAddedRowShowsWhole() {
+        const dialog = createTemporaryObject(filterDialog, testCase);
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        const flick = findChild(dialog, "scrollableFlickable");
+        verify(flick);
+        const add = () => {
+            const buttons = [];
+            const walk = item => {
+                if (!item)
+                    return;
+                if (item.text === "Add" && item.visible && item.clicked !== undefined)
+                    buttons.push(item);
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i]);
+            };
+            walk(dialog.contentItem);
+            return buttons.length ? buttons[0] : null;
+        };
+        for (let rows = 2; rows <= 10; ++rows) {
+            const button = add();
+            verify(button, "Add with " + (rows - 1) + " rows");
+            waitForRendering(flick);
+            mouseClick(button);
+            tryCompare(dialog.rows, "count", rows);
+            tryVerify(() => dialog.editorAt(rows - 1) !== null, 5000, "the editor of row " + rows);
+            const editor = dialog.editorAt(rows - 1);
+            // The view is at the foot of the rows: the new row's editor and
+            // the buttons under it show whole.
+            tryVerify(() => {
+                    const top = editor.mapToItem(flick.contentItem, 0, 0).y;
+                    return top >= flick.contentY && top + editor.height <= flick.contentY + flick.height
+                        && flick.contentY >= flick.contentHeight - flick.height - 1;
+                }, 5000, "row " + rows + " shown whole: " + flick.contentY + " of " + flick.contentHeight + " in " + flick.height);
+        }
+        verify(add() === null, "no Add past ten rows");
+    }
     function test_searchAndColumnFiltersMadeBThenA() {
         const grid = loadGrid("wiring");
         const view = control.searchView;

@@ -90,6 +90,7 @@ FocusScope {
             Layout.maximumWidth: root.operation === HttpFilterFormatter.NoData ? -1 : (root.width > 500 ? -1 : 80)
             Layout.minimumWidth: root.width > 500 ? 180 : 0
             model: operators
+            objectName: "operatorBox"
             textRole: "text"
             toolTipText: hovered ? currentText : ""
             visible: root.showSelector

@@ -71,6 +71,7 @@ FocusScope {
             Layout.maximumWidth: root.width > 450 ? -1 : 90
             Layout.minimumWidth: root.width > 450 ? 180 : 0
             model: operators
+            objectName: "operatorBox"
             textRole: "text"
             toolTipText: hovered ? currentText : ""
 

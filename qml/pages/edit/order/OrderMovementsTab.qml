@@ -138,14 +138,7 @@ ColumnLayout {
                         text: qsTr("Add Empty Move")
                         visible: shown
 
-                        onTriggered: {
-                            const form = root.popups.open(root.popups.dispatchEmptyMovePopup);
-                            if (!form)
-                                return;
-                            form.orderId = root.editModel.itemId;
-                            form.movementId = root.table.selectedId;
-                            form.load();
-                        }
+                        onTriggered: root.popups.openEmptyMove(root.table.selectedId)
                     },
                     MenuItem {
                         readonly property bool shown: root.removeEmptyMoveEnabled && root.editModel.deleteEmptyMoveEnabled && Rights.hasRight(Rights.OrderDispatch)

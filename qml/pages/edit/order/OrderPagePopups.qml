@@ -60,6 +60,16 @@ Item {
         page.editModel.foreignKey = editModel.filesModel.foreignKeyId();
         page.load(fileId);
     }
+    // The form of an empty move after the loaded movement `movementId`: a
+    // new record of its own, which reads where that movement ends.
+    function openEmptyMove(movementId) {
+        const page = open(emptyMoveLoader);
+        if (!page || !page.editModel)
+            return;
+        page.editModel.orderId = editModel.itemId;
+        page.editModel.movementId = movementId;
+        page.load("");
+    }
     function openMovement(movementId) {
         if (!Rights.hasRight(Rights.OrderEditMovements))
             return;

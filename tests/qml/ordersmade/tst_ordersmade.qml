@@ -1,0 +1,203 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// Orders made in the program read in the lists as seeded ones do: the order
+// made by accepting the demo tender EDI-88101 through its window, and a new
+// order saved in the order window, show their shipper, consignee and places
+// in the orders list and in Order Planning, and their stops are numbered.
+TestCase {
+    id: testCase
+    name: "OrdersMade"
+
+    // The orders the tests made: {id, shipper, consignee} (location ids).
+    property var made: []
+
+    function cleanupTestCase() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined) {
+                if (open.page && open.page.d)
+                    open.page.d.modified = false;
+                open.destroy();
+            }
+        }
+        WindowFactory.windowsList = [];
+    }
+    function closeWindow(window) {
+        if (window.page && window.page.d)
+            window.page.d.modified = false;
+        window.destroy();
+    }
+    // The column of a list whose field is name; -1 when it shows none.
+    function columnNamed(model, name) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === name)
+                return c;
+        }
+        return -1;
+    }
+    function idOf(path, member, value) {
+        const row = OrdersMadeFixture.list(path, ["id", member]).find(entry => String(entry[member]) === value);
+        verify(row, value);
+        return String(row.id);
+    }
+    function rowOf(model, id) {
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (String(model.rowId(row)) === String(id))
+                return row;
+        }
+        return -1;
+    }
+    // What the list shows of the order's row under the columns named by
+    // field: the cell's text where the column is shown, the model's value
+    // where the user would first show it.
+    function rowTexts(view, model, id, fields) {
+        const row = rowOf(model, id);
+        verify(row >= 0, "order " + id + " is listed");
+        const table = view.contentTable;
+        table.positionViewAtRow(row, TableView.AlignTop);
+        table.forceLayout();
+        const texts = {};
+        for (const field of fields) {
+            const column = columnNamed(model, field);
+            verify(column >= 0, field + " is a column of " + model);
+            table.positionViewAtColumn(column, TableView.AlignLeft);
+            table.forceLayout();
+            const cell = table.itemAtCell(Qt.point(column, row));
+            texts[field] = cell ? String(cell.shownText) : String(model.data(model.index(row, column)) || "");
+        }
+        return texts;
+    }
+    // The list's texts of the shipper's and the consignee's places, by the
+    // prefixes of the list's fields: the name and the parts named.
+    function expectedPlaces(order, shipperPrefix, parts) {
+        const expected = {};
+        for (const [prefix, id] of [[shipperPrefix, order.shipper], ["delivery", order.consignee]]) {
+            const place = OrdersMadeFixture.record("locations", id);
+            verify(place.name, "location " + id);
+            expected[prefix + "Name"] = String(place.name);
+            for (const part of parts)
+                expected[prefix + part[0].toUpperCase() + part.slice(1)] = String(place[part] || "");
+        }
+        return expected;
+    }
+    function openRecord(name, id) {
+        const window = WindowFactory.editViewWindow(name, id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        return window;
+    }
+
+    // Accept on the tender's page makes its order.
+    function test_1_theTendersOrder() {
+        const tender = idOf("edi-tenders", "loadNumber", "EDI-88101");
+        const stored = OrdersMadeFixture.record("edi-tenders", tender);
+        const window = openRecord("tenders", tender);
+        const frame = window.page;
+        compare(frame.item.editModel.status, "Available");
+        const accept = findChild(frame, "acceptButton");
+        verify(accept && accept.visible);
+        mouseClick(accept);
+        tryVerify(() => frame.item.editModel.orderId !== "", 15000, "the order made from the tender");
+        made.push({
+                "what": "the tender's order",
+                "id": String(frame.item.editModel.orderId),
+                "shipper": String(stored.pickupId),
+                "consignee": String(stored.deliveryId)
+            });
+        closeWindow(window);
+    }
+    // A new order saved in the order window, with its shipper and consignee.
+    function test_2_aNewOrderOfTheWindow() {
+        const shipper = idOf("locations", "name", "Peoria Grain Terminal");
+        const consignee = idOf("locations", "name", "Green Bay Mill");
+        const window = openRecord("orders", "");
+        const page = window.page.item;
+        const model = page.editModel;
+        verify(model.isNew);
+        model.pickupId = shipper;
+        tryVerify(() => model.pickupAddress !== "", 10000);
+        model.deliveryId = consignee;
+        tryVerify(() => model.deliveryAddress !== "", 10000);
+        model.pickupFrom = new Date(2027, 0, 12, 8, 0);
+        model.invoicingCompanyId = idOf("companies", "name", "Northwind Freight Lines");
+        model.billToCustomerId = idOf("customers", "name", "Prairie Grain Co-op");
+        tryVerify(() => page.d.billingInfoLoaded, 10000);
+        model.loadNumber = "OM-NEW-" + Date.now() % 100000;
+        model.rate = 1250;
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": model,
+                "signalName": "saved"
+            });
+        window.page.save();
+        tryVerify(() => saved.count > 0, 10000, "saved: " + window.page.messageNotifier.text);
+        compare(saved.signalArguments[0][0], true, window.page.messageNotifier.text);
+        verify(!model.isNew);
+        made.push({
+                "what": "the window's new order",
+                "id": String(model.itemId),
+                "shipper": shipper,
+                "consignee": consignee
+            });
+        closeWindow(window);
+    }
+    function test_3_theOrdersListShowsThemWhole() {
+        compare(made.length, 2);
+        const window = WindowFactory.tableWindow("orders");
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        const model = page.tableModel;
+        // Newest first: both are on the first page.
+        tryVerify(() => made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are listed");
+        for (const order of made) {
+            const expected = expectedPlaces(order, "pickup", ["city", "state", "country", "zip"]);
+            compare(rowTexts(page.tableView, model, order.id, Object.keys(expected)), expected, order.what);
+        }
+        closeWindow(window);
+    }
+    function test_4_orderPlanningShowsThemWhole() {
+        WindowFactory.openPage("planning/OrderPlanningPage");
+        const window = WindowFactory.singlePages["planning/OrderPlanningPage"];
+        verify(window);
+        window.width = 1400;
+        window.height = 900;
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        tryVerify(() => page.ordersTable !== null && page.controller.ordersModel.rowCount() > 0, 20000, "the orders load");
+        const model = page.controller.ordersModel;
+        tryVerify(() => made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are planned");
+        for (const order of made) {
+            // The columns Order Planning shows as it opens.
+            const expected = expectedPlaces(order, "shipper", ["city", "state"]);
+            compare(rowTexts(page.ordersTable, model, order.id, Object.keys(expected)), expected, order.what);
+        }
+        closeWindow(window);
+    }
+    // The order window's stops: each has its number.
+    function test_5_theirStopsAreNumbered() {
+        for (const order of made) {
+            const window = openRecord("orders", order.id);
+            const stops = window.page.editModel.stopsModel;
+            tryVerify(() => stops.rowCount() >= 2, 15000, order.what + "'s stops");
+            const column = columnNamed(stops, "stopNumber");
+            verify(column >= 0, "the Stop Number column");
+            const numbers = [];
+            for (let row = 0; row < stops.rowCount(); ++row)
+                numbers.push(String(stops.data(stops.index(row, column)) || ""));
+            compare(numbers, ["1", "2"], order.what);
+            closeWindow(window);
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+        }
+    }
+}
