@@ -3,8 +3,6 @@
 #include "ImportFieldTable.h"
 #include "ImportTableModel.h"
 
-#include <QHash>
-
 #include <span>
 
 class ColumnsModel;
@@ -24,11 +22,11 @@ public:
     struct Kind
     {
         std::span<const ImportFieldTable::Cell> cells;
-        const char *context;    // of the column titles
-        const char *resource;   // "drivers"
-        const char *noRowsText; // "We couldn't find any Driver to import"
-        bool fromProvider;      // takes an ELD provider's list too
-        bool clearOnFileParse;  // empties the preview when a file parse starts
+        const char *context;           // of the column titles
+        const char *resource;          // "drivers"
+        const char *noRowsText;        // "We couldn't find any Driver to import"
+        bool fromProvider;             // takes an ELD provider's list too
+        bool clearOnFileParse;         // empties the preview when a file parse starts
         const char *sortKey = nullptr; // the column key the preview sorts by, ascending
         // Rows whose values do not hold are shown with their reasons (in
         // the cell ImportFieldTable::refusalField) and never saved.
@@ -59,6 +57,4 @@ private:
 
     Kind m_kind;
     uint m_sourceProviderId = 0;
-    // The summary line of each refused preview row, by its row number.
-    QHash<qint64, QString> m_refusalLines;
 };
