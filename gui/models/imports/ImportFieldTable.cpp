@@ -147,13 +147,14 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result)
 }
 
 QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems, const char *context)
+    int numberCell, QStringList *problems, const char *context, bool values)
 {
     QList<QVariant> out(qsizetype(cells.size()) + 1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const QVariant value = row.value(QLatin1StringView(cells[i].field));
         out[position(i, numberCell)] = readCell(cells[i], value, known.value(qsizetype(i)));
-        if (problems && cells[i].title) {
+        const bool missing = cells[i].required && ImportValues::simplified(value).isEmpty();
+        if (problems && cells[i].title && (values || missing)) {
             const QString problem
                 = importFieldTableProblem(cells[i], value, out[position(i, numberCell)], context);
             if (!problem.isEmpty()) {

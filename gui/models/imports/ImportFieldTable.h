@@ -80,9 +80,10 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result);
 // does not hold as the file gave it (a date that is no date, an e-mail
 // address, phone or ZIP that is none, a text longer than its field, a
 // required value missing) adds its reason there, translated in `context`,
-// instead of being dropped or cut in silence.
+// instead of being dropped or cut in silence; without `values`, only a
+// required value missing does.
 QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems = nullptr, const char *context = nullptr);
+    int numberCell, QStringList *problems = nullptr, const char *context = nullptr, bool values = true);
 // The saved record of a preview row.
 QVariantMap record(std::span<const Cell> cells, const QList<QVariant> &previewRow, int numberCell);
 

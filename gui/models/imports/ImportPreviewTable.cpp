@@ -16,6 +16,11 @@ bool ImportPreviewTable::canCheck(int row) const
     return m_locked.isEmpty() || !m_locked.contains(rowId(row, true));
 }
 
+QString ImportPreviewTable::rowColor(int row) const
+{
+    return canCheck(row) ? TableModel::rowColor(row) : QStringLiteral("#fbe3e1");
+}
+
 void ImportPreviewTable::setChecked(int row, bool checked)
 {
     TableModel::setChecked(row, checked && canCheck(row));

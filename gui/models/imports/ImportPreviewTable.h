@@ -5,7 +5,8 @@
 #include <QSet>
 
 // The preview table of an import: a table whose refused rows keep no tick,
-// so that what the user ticks is only ever what can be saved.
+// so that what the user ticks is only ever what can be saved, and stand out
+// in a colour of their own.
 class ImportPreviewTable : public TableModel
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     Q_INVOKABLE bool canCheck(int row) const;
 
 public Q_SLOTS:
+    QString rowColor(int row) const override;
     void setChecked(int row, bool checked) override;
     void setCheckedRange(const QList<int> &rowList, bool checked) override;
     void checkAll() override;

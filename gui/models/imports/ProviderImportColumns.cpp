@@ -78,7 +78,7 @@ ColumnsModel *columns(std::span<const Column> columns, const char *context, QObj
             Qt::Alignment(column.alignment), column.type, column.precision));
     }
     model->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID,
-        QCoreApplication::translate("ProviderImportColumns", "Refused because"), QString(), 300,
+        QCoreApplication::translate("ProviderImportColumns", "Refused because"), QString(), 420,
         SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::None, 2));
     return model;
 }

@@ -71,13 +71,14 @@ void RecordImportModel::parseData(const HttpResult &result)
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
         ++fileRow;
         QStringList problems;
-        QList<QVariant> cells = ImportFieldTable::previewRow(
-            m_kind.cells, row, known, numberCell, refusal >= 0 ? &problems : nullptr, m_kind.context);
+        QList<QVariant> cells = ImportFieldTable::previewRow(m_kind.cells, row, known, numberCell,
+            refusal >= 0 ? &problems : nullptr, m_kind.context, m_kind.refusesValues);
         if (refusal >= 0 && !problems.isEmpty()) {
             const QString reasons = problems.join(QStringLiteral("; "));
-            const QString name = QStringLiteral("%1 %2")
-                                     .arg(cells.value(0).toString(), cells.value(1).toString())
-                                     .simplified();
+            QStringList named;
+            for (int i = 0; i < m_kind.nameCells; ++i)
+                named.append(cells.value(i).toString());
+            const QString name = named.join(u' ').simplified();
             // The cell shows the reasons; the summary names the row too.
             cells[refusal] = reasons;
             appendRefusedRow(cells,

@@ -31,6 +31,11 @@ public:
         // Rows whose values do not hold are shown with their reasons (in
         // the cell ImportFieldTable::refusalField) and never saved.
         bool refusesRows = false;
+        // With refusesRows: false refuses a row only for a required value
+        // it lacks, and cleans every other value as it shows it.
+        bool refusesValues = true;
+        // The leading cells that name a refused row in the summary.
+        int nameCells = 2;
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);
