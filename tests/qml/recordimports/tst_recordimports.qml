@@ -220,6 +220,12 @@ TestCase {
         compare(model.tableModel.rowCount(), 3);
         for (let row = 0; row < 3; ++row)
             compare(String(model.tableModel.data(model.tableModel.index(row, 2), Qt.DisplayRole)), "", "nothing refused");
+        // The preview's own export proposes a name of its own (the save
+        // dialog adds the type's suffix), not the folder's.
+        const pager = findChild(window.page, "previewTable").pager;
+        pager.openSaveDialog("Excel Files (*.xlsx)");
+        compare(pager.saveDialog.fileName, "Import Preview " + Qt.formatDate(new Date(), "yyyy-MM-dd"));
+        pager.saveDialog.close();
         model.tableModel.checkAll();
         const outcome = runImport(window);
         compare(outcome[0], "Finished");
