@@ -47,7 +47,9 @@ TEST(ImportReaders, CsvCellsKeepQuotedCommasQuotesAndLineBreaks)
     EXPECT_EQ(rows[1], (CsvReader::Row { "two\nlines", "", "x" }));
     // Windows-1252 where the bytes are no UTF-8; the mark of UTF-8 dropped.
     EXPECT_EQ(CsvReader::toUtf8("Caf\xe9 \x96 1"), "Caf\xc3\xa9 \xe2\x80\x93 1");
-    EXPECT_EQ(CsvReader::toUtf8("\xef\xbb\xbf" "Caf\xc3\xa9"), "Caf\xc3\xa9");
+    EXPECT_EQ(CsvReader::toUtf8("\xef\xbb\xbf"
+                                "Caf\xc3\xa9"),
+        "Caf\xc3\xa9");
 }
 
 TEST(ImportReaders, SerialDaysCountFrom1900Or1904)
@@ -64,7 +66,7 @@ TEST(ImportReaders, SerialDaysCountFrom1900Or1904)
 TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
 {
     const Reply drivers = sendForm("POST", "drivers/parse",
-        test_importfilesUpload(test_importfilesFixture("drivers.xlsx"), "drivers.xlsx"));
+        test_importfilesUpload(test_importfilesFixture("drivers-messy.xlsx"), "drivers-messy.xlsx"));
     ASSERT_EQ(drivers.status, 200) << drivers.body;
     ASSERT_EQ(drivers.json.size(), 3u) << drivers.body;
     // Cells as the file holds them (the client cleans them); columns the
@@ -144,8 +146,8 @@ TEST_F(ImportFiles, FilesThatCannotBeReadSafelyAreRefused)
 
 TEST_F(ImportFiles, AFilledTemplateParsesBack)
 {
-    for (const char *kind : { "drivers", "trucks", "trailers", "carriers", "company-document-types",
-             "driver-document-types" }) {
+    for (const char *kind :
+        { "drivers", "trucks", "trailers", "carriers", "company-document-types", "driver-document-types" }) {
         const Reply sample = get(std::string(kind) + "/parse-template");
         ASSERT_EQ(sample.status, 200) << kind;
         const Reply parsed = sendForm(
@@ -236,9 +238,9 @@ TEST_F(ImportFiles, TheImportSaveCountsWhatItInsertsUpdatesSkipsAndRefuses)
     EXPECT_EQ(maria.json["updatedCount"], 1) << maria.body;
 
     EXPECT_EQ(send("POST", "carriers/bulk", nlohmann::json::array()).json["insertedCount"], 0);
-    EXPECT_EQ(send("POST", "carriers/bulk", nlohmann::json(std::vector<nlohmann::json>(1001,
-                                                {{ "name", "X" }})))
-                  .status,
+    EXPECT_EQ(
+        send("POST", "carriers/bulk", nlohmann::json(std::vector<nlohmann::json>(1001, { { "name", "X" } })))
+            .status,
         413);
 }
 
@@ -252,7 +254,8 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
     EXPECT_EQ(first.json["insertedCount"], 1) << first.body;
     const Reply again = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP", rows);
     EXPECT_EQ(again.json["skippedCount"], 1) << again.body;
-    const auto stored = get("fuel-card-transactions/list", { { "search", R"({"invoice":{"$eq":"880101"}})" } }).json;
+    const auto stored
+        = get("fuel-card-transactions/list", { { "search", R"({"invoice":{"$eq":"880101"}})" } }).json;
     ASSERT_EQ(stored["items"].size(), 1u) << stored.dump();
     const Reply one = get("fuel-card-transactions/" + stored["items"][0]["id"].dump());
     EXPECT_EQ(one.json["provider"], "EfsIMAP");
@@ -264,9 +267,10 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
 // her own name.
 TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
 {
-    const nlohmann::json rows = nlohmann::json::array({ { { "cardNumber", "7083-0599-0001" },
-        { "transactionDate", "2026-11-28" }, { "invoice", "880901" }, { "item", "ULSD" }, { "quantity", 120.5 },
-        { "amount", 469.83 }, { "discount", 24.10 }, { "fees", 1.50 }, { "driverName", "MARIA LOPEZ" } } });
+    const nlohmann::json rows
+        = nlohmann::json::array({ { { "cardNumber", "7083-0599-0001" }, { "transactionDate", "2026-11-28" },
+            { "invoice", "880901" }, { "item", "ULSD" }, { "quantity", 120.5 }, { "amount", 469.83 },
+            { "discount", 24.10 }, { "fees", 1.50 }, { "driverName", "MARIA LOPEZ" } } });
     const Reply saved = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP", rows);
     ASSERT_EQ(saved.status, 200) << saved.body;
     const auto listed = get("fuel-card-transactions/list",
@@ -278,9 +282,9 @@ TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
     EXPECT_EQ(item["type"], "Fuel");
     EXPECT_EQ(item["driverName"], "Maria Lopez");
     const Reply one = get("fuel-card-transactions/" + item["id"].dump());
-    EXPECT_EQ(one.json["driverId"], get("drivers/list", { { "fields", "id" },
-                                          { "search", R"({"lastName":{"$eq":"Lopez"}})" } })
-                                        .json["items"][0]["id"]);
+    EXPECT_EQ(one.json["driverId"],
+        get("drivers/list", { { "fields", "id" }, { "search", R"({"lastName":{"$eq":"Lopez"}})" } })
+            .json["items"][0]["id"]);
 }
 
 TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
@@ -288,13 +292,14 @@ TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
     const Credentials safety = client().signIn("safety@northwind.example.com");
     const std::string rights = demoRightsHex(2);
     int refused = 0;
-    for (const auto &[kind, right] : std::vector<std::pair<std::string, int>> {
-             { "drivers", 241 }, { "trucks", 246 }, { "trailers", 245 }, { "carriers", 105 },
-             { "fuel-card-transactions", 84 } }) {
+    for (const auto &[kind, right] :
+        std::vector<std::pair<std::string, int>> { { "drivers", 241 }, { "trucks", 246 }, { "trailers", 245 },
+            { "carriers", 105 }, { "fuel-card-transactions", 84 } }) {
         if (StaffAccounts::hasRight(rights, right))
             continue;
         ++refused;
-        EXPECT_EQ(client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status, 403) << kind;
+        EXPECT_EQ(client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status, 403)
+            << kind;
     }
     EXPECT_GT(refused, 0);
 }

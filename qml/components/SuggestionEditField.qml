@@ -130,7 +130,8 @@ FocusScope {
         // Editing a chosen entry's name drops the choice, and its name goes
         // too, once the edit itself has been told.
         onTextEdited: {
-            if (root.itemId !== "")
+            // A field that cannot be typed in keeps its choice.
+            if (root.itemId !== "" && !readOnly)
                 choiceDropper.restart();
         }
     }

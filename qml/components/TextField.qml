@@ -97,11 +97,14 @@ T.TextField {
         Imagine.path = Qt.binding(() => marked ? "qrc:/imagine-assets-mandatory" : keptPath);
     }
 
-    // Pasting by the keyboard counts as typing.
+    // Pasting by the keyboard counts as typing, where typing can change
+    // the text: a read-only field keeps its text and tells nobody of an edit.
     Keys.onPressed: event => {
         if (event.matches(StandardKey.Paste)) {
-            paste();
             event.accepted = true;
+            if (readOnly)
+                return;
+            paste();
             textEdited();
         }
     }

@@ -2,9 +2,11 @@
 #include "quickitems/filesavedialog/FileSaveDialog.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -205,6 +207,49 @@ private Q_SLOTS:
         QCOMPARE(FileOpenDialog::urlsToLocal(
                      { QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv") }),
             (QStringList { "/tmp/a.csv", "/tmp/b.csv" }));
+    }
+
+    // A typed name lists its matches in the completer's pop-up, a window of
+    // its own: once the dialog is answered it is gone, and the page's next
+    // click (its OK) reaches the page instead of closing it.
+    void theNameCompleterClosesWithTheDialog()
+    {
+        QTemporaryDir folder;
+        for (const char *name : { "drivers.xlsx", "drivers-broken.xlsx" }) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QQuickWindow page;
+        page.resize(300, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        PressCounter onPage(page.contentItem());
+        FileOpenDialog open(page.contentItem());
+        open.setFolder(QUrl::fromLocalFile(folder.path()));
+        for (const bool accepted : { true, false }) {
+            open.open();
+            QFileDialog *dialog = shown();
+            QVERIFY(dialog);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            dialog->activateWindow();
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("dri"));
+            // The folder's names arrive from a thread: the list shows once
+            // they are there.
+            QVERIFY(name->completer());
+            QTRY_VERIFY(name->completer()->completionCount() > 0);
+            if (!QApplication::activePopupWidget())
+                name->completer()->complete();
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            static_cast<QDialog *>(dialog)->done(accepted ? QDialog::Accepted : QDialog::Rejected);
+            QVERIFY(!shown());
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+            const int before = onPage.presses;
+            QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(50, 50));
+            QCOMPARE(onPage.presses, before + 1);
+        }
     }
 };
 

@@ -13,7 +13,8 @@ DocumentTypesModel::DocumentTypesModel(const QString &name, QObject *parent)
 {
     auto *columns = new ColumnsModel(this);
     columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, tr("Document Type"), QString(), 400,
-        SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault, Qt::AlignCenter, SqlTableColumn::None, 2));
+        SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault, Qt::AlignCenter, SqlTableColumn::None,
+        2));
     setPreviewColumns(columns);
     m_resourcePath = name;
     m_displayName = tr("document types");

@@ -17,8 +17,4 @@ public:
 protected:
     QList<QVariant> previewRow(const QVariantMap &transaction) const override;
     QString refusal(const QVariantMap &transaction) const override;
-    int refusalCell() const override;
-
-private:
-    ColumnsModel *m_columns = nullptr;
 };

@@ -24,6 +24,9 @@ const ProviderImportColumns::Column expressCodesModelColumns[] = {
     { QT_TRANSLATE_NOOP("ExpressCodesModel", "Code"), 100, 1, SqlTableColumn::None, 2, "code", As::Whole32 },
     { QT_TRANSLATE_NOOP("ExpressCodesModel", "Voided"), 80, 132, SqlTableColumn::YesNo, 2, "void", As::Bool },
 };
+
+// What a money code cannot go without.
+constexpr const char *expressCodesModelRequired[] = { "code" };
 } // namespace
 
 ExpressCodesModel::ExpressCodesModel(QObject *parent)
@@ -50,9 +53,19 @@ void ExpressCodesModel::readReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
+    int fileRow = 1; // the header
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        appendPreviewRow(ProviderImportColumns::row(expressCodesModelColumns, row));
-        itemsToSave.append(row);
+        ++fileRow;
+        QList<QVariant> cells = ProviderImportColumns::row(expressCodesModelColumns, row);
+        const QString why = ProviderImportColumns::refusal(
+            expressCodesModelColumns, row, expressCodesModelRequired, "ExpressCodesModel");
+        if (why.isEmpty()) {
+            appendPreviewRow(cells);
+            itemsToSave.append(row);
+        } else {
+            cells.last() = why;
+            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
+        }
     }
     Q_EMIT loaded();
     setProcessing(false);

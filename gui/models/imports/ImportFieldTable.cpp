@@ -33,7 +33,8 @@ bool importFieldTableZip(const QString &zip)
 }
 
 // Why the value does not hold as the file gave it; empty when it does.
-QString importFieldTableProblem(const Cell &cell, const QVariant &value, const QVariant &read, const char *context)
+QString importFieldTableProblem(
+    const Cell &cell, const QVariant &value, const QVariant &read, const char *context)
 {
     const QString title = QCoreApplication::translate(context, cell.title);
     const QString given = ImportValues::simplified(value);
@@ -54,14 +55,22 @@ QString importFieldTableProblem(const Cell &cell, const QVariant &value, const Q
     case Read::DateTime:
         return read.toDateTime().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
     case Read::Phone:
-        return read.toString().isEmpty() ? tr("%1 \"%2\" is not a phone number").arg(title, given) : QString();
+        return read.toString().isEmpty() ? tr("%1 \"%2\" is not a phone number").arg(title, given)
+                                         : QString();
     case Read::Email:
         if (cell.length > 0 && given.size() > cell.length)
             return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
-        return read.toString().isEmpty() ? tr("%1 \"%2\" is not an e-mail address").arg(title, given) : QString();
+        return read.toString().isEmpty() ? tr("%1 \"%2\" is not an e-mail address").arg(title, given)
+                                         : QString();
     default:
         return {};
     }
+}
+
+bool importFieldTableTextRead(Read read)
+{
+    return read == Read::Text || read == Read::TextAsIs || read == Read::Zip || read == Read::Email
+        || read == Read::Phone;
 }
 
 QVariant readCell(const Cell &cell, const QVariant &value, bool known)
@@ -78,7 +87,8 @@ QVariant readCell(const Cell &cell, const QVariant &value, bool known)
     case Read::RawOrNull:
         return known ? QVariant(raw(value)) : QVariant();
     case Read::Bool:
-        return boolean(value);
+        // With a fallback of "1", a file that has no such column at all reads true.
+        return known || !cell.fallback ? boolean(value) : qstrcmp(cell.fallback, "1") == 0;
     case Read::Integer:
         return integer(value);
     case Read::Identifier:
@@ -137,16 +147,23 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result)
 }
 
 QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems, const char *context)
+    int numberCell, QStringList *problems, const char *context, bool values)
 {
     QList<QVariant> out(qsizetype(cells.size()) + 1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const QVariant value = row.value(QLatin1StringView(cells[i].field));
         out[position(i, numberCell)] = readCell(cells[i], value, known.value(qsizetype(i)));
-        if (problems && cells[i].title) {
-            const QString problem = importFieldTableProblem(cells[i], value, out[position(i, numberCell)], context);
-            if (!problem.isEmpty())
+        const bool missing = cells[i].required && ImportValues::simplified(value).isEmpty();
+        if (problems && cells[i].title && (values || missing)) {
+            const QString problem
+                = importFieldTableProblem(cells[i], value, out[position(i, numberCell)], context);
+            if (!problem.isEmpty()) {
                 problems->append(problem);
+                // The refused row shows the text the reason speaks of, not
+                // the cleaned value that would have been saved.
+                if (importFieldTableTextRead(cells[i].read))
+                    out[position(i, numberCell)] = ImportValues::simplified(value);
+            }
         }
     }
     return out;

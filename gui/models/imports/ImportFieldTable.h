@@ -20,22 +20,22 @@ class QObject;
 namespace ImportFieldTable {
 
 enum class Read {
-    Text,        // simplified, upper case, cut to `length` (0: no limit)
-    TextAsIs,    // simplified, case kept, cut to `length`
-    Raw,         // as text, unchanged
-    RawOrNull,   // as text, unchanged; null when no record has the field
-    Bool,
-    Integer,     // 0 when it does not read
-    Identifier,  // a whole number; null when no record has the field
+    Text,       // simplified, upper case, cut to `length` (0: no limit)
+    TextAsIs,   // simplified, case kept, cut to `length`
+    Raw,        // as text, unchanged
+    RawOrNull,  // as text, unchanged; null when no record has the field
+    Bool,       // `fallback` "1": true when no record has the field
+    Integer,    // 0 when it does not read
+    Identifier, // a whole number; null when no record has the field
     Number,
     Date,
     DateTime,
-    Phone,       // E.164 or empty
-    Email,       // kept when valid and at most `length` long, else empty
-    Choice,      // simplified; `fallback` when no record has the field
-    WholeChoice, // a whole number; `fallback` when no record has the field
-    AsGiven,     // unchanged; empty text when no record has the field
-    PhoneOrRaw,  // E.164 when valid, else the text as it came
+    Phone,          // E.164 or empty
+    Email,          // kept when valid and at most `length` long, else empty
+    Choice,         // simplified; `fallback` when no record has the field
+    WholeChoice,    // a whole number; `fallback` when no record has the field
+    AsGiven,        // unchanged; empty text when no record has the field
+    PhoneOrRaw,     // E.164 when valid, else the text as it came
     IntegerOrNull,  // a whole number; null when the row has no value
     RawOrNullValue, // as text, unchanged; null when the row has no value
     Zip,            // like Text; a refused value is not a US ZIP, ZIP+4 or Canadian code
@@ -80,9 +80,10 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result);
 // does not hold as the file gave it (a date that is no date, an e-mail
 // address, phone or ZIP that is none, a text longer than its field, a
 // required value missing) adds its reason there, translated in `context`,
-// instead of being dropped or cut in silence.
+// instead of being dropped or cut in silence; without `values`, only a
+// required value missing does.
 QList<QVariant> previewRow(std::span<const Cell> cells, const QVariantMap &row, const QList<bool> &known,
-    int numberCell, QStringList *problems = nullptr, const char *context = nullptr);
+    int numberCell, QStringList *problems = nullptr, const char *context = nullptr, bool values = true);
 // The saved record of a preview row.
 QVariantMap record(std::span<const Cell> cells, const QList<QVariant> &previewRow, int numberCell);
 

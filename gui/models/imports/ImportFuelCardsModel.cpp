@@ -16,7 +16,8 @@ ImportFuelCardsModel::ImportFuelCardsModel(FuelCardsProvidersModel::Provider pro
 
 QString ImportFuelCardsModel::providerKey() const
 {
-    return QString::fromLatin1(QMetaEnum::fromType<FuelCardsProvidersModel::Provider>().valueToKey(int(m_provider)));
+    return QString::fromLatin1(
+        QMetaEnum::fromType<FuelCardsProvidersModel::Provider>().valueToKey(int(m_provider)));
 }
 
 QUrlQuery ImportFuelCardsModel::extraQueryParameters() const
@@ -26,11 +27,6 @@ QUrlQuery ImportFuelCardsModel::extraQueryParameters() const
     return query;
 }
 
-QString ImportFuelCardsModel::refusal(const QVariantMap &) const
-{
-    return {};
-}
-
 void ImportFuelCardsModel::postTransactions(const QString &path)
 {
     tableModel()->clear();
@@ -38,7 +34,8 @@ void ImportFuelCardsModel::postTransactions(const QString &path)
     beginParse();
     QVariantMap fields;
     insertEnumParam(fields, QStringLiteral("provider"), m_provider);
-    postFile(m_resourcePath, path, HttpParams(fields), [this](const HttpResult &result) { checkReply(result); });
+    postFile(
+        m_resourcePath, path, HttpParams(fields), [this](const HttpResult &result) { checkReply(result); });
 }
 
 void ImportFuelCardsModel::checkReply(const HttpResult &result)
@@ -54,12 +51,12 @@ void ImportFuelCardsModel::checkReply(const HttpResult &result)
         const QString why = refusal(row);
         if (why.isEmpty()) {
             itemsToSave.append(row);
+            appendPreviewRow(cells);
         } else {
-            if (refusalCell() >= 0 && refusalCell() < cells.size())
-                cells[refusalCell()] = why;
-            refuseRow(tr("Row %1: %2").arg(fileRow).arg(why));
+            if (!cells.isEmpty())
+                cells.last() = why;
+            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
         }
-        appendPreviewRow(cells);
     }
     Q_EMIT loaded();
     setProcessing(false);

@@ -1,4 +1,5 @@
 #include "ImportTableModel.h"
+#include "ImportPreviewTable.h"
 #include "tools/files/FileWriter.h"
 
 #include "models/tables/ColumnsModel.h"
@@ -22,7 +23,7 @@ constexpr auto rowNumberName = "importRow";
 
 ImportTableModel::ImportTableModel(QObject *parent)
     : ImportModel(QString::fromLatin1(tableViewSource), parent)
-    , m_table(new TableModel(this))
+    , m_table(new ImportPreviewTable(this))
 {
     m_table->setLimitCount(100);
     m_table->setRowIdName(QString::fromLatin1(rowNumberName));
@@ -37,6 +38,11 @@ void ImportTableModel::setProcessing(bool processing)
         return;
     m_processing = processing;
     Q_EMIT processingChanged();
+}
+
+TableModel *ImportTableModel::tableModel() const
+{
+    return m_table;
 }
 
 bool ImportTableModel::checkable() const
@@ -60,10 +66,10 @@ void ImportTableModel::setPreviewColumns(ColumnsModel *columns)
         && columns->index(count - 1, 0).data(ColumnsModel::NameRole).toString()
             == QLatin1StringView(rowNumberName);
     if (!numbered) {
-        columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QString(),
-            QString::fromLatin1(rowNumberName), 0,
-            SqlTableColumn::NotSelectable | SqlTableColumn::NotSearchable | SqlTableColumn::NotExportable,
-            Qt::AlignLeft, SqlTableColumn::None, 0));
+        columns->addColumn(
+            new SqlTableColumn(SqlTableColumn::AUTO_ID, QString(), QString::fromLatin1(rowNumberName), 0,
+                SqlTableColumn::NotSelectable | SqlTableColumn::NotSearchable | SqlTableColumn::NotExportable,
+                Qt::AlignLeft, SqlTableColumn::None, 0));
     }
     m_rowNumberCell = columns->rowCount() - 1;
     m_table->setColumns(columns, QString());
@@ -79,13 +85,27 @@ int ImportTableModel::appendPreviewRow(QList<QVariant> cells)
     return m_table->appendRow(cells);
 }
 
+void ImportTableModel::clearRefusedRows()
+{
+    m_refusals.clear();
+    m_table->clearLocks();
+}
+
+int ImportTableModel::appendRefusedRow(QList<QVariant> cells, const QString &reason)
+{
+    const int at = appendPreviewRow(std::move(cells));
+    m_table->lockUnchecked(at);
+    m_refusals.append(reason);
+    return at;
+}
+
 // Parse requests ----------------------------------------------------------------------------
 
 void ImportTableModel::beginParse()
 {
     ++m_parseNumber;
     itemsToSave.clear();
-    m_refusals.clear();
+    clearRefusedRows();
 }
 
 ImportTableModel::ReplyHandler ImportTableModel::current(ReplyHandler handler)
@@ -124,7 +144,8 @@ void ImportTableModel::postProvider(const QString &resource, uint providerId, Re
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, current(std::move(handler)));
-    request->post(resource + QStringLiteral("/parse"), HttpParams { { QStringLiteral("providerId"), providerId } }, 0);
+    request->post(
+        resource + QStringLiteral("/parse"), HttpParams { { QStringLiteral("providerId"), providerId } }, 0);
 }
 
 bool ImportTableModel::replyHasRows(const HttpResult &result, const QString &noRowsText)

@@ -16,6 +16,7 @@
 #include <utility>
 
 class ColumnsModel;
+class ImportPreviewTable;
 class TableModel;
 
 // An import that previews what it is about to send in a table and then sends
@@ -54,7 +55,7 @@ public:
 
     explicit ImportTableModel(QObject *parent = nullptr);
 
-    TableModel *tableModel() const { return m_table; }
+    TableModel *tableModel() const;
     bool processing() const { return m_processing; }
     void setProcessing(bool processing);
     bool checkable() const;
@@ -105,20 +106,23 @@ protected:
     // Appends a preview row, its row number set; cells past the columns
     // (links the saved record needs) stay where the subclass put them.
     int appendPreviewRow(QList<QVariant> cells);
+    // Appends a row of the file that is shown but never saved: it cannot
+    // be ticked, and the save's summary names it with `reason`.
+    int appendRefusedRow(QList<QVariant> cells, const QString &reason);
 
     // Starts a parse: a new list to send, no refused rows and a new parse
     // number; replies of earlier parses are dropped from here on.
     void beginParse();
-    // A row of the file that is shown but never saved, and why; the save's
-    // summary counts and lists them. A checkable import names the refused
-    // rows among those ticked, when it builds what it sends.
-    void refuseRow(const QString &reason) const { m_refusals.append(reason); }
-    void clearRefusals() const { m_refusals.clear(); }
+    // The refused rows of the file (appendRefusedRow), as the save's
+    // summary names them.
     const QStringList &refusedRows() const { return m_refusals; }
+    // Forgets the refused rows, for a preview filled anew.
+    void clearRefusedRows();
     // Posts the file to "<resource>/parse" as the part "file" under the
     // file's own name, with the given fields. False, with "Unable to open
     // file!" reported and processing off, when the file cannot be read.
-    bool postFile(const QString &resource, const QString &path, const HttpParams &fields, ReplyHandler handler);
+    bool postFile(
+        const QString &resource, const QString &path, const HttpParams &fields, ReplyHandler handler);
     // Posts {"providerId"} to "<resource>/parse".
     void postProvider(const QString &resource, uint providerId, ReplyHandler handler);
     // False, with error() emitted, for a failed reply or one without rows.
@@ -145,12 +149,13 @@ protected:
 private:
     ReplyHandler current(ReplyHandler handler);
 
-    TableModel *m_table = nullptr;
+    ImportPreviewTable *m_table = nullptr;
     ColumnsModel *m_columnsWithNumber = nullptr;
     bool m_processing = false;
     int m_chunkSize = defaultChunkSize;
     int m_rowNumberCell = -1;
     qint64 m_nextRowNumber = 0;
     quint64 m_parseNumber = 0;
-    mutable QStringList m_refusals;
+    QStringList m_refusals;
+    int m_untickedCount = 0; // rows of the last save neither ticked nor refused
 };

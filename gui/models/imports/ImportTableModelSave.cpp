@@ -53,8 +53,13 @@ void ImportTableModel::prepareSaveRequest()
     setProcessing(true);
     // A new save runs whole, even after an earlier one was stopped.
     terminateRequested = false;
-    if (checkable())
+    if (checkable()) {
         itemsToSave = dataToSave();
+        // Rows the user left unticked are named too: the summary accounts
+        // for every row of the file.
+        const qsizetype rows = tableModel()->rows().size();
+        m_untickedCount = int(std::max<qsizetype>(0, rows - itemsToSave.size() - refusedRows().size()));
+    }
     chunkCount = int((itemsToSave.size() + m_chunkSize - 1) / m_chunkSize);
     currentChunk = 0;
     bulkResponse.clear();
@@ -141,20 +146,28 @@ QString ImportTableModel::errorText() const
     for (const QString &line : bulkResponse.errors)
         lines.append(QStringLiteral("<b>%1</b>").arg(line.toHtmlEscaped()));
     if (bulkResponse.updatedCount > 0)
-        lines.append(QStringLiteral("<b>%1 %2 were updated successfully.</b>").arg(bulkResponse.updatedCount).arg(name));
+        lines.append(QStringLiteral("<b>%1 %2 were updated successfully.</b>")
+                         .arg(bulkResponse.updatedCount)
+                         .arg(name));
     if (bulkResponse.insertedCount > 0)
-        lines.append(
-            QStringLiteral("<b>%1 %2 were imported successfully.</b>").arg(bulkResponse.insertedCount).arg(name));
+        lines.append(QStringLiteral("<b>%1 %2 were imported successfully.</b>")
+                         .arg(bulkResponse.insertedCount)
+                         .arg(name));
     if (bulkResponse.skippedCount > 0) {
         lines.append(QStringLiteral("<b>%1 entries were skipped</b>").arg(bulkResponse.skippedCount));
         for (const QString &line : bulkResponse.skippedMessages)
             lines.append(line.toHtmlEscaped());
     }
     if (!refusedRows().isEmpty()) {
-        lines.append(QStringLiteral("<b>%1</b>").arg(tr("%1 rows of the file were refused and not saved:").arg(refusedRows().size())));
+        lines.append(
+            QStringLiteral("<b>%1</b>")
+                .arg(tr("%1 rows of the file were refused and not saved:").arg(refusedRows().size())));
         for (const QString &line : refusedRows())
             lines.append(line.toHtmlEscaped());
     }
+    if (m_untickedCount > 0)
+        lines.append(QStringLiteral("<b>%1</b>")
+                         .arg(tr("%1 rows were not ticked and not saved.").arg(m_untickedCount)));
     if (bulkResponse.errorCount > 0) {
         lines.append(QStringLiteral("<b>%1 unexpected errors:</b>").arg(bulkResponse.errorCount));
         for (const QString &line : bulkResponse.errorMessages)

@@ -23,6 +23,9 @@ const ProviderImportColumns::Column importTollsModelColumns[] = {
     { QT_TRANSLATE_NOOP("ImportTollsModel", "Agency"), 150, 1, SqlTableColumn::None, 2, "facilityAgency",
         As::Text },
 };
+
+// What a toll cannot go without.
+constexpr const char *importTollsModelRequired[] = { "transponder", "transactionDate" };
 } // namespace
 
 ImportTollsModel::ImportTollsModel(TollProvidersModel::Provider provider, QObject *parent)
@@ -63,9 +66,19 @@ void ImportTollsModel::readReply(const HttpResult &result)
     const auto shown = hasAgency()
         ? std::span(importTollsModelColumns)
         : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
+    int fileRow = 1; // the header
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        appendPreviewRow(ProviderImportColumns::row(shown, row));
-        itemsToSave.append(row);
+        ++fileRow;
+        QList<QVariant> cells = ProviderImportColumns::row(shown, row);
+        const QString why
+            = ProviderImportColumns::refusal(shown, row, importTollsModelRequired, "ImportTollsModel");
+        if (why.isEmpty()) {
+            appendPreviewRow(cells);
+            itemsToSave.append(row);
+        } else {
+            cells.last() = why;
+            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
+        }
     }
     Q_EMIT loaded();
     setProcessing(false);

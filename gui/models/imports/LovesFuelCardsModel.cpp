@@ -50,6 +50,9 @@ const ProviderImportColumns::Column lovesFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("ImportTableModel", "Product1 Amount"), 150, 2, SqlTableColumn::Money, 2,
         "product1Amount", As::Number },
 };
+
+// What a transaction cannot go without.
+constexpr const char *lovesFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "product1Amount" };
 } // namespace
 
 LovesFuelCardsModel::LovesFuelCardsModel(QObject *parent)
@@ -68,4 +71,10 @@ void LovesFuelCardsModel::parseCSV(const QString &path)
 QList<QVariant> LovesFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::row(lovesFuelCardsModelColumns, transaction);
+}
+
+QString LovesFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    return ProviderImportColumns::refusal(
+        lovesFuelCardsModelColumns, transaction, lovesFuelCardsModelRequired, "ImportTableModel");
 }

@@ -14,4 +14,5 @@ public:
 
 protected:
     QList<QVariant> previewRow(const QVariantMap &transaction) const override;
+    QString refusal(const QVariantMap &transaction) const override;
 };

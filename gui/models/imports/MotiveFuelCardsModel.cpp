@@ -79,6 +79,9 @@ const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Your Price 3"), 100, 2, SqlTableColumn::Money, 3,
         "yourPrice3", As::Number },
 };
+
+// What a transaction cannot go without.
+constexpr const char *motiveFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amountPaid" };
 } // namespace
 
 MotiveFuelCardsModel::MotiveFuelCardsModel(QObject *parent)
@@ -97,6 +100,12 @@ void MotiveFuelCardsModel::parseCSV(const QString &path)
 QList<QVariant> MotiveFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::row(motiveFuelCardsModelColumns, transaction);
+}
+
+QString MotiveFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    return ProviderImportColumns::refusal(
+        motiveFuelCardsModelColumns, transaction, motiveFuelCardsModelRequired, "MotiveFuelCardsModel");
 }
 
 #include "moc_MotiveFuelCardsModel.cpp"

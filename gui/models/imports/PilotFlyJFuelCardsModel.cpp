@@ -42,6 +42,10 @@ const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Invoice Amount"), 150, 2, SqlTableColumn::Money, 2,
         "invoiceAmount", As::Number },
 };
+
+// What a transaction cannot go without.
+constexpr const char *pilotFlyJFuelCardsModelRequired[]
+    = { "cardNumber", "transactionDate", "invoiceAmount" };
 } // namespace
 
 PilotFlyJFuelCardsModel::PilotFlyJFuelCardsModel(QObject *parent)
@@ -60,6 +64,12 @@ void PilotFlyJFuelCardsModel::parseXLSX(const QString &path)
 QList<QVariant> PilotFlyJFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::row(pilotFlyJFuelCardsModelColumns, transaction);
+}
+
+QString PilotFlyJFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    return ProviderImportColumns::refusal(pilotFlyJFuelCardsModelColumns, transaction,
+        pilotFlyJFuelCardsModelRequired, "PilotFlyJFuelCardsModel");
 }
 
 #include "moc_PilotFlyJFuelCardsModel.cpp"

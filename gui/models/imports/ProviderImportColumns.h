@@ -40,9 +40,17 @@ struct Column
     const char *key = "";   // the column's key (the sorted date's)
 };
 
-// The columns, their titles translated in `context` where they are.
+// The columns, their titles translated in `context` where they are, and
+// last the column "Refused because" (refusal()'s cell, after the row's).
 ColumnsModel *columns(std::span<const Column> columns, const char *context, QObject *parent);
-// The preview cells of one parsed record, in column order.
+// The preview cells of one parsed record, in column order, the refusal's
+// cell empty.
 QList<QVariant> row(std::span<const Column> columns, const QVariantMap &record);
+// Why a parsed record cannot be saved as it stands, empty when it can: the
+// `required` fields (of shown columns) it lacks, and every value of a date
+// or number column that reads as none ("2026-13-45", "12,40 USD"), which
+// would otherwise be saved blank or as 0.
+QString refusal(std::span<const Column> columns, const QVariantMap &record,
+    std::span<const char *const> required, const char *context);
 
 } // namespace ProviderImportColumns

@@ -42,6 +42,9 @@ const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
         SqlTableColumn::Money, 3, "adjustedPpg", As::Number },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Fee"), 100, 2, SqlTableColumn::Money, 2, "fee", As::Number },
 };
+
+// What a transaction cannot go without.
+constexpr const char *quikqFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amount" };
 } // namespace
 
 QuikqFuelCardsModel::QuikqFuelCardsModel(QObject *parent)
@@ -60,6 +63,12 @@ void QuikqFuelCardsModel::parseCSV(const QString &path)
 QList<QVariant> QuikqFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::row(quikqFuelCardsModelColumns, transaction);
+}
+
+QString QuikqFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    return ProviderImportColumns::refusal(
+        quikqFuelCardsModelColumns, transaction, quikqFuelCardsModelRequired, "QuikqFuelCardsModel");
 }
 
 #include "moc_QuikqFuelCardsModel.cpp"

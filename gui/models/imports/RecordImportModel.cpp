@@ -41,7 +41,8 @@ void RecordImportModel::parseFromProvider(const uint &providerId)
     setProcessing(true);
     beginParse();
     const uint id = providerId;
-    postProvider(m_resourcePath, id, [this, id](const HttpResult &result) { finishParse(result, false, id); });
+    postProvider(
+        m_resourcePath, id, [this, id](const HttpResult &result) { finishParse(result, false, id); });
 }
 
 void RecordImportModel::finishParse(const HttpResult &result, bool fromFile, uint providerId)
@@ -60,7 +61,7 @@ void RecordImportModel::parseData(const HttpResult &result)
 {
     TableModel *table = tableModel();
     table->clear();
-    m_refusalLines.clear();
+    clearRefusedRows();
     if (!result.parser)
         return;
     const QList<bool> known = ImportFieldTable::knownFields(m_kind.cells, result);
@@ -70,17 +71,17 @@ void RecordImportModel::parseData(const HttpResult &result)
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
         ++fileRow;
         QStringList problems;
-        QList<QVariant> cells = ImportFieldTable::previewRow(
-            m_kind.cells, row, known, numberCell, refusal >= 0 ? &problems : nullptr, m_kind.context);
+        QList<QVariant> cells = ImportFieldTable::previewRow(m_kind.cells, row, known, numberCell,
+            refusal >= 0 ? &problems : nullptr, m_kind.context, m_kind.refusesValues);
         if (refusal >= 0 && !problems.isEmpty()) {
             const QString reasons = problems.join(QStringLiteral("; "));
-            const QString name
-                = QStringLiteral("%1 %2").arg(cells.value(0).toString(), cells.value(1).toString()).simplified();
+            QStringList named;
+            for (int i = 0; i < m_kind.nameCells; ++i)
+                named.append(cells.value(i).toString());
+            const QString name = named.join(u' ').simplified();
             // The cell shows the reasons; the summary names the row too.
             cells[refusal] = reasons;
-            const int at = appendPreviewRow(cells);
-            const qint64 id = at >= 0 ? table->rows().value(at).value(numberCell).toLongLong() : 0;
-            m_refusalLines.insert(id,
+            appendRefusedRow(cells,
                 name.isEmpty() ? tr("Row %1: %2").arg(fileRow).arg(reasons)
                                : tr("Row %1 (%2): %3").arg(fileRow).arg(name, reasons));
             continue;
@@ -104,12 +105,9 @@ QVariantList RecordImportModel::dataToSave() const
     QVariantList records;
     const int numberCell = rowNumberCell();
     const int refusal = refusalCell();
-    // The refused rows among those ticked are named in the summary instead.
-    clearRefusals();
+    // A refused row cannot be ticked; the summary names every one.
     for (const QList<QVariant> &row : tableModel()->checkedItems()) {
-        if (refusal >= 0 && !row.value(refusal).toString().isEmpty())
-            refuseRow(m_refusalLines.value(row.value(numberCell).toLongLong(), row.value(refusal).toString()));
-        else
+        if (refusal < 0 || row.value(refusal).toString().isEmpty())
             records.append(ImportFieldTable::record(m_kind.cells, row, numberCell));
     }
     return records;

@@ -3,8 +3,6 @@
 #include "ImportFieldTable.h"
 #include "ImportTableModel.h"
 
-#include <QHash>
-
 #include <span>
 
 class ColumnsModel;
@@ -24,15 +22,20 @@ public:
     struct Kind
     {
         std::span<const ImportFieldTable::Cell> cells;
-        const char *context;    // of the column titles
-        const char *resource;   // "drivers"
-        const char *noRowsText; // "We couldn't find any Driver to import"
-        bool fromProvider;      // takes an ELD provider's list too
-        bool clearOnFileParse;  // empties the preview when a file parse starts
+        const char *context;           // of the column titles
+        const char *resource;          // "drivers"
+        const char *noRowsText;        // "We couldn't find any Driver to import"
+        bool fromProvider;             // takes an ELD provider's list too
+        bool clearOnFileParse;         // empties the preview when a file parse starts
         const char *sortKey = nullptr; // the column key the preview sorts by, ascending
         // Rows whose values do not hold are shown with their reasons (in
         // the cell ImportFieldTable::refusalField) and never saved.
         bool refusesRows = false;
+        // With refusesRows: false refuses a row only for a required value
+        // it lacks, and cleans every other value as it shows it.
+        bool refusesValues = true;
+        // The leading cells that name a refused row in the summary.
+        int nameCells = 2;
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);
@@ -59,6 +62,4 @@ private:
 
     Kind m_kind;
     uint m_sourceProviderId = 0;
-    // The summary line of each refused preview row, by its row number.
-    QHash<qint64, QString> m_refusalLines;
 };

@@ -74,6 +74,9 @@ const ProviderImportColumns::Column tcsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Amount"), 100, 2, SqlTableColumn::Money, 2, "amount",
         As::Number },
 };
+
+// What a transaction cannot go without.
+constexpr const char *tcsFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amount" };
 } // namespace
 
 TCSFuelCardsModel::TCSFuelCardsModel(QObject *parent)
@@ -91,6 +94,12 @@ void TCSFuelCardsModel::parseCSV(const QString &path)
 QList<QVariant> TCSFuelCardsModel::previewRow(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::row(tcsFuelCardsModelColumns, transaction);
+}
+
+QString TCSFuelCardsModel::refusal(const QVariantMap &transaction) const
+{
+    return ProviderImportColumns::refusal(
+        tcsFuelCardsModelColumns, transaction, tcsFuelCardsModelRequired, "TCSFuelCardsModel");
 }
 
 #include "moc_TCSFuelCardsModel.cpp"

@@ -117,10 +117,21 @@ void FileDialogItem::close()
     m_visible = false;
 }
 
+void FileDialogItem::closeCompleter()
+{
+    // The file name's completer lists its matches in a pop-up window of its
+    // own, which outlives the dialog's and would take the page's next click.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+}
+
 void FileDialogItem::accept()
 {
     if (!m_dialog)
         return;
+    closeCompleter();
     m_dialog->hide();
     m_visible = false;
     const QList<QUrl> urls = m_dialog->selectedUrls();
@@ -137,6 +148,7 @@ void FileDialogItem::accept()
 
 void FileDialogItem::reject()
 {
+    closeCompleter();
     if (m_dialog)
         m_dialog->hide();
     m_visible = false;

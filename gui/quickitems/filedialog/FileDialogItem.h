@@ -66,6 +66,9 @@ protected:
     QUrl startFolder() const;
 
 private:
+    // Closes the pop-up of the file name's completer, if it shows.
+    static void closeCompleter();
+
     QPointer<QFileDialog> m_dialog;
     QUrl m_fileUrl;
     QUrl m_folder;

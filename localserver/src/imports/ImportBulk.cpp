@@ -11,8 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <map>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <optional>
 
 namespace localserver {
@@ -191,10 +192,22 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
     if (kind == "locations")
         return "The location " + importBulkText(record, "name") + " at \"" + importBulkText(record, "address")
             + "\" exists already.";
-    if (kind == "fuel-card-transactions")
+    if (kind == "fuel-card-transactions") {
+        // Not every provider's file numbers its invoices: the amount tells
+        // the purchase then.
+        const std::string invoice = importBulkText(record, "invoice");
+        std::string which = importBulkFolded(record.value("invoice", nlohmann::json())).empty()
+            ? std::string()
+            : ", invoice " + invoice;
+        if (const auto amount = importBulkNumberOf(record.value("amount", nlohmann::json()));
+            which.empty() && amount) {
+            char written[32];
+            std::snprintf(written, sizeof written, "%.2f", *amount);
+            which = ", of $" + std::string(written);
+        }
         return "The transaction of card " + importBulkText(record, "cardNumber") + " on "
-            + importBulkText(record, "transactionDate").substr(0, 10) + ", invoice "
-            + importBulkText(record, "invoice") + ", is imported already.";
+            + importBulkText(record, "transactionDate").substr(0, 10) + which + ", is imported already.";
+    }
     if (kind == "tolls")
         return "The toll of transponder " + importBulkText(record, "transponder") + " at "
             + importBulkText(record, "plaza") + " on "
@@ -324,13 +337,14 @@ public:
             return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
         };
         if (number("total") == 0 && number("amount") != 0)
-            record["total"] = std::round((number("amount") - number("discount") + number("fees")) * 100) / 100;
+            record["total"]
+                = std::round((number("amount") - number("discount") + number("fees")) * 100) / 100;
         if (!record.contains("type") || record["type"].is_null()) {
             const std::string item = importBulkFolded(record.value("item", nlohmann::json()));
-            static const std::pair<const char *, const char *> kinds[] = { { "ulsd", "Fuel" },
-                { "dsl", "Fuel" }, { "diesel", "Fuel" }, { "bdsl", "Fuel" }, { "gas", "Fuel" },
-                { "unl", "Fuel" }, { "rfr", "Reefer" }, { "reefer", "Reefer" }, { "ulsr", "Reefer" },
-                { "cadv", "CashAdvance" }, { "cash", "CashAdvance" } };
+            static const std::pair<const char *, const char *> kinds[]
+                = { { "ulsd", "Fuel" }, { "dsl", "Fuel" }, { "diesel", "Fuel" }, { "bdsl", "Fuel" },
+                      { "gas", "Fuel" }, { "unl", "Fuel" }, { "rfr", "Reefer" }, { "reefer", "Reefer" },
+                      { "ulsr", "Reefer" }, { "cadv", "CashAdvance" }, { "cash", "CashAdvance" } };
             for (const auto &[code, kind] : kinds)
                 if (item == code)
                     record["type"] = kind;
@@ -340,8 +354,9 @@ public:
             : 0;
         // The file's driver name is stored as given beside the name the
         // service reads from the driver.
-        const nlohmann::json given = record.contains("driverNameGiven") ? record["driverNameGiven"]
-                                                                        : record.value("driverName", nlohmann::json());
+        const nlohmann::json given = record.contains("driverNameGiven")
+            ? record["driverNameGiven"]
+            : record.value("driverName", nlohmann::json());
         if (!driver)
             if (const auto found = m_byName.find(importBulkFolded(given));
                 found != m_byName.end() && !found->first.empty()) {
@@ -371,7 +386,8 @@ nlohmann::json providerRecord(const nlohmann::json &given)
 
 } // namespace
 
-nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &record, const Options &options)
+nlohmann::json ImportBulk::stored(
+    const RecordKind &kind, const nlohmann::json &record, const Options &options)
 {
     nlohmann::json out = nlohmann::json::object();
     if (!record.is_object())
@@ -444,8 +460,8 @@ nlohmann::json ImportBulk::save(
         ListRequest request;
         request.fields = { "id" };
         for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
-                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId", "address",
-                 "transponder", "plaza", "code" })
+                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId",
+                 "address", "transponder", "plaza", "code" })
             if (kind.field(name))
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
@@ -523,7 +539,8 @@ nlohmann::json ImportBulk::save(
             linked[link] = target;
     }
     return { { "insertedCount", inserted }, { "updatedCount", updated }, { "skippedCount", skipped },
-        { "errorCount", errors }, { "skippedMessages", skippedMessages }, { "errorMessages", errorMessages } };
+        { "errorCount", errors }, { "skippedMessages", skippedMessages },
+        { "errorMessages", errorMessages } };
 }
 
 } // namespace localserver

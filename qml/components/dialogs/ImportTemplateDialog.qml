@@ -108,6 +108,9 @@ T.Dialog {
         onFinished: {
             if (rowCount() === 1)
                 message.text = qsTr("No active ELD providers.");
+            // Filled anew, the list keeps no choice: "From a file" again.
+            if (templateBox.currentIndex < 0 || templateBox.currentIndex >= rowCount())
+                templateBox.currentIndex = 0;
         }
     }
     ColumnLayout {

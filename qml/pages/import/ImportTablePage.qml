@@ -21,7 +21,10 @@ ImportPage {
             id: table
             Layout.fillHeight: true
             Layout.fillWidth: true
+            // The preview's own export is named for what it holds.
+            exportFileName: qsTr("Import Preview ") + Qt.formatDate(new Date(), "yyyy-MM-dd")
             model: root.importModel ? root.importModel.tableModel : null
+            objectName: "previewTable"
             pagerEnabled: true
 
             T.BusyIndicator {

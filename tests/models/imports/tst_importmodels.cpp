@@ -12,8 +12,8 @@
 
 #include <QFile>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -100,7 +100,8 @@ private:
         HttpRequest request;
         QSignalSpy finished(&request, &HttpRequest::finished);
         request.get(path + QStringLiteral("/list?search=")
-            + QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("{\"%1\":{\"$eq\":\"%2\"}}").arg(field, value))));
+            + QString::fromUtf8(
+                QUrl::toPercentEncoding(QStringLiteral("{\"%1\":{\"$eq\":\"%2\"}}").arg(field, value))));
         if (!finished.wait(10000))
             return {};
         const auto result = finished.first().first().value<HttpResult>();
@@ -123,16 +124,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
-        QTest::newRow("drivers") << "drivers" << "DriversModel";
-        QTest::newRow("trucks") << "trucks" << "TrucksModel";
-        QTest::newRow("trailers") << "trailers" << "TrailersModel";
-        QTest::newRow("carriers") << "carriers" << "CarriersModel";
-        QTest::newRow("EFS") << "efs_fuel_cards" << "EFSFuelCardsModel";
-        QTest::newRow("company types") << "company-document-types" << "DocumentTypesModel";
-        QTest::newRow("driver types") << "driver-document-types" << "DocumentTypesModel";
-        QTest::newRow("capital D") << "Drivers" << "";
-        QTest::newRow("the list's name") << "fuel_card_transactions" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("drivers") << "drivers"
+                                 << "DriversModel";
+        QTest::newRow("trucks") << "trucks"
+                                << "TrucksModel";
+        QTest::newRow("trailers") << "trailers"
+                                  << "TrailersModel";
+        QTest::newRow("carriers") << "carriers"
+                                  << "CarriersModel";
+        QTest::newRow("EFS") << "efs_fuel_cards"
+                             << "EFSFuelCardsModel";
+        QTest::newRow("company types") << "company-document-types"
+                                       << "DocumentTypesModel";
+        QTest::newRow("driver types") << "driver-document-types"
+                                      << "DocumentTypesModel";
+        QTest::newRow("capital D") << "Drivers"
+                                   << "";
+        QTest::newRow("the list's name") << "fuel_card_transactions"
+                                         << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void theFactoryMakesTheImportOfEachName()
     {
@@ -150,19 +161,26 @@ private Q_SLOTS:
         QCOMPARE(owned->parent(), &owner);
         if (auto *types = qobject_cast<DocumentTypesModel *>(made.get()))
             QCOMPARE(types->typesPath(), name);
-        QCOMPARE(made->property("viewSource").toString(), QStringLiteral("qrc:///qml/pages/import/ImportTablePage.qml"));
+        QCOMPARE(made->property("viewSource").toString(),
+            QStringLiteral("qrc:///qml/pages/import/ImportTablePage.qml"));
     }
 
     void loadPicksTheParseByTheFilesSuffix_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("picked");
-        QTest::newRow(".csv") << "/a/b.csv" << "csv";
-        QTest::newRow(".CSV") << "/a/B.CSV" << "csv";
-        QTest::newRow(".Csv") << "b.Csv" << "csv";
-        QTest::newRow(".csv.xlsx") << "b.csv.xlsx" << "xlsx";
-        QTest::newRow(".txt") << "b.txt" << "xlsx";
-        QTest::newRow("none") << "b" << "xlsx";
+        QTest::newRow(".csv") << "/a/b.csv"
+                              << "csv";
+        QTest::newRow(".CSV") << "/a/B.CSV"
+                              << "csv";
+        QTest::newRow(".Csv") << "b.Csv"
+                              << "csv";
+        QTest::newRow(".csv.xlsx") << "b.csv.xlsx"
+                                   << "xlsx";
+        QTest::newRow(".txt") << "b.txt"
+                              << "xlsx";
+        QTest::newRow("none") << "b"
+                              << "xlsx";
     }
     void loadPicksTheParseByTheFilesSuffix()
     {
@@ -240,7 +258,8 @@ private Q_SLOTS:
         }
         model.saveSampleFile(folder.filePath(QStringLiteral("blocker/template.xlsx")));
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("Could not write the file to selected directory!"));
+        QCOMPARE(failed.first().first().toString(),
+            QStringLiteral("Could not write the file to selected directory!"));
     }
 
     void aSaveSendsChunksOfAThousandOneAfterTheOther()
@@ -257,7 +276,8 @@ private Q_SLOTS:
         QCOMPARE(sizes, (QList<int> { 1000, 1000, 500 }));
         // Each chunk after the reply to the one before: their answers came in order.
         for (int i = 1; i < log.size(); ++i)
-            QVERIFY(log.at(i).toMap().value("seq").toLongLong() > log.at(i - 1).toMap().value("seq").toLongLong());
+            QVERIFY(log.at(i).toMap().value("seq").toLongLong()
+                > log.at(i - 1).toMap().value("seq").toLongLong());
         QCOMPARE(model.bulkResult().insertedCount, 2500);
         QCOMPARE(model.processing(), false);
     }
@@ -276,7 +296,8 @@ private Q_SLOTS:
         const QString outcome = save(model);
         QVERIFY2(outcome.startsWith("error:<b>Duplicate entry.</b><br><b>"), qPrintable(outcome));
         QVERIFY2(outcome.contains("Disk &lt;b&gt;full&lt;/b&gt;"), qPrintable(outcome));
-        QVERIFY2(outcome.endsWith("<b>1 document types were imported successfully.</b>"), qPrintable(outcome));
+        QVERIFY2(
+            outcome.endsWith("<b>1 document types were imported successfully.</b>"), qPrintable(outcome));
         QCOMPARE(server().requestLog(QStringLiteral("company-document-types/bulk")).size(), 3);
 
         // Skipped and failed records: the counts, then the service's texts escaped.
@@ -288,8 +309,9 @@ private Q_SLOTS:
                     { "skippedMessages", QVariantList { "Seen <i>before</i>" } },
                     { "errorMessages", QVariantList { "<img src=x>" } } } } });
         QCOMPARE(save(model),
-            QStringLiteral("error:<b>1 document types were imported successfully.</b><br><b>1 entries were skipped</b>"
-                           "<br>Seen &lt;i&gt;before&lt;/i&gt;<br><b>1 unexpected errors:</b><br>&lt;img src=x&gt;"));
+            QStringLiteral(
+                "error:<b>1 document types were imported successfully.</b><br><b>1 entries were skipped</b>"
+                "<br>Seen &lt;i&gt;before&lt;/i&gt;<br><b>1 unexpected errors:</b><br>&lt;img src=x&gt;"));
     }
 
     void terminateStopsTheSaveAfterTheChunkInFlight()
@@ -328,13 +350,13 @@ private Q_SLOTS:
     void driversFromAWorkbookAreCleanedTickedAndSaved()
     {
         DriversModel model;
-        QCOMPARE(load(model, fixture("drivers.xlsx")), QString());
+        QCOMPARE(load(model, fixture("drivers-messy.xlsx")), QString());
         QCOMPARE(model.processing(), false);
         QCOMPARE(model.tableModel()->rowCount(), 3);
         // The file went as the part "file" under its own name.
         const QVariantMap parse = server().requestLog(QStringLiteral("drivers/parse")).last().toMap();
         QCOMPARE(parse.value("parts").toList().first().toMap().value("filename").toString(),
-            QStringLiteral("drivers.xlsx"));
+            QStringLiteral("drivers-messy.xlsx"));
         const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
         const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
         const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
@@ -351,26 +373,37 @@ private Q_SLOTS:
         QCOMPARE(cell(model, nora, 11), QVariant(QString()));
         QCOMPARE(cell(model, nora, 23).toLongLong(), 1);
         // The pay method is shown by its name.
-        QCOMPARE(model.tableModel()->index(nora, 23).data(Qt::DisplayRole).toString(), QStringLiteral("Total Miles"));
+        QCOMPARE(model.tableModel()->index(nora, 23).data(Qt::DisplayRole).toString(),
+            QStringLiteral("Total Miles"));
         QCOMPARE(cell(model, felix, 10), QVariant(qint64(7)));
         // The reasons, in the preview's last column.
         const int refused = 2;
         QCOMPARE(cell(model, nora, refused).toString(),
             QStringLiteral("State is longer than 2 characters; Zip \"972011234567\" is not a ZIP code"));
         QCOMPARE(cell(model, felix, refused).toString(),
-            QStringLiteral("Phone Number \"555\" is not a phone number; Email \"felix@\" is not an e-mail address"));
-        QCOMPARE(cell(model, greta, refused).toString(), QStringLiteral("Email is longer than 100 characters"));
+            QStringLiteral(
+                "Phone Number \"555\" is not a phone number; Email \"felix@\" is not an e-mail address"));
+        QCOMPARE(
+            cell(model, greta, refused).toString(), QStringLiteral("Email is longer than 100 characters"));
 
-        // Ticked or not, a refused row is not sent; the summary says why.
+        // The refused value shows as the file wrote it, the other cells cleaned.
+        QCOMPARE(cell(model, nora, 6), QVariant(QStringLiteral("oregon")));
+        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("PORTLAND")));
+        // A refused row takes no tick, one by one or all at once; nothing
+        // is sent and the summary names every refused row.
         model.tableModel()->setChecked(nora, true);
         model.tableModel()->setChecked(greta, true);
-        QVERIFY(model.valuesChecked());
+        model.tableModel()->checkAll();
+        QVERIFY(!model.valuesChecked());
+        QVERIFY(!model.tableModel()->isChecked(nora));
         const qsizetype bulks = server().requestLog(QStringLiteral("drivers/bulk")).size();
         const QString outcome = save(model);
-        QVERIFY2(outcome.startsWith("error:") && outcome.contains("2 rows of the file were refused and not saved")
+        QVERIFY2(outcome.startsWith("error:")
+                && outcome.contains("3 rows of the file were refused and not saved")
                 && outcome.contains("Row 2 (nora jean Quennell): State is longer than 2 characters")
+                && outcome.contains("Row 3 (Felix Ostrander): Phone Number")
                 && outcome.contains("Row 4 (Greta Lindqvist): Email is longer than 100 characters")
-                && !outcome.contains("Ostrander"),
+                && !outcome.contains("not ticked"),
             qPrintable(outcome));
         QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(), bulks);
         QCOMPARE(records("drivers", "lastName", "Quennell").size(), 0);
@@ -391,17 +424,24 @@ private Q_SLOTS:
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0 && zed >= 0);
         QCOMPARE(cell(model, nora, refused).toString(), QString());
         QCOMPARE(cell(model, felix, refused).toString(),
-            QStringLiteral("Birth Date \"2024-13-45\" is not a date; Email \"felix@\" is not an e-mail address"));
+            QStringLiteral(
+                "Birth Date \"2024-13-45\" is not a date; Email \"felix@\" is not an e-mail address"));
         QCOMPARE(cell(model, greta, refused).toString(),
             QStringLiteral("Zip \"972011234567\" is not a ZIP code; Hire Date \"02/31/2024\" is not a date"));
-        QCOMPARE(cell(model, zed, refused).toString(), QStringLiteral("Last Name is missing"));
+        QCOMPARE(cell(model, zed, refused).toString(),
+            QStringLiteral("Last Name is missing; License Number is missing; License State is missing"));
 
-        model.tableModel()->checkAll();
+        // Ticking Felix does not stick; the summary names every refused row,
+        // ticked or not.
+        model.tableModel()->setChecked(felix, true);
+        QVERIFY(!model.tableModel()->isChecked(felix));
+        model.tableModel()->setChecked(nora, true);
         const QString outcome = save(model);
         QVERIFY2(outcome.contains("1 drivers were imported successfully.")
                 && outcome.contains("3 rows of the file were refused and not saved:")
                 && outcome.contains("Row 3 (Felix Ostrander): Birth Date")
-                && outcome.contains("Row 5 (Zed): Last Name is missing")
+                && outcome.contains("Row 4 (Greta Lindqvist): Zip")
+                && outcome.contains("Row 5 (Zed): Last Name is missing") && !outcome.contains("not ticked")
                 && !outcome.contains("All drivers"),
             qPrintable(outcome));
         const QVariantList sent
@@ -411,9 +451,36 @@ private Q_SLOTS:
         QCOMPARE(saved.value("firstName").toString(), QStringLiteral("Nora Jean"));
         QCOMPARE(saved.value("gender").toString(), QStringLiteral("Female"));
         QCOMPARE(saved.value("zip").toString(), QStringLiteral("97201-1234"));
+        QCOMPARE(saved.value("active"), QVariant(true));
+        QCOMPARE(saved.value("licenseNumber").toString(), QStringLiteral("OR4451199"));
         QCOMPARE(records("drivers", "lastName", "Quennell").size(), 1);
         QCOMPARE(records("drivers", "lastName", "Ostrander").size(), 0);
         QCOMPARE(records("drivers", "firstName", "Zed").size(), 0);
+    }
+
+    // The demo's own file imports whole: three drivers, active, with what
+    // the file gives.
+    void theDemosDriversImportWhole()
+    {
+        DriversModel model;
+        QCOMPARE(load(model, fixture("drivers.xlsx")), QString());
+        QCOMPARE(model.tableModel()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(cell(model, row, 2).toString(), QString());
+        model.tableModel()->checkAll();
+        QCOMPARE(save(model), QStringLiteral("drivers"));
+        const QVariantList nora = records("drivers", "licenseNumber", "OR4451180");
+        QCOMPARE(nora.size(), 1);
+        const QVariantMap saved = nora.first().toMap();
+        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("Nora Jean"));
+        QCOMPARE(saved.value("active"), QVariant(true));
+        QCOMPARE(saved.value("state").toString(), QStringLiteral("OR"));
+        QCOMPARE(saved.value("country").toString(), QStringLiteral("USA"));
+        QCOMPARE(saved.value("licenseNumber").toString(), QStringLiteral("OR4451180"));
+        QCOMPARE(saved.value("licenseState").toString(), QStringLiteral("OR"));
+        QCOMPARE(saved.value("hireDate").toString().left(10), QStringLiteral("2024-01-01"));
+        QCOMPARE(records("drivers", "licenseNumber", "OR7782010").size(), 1);
+        QCOMPARE(records("drivers", "licenseNumber", "OR9023340").size(), 1);
     }
 
     // A fuel row cut short is refused, not saved as an empty transaction.
@@ -424,7 +491,8 @@ private Q_SLOTS:
         QCOMPARE(model.tableModel()->rowCount(), 2);
         const int cut = rowWith(model, 2, QStringLiteral("880202"));
         QVERIFY(cut >= 0);
-        QCOMPARE(cell(model, cut, 16).toString(), QStringLiteral("the row is cut short: no Item, Quantity, Amount"));
+        QCOMPARE(cell(model, cut, 16).toString(),
+            QStringLiteral("the row is cut short: no Item, Quantity, Amount"));
         const QString outcome = save(model);
         QVERIFY2(outcome.contains("1 fuel transactions were imported successfully.")
                 && outcome.contains("1 rows of the file were refused and not saved:")
@@ -445,7 +513,15 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(model.tableModel()->rowCount(), 4, 10000);
         QTRY_COMPARE(model.processing(), false);
         QCOMPARE(model.sourceProviderId(), demoEld);
-        QCOMPARE(server().requestLog(QStringLiteral("drivers/parse")).last().toMap().value("body").toMap().value("providerId").toUInt(), demoEld);
+        QCOMPARE(server()
+                     .requestLog(QStringLiteral("drivers/parse"))
+                     .last()
+                     .toMap()
+                     .value("body")
+                     .toMap()
+                     .value("providerId")
+                     .toUInt(),
+            demoEld);
         const int maria = rowWith(model, 1, QStringLiteral("Lopez"));
         QVERIFY(maria >= 0);
         // The ELD link rides in cells no column shows, after the row number.
@@ -461,7 +537,8 @@ private Q_SLOTS:
         const QVariantList old = records("eld-providers", "name", "Old logs");
         model.loadFromProvider(old.first().toMap().value("id").toUInt());
         QVERIFY(failed.wait(10000));
-        QVERIFY2(failed.last().first().toString().contains("switched off"), qPrintable(failed.last().first().toString()));
+        QVERIFY2(failed.last().first().toString().contains("switched off"),
+            qPrintable(failed.last().first().toString()));
         QCOMPARE(model.processing(), false);
         QCOMPARE(model.tableModel()->rowCount(), 4);
     }
@@ -501,7 +578,13 @@ private Q_SLOTS:
         QCOMPARE(cell(model, rowWith(model, 4, QStringLiteral("104")), 19), QVariant(0.0));
         model.tableModel()->setChecked(ab, true);
         save(model);
-        QVERIFY(!server().requestLog(QStringLiteral("trucks/bulk")).last().toMap().value("params").toMap().contains("providerId"));
+        QVERIFY(!server()
+                     .requestLog(QStringLiteral("trucks/bulk"))
+                     .last()
+                     .toMap()
+                     .value("params")
+                     .toMap()
+                     .contains("providerId"));
     }
 
     void trailersAndCarriersFromTheirWorkbooks()
@@ -516,7 +599,15 @@ private Q_SLOTS:
         QVERIFY(!cell(trailers, wabash, 12).toDate().isValid());
         trailers.tableModel()->setChecked(wabash, true);
         QCOMPARE(save(trailers), QStringLiteral("trailers"));
-        QVERIFY(!server().requestLog(QStringLiteral("trailers/bulk")).last().toMap().value("body").toList().first().toMap().contains("type"));
+        QVERIFY(!server()
+                     .requestLog(QStringLiteral("trailers/bulk"))
+                     .last()
+                     .toMap()
+                     .value("body")
+                     .toList()
+                     .first()
+                     .toMap()
+                     .contains("type"));
 
         CarriersModel carriers;
         QCOMPARE(load(carriers, fixture("carriers.xlsx")), QString());
@@ -530,7 +621,14 @@ private Q_SLOTS:
         QCOMPARE(cell(carriers, heron, 12), QVariant(QString()));
         carriers.tableModel()->checkAll();
         QCOMPARE(save(carriers), QStringLiteral("carriers"));
-        const QVariantMap record = server().requestLog(QStringLiteral("carriers/bulk")).last().toMap().value("body").toList().first().toMap();
+        const QVariantMap record = server()
+                                       .requestLog(QStringLiteral("carriers/bulk"))
+                                       .last()
+                                       .toMap()
+                                       .value("body")
+                                       .toList()
+                                       .first()
+                                       .toMap();
         QCOMPARE(record.size(), 14);
         QCOMPARE(records("carriers", "mcNumber", "MC77123").size(), 1);
     }
@@ -539,10 +637,12 @@ private Q_SLOTS:
     {
         EFSFuelCardsModel model;
         QCOMPARE(load(model, fixture("efs-transactions.csv")), QString());
-        const QVariantMap parse = server().requestLog(QStringLiteral("fuel-card-transactions/parse")).last().toMap();
+        const QVariantMap parse
+            = server().requestLog(QStringLiteral("fuel-card-transactions/parse")).last().toMap();
         QStringList parts;
         for (const QVariant &part : parse.value("parts").toList())
-            parts.append(part.toMap().value("name").toString() + "=" + part.toMap().value("value").toString());
+            parts.append(
+                part.toMap().value("name").toString() + "=" + part.toMap().value("value").toString());
         QVERIFY2(parts.contains("provider=EfsIMAP"), qPrintable(parts.join(',')));
         QCOMPARE(model.tableModel()->rowCount(), 3);
         // Newest first.
@@ -550,7 +650,8 @@ private Q_SLOTS:
         QCOMPARE(cell(model, 2, 1), QVariant(QDate(2026, 11, 28)));
         QCOMPARE(cell(model, 0, 5), QVariant(QStringLiteral("Lakeside\nTravel Center")));
         QCOMPARE(save(model), QStringLiteral("fuel transactions"));
-        const QVariantMap bulk = server().requestLog(QStringLiteral("fuel-card-transactions/bulk")).last().toMap();
+        const QVariantMap bulk
+            = server().requestLog(QStringLiteral("fuel-card-transactions/bulk")).last().toMap();
         QCOMPARE(bulk.value("params").toMap().value("provider").toString(), QStringLiteral("EfsIMAP"));
         const QVariantList sent = bulk.value("body").toList();
         QCOMPARE(sent.size(), 3);

@@ -159,7 +159,9 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&marking);
         QVERIFY(model);
         QCOMPARE(QString::fromLatin1(model->metaObject()->className()), className);
-        QCOMPARE(shownColumns(*model), columns);
+        // The provider's columns, then why a row is refused.
+        QCOMPARE(shownColumns(*model), columns + 1);
+        QCOMPARE(title(*model, columns), QStringLiteral("T:Refused because"));
         QVERIFY(!model->checkable());
         for (int column = 0; column < columns; ++column) {
             const QString shown = title(*model, column);
@@ -366,12 +368,12 @@ private Q_SLOTS:
     {
         const auto tcs = make("tcs_fuel_cards");
         QCOMPARE(load(*tcs, fixture("tcs-transactions.csv")), QString());
-        // 2 May, a date without a time: "Fuel Amount" not a number, no "Oil Ppg" in the file.
+        // 2 May, a date without a time: no "Fuel Amount", no "Oil Ppg" in the file.
         QCOMPARE(cell(*tcs, 1, 0).toDateTime(), QDateTime(QDate(2026, 5, 2), QTime(0, 0)));
         QCOMPARE(cell(*tcs, 1, 8), QVariant(0.0));
         QCOMPARE(cell(*tcs, 1, 20), QVariant(0.0));
         QCOMPARE(cell(*tcs, 1, 4), QVariant(QString()));
-        QCOMPARE(tcs->rowsToSave().at(2).toMap().value("fuelAmount"), QVariant("not a number"));
+        QVERIFY(tcs->rowsToSave().at(2).toMap().value("fuelAmount").isNull());
 
         const auto quikq = make("quikq_fuel_cards");
         QCOMPARE(load(*quikq, fixture("quikq-transactions.csv")), QString());
@@ -385,6 +387,60 @@ private Q_SLOTS:
         QCOMPARE(cell(*pilot, 0, 9), QVariant(qint64(0))); // no odometer
         QCOMPARE(cell(*pilot, 1, 3), QVariant(qint64(771203)));
         QCOMPARE(cell(*pilot, 1, 2).toDateTime().date(), QDate(2026, 12, 5));
+    }
+
+    // A broken copy of a provider's file: every row that cannot be saved as
+    // it stands (a day the calendar lacks, a row holding only a name, a row
+    // cut short, an amount that is no number) is shown with its reason, is
+    // not sent and is named in the closing message; the good row is saved.
+    void brokenTransactionFilesAreRefusedRowByRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("reasons"); // by file row, from row 3
+        QTest::newRow("EFS")
+            << "efs_fuel_cards"
+            << "efs-transactions-broken.csv"
+            << QStringList { "Row 3: Transaction Date \"2026-13-45\" is not a date",
+                   "Row 4: the row is cut short: no Card #, Transaction Date, Item, Quantity, Amount",
+                   "Row 5: the row is cut short: no Quantity, Amount",
+                   "Row 6: Amount \"342,00\" is not a number" };
+        QTest::newRow("TCS") << "tcs_fuel_cards"
+                             << "tcs-transactions-broken.csv"
+                             << QStringList { "Row 3: Transaction Date \"13/45/2026 09:12\" is not a date",
+                                    "Row 4: the row is cut short: no Transaction Date, Card Number, Amount",
+                                    "Row 5: the row is cut short: no Amount",
+                                    "Row 6: Fuel Amount \"not a number\" is not a number" };
+    }
+    void brokenTransactionFilesAreRefusedRowByRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QStringList, reasons);
+        const auto model = make(name);
+        QCOMPARE(load(*model, fixture(file)), QString());
+        QCOMPARE(model->tableModel()->rowCount(), 5);
+        QCOMPARE(model->rowsToSave().size(), 1);
+        // Each refused row shows its reason in the last column.
+        const int why = shownColumns(*model) - 1;
+        QStringList shown;
+        for (int row = 0; row < 5; ++row) {
+            if (!cell(*model, row, why).toString().isEmpty())
+                shown.append(cell(*model, row, why).toString());
+        }
+        QCOMPARE(shown.size(), 4);
+        for (const QString &reason : reasons)
+            QVERIFY2(shown.contains(reason.section(QStringLiteral(": "), 1)), qPrintable(shown.join('|')));
+        const QString outcome = save(*model);
+        QVERIFY2(outcome.startsWith("error:")
+                && outcome.contains("1 fuel transactions were imported successfully.")
+                && outcome.contains("4 rows of the file were refused and not saved:"),
+            qPrintable(outcome));
+        for (const QString &reason : reasons)
+            QVERIFY2(outcome.contains(reason.toHtmlEscaped()), qPrintable(reason + " in " + outcome));
+        const QVariantList bulk = server().requestLog("fuel-card-transactions/bulk");
+        QCOMPARE(bulk.size(), 1);
+        QCOMPARE(bulk.first().toMap().value("body").toList().size(), 1);
     }
 
     void theFileKindDecidesWhatIsSent_data()

@@ -131,6 +131,47 @@ private Q_SLOTS:
             sortedBy);
     }
 
+    // Every record import refuses a row without its name or unit number: it
+    // shows why, takes no tick and is not sent.
+    void aNamelessRowIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("trucks") << "trucks"
+                                << "Unit Number is missing";
+        QTest::newRow("trailers") << "trailers"
+                                  << "Unit Number is missing";
+        QTest::newRow("carriers") << "carriers"
+                                  << "Name is missing";
+        QTest::newRow("customers") << "customers"
+                                   << "Name is missing";
+        QTest::newRow("locations") << "locations"
+                                   << "Name is missing";
+        QTest::newRow("vendors") << "vendors"
+                                 << "Name is missing";
+    }
+    void aNamelessRowIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        std::unique_ptr<ImportTableModel> model(qobject_cast<ImportTableModel *>(ImportFactory::model(name)));
+        QVERIFY(model);
+        QCOMPARE(load(*model, fixture("nameless-rows.xlsx")), QString());
+        TableModel *table = model->tableModel();
+        QCOMPARE(table->rowCount(), 2);
+        // "Refused because" is the last shown column, before the row number.
+        const int why = table->columns()->rowCount() - 2;
+        QCOMPARE(table->columns()->index(why, 0).data(ColumnsModel::TitleRole).toString(),
+            QStringLiteral("Refused because"));
+        QStringList reasons;
+        for (int row = 0; row < 2; ++row)
+            reasons.append(cell(*model, row, why).toString());
+        reasons.sort();
+        QCOMPARE(reasons, (QStringList { QString(), reason }));
+        table->checkAll();
+        QCOMPARE(model->dataToSave().size(), 1);
+    }
+
     // Sorted by name, texts as the file holds them, "No" and "n" inactive;
     // the ticked rows go whole, and a customer Northwind has is skipped.
     void customersFromAWorkbook()
@@ -261,10 +302,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown"); // the rich text of error(): the service's words escaped
-        QTest::newRow("customers refused") << "customers" << 422 << "Bad sheet" << "Bad sheet";
+        QTest::newRow("customers refused") << "customers" << 422 << "Bad sheet"
+                                           << "Bad sheet";
         QTest::newRow("a refusal holding markup")
-            << "customers" << 422 << "<img src=\"http://127.0.0.1:9/p.png\"> Files of the provider \"Bogus\" & more"
-            << "&lt;img src=&quot;http://127.0.0.1:9/p.png&quot;&gt; Files of the provider &quot;Bogus&quot; &amp; more";
+            << "customers" << 422
+            << "<img src=\"http://127.0.0.1:9/p.png\"> Files of the provider \"Bogus\" & more"
+            << "&lt;img src=&quot;http://127.0.0.1:9/p.png&quot;&gt; Files of the provider &quot;Bogus&quot; "
+               "&amp; more";
         QTest::newRow("customers empty") << "customers" << 200 << "We couldn't find any Customers to import"
                                          << "We couldn't find any Customers to import";
         QTest::newRow("locations empty") << "locations" << 200 << "We couldn't find any Locations to import"
@@ -376,7 +420,8 @@ private Q_SLOTS:
         const uint demoEld = account("Demo ELD");
         const QVariantList drivers { QVariantMap { { "firstName", "zoe" }, { "email", "Zoe.Ray@Example.com" },
                                          { "phoneNumber", "not a number" } },
-            QVariantMap { { "firstName", "Adam" }, { "lastName", "first" }, { "phoneNumber", "(312) 555 0101" },
+            QVariantMap { { "firstName", "Adam" }, { "lastName", "first" },
+                { "phoneNumber", "(312) 555 0101" },
                 { "eld", QVariantMap { { "eldId", 9 }, { "providerId", 3 } } } },
             QVariantMap { { "firstName", "Adam" }, { "lastName", "second" } } };
         server().armFault(QStringLiteral("drivers/parse"), 200, 1, { { "body", drivers } });
@@ -389,14 +434,16 @@ private Q_SLOTS:
         QCOMPARE(cell(people, 2, 5), QVariant(QStringLiteral("Zoe.Ray@Example.com")));
         people.tableModel()->checkAll();
         const QVariantList sent = people.dataToSave();
-        QCOMPARE(sent.at(0).toMap().value("eld").toMap(), (QVariantMap { { "eldId", 9 }, { "providerId", 3 } }));
+        QCOMPARE(
+            sent.at(0).toMap().value("eld").toMap(), (QVariantMap { { "eldId", 9 }, { "providerId", 3 } }));
         const QVariantMap zoe = sent.at(2).toMap();
         QCOMPARE(zoe.value("active"), QVariant(false));
         QVERIFY(zoe.value("eld").toMap().value("eldId").isNull());
         QVERIFY(zoe.value("eld").toMap().contains("providerId"));
 
-        const QVariantList trucks { QVariantMap { { "unitNumber", "t-9" }, { "vinNumber", "1abc" }, { "tag", "pl-1" },
-                                        { "year", "2021a" }, { "fuelType", "diesel" }, { "companyId", 4 },
+        const QVariantList trucks { QVariantMap { { "unitNumber", "t-9" }, { "vinNumber", "1abc" },
+                                        { "tag", "pl-1" }, { "year", "2021a" }, { "fuelType", "diesel" },
+                                        { "companyId", 4 },
                                         { "eld", QVariantMap { { "eldId", 42 }, { "providerId", 3 } } } },
             QVariantMap { { "unitNumber", "T-1" }, { "fuelType", "" } } };
         server().armFault(QStringLiteral("trucks/parse"), 200, 1, { { "body", trucks } });

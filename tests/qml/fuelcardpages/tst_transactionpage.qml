@@ -52,6 +52,31 @@ FuelCardTestCase {
             }, 15000);
         compare(opened.page.editModel.invoice, "NW-FC-1001");
     }
+    // EFS's item code cannot be typed over: letters, Backspace, Delete and
+    // a pasted text leave DSL chosen, and the transaction still saves.
+    function test_efsItemCannotBeTypedOver() {
+        const page = transaction("EFS-55120");
+        const field = page.itemField.textField;
+        compare(page.itemField.itemId, "DSL");
+        // Something to paste: the field's own text, copied.
+        field.selectAll();
+        field.copy();
+        mouseClick(field);
+        tryVerify(() => field.activeFocus);
+        keyClick(Qt.Key_X);
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_Delete);
+        keySequence(StandardKey.Paste);
+        keySequence(StandardKey.Cut);
+        // The choice would be dropped on the next turn of the event loop.
+        wait(0);
+        compare(field.text, "DSL - Diesel");
+        compare(page.itemField.itemId, "DSL");
+        compare(page.editModel.item, "DSL");
+        window.page.save();
+        tryVerify(() => TestServer.requestCount("fuel-card-transactions/" + page.editModel.itemId, "PUT") === 1, 10000);
+        verify(window.page.messageNotifier.text !== "Please fill all required fields correctly.");
+    }
     function test_efsTransaction() {
         const page = transaction("EFS-55120");
         compare(page.editModel.provider, FuelCardProvider.EfsSOAP);

@@ -13,6 +13,13 @@ TestCase {
         const table = model.tableModel;
         return String(table.data(table.index(row, table.columns().indexById(column)), Qt.DisplayRole));
     }
+    function cleanup() {
+        for (const window of WindowFactory.windowsList.slice()) {
+            if (window && window.visible !== undefined)
+                window.destroy();
+        }
+        WindowFactory.windowsList = [];
+    }
     // A cell of a list by its column's key; a shown column as the list
     // shows it.
     function listCell(table, row, key) {
@@ -22,13 +29,6 @@ TestCase {
                 return String(table.data(table.index(row, 0), 356 + i));
         }
         return "no column " + key;
-    }
-    function cleanup() {
-        for (const window of WindowFactory.windowsList.slice()) {
-            if (window && window.visible !== undefined)
-                window.destroy();
-        }
-        WindowFactory.windowsList = [];
     }
     function test_aFileImportedFromItsList(data) {
         const list = WindowFactory.tableWindow(data.table);
@@ -58,6 +58,16 @@ TestCase {
         // The preview as shown: its first row and a converted cell.
         for (const [column, text] of data.firstRow)
             compare(cell(model, 0, column), text, "column " + column);
+        // The last column says why a row is refused, as the window shows it.
+        const table = model.tableModel;
+        const why = table.columns().rowCount() - 2;
+        compare(String(table.headerName(why)), "Refused because");
+        let refused = 0;
+        for (let i = 0; i < table.rowCount(); ++i) {
+            if (cell(model, i, why) !== "" && cell(model, i, why) !== "undefined")
+                ++refused;
+        }
+        compare(refused, data.refused || 0);
         const importButton = findChild(window.page, "importButton");
         tryVerify(() => importButton.enabled);
         const listed = TestServer.requestCount(data.path + "/list", "GET");
@@ -76,18 +86,18 @@ TestCase {
             compare(String(stored[0][key]), String(data.stored[key]), key);
         // The list, reloaded, shows the new rows; the type and the truck,
         // columns the list hides at first, as stored.
-        const table = list.page.tableModel;
+        const listTable = list.page.tableModel;
         for (const [invoice, total, driver, type, truck] of (data.listed || [])) {
             let found = -1;
             tryVerify(() => {
-                found = -1;
-                for (let i = 0; i < table.rowCount(); ++i) {
-                    if (listCell(table, i, "invoice") === invoice)
-                        found = i;
-                }
-                return found >= 0;
-            }, 10000, "invoice " + invoice);
-            compare([listCell(table, found, "total"), listCell(table, found, "driverName")], [total, driver], "invoice " + invoice);
+                    found = -1;
+                    for (let i = 0; i < listTable.rowCount(); ++i) {
+                        if (listCell(listTable, i, "invoice") === invoice)
+                            found = i;
+                    }
+                    return found >= 0;
+                }, 10000, "invoice " + invoice);
+            compare([listCell(listTable, found, "total"), listCell(listTable, found, "driverName")], [total, driver], "invoice " + invoice);
             const record = ImportsFixture.find(data.path, "invoice", invoice);
             compare(record.length, 1, "invoice " + invoice);
             compare([record[0].type, record[0].truckUnitNumber], [type, truck], "invoice " + invoice);
@@ -112,7 +122,7 @@ TestCase {
                     "file": "tcs-transactions.csv",
                     "rows": 4,
                     "firstRow": [[1, "7083-0500-1002"], [28, "$40.00"]],
-                    "skipped": "The transaction of card 7083-0500-1003 on 2026-05-01",
+                    "skipped": "The transaction of card 7083-0500-1003 on 2026-05-01, of $462.76, is imported already.",
                     "field": "locationName",
                     "value": "Petro Joliet",
                     "stored": {
@@ -133,9 +143,35 @@ TestCase {
                         "provider": "EfsIMAP",
                         "amount": 372.3
                     },
-                    // Invoice, total (amount and fees less the discount),
-                    // driver, type and truck.
                     "listed": [["880101", "$447.23", "Maria Lopez", "Fuel", "101"], ["880102", "$352.70", "Aisha Khan", "Fuel", "102"], ["880103", "$30.24", "Maria Lopez", "NonFuel", "101"]]
+                }), Object.assign({}, fuel, {
+                    "tag": "EFS broken",
+                    "template": "EFS Fuel Cards",
+                    "file": "efs-transactions-broken.csv",
+                    "rows": 5,
+                    "firstRow": [],
+                    "refused": 4,
+                    "summary": ["1 fuel transactions were imported successfully.", "4 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 4: the row is cut short: no Card #, Transaction Date, Item, Quantity, Amount", "Row 5: the row is cut short: no Quantity, Amount", "Row 6: Amount &quot;342,00&quot; is not a number"],
+                    "field": "invoice",
+                    "value": "880301",
+                    "stored": {
+                        "provider": "EfsIMAP",
+                        "amount": 390
+                    }
+                }), Object.assign({}, fuel, {
+                    "tag": "TCS broken",
+                    "template": "TCS Fuel Cards",
+                    "file": "tcs-transactions-broken.csv",
+                    "rows": 5,
+                    "firstRow": [],
+                    "refused": 4,
+                    "summary": ["1 fuel transactions were imported successfully.", "4 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 4: the row is cut short: no Transaction Date, Card Number, Amount", "Row 5: the row is cut short: no Amount", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
+                    "field": "locationName",
+                    "value": "Pilot Hammond",
+                    "stored": {
+                        "provider": "TcsIMAP",
+                        "amount": 300
+                    }
                 }), Object.assign({}, fuel, {
                     "tag": "QuikQ",
                     "template": "QuikQ Fuel Cards",

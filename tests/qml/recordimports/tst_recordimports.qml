@@ -10,7 +10,6 @@ import ferrow.utils
 // list showing the new records.
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)
@@ -20,29 +19,27 @@ TestCase {
         TestServer.clearFaults();
         verify(ImportsFixture.signIn("admin@northwind.example.com"));
     }
-    function listWindow(table) {
-        const window = WindowFactory.tableWindow(table);
-        WindowFactory.showWindow(window);
-        tryVerify(() => window.page.tableModel.rowCount() > 0, 10000);
-        return window;
+    // The dialog's OK, once the dialog offers and places it; clicked.
+    function clickOk(dialog) {
+        let ok = null;
+        tryVerify(() => {
+                ok = dialog.standardButton(T.Dialog.Ok);
+                return ok !== null && ok.visible && ok.width > 0;
+            }, 5000, "OK is offered");
+        // The button box places a button it adds on its next layout.
+        const cancel = dialog.standardButton(T.Dialog.Cancel);
+        tryVerify(() => {
+                const a = ok.mapToItem(null, 0, 0);
+                const b = cancel.mapToItem(null, 0, 0);
+                return a.x + ok.width <= b.x || b.x + cancel.width <= a.x;
+            }, 5000, "OK and Cancel side by side");
+        mouseClick(ok);
+        tryVerify(() => !dialog.visible, 5000, "the click reached OK");
     }
-    function newestWindow(made) {
-        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
-        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => window.page.importModel !== null && window.page.importModel.tableModel.rowCount() > 0 && !window.page.importModel.processing, 10000);
-        return window;
-    }
-    // Import, then the workbook in the upload dialog: the import window.
-    function importWorkbook(list, file) {
-        const button = findChild(list.page, "importButton");
-        verify(button !== null && button.visible, "Import is offered");
-        mouseClick(button);
-        const upload = list.page.importer.fileDialog;
-        tryVerify(() => upload.opened);
-        upload.fileName = ImportsFixture.importFixture(file);
-        const made = WindowFactory.windowsList.length;
-        upload.accept();
-        return newestWindow(made);
+    function closeOutcome(window, list, path) {
+        TestServer.clearRequestLog();
+        window.page.messageDialog.accept();
+        tryVerify(() => TestServer.requestCount(path + "/list", "GET") >= 1, 10000);
     }
     // Import, then the account in the source choice: the import window.
     function importFromAccount(list, account) {
@@ -62,6 +59,43 @@ TestCase {
         dialog.accept();
         return newestWindow(made);
     }
+    // Import, then the workbook in the upload dialog: the import window.
+    function importWorkbook(list, file) {
+        const button = findChild(list.page, "importButton");
+        verify(button !== null && button.visible, "Import is offered");
+        mouseClick(button);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture(file);
+        const made = WindowFactory.windowsList.length;
+        upload.accept();
+        return newestWindow(made);
+    }
+    // Every item under `item` of that object name.
+    function itemsNamed(item, name) {
+        let found = [];
+        if (!item || !item.children)
+            return found;
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === name)
+                found.push(child);
+            found = found.concat(itemsNamed(child, name));
+        }
+        return found;
+    }
+    function listWindow(table) {
+        const window = WindowFactory.tableWindow(table);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.tableModel.rowCount() > 0, 10000);
+        return window;
+    }
+    function newestWindow(made) {
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.importModel !== null && window.page.importModel.tableModel.rowCount() > 0 && !window.page.importModel.processing, 10000);
+        return window;
+    }
     // Import in the import window, then the outcome's title and text.
     function runImport(window) {
         const button = findChild(window.page, "importButton");
@@ -70,12 +104,55 @@ TestCase {
         tryVerify(() => window.page.messageDialog.opened, 15000);
         return [window.page.messageDialog.title, window.page.messageDialog.detailedText];
     }
-    function closeOutcome(window, list, path) {
-        TestServer.clearRequestLog();
-        window.page.messageDialog.accept();
-        tryVerify(() => TestServer.requestCount(path + "/list", "GET") >= 1, 10000);
+    // The stored driver of that licence, or null.
+    function storedDriver(license) {
+        for (const driver of ImportsFixture.list("drivers", ["firstName", "lastName", "active", "state", "licenseNumber", "licenseState"])) {
+            if (driver.licenseNumber === license)
+                return driver;
+        }
+        return null;
     }
-
+    // The broken copy: a refused row's box cannot be ticked, and the closing
+    // message names every row that was not saved.
+    function test_brokenDriversWorkbook() {
+        const list = listWindow("drivers");
+        mouseClick(findChild(list.page, "importButton"));
+        const dialog = list.page.importer.templateDialog;
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        clickOk(dialog);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture("drivers-broken.xlsx");
+        const made = WindowFactory.windowsList.length;
+        clickOk(upload);
+        const window = newestWindow(made);
+        const model = window.page.importModel;
+        const felix = ImportsFixture.rowOf(model.tableModel, 1, "Ostrander");
+        verify(felix >= 0);
+        // Felix's box, as the window shows it: not enabled, a click ticks nothing.
+        let box = null;
+        tryVerify(() => {
+                box = null;
+                for (const item of itemsNamed(window.contentItem, "rowCheck")) {
+                    if (item.cell && item.cell.row === felix)
+                        box = item;
+                }
+                return box !== null;
+            }, 5000);
+        verify(!box.enabled);
+        mouseClick(box);
+        verify(!model.tableModel.isChecked(felix));
+        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "Quennell"), true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished with errors");
+        for (const line of ["1 drivers were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3 (Felix Ostrander)", "Row 4 (Greta Lindqvist)", "Row 5 (Zed)"])
+            verify(outcome[1].indexOf(line) >= 0, outcome[1]);
+        closeOutcome(window, list, "drivers");
+        const nora = storedDriver("OR4451199");
+        verify(nora !== null);
+        compare(nora.active, true);
+    }
     function test_customersWorkbook() {
         const list = listWindow("customers");
         const window = importWorkbook(list, "customers.xlsx");
@@ -98,32 +175,6 @@ TestCase {
         closeOutcome(window, list, "customers");
         tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "Cedar Mills") === 1, 10000);
     }
-    function test_locationsWorkbook() {
-        const list = listWindow("locations");
-        const window = importWorkbook(list, "locations.xlsx");
-        const model = window.page.importModel;
-        const harbor = ImportsFixture.rowOf(model.tableModel, 0, "Harbor Terminal");
-        verify(harbor >= 0);
-        model.tableModel.setChecked(harbor, true);
-        const outcome = runImport(window);
-        compare(outcome[0], "Finished");
-        compare(outcome[1], "All locations were imported successfully.");
-        closeOutcome(window, list, "locations");
-        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "Harbor Terminal") === 1, 10000);
-    }
-    function test_vendorsWorkbook() {
-        const list = listWindow("vendors");
-        const window = importWorkbook(list, "vendors.xlsx");
-        const model = window.page.importModel;
-        compare(model.tableModel.rowCount(), 3);
-        model.tableModel.checkAll();
-        const outcome = runImport(window);
-        compare(outcome[0], "Finished with errors");
-        verify(outcome[1].indexOf("2 vendors were imported successfully.") >= 0, outcome[1]);
-        verify(outcome[1].indexOf("The vendor MIDWAY TRUCK REPAIR exists already.") >= 0, outcome[1]);
-        closeOutcome(window, list, "vendors");
-        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "LAKEVIEW FUEL SUPPLY") === 1, 10000);
-    }
     function test_driversOfTheDemoEldAccount() {
         const list = listWindow("drivers");
         const window = importFromAccount(list, "ELD: Demo ELD");
@@ -141,16 +192,62 @@ TestCase {
         closeOutcome(window, list, "drivers");
         tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "lastName", "MARSH") === 1, 10000);
     }
-    function test_trucksOfTheDemoEldAccount() {
-        const list = listWindow("trucks");
-        const window = importFromAccount(list, "ELD: Demo ELD");
+    // The demo's drivers.xlsx through the template chooser, opened a second
+    // time as a user who changed their mind does: its choice and its OK are
+    // there again; the three drivers import active with their licences.
+    function test_driversWorkbookOfTheDemo() {
+        const list = listWindow("drivers");
+        const importButton = findChild(list.page, "importButton");
+        const dialog = list.page.importer.templateDialog;
+        mouseClick(importButton);
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        dialog.reject();
+        tryVerify(() => !dialog.visible);
+        mouseClick(importButton);
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        compare(dialog.templateBox.currentIndex, 0);
+        compare(dialog.templateBox.displayText, "From a file");
+        clickOk(dialog);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture("drivers.xlsx");
+        const made = WindowFactory.windowsList.length;
+        clickOk(upload);
+        const window = newestWindow(made);
         const model = window.page.importModel;
-        compare(model.tableModel.rowCount(), 5);
-        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 2, "E-203"), true);
+        compare(model.tableModel.rowCount(), 3);
+        for (let row = 0; row < 3; ++row)
+            compare(String(model.tableModel.data(model.tableModel.index(row, 2), Qt.DisplayRole)), "", "nothing refused");
+        // The preview's own export proposes a name of its own (the save
+        // dialog adds the type's suffix), not the folder's.
+        const pager = findChild(window.page, "previewTable").pager;
+        pager.openSaveDialog("Excel Files (*.xlsx)");
+        compare(pager.saveDialog.fileName, "Import Preview " + Qt.formatDate(new Date(), "yyyy-MM-dd"));
+        pager.saveDialog.close();
+        model.tableModel.checkAll();
         const outcome = runImport(window);
         compare(outcome[0], "Finished");
-        closeOutcome(window, list, "trucks");
-        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "unitNumber", "E-203") === 1, 10000);
+        compare(outcome[1], "All drivers were imported successfully.");
+        closeOutcome(window, list, "drivers");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "lastName", "Lindqvist") === 1, 10000);
+        const nora = storedDriver("OR4451180");
+        verify(nora !== null);
+        compare([nora.firstName, nora.lastName, nora.active, nora.state, nora.licenseState], ["Nora Jean", "Quennell", true, "OR", "OR"]);
+    }
+    function test_locationsWorkbook() {
+        const list = listWindow("locations");
+        const window = importWorkbook(list, "locations.xlsx");
+        const model = window.page.importModel;
+        const harbor = ImportsFixture.rowOf(model.tableModel, 0, "Harbor Terminal");
+        verify(harbor >= 0);
+        model.tableModel.setChecked(harbor, true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        compare(outcome[1], "All locations were imported successfully.");
+        closeOutcome(window, list, "locations");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "Harbor Terminal") === 1, 10000);
     }
     // Blue Canyon has no ELD account: the choice says so.
     function test_noActiveProviders() {
@@ -165,6 +262,30 @@ TestCase {
         compare(dialog.templateBox.count, 1);
         compare(dialog.templateBox.textAt(0), "From a file");
         dialog.close();
+    }
+    function test_trucksOfTheDemoEldAccount() {
+        const list = listWindow("trucks");
+        const window = importFromAccount(list, "ELD: Demo ELD");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 5);
+        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 2, "E-203"), true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        closeOutcome(window, list, "trucks");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "unitNumber", "E-203") === 1, 10000);
+    }
+    function test_vendorsWorkbook() {
+        const list = listWindow("vendors");
+        const window = importWorkbook(list, "vendors.xlsx");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 3);
+        model.tableModel.checkAll();
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished with errors");
+        verify(outcome[1].indexOf("2 vendors were imported successfully.") >= 0, outcome[1]);
+        verify(outcome[1].indexOf("The vendor MIDWAY TRUCK REPAIR exists already.") >= 0, outcome[1]);
+        closeOutcome(window, list, "vendors");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "LAKEVIEW FUEL SUPPLY") === 1, 10000);
     }
 
     height: 600
