@@ -8,17 +8,17 @@
 
 DriverGroupsLoader::DriverGroupsLoader(MultiComboBoxModel *groups, QObject *parent)
     : QObject(parent)
+    , failureText(tr("Unable to load driver groups."))
     , groups(groups)
     , path(QStringLiteral("drivers/groups"))
-    , failureText(tr("Unable to load driver groups."))
 { }
 
 DriverGroupsLoader::DriverGroupsLoader(
     MultiComboBoxModel *groups, const QString &path, const QString &failureText, QObject *parent)
     : QObject(parent)
+    , failureText(failureText)
     , groups(groups)
     , path(path)
-    , failureText(failureText)
 { }
 
 void DriverGroupsLoader::load(std::function<void()> next)
@@ -52,13 +52,18 @@ void DriverGroupsLoader::handle(const HttpResult &result)
                 groups->add(row.value(QStringLiteral("name")).toString(), id, false);
         }
     } else {
-        Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
+        Q_EMIT failed(failureOf(result));
         request->deleteLater();
         request = nullptr;
     }
     const std::vector<std::function<void()>> ready = std::exchange(waiting, {});
     for (const std::function<void()> &next : ready)
         next();
+}
+
+QString DriverGroupsLoader::failureOf(const HttpResult &result) const
+{
+    return result.errorText.isEmpty() ? failureText : result.errorText;
 }
 
 bool DriverGroupsLoader::isLoaded() const

@@ -38,12 +38,17 @@ public:
 Q_SIGNALS:
     void failed(const QString &errorText);
 
+protected:
+    // The text failed() reports: the request's own, else the list's.
+    virtual QString failureOf(const HttpResult &result) const;
+
+    const QString failureText;
+
 private:
     void handle(const HttpResult &result);
 
     MultiComboBoxModel *groups;
     QString path;
-    QString failureText;
     QPointer<HttpRequest> request;
     bool finished = false;
     // The loads waiting for the running request, in the order they came.
