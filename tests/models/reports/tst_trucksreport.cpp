@@ -221,8 +221,8 @@ private Q_SLOTS:
     }
 
     // The header sums a column of amounts, never a column of rates per mile:
-    // a sum of the rows' rates is no figure of the report (the totals line
-    // holds its rate per mile).
+    // neither a sum nor a mean of the rows' rates is a figure of the report
+    // (the totals line holds its rate per mile).
     void rateColumnsHaveNoHeaderTotal()
     {
         Trucks trucks;
@@ -238,7 +238,7 @@ private Q_SLOTS:
         for (const auto &[table, title] : { std::pair { &movements, "ARpM" }, std::pair { &perTruck, "ARpM" },
                  std::pair { &perTruck, "Cost Per Mile" } }) {
             const QString text = header(*table, title);
-            QVERIFY2(text.startsWith(title) && !text.contains("Total:"), qPrintable(text));
+            QVERIFY2(text.startsWith(title) && !text.contains("Total:") && !text.contains("Avg.:"), qPrintable(text));
         }
     }
 
