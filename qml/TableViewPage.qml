@@ -220,6 +220,7 @@ Page {
             Layout.fillWidth: true
             columnsEnabled: true
             exportFileName: page.title + " " + Qt.formatDate(new Date(), "yyyy-MM-dd")
+            exportTitle: page.title
             model: page.tableModel
             pagerEnabled: true
             writeAnalytics: page.writeAnalytics

@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <map>
+
 namespace localserver::test {
 namespace {
 
@@ -45,11 +47,11 @@ TEST_F(Carriers, DemoRecordWithItsTabs)
 
     const Reply all = get(red + "/counters");
     ASSERT_EQ(all.status, 200) << all.body;
-    const nlohmann::json six = { { "files", 1 }, { "contacts", 2 }, { "insurance", 2 }, { "charges", 4 },
+    const nlohmann::json six = { { "files", 1 }, { "contacts", 2 }, { "insurance", 2 }, { "charges", 8 },
         { "settlements", 3 }, { "comments", 2 } };
     for (const auto &[tab, count] : six.items())
         EXPECT_EQ(all.json[tab], count) << tab;
-    EXPECT_EQ(get(red + "/counters", { { "tabs", "charges" } }).json, (nlohmann::json { { "charges", 4 } }));
+    EXPECT_EQ(get(red + "/counters", { { "tabs", "charges" } }).json, (nlohmann::json { { "charges", 8 } }));
     const Reply prairie = get(carrier("Prairie Wind Transport") + "/counters");
     EXPECT_EQ(prairie.json["settlements"], 0);
     EXPECT_EQ(prairie.json["contacts"], 0);
@@ -159,7 +161,7 @@ TEST_F(Carriers, ChargesInASettlementStay)
     const auto charges = items(red + "/charges/list",
         { { "fields", "id,type,settlementId,negativeSettlementId,invoicingCompany,expenseAccount,accountId" },
             { "limit", "50" } });
-    ASSERT_EQ(charges.size(), 4u);
+    ASSERT_EQ(charges.size(), 8u);
     std::int64_t open = 0, settled = 0, negative = 0;
     for (const auto &charge : charges) {
         const auto id = charge["id"].get<std::int64_t>();
@@ -217,10 +219,19 @@ TEST_F(Carriers, DeletingASettlementFreesItsCharges)
     ASSERT_NE(settlement, 0);
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
     EXPECT_EQ(sendAs(coordinator, "DELETE", "settlements/" + std::to_string(settlement)).status, 403);
+    std::map<std::int64_t, nlohmann::json> before;
+    for (const auto &charge : items(red + "/charges/list", { { "fields", "id,settlementId" } }))
+        before[charge["id"].get<std::int64_t>()] = charge["settlementId"];
     const Reply removed = send("DELETE", "settlements/" + std::to_string(settlement));
     ASSERT_EQ(removed.status, 200) << removed.body;
-    for (const auto &charge : items(red + "/charges/list", { { "fields", "id,settlementId" } }))
-        EXPECT_TRUE(charge["settlementId"].is_null()) << charge;
+    // Its charges are free again; the other settlements keep theirs.
+    for (const auto &charge : items(red + "/charges/list", { { "fields", "id,settlementId" } })) {
+        const nlohmann::json &was = before[charge["id"].get<std::int64_t>()];
+        if (was == settlement)
+            EXPECT_TRUE(charge["settlementId"].is_null()) << charge;
+        else
+            EXPECT_EQ(charge["settlementId"], was) << charge;
+    }
     EXPECT_EQ(get(red + "/counters").json["settlements"], 2);
 }
 

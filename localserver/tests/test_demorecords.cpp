@@ -1,5 +1,7 @@
+#include "PdfText.h"
 #include "RecordTest.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <httplib.h>
@@ -232,7 +234,7 @@ TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
 {
     const auto settlements = rowsOf(get("settlements/list",
         { { "fields", "id,type,driverId,pairedSettlementId,paycheck,total,distanceTotal,driverChargesEarnings,"
-                      "driverChargesDeductions" },
+                      "driverChargesDeductions,driverChargesReimbursements,fuelCards,moneyCodes,tolls" },
             { "limit", "0" } }));
     std::map<std::int64_t, nlohmann::json> byId;
     for (const auto &s : settlements)
@@ -260,11 +262,104 @@ TEST_F(DemoRecords, SettlementsAddUpAndPairsNameEachOther)
         EXPECT_NEAR(s["paycheck"].get<double>(), paycheck, 0.01);
         EXPECT_NEAR(s["distanceTotal"].get<double>(), miles, 0.01);
         EXPECT_NEAR(s["total"].get<double>(),
-            paycheck + s["driverChargesEarnings"].get<double>() - s["driverChargesDeductions"].get<double>(), 0.01);
+            paycheck + s["driverChargesEarnings"].get<double>() + s["driverChargesReimbursements"].get<double>()
+                - s["driverChargesDeductions"].get<double>() - s["fuelCards"].get<double>()
+                - s["moneyCodes"].get<double>() - s["tolls"].get<double>(),
+            0.01);
         ++summed;
     }
     EXPECT_GE(paired, 2); // Aisha Khan's driver and owner settlements
     EXPECT_GE(summed, 4); // Maria Lopez's two and Aisha's three
+}
+
+// Every demo settlement's lines add up to its totals, as its window and its
+// statement show them: its movements' paycheck (an owner: its share of its
+// pair's), its charges by type, fuel-card transactions, express codes and
+// tolls, and the total they make; the statement prints each section once
+// and the same totals.
+TEST_F(DemoRecords, EverySettlementsLinesAddUpToItsTotals)
+{
+    const auto money = [](double amount) {
+        const long long cents = std::llround(amount * 100);
+        std::string whole = std::to_string(std::llabs(cents) / 100);
+        for (int at = int(whole.size()) - 3; at > 0; at -= 3)
+            whole.insert(std::size_t(at), ",");
+        char fraction[8];
+        std::snprintf(fraction, sizeof fraction, ".%02lld", std::llabs(cents) % 100);
+        return (cents < 0 ? "-" : "") + whole + fraction;
+    };
+    const auto sum = [](const nlohmann::json &rows, std::initializer_list<const char *> keys) {
+        double total = 0;
+        for (const auto &row : rows)
+            for (const char *key : keys)
+                if (row.value(key, nlohmann::json()).is_number())
+                    total += row[key].get<double>();
+        return total;
+    };
+    const auto figure = [](const nlohmann::json &s, const char *key) {
+        return s.value(key, nlohmann::json()).is_number() ? s[key].get<double>() : 0.0;
+    };
+    std::set<std::string> payees;
+    for (const auto &listed : rowsOf(get("settlements/list", { { "fields", "id" }, { "limit", "0" } }))) {
+        const std::string id = std::to_string(listed["id"].get<std::int64_t>());
+        const Reply record = get("settlements/" + id);
+        ASSERT_EQ(record.status, 200) << record.body;
+        const nlohmann::json &s = record.json;
+        SCOPED_TRACE(s.dump());
+        const std::string type = s.value("type", "");
+        const auto items = [&](const char *list) {
+            return rowsOf(get("settlements/" + id + "/" + list + "/list", { { "limit", "0" } }));
+        };
+        double paycheck = 0;
+        nlohmann::json charges;
+        if (type == "Driver" || type == "Owner") {
+            const bool owner = type == "Owner";
+            const std::int64_t moves = owner ? idOf(s["pairedSettlementId"]) : idOf(s["id"]);
+            paycheck = sum(rowsOf(get("settlements/" + std::to_string(moves) + "/orders",
+                               { { "payToOwnerValue", std::to_string(figure(s, "payValueOwner")) },
+                                   { "isOwnerSettlement", owner ? "true" : "false" } })),
+                { "paycheck" });
+            charges = items("driver-charges");
+            EXPECT_NEAR(figure(s, "fuelCards"), sum(items("fuel-card-transactions"), { "total" }), 0.005);
+            EXPECT_NEAR(figure(s, "moneyCodes"), sum(items("money-codes"), { "amountUsed", "fee" }), 0.005);
+            EXPECT_NEAR(figure(s, "tolls"), sum(items("tolls"), { "amount" }), 0.005);
+        } else if (type == "Carrier") {
+            paycheck = sum(items("movements"), { "payUnit" });
+            charges = items("carrier-charges");
+        } else {
+            ASSERT_EQ(type, "Staff");
+            paycheck = figure(s, "paycheck"); // the period's flat pay
+            charges = items("user-charges");
+        }
+        EXPECT_NEAR(figure(s, "paycheck"), paycheck, 0.005);
+        std::map<std::string, double> byType;
+        for (const auto &charge : charges)
+            byType[charge.value("type", "")] += charge.value("rate", 0.0);
+        EXPECT_NEAR(figure(s, "driverChargesEarnings"), byType["Earnings"], 0.005);
+        EXPECT_NEAR(figure(s, "driverChargesReimbursements"), byType["Reimbursement"], 0.005);
+        EXPECT_NEAR(figure(s, "driverChargesDeductions"), byType["Deduction"], 0.005);
+        const double total = figure(s, "paycheck") + figure(s, "driverChargesEarnings")
+            + figure(s, "driverChargesReimbursements") - figure(s, "driverChargesDeductions")
+            - figure(s, "fuelCards") - figure(s, "moneyCodes") - figure(s, "tolls");
+        EXPECT_NEAR(figure(s, "total"), total, 0.005);
+        // A settlement that pays nothing is no settlement.
+        EXPECT_TRUE(paycheck != 0 || !charges.empty());
+
+        const Reply file = get("settlements/" + id + "/file");
+        ASSERT_EQ(file.status, 200);
+        const std::string text = flatText(pdfText(file.body));
+        EXPECT_NE(text.find("Paycheck " + money(figure(s, "paycheck"))), std::string::npos) << text;
+        EXPECT_NE(text.find("Total " + money(figure(s, "total"))), std::string::npos) << text;
+        for (const char *header : { "Date Type Description Amount", "Date Truck Plaza Location Amount",
+                 "Date Card Invoice Location Item Quantity Amount" }) {
+            const std::size_t first = text.find(header);
+            EXPECT_EQ(first == std::string::npos ? first : text.find(header, first + 1), std::string::npos)
+                << header << " twice in " << text;
+        }
+        payees.insert(s.value("name", ""));
+    }
+    for (const char *payee : { "Maria Lopez", "Aisha Khan", "Tom Becker", "Red River Carriers", "Grace Kim" })
+        EXPECT_TRUE(payees.count(payee)) << payee;
 }
 
 // The Settlements History's NACHA download: the settlements of payees with

@@ -178,6 +178,45 @@ TEST_F(Exports, FilesHoldWhatTheTableShows)
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in: " << text;
 }
 
+// A PDF list writes its numbers as the table shows them, money as "$12.40",
+// prints under a header the column's total over the file's rows when the
+// table's header shows one, and takes the list's title; the CSV keeps the
+// numbers. The tolls are seeded here.
+TEST_F(Exports, APdfListShowsMoneyTotalsAndItsTitle)
+{
+    seed("tolls",
+        { { { "transponder", "EXP-TAG-1" }, { "plaza", "Export Plaza" }, { "amount", 12.4 } },
+            { { "transponder", "EXP-TAG-1" }, { "plaza", "Export Plaza" }, { "amount", 1450 } },
+            { { "transponder", "EXP-TAG-1" }, { "plaza", "Export Plaza" }, { "amount", -2.5 } } });
+    const auto exported = [&](const std::string &format, const httplib::Params &extra) {
+        httplib::Params query { { "fields", "transponder,amount" }, { "titles", R"(["Transponder", "Amount"])" },
+            { "fileName", "tolls-export" }, { "sort", "amount||ASC" },
+            { "search", R"({"transponder": {"$eq": "EXP-TAG-1"}})" } };
+        query.insert(extra.begin(), extra.end());
+        const std::int64_t after = lastEventId("northwind");
+        const Reply started = get("tolls/list/export/" + format, query);
+        EXPECT_EQ(started.status, 202) << started.body;
+        const std::string jobId = started.json.value("jobId", "");
+        eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+        return get("jobs/exports/" + jobId + "/result").body;
+    };
+    const httplib::Params shown { { "formats", R"(["", "money:2"])" }, { "totals", R"(["amount"])" },
+        { "title", "Tolls Transactions" } };
+    const std::string text = flatText(pdfText(exported("pdf", shown)));
+    for (const char *whole : { "Tolls Transactions", "Amount Total: $1,459.90", "$-2.50", "$12.40", "$1,450.00" })
+        EXPECT_NE(text.find(whole), std::string::npos) << whole << " in: " << text;
+    EXPECT_EQ(text.find("tolls-export"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" 12.4 "), std::string::npos) << text;
+    // Without them, as before: the file's name and the numbers as written.
+    const std::string plain = flatText(pdfText(exported("pdf", {})));
+    EXPECT_NE(plain.find("tolls-export"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("1450"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("Total:"), std::string::npos) << plain;
+    const std::string csv = exported("csv", shown);
+    EXPECT_NE(csv.find("EXP-TAG-1,12.4"), std::string::npos) << csv;
+    EXPECT_EQ(get("tolls/list/export/pdf", { { "formats", "[1]" } }).status, 400);
+}
+
 // The headers read as the client's table says them when it sends its titles.
 TEST_F(Exports, HeadersAreTheTablesTitles)
 {

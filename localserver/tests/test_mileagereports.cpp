@@ -250,7 +250,11 @@ TEST_F(MileageReports, MileageTaxOfOneState)
     }
     EXPECT_NEAR(taxed["totalTaxAmount"].get<double>(), tax, 0.011);
     EXPECT_NEAR(taxed["milesDrivenTotal"].get<double>(), miles, 0.001);
-    EXPECT_NEAR(taxed["mpgAverage"].get<double>(), gallons > 0 ? miles / gallons : 0, 0.01);
+    // The miles over the gallons they took at each truck's miles per gallon,
+    // those the tax is of.
+    ASSERT_GT(tax, 0);
+    EXPECT_NEAR(taxed["mpgAverage"].get<double>(), miles / (tax / 0.05), 0.05);
+    (void)gallons;
 
     query.emplace("states", "OK");
     const nlohmann::json two = run("mileage", query);
@@ -261,7 +265,8 @@ TEST_F(MileageReports, MileageTaxOfOneState)
 }
 
 // One period's miles and gallons are the same figures in the mileage, trucks
-// and drivers reports: the demo's dispatched loads NW-1001 onward cross Lake
+// and drivers reports, and so are its miles per gallon and rate per mile:
+// the demo's dispatched loads NW-1001 onward cross Lake
 // Michigan (miles the state outlines do not hold) and store their miles by
 // state to the tenth, and trucks 101-103 also buy reefer fuel.
 TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
@@ -294,6 +299,11 @@ TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
         ASSERT_GT(total["fuelGallons"].get<double>(), 0);
         EXPECT_NEAR(mileage["gallonsTotal"].get<double>(), total["fuelGallons"].get<double>(), 0.0015);
         EXPECT_NEAR(mileage["mpgAverage"].get<double>(), total["milePerGallon"].get<double>(), 0.006);
+        // The rate per mile is the orders' revenue per mile in both.
+        EXPECT_NEAR(driver["totalReport"]["arpm"].get<double>(), total["arpm"].get<double>(), 0.005);
+        // A fleet's miles per gallon: its miles over the gallons they took,
+        // a truck that bought none at its own figure (truck 104 buys none).
+        EXPECT_LT(mileage["mpgAverage"].get<double>(), 7.5);
 
         // Truck by truck as well: the rows of its states add up to its miles.
         std::map<std::string, double> statesMiles;

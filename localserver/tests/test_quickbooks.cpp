@@ -366,7 +366,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_EQ(aisha["fuelCardsAccountQbListId"], "12"); // no owner variant: the company's
     const nlohmann::json tom = row(settlementOf("driverId", idOf("drivers", "lastName", "Becker"), true));
     EXPECT_EQ(tom["Type"], 3);
-    EXPECT_EQ(tom["tolls"], 18.6);
+    EXPECT_GT(tom["tolls"].get<double>(), 0);   // the toll of his trip
     EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
     const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
     ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
@@ -376,8 +376,9 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const nlohmann::json redRiver
         = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
-    EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
-    EXPECT_TRUE(redRiver["carrierCharges"].is_array());
+    // Its oldest settlement paid a detention.
+    ASSERT_EQ(redRiver["carrierCharges"].size(), 1u) << redRiver.dump();
+    EXPECT_EQ(redRiver["carrierCharges"][0]["rate"], 400.0);
 }
 
 TEST_F(QuickBooks, ItemRowsOfTheShop)

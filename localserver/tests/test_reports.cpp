@@ -214,6 +214,40 @@ TEST_F(Reports, TollCoordinatorsAreStaffUserRecords)
         EXPECT_EQ(name, "Grace Kim") << report.dump();
 }
 
+// A toll names its driver's groups as the drivers report does, when the
+// toll holds none of its own. Demo records used: Maria Lopez ("Regional" and
+// "Over the road"); the toll is seeded here.
+TEST_F(Reports, TollsNameTheirDriversGroups)
+{
+    const Reply drivers = get("drivers/list", { { "limit", "100" }, { "fields", "id,lastName" } });
+    std::int64_t maria = 0;
+    for (const auto &row : drivers.json["items"])
+        if (row.value("lastName", "") == "Lopez")
+            maria = row["id"].get<std::int64_t>();
+    ASSERT_NE(maria, 0);
+    ASSERT_EQ(send("POST", "tolls",
+                  { { "driverId", maria }, { "transponder", "EZ-GROUPS" }, { "amount", 3.5 },
+                      { "transactionDate", "2030-06-04T10:00:00Z" }, { "plaza", "Group Plaza" } })
+                  .status,
+        201);
+    const httplib::Params period { { "dateFrom", "2030-06-01" }, { "dateTo", "2030-06-30" } };
+    httplib::Params tolls = period;
+    tolls.emplace("filterType", "Drivers");
+    tolls.emplace("ids", std::to_string(maria));
+    const nlohmann::json report = run("reports/toll", tolls, admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    ASSERT_EQ(report["fullReport"].size(), 1u) << report.dump();
+    const std::string groups = report["fullReport"][0].value("driverGroups", "");
+    EXPECT_NE(groups.find("Regional"), std::string::npos) << report.dump();
+    EXPECT_EQ(report["shortReport"][0].value("driverGroups", ""), groups);
+    // The drivers report of her loads names the same groups.
+    httplib::Params people { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    people.emplace("ids", std::to_string(maria));
+    const nlohmann::json hers = run("reports/driver", people, admin);
+    ASSERT_FALSE(hers["shortReport"].empty()) << hers.dump();
+    EXPECT_EQ(hers["shortReport"][0].value("driverGroups", ""), groups);
+}
+
 // Cora's orders of the last year: one row per order by order, rows per
 // order and truck by truck, and the truck, coordinator and grand totals of
 // the same rows.

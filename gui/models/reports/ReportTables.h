@@ -33,11 +33,13 @@ inline constexpr int right = Qt::AlignRight;
 inline constexpr int centred = Qt::AlignHCenter | Qt::AlignVCenter;
 inline constexpr int shown = SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault;
 inline constexpr int sortable = SqlTableColumn::Sortable;
-// A rate per mile or an average per truck: the sum of its rows means nothing,
-// so its header shows no total line (the totals table holds the figure over
-// the whole report).
-inline constexpr int ratio = shown | SqlTableColumn::NoTotal;
-inline constexpr int hiddenRatio = SqlTableColumn::Sortable | SqlTableColumn::Hidden | SqlTableColumn::NoTotal;
+// A rate per mile or an average per truck: neither the sum nor the mean of
+// its rows is the report's figure (the mean of the orders' rates per mile is
+// not the fleet's), so its header shows no total or average line; the totals
+// table holds the figure over the whole report.
+inline constexpr int ratio = shown | SqlTableColumn::NoTotal | SqlTableColumn::NoAverage;
+inline constexpr int hiddenRatio
+    = SqlTableColumn::Sortable | SqlTableColumn::Hidden | SqlTableColumn::NoTotal | SqlTableColumn::NoAverage;
 
 TableModel *make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);

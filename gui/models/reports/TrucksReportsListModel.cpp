@@ -452,7 +452,8 @@ void TrucksReportsListModel::reportToPdf(
         pdf.bigText(tr("Total by Trucks:")).table(m_trucks);
     }
     pdf.newLine().bigText(tr("Total:")).table(m_total).newLine();
-    pdf.printToPdf(fileUrl, QPageLayout::Portrait, 0);
+    // Its tables are wide: across the page.
+    pdf.printToPdf(fileUrl, QPageLayout::Landscape, 0);
 }
 
 QByteArray TrucksReportsListModel::reportToXlsx()

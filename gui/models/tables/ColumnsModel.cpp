@@ -435,6 +435,44 @@ QStringList ColumnsModel::listActiveTitlesInVisualOrder() const
     return titles;
 }
 
+QStringList ColumnsModel::listActiveFormatsInVisualOrder() const
+{
+    QStringList formats;
+    for (const SqlTableColumn *column : activeInVisualOrder()) {
+        const QString decimals = QString::number(column->precision());
+        switch (column->type()) {
+        case SqlTableColumn::Money:
+            formats.append(QStringLiteral("money:") + decimals);
+            break;
+        case SqlTableColumn::Double:
+            formats.append(QStringLiteral("number:") + decimals);
+            break;
+        case SqlTableColumn::Percent:
+            formats.append(QStringLiteral("percent:") + decimals);
+            break;
+        case SqlTableColumn::Integer:
+            formats.append(QStringLiteral("integer"));
+            break;
+        default:
+            formats.append(QString());
+        }
+    }
+    return formats;
+}
+
+QStringList ColumnsModel::listActiveTotaledInVisualOrder() const
+{
+    QStringList names;
+    for (const SqlTableColumn *column : activeInVisualOrder()) {
+        const auto type = column->type();
+        const bool numeral = type == SqlTableColumn::Money || type == SqlTableColumn::Double
+            || type == SqlTableColumn::Percent || type == SqlTableColumn::Integer;
+        if (numeral && !column->hasAttribute(SqlTableColumn::NoTotal))
+            names.append(column->name());
+    }
+    return names;
+}
+
 QList<const SqlTableColumn *> ColumnsModel::activeInVisualOrder() const
 {
     QList<const SqlTableColumn *> shown;

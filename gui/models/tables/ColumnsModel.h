@@ -86,6 +86,11 @@ public:
     QStringList listActiveColumnsInVisualOrder() const;
     // Their titles as the table's header shows them, in the same order.
     QStringList listActiveTitlesInVisualOrder() const;
+    // How each shown column's numbers read ("money:2", "number:3",
+    // "percent:1", "integer"; empty for other columns), in visual order.
+    QStringList listActiveFormatsInVisualOrder() const;
+    // The shown numeral columns whose header may show a total, in visual order.
+    QStringList listActiveTotaledInVisualOrder() const;
 
 Q_SIGNALS:
     void stateChanged(QString opts);

@@ -108,20 +108,27 @@ HtmlReportBuilder &HtmlReportBuilder::table(const ExportedTable &table)
     if (table.isNull())
         return *this;
     const QString header = tableHeaderHtml(table);
-    QString block = TableOpen + header;
+    // The more columns, the smaller the type, so that the table keeps to
+    // the page's width.
+    const qsizetype columns = table.columns().size();
+    const QString open = columns > 24 ? QStringLiteral("<div class=\"wide wider\">") + TableOpen
+        : columns > 14                ? QStringLiteral("<div class=\"wide\">") + TableOpen
+                                      : TableOpen;
+    const QString close = open.size() > TableOpen.size() ? TableClose + QStringLiteral("</div>") : TableClose;
+    QString block = open + header;
     const int rows = table.rowCount();
     for (int row = 0; row < rows; ++row) {
         if (partRowCount >= rowsPerPart) {
-            block += TableClose;
+            block += close;
             append(block);
             parts.append(QString());
             partRowCount = 0;
-            block = TableOpen + header;
+            block = open + header;
         }
         block += tableRowHtml(table, row);
         ++partRowCount;
     }
-    block += TableClose;
+    block += close;
     append(block);
     return *this;
 }

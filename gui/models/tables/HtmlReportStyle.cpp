@@ -49,7 +49,10 @@ constexpr char Normalize[] =
     "template{display:none}"
     "[hidden]{display:none}";
 
-// The report's own rules.
+// The report's own rules. Printed, the report takes the page's width
+// whatever its orientation; a wide table takes smaller type (its cells wrap
+// at word ends) rather than run off the page. Names keep the case the
+// window shows.
 constexpr char ReportRules[] =
     "*,:after,:before{-webkit-box-sizing:border-box;-moz-box-sizing:border-box;box-sizing:border-box}"
     "body,html{height:100%}"
@@ -67,7 +70,7 @@ constexpr char ReportRules[] =
     ".table-cell{display:table-cell;border-bottom:1px solid #e1e1e1;vertical-align:middle;padding:4px 2px}"
     ".table-title{font-weight:700}"
     ".table-title .table-cell{border-bottom:3px solid #262626;vertical-align:bottom}"
-    ".table-data{color:#4c4c4c;text-transform:uppercase}"
+    ".table-data{color:#4c4c4c}"
     ".table-title .miles,.table-title .price{text-align:right}"
     ".table-data .miles,.table-data .price{text-align:right}"
     ".location{min-width:150px;width:150px}"
@@ -78,8 +81,9 @@ constexpr char ReportRules[] =
     "@media screen and (max-width:991px){.report-data{width:100%;display:block;overflow-x:auto;-webkit-overflow-scrolling:touch}.table-content{width:100%;margin-bottom:1rem}.table-title{white-space:nowrap}}"
     "@media screen and (max-width:767px){.header-title{font-size:22px;width:calc(100% - 100px);padding-left:100px}.header-title .report-date,.page-title{font-size:18px}.page-title{width:100px}}"
     "@media screen and (max-width:639px){.header-title{font-size:18px;width:calc(100% - 70px);padding-left:70px}.header-title .report-date,.page-title{font-size:15px}.page-title{width:70px}}"
-    "@media print{*{-webkit-print-color-adjust:exact;color-adjust:exact}.a4-landscape{font-size:10px}.wrapper{width:297mm}@page{margin:0;size:A4 landscape}.table-cell{padding-left:7px;padding-right:7px}.table-row{page-break-inside:avoid;text-shadow:0 0 0 #fff;background-color:#fff!important;-webkit-print-color-adjust:exact;color-adjust:exact}.table-row:nth-child(odd){background-color:#fcfcfc!important;-webkit-print-color-adjust:exact;color-adjust:exact}.location{min-width:105px;width:105px}}"
-    ".table-content .table-title{display:table-header-group}";
+    "@media print{*{-webkit-print-color-adjust:exact;color-adjust:exact}.a4-landscape{font-size:10px}.wrapper{width:100%}@page{margin:0;size:A4 landscape}.table-cell{padding-left:7px;padding-right:7px}.wide .table-cell{padding-left:3px;padding-right:3px}.table-row{page-break-inside:avoid;text-shadow:0 0 0 #fff;background-color:#fff!important;-webkit-print-color-adjust:exact;color-adjust:exact}.table-row:nth-child(odd){background-color:#fcfcfc!important;-webkit-print-color-adjust:exact;color-adjust:exact}.location{min-width:105px;width:105px}}"
+    ".table-content .table-title{display:table-header-group}"
+    ".wide{font-size:8px}.wider{font-size:6px}";
 } // namespace
 
 QString HtmlReportBuilder::styleText()

@@ -90,9 +90,10 @@ public:
 
     Q_INVOKABLE void sort(int visualColumn, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Export of the list by the service, saved at fileUrl.
+    // Export of the list by the service, saved at fileUrl; a document's
+    // title is `title` (the list's), else the file's name.
     Q_INVOKABLE void httpExport(const QUrl &fileUrl, int itemsToExport, int startPage,
-        const QString &fileType, const QString &fileName);
+        const QString &fileType, const QString &fileName, const QString &title = QString());
     Q_INVOKABLE void cancelExport();
     Q_INVOKABLE void showFolder(const QString &path);
     Q_INVOKABLE void openFile(const QString &path);

@@ -11,6 +11,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/logging/Logging.h"
+#include "tools/rights/RightsChecker.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -65,10 +66,20 @@ void HttpTableListModel::bindExportFields(QUrlQuery &query) const
     const QStringList titles = columns()->listActiveTitlesInVisualOrder();
     query.addQueryItem(QStringLiteral("titles"),
         QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(titles)).toJson(QJsonDocument::Compact)));
+    // A document writes the numbers as the table shows them, and the totals
+    // its header shows (of the file's rows).
+    const QStringList formats = columns()->listActiveFormatsInVisualOrder();
+    query.addQueryItem(QStringLiteral("formats"),
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(formats)).toJson(QJsonDocument::Compact)));
+    const QStringList totaled = hasTotalHeader() && RightsChecker::getInstance()->hasRight(RightsChecker::GeneralTableTotal)
+        ? columns()->listActiveTotaledInVisualOrder()
+        : QStringList();
+    query.addQueryItem(QStringLiteral("totals"),
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(totaled)).toJson(QJsonDocument::Compact)));
 }
 
-void HttpTableListModel::httpExport(
-    const QUrl &fileUrl, int itemsToExport, int startPage, const QString &fileType, const QString &fileName)
+void HttpTableListModel::httpExport(const QUrl &fileUrl, int itemsToExport, int startPage, const QString &fileType,
+    const QString &fileName, const QString &title)
 {
     if (tableName().isEmpty() || m_path.isEmpty() || !m_useHttpExport)
         return;
@@ -86,6 +97,9 @@ void HttpTableListModel::httpExport(
     HttpListRequest::bindShowToolTipsAndColors(query, true);
     HttpListRequest::bindIdName(query, rowIdName());
     HttpListRequest::bindDistinct(query, m_distinct);
+    // A document's title: the list's, not the file's name.
+    if (!title.isEmpty())
+        query.addQueryItem(QStringLiteral("title"), title);
 
     connect(request, &QObject::destroyed, this, [this, request] {
         // Only its own end: an older export ending must not orphan this one.

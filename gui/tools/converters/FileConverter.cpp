@@ -227,6 +227,10 @@ void FileConverter::printHtmlToPdf(const QByteArray &html, QObject *receiver,
             bool written = result.toBool();
             if (written && !title.isEmpty())
                 written = setPdfTitleToLocalFile(fileUrl, title);
+            // The printer writes its files owner-only; the user's file gets
+            // the permissions of the program's other saves.
+            if (written && fileUrl.isLocalFile())
+                FileWriter::givePlainPermissions(fileUrl.toLocalFile());
             if (callback)
                 callback(QVariant(written));
         },

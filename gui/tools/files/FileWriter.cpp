@@ -40,6 +40,40 @@ bool FileWriter::makeFolderFor(const QString &filePath)
     return QFileInfo(folder).isDir() || QDir().mkpath(folder);
 }
 
+void FileWriter::givePlainPermissions(const QString &filePath)
+{
+    // The process's mask, as /proc tells it (reading it with umask() would
+    // change it for a moment under the other threads); the usual 022 else.
+    int mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const int value = line.mid(6).trimmed().toInt(&ok, 8);
+                if (ok)
+                    mask = value;
+                break;
+            }
+        }
+    }
+    const int mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    if (mode & 0400)
+        permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & 0200)
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & 0040)
+        permissions |= QFileDevice::ReadGroup;
+    if (mode & 0020)
+        permissions |= QFileDevice::WriteGroup;
+    if (mode & 0004)
+        permissions |= QFileDevice::ReadOther;
+    if (mode & 0002)
+        permissions |= QFileDevice::WriteOther;
+    QFile::setPermissions(filePath, permissions);
+}
+
 bool FileWriter::save(const QString &filePath, const QByteArray &data)
 {
     return makeFolderFor(filePath) && writeAll(filePath, data);

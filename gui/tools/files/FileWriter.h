@@ -20,4 +20,8 @@ public:
     // Makes the folder that is to hold filePath (and its parents); true when
     // it exists afterwards.
     static bool makeFolderFor(const QString &filePath);
+    // Gives an existing file the permissions a new file of this program
+    // gets (read and write as the process's file mode mask allows), for a
+    // file another writer made owner-only.
+    static void givePlainPermissions(const QString &filePath);
 };

@@ -7,6 +7,8 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 
+#include <string>
+
 namespace localserver {
 namespace {
 
@@ -93,14 +95,17 @@ void demoCarriersNorthwind(Carriers &c)
 
     const auto company = c.first("companies", { "name" });
     const std::int64_t companyId = company ? (*company)["id"].get<std::int64_t>() : 0;
-    nlohmann::json settlement = { { "carrierId", redRiver }, { "total", 2450.0 } };
+    // Three settlements two weeks apart, each paying the charges of its
+    // period: the oldest e-mailed, the middle one with two files of its own,
+    // the latest left negative by a cargo claim, its debt carried to the
+    // next one. Two charges are open.
+    nlohmann::json settlement = { { "carrierId", redRiver } };
     if (companyId)
         settlement["invoicingCompanyId"] = companyId;
     std::int64_t settlements[3] = {};
     for (int i = 0; i < 3; ++i) {
         settlement["date"] = c.day(-35 + 14 * i);
         settlement["cutoffDate"] = c.day(-37 + 14 * i);
-        settlement["total"] = 2450.0 - 300 * i;
         settlement["emailSentDate"]
             = i == 0 ? nlohmann::json(c.day(-34) + "T15:30:00.000Z") : nlohmann::json();
         settlements[i] = c.add("settlements", settlement);
@@ -122,16 +127,27 @@ void demoCarriersNorthwind(Carriers &c)
     } charges[] = {
         { "Deduction", 150, "Insurance share", -3, nullptr, nullptr },
         { "Reimbursement", 85.5, "Scale ticket", -2, nullptr, nullptr },
-        { "Earnings", 400, "Detention at Dallas", -33, settlements[0], nullptr },
-        { "Deduction", 250, "Cargo claim 1182", -20, nullptr, settlements[2] },
+        { "Earnings", 400, "Detention at Dallas", -40, settlements[0], nullptr },
+        { "Reimbursement", 185, "Lumper at Denver", -30, settlements[1], nullptr },
+        { "Earnings", 250, "Truck ordered not used", -26, settlements[1], nullptr },
+        { "Earnings", 250, "Layover at Houston", -18, settlements[2], nullptr },
+        { "Deduction", 500, "Cargo claim 1182", -12, settlements[2], nullptr },
+        // What the latest settlement could not cover (250 - 500), as a
+        // post carries it: dated the day after its cutoff.
+        { "Deduction", 250, "", -8, nullptr, settlements[2] },
     };
-    for (const auto &charge : charges)
-        c.add("carrier-charges",
+    for (const auto &charge : charges) {
+        const std::int64_t id = c.add("carrier-charges",
             { { "carrierId", redRiver }, { "type", charge.type }, { "rate", charge.rate },
-                { "description", charge.description }, { "date", c.day(charge.days) },
-                { "accountId", accountId }, { "companyId", accountCompany },
+                { "description",
+                    *charge.description ? std::string(charge.description)
+                                        : "Balance of settlement " + std::to_string(settlements[2]) },
+                { "date", c.day(charge.days) }, { "accountId", accountId }, { "companyId", accountCompany },
                 { "settlementId", charge.settlementId },
                 { "negativeSettlementId", charge.negativeSettlementId } });
+        if (!charge.negativeSettlementId.is_null())
+            c.update("settlements", settlements[2], { { "negativeCarrierChargeId", id } });
+    }
 
     c.addOwned("carriers", "comments", redRiver,
         { { "comments", "Always on time in Texas" }, { "score", 5 }, { "alert", false },

@@ -52,7 +52,7 @@ void demoCodesNorthwind(DemoTenant &t)
     t.add("accounts",
         { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" },
             { "accountClass", "Expense" }, { "accountType", "Expense" } });
-    t.add("accounts",
+    const std::int64_t extraPay = t.add("accounts",
         { { "name", "Driver extra pay" }, { "companyId", freightLines }, { "accountNumber", "5020" },
             { "accountClass", "Expense" }, { "accountType", "Expense" } });
     t.update("companies", freightLines, { { "moneyCodesAccountId", moneyCodes } });
@@ -68,16 +68,16 @@ void demoCodesNorthwind(DemoTenant &t)
             { "type", "Reimbursement" }, { "requireOrderNumber", true }, { "users", systemUsers(t, 2) },
             { "moveStatuses", nlohmann::json::array({ 1, 3 }) } });
     t.add("charges-codes",
-        { { "name", "Old detention" }, { "accountId", lumpers }, { "type", "Earnings" },
+        { { "name", "Old detention" }, { "accountId", extraPay }, { "type", "Earnings" },
             { "active", false }, { "users", everyone } });
     // An earning for anyone, and one issued only on an order that is
-    // Assigned or In Progress.
+    // Assigned or In Progress: pay beside the trip, booked as such.
     t.add("charges-codes",
         { { "name", "Safety bonus" }, { "description", "Quarterly safety bonus" },
-            { "accountId", lumpers }, { "type", "Earnings" }, { "users", everyone } });
+            { "accountId", extraPay }, { "type", "Earnings" }, { "users", everyone } });
     t.add("charges-codes",
         { { "name", "Layover pay" }, { "description", "Paid while the truck waits on an order" },
-            { "accountId", lumpers }, { "type", "Earnings" }, { "requireOrderNumber", true },
+            { "accountId", extraPay }, { "type", "Earnings" }, { "requireOrderNumber", true },
             { "moveStatuses", nlohmann::json::array({ 1, 2 }) }, { "users", everyone } });
     t.add("wire-codes",
         { { "name", "Comcheck" }, { "description", "Comchek express code" }, { "accountId", moneyCodes },

@@ -101,11 +101,11 @@ void records(Records &r)
 
     r.updateFound("drivers", samuel, { { "advance", false } });
 
-    // Maria's express codes.
+    // Maria's express codes: EC-7102 is paid by her newer settlement.
     for (int n = 1; n <= 2; ++n)
         r.add("express-codes",
             { { "driverId", maria }, { "code", "EC-" + std::to_string(7100 + n) },
-                { "refNumber", "REF-" + std::to_string(n) }, { "issuedDate", r.day(-3 * n) },
+                { "refNumber", "REF-" + std::to_string(n) }, { "issuedDate", r.day(n == 1 ? -3 : -27) },
                 { "originalAmount", 150.0 * n }, { "total", 150.0 * n } });
 
     // Maria's newer settlement is paid to a vendor with an e-mail address;
@@ -124,7 +124,7 @@ void records(Records &r)
     if (hers.size() >= 2) {
         // The first made is the week just past.
         r.updateFound("settlements", hers.front(), { { "vendorId", std::to_string(vendor) } });
-        r.updateFound("settlements", hers.back(), { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+        r.updateFound("settlements", hers.back(), { { "emailSentDate", r.day(-27) + "T15:30:00.000Z" } });
     }
 
     // Records no driver holds yet, for the driver page's pickers.

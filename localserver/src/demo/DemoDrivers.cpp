@@ -109,12 +109,13 @@ void demoDriversNorthwind(Drivers &d)
         { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
             { "userType", "Dispatcher" }, { "comments", "Family visit" } });
 
-    // Two settlements of Maria's.
-    for (int week = 1; week <= 2; ++week)
+    // Two settlements of Maria's, the newer first, before her loads of
+    // this month: the older one's period ends with NW-1004's delivery; what
+    // each holds is seeded with the pay runs, their figures last.
+    for (const int cutoff : { -25, -29 })
         d.add(d.scope("settlements"),
-            { { "driverId", std::to_string(maria) }, { "date", d.day(-7 * week) },
-                { "cutoffDate", d.day(-7 * week - 1) }, { "total", 1800.0 + 125 * week },
-                { "companyName", "Northwind Freight Lines" } });
+            { { "driverId", std::to_string(maria) }, { "date", d.day(cutoff + 1) },
+                { "cutoffDate", d.day(cutoff) }, { "companyName", "Northwind Freight Lines" } });
 }
 
 void demoDriversBlueCanyon(Drivers &d)

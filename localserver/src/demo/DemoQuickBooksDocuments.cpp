@@ -46,19 +46,14 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
             { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking
-    // LLC, which is not in QuickBooks yet. Tom's week: his lease tolls have
-    // no QuickBooks account.
-    if (const std::int64_t tom = w.find("drivers", "lastName", "Becker"))
-        w.add("settlements",
-            { { "driverId", std::to_string(tom) }, { "date", w.day(-7) }, { "cutoffDate", w.day(-8) },
-                { "paycheck", 1100.0 }, { "tolls", 18.6 }, { "total", 1081.4 },
-                { "invoicingCompanyId", freightLines }, { "companyName", "Northwind Freight Lines" } });
+    // LLC, which is not in QuickBooks yet. Tom's week (a stored settlement):
+    // his lease tolls have no QuickBooks account.
     // Maria's cash advance of her first settlement, booked on the bank.
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
     if (first)
         w.add(w.scope("charges", "drivers", maria),
-            { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-9) },
+            { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-26) },
                 { "rate", 50 }, { "accountId", operating }, { "settlementID", first },
                 { "description", "Cash advance" } });
 }

@@ -56,8 +56,7 @@ bool DemoRevenueReports::seed(RecordStore &store, CompanyContext &companies)
                 "Fuel advance on the road" },
             { "Deduction", "Advance", "Fuel advance", "Driver deductions", -1, 300, "Fuel advance repaid" },
             { "Reimbursement", "None", "Lumper", "Lumper reimbursements", -6, 85, "Lumper at Peoria" },
-            { "Earnings", "None", "Safety bonus", "Lumper reimbursements", -3, 150,
-                "Quarterly safety bonus" },
+            { "Earnings", "None", "Safety bonus", "Driver extra pay", -3, 150, "Quarterly safety bonus" },
         };
         driverCharges(north, "Reed", "Northwind Freight Lines", samuel, int(std::size(samuel)));
         DemoWriter blue(store, companies, "bluecanyon");

@@ -2,12 +2,16 @@
 #include "demo/DemoWriter.h"
 
 #include "auth/AccountStore.h"
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
 
 namespace localserver {
 namespace {
+
+// Grace Kim's pay of a period of two weeks.
+constexpr double graceFlatPay = 1200;
 
 class Staff : public DemoWriter
 {
@@ -56,54 +60,89 @@ void demoStaffNorthwind(Staff &s)
         { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
             { "gender", "Female" }, { "personalEmail", "grace.kim@example.com" },
             { "phoneNumber", "312-555-0190" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" },
-            { "country", "USA" }, { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines }, { "ssn", "123-45-6789" } });
+            { "country", "USA" }, { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines },
+            { "ssn", "123-45-6789" } });
     s.add("users",
         { { "name", "Owen Brooks" }, { "title", "Mechanic" }, { "taxForm", "W2" }, { "city", "Chicago" },
             { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "hireDate", s.day(-90) } });
 
-    s.add("recurring-charges",
+    // Grace is paid every two weeks; each of her three settlements paid its
+    // period's flat pay and the charges of its period: her weekly yard
+    // parking (two Mondays in every period of fourteen days), the overtime,
+    // the fuel receipt and the bonus. The pay advance of the last period was
+    // more than its pay: the rest of it is carried to her next settlement.
+    const std::int64_t parking = s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Parking" },
-            { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "description", "Yard parking" } },
+            { "expenseAccountName", "Parking" }, { "recurring", "Weekly" }, { "deductionDay", "Monday" },
+            { "description", "Yard parking" } },
         grace);
+    // Ended before the periods of her settlements here.
     s.add("recurring-charges",
-        { { "type", "Deduction" }, { "dateFrom", s.day(-90) }, { "dateTo", s.day(-30) }, { "rate", 120 },
+        { { "type", "Deduction" }, { "dateFrom", s.day(-120) }, { "dateTo", s.day(-56) }, { "rate", 120 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Phone" },
-            { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
+            { "expenseAccountName", "Phone" }, { "recurring", "Monthly" }, { "deductionDay", "Monday" },
+            { "description", "Company phone" } },
         grace);
+    const int cutoffs[] = { -36, -22, -8 };
+    std::int64_t settlements[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        nlohmann::json settlement = { { "UserID", grace }, { "date", s.day(cutoffs[i] + 1) },
+            { "cutoffDate", s.day(cutoffs[i]) }, { "paycheck", graceFlatPay },
+            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } };
+        if (i == 0)
+            settlement["emailSentDate"] = s.day(cutoffs[i] + 2) + "T15:30:00Z";
+        settlements[i] = s.add("settlements", settlement);
+    }
+    const auto periodOf = [&](int day) -> nlohmann::json {
+        for (int i = 0; i < 3; ++i)
+            if (day <= cutoffs[i] && day > cutoffs[i] - 14)
+                return settlements[i];
+        return nullptr;
+    };
     const std::int64_t nw1001 = s.findText("orders", "orderNumber", "NW-1001");
-    const nlohmann::json charges = nlohmann::json::array({
-        { { "type", "Earnings" }, { "date", s.day(-40) }, { "rate", 350 }, { "description", "Overtime" } },
-        { { "type", "Reimbursement" }, { "date", s.day(-33) }, { "rate", 42.5 },
-            { "orderId", DemoWriter::keyOrNull(nw1001) }, { "description", "Fuel receipt" } },
-        { { "type", "Deduction" }, { "date", s.day(-20) }, { "rate", 60 }, { "description", "Uniforms" } },
-        { { "type", "Earnings" }, { "date", s.day(-12) }, { "rate", 200 }, { "description", "Bonus" } },
-        { { "type", "Deduction" }, { "date", s.day(-5) }, { "rate", 15 }, { "description", "Safety vest" } },
-    });
-    for (nlohmann::json charge : charges) {
-        charge["invoicingCompanyName"] = "Northwind Freight Lines";
-        charge["companyId"] = freightLines;
-        charge["expenseAccountName"] = "Staff";
+    const struct
+    {
+        const char *type;
+        int day;
+        double rate;
+        const char *description;
+        bool paidInCash;
+    } charges[] = {
+        { "Earnings", -40, 350, "Overtime", false },
+        { "Reimbursement", -33, 42.5, "Fuel receipt", false },
+        { "Deduction", -20, 60, "Uniforms", true },
+        { "Deduction", -15, 1430, "Pay advance", false },
+        { "Earnings", -12, 200, "Bonus", false },
+        { "Deduction", -5, 15, "Safety vest", false },
+    };
+    for (const auto &c : charges) {
+        nlohmann::json charge = { { "type", c.type }, { "date", s.day(c.day) }, { "rate", c.rate },
+            { "description", c.description }, { "invoicingCompanyName", "Northwind Freight Lines" },
+            { "companyId", freightLines }, { "expenseAccountName", "Staff" },
+            { "settlementID", c.paidInCash ? nlohmann::json() : periodOf(c.day) } };
+        if (std::string(c.description) == "Fuel receipt")
+            charge["orderId"] = DemoWriter::keyOrNull(nw1001);
         s.add("charges", charge, grace);
     }
-    s.add("settlements",
-        { { "UserID", grace }, { "date", s.day(-28) }, { "cutoffDate", s.day(-30) }, { "total", 1480.25 },
-            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines },
-            { "emailSentDate", s.day(-27) + "T15:30:00Z" } });
-    s.add("settlements",
-        { { "UserID", grace }, { "date", s.day(-14) }, { "cutoffDate", s.day(-16) }, { "total", 1512 },
-            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
-    const std::int64_t latest = s.add("settlements",
-        { { "UserID", grace }, { "date", s.day(-1) }, { "cutoffDate", s.day(-2) }, { "total", 1390.75 },
-            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
-    // What the latest pay run could not cover, carried to the next one.
-    s.add("charges",
-        { { "type", "Deduction" }, { "date", s.day(-1) }, { "rate", 80 }, { "description", "Negative balance" },
-            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Staff" },
-            { "companyId", freightLines }, { "negativeSettlementId", latest } },
+    for (int i = 0; i < 3; ++i)
+        for (const std::string &date :
+            ChargeBooking::dueDates("Weekly", 1, s.day(cutoffs[i] - 13), s.day(cutoffs[i])))
+            s.add("charges",
+                { { "recurringChargeId", parking }, { "type", "Deduction" }, { "date", date }, { "rate", 25 },
+                    { "description", "Yard parking" }, { "invoicingCompanyName", "Northwind Freight Lines" },
+                    { "companyId", freightLines }, { "expenseAccountName", "Parking" },
+                    { "settlementID", settlements[i] } },
+                grace);
+    // What the latest settlement could not cover (1,200 + 200 - 50 - 1,430),
+    // carried to the next one.
+    const std::int64_t carried = s.add("charges",
+        { { "type", "Deduction" }, { "date", s.day(cutoffs[2] + 1) }, { "rate", 80 },
+            { "description", "Negative balance" }, { "invoicingCompanyName", "Northwind Freight Lines" },
+            { "expenseAccountName", "Staff" }, { "companyId", freightLines },
+            { "negativeSettlementId", settlements[2] } },
         grace);
+    s.update("settlements", settlements[2], { { "negativeUserChargeId", carried } });
 }
 
 } // namespace

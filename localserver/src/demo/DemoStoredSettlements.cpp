@@ -7,6 +7,7 @@
 #include "records/RecordStore.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 
 #include <algorithm>
@@ -142,38 +143,79 @@ void settle(DemoWriter &w, std::int64_t settlement, std::int64_t driver, const P
     }
 }
 
-// A settlement's figures from what it pays: the paycheck and miles of its
-// movements (an owner settlement: its pair's, at the owner's share), the
-// earnings and deductions of the charges it holds, and their total.
+// A settlement's figures from the lines its statement lists: the paycheck
+// and miles of its movements (an owner settlement: its share of its pair's),
+// the earnings, reimbursements and deductions of its charges, its fuel-card
+// transactions, express codes and tolls, and their total. A staff user's
+// paycheck is the flat pay the settlement stored.
 void sumUp(DemoWriter &w, std::int64_t settlement)
 {
     const nlohmann::json s = w.read("settlements", settlement);
-    const std::int64_t paired = DemoWriter::key(s, "pairedSettlementId");
-    const bool owner = DemoWriter::text(s, "type") == "Owner";
-    ListRequest request;
-    request.search = { { "settlementId", { { "$eq", owner && paired ? paired : settlement } } } };
-    double paycheck = 0, loaded = 0, empty = 0;
-    for (const auto &row : queryRows(w.store(), w.scope("settlement-movements"), request, w.context())) {
-        const double pay = owner ? std::round(DemoWriter::number(row, "payUnit")
-                                           * DemoWriter::number(s, "payValueOwner") / 100 * 100) / 100
-                                 : DemoWriter::number(row, "paycheck");
-        paycheck += pay;
+    const SettlementStatement statement
+        = SettlementStatement::ofStored(w.store(), w.context(), w.tenant(), settlement, s);
+    const auto sum = [](const std::vector<nlohmann::json> &rows, const char *key) {
+        double total = 0;
+        for (const auto &row : rows)
+            total += DemoWriter::number(row, key);
+        return total;
+    };
+    double loaded = 0, empty = 0;
+    for (const auto &row : statement.movements)
         (DemoWriter::text(row, "type") == "Empty" ? empty : loaded) += DemoWriter::number(row, "distance");
-    }
-    double earnings = 0, deductions = 0;
-    const std::int64_t driver = std::atoll(DemoWriter::text(s, "driverId").c_str());
-    if (driver && !owner) {
-        ListRequest charges;
-        charges.search = { { "settlementId", { { "$eq", settlement } } } };
-        for (const auto &c : queryRows(w.store(), w.scope("charges", "drivers", driver), charges, w.context()))
-            (DemoWriter::text(c, "type") == "Deduction" ? deductions : earnings) += DemoWriter::number(c, "rate");
+    double earnings = 0, reimbursements = 0, deductions = 0;
+    for (const auto &c : statement.charges) {
+        const std::string type = DemoWriter::text(c, "type");
+        (type == "Deduction"              ? deductions
+                : type == "Reimbursement" ? reimbursements
+                                          : earnings)
+            += DemoWriter::number(c, "rate");
     }
     const auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    const double paycheck = statement.payee == "Staff" ? DemoWriter::number(s, "paycheck")
+                                                       : round2(sum(statement.movements, "paycheck"));
+    const double fuel = round2(sum(statement.fuelCards, "amount"));
+    const double codes = round2(sum(statement.expressCodes, "total"));
+    const double tolls = round2(sum(statement.tolls, "amount"));
     w.update("settlements", settlement,
-        { { "paycheck", round2(paycheck) }, { "distanceLoaded", round2(loaded) }, { "distanceEmpty", round2(empty) },
+        { { "paycheck", paycheck }, { "distanceLoaded", round2(loaded) }, { "distanceEmpty", round2(empty) },
             { "distanceTotal", round2(loaded + empty) }, { "driverChargesEarnings", round2(earnings) },
-            { "driverChargesDeductions", round2(deductions) }, { "moneyCodes", 0.0 }, { "fuelCards", 0.0 },
-            { "tolls", 0.0 }, { "total", round2(paycheck + earnings - deductions) } });
+            { "driverChargesReimbursements", round2(reimbursements) },
+            { "driverChargesDeductions", round2(deductions) }, { "fuelCards", fuel }, { "moneyCodes", codes },
+            { "tolls", tolls },
+            { "total", round2(paycheck + earnings + reimbursements - deductions - fuel - codes - tolls) } });
+}
+
+// Tom Becker's last settlement, before this month's loads and his truck
+// lease: his past load of truck 103 and the toll of its trip.
+void tomsWeek(DemoWriter &w, std::int64_t company)
+{
+    const std::int64_t tom = w.find("drivers", "lastName", "Becker");
+    if (!tom)
+        return;
+    const std::int64_t settlement = w.add("settlements",
+        { { "driverId", std::to_string(tom) }, { "type", "Driver" }, { "date", w.day(-28) },
+            { "cutoffDate", w.day(-29) },
+            { "invoicingCompanyId", company ? nlohmann::json(company) : nlohmann::json() },
+            { "companyName", "Northwind Freight Lines" } });
+    const PaidLoad load = pastLoadOf(w, "103", -29);
+    if (!load.order)
+        return;
+    settle(w, settlement, tom, load, DemoWriter::number(w.read("drivers", tom), "payValue", 0.55));
+    std::string from = "9999", to;
+    for (const nlohmann::json &leg : load.legs) {
+        from = std::min(from, DemoWriter::text(leg, "dateFrom").substr(0, 10));
+        to = std::max(to, DemoWriter::text(leg, "dateTo").substr(0, 10));
+    }
+    const ListScope tolls = w.scope("tolls");
+    auto found = w.store().database().prepare("SELECT id FROM \"" + tolls.kind->table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"truckId\" AS INTEGER) = ?2"
+          " AND substr(\"transactionDate\", 1, 10) BETWEEN ?3 AND ?4");
+    found.bindAll(w.tenant(), w.find("trucks", "unitNumber", "103"), from, to);
+    std::vector<std::int64_t> paid;
+    while (found.step())
+        paid.push_back(found.integer(0));
+    for (const std::int64_t id : paid)
+        w.update(tolls, id, { { "settlementId", settlement }, { "settlementSkipped", nullptr } });
 }
 
 void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
@@ -254,16 +296,11 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                             { "payValueOwner", DemoWriter::number(driver, "payValueOwner", 88) } });
             settle(w, hers[i], aisha, load, 0, DemoWriter::number(driver, "payValue", 25));
         }
-        for (const std::int64_t id : hers)
-            sumUp(w, id);
-        for (const std::int64_t id : owners)
-            sumUp(w, id);
     }
     if (maria)
-        for (const std::int64_t id : settlementsOf(w, "driverId", maria)) {
+        for (const std::int64_t id : settlementsOf(w, "driverId", maria))
             w.update("settlements", id, { { "invoicingCompanyId", companyId } });
-            sumUp(w, id);
-        }
+    tomsWeek(w, company);
 }
 
 } // namespace
@@ -277,6 +314,29 @@ bool DemoStoredSettlements::seed(RecordStore &store, CompanyContext &companies, 
     DemoWriter north(store, companies, "northwind");
     demoStoredSettlementsNorthwind(north, files);
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-stored-settlements', '1')");
+    return true;
+}
+
+bool DemoStoredSettlements::sumUpAll(RecordStore &store, CompanyContext &companies)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-settlement-figures'").step())
+        return false;
+    store.transaction([&] {
+        for (const char *tenant : { "northwind", "bluecanyon" }) {
+            DemoWriter w(store, companies, tenant);
+            const ListScope settlements = w.scope("settlements");
+            auto found = db.prepare(
+                "SELECT id FROM \"" + settlements.kind->table() + "\" WHERE tenant_id = ?1 ORDER BY id");
+            found.bindAll(w.tenant());
+            std::vector<std::int64_t> ids;
+            while (found.step())
+                ids.push_back(found.integer(0));
+            for (const std::int64_t id : ids)
+                sumUp(w, id);
+        }
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-settlement-figures', '1')");
+    });
     return true;
 }
 

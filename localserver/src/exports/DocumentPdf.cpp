@@ -367,6 +367,17 @@ void DocumentPdf::fields(const std::vector<std::pair<std::string, std::string>> 
         m_y -= 4;
 }
 
+double DocumentPdf::rowHeight(double fontSize)
+{
+    return 2 * documentPdfPadding + fontSize * documentPdfLeading;
+}
+
+void DocumentPdf::keepTogether(double height)
+{
+    if (height <= m_size.height - 2 * m_size.margin)
+        need(height);
+}
+
 void DocumentPdf::table(const Table &t)
 {
     const std::size_t columns = std::max(t.headers.size(),

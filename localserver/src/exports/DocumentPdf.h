@@ -63,6 +63,11 @@ public:
         double minimumFontSize = 8; // smaller, down to this, before texts wrap
     };
     void table(const Table &table);
+    // The height of a table row of one line at `fontSize`.
+    static double rowHeight(double fontSize);
+    // Keeps the next `height` points on one page: a new page when they do
+    // not fit on this one but would on an empty one.
+    void keepTogether(double height);
 
     // Lines to sign on, side by side, each with its caption under it.
     void signatures(const std::vector<std::string> &captions);

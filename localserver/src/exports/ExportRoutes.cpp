@@ -171,12 +171,35 @@ bool ExportRoutes::handle(
             titles.push_back(title.get<std::string>());
         }
     }
+    // How the client's table shows each field's numbers, and the fields
+    // whose header shows a total: a document writes them so.
+    const auto texts = [&req](const char *name) {
+        std::vector<std::string> out;
+        if (!req.has_param(name))
+            return out;
+        const auto parsed = JsonBody::parseValue(req.get_param_value(name));
+        if (!parsed || !parsed->is_array())
+            throw HttpError::badRequest(std::string("\"") + name + "\" must be a JSON array of texts.");
+        for (const auto &item : *parsed) {
+            if (!item.is_string())
+                throw HttpError::badRequest(std::string("\"") + name + "\" must be a JSON array of texts.");
+            out.push_back(item.get<std::string>());
+        }
+        return out;
+    };
+    const std::vector<std::string> formats = texts("formats");
+    const std::vector<std::string> totaled = texts("totals");
+    // The document's title: the list's, else the file's name.
+    const std::string title = req.has_param("title") && !req.get_param_value("title").empty()
+        ? req.get_param_value("title").substr(0, 200)
+        : base;
     const std::string zone = m_companies.timeZone(scope.tenantId);
-    auto work = [this, scope, request, total, format, base, zone, titles](JobContext &job) {
+    auto work = [this, scope, request, total, format, base, zone, titles, formats, totaled, title](
+                    JobContext &job) {
         const auto company = m_companies.of(scope.tenantId);
         ExportTable table;
         std::optional<CellText> shown;
-        table.title = base;
+        table.title = title;
         const std::int64_t wanted
             = request.limit > 0 ? std::min(request.limit, total - std::min(total, request.offset())) : total;
         ListRequest batch = request;
@@ -204,6 +227,11 @@ bool ExportRoutes::handle(
                             table.columns.push_back(c.type == FieldType::Date ? ExportTable::Column::Date
                                     : c.type == FieldType::DateTime           ? ExportTable::Column::DateTime
                                                                               : ExportTable::Column::Text);
+                            const bool formatted = field != request.fields.end() && at < formats.size()
+                                && formats.size() == request.fields.size();
+                            table.formats.push_back(formatted ? formats[at] : std::string());
+                            table.totals.push_back(
+                                std::find(totaled.begin(), totaled.end(), c.name) != totaled.end());
                         }
                     if (!shown)
                         shown.emplace(*scope.kind, columns, zone);

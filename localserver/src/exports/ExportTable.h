@@ -20,6 +20,21 @@ struct ExportTable
     std::vector<std::string> headers;
     std::vector<Column> columns; // per header; missing ones are Text
     std::vector<std::vector<nlohmann::json>> rows;
+    // How a document shows a column's numbers, per header, as the client's
+    // table does: "money" ("$1,450.00"), "number" (grouped), "percent" or
+    // "integer", with their decimals ("money:2"); empty: as written.
+    // Spreadsheets and CSV keep the numbers.
+    std::vector<std::string> formats;
+    // Per header, whether a document prints the column's total (over the
+    // file's rows) under its title, as the table's header does.
+    std::vector<bool> totals;
+
+    // A number as column `column` shows it in a document; other values as
+    // cellText.
+    std::string shownText(std::size_t column, const nlohmann::json &value) const;
+    // The line under a column's title: "Total: $1,450.00"; empty when the
+    // column shows no total.
+    std::string totalText(std::size_t column) const;
 
     static std::string cellText(const nlohmann::json &value); // "" for null, true/false, numbers as written
 };

@@ -29,8 +29,9 @@ double perMile(double amount, double miles)
 
 // The legs the listed drivers drove in the period (by their end or their
 // start, "byDelivery"), one row per leg or per order and driver ("byOrder"),
-// with the driver's gross pay, the miles and the gross per mile; the sums
-// per driver and over all.
+// with the driver's gross pay, the miles and the average rate per mile (the
+// orders' revenue per mile, shared among an order's legs by their miles, as
+// the trucks and dispatch reports have it); the sums per driver and over all.
 ReportWork drivers(const ReportScope &scope, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
@@ -52,7 +53,13 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
               " json_each(COALESCE(d.\"groupIds\", '[]')) j JOIN rec_driver_groups g "
               " ON g.id = j.value AND g.tenant_id = d.tenant_id ORDER BY g.name)), "
               "o.id, m.id, o.type, m.origin, m.destination, m.\"dateFrom\", m.\"dateTo\", "
-              "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0) "
+              "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0), "
+              // The order's revenue (rate and the customer's charges) and all its legs' miles.
+              "COALESCE(o.rate, 0) + (SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), 0) "
+              " FROM rec_charges ch WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' "
+              " AND ch.\"ownerId\" = o.id AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
+              "(SELECT SUM(COALESCE(x.distance, x.miles, 0)) FROM rec_movements x WHERE x.tenant_id = o.tenant_id "
+              " AND x.\"ownerKind\" = 'orders' AND x.\"ownerId\" = o.id) "
               "FROM rec_movements m "
               "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
               "JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
@@ -79,7 +86,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
         struct Line
         {
             nlohmann::json row;
-            double pay = 0, miles = 0;
+            double pay = 0, miles = 0, revenue = 0;
         };
         std::vector<Line> lines;
         std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> byDriverOrder;
@@ -99,12 +106,15 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
             while (s.step()) {
                 const std::int64_t driver = s.integer(0), order = s.integer(5);
                 const double pay = s.real(12), miles = s.real(13);
+                const double orderMiles = s.isNull(15) ? 0 : s.real(15);
+                const double revenue = s.real(14) * (orderMiles > 0 ? miles / orderMiles : 1.0);
                 if (byOrder) {
                     const auto [at, added] = byDriverOrder.try_emplace({ driver, order }, lines.size());
                     if (!added) {
                         Line &line = lines[at->second];
                         line.pay += pay;
                         line.miles += miles;
+                        line.revenue += revenue;
                         line.row["dateTo"] = driversReportTextOrNull(s, 11);
                         line.row["locationToName"] = driversReportTextOrNull(s, 9);
                         continue;
@@ -113,6 +123,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
                 Line line;
                 line.pay = pay;
                 line.miles = miles;
+                line.revenue = revenue;
                 line.row = { { "driverId", driver }, { "driverName", driversReportTextOrNull(s, 1) },
                     { "coDriverName", driversReportTextOrNull(s, 2) },
                     { "truckUnitNumber", driversReportTextOrNull(s, 3) },
@@ -132,7 +143,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
         nlohmann::json full = nlohmann::json::array();
         std::map<std::int64_t, Line> perDriver;
         std::vector<std::int64_t> order;
-        double pay = 0, miles = 0;
+        double pay = 0, miles = 0, revenue = 0;
         for (Line &line : lines) {
             const std::int64_t driver = line.row["driverId"].get<std::int64_t>();
             auto [entry, added] = perDriver.try_emplace(driver);
@@ -145,12 +156,14 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
             }
             entry->second.pay += line.pay;
             entry->second.miles += line.miles;
+            entry->second.revenue += line.revenue;
             pay += line.pay;
             miles += line.miles;
+            revenue += line.revenue;
             line.row.erase("driverId");
             line.row["payUnit"] = line.pay;
             line.row["distance"] = line.miles;
-            line.row["arpm"] = perMile(line.pay, line.miles);
+            line.row["arpm"] = perMile(line.revenue, line.miles);
             full.push_back(std::move(line.row));
         }
         nlohmann::json shortRows = nlohmann::json::array();
@@ -158,7 +171,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
             Line &sums = perDriver[driver];
             sums.row["payUnit"] = sums.pay;
             sums.row["distance"] = sums.miles;
-            sums.row["arpm"] = perMile(sums.pay, sums.miles);
+            sums.row["arpm"] = perMile(sums.revenue, sums.miles);
             shortRows.push_back(std::move(sums.row));
         }
         ReportOutcome outcome;
@@ -170,7 +183,7 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
         outcome.totals = { { "Gross", gross }, { "Miles", std::to_string(std::int64_t(miles)) } };
         outcome.rows = { { "fullReport", std::move(full) }, { "shortReport", std::move(shortRows) },
             { "totalReport",
-                { { "grossPay", pay }, { "distance", miles }, { "arpm", perMile(pay, miles) } } } };
+                { { "grossPay", pay }, { "distance", miles }, { "arpm", perMile(revenue, miles) } } } };
         return outcome;
     };
 }

@@ -71,7 +71,10 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
         if (!job.proceed())
             return std::nullopt;
         nlohmann::json data = nlohmann::json::array();
-        double total = 0, empty = 0, loaded = 0, gallons = 0, tax = 0;
+        // `used`: the gallons the miles took at each truck's miles per
+        // gallon (those it bought, else its own figure), as the IFTA report
+        // counts a fleet's miles per gallon.
+        double total = 0, empty = 0, loaded = 0, gallons = 0, used = 0, tax = 0;
         for (const TruckFigures &truck : trucks) {
             const double bought = truck.gallons();
             const double truckMiles = truck.miles();
@@ -89,6 +92,7 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
                 empty += f.empty;
                 loaded += f.loaded;
                 gallons += f.gallons;
+                used += f.miles() / mpg;
                 tax += amount;
             }
         }
@@ -98,7 +102,7 @@ ReportWork mileage(const ReportScope &scope, const ReportInput &input)
                                                   : std::string();
         outcome.rows = { { "data", data }, { "milesDrivenTotal", round(total, 3) },
             { "emptyMilesTotal", round(empty, 3) }, { "loadedMilesTotal", round(loaded, 3) },
-            { "gallonsTotal", round(gallons, 3) }, { "mpgAverage", gallons > 0 ? round(total / gallons, 2) : 0.0 },
+            { "gallonsTotal", round(gallons, 3) }, { "mpgAverage", used > 0 ? round(total / used, 2) : 0.0 },
             { "totalTaxAmount", round(tax, 2) } };
         std::ostringstream miles;
         miles.setf(std::ios::fixed);

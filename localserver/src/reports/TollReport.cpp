@@ -20,8 +20,10 @@ struct Toll
     double amount = 0;
 };
 
-std::string tollReportJoined(const std::vector<std::string> &names)
+// The names by name, as the drivers report lists a driver's groups.
+std::string tollReportJoined(std::vector<std::string> names)
 {
+    std::sort(names.begin(), names.end());
     std::string out;
     for (const std::string &name : names)
         out += (out.empty() ? "" : ", ") + name;
@@ -74,7 +76,9 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
                               "COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\", 0), "
                               "(SELECT NULLIF(u.name, '') FROM rec_users u WHERE u.tenant_id = t.tenant_id "
                               " AND u.id = COALESCE(tr.\"dispatcherId\", d.\"dispatcherId\")), "
-                              "COALESCE(t.\"driverGroups\", '[]') "
+                              // The toll's own groups, else its driver's, as the
+                              // drivers report names them.
+                              "COALESCE(NULLIF(t.\"driverGroups\", '[]'), d.\"groupIds\", '[]') "
                               "FROM rec_tolls t "
                               "LEFT JOIN rec_drivers d ON d.id = t.\"driverId\" AND d.tenant_id = t.tenant_id "
                               "LEFT JOIN rec_trucks tr ON tr.tenant_id = t.tenant_id AND tr.id = COALESCE(t.\"truckId\", "

@@ -196,6 +196,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
         // What each truck cost in the period besides its drivers' pay, one
         // grouped sum per source for all trucks.
         std::map<std::string, double> all;
+        double usedGallons = 0;
         nlohmann::json shortRows = nlohmann::json::array();
         {
             auto guard = db.lock();
@@ -240,6 +241,11 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                 "SELECT \"truckId\", SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 "
                 "AND substr(\"dateFrom\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
                 tenant, from, to, 1);
+            // Each truck's own miles per gallon, for the gallons of a truck
+            // that bought none in the period.
+            const std::map<std::int64_t, std::vector<double>> ownMpg = sums(db,
+                "SELECT id, COALESCE(\"mpG\", 0) FROM rec_trucks WHERE tenant_id = ?1 AND ?2 <= ?3", tenant, from,
+                to, 1);
             for (const std::int64_t id : order) {
                 Truck &t = trucks[id];
                 const double tollsAll = part(tolls, id, 0), tollsDriver = part(tolls, id, 1);
@@ -275,6 +281,10 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                     row[key] = value;
                     all[key] += value;
                 }
+                // The gallons its miles took: those it bought, else at its own
+                // miles per gallon, as the IFTA report counts a fleet's.
+                const double mpg = part(ownMpg, id, 0);
+                usedGallons += gallons > 0 ? gallons : t.miles / (mpg >= 1 ? mpg : 5.5);
                 shortRows.push_back(std::move(row));
             }
         }
@@ -285,7 +295,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
         for (const char *key : trucksReportKeys)
             total[key] = all[key];
         total["arpm"] = ratio(all["orderTotal"], all["miles"]);
-        total["milePerGallon"] = ratio(all["miles"], all["fuelGallons"]);
+        total["milePerGallon"] = ratio(all["miles"], usedGallons);
         total["fuelPerMile"] = ratio(all["fuelCardsNet"], all["miles"]);
         total["costPerMile"] = ratio(all["cost"], all["miles"]);
         ReportOutcome outcome;

@@ -274,10 +274,14 @@ std::string SettlementStatement::pdf() const
         document.paragraph(fact);
     using Table = DocumentPdf::Table;
     const auto section = [&document](const std::string &heading, Table table, const char *none) {
-        document.space(6);
-        document.heading(heading);
         if (table.rows.size() == table.boldLastRows)
             table.rows.insert(table.rows.begin(), std::vector<std::string> { none });
+        // A section short enough for a page starts on a new one rather
+        // than break (and print its header again) for its last rows.
+        document.keepTogether(
+            6 + 40 + DocumentPdf::rowHeight(table.fontSize) * double(table.rows.size() + 1));
+        document.space(6);
+        document.heading(heading);
         document.table(table);
     };
     if (payee != "Staff") {

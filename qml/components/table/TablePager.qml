@@ -26,6 +26,8 @@ Item {
     property bool exportEnabled: true
     readonly property var exportErrorDialog: d.exports ? d.exports.exportErrorDialog : null
     property string exportFileName: ""
+    // The title of an exported document: the list's name.
+    property string exportTitle: ""
     property list<T.MenuItem> exportMenuItems
     readonly property var exportedFileDialog: d.exports ? d.exports.exportedFileDialog : null
     readonly property bool hasCountLimited: model && model.countLimited === true
@@ -73,7 +75,7 @@ Item {
         const url = withSuffix(String(fileUrl), suffix);
         if (useHttpExport) {
             const path = withSuffix(filePath !== undefined && filePath !== "" ? String(filePath) : fileUrlPath(fileUrl), suffix);
-            model.httpExport(url, exports.exportDialog.itemsToExport, exports.exportDialog.pageToExport, exports.exportDialog.typeToExport, path);
+            model.httpExport(url, exports.exportDialog.itemsToExport, exports.exportDialog.pageToExport, exports.exportDialog.typeToExport, path, exportTitle);
             exports.progressDialog.value = 0;
             exports.progressDialog.open();
         } else {

@@ -36,6 +36,7 @@ Item {
     property bool delegateEnabled: true
     property alias exportEnabled: pager.exportEnabled
     property alias exportFileName: pager.exportFileName
+    property alias exportTitle: pager.exportTitle
     readonly property alias header: header
     readonly property alias headerModel: headerModel
     readonly property alias headerTable: header

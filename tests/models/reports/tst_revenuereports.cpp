@@ -353,6 +353,20 @@ private Q_SLOTS:
         QCOMPARE(book.sheet("Report").cell("A1").value.toString(), reportFirstTitle);
         QCOMPARE(book.sheet("Total").cell("A1").value.toString(), totalFirstTitle);
         QCOMPARE(book.sheet("Grand Total").cell("A1").value.toString(), "Orders Rate Total");
+        // A rate per mile shows one figure, the grand total's: no sheet
+        // prints a mean of its rows' rates under its column.
+        for (const char *name : { "Report", "Total" }) {
+            const XlsxWorkbook::Sheet sheet = book.sheet(QString::fromLatin1(name));
+            QString letter;
+            for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+                if (cell.key().mid(1) == "1" && cell.value().value.toString() == "ARpM")
+                    letter = cell.key().left(1);
+            QVERIFY2(!letter.isEmpty(), name);
+            for (auto cell = sheet.cells.cbegin(); cell != sheet.cells.cend(); ++cell)
+                if (cell.key().left(1) == letter && cell.key().mid(1).toInt() > 0)
+                    QVERIFY2(!cell.value().value.toString().startsWith("Avg"),
+                        qPrintable(QString::fromLatin1(name) + " " + cell.key() + ": " + cell.value().value.toString()));
+        }
 
         // The PDF holds the same two tables under its headings.
         report.exportToFile(QUrl::fromLocalFile(folder.filePath(full ? "full.pdf" : "short.pdf")));

@@ -1,13 +1,16 @@
 #include "XlsxWorkbook.h"
+#include "common/PdfFixtures.h"
 #include "common/SessionFixture.h"
 #include "models/reports/TrucksReportTableModel.h"
 #include "models/reports/TrucksReportsListModel.h"
 #include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/files/FileWriter.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -174,19 +177,52 @@ private Q_SLOTS:
         trucks.setFullReport(false);
         QCOMPARE(
             XlsxWorkbook(trucks.reportToXlsx()).sheetNames(), (QStringList { "Total by Trucks", "Total" }));
-        bool done = false;
+        bool done = false, written = false;
+        const QString path = folder.filePath("trucks.pdf");
         trucks.reportToPdf(
-            QUrl::fromLocalFile(folder.filePath("trucks.pdf")), [&](bool) { done = true; }, false);
+            QUrl::fromLocalFile(path),
+            [&](bool success) {
+                written = success;
+                done = true;
+            },
+            false);
         auto *builder = qobject_cast<HtmlReportBuilder *>(trucks.reportBuilder());
         QVERIFY(builder);
         const QString html = builder->generate(-1);
         QVERIFY(html.contains("Total by Trucks:") && html.contains("Total:") && !html.contains("Report:"));
         QVERIFY(QTest::qWaitFor([&] { return done; }, printWaitMs));
+        QVERIFY(written);
+
+        // Read back: every column of the tables is on the page, the cells
+        // in the case the window shows, and the file is readable as the
+        // program's other files are.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = PdfFixtures::pdfText(file.readAll()).simplified();
+        for (const TableModel *table : { static_cast<const TableModel *>(&perTruck), static_cast<const TableModel *>(trucks.totalModel()) })
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QString title = table->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                // Each word whole: a header may wrap at its word ends.
+                for (const QString &word : title.section(u'\n', 0, 0).split(u' ', Qt::SkipEmptyParts))
+                    QVERIFY2(text.contains(word), qPrintable(word + " in " + text));
+            }
+        int mixedCase = 0;
+        for (int c = 0; c < perTruck.columnCount(); ++c) {
+            const QString shown = perTruck.index(0, c).data(Qt::DisplayRole).toString();
+            if (shown != shown.toUpper() && shown.size() > 2) {
+                QVERIFY2(text.contains(shown), qPrintable(shown + " in " + text));
+                ++mixedCase;
+            }
+        }
+        QVERIFY(mixedCase > 0);
+        const QString other = folder.filePath("other.txt");
+        QVERIFY(FileWriter::save(other, "plain"));
+        QCOMPARE(QFile::permissions(path), QFile::permissions(other));
     }
 
     // The header sums a column of amounts, never a column of rates per mile:
-    // a sum of the rows' rates is no figure of the report (the totals line
-    // holds its rate per mile).
+    // neither a sum nor a mean of the rows' rates is a figure of the report
+    // (the totals line holds its rate per mile).
     void rateColumnsHaveNoHeaderTotal()
     {
         Trucks trucks;
@@ -202,7 +238,7 @@ private Q_SLOTS:
         for (const auto &[table, title] : { std::pair { &movements, "ARpM" }, std::pair { &perTruck, "ARpM" },
                  std::pair { &perTruck, "Cost Per Mile" } }) {
             const QString text = header(*table, title);
-            QVERIFY2(text.startsWith(title) && !text.contains("Total:"), qPrintable(text));
+            QVERIFY2(text.startsWith(title) && !text.contains("Total:") && !text.contains("Avg.:"), qPrintable(text));
         }
     }
 

@@ -82,7 +82,7 @@ class TestUserTabs : public SessionTestCase
     }
 
     // The id of Grace Kim's settlement of this total (the demo's three:
-    // 1480.25 e-mailed, 1512 and 1390.75 not yet); empty when none.
+    // 1500 e-mailed, 1192.5 and -80 not yet); empty when none.
     QString settlementOf(UserModel &user, double total)
     {
         if (!selectAndWait(user.settlementsModel()))
@@ -248,7 +248,7 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        const QStringList ids { settlementOf(user, 1480.25) };
+        const QStringList ids { settlementOf(user, 1500) };
         QVERIFY(!ids.first().isEmpty());
 
         QSignalSpy shown(&user, &EditModel::showFile);
@@ -293,7 +293,7 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        const QString id = settlementOf(user, 1512); // not yet e-mailed
+        const QString id = settlementOf(user, 1192.5); // not yet e-mailed
         QVERIFY(!id.isEmpty());
         int row = settlementRow(user, id);
         QVERIFY(user.settlementsModel()->cellData(row, QStringLiteral("emailSentDate")).toString().isEmpty());

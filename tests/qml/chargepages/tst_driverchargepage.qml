@@ -57,7 +57,7 @@ ChargeTestCase {
     }
     function test_codeChosen(data) {
         const code = idOf("charges-codes", "name", "Safety bonus");
-        const lumpers = idOf("accounts", "name", "Lumper reimbursements");
+        const extraPay = idOf("accounts", "name", "Driver extra pay");
         const freightLines = idOf("companies", "name", "Northwind Freight Lines");
         const id = data.stored ? postCharge({
                 "rate": 30
@@ -65,7 +65,7 @@ ChargeTestCase {
         const page = openStored(id);
         compare(page.editModel.type, ChargesType.Deduction);
         pick(page.codeField, code);
-        tryCompare(page.editModel, "accountId", lumpers, 10000);
+        tryCompare(page.editModel, "accountId", extraPay, 10000);
         compare(page.editModel.invoicingCompany, freightLines);
         compare(page.editModel.type, data.type);
     }

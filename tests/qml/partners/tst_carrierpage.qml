@@ -129,7 +129,7 @@ PartnersTestCase {
                 "tag": "settlements",
                 "tab": "Settlements",
                 "item": "settlements",
-                "lines": ["Cutoff Date", "Date Submitted", "Total: $6,450.00"]
+                "lines": ["Cutoff Date", "Date Submitted", "Total: $585.00"]
             }];
     }
     function test_insuranceRules() {

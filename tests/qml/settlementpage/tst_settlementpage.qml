@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -9,7 +10,9 @@ import ferrow.utils
 // the proposed file name, the paired save's question, detaching a movement
 // by its own id, the pickers' filters and the files tab. Demo records used:
 // Northwind Freight Lines, Maria Lopez, Red River Carriers, Grace Kim and
-// Khan Trucking LLC; the settlements are seeded by each test.
+// Khan Trucking LLC; the settlements are seeded by each test but the demo's
+// own of Aisha Khan, Tom Becker, Red River Carriers and Grace Kim, whose
+// lines add up to their figures.
 TestCase {
     id: testCase
 
@@ -129,6 +132,98 @@ TestCase {
         activate(page, "Charges");
         tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 2, 10000);
         compare(filterColumns(page.tabs.charges.filterModel).filter(c => c.startsWith("ownerCharge")).length, 0, "no owner condition for a carrier");
+    }
+    // The demo's stored settlements show lines that add up to the figures
+    // of their General tab: Aisha Khan's owner settlement (its share of its
+    // pair's movements), Tom Becker's (a past load and its toll), Red River
+    // Carriers' latest (its charges, a negative total) and Grace Kim's
+    // latest (her flat pay, her charges, a negative total).
+    function test_demoSettlementsLinesAddUp_data() {
+        return [{
+                "tag": "owner",
+                "payee": "driverId",
+                "of": () => idOf("drivers", "lastName", "Khan"),
+                "type": "Owner",
+                "tabs": ["Movements", "Charges"]
+            }, {
+                "tag": "driver",
+                "payee": "driverId",
+                "of": () => idOf("drivers", "lastName", "Becker"),
+                "type": "Driver",
+                "tabs": ["Movements", "Charges", "Tolls Transactions"]
+            }, {
+                "tag": "carrier",
+                "payee": "carrierId",
+                "of": () => redRiver,
+                "type": "",
+                "tabs": ["Charges"]
+            }, {
+                "tag": "staff",
+                "payee": "UserID",
+                "of": () => grace,
+                "type": "",
+                "tabs": ["Charges"]
+            }];
+    }
+    function test_demoSettlementsLinesAddUp(data) {
+        const payee = data.of();
+        let id = "";
+        for (const record of SettlementFixture.list("settlements", ["id", "date", "type", data.payee])) {
+            // The latest of the payee's own, not one the tests seed (of 2025).
+            const own = String(record.date).indexOf("2025-") !== 0;
+            if (own && String(record[data.payee]) === String(payee) && (data.type === "" || String(record.type) === data.type) && Number(record.id) > Number(id))
+                id = String(record.id);
+        }
+        verify(id !== "", "a demo settlement of " + data.tag);
+        const page = open(id);
+        const model = window.page.editModel;
+        // The sum of a column's cells as the table shows them ("$1,450.00"),
+        // of the rows whose Type `keep` takes; NaN while the columns are not
+        // there yet.
+        const sumOf = (tab, column, keep) => {
+            const table = tab.tableModel;
+            const active = table.activeColumns();
+            const columnOf = name => {
+                for (let i = 0; i < active.rowCount(); ++i) {
+                    const index = active.index(i, 0);
+                    if (String(active.data(index, ColumnsModel.NameRole)).toLowerCase() === name || String(active.data(index, ColumnsModel.TitleRole)).toLowerCase() === name)
+                        return i;
+                }
+                return -1;
+            };
+            const c = columnOf(column);
+            const typeColumn = columnOf("type");
+            if (c < 0 || (keep && typeColumn < 0))
+                return NaN;
+            let sum = 0;
+            for (let row = 0; row < table.rowCount(); ++row) {
+                if (!keep || keep(String(table.data(table.index(row, typeColumn)))))
+                    sum += Number(String(table.data(table.index(row, c))).replace(/[$,]/g, ""));
+            }
+            return Math.round(sum * 100) / 100;
+        };
+        const made = tab => {
+            tryVerify(() => tab.made && tab.tableModel !== null, 10000);
+            return tab;
+        };
+        const cents = value => Math.round(value * 100) / 100;
+        const isType = (name, key) => type => type === name || type === key;
+        if (data.tabs.indexOf("Movements") !== -1) {
+            activate(page, "Movements");
+            const tab = made(page.tabs.movements);
+            tryVerify(() => tab.tableModel.rowCount() > 0 && sumOf(tab, "paycheck") === cents(model.paycheck), 10000, "the paycheck of its movements");
+        }
+        activate(page, "Charges");
+        const charges = made(page.tabs.charges);
+        tryVerify(() => sumOf(charges, "rate", isType("Deduction", "1")) === cents(model.deductions) && sumOf(charges, "rate", isType("Earnings", "3")) === cents(model.earnings) && sumOf(charges, "rate", isType("Reimbursement", "2")) === cents(model.reimbursements), 10000, "its charges by type");
+        if (data.tabs.indexOf("Tolls Transactions") !== -1) {
+            activate(page, "Tolls Transactions");
+            const tolls = made(page.tabs.tolls);
+            tryVerify(() => tolls.tableModel.rowCount() > 0 && sumOf(tolls, "amount") === cents(model.tolls), 10000, "its tolls");
+        }
+        const total = model.paycheck + model.earnings + model.reimbursements - model.deductions - model.fuelCards - model.expressCodes - model.tolls;
+        compare(cents(model.total), cents(total), "the total of its lines");
+        verify(model.paycheck !== 0 || charges.tableModel.rowCount() > 0, "it pays something");
     }
     function test_detachingAMovementByItsOwnId() {
         const id = settlement({

@@ -197,7 +197,7 @@ TestCase {
     // its totals, money as money. Demo records used: Red River Carriers
     // (orders NW-1017 and NW-1025 by their load numbers HF-9012 and LSS-5588,
     // the scale ticket of 85.50) and Grace Kim
-    // (paid through Kim Payroll Services, her bonus of 200.00).
+    // (paid through Kim Payroll Services, her open safety vest of 15.00).
     function test_4b_carrierAndStaffPreviews_data() {
         return [
             {
@@ -210,7 +210,7 @@ TestCase {
                 "tag": "staff",
                 "type": 2,
                 "payee": "Grace Kim",
-                "expected": ["Payee: Grace Kim (Staff)", "Pay to: Kim Payroll Services", "Charges (", "Bonus", "200.00", "Totals"]
+                "expected": ["Payee: Grace Kim (Staff)", "Pay to: Kim Payroll Services", "Charges (", "Safety vest", "15.00", "Totals"]
             }
         ];
     }

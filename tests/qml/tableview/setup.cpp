@@ -1,4 +1,5 @@
 #include "application/UiModules.h"
+#include "common/PdfFixtures.h"
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/tables/ColumnsModel.h"
@@ -10,6 +11,7 @@
 #include "tools/rights/RightsChecker.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
@@ -130,6 +132,12 @@ public:
     // A path in a folder of this run, removed at its end.
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
+    // The text of a PDF file as pdftotext reads it.
+    Q_INVOKABLE QString pdfText(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? PdfFixtures::pdfText(file.readAll()) : QString();
+    }
 
     // Where the picture of the grid goes: FERROW_SCREENSHOT, empty for none.
     Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }

@@ -37,6 +37,7 @@ TestCase {
         pager.exportErrorDialog.close();
         pager.exportDialog.close();
         control.model = null;
+        control.exportTitle = "";
         table = null;
     }
     function loadGrid(key) {
@@ -144,6 +145,38 @@ TestCase {
         wait(200);
         compare(pager.exportedFileDialog.visible, false);
         compare(pager.exportErrorDialog.visible, false);
+    }
+    // The service's PDF of the list: money as the table shows it, the
+    // header's totals (of the file's rows) under their titles, and the
+    // list's title rather than the file's name.
+    function test_servicePdfShowsMoneyTotalsAndTheListsTitle() {
+        const grid = GridFixture.grid("export_pdf", true);
+        table = grid;
+        control.model = grid;
+        control.exportTitle = "Test Grid";
+        control.load();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        acceptExportDialog("pdf");
+        const pager = control.pager;
+        const path = GridFixture.tempPath("grid export.pdf");
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 20000);
+        const text = GridFixture.pdfText(path).replace(/\s+/g, " ");
+        verify(text.indexOf("Test Grid") === 0, text.substring(0, 200));
+        verify(text.indexOf("grid export") < 0, "the file's name is no title");
+        verify(/Amount Total: \$[\d,]+\.\d\d/.test(text), text.substring(0, 400));
+        const active = grid.activeColumns();
+        let amount = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === "amount")
+                amount = c;
+        }
+        verify(amount >= 0);
+        for (let row = 0; row < 3; ++row) {
+            const shown = String(grid.data(grid.index(row, amount)));
+            verify(shown.indexOf("$") === 0, shown);
+            verify(text.indexOf(" " + shown + " ") >= 0, shown + " in " + text.substring(0, 600));
+        }
     }
     function test_serviceExportWritesTheFile() {
         loadGrid("export_ok");
