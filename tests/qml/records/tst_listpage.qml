@@ -511,6 +511,9 @@ TestCase {
         view.header.forceLayout();
         const head = view.header.itemAtCell(Qt.point(column, 0));
         const cell = row >= 0 ? view.contentTable.itemAtCell(Qt.point(column, row)) : null;
+        // A reused cell shows no text for a moment while it is laid out anew.
+        if (cell)
+            tryVerify(() => !cell.relayout, 5000);
         return {
             "header": head ? String(head.headerText) : "",
             "text": cell ? String(cell.shownText) : "",
