@@ -340,11 +340,12 @@ TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
     for (const auto &row : tolls["items"])
         joliet = joliet || text(row, "plaza") == "Joliet Plaza 41";
     EXPECT_TRUE(joliet) << tolls.dump();
-    const Reply past = get("fuel-card-transactions/list",
-        { { "fields", "id,invoice,driverId,city" }, { "limit", "1000" } });
+    const Reply past = get(
+        "fuel-card-transactions/list", { { "fields", "id,invoice,driverId,city" }, { "limit", "1000" } });
     int hers = 0;
     for (const auto &row : past.json["items"])
-        if (text(row, "invoice").rfind("NW-IF-", 0) == 0 && row["driverId"].is_number_integer() && row["driverId"].get<std::int64_t>() == maria) {
+        if (text(row, "invoice").rfind("NW-IF-", 0) == 0 && row["driverId"].is_number_integer()
+            && row["driverId"].get<std::int64_t>() == maria) {
             ++hers;
             EXPECT_FALSE(text(row, "city").empty()) << row.dump();
         }

@@ -373,7 +373,8 @@ TEST_F(TextCappedExports, AnExportStopsOnceItsTextPassesTheCap)
         const Reply result = exported(c.format, c.fields);
         EXPECT_EQ(result.status, c.status) << result.body.substr(0, 200);
         if (c.status == 413) {
-            EXPECT_EQ(result.message(), "The file is larger than 16384 bytes; narrow the list or choose fewer columns.");
+            EXPECT_EQ(result.message(),
+                "The file is larger than 16384 bytes; narrow the list or choose fewer columns.");
         } else {
             EXPECT_LE(result.body.size(), cap);
         }

@@ -368,7 +368,8 @@ protected:
         RecordTest::SetUp();
         nlohmann::json batch = nlohmann::json::array();
         for (int i = 0; i < 40; ++i)
-            batch.push_back({ { "name", "Roomy " + std::to_string(i) }, { "comments", std::string(4096, 'n') } });
+            batch.push_back(
+                { { "name", "Roomy " + std::to_string(i) }, { "comments", std::string(4096, 'n') } });
         const Reply stored = send("POST", "customers/bulk", batch);
         ASSERT_EQ(stored.status, 200) << stored.body.substr(0, 300);
     }
@@ -397,11 +398,13 @@ TEST_F(CappedListAnswers, AListOverItsCapIsRefusedWhole)
     const nlohmann::json search = { { "name", { { "$starts", "Roomy " } } } };
     for (const ListCapCase &c : listCapCases) {
         SCOPED_TRACE(c.name);
-        const Reply reply = get(c.path, { { "limit", c.limit }, { "fields", c.fields }, { "search", search.dump() } });
+        const Reply reply
+            = get(c.path, { { "limit", c.limit }, { "fields", c.fields }, { "search", search.dump() } });
         ASSERT_EQ(reply.status, c.status) << reply.body.substr(0, 200);
         if (c.status == 413) {
             // The sentence alone: nothing of the rows read before the cap.
-            EXPECT_EQ(reply.message(), "The list's answer is larger than 65536 bytes; ask for fewer rows or fewer fields.");
+            EXPECT_EQ(reply.message(),
+                "The list's answer is larger than 65536 bytes; ask for fewer rows or fewer fields.");
             EXPECT_LT(reply.body.size(), 300u);
             EXPECT_EQ(reply.body.find("Roomy"), std::string::npos);
         } else {

@@ -140,7 +140,8 @@ void records(Records &r)
         // has not given to anyone.
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
-                { "postDate", r.day(1 - n) + "T00:00:00.000Z" }, { "transponder", "TR-55" + std::to_string(n) },
+                { "postDate", r.day(1 - n) + "T00:00:00.000Z" },
+                { "transponder", "TR-55" + std::to_string(n) },
                 { "plaza", "Skyway Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
                 { "facilityAgency", "Chicago Skyway" }, { "amount", 9.25 * n } });
         r.add("inspections",

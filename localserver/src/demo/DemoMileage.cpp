@@ -134,8 +134,8 @@ std::string mileageCityOf(const char *place)
 
 // The truck's fuel at the start of a leg, bought by its driver in the
 // leg's first city; paid with the week's settlement, as the leg is.
-void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64_t driver, const StateLeg &where,
-    const char *place, double miles, const std::string &at, int serial)
+void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64_t driver,
+    const StateLeg &where, const char *place, double miles, const std::string &at, int serial)
 {
     const double gallons = std::round(miles / 6.2 * 10) / 10;
     const double price = 3.799;
@@ -146,8 +146,9 @@ void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64
             { "transactionDate", at }, { "invoice", invoice }, { "unit", unit }, { "truckId", truck },
             { "driverId", DemoWriter::keyOrNull(driver) },
             { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
-            { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) }, { "state", where.state },
-            { "item", "ULSD" }, { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
+            { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) },
+            { "state", where.state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
+            { "yourUnitPrice", price }, { "quantity", gallons },
             { "amount", std::round(gallons * price * 100) / 100 },
             { "total", std::round(gallons * price * 100) / 100 } });
 }

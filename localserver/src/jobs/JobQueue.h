@@ -43,7 +43,8 @@ public:
 // cancelled, or for `keepSeconds` after the end. Only the user who started a
 // job, in the company it started it in, can read or cancel it: its result is
 // its owner's. Cancelling stops the work at its next check and frees the
-// result. A work that throws an HttpError fails with its status and sentence. A result over `Caps::resultBytes` is refused (the job fails with
+// result. A work that throws an HttpError fails with its status and
+// sentence. A result over `Caps::resultBytes` is refused (the job fails with
 // status 413), and the results kept together stay within `Caps::keptBytes`:
 // the oldest go first, their jobs failed with status 410.
 class JobQueue

@@ -395,8 +395,8 @@ namespace {
 std::string listAnswerTooLarge(std::size_t cap)
 {
     constexpr std::size_t megabyte = 1024 * 1024;
-    const std::string size = cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB"
-                                                 : std::to_string(cap) + " bytes";
+    const std::string size
+        = cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB" : std::to_string(cap) + " bytes";
     return "The list's answer is larger than " + size + "; ask for fewer rows or fewer fields.";
 }
 

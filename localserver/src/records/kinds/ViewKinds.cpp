@@ -109,11 +109,14 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     // A leasing or reefer charge keeps no rate of its own: each pay run works
     // it out from its fixed charge and its rate per mile or engine hour.
     const nlohmann::json perMile = { { "subtype",
-        { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'EquipmentLeasingMiles'",
-                         "'EquipmentLeasingOdometer'" }) }) } } } };
+        { { "$in",
+            nlohmann::json::array({ nlohmann::json::array(
+                { "'EquipmentLeasingMiles'", "'EquipmentLeasingOdometer'" }) }) } } } };
     driverCharges.hints = { { HintSpec::Kind::ToolTip, "rate", perMile,
                                 "Worked out in each pay run: the fixed charge plus the rate per mile" },
-        { HintSpec::Kind::ToolTip, "rate", { { "subtype", { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'Reefer'" }) }) } } } },
+        { HintSpec::Kind::ToolTip, "rate",
+            { { "subtype",
+                { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'Reefer'" }) }) } } } },
             "Worked out in each pay run: the fixed charge plus the rate per engine hour" } };
     views.push_back(std::move(driverCharges));
 
