@@ -324,6 +324,37 @@ TEST_F(DriverPay, ASettledRoleKeepsItsPay)
     EXPECT_EQ(send("POST", path, asCoDriver).status, 409);
 }
 
+// Maria's own records in her run: the toll on her own transponder
+// (EZ-000120, at Joliet Plaza 41) is hers to pay, while the fuel of her
+// past trips ("NW-IF-" invoices), paid with their weeks, stays out.
+TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
+{
+    const std::int64_t maria = driver("Lopez");
+    // A row's text, "" for a null or missing one.
+    const auto text = [](const nlohmann::json &row, const char *key) {
+        const auto it = row.find(key);
+        return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const nlohmann::json tolls = prepare(maria, "tolls");
+    bool joliet = false;
+    for (const auto &row : tolls["items"])
+        joliet = joliet || text(row, "plaza") == "Joliet Plaza 41";
+    EXPECT_TRUE(joliet) << tolls.dump();
+    const Reply past = get(
+        "fuel-card-transactions/list", { { "fields", "id,invoice,driverId,city" }, { "limit", "1000" } });
+    int hers = 0;
+    for (const auto &row : past.json["items"])
+        if (text(row, "invoice").rfind("NW-IF-", 0) == 0 && row["driverId"].is_number_integer()
+            && row["driverId"].get<std::int64_t>() == maria) {
+            ++hers;
+            EXPECT_FALSE(text(row, "city").empty()) << row.dump();
+        }
+    EXPECT_GT(hers, 0);
+    const nlohmann::json fuel = prepare(maria, "fuel-cards");
+    for (const auto &row : fuel["items"])
+        EXPECT_NE(text(row, "invoice").rfind("NW-IF-", 0), 0u) << row.dump();
+}
+
 // A run posted with every checked row of Maria's five tables: the stored
 // settlement holds each row, its movements keep their pay, and its
 // statement names her and lists every item with its table's total. Each

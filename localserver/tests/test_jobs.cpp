@@ -353,5 +353,72 @@ TEST_F(CappedExports, AFileOverItsCapIsRefusedAndTheOldestGoFirst)
     EXPECT_EQ(get("jobs/exports/" + newest + "/result").body, kept.body);
 }
 
+// A service whose exports may hold 16 KB, with two customers of 20 KB notes
+// each: an export stops as soon as the text it reads passes the cap, before
+// it builds a file, whatever the format (a workbook of those notes would
+// compress to a few kilobytes, and is refused all the same).
+class TextCappedExports : public Exports
+{
+protected:
+    static constexpr std::size_t cap = 16 * 1024;
+
+    ServerOptions options() const override
+    {
+        ServerOptions o = Exports::options();
+        o.maxExportBytes = cap;
+        return o;
+    }
+
+    void SetUp() override
+    {
+        Exports::SetUp();
+        seed("customers",
+            { { { "name", "Long notes A" }, { "comments", std::string(20000, 'n') } },
+                { { "name", "Long notes B" }, { "comments", std::string(20000, 'n') } } });
+    }
+
+    // The answer to the result of an export of the two, once it ended.
+    Reply exported(const std::string &format, const std::string &fields)
+    {
+        const std::int64_t after = lastEventId("northwind");
+        const Reply started = get("customers/list/export/" + format,
+            { { "fields", fields }, { "search", R"({"name": {"$starts": "Long notes"}})" } });
+        const std::string jobId = started.json.value("jobId", "");
+        EXPECT_FALSE(jobId.empty()) << started.body;
+        eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+        return get("jobs/exports/" + jobId + "/result");
+    }
+};
+
+struct TextCapCase
+{
+    const char *format;
+    const char *fields;
+    int status;
+};
+
+const TextCapCase textCapCases[] = {
+    { "csv", "name,comments", 413 },
+    { "xlsx", "name,comments", 413 },
+    { "pdf", "name,comments", 413 },
+    { "csv", "name", 200 },
+    { "xlsx", "name", 200 },
+};
+
+TEST_F(TextCappedExports, AnExportStopsOnceItsTextPassesTheCap)
+{
+    for (const TextCapCase &c : textCapCases) {
+        SCOPED_TRACE(std::string(c.format) + " of " + c.fields);
+        const Reply result = exported(c.format, c.fields);
+        EXPECT_EQ(result.status, c.status) << result.body.substr(0, 200);
+        if (c.status == 413) {
+            EXPECT_EQ(result.message(),
+                "The file is larger than 16384 bytes; narrow the list or choose fewer columns.");
+        } else {
+            EXPECT_LE(result.body.size(), cap);
+        }
+    }
+}
+
 } // namespace
 } // namespace localserver::test

@@ -347,6 +347,76 @@ TEST_F(Limits, ListAnswersAreBoundedAndPagedOn)
     EXPECT_EQ(rest.json["items"].size(), 20u);
 }
 
+// A service whose list answers may hold 64 KB, with 40 customers of 4 KB
+// notes each (160 KB in all): a list of them is refused whole as soon as its
+// rows pass the cap, whatever road reads it, and a list within it answers.
+class CappedListAnswers : public RecordTest
+{
+protected:
+    static constexpr std::size_t cap = 64 * 1024;
+
+    ServerOptions options() const override
+    {
+        ServerOptions o = RecordTest::options();
+        o.maxListAnswerBytes = cap;
+        o.maxBodyBytes = 1024 * 1024; // the notes arrive in one bulk write
+        return o;
+    }
+
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        nlohmann::json batch = nlohmann::json::array();
+        for (int i = 0; i < 40; ++i)
+            batch.push_back(
+                { { "name", "Roomy " + std::to_string(i) }, { "comments", std::string(4096, 'n') } });
+        const Reply stored = send("POST", "customers/bulk", batch);
+        ASSERT_EQ(stored.status, 200) << stored.body.substr(0, 300);
+    }
+};
+
+struct ListCapCase
+{
+    const char *name;
+    const char *path;
+    const char *limit;
+    const char *fields;
+    int status;
+    std::size_t rows; // of an answer that is not refused
+};
+
+const ListCapCase listCapCases[] = {
+    { "APageWithinTheCap", "customers/list", "10", "id,name,comments", 200, 10 },
+    { "EveryRowOverTheCap", "customers/list", "0", "id,name,comments", 413, 0 },
+    { "EveryRowWithoutTheLongField", "customers/list", "0", "id,name", 200, 40 },
+    { "TheSearchRoadOverTheCap", "customers/list/search", "0", "id,name,comments", 413, 0 },
+    { "TheSearchRoadWithinTheCap", "customers/list/search", "5", "id,name,comments", 200, 5 },
+};
+
+TEST_F(CappedListAnswers, AListOverItsCapIsRefusedWhole)
+{
+    const nlohmann::json search = { { "name", { { "$starts", "Roomy " } } } };
+    for (const ListCapCase &c : listCapCases) {
+        SCOPED_TRACE(c.name);
+        const Reply reply
+            = get(c.path, { { "limit", c.limit }, { "fields", c.fields }, { "search", search.dump() } });
+        ASSERT_EQ(reply.status, c.status) << reply.body.substr(0, 200);
+        if (c.status == 413) {
+            // The sentence alone: nothing of the rows read before the cap.
+            EXPECT_EQ(reply.message(),
+                "The list's answer is larger than 65536 bytes; ask for fewer rows or fewer fields.");
+            EXPECT_LT(reply.body.size(), 300u);
+            EXPECT_EQ(reply.body.find("Roomy"), std::string::npos);
+        } else {
+            const nlohmann::json &items = reply.json.is_array() ? reply.json : reply.json["items"];
+            EXPECT_EQ(items.size(), c.rows);
+            EXPECT_LE(reply.body.size(), cap);
+        }
+    }
+    // The service answers on after a refusal.
+    EXPECT_EQ(get("customers/list", { { "limit", "1" } }).status, 200);
+}
+
 TEST_F(Limits, ABulkWriteOverTheCapStoresNothing)
 {
     nlohmann::json batch = nlohmann::json::array();

@@ -49,13 +49,18 @@ QString TableModel::headerName(int column) const
     const double real = m_realTotals.value(facts.key);
     const qint64 integer = m_integerTotals.value(facts.key);
     const bool allowed = mayShowTotals();
+    const int rows = rowCount();
+    // The lines add up the rows shown: while the list holds more than its
+    // page shows, they say so, so that a page's sum is not read as the list's.
+    const bool pageOnly = m_count > rows;
     if (index.data(ColumnsModel::ShowTotal).toBool() && m_hasTotalHeader && allowed) {
-        title += QCoreApplication::translate("TableModel", "\nTotal: %1")
+        title += (pageOnly ? QCoreApplication::translate("TableModel", "\nPage total: %1")
+                           : QCoreApplication::translate("TableModel", "\nTotal: %1"))
                      .arg(TableValueFormatter::numberText(facts.type, facts.precision, real, integer));
     }
-    const int rows = rowCount();
     if (index.data(ColumnsModel::ShowAverage).toBool() && m_hasAverageHeader && allowed && rows != 0) {
-        title += QCoreApplication::translate("TableModel", "\nAvg.: %1")
+        title += (pageOnly ? QCoreApplication::translate("TableModel", "\nPage avg.: %1")
+                           : QCoreApplication::translate("TableModel", "\nAvg.: %1"))
                      .arg(TableValueFormatter::numberText(
                          facts.type, facts.precision, real / rows, integer / rows));
     }

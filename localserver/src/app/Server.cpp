@@ -431,6 +431,7 @@ Server::Server(const ServerOptions &options)
         log::info("demo data removed from " + options.dataDir.string() + "; seeding it afresh");
     }
     m = std::make_unique<Parts>(options);
+    m->store.lists().setAnswerCap(options.maxListAnswerBytes);
     // In memory every start seeds the same demo: it is seeded once and copied
     // (the copy holds the schema this program makes, too).
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"

@@ -24,7 +24,8 @@ struct ServerOptions
     int maxEventStreams = 512;                     // open event streams of all sessions
     std::chrono::milliseconds headDeadline { 10000 }; // a request's head, from its first byte
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
-    std::size_t maxExportBytes = 100u * 1024 * 1024;     // one export's file
+    std::size_t maxListAnswerBytes = 32u * 1024 * 1024;  // one list answer
+    std::size_t maxExportBytes = 100u * 1024 * 1024;     // one export's file, and the text it reads
     std::size_t maxKeptExportBytes = 512u * 1024 * 1024; // the files of all finished exports kept
     // Where the codes the server would e-mail are appended; empty: nowhere.
     std::filesystem::path mailFile;

@@ -72,7 +72,8 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         recurring(drivers, tom,
             { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "recurring", "Weekly" },
                 { "deductionDay", "Monday" }, { "dateFrom", day(-28) }, { "collectDataFrom", day(-35) },
-                { "fixedCharge", 150 }, { "ratePerMile", 0.12 }, { "description", "Truck lease per mile" } });
+                { "fixedCharge", 150 }, { "ratePerMile", 0.12 },
+                { "description", "Truck 103 lease: $150.00 a week plus $0.120 a mile" } });
         // Aisha: a charge her owner-operator company pays, one paid in her
         // first settlement and one of an order's extra pay.
         charge(aisha,

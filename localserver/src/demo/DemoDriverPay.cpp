@@ -68,8 +68,8 @@ void demoDriverPayNorthwind(DemoWriter &w)
     w.add("tolls",
         { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(w.find("trucks", "unitNumber", "101")) },
             { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },
-            { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" }, { "amount", 12.4 },
-            { "transponder", "TX-101" } });
+            { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" },
+            { "facilityAgency", "Chicago Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next
     // selection, and a uniform paid in cash, marked paid.
     w.add(w.scope("recurring-charges", "drivers", dana),

@@ -136,11 +136,14 @@ void records(Records &r)
                 { "item", "ULSD" }, { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 },
                 { "quantity", 110 * n }, { "amount", 412.5 * n }, { "fees", 0 }, { "discount", 0 },
                 { "total", 412.5 * n } });
+        // Posted by the agency the next day, on a transponder the company
+        // has not given to anyone.
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
+                { "postDate", r.day(1 - n) + "T00:00:00.000Z" },
                 { "transponder", "TR-55" + std::to_string(n) },
                 { "plaza", "Skyway Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
-                { "amount", 9.25 * n } });
+                { "facilityAgency", "Chicago Skyway" }, { "amount", 9.25 * n } });
         r.add("inspections",
             { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },
                 { "state", "IL" }, { "status", "Open" } });

@@ -104,7 +104,7 @@ void demoDriversNorthwind(Drivers &d)
         { { "driverId", lena }, { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" },
             { "dateFrom", d.day(-90) }, { "date", d.day(-92) }, { "recurring", "Weekly" },
             { "deductionDay", "Friday" }, { "ratePerMile", 0.06 }, { "collectDataFrom", d.day(-90) },
-            { "description", "Trailer lease" } });
+            { "description", "Trailer lease: $0.060 a mile" } });
     d.add(d.scope("pto", maria),
         { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
             { "userType", "Dispatcher" }, { "comments", "Family visit" } });

@@ -58,9 +58,15 @@ void pickers(DemoWriter &p)
             { "item", "ULSD" }, { "retailUnitPrice", 3.86 }, { "yourUnitPrice", 3.86 }, { "quantity", 82.5 },
             { "amount", 318.45 }, { "fees", 0 }, { "discount", 0 }, { "total", 318.45 }, { "city", "Joliet" },
             { "state", "IL" } });
+    // On Maria Lopez's own transponder, which no truck carries, on the truck
+    // she drives: hers, and deducted in her next pay run.
+    const std::int64_t maria = p.find("drivers", "lastName", "Lopez");
+    const std::int64_t truck = p.find("trucks", "unitNumber", "101");
     p.add("tolls",
-        { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "amount", 12.75 }, { "transponder", "EZ-000120" },
-            { "plaza", "Joliet Plaza 41" }, { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });
+        { { "transactionDate", p.day(-3) + "T07:15:00Z" }, { "postDate", p.day(-2) + "T00:00:00Z" },
+            { "amount", 12.75 }, { "transponder", "EZ-000120" }, { "driverId", DemoWriter::keyOrNull(maria) },
+            { "truckId", DemoWriter::keyOrNull(truck) }, { "plaza", "Joliet Plaza 41" },
+            { "location", "I-80 Tollway" }, { "facilityAgency", "Illinois Tollway" } });
 }
 
 } // namespace

@@ -125,8 +125,17 @@ nlohmann::json milesOf(const std::vector<StateLeg> &legs, double &total)
     return states;
 }
 
-void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, const StateLeg &where, double miles,
-    const std::string &at, int serial)
+// The city of a lane's end ("Chicago, IL" gives "Chicago").
+std::string mileageCityOf(const char *place)
+{
+    const std::string text = place;
+    return text.substr(0, text.find(','));
+}
+
+// The truck's fuel at the start of a leg, bought by its driver in the
+// leg's first city; paid with the week's settlement, as the leg is.
+void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, std::int64_t driver,
+    const StateLeg &where, const char *place, double miles, const std::string &at, int serial)
 {
     const double gallons = std::round(miles / 6.2 * 10) / 10;
     const double price = 3.799;
@@ -135,8 +144,11 @@ void fuel(DemoWriter &w, const std::string &unit, std::int64_t truck, const Stat
     w.add("fuel-card-transactions",
         { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "70830500999" + unit },
             { "transactionDate", at }, { "invoice", invoice }, { "unit", unit }, { "truckId", truck },
-            { "locationName", "Love's Travel Stop" }, { "state", where.state }, { "item", "ULSD" },
-            { "retailUnitPrice", 3.849 }, { "yourUnitPrice", price }, { "quantity", gallons },
+            { "driverId", DemoWriter::keyOrNull(driver) },
+            { "settlementSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
+            { "locationName", "Love's Travel Stop" }, { "city", mileageCityOf(place) },
+            { "state", where.state }, { "item", "ULSD" }, { "retailUnitPrice", 3.849 },
+            { "yourUnitPrice", price }, { "quantity", gallons },
             { "amount", std::round(gallons * price * 100) / 100 },
             { "total", std::round(gallons * price * 100) / 100 } });
 }
@@ -279,8 +291,10 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         demoorders::writeOrderFields(w, records);
 
         if (k != 3) {
-            fuel(w, units[k], truck, lane.loaded.front(), out, w.at(pickup, "13:30:00Z"), ++serial);
-            fuel(w, units[k], truck, lane.empty.front(), back, w.at(delivery + 1, "06:40:00Z"), ++serial);
+            fuel(w, units[k], truck, driver, lane.loaded.front(), lane.origin, out, w.at(pickup, "13:30:00Z"),
+                ++serial);
+            fuel(w, units[k], truck, driver, lane.empty.front(), lane.destination, back,
+                w.at(delivery + 1, "06:40:00Z"), ++serial);
         }
         for (const StateLeg &leg : lane.loaded) {
             const Plaza *plaza = nullptr;

@@ -203,6 +203,12 @@ bool ExportRoutes::handle(
         const std::int64_t wanted
             = request.limit > 0 ? std::min(request.limit, total - std::min(total, request.offset())) : total;
         ListRequest batch = request;
+        // The text the rows hold, counted as they are read: a file holds at
+        // least that much (a CSV exactly that, with its separators), so the
+        // export stops as soon as it passes the cap instead of building a
+        // file that would be refused.
+        const std::size_t cap = m_jobs.caps().resultBytes;
+        std::size_t text = 0;
         bool more = true;
         for (std::int64_t page = 1; more; ++page) {
             if (!job.proceed())
@@ -239,12 +245,16 @@ bool ExportRoutes::handle(
                 [&](const std::vector<nlohmann::json> &values) {
                     std::vector<nlohmann::json> cells;
                     cells.reserve(values.size());
-                    for (std::size_t i = 0; i < values.size(); ++i)
+                    for (std::size_t i = 0; i < values.size(); ++i) {
                         cells.push_back(shown ? (*shown)(i, values[i]) : values[i]);
+                        text += ExportTable::cellText(cells.back()).size() + 1;
+                    }
                     table.rows.push_back(std::move(cells));
                     ++read;
-                    return true;
+                    return text <= cap;
                 });
+            if (text > cap)
+                throw HttpError(413, JobQueue::tooLarge(cap));
             more = more && read == std::size_t(batchRows);
             if (wanted > 0)
                 job.progress(int(std::min<std::int64_t>(99, std::int64_t(table.rows.size()) * 100 / wanted)));

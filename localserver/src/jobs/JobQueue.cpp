@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/EventBus.h"
+#include "http/HttpError.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
@@ -129,14 +130,27 @@ void JobQueue::work()
     }
 }
 
+std::string JobQueue::tooLarge(std::size_t resultBytes)
+{
+    constexpr std::size_t megabyte = 1024 * 1024;
+    const std::string cap = resultBytes % megabyte == 0 ? std::to_string(resultBytes / megabyte) + " MB"
+                                                        : std::to_string(resultBytes) + " bytes";
+    return "The file is larger than " + cap + "; narrow the list or choose fewer columns.";
+}
+
 void JobQueue::run(const std::shared_ptr<Job> &job)
 {
     Context context(*this, job);
     JobResult result;
     std::string error;
+    int failedWith = 500;
     try {
         context.progress(0);
         result = job->work(context);
+    } catch (const HttpError &e) {
+        error = e.what();
+        failedWith = e.status();
+        log::warning("job " + job->queueName + "/" + job->id + " refused: " + error);
     } catch (const std::exception &e) {
         error = e.what();
         log::warning("job " + job->queueName + "/" + job->id + " failed: " + error);
@@ -148,12 +162,9 @@ void JobQueue::run(const std::shared_ptr<Job> &job)
         job->finishedOrder = ++m_finished;
         if (job->cancelled)
             return; // its record went with the cancellation
+        job->errorStatus = failedWith;
         if (error.empty() && result.body.size() > m_caps.resultBytes) {
-            constexpr std::size_t megabyte = 1024 * 1024;
-            const std::string cap = m_caps.resultBytes % megabyte == 0
-                ? std::to_string(m_caps.resultBytes / megabyte) + " MB"
-                : std::to_string(m_caps.resultBytes) + " bytes";
-            error = "The file is larger than " + cap + "; narrow the list or choose fewer columns.";
+            error = tooLarge(m_caps.resultBytes);
             job->errorStatus = 413;
             log::warning("job " + job->queueName + "/" + job->id + " refused: its result is too large");
         }

@@ -43,7 +43,8 @@ public:
 // cancelled, or for `keepSeconds` after the end. Only the user who started a
 // job, in the company it started it in, can read or cancel it: its result is
 // its owner's. Cancelling stops the work at its next check and frees the
-// result. A result over `Caps::resultBytes` is refused (the job fails with
+// result. A work that throws an HttpError fails with its status and
+// sentence. A result over `Caps::resultBytes` is refused (the job fails with
 // status 413), and the results kept together stay within `Caps::keptBytes`:
 // the oldest go first, their jobs failed with status 410.
 class JobQueue
@@ -64,6 +65,12 @@ public:
     JobQueue(EventBus &events, const Clock &clock, int workers = 2);
     JobQueue(EventBus &events, const Clock &clock, int workers, Caps caps);
     ~JobQueue();
+
+    const Caps &caps() const { return m_caps; }
+    // The sentence of a result over the cap of one ("The file is larger than
+    // 100 MB; ..."). A job's work may throw it as an HttpError of status 413
+    // as soon as it knows, so that it stops building what would be refused.
+    static std::string tooLarge(std::size_t resultBytes);
 
     struct Started
     {

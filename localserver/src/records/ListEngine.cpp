@@ -388,9 +388,30 @@ ListEngine::Prepared ListEngine::prepare(
     return p;
 }
 
+namespace {
+
+// The sentence of an answer over its cap: "32 MB" or, for a cap that is no
+// whole number of megabytes, its bytes.
+std::string listAnswerTooLarge(std::size_t cap)
+{
+    constexpr std::size_t megabyte = 1024 * 1024;
+    const std::string size
+        = cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB" : std::to_string(cap) + " bytes";
+    return "The list's answer is larger than " + size + "; ask for fewer rows or fewer fields.";
+}
+
+} // namespace
+
 std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips, std::string *colors)
 {
     auto statement = prepared(m_db, p.select);
+    // Counted from where the answer starts: nothing of a refused answer stays
+    // in the buffer, so nothing of it is sent.
+    const std::size_t start = out.size();
+    const auto refuse = [&] {
+        out.resize(start);
+        throw HttpError(413, listAnswerTooLarge(m_answerCap));
+    };
     out += '[';
     std::int64_t index = 0;
     const int hintBase = int(p.shape->columns.size());
@@ -398,6 +419,9 @@ std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *t
         if (index)
             out += ',';
         writeObject(p.shape->tree, p.shape->columns, statement, out);
+        if (out.size() - start > m_answerCap
+            || (toolTips && colors && out.size() - start + toolTips->size() + colors->size() > m_answerCap))
+            refuse();
         if (index == 0 && p.totalColumn >= 0)
             p.total = statement.integer(p.totalColumn);
         if (!p.hints.empty()) {
@@ -439,8 +463,15 @@ void ListEngine::writeList(
     auto guard = m_db.lock();
     Prepared p = prepare(scope, request, context, Wanted::RowsWithHints);
     std::string toolTips = "[", colors = "[";
+    const std::size_t begin = out.size();
     out += "{\"items\":";
-    const std::int64_t rows = writeRows(p, out, &toolTips, &colors);
+    std::int64_t rows = 0;
+    try {
+        rows = writeRows(p, out, &toolTips, &colors);
+    } catch (const HttpError &) {
+        out.resize(begin);
+        throw;
+    }
     if (!request.skipCount) {
         std::int64_t total = request.limit == 0 ? rows : p.total;
         if (total < 0) { // a page past the end: count on its own

@@ -61,6 +61,12 @@ public:
     ListEngine(Database &db, const KindRegistry &kinds);
     ~ListEngine();
 
+    // The largest answer writeList() and writeItems() write; a larger one is
+    // refused whole (413) as soon as its rows pass the cap.
+    static constexpr std::size_t defaultAnswerBytes = 32u * 1024 * 1024;
+    void setAnswerCap(std::size_t bytes) { m_answerCap = bytes; }
+    std::size_t answerCap() const { return m_answerCap; }
+
     // {"items": [...], "total": n, "toolTips": [...], "colors": [...]}; no
     // "total" with skipCount, tool tips and colours only when asked for.
     void writeList(
@@ -107,6 +113,7 @@ private:
 
     Database &m_db;
     const KindRegistry &m_kinds;
+    std::size_t m_answerCap = defaultAnswerBytes;
     // The query items that computed fields put in their SQL ("{?warehouseId}").
     std::set<std::string> m_columnItems;
     // Resolved output columns by kind, fields and those items; used under the

@@ -220,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(texts->headerHeight(), 30);
     }
 
-    // With a row limit only the shown window is summed.
+    // With a row limit only the shown window is summed, and its lines say
+    // they are the page's while the table holds more rows than it shows.
     void onlyTheWindowCounts()
     {
         std::unique_ptr<TableModel> model(table(payColumns));
@@ -229,8 +230,14 @@ private Q_SLOTS:
         model->setDataSet({ { 1000.0, 100, 0.0, "a" }, { 10.0, 1, 0.0, "b" }, { 20.0, 2, 0.0, "c" },
             { 5000.0, 500, 0.0, "d" } });
         QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->headerName(0), "Pay\nPage total: $30.00\nPage avg.: $15.00");
+        QCOMPARE(model->headerName(1), "Miles\nPage total: 3\nPage avg.: 1");
+        // A list whose rows all show: its own total.
+        model->setLimitCount(0);
+        model->setLimitOffset(0);
+        model->setDataSet({ { 10.0, 1, 0.0, "b" }, { 20.0, 2, 0.0, "c" } });
+        QCOMPARE(model->rowCount(), 2);
         QCOMPARE(model->headerName(0), "Pay\nTotal: $30.00\nAvg.: $15.00");
-        QCOMPARE(model->headerName(1), "Miles\nTotal: 3\nAvg.: 1");
     }
 
     // Two columns with one title keep a total each.

@@ -91,6 +91,17 @@ FuelCardTestCase {
         verify(page.originalPage.readOnly);
         compare(page.itemField.itemId, "DSL");
         compare(page.itemField.text, "DSL - Diesel");
+        // Which amount is which: General's Amount is the retail price of the
+        // purchase, which EFS reports as its Retail Amount; EFS's own Amount
+        // is what it bills after its price. Both tabs come to one total.
+        compare(page.amountField.text, "$475.08");
+        compare(page.discountField.text, "$14.40");
+        compare(page.totalField.text, "$460.68");
+        const efs = name => findChild(page.originalPage, name).text;
+        compare(efs("retailAmount"), "$475.08");
+        compare(efs("amount"), "$460.68");
+        compare(efs("discount"), "$14.40");
+        compare(efs("total"), "$460.68");
     }
     function test_newRecord() {
         const page = open("fuel_card_transactions", "");

@@ -740,6 +740,142 @@ TestCase {
                 "record": "Toll"
             }];
     }
+    // The cell of a list row under its column of field `key`, scrolled to as
+    // the user scrolls: its header's full text, the cell's text and the tool
+    // tip it shows on hover ("" each where nothing is drawn).
+    function shownCell(page, row, key) {
+        const view = page.tableView;
+        const column = columnNamed(page.tableModel, key);
+        verify(column >= 0, key);
+        view.contentTable.positionViewAtCell(Qt.point(column, Math.max(row, 0)), TableView.Contain);
+        view.contentTable.forceLayout();
+        view.header.forceLayout();
+        const head = view.header.itemAtCell(Qt.point(column, 0));
+        const cell = row >= 0 ? view.contentTable.itemAtCell(Qt.point(column, row)) : null;
+        // A reused cell shows no text for a moment while it is laid out anew.
+        if (cell)
+            tryVerify(() => !cell.relayout, 5000);
+        return {
+            "header": head ? String(head.headerText) : "",
+            "text": cell ? String(cell.shownText) : "",
+            "tip": cell ? String(cell.tipText) : ""
+        };
+    }
+    // The texts of a row's cells under the columns of these fields.
+    function shownRow(page, row, keys) {
+        const shown = {};
+        for (const key of keys)
+            shown[key] = shownCell(page, row, key).text;
+        return shown;
+    }
+    // A paged list's header lines add up the page: they say so while the
+    // list holds more rows than the page, and say "Total" once it is whole.
+    function test_headerTotalsNameThePage_data() {
+        return [{
+                "tag": "fuel card transactions",
+                "table": "fuel_card_transactions",
+                "column": "amount"
+            }, {
+                "tag": "tolls",
+                "table": "tolls",
+                "column": "amount"
+            }];
+    }
+    function test_headerTotalsNameThePage(data) {
+        const window = list(data.table);
+        const page = window.page;
+        const model = page.tableModel;
+        tryVerify(() => model.rowCount() === 50, 10000);
+        verify(model.count > 50, "the list holds more than its first page");
+        const paged = shownCell(page, -1, data.column).header;
+        verify(/\nPage total: \$[0-9,.]+/.test(paged), paged);
+        verify(paged.indexOf("\nTotal:") < 0, paged);
+        // The whole list on one page: its lines are the list's.
+        loads.target = model;
+        loads.clear();
+        model.limitCount = 1000;
+        model.select();
+        tryVerify(() => loads.count > 0 && model.rowCount() === model.count, 10000);
+        const whole = shownCell(page, -1, data.column).header;
+        verify(/\nTotal: \$[0-9,.]+/.test(whole), whole);
+        verify(whole.indexOf("Page") < 0, whole);
+        window.destroy();
+    }
+    // The demo's past fuel purchases (the trips' "NW-IF-" invoices) name
+    // the truck's driver and the city where they were bought.
+    function test_fuelPurchasesNameTheirDriverAndCity() {
+        const window = list("fuel_card_transactions");
+        const page = window.page;
+        const model = page.tableModel;
+        tryVerify(() => model.rowCount() === 50, 10000);
+        let trips = 0;
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const shown = shownRow(page, row, ["invoice", "driverName", "city"]);
+            if (!shown.invoice.startsWith("NW-IF-"))
+                continue;
+            ++trips;
+            verify(shown.driverName !== "", shown.invoice + " names its driver");
+            verify(shown.city !== "", shown.invoice + " names its city");
+        }
+        verify(trips > 0, "the first page holds trips' fuel");
+        window.destroy();
+    }
+    // The last tolls posted: each has its post date and agency, and the
+    // toll on Maria Lopez's own transponder is hers.
+    function test_latestTollsReadWhole() {
+        const window = list("tolls");
+        const page = window.page;
+        const model = page.tableModel;
+        loads.target = model;
+        loads.clear();
+        model.setSort("postDate", Qt.DescendingOrder);
+        model.select();
+        tryVerify(() => loads.count > 0 && model.rowCount() > 0, 10000);
+        let hers = false;
+        for (let row = 0; row < 10; ++row) {
+            const shown = shownRow(page, row, ["facilityAgency", "transponder", "driverName"]);
+            // The date itself: this program's date formats come with a
+            // configuration the test's session does not load.
+            shown.postDate = String(model.cellData(row, "postDate") || "");
+            verify(shown.postDate !== "", "row " + row + " " + JSON.stringify(shown));
+            verify(shown.facilityAgency !== "", "row " + row + " " + JSON.stringify(shown));
+            if (shown.transponder === "EZ-000120") {
+                compare(shown.driverName, "Maria Lopez");
+                hers = true;
+            }
+        }
+        verify(hers, "the toll on EZ-000120 is among the latest");
+        window.destroy();
+    }
+    // A void express code is greyed and says so; a leasing charge's rate
+    // cell says how its charge is worked out, and its description names it.
+    function test_voidCodesAndLeasesSayWhatTheyAre() {
+        const codes = list("express_codes");
+        const model = codes.page.tableModel;
+        let voided = -1;
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (shownCell(codes.page, row, "refNumber").text === "REF-1")
+                voided = row;
+        }
+        verify(voided >= 0, "REF-1 is listed");
+        compare(shownCell(codes.page, voided, "originalAmount").tip, "Voided");
+        compare(String(model.rowColor(voided)).toLowerCase(), "#9e9e9e");
+        codes.destroy();
+
+        const charges = list("driver_recurring_charges");
+        const rows = charges.page.tableModel;
+        let lease = -1;
+        for (let row = 0; row < rows.rowCount(); ++row) {
+            const shown = shownRow(charges.page, row, ["driverName", "subtype"]);
+            if (shown.driverName === "Tom Becker" && shown.subtype.trim() !== "")
+                lease = row;
+        }
+        verify(lease >= 0, "Tom Becker's lease is listed");
+        const description = shownCell(charges.page, lease, "description").text;
+        verify(description.indexOf("$150.00 a week plus $0.120 a mile") >= 0, description);
+        compare(shownCell(charges.page, lease, "rate").tip, "Worked out in each pay run: the fixed charge plus the rate per mile");
+        charges.destroy();
+    }
     function test_titlesAndSettings() {
         compare(WindowFactory.tableWindow("fuel_cards").title, "Fuel Cards List");
         compare(WindowFactory.tableWindow("users").title, "Staff List");

@@ -57,6 +57,14 @@ TestCase {
         list.width = 1100;
         list.height = 640;
         picture(list, "list");
+        // A paged list's header lines: the page's total, said so.
+        const fuel = WindowFactory.tableWindow("fuel_card_transactions");
+        WindowFactory.showWindow(fuel);
+        tryVerify(() => fuel.page.tableModel.rowCount() > 0, 10000);
+        fuel.width = 1280;
+        fuel.height = 640;
+        picture(fuel, "list-page-totals");
+        fuel.destroy();
         const upload = list.page.importer.fileDialog;
         upload.open();
         tryVerify(() => upload.opened);

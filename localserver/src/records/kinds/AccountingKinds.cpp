@@ -49,6 +49,10 @@ RecordKind expressCodesKind()
     kind.relations = { { "driver", "drivers", "driverId" }, { "order", "orders", "orderId" },
         { "wireCode", "wire-codes", "wireCodeId" }, { "provider", "express-code-providers", "providerId" },
         { "account", "accounts", "accountId" } };
+    // A void code stays listed, greyed and said to be void, so that its
+    // amount is not read as money paid out.
+    kind.hints = { { HintSpec::Kind::Color, {}, { { "void", { { "$eq", true } } } }, "#9e9e9e" },
+        { HintSpec::Kind::ToolTip, {}, { { "void", { { "$eq", true } } } }, "Voided" } };
     kind.defaultSort = { "id||ASC" };
     return kind;
 }

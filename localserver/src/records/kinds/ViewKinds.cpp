@@ -106,6 +106,18 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
                 "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')"
                 " FROM \"rec_drivers\" d WHERE d.id = {ownerId} AND d.tenant_id = {tenant_id}",
                 "Driver" } });
+    // A leasing or reefer charge keeps no rate of its own: each pay run works
+    // it out from its fixed charge and its rate per mile or engine hour.
+    const nlohmann::json perMile = { { "subtype",
+        { { "$in",
+            nlohmann::json::array({ nlohmann::json::array(
+                { "'EquipmentLeasingMiles'", "'EquipmentLeasingOdometer'" }) }) } } } };
+    driverCharges.hints = { { HintSpec::Kind::ToolTip, "rate", perMile,
+                                "Worked out in each pay run: the fixed charge plus the rate per mile" },
+        { HintSpec::Kind::ToolTip, "rate",
+            { { "subtype",
+                { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'Reefer'" }) }) } } } },
+            "Worked out in each pay run: the fixed charge plus the rate per engine hour" } };
     views.push_back(std::move(driverCharges));
 
     // Every staff user's one-time charges in one list: the charges each user
