@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver::planning {
@@ -33,6 +34,11 @@ struct PlannedOrder
 // date's start or end of day) on the zone's clock; false when it has no
 // pickup date at all.
 bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrder &order);
+
+// The span of one movement of order on the zone's clock: its own dates,
+// else the order's pickup and delivery times.
+std::pair<std::int64_t, std::int64_t> legSpan(
+    const nlohmann::json &movement, const std::string &zone, const PlannedOrder &order);
 
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);

@@ -141,6 +141,9 @@ Item {
     TableView.onPooled: {
         if (relayoutTimer)
             relayoutTimer.stop();
+        // The blank pass ends with the pooling: a cell pooled during it would
+        // come back blank for good in a column that is not centred.
+        relayout = false;
     }
     TableView.onReused: {
         tipWanted = false;

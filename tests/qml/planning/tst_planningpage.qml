@@ -9,7 +9,7 @@ import ferrow.utils
 // unassigning at once, the dispatch window, the width thresholds with the
 // tool bar in order across them, the timeline's widths with their hour
 // labels, one bar's place and size, and what a double-click on each trucks
-// column opens.
+// column opens; "+ Truck" through the Select Truck dialog for a demo order.
 TestCase {
     id: testCase
 
@@ -643,6 +643,123 @@ TestCase {
         verify(!conversation.sendByEnter);
         compare(conversation.maximumLength, 1600);
         page.smsDialog.close();
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
+    // What a cell of table shows for the row of id in the column with key
+    // (scrolled into view first).
+    function shownCell(table, key, id) {
+        const column = table.columnIndex(key);
+        const row = rowOf(table.model, id);
+        if (column < 0 || row < 0)
+            return "<no " + key + " of " + id + ">";
+        table.contentTable.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+        table.contentTable.forceLayout();
+        const cell = table.contentTable.itemAtCell(Qt.point(column, row));
+        return cell ? cell.shownText : "<no cell>";
+    }
+    // Types text into a field of the page's window key by key (the test's
+    // key clicks do not reach that window).
+    function typeInto(input, text) {
+        input.forceActiveFocus();
+        input.selectAll();
+        input.remove(0, input.length);
+        for (const character of text)
+            input.insert(input.cursorPosition, character);
+    }
+    // Demo: "+ Truck" for NW-1002 (EDI-77002, Omaha, Friday 1/1) with truck
+    // 102 (Aisha Khan, paid 25 % of the gross, trailer 5302), through the
+    // button and the Select Truck dialog with a Macropoint order. The truck's
+    // week shows the order at once, the Unassigned orders keep their
+    // columns, and the Assigned tab names the trailer and the gross pay the
+    // driver's share is taken from. The truck button unassigns it again.
+    function test_9a_plusTruckFillsTheWeekAndTheAssignedRow() {
+        const orders = PlanningFixture.list("orders", ["id", "orderNumber"]);
+        const order = String(orders.find(o => o.orderNumber === "NW-1002").id);
+        const before = PlanningFixture.record("orders", order);
+        compare(before.status, "Unassigned");
+        compare(Number(before.rate), 2400);
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "102");
+        verify(truck);
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "102"
+                }
+            });
+        reloadTrucks(truck.id);
+        compare(shownCell(page.trucksTable, "friday", truck.id), "");
+        showStatus(0);
+        selectTruck(truck.id);
+        selectOrders([order]);
+        tryVerify(() => page.controller.connectTruckEnabled, 5000);
+        // Northwind tracks its loads by Macropoint (its sign-in says so; this
+        // fixture's sign-in does not pass through the sign-in page): the
+        // button opens the Select Truck dialog.
+        const tracking = page.controller.macropointModel;
+        const wasTracked = tracking.macropointAvailable;
+        tracking.macropointAvailable = true;
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        mouseClick(bTruck);
+        tryCompare(page.truckDialog, "opened", true);
+        const dialog = page.truckDialog.contentItem;
+        const startPoint = all(dialog, "startPointField")[0];
+        tryVerify(() => startPoint.enabled && String(startPoint.itemId) !== "", 10000, "the start point is proposed");
+        const ok = all(page.truckDialog.footer, "okButton")[0];
+        const createOrder = all(dialog, "createOrderBox")[0];
+        // A new tracking order is asked for until the dispatcher says
+        // otherwise; OK waits for its start, duration and interval.
+        verify(createOrder.checked);
+        verify(!ok.enabled);
+        // Not sent to the driver app yet: it can still be unassigned.
+        const dispatched = all(dialog, "dispatchedBox")[0];
+        verify(dispatched.checked);
+        mouseClick(dispatched);
+        verify(!page.truckDialog.dispatched);
+        typeInto(all(all(dialog, "trackingStartField")[0], "dateText")[0], "01/01/2027 06:00");
+        typeInto(all(dialog, "trackingDurationField")[0], "48");
+        typeInto(all(dialog, "trackingIntervalField")[0], "30");
+        tryVerify(() => ok.enabled, 5000, "OK takes the filled tracking order");
+        ordersLoads.clear();
+        trucksLoads.clear();
+        mouseClick(ok);
+        tryCompare(page.truckDialog, "opened", false, 10000);
+        tryVerify(() => PlanningFixture.record("orders", order).status === "Assigned", 10000, "NW-1002 is Assigned");
+        // The truck's Friday shows the load without a Refresh.
+        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "EDI-77002", 10000,
+            "truck 102's Friday reads EDI-77002, not " + shownCell(page.trucksTable, "friday", truck.id));
+        // The Unassigned demo rows, the first one above all, read as the
+        // service stores them.
+        ordersLoads.wait(10000);
+        tryVerify(() => rowOf(page.controller.ordersModel, order) < 0, 10000, "NW-1002 left the Unassigned tab");
+        const demo = PlanningFixture.list("orders", ["id", "orderNumber", "status", "shipperName", "loadNumber"]).filter(o => String(o.orderNumber).startsWith("NW-") && o.status === "Unassigned");
+        verify(demo.length >= 3);
+        for (const stored of demo) {
+            verify(rowOf(page.controller.ordersModel, stored.id) >= 0, stored.orderNumber + " is listed");
+            compare(shownCell(page.ordersTable, "shipperName", stored.id), String(stored.shipperName), stored.orderNumber);
+            compare(shownCell(page.ordersTable, "loadNumber", stored.id), String(stored.loadNumber), stored.orderNumber);
+        }
+        // The Assigned tab: the truck, its trailer, the driver and the
+        // gross pay (the rate, nothing of it kept by the company).
+        showStatus(1);
+        tryVerify(() => rowOf(page.controller.ordersModel, order) >= 0, 10000, "NW-1002 is Assigned");
+        compare(shownCell(page.ordersTable, "orderTrucks", order), "102");
+        compare(shownCell(page.ordersTable, "orderTrailer", order), "5302");
+        compare(shownCell(page.ordersTable, "driverName", order), "Aisha Khan");
+        compare(shownCell(page.ordersTable, "payUnit", order), "$2,400.00");
+        const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
+        compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
+        compare(Number(PlanningFixture.record("orders", order).macropoint.trackingDuration), 48);
+        // Unassigned again, at once, for the tests after this one.
+        selectOrders([order]);
+        tryVerify(() => page.controller.disconnectTruckEnabled, 5000);
+        mouseClick(bTruck);
+        tryVerify(() => PlanningFixture.record("orders", order).status === "Unassigned", 10000, "NW-1002 is Unassigned again");
+        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "", 10000, "truck 102's Friday is free again");
+        tracking.macropointAvailable = wasTracked;
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {
                     "$starts": "PP-"
