@@ -73,7 +73,7 @@ TEST_F(Planning, WeekAndCalendarMath)
 
     const auto days = dayTexts({ first, second }, monday, "UTC");
     EXPECT_EQ(days[0], "A");
-    EXPECT_EQ(days[1], "A, B");
+    EXPECT_EQ(days[1], "A\nB");
     EXPECT_EQ(days[3], "");
     const nlohmann::json items = calendarItems({ second, first }, monday, "UTC");
     ASSERT_EQ(items.size(), 2u);

@@ -139,7 +139,7 @@ std::vector<std::string> dayTexts(
             if (wallTime(order.start, zone) >= to
                 || wallTime(std::max(order.end, order.actualDelivery), zone) <= from)
                 continue;
-            days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : ", ") + order.number;
+            days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : "\n") + order.number;
         }
     }
     return days;

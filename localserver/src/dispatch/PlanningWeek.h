@@ -43,7 +43,7 @@ std::pair<std::int64_t, std::int64_t> legSpan(
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);
 
-// The orders (load numbers joined by ", ") of each of the eight days from monday,
+// The orders (load numbers, one a line) of each of the eight days from monday,
 // the days and the bars (below) counted on the zone's wall clock: in a week
 // with a clock change a day is 23 or 25 hours long.
 std::vector<std::string> dayTexts(

@@ -650,17 +650,21 @@ TestCase {
             });
         reloadTrucks();
     }
-    // What a cell of table shows for the row of id in the column with key
-    // (scrolled into view first).
-    function shownCell(table, key, id) {
+    // The cell of table for the row of id in the column with key, scrolled
+    // into view; null when there is none.
+    function cellAt(table, key, id) {
         const column = table.columnIndex(key);
         const row = rowOf(table.model, id);
         if (column < 0 || row < 0)
-            return "<no " + key + " of " + id + ">";
+            return null;
         table.contentTable.positionViewAtCell(Qt.point(column, row), TableView.Contain);
         table.contentTable.forceLayout();
-        const cell = table.contentTable.itemAtCell(Qt.point(column, row));
-        return cell ? cell.shownText : "<no cell>";
+        return table.contentTable.itemAtCell(Qt.point(column, row));
+    }
+    // What that cell shows.
+    function shownCell(table, key, id) {
+        const cell = cellAt(table, key, id);
+        return cell ? cell.shownText : "<no " + key + " of " + id + ">";
     }
     // Types text into a field of the page's window key by key (the test's
     // key clicks do not reach that window).
@@ -883,6 +887,57 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo: truck 104 (Dana Whitfield) runs the second leg of GLP-21002,
+    // truck 101's split order, and has two loads on one day, HF-9101 and
+    // GCC-118. The Schedule names the split leg on its day and both loads of
+    // the busy day whole, one a line, in whichever shown week they fall.
+    function test_9d_theWeekShowsTheSplitLegAndBusyDaysWhole() {
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "104");
+        verify(truck);
+        const model = page.controller.trucksModel;
+        if (model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "104"
+                }
+            });
+        reloadTrucks(truck.id);
+        const weekBox = page.trucksLoaderItem.weekBox;
+        const days = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "nextMonday"];
+        let split = 0;
+        let busy = null;
+        for (let week = 0; week < weekBox.count; ++week) {
+            trucksLoads.clear();
+            weekBox.currentIndex = week; // every one differs from the one before
+            trucksLoads.wait(15000);
+            for (const day of days) {
+                const cell = cellAt(page.trucksTable, day, truck.id);
+                verify(cell, day);
+                if (cell.lines.indexOf("GLP-21002") >= 0)
+                    ++split;
+                if (cell.lines.indexOf("HF-9101") >= 0 && cell.lines.indexOf("GCC-118") >= 0)
+                    busy = {
+                        "lines": cell.lines.slice(),
+                        "truncated": cell.truncated
+                    };
+            }
+        }
+        verify(split > 0, "truck 104's row names GLP-21002");
+        verify(busy, "one of truck 104's days holds HF-9101 and GCC-118");
+        compare(busy.lines, ["HF-9101", "GCC-118"]);
+        verify(!busy.truncated, "the busy day shows whole");
+        weekBox.currentIndex = 1;
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;
@@ -892,6 +947,41 @@ TestCase {
         verify(column >= 0);
         page.trucksTable.cellDoubleClicked(row, column);
         tryVerify(windowTitled("Order - " + shared.barOrder), 10000, "Monday's order opens");
+    }
+    // A picture of the Schedule for a person to look at, beside the
+    // Timeline's (FERROW_SCREENSHOT's name with "-schedule" before its
+    // ending): the demo trucks' days of this week and the next Monday.
+    function test_zScheduleScreenshot() {
+        const path = PlanningFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const model = page.controller.trucksModel;
+        window.width = 1400;
+        window.height = 900;
+        if (model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "10"
+                }
+            });
+        reloadTrucks();
+        showStatus(0);
+        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(4), TableView.AlignLeft);
+        wait(1000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-schedule$1")));
+        tryVerify(() => saved, 10000);
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
     }
     // A picture of the Timeline for a person to look at, taken only when
     // FERROW_SCREENSHOT names a file (run under Xvfb; the command is in
