@@ -938,6 +938,52 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo, the Assigned tab with its Empty Miles shown: after the pager's
+    // Refresh and a sweep across the columns (the centred date columns'
+    // cells are reused for the others), every cell shows its value.
+    function test_9e_refreshLeavesNoCellBlank() {
+        showStatus(1);
+        const model = page.controller.ordersModel;
+        const columns = model.columns();
+        let shown = false;
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "emptyMiles") {
+                shown = columns.data(columns.index(c, 0), ColumnsModel.HiddenRole) === false;
+                columns.setData(columns.index(c, 0), false, ColumnsModel.HiddenRole);
+            }
+        }
+        const table = page.ordersTable;
+        const view = table.contentTable;
+        tryVerify(() => table.columnIndex("emptyMiles") >= 0, 5000, "Empty Miles is shown");
+        const refresh = all(table, "refreshButton")[0];
+        verify(refresh);
+        const keys = ["emptyMiles", "loadNumber", "shipperName", "orderTrucks"];
+        for (let round = 0; round < 3; ++round) {
+            ordersLoads.clear();
+            mouseClick(refresh);
+            ordersLoads.wait(10000);
+            for (let c = 0; c < view.columns; ++c) {
+                view.positionViewAtColumn(c, TableView.AlignLeft);
+                view.forceLayout();
+            }
+            for (let row = 0; row < model.rowCount(); ++row) {
+                for (const key of keys) {
+                    const column = table.columnIndex(key);
+                    view.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+                    view.forceLayout();
+                    const cell = view.itemAtCell(Qt.point(column, row));
+                    const value = model.data(model.index(row, column), Qt.DisplayRole);
+                    const expected = value === undefined || value === null || value === 0 ? "" : String(value);
+                    verify(cell, key + " of row " + row);
+                    compare(cell.shownText, expected, key + " of row " + row + ", refresh " + (round + 1));
+                }
+            }
+        }
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "emptyMiles")
+                columns.setData(columns.index(c, 0), !shown, ColumnsModel.HiddenRole);
+        }
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;
