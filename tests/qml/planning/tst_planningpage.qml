@@ -735,6 +735,8 @@ TestCase {
         // The truck's Friday shows the load without a Refresh.
         tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "EDI-77002", 10000,
             "truck 102's Friday reads EDI-77002, not " + shownCell(page.trucksTable, "friday", truck.id));
+        // The truck stays chosen for the next order.
+        compare(page.trucksTable.currentRow, rowOf(page.controller.trucksModel, truck.id));
         // The Unassigned demo rows, the first one above all, read as the
         // service stores them.
         ordersLoads.wait(10000);
