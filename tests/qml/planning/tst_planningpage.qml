@@ -666,6 +666,17 @@ TestCase {
         const cell = cellAt(table, key, id);
         return cell ? cell.shownText : "<no " + key + " of " + id + ">";
     }
+    // With FERROW_SCREENSHOT set, a picture of the window beside that file,
+    // its name ending in "-" and suffix.
+    function picture(suffix) {
+        const path = PlanningFixture.screenshotPath();
+        if (path === "")
+            return;
+        wait(500); // the centred cells' blank pass after scrolling
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-" + suffix + "$1")));
+        tryVerify(() => saved, 10000);
+    }
     // Types text into a field of the page's window key by key (the test's
     // key clicks do not reach that window).
     function typeInto(input, text) {
@@ -711,7 +722,8 @@ TestCase {
         tryCompare(page.truckDialog, "opened", true);
         const dialog = page.truckDialog.contentItem;
         const startPoint = all(dialog, "startPointField")[0];
-        tryVerify(() => startPoint.enabled && String(startPoint.itemId) !== "", 10000, "the start point is proposed");
+        tryVerify(() => startPoint.enabled && String(startPoint.text).indexOf("Indianapolis Hub") >= 0, 10000,
+            "the start point is proposed, not " + startPoint.text);
         const ok = all(page.truckDialog.footer, "okButton")[0];
         const createOrder = all(dialog, "createOrderBox")[0];
         // A new tracking order is asked for until the dispatcher says
@@ -727,6 +739,7 @@ TestCase {
         typeInto(all(dialog, "trackingDurationField")[0], "48");
         typeInto(all(dialog, "trackingIntervalField")[0], "30");
         tryVerify(() => ok.enabled, 5000, "OK takes the filled tracking order");
+        picture("select-truck");
         ordersLoads.clear();
         trucksLoads.clear();
         mouseClick(ok);
@@ -756,6 +769,7 @@ TestCase {
         compare(shownCell(page.ordersTable, "orderTrailer", order), "5302");
         compare(shownCell(page.ordersTable, "driverName", order), "Aisha Khan");
         compare(shownCell(page.ordersTable, "payUnit", order), "$2,400.00");
+        picture("assigned");
         const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
         compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
         compare(Number(PlanningFixture.record("orders", order).macropoint.trackingDuration), 48);
