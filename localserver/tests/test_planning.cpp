@@ -73,7 +73,7 @@ TEST_F(Planning, WeekAndCalendarMath)
 
     const auto days = dayTexts({ first, second }, monday, "UTC");
     EXPECT_EQ(days[0], "A");
-    EXPECT_EQ(days[1], "A, B");
+    EXPECT_EQ(days[1], "A\nB");
     EXPECT_EQ(days[3], "");
     const nlohmann::json items = calendarItems({ second, first }, monday, "UTC");
     ASSERT_EQ(items.size(), 2u);
@@ -205,6 +205,98 @@ TEST_F(Planning, DaysAndBarsCallAnOrderByItsLoadNumber)
         EXPECT_EQ(
             row["calendarItems"][0]["toolTip"].get<std::string>().rfind("Order " + shown + "\n", 0), 0u);
     }
+}
+
+// A split order: the truck that runs one leg of another truck's order has
+// the order on the days of its leg, in its day columns, its bars and the
+// order of its day; the order's own truck keeps it.
+TEST_F(Planning, ASplitLegShowsOnTheTruckThatRunsIt)
+{
+    const std::int64_t first = seed("trucks", { { { "unitNumber", "PL-6" } } })[0];
+    const std::int64_t second = seed("trucks", { { { "unitNumber", "PL-7" } } })[0];
+    const std::int64_t idle = seed("trucks", { { { "unitNumber", "PL-8" } } })[0];
+    const std::int64_t id = order({ { "status", "Assigned" }, { "truckId", first }, { "loadNumber", "SPL-1" },
+        { "shipperDateFrom", "2020-01-01T08:00:00" }, { "consigneeDateTo", "2040-01-01T08:00:00" } });
+    ASSERT_GT(id, 0);
+    const std::string movements = "orders/" + std::to_string(id) + "/movements";
+    seed(movements,
+        { { { "status", "Loaded" }, { "truckId", first }, { "dateFrom", "2020-01-01T08:00:00" },
+              { "dateTo", "2021-01-01T08:00:00" } },
+            { { "status", "Loaded" }, { "truckId", second }, { "dateFrom", "2021-01-02T08:00:00" },
+                { "dateTo", "2040-01-01T08:00:00" } } });
+    for (const std::int64_t truck : { first, second }) {
+        SCOPED_TRACE(truck == first ? "the order's truck" : "the split leg's truck");
+        const nlohmann::json row = truckRow(truck, { { "calendarEnabled", "1" } });
+        ASSERT_TRUE(row.is_object());
+        for (const char *day : { "monday", "wednesday", "nextMonday" })
+            EXPECT_EQ(row[day], "SPL-1") << day;
+        ASSERT_EQ(row["calendarItems"].size(), 1u);
+        EXPECT_EQ(row["calendarItems"][0]["id"], id);
+    }
+    EXPECT_EQ(truckRow(idle, {})["monday"], "");
+    // The leg's own days: 2035 is the second truck's, 2020 is not.
+    for (const auto &[date, expected] :
+        { std::pair { "2035-06-01", true }, std::pair { "2020-06-01", false } }) {
+        const Reply found = get(
+            "trucks-planning/order-for-truck", { { "truckId", std::to_string(second) }, { "date", date } });
+        ASSERT_EQ(found.status, 200) << found.body;
+        EXPECT_EQ(found.json.size(), expected ? 1u : 0u) << date;
+    }
+}
+
+// A truck given to an Unassigned order: the lists name its trailer and
+// co-driver, the order takes its gross pay from the rate when it has none
+// (less the company's target cost), the loaded move carries it for the
+// driver's pay, and an order that has a gross pay keeps it. Taken off
+// again, the trailer's name goes with it.
+TEST_F(Planning, AConnectedTruckGivesTheListsItsTrailerAndTheOrderItsGrossPay)
+{
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "PL-TR9" } } })[0];
+    const std::int64_t driver = seed("drivers", { { { "firstName", "Ada" }, { "lastName", "Shore" } } })[0];
+    const std::int64_t coDriver = seed("drivers", { { { "firstName", "Ben" }, { "lastName", "Vale" } } })[0];
+    const std::int64_t place
+        = seed("locations", { { { "name", "PL Yard" }, { "city", "Joliet" }, { "state", "IL" } } })[0];
+    const std::int64_t truck = seed("trucks",
+        { { { "unitNumber", "PL-9" }, { "trailerId", trailer }, { "driverId", driver },
+            { "coDriverId", coDriver }, { "locationId", place } } })[0];
+    const auto stopsOf = [&](std::int64_t order) {
+        seed("orders/" + std::to_string(order) + "/stops",
+            { { { "type", "Pickup" }, { "locationId", place }, { "priority", 0 } },
+                { { "type", "Delivery" }, { "locationId", place }, { "priority", 1 } } });
+    };
+    const std::int64_t unpaid = order({ { "status", "Unassigned" }, { "rate", 1800 } });
+    const std::int64_t paid = order({ { "status", "Unassigned" }, { "rate", 1800 }, { "payUnit", 1500 } });
+    stopsOf(unpaid);
+    stopsOf(paid);
+    const auto listed = [&](std::int64_t id) {
+        const Reply list = get("orders/list",
+            { { "fields", "id,orderTrailer,coDriverName,payUnit" }, { "limit", "1000" },
+                { "search", nlohmann::json { { "id", { { "$eq", id } } } }.dump() } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        return list.json["items"].empty() ? nlohmann::json() : list.json["items"][0];
+    };
+    const auto loadedPay = [&](std::int64_t id) {
+        const Reply moves
+            = get("orders/" + std::to_string(id) + "/movements/list", { { "fields", "status,payUnit" } });
+        for (const auto &m : moves.json["items"])
+            if (m["status"] == "Loaded")
+                return m["payUnit"].get<double>();
+        return -1.0;
+    };
+    for (const auto &[id, gross] : { std::pair { unpaid, 1800.0 }, std::pair { paid, 1500.0 } }) {
+        SCOPED_TRACE(id == unpaid ? "without a gross pay" : "with one");
+        const Reply connected = send(
+            "POST", "orders/connect" + idList({ id }), { { "truckId", truck }, { "dispatched", false } });
+        ASSERT_EQ(connected.status, 200) << connected.body;
+        const nlohmann::json row = listed(id);
+        EXPECT_EQ(row["orderTrailer"], "PL-TR9");
+        EXPECT_EQ(row["coDriverName"], "Ben Vale");
+        EXPECT_EQ(row["payUnit"], gross);
+        EXPECT_EQ(loadedPay(id), gross);
+    }
+    ASSERT_EQ(send("POST", "orders/disconnect" + idList({ unpaid }), nlohmann::json::object()).status, 200);
+    EXPECT_TRUE(listed(unpaid)["orderTrailer"].is_null());
+    EXPECT_TRUE(listed(unpaid)["coDriverName"].is_null());
 }
 
 TEST_F(Planning, LookUpsAndNotes)

@@ -124,6 +124,7 @@ private:
     void orderConnect(bool carrier, uint id, bool dispatched, const HttpParams &start = HttpParams());
     void orderDisconnect(bool carrier);
     void clearConnectFlags();
+    void reloadAfterChange();
     void loadDriverGroups();
     uint orderId(int row) const;
 

@@ -135,10 +135,19 @@ void OrderPlanning::orderConnect(bool carrier, uint id, bool dispatched, const H
             = result.parser ? result.parser->first().value(QStringLiteral("warning")).toString() : QString();
         if (!warningText.isEmpty())
             Q_EMIT warning(warningText);
-        m_ordersModel->select();
+        reloadAfterChange();
         m_macropointModel->setProcessing(false);
     });
     request->post(QStringLiteral("orders/connect"), body, 0);
+}
+
+// An order given to a truck or taken from it changes that truck's week as
+// much as the orders list: both are read again.
+void OrderPlanning::reloadAfterChange()
+{
+    m_ordersModel->select();
+    if (m_truckTableVisible)
+        m_trucksModel->select();
 }
 
 void OrderPlanning::orderDisconnect(bool carrier)
@@ -163,7 +172,7 @@ void OrderPlanning::orderDisconnect(bool carrier)
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess())
             Q_EMIT error(tr("Error: %1").arg(result.errorText));
-        m_ordersModel->select();
+        reloadAfterChange();
     });
     request->post(QStringLiteral("orders/disconnect"), HttpParams(), 0);
 }

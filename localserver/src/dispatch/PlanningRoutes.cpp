@@ -1,5 +1,6 @@
 #include "dispatch/PlanningRoutes.h"
 
+#include "database/Database.h"
 #include "dispatch/PlanningWeek.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -13,6 +14,7 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -107,12 +109,65 @@ std::vector<planning::PlannedOrder> plannedOrders(
         "pickupDate", "deliveryDate", "shipperDateFrom", "shipperDateTo", "consigneeDateFrom",
         "consigneeDateTo", "realShipperDateFrom", "realConsigneeDateFrom" };
     request.search = { { "truckId", { { "$notnull", true } } } };
+    const std::string &zone = company.codec.zone();
     std::vector<planning::PlannedOrder> planned;
+    std::map<std::int64_t, std::size_t> byId;
     for (const auto &row : queryRows(store, orders, request, company.list())) {
         planning::PlannedOrder order;
-        if (planning::plannedOrder(row, company.codec.zone(), order))
+        if (planning::plannedOrder(row, zone, order)) {
+            byId[order.id] = planned.size();
             planned.push_back(std::move(order));
+        }
     }
+    // A truck that runs a leg of another truck's order (the second truck of
+    // a split) has that order on the days of its legs.
+    struct Leg
+    {
+        std::int64_t order = 0, truck = 0;
+        nlohmann::json dates;
+    };
+    std::vector<Leg> legs;
+    {
+        Database &db = store.database();
+        auto guard = db.lock();
+        auto statement
+            = db.prepare("SELECT \"ownerId\", \"truckId\", \"dateFrom\", \"dateTo\" FROM rec_movements "
+                         "WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' AND \"truckId\" IS NOT NULL");
+        statement.bind(1, orders.tenantId);
+        while (statement.step()) {
+            Leg leg { statement.integer(0), statement.integer(1), nlohmann::json::object() };
+            for (const auto &[column, key] : { std::pair { 2, "dateFrom" }, std::pair { 3, "dateTo" } })
+                if (!statement.isNull(column))
+                    leg.dates[key] = statement.text(column);
+            legs.push_back(std::move(leg));
+        }
+    }
+    std::map<std::pair<std::int64_t, std::int64_t>, planning::PlannedOrder> others;
+    for (const Leg &leg : legs) {
+        const auto found = byId.find(leg.order);
+        const std::int64_t truck = leg.truck;
+        if (found == byId.end() || !truck || truck == planned[found->second].truckId)
+            continue;
+        const planning::PlannedOrder &order = planned[found->second];
+        const auto [from, to] = planning::legSpan(leg.dates, zone, order);
+        auto [it, first] = others.try_emplace({ order.id, truck }, order);
+        planning::PlannedOrder &mine = it->second;
+        if (first) {
+            mine.truckId = truck;
+            mine.start = from;
+            mine.end = to;
+        } else {
+            mine.start = std::min(mine.start, from);
+            mine.end = std::max(mine.end, to);
+        }
+        // The order's own pickup and delivery times are not this truck's.
+        mine.plannedPickup = mine.start;
+        mine.actualPickup = 0;
+        mine.plannedDelivery = mine.end;
+        mine.actualDelivery = 0;
+    }
+    for (auto &[key, order] : others)
+        planned.push_back(std::move(order));
     return planned;
 }
 

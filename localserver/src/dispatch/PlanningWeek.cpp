@@ -103,6 +103,20 @@ bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrd
     return true;
 }
 
+std::pair<std::int64_t, std::int64_t> legSpan(
+    const nlohmann::json &movement, const std::string &zone, const PlannedOrder &order)
+{
+    std::int64_t from = timeOf(movement, "dateFrom", zone);
+    std::int64_t to = timeOf(movement, "dateTo", zone);
+    if (!from)
+        from = to ? std::min(to, order.start) : order.start;
+    if (!to)
+        to = std::max(from, order.end);
+    if (to < from)
+        to = from;
+    return { from, to };
+}
+
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes)
 {
     const int year = std::stoi(today.substr(0, 4));
@@ -125,7 +139,7 @@ std::vector<std::string> dayTexts(
             if (wallTime(order.start, zone) >= to
                 || wallTime(std::max(order.end, order.actualDelivery), zone) <= from)
                 continue;
-            days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : ", ") + order.number;
+            days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : "\n") + order.number;
         }
     }
     return days;

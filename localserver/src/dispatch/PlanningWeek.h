@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver::planning {
@@ -34,10 +35,15 @@ struct PlannedOrder
 // pickup date at all.
 bool plannedOrder(const nlohmann::json &row, const std::string &zone, PlannedOrder &order);
 
+// The span of one movement of order on the zone's clock: its own dates,
+// else the order's pickup and delivery times.
+std::pair<std::int64_t, std::int64_t> legSpan(
+    const nlohmann::json &movement, const std::string &zone, const PlannedOrder &order);
+
 // Midnight (company time) of the Monday `week` weeks from the week of today.
 std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);
 
-// The orders (load numbers joined by ", ") of each of the eight days from monday,
+// The orders (load numbers, one a line) of each of the eight days from monday,
 // the days and the bars (below) counted on the zone's wall clock: in a week
 // with a clock change a day is 23 or 25 hours long.
 std::vector<std::string> dayTexts(

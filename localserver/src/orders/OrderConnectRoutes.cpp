@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
 
 // Giving an order its truck or carrier and taking them off again.
 
@@ -49,6 +50,12 @@ nlohmann::json orderConnectRoute(RecordStore &store, const std::string &tenantId
     return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints },
         { "origin", placeOf(places.empty() ? 0 : places.front()) },
         { "destination", placeOf(places.empty() ? 0 : places.back()) } };
+}
+
+double orderConnectNumberOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
 nlohmann::json orderConnectBodyObject(const httplib::Request &req)
@@ -146,6 +153,17 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         description = "Carrier " + textOf(*carrier, "name") + " connected";
     }
     changes["status"] = "Assigned";
+    // What the driver's pay is reckoned from: the order's gross pay, else
+    // (never set) its rate less the company's target cost, as a new order
+    // takes it.
+    double grossPay = orderConnectNumberOf(stored, "payUnit");
+    if (truckId && grossPay <= 0) {
+        grossPay
+            = std::round(orderConnectNumberOf(stored, "rate") * (100 - targetCostPercent(scope.tenantId)))
+            / 100;
+        if (grossPay > 0)
+            changes["payUnit"] = grossPay;
+    }
     const auto tracking = body.find("macropointOrder");
     if (tracking != body.end() && tracking->is_object()) {
         nlohmann::json emailTo = nlohmann::json::array();
@@ -181,7 +199,8 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
                      { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 } },
                 { start, places.front() });
             if (stops.size() > 1)
-                move({ { "status", "Loaded" }, { "locationId", stops.front().value("locationId", nlohmann::json()) },
+                move({ { "status", "Loaded" }, { "payUnit", std::max(0.0, grossPay) },
+                         { "locationId", stops.front().value("locationId", nlohmann::json()) },
                          { "locationEndId", stops.back().value("locationId", nlohmann::json()) },
                          { "orderStopId", idOf(stops.front(), "id") },
                          { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 } },

@@ -83,6 +83,23 @@ void OrderPlaces::update(
         set("delivery", orderPlacesTextOrNull(orderPlacesTextOf(*delivery, "name")));
     }
 
+    // The trailer and the co-driver the lists name beside their keys.
+    const auto recordOf = [&](const char *kind, const char *key) -> std::optional<nlohmann::json> {
+        const std::int64_t id = orderPlacesKeyOf(*order, key);
+        const RecordKind *found = store.kinds().find(kind);
+        return id > 0 && found ? store.read({ found, orders.tenantId, {}, 0 }, id, context) : std::nullopt;
+    };
+    const auto trailer = recordOf("trailers", "trailerId");
+    set("orderTrailer", orderPlacesTextOrNull(trailer ? orderPlacesTextOf(*trailer, "unitNumber") : ""));
+    if (const auto coDriver = recordOf("drivers", "coDriverId")) {
+        const std::string first = orderPlacesTextOf(*coDriver, "firstName");
+        const std::string last = orderPlacesTextOf(*coDriver, "lastName");
+        set("coDriverName",
+            orderPlacesTextOrNull(first.empty() || last.empty() ? first + last : first + " " + last));
+    } else {
+        set("coDriverName", nullptr);
+    }
+
     const RecordKind *stopsKind = store.kinds().findOwned(*orders.kind, "stops");
     if (stopsKind) {
         const ListScope stops { stopsKind, orders.tenantId, "orders", orderId };

@@ -9,10 +9,11 @@ namespace localserver {
 // What the lists show of an order's places, kept with the order: the
 // shipper's and the consignee's name, city, state, zip and country (the
 // orders list's "pickup..." and "delivery...", Order Planning's
-// "shipper..."), their one-line addresses, the number of stops, and the
-// stops' numbers in their order where a stop was given none. Written after
-// every change of the order's places or stops, whoever made the order (its
-// window, a tender, a load-board booking).
+// "shipper..."), their one-line addresses, the number of stops, the
+// stops' numbers in their order where a stop was given none, and the unit
+// number of its trailer and the name of its co-driver. Written after every
+// change of the order's places, stops or assets, whoever made the order (its
+// window, a tender, a load-board booking) or gave it its truck.
 class OrderPlaces
 {
 public:

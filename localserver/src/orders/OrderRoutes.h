@@ -90,6 +90,9 @@ private:
     void writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId, const std::string &action,
         const std::string &comment);
     bool macropointEnabled(const std::string &tenantId);
+    // The company's "OrderTargetCostPercent": the share of an order's rate
+    // kept from the driver's gross pay (0 when unset).
+    double targetCostPercent(const std::string &tenantId);
     nlohmann::json iftaMiles(const std::string &tenantId, std::int64_t id);
     std::string now() const;
     void sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res);

@@ -293,6 +293,8 @@ ColumnLayout {
         model: root.model
         objectName: "trucksTable"
         pagerEnabled: true
+        // A day with two loads shows both, one a line.
+        showColumnLines: true
 
         onCellDoubleClicked: (row, column) => root.cellDoubleClicked(row, column)
         onCurrentRowChanged: root.planning.setTruckSelectedRow(currentRow)

@@ -262,6 +262,9 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QVERIFY(finished.first().first().toBool());
         QVERIFY(!tracking->processing());
+        // The trucks' weeks are read again with the orders.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !server().requestLog(QStringLiteral("trucks-planning/list")).isEmpty(), 10000);
         const QVariantMap post = server().requestLog(QStringLiteral("orders/connect")).first().toMap();
         QCOMPARE(post.value("params").toMap().value("ids").toList(),
             (QVariantList { QString::number(free), QString::number(held) }));

@@ -9,7 +9,7 @@ import ferrow.utils
 // unassigning at once, the dispatch window, the width thresholds with the
 // tool bar in order across them, the timeline's widths with their hour
 // labels, one bar's place and size, and what a double-click on each trucks
-// column opens.
+// column opens; "+ Truck" through the Select Truck dialog for a demo order.
 TestCase {
     id: testCase
 
@@ -650,6 +650,143 @@ TestCase {
             });
         reloadTrucks();
     }
+    // The cell of table for the row of id in the column with key, scrolled
+    // into view; null when there is none.
+    function cellAt(table, key, id) {
+        const column = table.columnIndex(key);
+        const row = rowOf(table.model, id);
+        if (column < 0 || row < 0)
+            return null;
+        table.contentTable.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+        table.contentTable.forceLayout();
+        return table.contentTable.itemAtCell(Qt.point(column, row));
+    }
+    // What that cell shows.
+    function shownCell(table, key, id) {
+        const cell = cellAt(table, key, id);
+        return cell ? cell.shownText : "<no " + key + " of " + id + ">";
+    }
+    // With FERROW_SCREENSHOT set, a picture of the window beside that file,
+    // its name ending in "-" and suffix.
+    function picture(suffix) {
+        const path = PlanningFixture.screenshotPath();
+        if (path === "")
+            return;
+        wait(500); // the centred cells' blank pass after scrolling
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-" + suffix + "$1")));
+        tryVerify(() => saved, 10000);
+    }
+    // Types text into a field of the page's window key by key (the test's
+    // key clicks do not reach that window).
+    function typeInto(input, text) {
+        input.forceActiveFocus();
+        input.selectAll();
+        input.remove(0, input.length);
+        for (const character of text)
+            input.insert(input.cursorPosition, character);
+    }
+    // Demo: "+ Truck" for NW-1002 (EDI-77002, Omaha, Friday 1/1) with truck
+    // 102 (Aisha Khan, paid 25 % of the gross, trailer 5302), through the
+    // button and the Select Truck dialog with a Macropoint order. The truck's
+    // week shows the order at once, the Unassigned orders keep their
+    // columns, and the Assigned tab names the trailer and the gross pay the
+    // driver's share is taken from. The truck button unassigns it again.
+    function test_9a_plusTruckFillsTheWeekAndTheAssignedRow() {
+        const orders = PlanningFixture.list("orders", ["id", "orderNumber"]);
+        const order = String(orders.find(o => o.orderNumber === "NW-1002").id);
+        const before = PlanningFixture.record("orders", order);
+        compare(before.status, "Unassigned");
+        compare(Number(before.rate), 2400);
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "102");
+        verify(truck);
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "102"
+                }
+            });
+        reloadTrucks(truck.id);
+        compare(shownCell(page.trucksTable, "friday", truck.id), "");
+        showStatus(0);
+        selectTruck(truck.id);
+        selectOrders([order]);
+        tryVerify(() => page.controller.connectTruckEnabled, 5000);
+        // Northwind tracks its loads by Macropoint (its sign-in says so; this
+        // fixture's sign-in does not pass through the sign-in page): the
+        // button opens the Select Truck dialog.
+        const tracking = page.controller.macropointModel;
+        const wasTracked = tracking.macropointAvailable;
+        tracking.macropointAvailable = true;
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        mouseClick(bTruck);
+        tryCompare(page.truckDialog, "opened", true);
+        const dialog = page.truckDialog.contentItem;
+        const startPoint = all(dialog, "startPointField")[0];
+        tryVerify(() => startPoint.enabled && String(startPoint.text).indexOf("Indianapolis Hub") >= 0, 10000,
+            "the start point is proposed, not " + startPoint.text);
+        const ok = all(page.truckDialog.footer, "okButton")[0];
+        const createOrder = all(dialog, "createOrderBox")[0];
+        // A new tracking order is asked for until the dispatcher says
+        // otherwise; OK waits for its start, duration and interval.
+        verify(createOrder.checked);
+        verify(!ok.enabled);
+        // Not sent to the driver app yet: it can still be unassigned.
+        const dispatched = all(dialog, "dispatchedBox")[0];
+        verify(dispatched.checked);
+        mouseClick(dispatched);
+        verify(!page.truckDialog.dispatched);
+        typeInto(all(all(dialog, "trackingStartField")[0], "dateText")[0], "01/01/2027 06:00");
+        typeInto(all(dialog, "trackingDurationField")[0], "48");
+        typeInto(all(dialog, "trackingIntervalField")[0], "30");
+        tryVerify(() => ok.enabled, 5000, "OK takes the filled tracking order");
+        picture("select-truck");
+        ordersLoads.clear();
+        trucksLoads.clear();
+        mouseClick(ok);
+        tryCompare(page.truckDialog, "opened", false, 10000);
+        tryVerify(() => PlanningFixture.record("orders", order).status === "Assigned", 10000, "NW-1002 is Assigned");
+        // The truck's Friday shows the load without a Refresh.
+        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "EDI-77002", 10000,
+            "truck 102's Friday reads EDI-77002, not " + shownCell(page.trucksTable, "friday", truck.id));
+        // The truck stays chosen for the next order.
+        compare(page.trucksTable.currentRow, rowOf(page.controller.trucksModel, truck.id));
+        // The Unassigned demo rows, the first one above all, read as the
+        // service stores them.
+        ordersLoads.wait(10000);
+        tryVerify(() => rowOf(page.controller.ordersModel, order) < 0, 10000, "NW-1002 left the Unassigned tab");
+        const demo = PlanningFixture.list("orders", ["id", "orderNumber", "status", "shipperName", "loadNumber"]).filter(o => String(o.orderNumber).startsWith("NW-") && o.status === "Unassigned");
+        verify(demo.length >= 3);
+        for (const stored of demo) {
+            verify(rowOf(page.controller.ordersModel, stored.id) >= 0, stored.orderNumber + " is listed");
+            compare(shownCell(page.ordersTable, "shipperName", stored.id), String(stored.shipperName), stored.orderNumber);
+            compare(shownCell(page.ordersTable, "loadNumber", stored.id), String(stored.loadNumber), stored.orderNumber);
+        }
+        // The Assigned tab: the truck, its trailer, the driver and the
+        // gross pay (the rate, nothing of it kept by the company).
+        showStatus(1);
+        tryVerify(() => rowOf(page.controller.ordersModel, order) >= 0, 10000, "NW-1002 is Assigned");
+        compare(shownCell(page.ordersTable, "orderTrucks", order), "102");
+        compare(shownCell(page.ordersTable, "orderTrailer", order), "5302");
+        compare(shownCell(page.ordersTable, "driverName", order), "Aisha Khan");
+        compare(shownCell(page.ordersTable, "payUnit", order), "$2,400.00");
+        picture("assigned");
+        const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
+        compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
+        compare(Number(PlanningFixture.record("orders", order).macropoint.trackingDuration), 48);
+        // Unassigned again, at once, for the tests after this one.
+        selectOrders([order]);
+        tryVerify(() => page.controller.disconnectTruckEnabled, 5000);
+        mouseClick(bTruck);
+        tryVerify(() => PlanningFixture.record("orders", order).status === "Unassigned", 10000, "NW-1002 is Unassigned again");
+        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "", 10000, "truck 102's Friday is free again");
+        tracking.macropointAvailable = wasTracked;
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // Demo: NW-1002 offered to truck 102, which still runs NW-1003 to
     // Indianapolis: the Select Truck dialog proposes the end of that load,
     // not an older delivery. Nothing is assigned.
@@ -766,6 +903,103 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo: truck 104 (Dana Whitfield) runs the second leg of GLP-21002,
+    // truck 101's split order, and has two loads on one day, HF-9101 and
+    // GCC-118. The Schedule names the split leg on its day and both loads of
+    // the busy day whole, one a line, in whichever shown week they fall.
+    function test_9d_theWeekShowsTheSplitLegAndBusyDaysWhole() {
+        const truck = PlanningFixture.list("trucks", ["id", "unitNumber"]).find(t => t.unitNumber === "104");
+        verify(truck);
+        const model = page.controller.trucksModel;
+        if (model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "104"
+                }
+            });
+        reloadTrucks(truck.id);
+        const weekBox = page.trucksLoaderItem.weekBox;
+        const days = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "nextMonday"];
+        let split = 0;
+        let busy = null;
+        for (let week = 0; week < weekBox.count; ++week) {
+            trucksLoads.clear();
+            weekBox.currentIndex = week; // every one differs from the one before
+            trucksLoads.wait(15000);
+            for (const day of days) {
+                const cell = cellAt(page.trucksTable, day, truck.id);
+                verify(cell, day);
+                if (cell.lines.indexOf("GLP-21002") >= 0)
+                    ++split;
+                if (cell.lines.indexOf("HF-9101") >= 0 && cell.lines.indexOf("GCC-118") >= 0)
+                    busy = {
+                        "lines": cell.lines.slice(),
+                        "truncated": cell.truncated
+                    };
+            }
+        }
+        verify(split > 0, "truck 104's row names GLP-21002");
+        verify(busy, "one of truck 104's days holds HF-9101 and GCC-118");
+        compare(busy.lines, ["HF-9101", "GCC-118"]);
+        verify(!busy.truncated, "the busy day shows whole");
+        weekBox.currentIndex = 1;
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
+    // Demo, the Assigned tab with its Empty Miles shown: after the pager's
+    // Refresh and a sweep across the columns (the centred date columns'
+    // cells are reused for the others), every cell shows its value.
+    function test_9e_refreshLeavesNoCellBlank() {
+        showStatus(1);
+        const model = page.controller.ordersModel;
+        const columns = model.columns();
+        let shown = false;
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "emptyMiles") {
+                shown = columns.data(columns.index(c, 0), ColumnsModel.HiddenRole) === false;
+                columns.setData(columns.index(c, 0), false, ColumnsModel.HiddenRole);
+            }
+        }
+        const table = page.ordersTable;
+        const view = table.contentTable;
+        tryVerify(() => table.columnIndex("emptyMiles") >= 0, 5000, "Empty Miles is shown");
+        const refresh = all(table, "refreshButton")[0];
+        verify(refresh);
+        const keys = ["emptyMiles", "loadNumber", "shipperName", "orderTrucks"];
+        for (let round = 0; round < 3; ++round) {
+            ordersLoads.clear();
+            mouseClick(refresh);
+            ordersLoads.wait(10000);
+            for (let c = 0; c < view.columns; ++c) {
+                view.positionViewAtColumn(c, TableView.AlignLeft);
+                view.forceLayout();
+            }
+            for (let row = 0; row < model.rowCount(); ++row) {
+                for (const key of keys) {
+                    const column = table.columnIndex(key);
+                    view.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+                    view.forceLayout();
+                    const cell = view.itemAtCell(Qt.point(column, row));
+                    const value = model.data(model.index(row, column), Qt.DisplayRole);
+                    const expected = value === undefined || value === null || value === 0 ? "" : String(value);
+                    verify(cell, key + " of row " + row);
+                    compare(cell.shownText, expected, key + " of row " + row + ", refresh " + (round + 1));
+                }
+            }
+        }
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === "emptyMiles")
+                columns.setData(columns.index(c, 0), !shown, ColumnsModel.HiddenRole);
+        }
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;
@@ -775,6 +1009,41 @@ TestCase {
         verify(column >= 0);
         page.trucksTable.cellDoubleClicked(row, column);
         tryVerify(windowTitled("Order - " + shared.barOrder), 10000, "Monday's order opens");
+    }
+    // A picture of the Schedule for a person to look at, beside the
+    // Timeline's (FERROW_SCREENSHOT's name with "-schedule" before its
+    // ending): the demo trucks' days of this week and the next Monday.
+    function test_zScheduleScreenshot() {
+        const path = PlanningFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const model = page.controller.trucksModel;
+        window.width = 1400;
+        window.height = 900;
+        if (model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "10"
+                }
+            });
+        reloadTrucks();
+        showStatus(0);
+        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(4), TableView.AlignLeft);
+        wait(1000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-schedule$1")));
+        tryVerify(() => saved, 10000);
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
     }
     // A picture of the Timeline for a person to look at, taken only when
     // FERROW_SCREENSHOT names a file (run under Xvfb; the command is in
