@@ -132,7 +132,12 @@ void UserChargeModel::applyLoad(const HttpResult &result, int number)
         m_accountId = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("accountId"))));
         m_negativeSettlementId
             = DB::ForeignKey(DB::keyText(row.value(QStringLiteral("negativeSettlementId"))));
-        if (m_negativeSettlementId.isValid())
+        // A charge a settlement has paid stays as it was paid: the service
+        // refuses to change it.
+        const DB::ForeignKey settlement(DB::keyText(row.contains(QStringLiteral("settlementID"))
+                ? row.value(QStringLiteral("settlementID"))
+                : row.value(QStringLiteral("settlementId"))));
+        if (m_negativeSettlementId.isValid() || settlement.isValid())
             setReadOnly(true);
         Q_EMIT dataChanged();
     }

@@ -57,6 +57,7 @@ private Q_SLOTS:
         QTest::newRow("stored, may only add") << "Uniforms" << QList<R::Right> { R::UserChargesAdd } << true;
         QTest::newRow("negative settlement, may edit")
             << "Negative balance" << QList<R::Right> { R::UserChargesEdit } << true;
+        QTest::newRow("paid by a settlement, may edit") << "Bonus" << QList<R::Right> { R::UserChargesEdit } << true;
     }
     void readOnly()
     {

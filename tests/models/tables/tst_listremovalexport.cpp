@@ -169,8 +169,8 @@ private Q_SLOTS:
         QVERIFY(!content.contains("NW-1011"));
         const QUrlQuery sent = queries(server(), "orders/list/export/csv").first();
         QCOMPARE(names(sent),
-            (QStringList { "limit", "page", "skipCount", "fields", "titles", "sort", "showToolTipsAndColors",
-                "idName", "distinct", "fileName" }));
+            (QStringList { "limit", "page", "skipCount", "fields", "titles", "formats", "totals", "sort",
+                "showToolTipsAndColors", "idName", "distinct", "fileName" }));
         QCOMPARE(sent.queryItemValue("fileName", QUrl::FullyDecoded), "Orders May");
         QCOMPARE(sent.queryItemValue("fields", QUrl::FullyDecoded), "orderNumber,rate");
         // The file's headers are the table's column titles.

@@ -261,8 +261,8 @@ private Q_SLOTS:
         const QByteArray pdf = readFile(path);
         QCOMPARE(pdfTitle(pdf), QString());
         const QString text = PdfFixtures::pdfText(pdf);
-        QVERIFY(text.contains(QStringLiteral("DRIVER 0")));
-        QVERIFY(text.contains(QStringLiteral("DRIVER 2500")));
+        QVERIFY(text.contains(QStringLiteral("Driver 0")));
+        QVERIFY(text.contains(QStringLiteral("Driver 2500")));
 
         // A file blocks the folder, so it cannot be made.
         const QString unwritable = QStringLiteral("/dev/full/table.pdf");
