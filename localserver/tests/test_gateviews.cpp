@@ -4,7 +4,12 @@
 #include "records/KindRegistry.h"
 #include "records/kinds/Kinds.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace localserver::test {
@@ -117,18 +122,19 @@ struct ViewsRow
 const ViewsRow viewsRows[] = {
     // Orders, to users without "Orders: View": the picker's fields only.
     { "ShopReadsOrder", viewsShop, "orders/{order}", 200,
-        "/rate,/payUnit,/customerId,/totalRate,/pickupName,/dispatchNotes", "/id,/status,/driverId" },
-    { "CustomReadsOrder", viewsCustom, "orders/{order}", 200, "/rate,/payUnit,/customerId", "/status" },
+        "/rate,/payUnit,/totalRate,/pickupName,/dispatchNotes", "/id,/status,/driverId,/customerId" },
+    { "CustomReadsOrder", viewsCustom, "orders/{order}", 200, "/rate,/payUnit,/pickupName", "/status" },
     { "SafetySearchesOrderPicker", viewsSafety,
         "orders/list/search?fields=id,driverId,truckId,status,rate,payUnit&search=%7B%22id%22%3A%7B%22%24eq%22%3A{order}%7D%7D",
         200, "/0/rate,/0/payUnit", "/0/driverId" },
-    { "ShopListsOrders", viewsShop, "orders/list?limit=5", 200, "/rate,/payUnit,/customerId,/pickupName", "/id" },
-    { "ShopListsOrderColumns", viewsShop, "orders/list?limit=5&fields=id,rate,orderTotal,customer.name", 200,
-        "/rate,/orderTotal,/customer", "/id" },
+    { "ShopListsOrders", viewsShop, "orders/list?limit=5", 200, "/rate,/payUnit,/pickupName", "/id" },
+    { "ShopListsOrderColumns", viewsShop,
+        "orders/list?limit=5&fields=id,rate,orderTotal,customer.name,customer.creditLimit", 200,
+        "/rate,/orderTotal,/customer/creditLimit", "/id" },
     { "ShopSortsOrdersByRate", viewsShop, "orders/list?sort=rate%7C%7CDESC", 400 },
     { "ShopFiltersOrdersByRate", viewsShop, "orders/list?search=%7B%22rate%22%3A%7B%22%24gt%22%3A1000%7D%7D", 400 },
     { "ShopReadsOrdersCustomer", viewsShop, "orders/{customers order}?relations=%7B%22customer%22%3Atrue%7D", 200,
-        "/customer", "/id" },
+        "/customer/creditLimit,/customer/balance,/rate", "/customer/name" },
     { "ShopReadsOrdersAccounting", viewsShop, "orders-accounting/list?limit=5", 200, "/rate,/ordersTotal", "" },
     { "ShopListsMovements", viewsShop, "movements/list?limit=5", 200, "/payUnit,/distance", "" },
     // ... and the rest of an order is refused.
@@ -150,11 +156,14 @@ const ViewsRow viewsRows[] = {
     { "ShopReadsCustomersContacts", viewsShop, "customers/{obrien}/contacts", 403 },
     // Drivers: their names, not their papers.
     { "ShopReadsDriver", viewsShop, "drivers/{maria}", 200,
-        "/licenseNumber,/phone,/address,/emergencyContact,/dateOfBirth", "/driverFullName,/firstName" },
+        "/licenseNumber,/address,/emergencyContact,/comments", "/driverFullName,/firstName" },
     { "ShopSearchesDriverPicker", viewsShop,
-        "drivers/list/search?fields=id,driverFullName,truckId,licenseNumber,phone", 200,
-        "/0/licenseNumber,/0/phone", "/0/driverFullName" },
+        "drivers/list/search?fields=id,driverFullName,truckId,licenseNumber,emergencyContact", 200,
+        "/0/licenseNumber,/0/emergencyContact", "/0/driverFullName" },
     { "ShopReadsDriversComments", viewsShop, "drivers/{maria}/comments", 403 },
+    // The stored text of a name computed from a guarded field is guarded too.
+    { "CoordinatorListsDriversPayeeText", viewsCoordinator, "drivers/list?fields=id,payToNameGiven", 200,
+        "/payToNameGiven", "/id" },
     // Those who hold the view right read it whole.
     { "CoordinatorReadsOrder", viewsCoordinator, "orders/{order}", 200, "", "/rate" },
     { "CoordinatorListsOrdersStops", viewsCoordinator, "orders/{order}/stops", 200 },
@@ -233,6 +242,98 @@ TEST(GateViewsDeclarations, EveryPickerFieldIsAFieldOfItsKind)
                 || kind->alias(std::string(name)))
                 << path << "." << name;
     }
+}
+
+// Every field a picker of the program reads of these kinds (the field it
+// shows and the fields it hands on) is among those a user without the view
+// right reads: a picker that reads more would come up empty for him.
+TEST(GateViewsDeclarations, TheProgramsPickersReadOnlyThePickersFields)
+{
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::regex table(R"re(\btable:\s*"(orders|customers|drivers)")re");
+    const std::regex field(R"re(\bfield:\s*"([^"]+)")re");
+    const std::regex extra(R"re(\bextraFields:\s*\[([^\]]*)\])re");
+    const std::regex quoted(R"re("([^"]+)")re");
+    const KindRegistry kinds(describedKinds(false));
+    int pickers = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(FERROW_CLIENT_QML)) {
+        if (entry.path().extension() != ".qml")
+            continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Each block that names one of the kinds as its table: the block's
+        // own braces, from the nearest opening one before the name.
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), table); it != std::sregex_iterator(); ++it) {
+            const std::size_t at = std::size_t(it->position());
+            std::size_t open = at;
+            for (int depth = 0; open > 0; --open) {
+                if (text[open - 1] == '}')
+                    ++depth;
+                else if (text[open - 1] == '{' && depth-- == 0)
+                    break;
+            }
+            std::size_t close = at;
+            for (int depth = 0; close < text.size(); ++close) {
+                if (text[close] == '{')
+                    ++depth;
+                else if (text[close] == '}' && depth-- == 0)
+                    break;
+            }
+            const std::string block = text.substr(open, close - open);
+            const std::string kind = (*it)[1].str();
+            std::vector<std::string> read;
+            std::smatch m;
+            if (std::regex_search(block, m, field))
+                read.push_back(m[1].str());
+            if (std::regex_search(block, m, extra)) {
+                const std::string list = m[1].str();
+                for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator(); ++q)
+                    read.push_back((*q)[1].str());
+            }
+            if (read.empty())
+                continue;
+            ++pickers;
+            const auto shown = gate::pickerFields(kind);
+            const RecordKind &described = *kinds.find(kind);
+            // A field guarded by a right of its own (a driver's pay) follows
+            // that right, and so does what is computed from one.
+            const auto guarded = [&](const FieldSpec *f) {
+                return f && f->readRight != 0 && f->readRight != described.viewRight;
+            };
+            for (std::string name : read) {
+                const auto same = [&](const std::string &other) { return lower(other) == lower(name); };
+                const auto computed = std::find_if(described.computed.begin(), described.computed.end(),
+                    [&](const ComputedSpec &c) { return same(c.name); });
+                // Another name of a field is that field (what the kind
+                // computes under a name is what that name reads).
+                if (computed == described.computed.end())
+                    for (const AliasSpec &alias : described.aliases)
+                        if (same(alias.name))
+                            name = alias.field;
+                const auto field = std::find_if(described.fields.begin(), described.fields.end(),
+                    [&](const FieldSpec &f) { return same(f.name); });
+                bool followsItsOwn = field != described.fields.end() && guarded(&*field);
+                if (computed != described.computed.end()) {
+                    const std::string &e = computed->expression;
+                    for (std::size_t at = e.find('{'); at != std::string::npos; at = e.find('{', at + 1))
+                        followsItsOwn = followsItsOwn
+                            || guarded(described.field(e.substr(at + 1, e.find('}', at) - at - 1)));
+                }
+                // What the kind does not know no one reads.
+                if ((field == described.fields.end() && computed == described.computed.end()) || followsItsOwn)
+                    continue;
+                const bool ok = same("id")
+                    || std::any_of(shown.begin(), shown.end(),
+                        [&](std::string_view picker) { return same(std::string(picker)); });
+                EXPECT_TRUE(ok) << entry.path().filename().string() << ": " << kind << "." << name;
+            }
+        }
+    }
+    EXPECT_GT(pickers, 20); // the program's pickers of these kinds were found
 }
 
 } // namespace

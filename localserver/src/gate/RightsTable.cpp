@@ -501,17 +501,18 @@ const ViewRow viewTable[] = {
     // The order pickers of claims, accidents, tickets, express codes and the
     // movement history.
     { "orders", rightsTable::OrderView,
-        { "status", "driverId", "coDriverId", "truckId", "trailerId", "planningUserId", "invoiceNumber",
-            "billCustomerId", "invoicingCompanyId", "driverAdvance", "driverPayToOwnerId" } },
+        { "status", "customerId", "driverId", "coDriverId", "truckId", "trailerId", "planningUserId",
+            "invoiceNumber", "billCustomerId", "invoicingCompanyId", "driverAdvance", "driverPayToOwnerId" } },
     // The customer pickers: the bill-to box of a rate confirmation, the order
     // groups and the fleet and shop pages.
     { "customers", rightsTable::CustomerView,
         { "name", "active", "creditRating", "billingMethod", "billingType", "comments", "mcNumber", "dotNumber",
             "email", "phoneNumber", "address", "city", "state", "country", "zip" } },
-    // The driver pickers of the fleet, safety, charge and shop pages.
+    // The driver pickers of the fleet, safety, charge, message, settlement
+    // and shop pages.
     { "drivers", rightsTable::DriverView,
-        { "firstName", "lastName", "driverFullName", "active", "email", "truckId", "deductTolls",
-            "fuelCardDeducted", "ownerChargeEnabled", "currentDriverGroupIds" } },
+        { "firstName", "lastName", "driverFullName", "active", "email", "phone", "phoneNumber", "truckId", "deductTolls",
+            "fuelCardDeducted", "ownerChargeEnabled", "currentDriverGroupIds", "settlementApproved" } },
     // Every order's movements with their pay.
     { "movements", rightsTable::OrderView, {} },
 };
@@ -557,7 +558,8 @@ void addFieldRights(std::vector<RecordKind> &kinds)
             if (kind.path != row.kind || kind.owned)
                 continue;
             for (FieldSpec &field : kind.fields) {
-                if (field.name != row.field)
+                // A name the kind computes keeps its stored text as "<name>Given".
+                if (field.name != row.field && field.name != std::string(row.field) + "Given")
                     continue;
                 field.readRight = row.read;
                 field.writeRights.assign(row.write.begin(), row.write.end());
