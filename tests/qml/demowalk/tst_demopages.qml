@@ -19,7 +19,8 @@ TestCase {
     // The companies walked, each as the user named: Northwind's records also
     // go through the required-field check; the dispatcher's rights keep
     // some kinds from her. Northwind is walked again as a custom user, a
-    // shop user and a coordinator, in the windows their program opens for
+    // shop user, a safety user (who may not view orders or customers, but
+    // picks them) and a coordinator, in the windows their program opens for
     // them ("byRights": those it can view, WindowFactory.canView).
     readonly property var companies: [{
             "name": "northwind",
@@ -40,6 +41,12 @@ TestCase {
         }, {
             "name": "northwind-shop",
             "email": "shop@northwind.example.com",
+            "checkRequired": false,
+            "limitedRights": true,
+            "byRights": true
+        }, {
+            "name": "northwind-safety",
+            "email": "safety@northwind.example.com",
             "checkRequired": false,
             "limitedRights": true,
             "byRights": true
