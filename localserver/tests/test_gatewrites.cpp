@@ -63,7 +63,6 @@ const std::map<std::string, std::string> writesOpenToEveryone = {
     { "POST load-boards/search", "a look-up on the load boards" },
     { "POST load-boards/truck/get", "a look-up on the load boards" },
     { "POST load-boards/validate-order", "a check, stores nothing" },
-    { "POST jobs/(.+)", "one's own jobs" },
     { "DELETE jobs/([^/]+)/([^/]+)", "one's own jobs (another's answers 404)" },
 };
 // clang-format on
