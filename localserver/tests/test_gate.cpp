@@ -146,6 +146,17 @@ TEST(GateDeclarations, EveryKindDeclaresItsRights)
             EXPECT_TRUE(gate::kindRights(kind->path)) << kind->path;
 }
 
+// A record kept under another declares its rights too: one without a row
+// would be open to every user of the company.
+TEST(GateDeclarations, EveryOwnedKindDeclaresItsRights)
+{
+    const KindRegistry kinds(describedKinds(true));
+    for (const auto &kind : kinds.kinds())
+        if (!kind->owned)
+            for (const std::string &child : kind->children)
+                EXPECT_TRUE(gate::kindRights(child, kind->path)) << kind->path << "/" << child;
+}
+
 TEST(GateDeclarations, EveryGuardedFieldHasItsReadRight)
 {
     // The change log's mask and the answers' mask guard the same fields.

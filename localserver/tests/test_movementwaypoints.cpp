@@ -18,12 +18,16 @@ protected:
                     { "longitude", -83.5379 } },
                 { { "name", "Akron Lot" }, { "city", "Akron" } } });
         truck = seed("trucks", { { { "unitNumber", "WP-1" }, { "mpG", 6.5 } } })[0];
-        order = seed("orders", { { { "orderNumber", "WP-1" }, { "status", "Completed" } } })[0];
+        // The stops come while the order is open; it is then invoiced and
+        // completed, as a Completed order takes no new stops.
+        order = seed("orders", { { { "orderNumber", "WP-1" }, { "status", "Delivered" } } })[0];
         base = "orders/" + std::to_string(order);
         stops = seed(base + "/stops",
             { { { "priority", 1 }, { "locationId", places[0] }, { "status", "Dispatched" } },
                 { { "priority", 2 }, { "locationId", places[1] } },
                 { { "priority", 3 }, { "locationId", places[2] } } });
+        ASSERT_EQ(send("POST", base + "/invoice", { { "date", "2026-03-06" } }).status, 200);
+        ASSERT_EQ(send("POST", base + "/complete").status, 200);
     }
 
     std::vector<std::int64_t> places, stops;

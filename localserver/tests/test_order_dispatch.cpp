@@ -108,9 +108,80 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     EXPECT_EQ(values(get(path(id) + "/history/list").json["items"], "action"),
         (std::vector<std::string> { "OrderRollBack", "OrderRollBack" }));
 
-    const std::int64_t invoiced = order({ { "status", "Invoiced" } });
+    // An invoiced order takes no new stops: this one had its stop before.
+    const std::int64_t invoiced = order({ { "status", "Delivered" } });
     const std::int64_t stop = addStop(invoiced, { { "type", "Stop" }, { "status", "Dispatched" } });
+    const Reply invoicing = send("POST", path(invoiced) + "/invoice", { { "date", "2026-03-06" } });
+    ASSERT_EQ(invoicing.status, 200) << invoicing.body;
+    ASSERT_EQ(get(path(invoiced)).json.value("status", ""), "Invoiced");
     EXPECT_EQ(send("POST", path(invoiced) + "/rollback", { { "stopId", stop } }).status, 409);
+}
+
+// What the stops tab and the stop page of an order refuse by its status, the
+// service refuses too (409, nothing stored): an Invoiced order's stops are
+// neither added, changed nor deleted, but still move; a bulk write passes
+// the same locks as a single one.
+TEST_F(OrderDispatch, AnInvoicedOrdersStopsAreLockedAsItsPageLocksThem)
+{
+    struct Case
+    {
+        const char *name;
+        const char *status;
+        const char *method;
+        const char *rest; // after "orders/<id>/stops"; "{stop}" the middle stop
+        nlohmann::json body;
+        int expected;
+    };
+    const nlohmann::json newStop = { { "type", "Stop" } };
+    const nlohmann::json bulkStop = nlohmann::json::array({ { { "type", "Stop" } } });
+    const Case cases[] = {
+        { "InvoicedAdds", "Invoiced", "POST", "", newStop, 409 },
+        { "InvoicedChanges", "Invoiced", "PUT", "/{stop}", { { "comments", "late" } }, 409 },
+        { "InvoicedDeletes", "Invoiced", "DELETE", "/{stop}", nullptr, 409 },
+        { "InvoicedAddsInBulk", "Invoiced", "POST", "/bulk", bulkStop, 409 },
+        { "InvoicedMovesDown", "Invoiced", "POST", "/{stop}/move-down", nullptr, 200 },
+        { "CompletedAddsInBulk", "Completed", "POST", "/bulk", bulkStop, 409 },
+        { "DeliveredAdds", "Delivered", "POST", "", newStop, 200 },
+        { "AssignedChanges", "Assigned", "PUT", "/{stop}", { { "comments", "late" } }, 200 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The stops come while the order runs; it reaches its status by the
+        // order's own actions.
+        const bool assigned = std::string(c.status) == "Assigned";
+        const std::int64_t id = order({ { "status", assigned ? "Assigned" : "Delivered" } });
+        addStop(id, { { "type", "OrderPickup" }, { "priority", 0 } });
+        const std::int64_t middle = addStop(id, { { "type", "Stop" }, { "priority", 1 }, { "comments", "" } });
+        addStop(id, { { "type", "OrderDelivery" }, { "priority", 2 } });
+        for (const char *action : { "invoice", "complete" }) {
+            if (get(path(id)).json.value("status", "") == c.status)
+                break;
+            const nlohmann::json body = std::string(action) == "invoice" ? nlohmann::json { { "date", "2026-03-06" } } : nlohmann::json();
+            ASSERT_EQ(send("POST", path(id) + "/" + action, body).status, 200) << action;
+        }
+        ASSERT_EQ(get(path(id)).json.value("status", ""), c.status);
+        const nlohmann::json before = get(path(id) + "/stops/list").json["items"];
+        std::string rest = c.rest;
+        if (const auto at = rest.find("{stop}"); at != std::string::npos)
+            rest.replace(at, 6, std::to_string(middle));
+        const Reply reply = send(c.method, path(id) + "/stops" + rest, c.body);
+        EXPECT_EQ(reply.status, c.expected) << reply.body;
+        if (c.expected == 409) {
+            EXPECT_NE(reply.message().find(std::string("The order is ") + c.status), std::string::npos)
+                << reply.body;
+            EXPECT_EQ(get(path(id) + "/stops/list").json["items"], before);
+        }
+    }
+}
+
+// A Completed order's charges stay as they are in a bulk write as well.
+TEST_F(OrderDispatch, ACompletedOrdersChargesRefuseABulkWrite)
+{
+    const std::int64_t id = order({ { "status", "Completed" } });
+    const Reply reply
+        = send("POST", path(id) + "/charges/bulk", nlohmann::json::array({ { { "type", "Lumper" }, { "rate", 75 } } }));
+    EXPECT_EQ(reply.status, 409) << reply.body;
+    EXPECT_TRUE(get(path(id) + "/charges/list").json["items"].empty());
 }
 
 TEST_F(OrderDispatch, StopAndMovementChangesAreAnnounced)

@@ -757,6 +757,11 @@ const std::vector<std::string> &Server::undeclaredRoutes() const
     return m->api.undeclared();
 }
 
+const std::vector<std::string> &Server::routesOpenToEveryone() const
+{
+    return m->api.openToEveryone();
+}
+
 Server::~Server()
 {
     stop();

@@ -28,6 +28,8 @@ public:
     EventBus &events(); // where later features publish their events
     // The protected paths registered without a declared right (none, or a test fails).
     const std::vector<std::string> &undeclaredRoutes() const;
+    // The protected paths whose handlers alone check rights ("POST work-orders").
+    const std::vector<std::string> &routesOpenToEveryone() const;
 
 private:
     struct Parts;

@@ -45,6 +45,12 @@ const NamedActionRow actionRightsTable[] = {
     { "POST", "orders/:id/files/merge", { "OrderView" } },
     // The invoicing screen sends invoices to the factoring company.
     { "POST", "orders-accounting/factoring", { "Invoicing" } },
+    // A scheduled job is changed and cancelled from the settlement and
+    // invoicing pages that schedule them.
+    { "PUT", "scheduled-jobs/:id", { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" } },
+    { "PATCH", "scheduled-jobs/:id", { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" } },
+    { "DELETE", "scheduled-jobs/:id", { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" } },
+    { "DELETE", "scheduled-jobs/:id/remove-item/:id", { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" } },
     // The company's accounts with outside services, its API keys and its
     // message templates live in Preferences, which only an administrator
     // opens.

@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordKind.h"
+#include "records/RecordRoutes.h"
 
 #include <algorithm>
 
@@ -57,6 +58,8 @@ int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::stri
 bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
     const ComputedSpec &computed)
 {
+    if (computed.readRight && !caller.holds(computed.readRight))
+        return true;
     if (computed.type == FieldType::Bool)
         return false;
     const std::string &e = computed.expression;
@@ -74,14 +77,17 @@ bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const Re
 // Whether the caller misses the key of a to-one relation (and so the record it names).
 bool gateHidesRelation(const Caller &caller, const RecordKind &kind, const RelationSpec &relation)
 {
+    // The records under one the caller may not view whole.
     if (relation.many)
-        return false;
+        return kind.viewRight && !caller.holds(kind.viewRight);
     const FieldSpec *key = kind.field(relation.key);
     return key && hides(caller, *key);
 }
 
 bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, int depth)
 {
+    if (kind.viewRight && !caller.holds(kind.viewRight))
+        return true;
     if (std::any_of(kind.fields.begin(), kind.fields.end(),
             [&](const FieldSpec &field) { return hides(caller, field) || field.loggedState; }))
         return true;
@@ -178,8 +184,8 @@ std::optional<KindRights> kindRights(std::string_view kind, std::string_view own
         const int edit = owner ? owner->edit : 0;
         return KindRights { edit, edit, edit };
     }
-    // What else a record owns has routes that check rights of their own.
-    return KindRights {};
+    // What else a record owns declares its rights in the table.
+    return std::nullopt;
 }
 
 void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action)
@@ -189,6 +195,8 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     if (!rights)
         throw HttpError::forbidden("The records of " + name + " declare no rights.");
     const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
+    if (needed == checkedByItsRoute)
+        return;
     if (needed == serviceOnly)
         throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
     if (caller.holds(needed))
@@ -197,6 +205,23 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
         throw HttpError::forbidden("Only an administrator may change the company's settings.");
     // The sentence the program shows for every refused write.
     throw HttpError::forbidden("You do not have permission to perform the action");
+}
+
+void requireBulk(const Caller &caller, const RecordKind &kind, const std::string &ownerKind)
+{
+    if (caller.everything())
+        return;
+    const auto rights = kindRights(kind.path, ownerKind);
+    const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
+    if (rights && (rights->add == checkedByItsRoute || rights->edit == checkedByItsRoute))
+        throw HttpError { 405, "The records of " + name + " are saved one at a time." };
+    // Its items pass the rights of their writes one by one; a caller who may
+    // neither add nor change any is refused before the first.
+    try {
+        requireWrite(caller, kind, ownerKind, Action::Add);
+    } catch (const HttpError &) {
+        requireWrite(caller, kind, ownerKind, Action::Edit);
+    }
 }
 
 void requireFieldWrites(
@@ -237,6 +262,26 @@ void mask(const Caller &caller, const KindRegistry &kinds, const RecordKind &kin
 {
     if (!caller.everything())
         gateMask(caller, kinds, kind, answer, 0);
+}
+
+void requireView(const Caller &caller, const KindRegistry &kinds, const RecordTarget &target)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const RecordKind *owner = target.ownerPath.empty() ? nullptr : kinds.find(target.scope.ownerKind);
+    const RecordKind &viewed = owner ? *owner : kind;
+    if (!viewed.viewRight || caller.holds(viewed.viewRight))
+        return;
+    const auto &rest = target.rest;
+    if (!owner) {
+        // Its lists, the search of its pickers and one record, as far as
+        // the pickers read them; the names of the recipient lists.
+        const bool shown = rest.empty() || (rest[0] == "list" && rest.size() <= 2)
+            || (rest.size() == 1 && (rest[0] == "short-list" || RecordRoutes::parseId(rest[0])));
+        if (shown)
+            return;
+    }
+    throw HttpError::forbidden(
+        "Without the right to view " + viewed.path + " you may read only what their pickers show.");
 }
 
 void refuseField(const std::string &name)

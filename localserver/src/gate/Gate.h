@@ -13,6 +13,7 @@ namespace localserver {
 class KindRegistry;
 struct FieldSpec;
 struct RecordKind;
+struct RecordTarget;
 
 // The rights and masks every road into the records passes: a plain write, a
 // bulk write, an import, a write's answer, an embedded record, a list, a
@@ -31,11 +32,16 @@ struct KindRights
 };
 
 // The rights of a top-level kind, or of a kind owned by `ownerKind`;
-// nullopt for a top-level kind that declares none (which the tests refuse).
+// nullopt for a kind that declares none (which the tests refuse, and the gate
+// refuses every write of).
 std::optional<KindRights> kindRights(std::string_view kind, std::string_view ownerKind = {});
 
 // 403 unless the caller may add, change or delete records of the kind.
 void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action);
+// Before a bulk write of the kind: 405 for a kind whose routes check the
+// rights of its writes (they take one record at a time), 403 for a caller
+// who may neither add nor change its records.
+void requireBulk(const Caller &caller, const RecordKind &kind, const std::string &ownerKind);
 // 403 unless the caller holds the rights of every field the body sets to a
 // value other than the stored one (`stored` is null for a new record).
 void requireFieldWrites(
@@ -48,6 +54,11 @@ bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &ki
 // record, an array of them or a page of them ({"items": [...]}), with the
 // records embedded by the kind's relations.
 void mask(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, nlohmann::json &answer);
+// 403 unless the caller may read what the request names: of a kind whose
+// whole records need its view right (RecordKind::viewRight), one without it
+// reads only its lists and single records (masked to what the pickers
+// show), not the records under them nor the other paths of a record.
+void requireView(const Caller &caller, const KindRegistry &kinds, const RecordTarget &target);
 // The 400 of a filter or sort key the caller may not read.
 [[noreturn]] void refuseField(const std::string &name);
 

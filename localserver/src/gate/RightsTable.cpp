@@ -8,6 +8,7 @@ namespace {
 // The catalogue's rights that the service checks itself, by the program's
 // names and numbers.
 namespace rightsTable {
+constexpr int DriverView = 1;
 constexpr int DriverAdd = 2;
 constexpr int DriverEdit = 3;
 constexpr int DriverDelete = 4;
@@ -21,6 +22,7 @@ constexpr int UserView = 17;
 constexpr int UserAdd = 18;
 constexpr int UserEdit = 19;
 constexpr int UserDelete = 20;
+constexpr int CustomerView = 21;
 constexpr int CustomerAdd = 22;
 constexpr int CustomerEdit = 23;
 constexpr int CustomerDelete = 24;
@@ -117,6 +119,8 @@ constexpr int ChargesCodesAdd = 195;
 constexpr int ChargesCodesEdit = 196;
 constexpr int ChargesCodesDelete = 197;
 constexpr int DriverFinancialDataView = 191;
+constexpr int DriverChargesEdit = 247;
+constexpr int DriverChargesDelete = 248;
 constexpr int DriverFinancialDataEdit = 192;
 constexpr int OrderEditFinalData = 200;
 constexpr int MultiPointInspectionAdd = 201;
@@ -142,6 +146,7 @@ constexpr int TruckGroupDelete = 267;
 
 // The rights above by the names the program gives them.
 constexpr NamedRight namedTable[] = {
+    { "DriverView", rightsTable::DriverView },
     { "DriverAdd", rightsTable::DriverAdd },
     { "DriverEdit", rightsTable::DriverEdit },
     { "DriverDelete", rightsTable::DriverDelete },
@@ -155,6 +160,7 @@ constexpr NamedRight namedTable[] = {
     { "UserAdd", rightsTable::UserAdd },
     { "UserEdit", rightsTable::UserEdit },
     { "UserDelete", rightsTable::UserDelete },
+    { "CustomerView", rightsTable::CustomerView },
     { "CustomerAdd", rightsTable::CustomerAdd },
     { "CustomerEdit", rightsTable::CustomerEdit },
     { "CustomerDelete", rightsTable::CustomerDelete },
@@ -328,6 +334,30 @@ constexpr KindRow kindTable[] = {
     { "orders/charges", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
     { "orders/movements", rightsTable::OrderEdit, 0, rightsTable::OrderEdit },
     { "orders/history", serviceOnly, serviceOnly, serviceOnly },
+    // The tabs of a record that keep records of their own change with the
+    // record (read-only without its edit right).
+    { "customers/contacts", rightsTable::CustomerEdit, rightsTable::CustomerEdit, rightsTable::CustomerEdit },
+    { "claims/contacts", rightsTable::ClaimEdit, rightsTable::ClaimEdit, rightsTable::ClaimEdit },
+    { "inspections/violations", rightsTable::InspectionsEdit, rightsTable::InspectionsEdit, rightsTable::InspectionsEdit },
+    { "drivers/inventory", rightsTable::DriverEdit, rightsTable::DriverEdit, rightsTable::DriverEdit },
+    { "drivers/pto", rightsTable::DriverEdit, rightsTable::DriverEdit, rightsTable::DriverEdit },
+    { "trucks/inventory", rightsTable::TruckEdit, rightsTable::TruckEdit, rightsTable::TruckEdit },
+    { "trucks/odometers", rightsTable::TruckEdit, rightsTable::TruckEdit, rightsTable::TruckEdit },
+    { "trucks/inspections", rightsTable::TruckEdit, rightsTable::TruckEdit, rightsTable::TruckEdit },
+    { "trailers/engine-hours", rightsTable::TrailerEdit, rightsTable::TrailerEdit, rightsTable::TrailerEdit },
+    { "trailers/inspections", rightsTable::TrailerEdit, rightsTable::TrailerEdit, rightsTable::TrailerEdit },
+    // Charges take the rights of the charge pages, which depend on what the
+    // charge is linked to (an order, a claim, a settlement): their routes
+    // check them (charges/ChargeRoutes, users/StaffChargeRoutes), and a
+    // test holds every write of them to a refusal for a user without them.
+    { "drivers/charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "drivers/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "trucks/charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "trucks/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "trailers/charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "trailers/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "users/charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
+    { "users/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
     // Kept in Preferences, which only an administrator opens.
     { "email-smtp-providers", administratorOnly, administratorOnly, administratorOnly },
     { "factoring-providers", administratorOnly, administratorOnly, administratorOnly },
@@ -341,6 +371,47 @@ constexpr KindRow kindTable[] = {
     // The files of vendors and invoicing companies have rights of their own.
     { "vendors/files", rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit },
     { "companies/files", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
+    // Written through the routes of the pages that change them (the shop's
+    // parts of orders, a settlement's movements, a dispatch's trailer drops,
+    // an order's extra pay): those pages' rights. What no page writes (the
+    // change log, the text messages sent, the EDI hub's waiting tenders, the
+    // ELD's clocks, the zip codes) the service alone writes.
+    { "settlement-movements", rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementEdit },
+    { "part-log", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
+    { "part-stock", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
+    { "part-cross-references", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
+    { "transition-order-parts", rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit },
+    { "stock-order-parts", rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderEdit },
+    { "work-order-parts", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
+    { "work-order-services", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
+    { "work-order-service-mechanics", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
+    { "trailer-drops", rightsTable::OrderDispatch, rightsTable::OrderDispatch, rightsTable::OrderDispatch },
+    { "driver-charges", rightsTable::DriverChargesEdit, rightsTable::DriverChargesEdit, rightsTable::DriverChargesDelete },
+    { "changes-logs", serviceOnly, serviceOnly, serviceOnly },
+    { "edi-waiting-tenders", serviceOnly, serviceOnly, serviceOnly },
+    { "eld-hos-clocks", serviceOnly, serviceOnly, serviceOnly },
+    { "text-messages", serviceOnly, serviceOnly, serviceOnly },
+    { "zips", serviceOnly, serviceOnly, serviceOnly },
+    // More accounts with outside services, kept in Preferences.
+    { "fuel-card-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "toll-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "load-board-providers", administratorOnly, administratorOnly, administratorOnly },
+    { "edi-partnerships", administratorOnly, administratorOnly, administratorOnly },
+    // Kept by a record and written with its edit right.
+    { "carrier-contacts", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
+    { "carrier-insurance", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
+    { "carrier-charges", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
+    { "trailer-dimensions", rightsTable::TrailerEdit, rightsTable::TrailerEdit, rightsTable::TrailerEdit },
+    { "location-open-hours", rightsTable::LocationEdit, rightsTable::LocationEdit, rightsTable::LocationEdit },
+    { "claim-accident-links", rightsTable::ClaimEdit, rightsTable::ClaimEdit, rightsTable::ClaimEdit },
+    { "inspection-tickets", rightsTable::InspectionsEdit, rightsTable::InspectionsEdit, rightsTable::InspectionsEdit },
+    // The document types of the files tabs.
+    { "driver-document-types", rightsTable::DriverEdit, rightsTable::DriverEdit, rightsTable::DriverEdit },
+    { "company-document-types", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
+    { "quickbooks", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks },
+    // Scheduled by the settlement and invoicing pages, whose rights its
+    // routes and actions check by the job's type.
+    { "scheduled-jobs", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
     // Open to every user of the company.
     { "table-fields" },
     { "table-tabs" },
@@ -348,46 +419,15 @@ constexpr KindRow kindTable[] = {
     { "widgets" },
     { "main/analytics" },
     { "fuel-card-provider-transactions" },
-    { "fuel-card-providers" },
-    { "changes-logs" },
-    { "settlement-movements" },
-    { "part-log" },
-    { "part-stock" },
-    { "transition-order-parts" },
-    { "stock-order-parts" },
-    { "part-cross-references" },
-    { "work-order-parts" },
-    { "work-order-services" },
-    { "work-order-service-mechanics" },
     { "edi-tenders" },
-    { "edi-waiting-tenders" },
-    { "scheduled-jobs" },
-    { "trailer-dimensions" },
-    { "carrier-contacts" },
-    { "carrier-insurance" },
-    { "carrier-charges" },
-    { "load-board-providers" },
-    { "inspection-tickets" },
-    { "edi-partnerships" },
-    { "text-messages" },
-    { "toll-providers" },
-    { "location-open-hours" },
-    { "trailer-drops" },
-    { "zips" },
-    { "driver-document-types" },
-    { "company-document-types" },
-    { "quickbooks" },
     { "notifications" },
     { "test-grid" },
-    { "driver-charges" },
     { "user-charges" },
     { "orders-accounting" },
     { "trucks-planning" },
     { "driver-recurring-charges" },
     { "movements" },
     { "highlight-sets" },
-    { "eld-hos-clocks" },
-    { "claim-accident-links" },
 };
 // clang-format on
 
@@ -443,6 +483,56 @@ const FieldRow fieldTable[] = {
     { "settlements", "routingNumber", rightsTable::SettlementView, {} },
 };
 
+// The kinds whose whole records need their view right. Without it a user
+// reads only what the pickers of the other pages read of them (the field a
+// picker shows and the fields it hands on to its page), for the pages he may
+// open: a work order's customer, an inspection's driver, a claim's order.
+// The rest of the record, and the records under it, are refused. Views of a
+// kind ("orders-accounting") follow their source.
+struct ViewRow
+{
+    std::string_view kind;
+    int view = 0;
+    std::initializer_list<std::string_view> pickerFields;
+};
+
+// clang-format off
+const ViewRow viewTable[] = {
+    // The order pickers of claims, accidents, tickets, express codes and the
+    // movement history.
+    { "orders", rightsTable::OrderView,
+        { "status", "customerId", "driverId", "coDriverId", "truckId", "trailerId", "planningUserId",
+            "invoiceNumber", "billCustomerId", "invoicingCompanyId", "driverAdvance", "driverPayToOwnerId" } },
+    // The customer pickers: the bill-to box of a rate confirmation, the order
+    // groups and the fleet and shop pages.
+    { "customers", rightsTable::CustomerView,
+        { "name", "active", "creditRating", "billingMethod", "billingType", "comments", "mcNumber", "dotNumber",
+            "email", "phoneNumber", "address", "city", "state", "country", "zip" } },
+    // The driver pickers of the fleet, safety, charge, message, settlement
+    // and shop pages.
+    { "drivers", rightsTable::DriverView,
+        { "firstName", "lastName", "driverFullName", "active", "email", "phone", "phoneNumber", "truckId", "deductTolls",
+            "fuelCardDeducted", "ownerChargeEnabled", "currentDriverGroupIds", "settlementApproved" } },
+    // Every order's movements with their pay.
+    { "movements", rightsTable::OrderView, {} },
+};
+// clang-format on
+
+const ViewRow *viewRowOf(const RecordKind &kind)
+{
+    if (kind.owned)
+        return nullptr;
+    for (const ViewRow &row : viewTable)
+        if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
+            return &row;
+    return nullptr;
+}
+
+bool viewRowShows(const ViewRow &row, std::string_view name)
+{
+    return name == "id" || std::find(row.pickerFields.begin(), row.pickerFields.end(), name) != row.pickerFields.end();
+}
+
 } // namespace
 
 std::span<const KindRow> kindRows()
@@ -468,13 +558,36 @@ void addFieldRights(std::vector<RecordKind> &kinds)
             if (kind.path != row.kind || kind.owned)
                 continue;
             for (FieldSpec &field : kind.fields) {
-                if (field.name != row.field)
+                // A name the kind computes keeps its stored text as "<name>Given".
+                if (field.name != row.field && field.name != std::string(row.field) + "Given")
                     continue;
                 field.readRight = row.read;
                 field.writeRights.assign(row.write.begin(), row.write.end());
             }
         }
     }
+    // What the pickers do not show is read with the kind's view right (a
+    // field guarded by a right of its own keeps it).
+    for (RecordKind &kind : kinds) {
+        const ViewRow *row = viewRowOf(kind);
+        if (!row)
+            continue;
+        kind.viewRight = row->view;
+        for (FieldSpec &field : kind.fields)
+            if (!field.internal && field.readRight == 0 && !viewRowShows(*row, field.name))
+                field.readRight = row->view;
+        for (ComputedSpec &computed : kind.computed)
+            if (!viewRowShows(*row, computed.name))
+                computed.readRight = row->view;
+    }
+}
+
+std::vector<std::string_view> pickerFields(std::string_view kind)
+{
+    for (const ViewRow &row : viewTable)
+        if (row.kind == kind)
+            return { row.pickerFields.begin(), row.pickerFields.end() };
+    return {};
 }
 
 } // namespace localserver::gate

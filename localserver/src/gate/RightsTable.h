@@ -25,6 +25,10 @@ struct KindRow
 // history).
 constexpr int administratorOnly = -1;
 constexpr int serviceOnly = -2;
+// Written through routes that check the rights of their pages themselves:
+// the gate lets every user of the company through to a single write, and
+// refuses a bulk write, which no such route checks.
+constexpr int checkedByItsRoute = -3;
 
 // Every top-level kind, and the owned kinds whose rights are not their owner's.
 std::span<const KindRow> kindRows();
@@ -37,6 +41,10 @@ struct NamedRight
     int number = 0;
 };
 std::span<const NamedRight> namedRights();
+
+// The fields a user without the kind's view right reads of its records
+// (besides "id"); empty for a kind every user reads whole.
+std::vector<std::string_view> pickerFields(std::string_view kind);
 
 // Marks the fields of the described kinds with the rights that read and
 // write them.

@@ -7,6 +7,8 @@
 namespace localserver::gate {
 namespace {
 
+constexpr int routeRightsOrderView = 29;
+constexpr int routeRightsOrderEdit = 31;
 constexpr int routeRightsCompanyEdit = 41;
 constexpr int routeRightsSmsHistoryView = 47;
 constexpr int routeRightsSendSms = 52;
@@ -17,6 +19,7 @@ constexpr int routeRightsSettlements = 111;
 constexpr int routeRightsSettlementView = 126;
 constexpr int routeRightsSettlementEdit = 127;
 constexpr int routeRightsSendEmailToAll = 176;
+constexpr int routeRightsLoadBoardsPost = 252;
 
 struct RouteRow
 {
@@ -53,10 +56,10 @@ constexpr RouteRow routeTable[] = {
     { "GET", R"(drivers/groups)", 0 },
     { "GET", R"(highlight-set-highlights/(\d+))", 0 },
     { "POST", R"(highlight-set-highlights/(\d+)/bulk)", 0 },
-    { "POST", R"(load-boards/truck/delete)", 0 },
+    { "POST", R"(load-boards/truck/delete)", routeRightsLoadBoardsPost },
     { "POST", R"(load-boards/truck/get)", 0 },
-    { "POST", R"(load-boards/truck/refresh)", 0 },
-    { "POST", R"(load-boards/truck/update)", 0 },
+    { "POST", R"(load-boards/truck/refresh)", routeRightsLoadBoardsPost },
+    { "POST", R"(load-boards/truck/update)", routeRightsLoadBoardsPost },
     { "GET", R"(main/search)", 0 },
     { "POST", R"(maps/distance)", 0 },
     { "POST", R"(maps/geocode)", 0 },
@@ -101,7 +104,7 @@ constexpr RouteRow routeTable[] = {
     { "GET", "load-boards/companies", 0 },
     { "GET", "load-boards/company-providers", 0 },
     { "POST", "load-boards/search", 0 },
-    { "POST", "load-boards/truck/post", 0 },
+    { "POST", "load-boards/truck/post", routeRightsLoadBoardsPost },
     { "POST", "load-boards/validate-order", 0 },
     { "GET", "trucks/(\\d+)/posting-info", 0 },
     // mail
@@ -120,8 +123,10 @@ constexpr RouteRow routeTable[] = {
     { "GET", "notifications/read-all", 0 },
     { "GET", "notifications/unread-count", 0 },
     // orders
-    { "PUT", "edi-tender-stops/(\\d+)/appointment", 0 },
-    { "GET", "order-ifta/([0-9]+)/list", 0 },
+    // the stop page of an order that came from a tender
+    { "PUT", "edi-tender-stops/(\\d+)/appointment", routeRightsOrderEdit },
+    // the order page's IFTA tab
+    { "GET", "order-ifta/([0-9]+)/list", routeRightsOrderView },
     { "GET", "orders/groups", 0 },
     { "POST", "orders/match-stops-locations", 0 },
     // preferences

@@ -34,6 +34,8 @@ Api::OpenHandler Api::protect(const char *method, const std::string &path, Handl
     const std::optional<std::vector<int>> right = gate::routeRight(method, path);
     if (!right)
         m_undeclared.push_back(std::string(method) + " " + path);
+    else if (*right == std::vector<int> { 0 })
+        m_open.push_back(std::string(method) + " " + path);
     return [this, right, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);

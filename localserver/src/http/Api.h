@@ -58,6 +58,10 @@ public:
 
     // "GET orders/groups" for each protected path registered without a declared right.
     const std::vector<std::string> &undeclared() const { return m_undeclared; }
+    // "POST work-orders" for each protected path that lets every user of the
+    // company through to its handler (which checks the rights of what it
+    // touches).
+    const std::vector<std::string> &openToEveryone() const { return m_open; }
 
 private:
     OpenHandler protect(const char *method, const std::string &path, Handler handler);
@@ -66,6 +70,7 @@ private:
     const Authenticator &m_auth;
     std::function<Caller(const Session &)> m_callerOf;
     std::vector<std::string> m_undeclared;
+    std::vector<std::string> m_open;
 };
 
 } // namespace localserver

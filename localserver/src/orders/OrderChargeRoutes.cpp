@@ -50,6 +50,12 @@ RecordRoutes::Extension OrderChargeRoutes::extension()
             loadNew(target, res);
             return true;
         }
+        // A bulk write of charges passes the lock of a single one, then the
+        // records' own bulk.
+        if (req.method == "POST" && rest.size() == 1 && rest[0] == "bulk") {
+            OrderRules::requireChargesOpen(orderOf(target).value("status", std::string()));
+            return false;
+        }
         const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
         if (req.method == "GET" && id && req.has_param("relations")) {
             read(target, id, res);

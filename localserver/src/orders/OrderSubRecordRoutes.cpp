@@ -134,6 +134,10 @@ bool OrderRoutes::subRecordOperation(
         if (!OrderRules::stopsEditable(textOf(stored, "status")))
             throw orderSubRecordConflict(
                 "The order is " + textOf(stored, "status") + " and its stops can no longer be changed.");
+        // The stops tab offers Delete only while the order runs; its stops
+        // still move once it is invoiced.
+        if (method == "DELETE" && textOf(stored, "status") == "Invoiced")
+            throw orderSubRecordConflict("The order is Invoiced and its stops can no longer be deleted.");
         const std::vector<nlohmann::json> stops = stopsOf(tenantId, orderId);
         const auto at = std::find_if(
             stops.begin(), stops.end(), [id](const nlohmann::json &stop) { return idOf(stop, "id") == id; });

@@ -66,6 +66,12 @@ RecordRoutes::Extension StopRoutes::extension()
         }
         if (rest.size() != 1)
             return false;
+        // A bulk write of stops passes the lock of a single one, then the
+        // records' own bulk.
+        if (rest[0] == "bulk" && req.method == "POST") {
+            requireStopsWritable(target.scope.tenantId, target.scope.ownerId);
+            return false;
+        }
         if (rest[0] == "max-pay-unit" && req.method == "GET") {
             sendJson(res, 200, { { "maxPayUnit", maxPayUnit(target.scope.tenantId, target.scope.ownerId) } });
             return true;
@@ -109,6 +115,18 @@ bool StopRoutes::stopEditable(const std::string &tenantId, std::int64_t orderId)
     return std::find(closedStatuses.begin(), closedStatuses.end(), status) == closedStatuses.end();
 }
 
+void StopRoutes::requireStopsWritable(const std::string &tenantId, std::int64_t orderId)
+{
+    // The stop page is read-only for what the stop's answer calls not
+    // editable (an Invoiced order's stops among them), and the stops tab adds
+    // none to such an order.
+    if (stopEditable(tenantId, orderId))
+        return;
+    const auto order = m_legs.order(tenantId, orderId);
+    const std::string status = order ? stopTextOf(*order, "status") : std::string();
+    throw HttpError(409, "The order is " + status + " and its stops can no longer be added or changed.");
+}
+
 void StopRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
@@ -137,8 +155,7 @@ void StopRoutes::write(
     const auto order = m_legs.order(tenantId, target.scope.ownerId);
     if (!order)
         throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
-    if (const std::string status = stopTextOf(*order, "status"); !OrderRules::stopsEditable(status))
-        throw HttpError(409, "The order is " + status + " and can no longer be changed.");
+    requireStopsWritable(tenantId, target.scope.ownerId);
     const auto context = m_legs.context(tenantId);
     nlohmann::json saved;
     bool actualDatesChanged = false;

@@ -57,6 +57,8 @@ private:
     nlohmann::json stop(const ListScope &scope, std::int64_t id);
     double maxPayUnit(const std::string &tenantId, std::int64_t orderId);
     bool stopEditable(const std::string &tenantId, std::int64_t orderId);
+    // 409 unless the order's stops may be added and changed.
+    void requireStopsWritable(const std::string &tenantId, std::int64_t orderId);
     void moveOrder(const RecordTarget &target, const nlohmann::json &stop);
     std::int64_t locationOf(const RecordTarget &target, const nlohmann::json &stop);
 

@@ -131,7 +131,9 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                         int reads = 0; // what the fields of other records it shows need
                         ResolvedColumn computed { computedFrom(c, *kind, alias, relationPath, asked, &reads), c.type };
                         // A yes or no tells no value (gate::mask keeps it too).
-                        computed.readRight = c.type == FieldType::Bool ? 0 : reads;
+                        // What it shows of a guarded field keeps that field's right;
+                        // else its own (the view right of its kind).
+                        computed.readRight = c.type == FieldType::Bool ? c.readRight : reads ? reads : c.readRight;
                         return guardedBy(std::move(computed));
                     }
             }

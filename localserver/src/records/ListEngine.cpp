@@ -289,7 +289,9 @@ ListEngine::Prepared ListEngine::prepare(
 
     FilterCompiler filters(resolver, context.codec, context.today, scope.tenantId);
     SqlFragment hintColumns;
-    if (withHints && request.hints) {
+    // A reader who may not view the kind's records whole gets no colours
+    // (they tell what he may not read).
+    if (withHints && request.hints && (!kind.viewRight || request.reader.holds(kind.viewRight))) {
         resolver.setReader(nullptr);
         for (const HintSpec &hint : kind.hints) {
             hintColumns.append(", CASE WHEN (")
@@ -347,7 +349,14 @@ ListEngine::Prepared ListEngine::prepare(
     }
     bool idOrder = true;
     for (const SortTerm &term : *terms) {
+        // The kind's own order leaves out what its reader may not read; the
+        // request's is refused.
+        if (terms == &defaults)
+            resolver.setReader(nullptr);
         const ResolvedColumn column = resolver.resolve(term.field);
+        resolver.setReader(&request.reader);
+        if (terms == &defaults && column.readRight && !request.reader.holds(column.readRight))
+            continue;
         if (column.credential && request.maskCredentials)
             throw HttpError::badRequest("The field \"" + term.field + "\" cannot be sorted on.");
         idOrder = idOrder && column.sql == "t0.id";

@@ -71,6 +71,9 @@ struct ComputedSpec
     FieldType type = FieldType::Text;
     std::string expression;
     std::string label;
+    // The right a user needs to read it (0: whoever reads what it is computed
+    // from), as FieldSpec::readRight.
+    int readRight = 0;
 };
 
 // A tab counter of "<path>/<id>/counters?tabs=<tab>": the number of records of
@@ -170,6 +173,11 @@ struct RecordKind
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)
+    // The right of reading whole records (0: every user of the company).
+    // Without it a user reads only the fields the pickers of other pages
+    // show (the others carry it as their read right), and none of the
+    // records under them.
+    int viewRight = 0;
     // A read-only view: lists the records of the kind at `source` under this
     // path, only those that match `condition` (a filter of the list language).
     std::string source;

@@ -220,8 +220,12 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
 {
     const RecordKind &kind = *target.scope.kind;
     const Caller &caller = Caller::current();
+    if (req.method == "GET" || req.method == "HEAD")
+        gate::requireView(caller, m_store.kinds(), target);
     // An action, or a kind whose every path needs a right of its own.
     gate::requireAction(caller, req.method, target);
+    if (req.method == "POST" && target.rest.size() == 1 && target.rest[0] == "bulk" && !kind.isView())
+        gate::requireBulk(caller, kind, target.scope.ownerKind);
     const auto action = recordRoutesWriteOf(kind, target.rest, req.method);
     if (!action)
         return;

@@ -18,7 +18,10 @@ TestCase {
 
     // The companies walked, each as the user named: Northwind's records also
     // go through the required-field check; the dispatcher's rights keep
-    // some kinds from her.
+    // some kinds from her. Northwind is walked again as a custom user, a
+    // shop user, a safety user (who may not view orders or customers, but
+    // picks them) and a coordinator, in the windows their program opens for
+    // them ("byRights": those it can view, WindowFactory.canView).
     readonly property var companies: [{
             "name": "northwind",
             "email": "admin@northwind.example.com",
@@ -29,6 +32,30 @@ TestCase {
             "email": "dispatch@bluecanyon.example.com",
             "checkRequired": false,
             "limitedRights": true
+        }, {
+            "name": "northwind-custom",
+            "email": "custom@northwind.example.com",
+            "checkRequired": false,
+            "limitedRights": true,
+            "byRights": true
+        }, {
+            "name": "northwind-shop",
+            "email": "shop@northwind.example.com",
+            "checkRequired": false,
+            "limitedRights": true,
+            "byRights": true
+        }, {
+            "name": "northwind-safety",
+            "email": "safety@northwind.example.com",
+            "checkRequired": false,
+            "limitedRights": true,
+            "byRights": true
+        }, {
+            "name": "northwind-coordinator",
+            "email": "coordinator@northwind.example.com",
+            "checkRequired": false,
+            "limitedRights": true,
+            "byRights": true
         }]
     // Made whole by the demo's order and filler seeds: the generic records
     // of these kinds and the past orders' movements.
@@ -165,6 +192,9 @@ TestCase {
         // A control that changes while locked was filled as if edited.
         failOnWarning(/disabled or readOnly object has been changed/);
         signInAs(data.email);
+        // A window the user's program offers him no way to view.
+        if (data.byRights && !WindowFactory.canView(data.window))
+            skip("not viewed by " + data.email);
         const records = WalkFixture.records(data.window);
         if (records.length > 0 && records[0].error !== undefined) {
             // A kind the dispatcher may not list is no record of hers to open.
@@ -193,7 +223,8 @@ TestCase {
                         "window": window,
                         "email": company.email,
                         "checkRequired": company.checkRequired,
-                        "limitedRights": company.limitedRights
+                        "limitedRights": company.limitedRights,
+                        "byRights": company.byRights === true
                     });
         }
         return rows;

@@ -147,6 +147,12 @@ TestCase {
             // The shop user may not add maintenance records.
             verify(!page.createMaintenanceBox.enabled);
             verify(page.createMaintenanceArea.enabled);
+            // Without the right to view customers he still reads their names
+            // in the customer picker: the order's own, and one he searches.
+            const customer = findChild(page, "customerField");
+            tryCompare(customer, "text", "O'Brien Hauling", 10000);
+            verify(lookUp(customer, "Prairie Grain Co-op"));
+            compare(customer.text, "Prairie Grain Co-op");
         } finally {
             verify(ShopFixture.signIn("admin@northwind.example.com"));
         }

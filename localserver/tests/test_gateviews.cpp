@@ -1,0 +1,340 @@
+#include "RecordTest.h"
+
+#include "gate/RightsTable.h"
+#include "records/KindRegistry.h"
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *viewsAdmin = "admin@northwind.example.com";
+constexpr const char *viewsCoordinator = "coordinator@northwind.example.com";
+constexpr const char *viewsShop = "shop@northwind.example.com";     // no order, customer or driver view
+constexpr const char *viewsCustom = "custom@northwind.example.com"; // drivers: view only
+constexpr const char *viewsSafety = "safety@northwind.example.com"; // drivers, no orders or customers
+
+// One demo server for the table: every row only reads.
+class ViewsWorld
+{
+public:
+    static ViewsWorld &get()
+    {
+        static ViewsWorld world;
+        return world;
+    }
+
+    Reply send(const std::string &email, const std::string &path)
+    {
+        return m_client->send("GET", filled(path), {}, TestClient::bearer(as(email)));
+    }
+
+    std::string filled(std::string text) const
+    {
+        for (const auto &[name, id] : m_names)
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+                text.replace(at, name.size(), id);
+        return text;
+    }
+
+    const std::string &error() const { return m_error; }
+
+private:
+    ViewsWorld()
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.keepAlive = std::chrono::milliseconds(100);
+        o.threads = 8;
+        m_server = std::make_unique<Server>(o);
+        m_port = m_server->bind();
+        m_thread = std::thread([this] { m_server->run(); });
+        m_client = std::make_unique<TestClient>(m_port);
+        try {
+            const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
+            m_names["{obrien}"] = idOf("customers", { { "name", eq("O'Brien Hauling") } });
+            m_names["{maria}"] = idOf("drivers", { { "lastName", eq("Lopez") } });
+            m_names["{order}"] = idOf("orders", { { "rate", { { "$gt", 0 } } } });
+            m_names["{customers order}"]
+                = idOf("orders", { { "customerId", eq(std::stoll(m_names["{obrien}"])) } });
+        } catch (const std::exception &e) {
+            m_error = e.what();
+        }
+    }
+    ~ViewsWorld()
+    {
+        m_server->stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    const Credentials &as(const std::string &email)
+    {
+        auto it = m_sessions.find(email);
+        if (it == m_sessions.end())
+            it = m_sessions.emplace(email, m_client->signIn(email)).first;
+        return it->second;
+    }
+
+    std::string idOf(const std::string &kind, const nlohmann::json &search)
+    {
+        const std::string path = kind + "/list?fields=id&limit=1&sort=id||ASC&search="
+            + httplib::detail::encode_query_param(search.dump());
+        const Reply reply = m_client->send("GET", path, {}, TestClient::bearer(as(viewsAdmin)));
+        const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
+        if (!items.is_array() || items.empty())
+            throw std::runtime_error("no " + kind + " record for " + search.dump());
+        return std::to_string(items[0].value("id", std::int64_t(0)));
+    }
+
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<TestClient> m_client;
+    std::thread m_thread;
+    int m_port = 0;
+    std::map<std::string, Credentials> m_sessions;
+    std::map<std::string, std::string> m_names;
+    std::string m_error;
+};
+
+// One read of a user: the status, the members (JSON pointers into the record
+// or into each row of a list, "/0/..." for an array's rows) its answer must
+// not hold and those it must hold.
+struct ViewsRow
+{
+    const char *name;
+    const char *user;
+    const char *path;
+    int status;
+    const char *absent = "";
+    const char *present = "";
+};
+
+// clang-format off
+const ViewsRow viewsRows[] = {
+    // Orders, to users without "Orders: View": the picker's fields only.
+    { "ShopReadsOrder", viewsShop, "orders/{order}", 200,
+        "/rate,/payUnit,/totalRate,/pickupName,/dispatchNotes", "/id,/status,/driverId,/customerId" },
+    { "CustomReadsOrder", viewsCustom, "orders/{order}", 200, "/rate,/payUnit,/pickupName", "/status" },
+    { "SafetySearchesOrderPicker", viewsSafety,
+        "orders/list/search?fields=id,driverId,truckId,status,rate,payUnit&search=%7B%22id%22%3A%7B%22%24eq%22%3A{order}%7D%7D",
+        200, "/0/rate,/0/payUnit", "/0/driverId" },
+    { "ShopListsOrders", viewsShop, "orders/list?limit=5", 200, "/rate,/payUnit,/pickupName", "/id" },
+    { "ShopListsOrderColumns", viewsShop,
+        "orders/list?limit=5&fields=id,rate,orderTotal,customer.name,customer.creditLimit", 200,
+        "/rate,/orderTotal,/customer/creditLimit", "/id" },
+    { "ShopSortsOrdersByRate", viewsShop, "orders/list?sort=rate%7C%7CDESC", 400 },
+    { "ShopFiltersOrdersByRate", viewsShop, "orders/list?search=%7B%22rate%22%3A%7B%22%24gt%22%3A1000%7D%7D", 400 },
+    { "ShopReadsOrdersCustomer", viewsShop, "orders/{customers order}?relations=%7B%22customer%22%3Atrue%7D", 200,
+        "/customer/creditLimit,/customer/balance,/rate", "/customer/name" },
+    { "ShopReadsOrdersAccounting", viewsShop, "orders-accounting/list?limit=5", 200, "/rate,/ordersTotal", "" },
+    { "ShopListsMovements", viewsShop, "movements/list?limit=5", 200, "/payUnit,/distance", "" },
+    // ... and the rest of an order is refused.
+    { "ShopListsOrdersStops", viewsShop, "orders/{order}/stops", 403 },
+    { "ShopListsOrdersCharges", viewsShop, "orders/{order}/charges/list", 403 },
+    { "ShopReadsOrdersCounters", viewsShop, "orders/{order}/counters?tabs=files", 403 },
+    { "ShopReadsOrdersFiles", viewsShop, "orders/{order}/files", 403 },
+    // Customers: the name and contact of the pickers, not the money.
+    { "ShopReadsCustomer", viewsShop, "customers/{obrien}", 200,
+        "/creditLimit,/balance,/companyName,/billingEmail", "/name,/email" },
+    { "SafetyReadsCustomer", viewsSafety, "customers/{obrien}", 200, "/creditLimit,/balance", "/name" },
+    { "ShopSearchesCustomerPicker", viewsShop,
+        "customers/list/search?fields=id,name,creditLimit,balance&search=%7B%22name%22%3A%7B%22%24starts%22%3A%22O%27B%22%7D%7D",
+        200, "/0/creditLimit,/0/balance", "/0/name" },
+    { "ShopFiltersCustomersByCreditLimit", viewsShop,
+        "customers/list?search=%7B%22creditLimit%22%3A%7B%22%24gt%22%3A19000%7D%7D", 400 },
+    { "ShopReadsCustomersOrders", viewsShop, "customers/{obrien}?relations=%7B%22orders%22%3Atrue%7D", 200,
+        "/orders,/creditLimit", "/name" },
+    { "ShopReadsCustomersContacts", viewsShop, "customers/{obrien}/contacts", 403 },
+    // Drivers: their names, not their papers.
+    { "ShopReadsDriver", viewsShop, "drivers/{maria}", 200,
+        "/licenseNumber,/address,/emergencyContact,/comments", "/driverFullName,/firstName" },
+    { "ShopSearchesDriverPicker", viewsShop,
+        "drivers/list/search?fields=id,driverFullName,truckId,licenseNumber,emergencyContact", 200,
+        "/0/licenseNumber,/0/emergencyContact", "/0/driverFullName" },
+    { "ShopReadsDriversComments", viewsShop, "drivers/{maria}/comments", 403 },
+    // The stored text of a name computed from a guarded field is guarded too.
+    { "CoordinatorListsDriversPayeeText", viewsCoordinator, "drivers/list?fields=id,payToNameGiven", 200,
+        "/payToNameGiven", "/id" },
+    // Those who hold the view right read it whole.
+    { "CoordinatorReadsOrder", viewsCoordinator, "orders/{order}", 200, "", "/rate" },
+    { "CoordinatorListsOrdersStops", viewsCoordinator, "orders/{order}/stops", 200 },
+    { "AdminReadsCustomer", viewsAdmin, "customers/{obrien}", 200, "", "/creditLimit" },
+    { "CustomReadsDriver", viewsCustom, "drivers/{maria}", 200, "", "/licenseNumber" },
+    { "CoordinatorReadsCustomer", viewsCoordinator, "customers/{obrien}", 200, "", "/creditLimit" },
+};
+// clang-format on
+
+void PrintTo(const ViewsRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+std::vector<std::string> viewsPointers(const std::string &list)
+{
+    std::vector<std::string> out;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty())
+            out.push_back(item.rfind("/0/", 0) == 0 ? item.substr(2) : item);
+    return out;
+}
+
+class GateViews : public ::testing::TestWithParam<ViewsRow>
+{ };
+
+TEST_P(GateViews, AUserWithoutAKindsViewReadsWhatItsPickersShow)
+{
+    ViewsWorld &world = ViewsWorld::get();
+    ASSERT_EQ(world.error(), "");
+    const ViewsRow &row = GetParam();
+    const Reply reply = world.send(row.user, row.path);
+    ASSERT_EQ(reply.status, row.status) << reply.body.substr(0, 600);
+    if (row.status == 403)
+        EXPECT_NE(reply.message().find("you may read only what their pickers show"), std::string::npos)
+            << reply.body;
+    if (row.status == 400)
+        EXPECT_NE(reply.message().find("no right"), std::string::npos) << reply.body;
+    if (row.status != 200)
+        return;
+    const nlohmann::json &items
+        = reply.json.is_object() && reply.json.contains("items") ? reply.json["items"] : reply.json;
+    std::vector<nlohmann::json> records;
+    if (items.is_array())
+        records.assign(items.begin(), items.end());
+    else
+        records.push_back(reply.json);
+    ASSERT_FALSE(records.empty()) << reply.body.substr(0, 600);
+    for (const nlohmann::json &record : records) {
+        for (const std::string &pointer : viewsPointers(row.absent))
+            EXPECT_FALSE(record.contains(nlohmann::json::json_pointer(pointer)))
+                << pointer << " in " << record.dump().substr(0, 600);
+        for (const std::string &pointer : viewsPointers(row.present))
+            EXPECT_TRUE(record.contains(nlohmann::json::json_pointer(pointer)))
+                << pointer << " not in " << record.dump().substr(0, 600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GateViews, ::testing::ValuesIn(viewsRows),
+    [](const ::testing::TestParamInfo<ViewsRow> &info) { return std::string(info.param.name); });
+
+// Every field a picker is said to read is a field the kind has: a name
+// misspelt here would leave the pickers of users without the view empty.
+TEST(GateViewsDeclarations, EveryPickerFieldIsAFieldOfItsKind)
+{
+    const KindRegistry kinds(describedKinds(false));
+    for (const char *path : { "orders", "customers", "drivers" }) {
+        const RecordKind *kind = kinds.find(path);
+        ASSERT_NE(kind, nullptr) << path;
+        EXPECT_NE(kind->viewRight, 0) << path;
+        const auto fields = gate::pickerFields(path);
+        EXPECT_FALSE(fields.empty()) << path;
+        for (std::string_view name : fields)
+            EXPECT_TRUE(kind->field(std::string(name)) || kind->computedField(std::string(name))
+                || kind->alias(std::string(name)))
+                << path << "." << name;
+    }
+}
+
+// Every field a picker of the program reads of these kinds (the field it
+// shows and the fields it hands on) is among those a user without the view
+// right reads: a picker that reads more would come up empty for him.
+TEST(GateViewsDeclarations, TheProgramsPickersReadOnlyThePickersFields)
+{
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::regex table(R"re(\btable:\s*"(orders|customers|drivers)")re");
+    const std::regex field(R"re(\bfield:\s*"([^"]+)")re");
+    const std::regex extra(R"re(\bextraFields:\s*\[([^\]]*)\])re");
+    const std::regex quoted(R"re("([^"]+)")re");
+    const KindRegistry kinds(describedKinds(false));
+    int pickers = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(FERROW_CLIENT_QML)) {
+        if (entry.path().extension() != ".qml")
+            continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Each block that names one of the kinds as its table: the block's
+        // own braces, from the nearest opening one before the name.
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), table); it != std::sregex_iterator(); ++it) {
+            const std::size_t at = std::size_t(it->position());
+            std::size_t open = at;
+            for (int depth = 0; open > 0; --open) {
+                if (text[open - 1] == '}')
+                    ++depth;
+                else if (text[open - 1] == '{' && depth-- == 0)
+                    break;
+            }
+            std::size_t close = at;
+            for (int depth = 0; close < text.size(); ++close) {
+                if (text[close] == '{')
+                    ++depth;
+                else if (text[close] == '}' && depth-- == 0)
+                    break;
+            }
+            const std::string block = text.substr(open, close - open);
+            const std::string kind = (*it)[1].str();
+            std::vector<std::string> read;
+            std::smatch m;
+            if (std::regex_search(block, m, field))
+                read.push_back(m[1].str());
+            if (std::regex_search(block, m, extra)) {
+                const std::string list = m[1].str();
+                for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator(); ++q)
+                    read.push_back((*q)[1].str());
+            }
+            if (read.empty())
+                continue;
+            ++pickers;
+            const auto shown = gate::pickerFields(kind);
+            const RecordKind &described = *kinds.find(kind);
+            // A field guarded by a right of its own (a driver's pay) follows
+            // that right, and so does what is computed from one.
+            const auto guarded = [&](const FieldSpec *f) {
+                return f && f->readRight != 0 && f->readRight != described.viewRight;
+            };
+            for (std::string name : read) {
+                const auto same = [&](const std::string &other) { return lower(other) == lower(name); };
+                const auto computed = std::find_if(described.computed.begin(), described.computed.end(),
+                    [&](const ComputedSpec &c) { return same(c.name); });
+                // Another name of a field is that field (what the kind
+                // computes under a name is what that name reads).
+                if (computed == described.computed.end())
+                    for (const AliasSpec &alias : described.aliases)
+                        if (same(alias.name))
+                            name = alias.field;
+                const auto field = std::find_if(described.fields.begin(), described.fields.end(),
+                    [&](const FieldSpec &f) { return same(f.name); });
+                bool followsItsOwn = field != described.fields.end() && guarded(&*field);
+                if (computed != described.computed.end()) {
+                    const std::string &e = computed->expression;
+                    for (std::size_t at = e.find('{'); at != std::string::npos; at = e.find('{', at + 1))
+                        followsItsOwn = followsItsOwn
+                            || guarded(described.field(e.substr(at + 1, e.find('}', at) - at - 1)));
+                }
+                // What the kind does not know no one reads.
+                if ((field == described.fields.end() && computed == described.computed.end()) || followsItsOwn)
+                    continue;
+                const bool ok = same("id")
+                    || std::any_of(shown.begin(), shown.end(),
+                        [&](std::string_view picker) { return same(std::string(picker)); });
+                EXPECT_TRUE(ok) << entry.path().filename().string() << ": " << kind << "." << name;
+            }
+        }
+    }
+    EXPECT_GT(pickers, 20); // the program's pickers of these kinds were found
+}
+
+} // namespace
+} // namespace localserver::test

@@ -1,0 +1,229 @@
+#include "RecordTest.h"
+
+#include "gate/Gate.h"
+#include "gate/RightsTable.h"
+#include "records/KindRegistry.h"
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *writesAdmin = "admin@northwind.example.com";
+// Drivers: View is all this user holds: no right to add, change or delete.
+constexpr const char *writesNobody = "custom@northwind.example.com";
+
+// What every user of the company writes for himself, or what writes nothing
+// (a computation, a look-up, a read sent as a POST), each with its reason.
+// Every other write, of any record and any path, is refused to a user
+// without a right: a path whose handler checks none fails here.
+// clang-format off
+const std::map<std::string, std::string> writesOpenToEveryone = {
+    // One's own: layouts, highlights, widgets, notifications, sign-out,
+    // chat, the terms one accepts, one's own preferences.
+    { "table-fields", "one's own list layout" },
+    { "table-tabs", "one's own list tabs" },
+    { "highlights", "one's own row highlights" },
+    { "highlight-sets", "one's own highlight sets" },
+    { "widgets", "one's own dashboard" },
+    { "notifications", "one's own notifications" },
+    { "main/analytics", "the program's usage counters" },
+    { "POST auth/logout", "one's own session" },
+    { "POST users/confirm-policies", "one's own acceptance of the terms" },
+    { "POST preferences/bulk", "one's own preferences" },
+    { "POST preferences/default-order-id", "one's own preferences" },
+    { "POST preferences/reload-config", "reads the company's settings" },
+    { "POST chat/channels", "the chat: every member writes" },
+    { "DELETE chat/channels/(\\d+)", "the chat: its creator (checked by the chat)" },
+    { "PUT chat/channels/(\\d+)", "the chat: its creator (checked by the chat)" },
+    { "POST chat/channels/(\\d+)/members", "the chat: its creator (checked by the chat)" },
+    { "DELETE chat/channels/(\\d+)/members/(\\d+)", "the chat: its creator (checked by the chat)" },
+    { "POST chat/channels/(\\d+)/messages", "the chat: every member writes" },
+    { "PUT chat/channels/(\\d+)/messages/(\\d+)", "the chat: its author (checked by the chat)" },
+    { "DELETE notifications(/.*)?", "one's own notifications" },
+    { "PATCH notifications(/.*)?", "one's own notifications" },
+    { "POST notifications(/.*)?", "one's own notifications" },
+    { "PUT notifications(/.*)?", "one's own notifications" },
+    { "POST highlight-set-highlights/(\\d+)/bulk", "one's own highlight sets" },
+    { "POST main/analytics", "the program's usage counters" },
+    // Computations and look-ups that store nothing.
+    { "POST maps/distance", "a computation" },
+    { "POST maps/geocode", "a look-up" },
+    { "POST maps/reverse-geocode", "a look-up" },
+    { "POST orders/parse", "reads a rate confirmation, stores nothing" },
+    { "POST customers/parse", "reads a document, stores nothing" },
+    { "POST orders/match-stops-locations", "a look-up" },
+    { "POST reports/(.+)", "a report, read" },
+    { "POST reports/smart", "a report, read" },
+    { "POST reports/summary", "a report, read" },
+    { "POST load-boards/search", "a look-up on the load boards" },
+    { "POST load-boards/truck/get", "a look-up on the load boards" },
+    { "POST load-boards/validate-order", "a check, stores nothing" },
+    { "DELETE jobs/([^/]+)/([^/]+)", "one's own jobs (another's answers 404)" },
+};
+// clang-format on
+
+bool writesOpen(const std::string &name)
+{
+    return writesOpenToEveryone.count(name) != 0;
+}
+
+// One demo server: the refused writes store nothing; a write that passes
+// is the fault the test reports.
+class WritesWorld
+{
+public:
+    static WritesWorld &get()
+    {
+        static WritesWorld world;
+        return world;
+    }
+
+    Reply send(const std::string &email, const std::string &method, const std::string &path,
+        const std::string &body = "{}")
+    {
+        return m_client->send(method, path, body, TestClient::bearer(as(email)));
+    }
+
+    // The first record of a list, as the administrator reads it (0: none).
+    std::int64_t firstOf(const std::string &list)
+    {
+        const Reply reply = send(writesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC", {});
+        const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
+        return items.is_array() && !items.empty() && items[0].is_object() ? items[0].value("id", std::int64_t(0))
+                                                                           : 0;
+    }
+
+    const std::vector<std::string> &openRoutes() const { return m_server->routesOpenToEveryone(); }
+
+private:
+    WritesWorld()
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.keepAlive = std::chrono::milliseconds(100);
+        o.threads = 8;
+        m_server = std::make_unique<Server>(o);
+        m_port = m_server->bind();
+        m_thread = std::thread([this] { m_server->run(); });
+        m_client = std::make_unique<TestClient>(m_port);
+    }
+    ~WritesWorld()
+    {
+        m_server->stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    const Credentials &as(const std::string &email)
+    {
+        auto it = m_sessions.find(email);
+        if (it == m_sessions.end())
+            it = m_sessions.emplace(email, m_client->signIn(email)).first;
+        return it->second;
+    }
+
+    std::unique_ptr<Server> m_server;
+    std::unique_ptr<TestClient> m_client;
+    std::thread m_thread;
+    int m_port = 0;
+    std::map<std::string, Credentials> m_sessions;
+};
+
+void expectRefused(WritesWorld &world, const std::string &method, const std::string &path, const std::string &body)
+{
+    const Reply reply = world.send(writesNobody, method, path, body);
+    // A write refused to every user (a bulk write of records saved one at a
+    // time) is no write of his either.
+    if (reply.message().find("one at a time") != std::string::npos)
+        return;
+    EXPECT_EQ(reply.status, 403) << method << " " << path << ": " << reply.body.substr(0, 300);
+    EXPECT_FALSE(reply.message().empty()) << method << " " << path;
+}
+
+// Every kind's plain and bulk writes, and those of every kind kept under a
+// record, with the record the administrator reads first.
+TEST(GateWrites, ARightlessUserIsRefusedEveryRecordWrite)
+{
+    WritesWorld &world = WritesWorld::get();
+    const KindRegistry kinds(describedKinds(false));
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned || kind->isView() || writesOpen(kind->path))
+            continue;
+        SCOPED_TRACE(kind->path);
+        if (!kind->singleton) {
+            expectRefused(world, "POST", kind->path, "{}");
+            expectRefused(world, "POST", kind->path + "/bulk", "[{}]");
+        }
+        const std::int64_t id = kind->singleton ? 0 : world.firstOf(kind->path);
+        if (kind->singleton)
+            expectRefused(world, "PUT", kind->path, "{}");
+        if (id) {
+            const std::string record = kind->path + "/" + std::to_string(id);
+            expectRefused(world, "PUT", record, "{}");
+            expectRefused(world, "PATCH", record, "{}");
+            expectRefused(world, "DELETE", record, {});
+        }
+        if (!id)
+            continue;
+        for (const std::string &child : kind->children) {
+            const std::string under = kind->path + "/" + std::to_string(id) + "/" + child;
+            SCOPED_TRACE(under);
+            expectRefused(world, "POST", under, "{}");
+            expectRefused(world, "POST", under + "/bulk", "[{}]");
+            if (const std::int64_t owned = world.firstOf(under)) {
+                expectRefused(world, "PUT", under + "/" + std::to_string(owned), "{}");
+                expectRefused(world, "DELETE", under + "/" + std::to_string(owned), {});
+            }
+        }
+    }
+}
+
+// Every path beside the records' own that lets every user through to its
+// handler: a write there is the handler's to refuse.
+TEST(GateWrites, ARightlessUserIsRefusedEveryWriteOfAPathItsHandlerChecks)
+{
+    WritesWorld &world = WritesWorld::get();
+    const std::regex group(R"(\(([^()]*)\)\??)");
+    for (const std::string &route : world.openRoutes()) {
+        const std::string method = route.substr(0, route.find(' '));
+        const std::string pattern = route.substr(route.find(' ') + 1);
+        if (method == "GET" || pattern == "(.+)" || writesOpen(route))
+            continue;
+        // A concrete path: each id the first record of the list it follows,
+        // each alternative its first.
+        std::string path;
+        std::string rest = pattern;
+        std::smatch match;
+        while (std::regex_search(rest, match, group)) {
+            path += match.prefix().str();
+            const std::string inner = match[1].str();
+            std::string list = path;
+            while (!list.empty() && list.back() == '/')
+                list.pop_back();
+            if (inner == "\\d+" || inner == "[0-9]+") {
+                const std::int64_t id = world.firstOf(list);
+                path += std::to_string(id ? id : 1);
+            } else if (inner.find('|') != std::string::npos) {
+                path += inner.substr(0, inner.find('|'));
+            } else if (inner.rfind("/.*", 0) == 0) {
+                // an optional tail: left out
+            } else {
+                path += "x";
+            }
+            rest = match.suffix().str();
+        }
+        path += rest;
+        SCOPED_TRACE(route);
+        expectRefused(world, method, path, "{}");
+    }
+}
+
+} // namespace
+} // namespace localserver::test
