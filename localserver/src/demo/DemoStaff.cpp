@@ -51,6 +51,15 @@ void demoStaffNorthwind(Staff &s)
             record["invoicingCompanyId"] = freightLines;
         }
     });
+    // The expense accounts staff charges book to, by the names they carry.
+    const auto expenseAccount = [&](const char *name, const char *number) {
+        return s.add("accounts",
+            { { "name", name }, { "accountNumber", number }, { "accountClass", "Expense" },
+                { "accountType", "Expense" }, { "companyId", freightLines } });
+    };
+    const std::int64_t staffAccount = expenseAccount("Staff", "6210");
+    const std::int64_t parkingAccount = expenseAccount("Parking", "6220");
+    const std::int64_t phoneAccount = expenseAccount("Phone", "6230");
     const std::int64_t vendor = s.add("vendors", { { "name", "Kim Payroll Services" } });
     const std::int64_t grace = s.add("users",
         { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
@@ -64,13 +73,13 @@ void demoStaffNorthwind(Staff &s)
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Parking" },
+            { "expenseAccountName", "Parking" }, { "accountId", parkingAccount },
             { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "description", "Yard parking" } },
         grace);
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-90) }, { "dateTo", s.day(-30) }, { "rate", 120 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Phone" },
+            { "expenseAccountName", "Phone" }, { "accountId", phoneAccount },
             { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
         grace);
     const std::int64_t nw1001 = s.findText("orders", "orderNumber", "NW-1001");
@@ -86,6 +95,7 @@ void demoStaffNorthwind(Staff &s)
         charge["invoicingCompanyName"] = "Northwind Freight Lines";
         charge["companyId"] = freightLines;
         charge["expenseAccountName"] = "Staff";
+        charge["accountId"] = staffAccount;
         s.add("charges", charge, grace);
     }
     s.add("settlements",
@@ -102,7 +112,7 @@ void demoStaffNorthwind(Staff &s)
     s.add("charges",
         { { "type", "Deduction" }, { "date", s.day(-1) }, { "rate", 80 }, { "description", "Negative balance" },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Staff" },
-            { "companyId", freightLines }, { "negativeSettlementId", latest } },
+            { "accountId", staffAccount }, { "companyId", freightLines }, { "negativeSettlementId", latest } },
         grace);
 }
 

@@ -83,6 +83,8 @@ int PayeePayRoutes::bookStaffRecurring(const Run &run)
                     { { "recurringChargeId", id }, { "date", date }, { "type", text(*r, "type", "Deduction") },
                         { "rate", real(*r, "rate", 0) }, { "description", text(*r, "description") },
                         { "invoicingCompanyName", text(*r, "invoicingCompanyName") },
+                        { "companyId", r->value("companyId", nlohmann::json()) },
+                        { "accountId", r->value("accountId", nlohmann::json()) },
                         { "expenseAccountName", text(*r, "expenseAccountName") } },
                     context);
                 ++created;

@@ -482,6 +482,8 @@ Page {
         id: scheduledComponent
         ScheduledShortListItem {
             action: ScheduledJobManager.InvoicingFactoring
+            // The list drops down from the whole row, not from the item's place.
+            host: topButtons
             type: ScheduledJobManager.Invoicing
         }
     }
