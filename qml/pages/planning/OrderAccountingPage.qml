@@ -433,6 +433,9 @@ Page {
                     id: scheduledSlot
                     active: false
                     sourceComponent: scheduledComponent
+
+                    // Its list drops down from the whole row, not from this place.
+                    onLoaded: (item as ScheduledShortListItem).host = topButtons
                 }
             }
             TableViewControl {
@@ -482,8 +485,6 @@ Page {
         id: scheduledComponent
         ScheduledShortListItem {
             action: ScheduledJobManager.InvoicingFactoring
-            // The list drops down from the whole row, not from the item's place.
-            host: topButtons
             type: ScheduledJobManager.Invoicing
         }
     }
