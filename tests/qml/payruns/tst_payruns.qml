@@ -193,6 +193,36 @@ TestCase {
         selectPayee("Red River Carriers");
         compare(approveAndProcess(), "");
     }
+    // Maria's settlement just posted: each tab's badge counts the items
+    // the tab lists.
+    function test_2b_postedSettlementsTabsCountTheirItems() {
+        const maria = PayRunsFixture.list("drivers", ["id", "lastName"]).find(driver => driver.lastName === "Lopez");
+        const posted = PayRunsFixture.list("settlements", ["id", "driverId"]).filter(s => String(s.driverId) === String(maria.id)).sort((a, b) => Number(b.id) - Number(a.id))[0];
+        const id = String(posted.id);
+        const settlementWindow = WindowFactory.editViewWindow("settlements", id, null);
+        verify(settlementWindow !== null);
+        WindowFactory.showWindow(settlementWindow);
+        tryVerify(() => settlementWindow.page.item !== null && !settlementWindow.page.editModel.loading, 15000);
+        const model = settlementWindow.page.editModel;
+        const tabs = settlementWindow.page.item.tabPanelModel.data;
+        const tab = text => {
+            for (let i = 0; i < tabs.length; ++i) {
+                if (tabs[i].text === text)
+                    return tabs[i];
+            }
+            fail("no tab " + text);
+        };
+        const lists = [["Charges", "driver-charges"], ["Fuel Card Transactions", "fuel-card-transactions"], ["Express Codes", "money-codes"], ["Tolls Transactions", "tolls"]];
+        for (const [text, path] of lists) {
+            const items = PayRunsFixture.list("settlements/" + id + "/" + path, ["id"]).length;
+            verify(items > 0, text + " of the run");
+            // Once every tab's table has loaded, and its counter answered.
+            tryVerify(() => TestServer.requestCount("settlements/" + id + "/counters") >= 5 && tab(text).counter === items, 10000, text + ": " + tab(text).counter + " of " + items);
+        }
+        verify(tab("Movements").counter > 0);
+        compare(model.chargesModel.totalCount, model.chargesModel.rowCount());
+        settlementWindow.destroy();
+    }
     function test_3_historyAndItsNachaFile() {
         const history = WindowFactory.tableWindow("settlements");
         verify(history !== null);
