@@ -271,6 +271,29 @@ TestCase {
             }
         }
         verify(toPay.length >= 2, "Grace's and Red River's are paid: " + refusals);
+        // A long list of refusals scrolls under the wheel.
+        {
+            const lines = [];
+            for (let i = 0; i < 40; ++i)
+                lines.push("Settlement " + (900 + i) + " (Payee " + i + "): the payee has no bank account to pay.");
+            if (!dialog.warningDialog.opened) {
+                dialog.warningDialog.open();
+                tryVerify(() => dialog.warningDialog.opened, 5000);
+            }
+            dialog.warningDialog.detailedText = refusals + "\n" + lines.join("\n");
+            const area = findChild(dialog.warningDialog.contentItem, "detailsArea");
+            const view = area.parent.parent;
+            tryVerify(() => view.contentHeight > view.height * 2, 5000);
+            compare(view.contentY, 0);
+            mouseWheel(area, area.width / 2, 20, 0, -120);
+            tryVerify(() => view.contentY > 0, 5000, "the refusals scroll");
+            // A picture for a person, when FERROW_SCREENSHOT names a file.
+            const picture = PayRunsFixture.screenshotPath();
+            if (picture !== "") {
+                wait(300);
+                grabImage(history.contentItem).save(picture);
+            }
+        }
         if (dialog.warningDialog.opened)
             dialog.warningDialog.close();
 
