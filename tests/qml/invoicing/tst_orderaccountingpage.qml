@@ -324,6 +324,27 @@ InvoicingPageCase {
                 "setting": "1"
             }];
     }
+    // Submit sends an invoiced order's files: "All files have been
+    // processed successfully", and its Date Billed stays the day it was
+    // billed (ticked by hand, as a billed order comes unticked).
+    function test_submitKeepsTheDateBilled() {
+        const billedAt = "2026-12-30T19:59:00.000Z";
+        const orders = addOrders("NW Dedicated", "Invoiced", [{
+                    "billingType": "Direct",
+                    "emailSentDate": billedAt
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Invoiced", orders);
+        const model = page.tableView.model;
+        compare(model.checkedIdList().length, 0, "a billed order comes unticked");
+        model.setChecked(0, true);
+        tryCompare(page.d, "submitCount", 1, 5000);
+        tryVerify(() => page.submitButton.buttonEnabled, 5000);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        compare(page.messageDialog.detailedText, "All files have been processed successfully");
+        compare(TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0])).emailSentDate, billedAt);
+    }
     // The progress text: a percentage of a provider's job, a count of
     // files downloaded.
     function test_progressTexts(data) {
