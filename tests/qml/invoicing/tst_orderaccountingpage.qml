@@ -383,12 +383,12 @@ InvoicingPageCase {
     // Visible Columns: a column hidden or shown keeps every header over
     // its own cells, while the dialog is open and after it closes.
     function test_columnsKeepTheirCells() {
-        const orders = addOrders("Northwind Freight Lines", "Invoiced", [{
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
                     "invoiceNumber": "IQC-7101",
                     "loadNumber": "IQC-L1"
                 }]);
         openPage();
-        showOrders("Northwind Freight Lines", "Invoiced", orders);
+        showOrders("Northwind Freight Lines", "Delivered", orders);
         // Wide enough for every column at once.
         window.width = 8000;
         const control = page.tableView;
