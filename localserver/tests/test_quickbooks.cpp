@@ -390,8 +390,9 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const std::int64_t graceSettlement = settlementOf("UserID", graceId, true);
     ASSERT_NE(graceSettlement, 0);
     const std::int64_t parking = seed("users/" + std::to_string(graceId) + "/charges",
-        { { { "type", "Deduction" }, { "rate", 25 }, { "date", "2026-12-28" }, { "description", "Yard parking" },
-            { "accountId", idOf("accounts", "name", "Parking") }, { "settlementID", graceSettlement } } })[0];
+        { { { "type", "Deduction" }, { "rate", 25 }, { "date", "2026-12-28" },
+            { "description", "Yard parking" }, { "accountId", idOf("accounts", "name", "Parking") },
+            { "settlementID", graceSettlement } } })[0];
     const nlohmann::json grace = row(graceSettlement);
     EXPECT_EQ(grace["userId"], graceId);
     EXPECT_EQ(grace["vendorId"], idOf("vendors", "name", "Kim Payroll Services"));
@@ -422,9 +423,11 @@ TEST_F(QuickBooks, VendorImportLeavesTheCarriersOut)
     };
     // Red River Carriers' pay goes to a vendor of that name, which QuickBooks does not link.
     const int payees = named("Red River Carriers");
-    const nlohmann::json rows = nlohmann::json::array({ { { "name", "Red River Carriers" }, { "qbListId", "23" } },
-        { { "name", "QB Import Tires" }, { "qbListId", "9023" } } });
-    const Reply reply = send("POST", "quickbooks/vendors-import/" + std::to_string(freightLines) + "/bulk?type=All", rows);
+    const nlohmann::json rows
+        = nlohmann::json::array({ { { "name", "Red River Carriers" }, { "qbListId", "23" } },
+            { { "name", "QB Import Tires" }, { "qbListId", "9023" } } });
+    const Reply reply
+        = send("POST", "quickbooks/vendors-import/" + std::to_string(freightLines) + "/bulk?type=All", rows);
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_TRUE(reply.json[0]["errorMessages"].empty()) << reply.body;
     EXPECT_EQ(named("Red River Carriers"), payees);

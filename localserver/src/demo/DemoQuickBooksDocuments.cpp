@@ -40,7 +40,8 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         { operating, DemoQuickBooksDocuments::advancesBankId },
         { staffPay, DemoQuickBooksDocuments::staffPayAccountId },
         // Red River's charges and the staff charges book to these.
-        { w.find("accounts", "name", "Carrier settlements"), DemoQuickBooksDocuments::carrierSettlementsAccountId },
+        { w.find("accounts", "name", "Carrier settlements"),
+            DemoQuickBooksDocuments::carrierSettlementsAccountId },
         { w.find("accounts", "name", "Staff"), DemoQuickBooksDocuments::staffAccountId },
         { w.find("accounts", "name", "Parking"), DemoQuickBooksDocuments::parkingAccountId },
         { w.find("accounts", "name", "Phone"), DemoQuickBooksDocuments::phoneAccountId } };
@@ -50,8 +51,8 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
                 { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
                     { "companyId", freightLines }, { "qbListId", link.qbListId } });
     w.update("quickbooks-providers", provider,
-        { { "paycheckAccountId", pay }, { "paycheckAccountIdStaff", staffPay }, { "fuelCardsAccountId", fuel },
-            { "tollsAccountId", tolls },
+        { { "paycheckAccountId", pay }, { "paycheckAccountIdStaff", staffPay },
+            { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
             { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking

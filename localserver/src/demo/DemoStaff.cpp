@@ -73,14 +73,14 @@ void demoStaffNorthwind(Staff &s)
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Parking" }, { "accountId", parkingAccount },
-            { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "description", "Yard parking" } },
+            { "expenseAccountName", "Parking" }, { "accountId", parkingAccount }, { "recurring", "Weekly" },
+            { "deductionDay", "Monday" }, { "description", "Yard parking" } },
         grace);
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-90) }, { "dateTo", s.day(-30) }, { "rate", 120 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Phone" }, { "accountId", phoneAccount },
-            { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
+            { "expenseAccountName", "Phone" }, { "accountId", phoneAccount }, { "recurring", "Monthly" },
+            { "deductionDay", "Monday" }, { "description", "Company phone" } },
         grace);
     const std::int64_t nw1001 = s.findText("orders", "orderNumber", "NW-1001");
     const nlohmann::json charges = nlohmann::json::array({
@@ -110,9 +110,10 @@ void demoStaffNorthwind(Staff &s)
             { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
     // What the latest pay run could not cover, carried to the next one.
     s.add("charges",
-        { { "type", "Deduction" }, { "date", s.day(-1) }, { "rate", 80 }, { "description", "Negative balance" },
-            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Staff" },
-            { "accountId", staffAccount }, { "companyId", freightLines }, { "negativeSettlementId", latest } },
+        { { "type", "Deduction" }, { "date", s.day(-1) }, { "rate", 80 },
+            { "description", "Negative balance" }, { "invoicingCompanyName", "Northwind Freight Lines" },
+            { "expenseAccountName", "Staff" }, { "accountId", staffAccount }, { "companyId", freightLines },
+            { "negativeSettlementId", latest } },
         grace);
 }
 

@@ -370,7 +370,8 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
         nlohmann::json changes
             = { { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } };
         const auto billed = order->find("emailSentDate");
-        if (billed == order->end() || billed->is_null() || (billed->is_string() && billed->get<std::string>().empty()))
+        if (billed == order->end() || billed->is_null()
+            || (billed->is_string() && billed->get<std::string>().empty()))
             changes["emailSentDate"] = now;
         m_store.update(orders, id, changes, company.list(), nullptr);
         sent.push_back({ { "orderId", id }, { "files", files } });
