@@ -101,6 +101,32 @@ TEST_F(InvoiceSubmission, ScheduledSubmissionWaitsInAJob)
     EXPECT_TRUE(stored.json["emailSentDate"].is_null());
 }
 
+// Submitting bills an order not billed yet; an order billed already (at
+// its invoicing) keeps its Date Billed.
+TEST_F(InvoiceSubmission, ASubmissionKeepsTheDateBilled)
+{
+    const std::int64_t dedicated = company("NW Dedicated");
+    const std::int64_t billed = order(dedicated, "Direct");
+    const std::int64_t fresh = order(dedicated, "Direct");
+    const std::string billedAt = "2026-12-30T19:59:00.000Z";
+    ASSERT_LT(send("PUT", "orders/" + std::to_string(billed), { { "emailSentDate", billedAt } }).status, 300);
+    const std::int64_t after = lastEventId("northwind");
+    const Reply accepted = send("POST", "orders-accounting/factoring",
+        { { "companyId", dedicated }, { "orderIds", { std::to_string(billed), std::to_string(fresh) } },
+            { "billingType", "Direct" } });
+    ASSERT_EQ(accepted.status, 202) << accepted.body;
+    const std::string jobId = accepted.json.value("jobId", "");
+    const auto ended = [&](const nlohmann::json &events) {
+        for (const auto &e : events)
+            if (e["action"] == 1131 && e["data"].value("id", "") == jobId)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(ended(eventsUntil("northwind", after, ended))) << jobId;
+    EXPECT_EQ(get("orders/" + std::to_string(billed)).json["emailSentDate"], billedAt);
+    EXPECT_FALSE(get("orders/" + std::to_string(fresh)).json["emailSentDate"].is_null());
+}
+
 // A submission held for later is withdrawn through its job's path: the job
 // is Canceled, its order no longer scheduled, and it cannot be withdrawn twice.
 TEST_F(InvoiceSubmission, ScheduledSubmissionIsWithdrawnThroughItsJob)

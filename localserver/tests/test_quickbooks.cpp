@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <algorithm>
+
 namespace localserver::test {
 namespace {
 
@@ -376,9 +378,64 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const nlohmann::json redRiver
         = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
-    // Its oldest settlement paid a detention.
+    // Its detention charge books to "Carrier settlements", which QuickBooks knows.
     ASSERT_EQ(redRiver["carrierCharges"].size(), 1u) << redRiver.dump();
     EXPECT_EQ(redRiver["carrierCharges"][0]["rate"], 400.0);
+    EXPECT_EQ(redRiver["carrierCharges"][0]["accountQbListId"], "41");
+
+    // Grace Kim is paid to Kim Payroll Services, from the staff pay
+    // account; her settlement's charges go with it, each by its account.
+    const std::int64_t graceId = idOf("users", "name", "Grace Kim");
+    const std::int64_t graceSettlement = settlementOf("UserID", graceId, true);
+    ASSERT_NE(graceSettlement, 0);
+    const std::int64_t parking = seed("users/" + std::to_string(graceId) + "/charges",
+        { { { "type", "Deduction" }, { "rate", 25 }, { "date", "2026-12-28" },
+            { "description", "Yard parking" }, { "accountId", idOf("accounts", "name", "Parking") },
+            { "settlementID", graceSettlement } } })[0];
+    const nlohmann::json grace = row(graceSettlement);
+    EXPECT_EQ(grace["userId"], graceId);
+    EXPECT_EQ(grace["vendorId"], idOf("vendors", "name", "Kim Payroll Services"));
+    EXPECT_EQ(grace["vendorQbListId"], "22");
+    EXPECT_EQ(grace["paycheckAccountQbListId"], "40");
+    const auto charges = grace["userCharges"];
+    const auto added = std::find_if(charges.begin(), charges.end(),
+        [&](const nlohmann::json &charge) { return charge["id"] == std::to_string(parking); });
+    ASSERT_NE(added, charges.end()) << grace.dump();
+    EXPECT_EQ((*added)["type"], 1);
+    EXPECT_EQ((*added)["accountQbListId"], "43");
+    // Her own charges of the period book to accounts QuickBooks knows.
+    for (const auto &charge : charges)
+        EXPECT_FALSE(charge.value("accountQbListId", std::string()).empty()) << charge.dump();
+}
+
+// Import of QuickBooks vendors: one a carrier here is linked to is that
+// carrier and stays out; the others come in, linked.
+TEST_F(QuickBooks, VendorImportLeavesTheCarriersOut)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    // How many vendors of the name there are (the service keeps some in capitals).
+    const auto named = [&](std::string name) {
+        const Reply vendors = get("vendors/list", { { "limit", "1000" }, { "fields", "id,name" } });
+        std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+        int count = 0;
+        for (const auto &item : vendors.json["items"]) {
+            std::string own = item.value("name", std::string());
+            std::transform(own.begin(), own.end(), own.begin(), ::toupper);
+            count += own == name;
+        }
+        return count;
+    };
+    // Red River Carriers' pay goes to a vendor of that name, which QuickBooks does not link.
+    const int payees = named("Red River Carriers");
+    const nlohmann::json rows
+        = nlohmann::json::array({ { { "name", "Red River Carriers" }, { "qbListId", "23" } },
+            { { "name", "QB Import Tires" }, { "qbListId", "9023" } } });
+    const Reply reply
+        = send("POST", "quickbooks/vendors-import/" + std::to_string(freightLines) + "/bulk?type=All", rows);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_TRUE(reply.json[0]["errorMessages"].empty()) << reply.body;
+    EXPECT_EQ(named("Red River Carriers"), payees);
+    EXPECT_EQ(named("QB Import Tires"), 1);
 }
 
 TEST_F(QuickBooks, ItemRowsOfTheShop)

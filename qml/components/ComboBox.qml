@@ -172,7 +172,10 @@ T.ComboBox {
     }
     onActualValueChanged: {
         selectActualValue();
-        if (!editable && priv.completed)
+        // A box that shows no choice (no row current, or its rows being
+        // refilled) leaves the model's value as it is: undefined is no value
+        // a typed property can hold.
+        if (!editable && priv.completed && actualValue !== undefined)
             mirror.write(actualValue);
     }
     // New rows (a model set or filled) select the value held, instead of

@@ -12,6 +12,9 @@ Item {
 
     property int action: ScheduledJobManager.None
     readonly property alias button: button
+    // The row the list drops down from: the item's parent, or the row that
+    // holds the place the item was made in.
+    property Item host: parent
     readonly property alias list: list
     readonly property alias listModel: shortList
     readonly property alias popup: popup
@@ -92,14 +95,14 @@ Item {
     Popup {
         id: popup
 
-        readonly property Item host: root.parent
+        readonly property Item host: root.host
 
         bottomPadding: 1
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         height: Math.min(400, list.contentHeight + topPadding + bottomPadding + 50)
         leftPadding: 0
         objectName: "scheduledPopup"
-        parent: root.parent
+        parent: root.host
         rightPadding: 0
         topPadding: 1
         width: host ? host.width / 2 - 2 : 0
@@ -117,21 +120,24 @@ Item {
             height: 50
 
             Text {
+                id: titleText
                 anchors.left: parent.left
                 anchors.leftMargin: 20
-                anchors.right: viewAllText.left
                 anchors.verticalCenter: parent.verticalCenter
                 font.bold: true
                 font.pixelSize: 16
                 text: qsTr("Scheduled List")
             }
+            // Shortened rather than drawn over the title in a narrow list.
             Text {
                 id: viewAllText
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 color: viewAllArea.pressed ? Qt.darker("gray", 2) : "gray"
+                elide: Text.ElideRight
                 font.pixelSize: 14
+                width: Math.max(0, Math.min(implicitWidth, parent.width - titleText.implicitWidth - 50))
                 font.underline: viewAllArea.enabled && viewAllArea.containsMouse
                 objectName: "viewAll"
                 text: list.count > 0 ? qsTr("View all") : qsTr("You don't have any scheduled jobs")

@@ -72,6 +72,15 @@ AccountModelType typeOfRecord(const QString &text)
     return type;
 }
 
+// The service's class text; an account kept without one has none chosen,
+// and a text that names no class reads as -1, sent back as it came.
+QBTypes::AccountClass classOfRecord(const QString &text)
+{
+    if (text.isEmpty())
+        return QBTypes::AccountClass::None;
+    return AccountTypesQBHelper::classificationFromString(text);
+}
+
 } // namespace
 
 QString AccountModel::getAccountClassName(QBTypes::AccountClass accountClass)
@@ -234,8 +243,7 @@ void AccountModel::applyRecord()
     const QVariantMap &row = recordValues;
     m_name = row.value(QStringLiteral("name")).toString();
     m_holdListRule = true;
-    setAccountClass(
-        AccountTypesQBHelper::classificationFromString(row.value(QStringLiteral("accountClass")).toString()));
+    setAccountClass(classOfRecord(row.value(QStringLiteral("accountClass")).toString()));
     m_holdListRule = false;
     setAccountType(typeOfRecord(row.value(QStringLiteral("accountType")).toString()));
     m_active = row.value(QStringLiteral("active")).toBool();

@@ -307,8 +307,13 @@ void HttpTableListModel::updateCount()
 void HttpTableListModel::handleCountResult(const HttpResult &result)
 {
     if (result.isSuccess() && result.parser) {
+        // The count of this table's tab; a record's counters may answer
+        // every tab's, the first of which is another tab's.
         const QVariantMap counters = result.parser->first();
-        if (!counters.isEmpty())
+        const auto own = counters.constFind(m_counterKey);
+        if (own != counters.cend())
+            setTotalCount(own.value().toInt());
+        else if (!counters.isEmpty())
             setTotalCount(counters.cbegin().value().toInt());
     }
     processPendingSelect();

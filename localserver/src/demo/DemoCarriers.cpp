@@ -116,7 +116,8 @@ void demoCarriersNorthwind(Carriers &c)
     // The account of the charges belongs to the company they are booked for.
     nlohmann::json accountCompany = companyId ? nlohmann::json(companyId) : nlohmann::json();
     const nlohmann::json accountId = c.add("accounts",
-        { { "name", "Carrier settlements" }, { "companyId", accountCompany }, { "accountNumber", "2140" } });
+        { { "name", "Carrier settlements" }, { "companyId", accountCompany }, { "accountNumber", "2140" },
+            { "accountClass", "Expense" }, { "accountType", "Expense" } });
     const struct
     {
         const char *type;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int demoQuickBooksDocumentsAccountItem = 5;
 
-// The pay accounts of Freight Lines' settlements, each linked to its
-// account in QuickBooks but the lease drivers' tolls; the operating bank
+// The pay accounts of Freight Lines' settlements (drivers', staff's,
+// carriers' and the staff charges'), each linked to its account in
+// QuickBooks but the lease drivers' tolls; the operating bank
 // account is linked too, so a charge booked on it is refused as a bill line.
 void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t provider)
 {
@@ -26,6 +27,7 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
     const std::int64_t fuel = account("Fuel cards", "6105");
     const std::int64_t tolls = account("Tolls", "6130");
     const std::int64_t leaseTolls = account("Lease tolls", "6131");
+    const std::int64_t staffPay = account("Staff pay", "5020");
     const std::int64_t operating = w.add("accounts",
         { { "name", "Advances checking" }, { "accountNumber", "1030" }, { "accountClass", "Asset" },
             { "accountType", "Bank" }, { "companyId", freightLines } });
@@ -35,14 +37,22 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         const char *qbListId;
     } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
         { tolls, DemoQuickBooksDocuments::tollsAccountId },
-        { operating, DemoQuickBooksDocuments::advancesBankId } };
+        { operating, DemoQuickBooksDocuments::advancesBankId },
+        { staffPay, DemoQuickBooksDocuments::staffPayAccountId },
+        // Red River's charges and the staff charges book to these.
+        { w.find("accounts", "name", "Carrier settlements"),
+            DemoQuickBooksDocuments::carrierSettlementsAccountId },
+        { w.find("accounts", "name", "Staff"), DemoQuickBooksDocuments::staffAccountId },
+        { w.find("accounts", "name", "Parking"), DemoQuickBooksDocuments::parkingAccountId },
+        { w.find("accounts", "name", "Phone"), DemoQuickBooksDocuments::phoneAccountId } };
     for (const auto &link : links)
         if (link.account)
             w.add("quickbooks",
                 { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
                     { "companyId", freightLines }, { "qbListId", link.qbListId } });
     w.update("quickbooks-providers", provider,
-        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
+        { { "paycheckAccountId", pay }, { "paycheckAccountIdStaff", staffPay },
+            { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
             { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking
@@ -145,6 +155,12 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
                 nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" },
                                             { "AccountType", "Expense" } },
                     { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } },
+                    { { "Id", staffPayAccountId }, { "Name", "Staff pay" }, { "AccountType", "Expense" } },
+                    { { "Id", carrierSettlementsAccountId }, { "Name", "Carrier settlements" },
+                        { "AccountType", "Expense" } },
+                    { { "Id", staffAccountId }, { "Name", "Staff" }, { "AccountType", "Expense" } },
+                    { { "Id", parkingAccountId }, { "Name", "Parking" }, { "AccountType", "Expense" } },
+                    { { "Id", phoneAccountId }, { "Name", "Phone" }, { "AccountType", "Expense" } },
                     { { "Id", advancesBankId }, { "Name", "Advances checking" }, { "AccountType", "Bank" } },
                     { { "Id", shopIncomeAccountId }, { "Name", "Shop income" }, { "AccountType", "Income" } },
                     { { "Id", partsCostAccountId }, { "Name", "Parts cost" },

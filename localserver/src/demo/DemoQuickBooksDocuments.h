@@ -11,7 +11,7 @@ class RecordStore;
 // drivers, "Freight - Owner" for owner-operators), invoice files written on
 // export, and in its QuickBooks company the two items and the tax codes
 // "TAX", "NON" and "IL Sales Tax"; the settlements' pay accounts (all linked
-// but the lease drivers' tolls), Tom Becker's settlement
+// but the lease drivers' tolls, so that its own settlements export), Tom Becker's settlement
 // and a charge of Maria Lopez's booked on a bank account; the shop's
 // accounts and tax code ("IL Sales Tax") as Freight Lines' settings. The
 // accounts are the demo's own, so no other account becomes exported.
@@ -26,6 +26,11 @@ public:
     static constexpr const char *shopIncomeAccountId = "17";
     static constexpr const char *partsCostAccountId = "18";
     static constexpr const char *partsInventoryAccountId = "19";
+    static constexpr const char *staffPayAccountId = "40";
+    static constexpr const char *carrierSettlementsAccountId = "41";
+    static constexpr const char *staffAccountId = "42";
+    static constexpr const char *parkingAccountId = "43";
+    static constexpr const char *phoneAccountId = "44";
 
     // The provider's settings, written once.
     static bool seed(RecordStore &store, CompanyContext &companies);

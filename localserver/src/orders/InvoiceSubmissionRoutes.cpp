@@ -365,10 +365,15 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
                     { "type", listed.isNull(2) ? nlohmann::json() : nlohmann::json(listed.text(2)) },
                     { "approved", !listed.isNull(3) && listed.integer(3) != 0 } });
         }
-        m_store.update(orders, id,
-            { { "emailSentDate", now },
-                { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } },
-            company.list(), nullptr);
+        // Billed once: a later submission (a file sent again) keeps the
+        // date the order was billed on.
+        nlohmann::json changes
+            = { { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } };
+        const auto billed = order->find("emailSentDate");
+        if (billed == order->end() || billed->is_null()
+            || (billed->is_string() && billed->get<std::string>().empty()))
+            changes["emailSentDate"] = now;
+        m_store.update(orders, id, changes, company.list(), nullptr);
         sent.push_back({ { "orderId", id }, { "files", files } });
     }
     if (!sent.empty()) {

@@ -350,14 +350,22 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     std::int64_t vendorId = quickBooksDocumentRowsKey(settlement, "vendorId");
     if (!vendorId && !userId)
         vendorId = quickBooksDocumentRowsKey(driver, "payToOwnerId");
-    if (!vendorId && userId)
-        vendorId = quickBooksDocumentRowsKey(record("users", userId), "vendorId");
+    // A staff user is paid to the vendor the user page names.
+    if (!vendorId && userId) {
+        const nlohmann::json user = record("users", userId);
+        vendorId = quickBooksDocumentRowsKey(user, "payToId");
+        if (!vendorId)
+            vendorId = quickBooksDocumentRowsKey(user, "vendorId");
+    }
     row["vendorId"] = vendorId;
     row["vendorQbListId"] = vendorId ? m_linkOf(quickBooksDocumentRowsVendorItem, vendorId) : std::string();
     if (userId) {
         row["paycheckAccountQbListId"]
             = accountLink(provider.value("paycheckAccountIdStaff", nlohmann::json()));
-        row["userCharges"] = nlohmann::json::array();
+        const RecordKind *users = m_store.kinds().find("users");
+        const ListScope charges { users ? m_store.kinds().findOwned(*users, "charges") : nullptr, m_tenant,
+            "users", userId };
+        row["userCharges"] = chargeRows(charges, "settlementID", id);
         return row;
     }
     row["driverType"] = driverType.empty() ? "None" : driverType;

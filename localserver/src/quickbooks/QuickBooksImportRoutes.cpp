@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -23,6 +24,7 @@ namespace {
 constexpr std::int64_t quickBooksImportCustomerItem = 2;
 constexpr std::int64_t quickBooksImportAccountItem = 5;
 constexpr std::int64_t quickBooksImportVendorItem = 13;
+constexpr std::int64_t quickBooksImportCarrierItem = 7;
 
 constexpr std::array<std::string_view, 6> accountClasses { "None", "Asset", "Equity", "Expense", "Liability",
     "Revenue" };
@@ -312,11 +314,20 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(kind->name)), tenant, {}, 0 };
     Links links(m_store, target.scope, context, kind->itemType, company);
+    // QuickBooks keeps carriers as vendors: one linked to a carrier here is
+    // that carrier, not a vendor to take in.
+    std::optional<Links> carriers;
+    if (kind->itemType == quickBooksImportVendorItem)
+        carriers.emplace(m_store, target.scope, context, quickBooksImportCarrierItem, company);
     nlohmann::json errors = nlohmann::json::array();
     // Accounts whose parent is named by its link, placed once every row is in.
     std::vector<std::pair<std::int64_t, std::string>> parents;
     for (const nlohmann::json &row : *parsed) {
         const std::string name = quickBooksImportText(row, "name");
+        const auto givenId = row.find("id");
+        if (carriers && (givenId == row.end() || givenId->is_null())
+            && carriers->itemOf(quickBooksImportText(row, "qbListId")))
+            continue;
         try {
             m_store.transaction([&] {
                 const nlohmann::json fields = quickBooksImportFieldsOf(kind->name, row, company);

@@ -80,9 +80,12 @@ int PayeePayRoutes::bookStaffRecurring(const Run &run)
                 if (!first.empty() && date <= first)
                     continue;
                 m_store.create(charges,
-                    { { "recurringChargeId", id }, { "date", date }, { "type", text(*r, "type", "Deduction") },
-                        { "rate", real(*r, "rate", 0) }, { "description", text(*r, "description") },
+                    { { "recurringChargeId", id }, { "date", date },
+                        { "type", text(*r, "type", "Deduction") }, { "rate", real(*r, "rate", 0) },
+                        { "description", text(*r, "description") },
                         { "invoicingCompanyName", text(*r, "invoicingCompanyName") },
+                        { "companyId", r->value("companyId", nlohmann::json()) },
+                        { "accountId", r->value("accountId", nlohmann::json()) },
                         { "expenseAccountName", text(*r, "expenseAccountName") } },
                     context);
                 ++created;

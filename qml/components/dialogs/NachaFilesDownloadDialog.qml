@@ -28,7 +28,10 @@ T.Dialog {
 
     closePolicy: T.Popup.NoAutoClose
     height: d.generating ? 150 : 400
-    modal: true
+    // Modal, but not over its own message: a modal dialog takes the wheel
+    // from a modal one opened over it, and the refusals could not be
+    // scrolled. The message is modal itself.
+    modal: !warningDialog.visible
     standardButtons: T.Dialog.Cancel
     title: d.generating ? qsTr("Generating...") : qsTr("Download Files")
     width: d.generating ? 300 : 400

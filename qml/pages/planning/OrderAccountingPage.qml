@@ -433,6 +433,9 @@ Page {
                     id: scheduledSlot
                     active: false
                     sourceComponent: scheduledComponent
+
+                    // Its list drops down from the whole row, not from this place.
+                    onLoaded: (item as ScheduledShortListItem).host = topButtons
                 }
             }
             TableViewControl {

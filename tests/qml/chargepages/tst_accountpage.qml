@@ -91,6 +91,33 @@ ChargeTestCase {
                 "linked": true
             }];
     }
+    // An account kept without a class (as the carrier settlements' once
+    // was) opens with none chosen and nothing written into its model, and
+    // takes the class a user then picks from the list.
+    function test_withoutAClass() {
+        failOnWarning(/Cannot assign/);
+        const id = ChargeFixture.addRecord("accounts", {
+                "name": "CP Classless",
+                "companyId": Number(idOf("companies", "name", "Northwind Freight Lines"))
+            });
+        const page = open("accounts", id);
+        compare(page.editModel.name, "CP Classless");
+        compare(page.classBox.currentIndex, -1);
+        compare(page.editModel.accountClass, 0);
+        verify(!window.page.modified, "a record just loaded is unchanged");
+        const box = page.classBox;
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        let entry = null;
+        const row = comboTexts(box).indexOf("Expense");
+        verify(row >= 0);
+        tryVerify(() => (entry = box.popup.contentItem.itemAtIndex(row)) !== null, 5000);
+        mouseClick(entry);
+        tryCompare(box.popup, "visible", false);
+        compare(box.currentText, "Expense");
+        compare(page.typeBox.currentText, "Expense");
+        verify(window.page.modified);
+    }
     function test_subaccount() {
         const page = open("accounts", idOf("accounts", "name", "Fuel - Reefer"));
         verify(page.subaccountBox.checked, "a parent makes a sub-account");

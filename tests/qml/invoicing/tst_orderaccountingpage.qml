@@ -234,8 +234,11 @@ InvoicingPageCase {
         const customerField = field("customerField");
         customerField.forceActiveFocus();
         customerField.itemId = orders.customer;
-        listAnswers.wait(10000);
-        compare(page.tableView.model.count, 0);
+        // The answer of the list narrowed to the test's customer, not an
+        // earlier one of the company alone (which another test's invoiced
+        // order would fill).
+        const narrowed = () => TestServer.requestLog("orders-accounting/list").some(entry => entry.status === 200 && decodeURIComponent(entry.query).indexOf('"billCustomerId":{"$eq":"' + orders.customer + '"}') >= 0);
+        tryVerify(() => narrowed() && !page.tableView.pager.loading && page.tableView.model.count === 0, 10000);
         verify(page.notifier.visible, "the empty list's banner");
         compare(page.notifier.text, "We couldn't find any result for the query");
         listAnswers.clear();
@@ -324,6 +327,27 @@ InvoicingPageCase {
                 "setting": "1"
             }];
     }
+    // Submit sends an invoiced order's files: "All files have been
+    // processed successfully", and its Date Billed stays the day it was
+    // billed (ticked by hand, as a billed order comes unticked).
+    function test_submitKeepsTheDateBilled() {
+        const billedAt = "2026-12-30T19:59:00.000Z";
+        const orders = addOrders("NW Dedicated", "Invoiced", [{
+                    "billingType": "Direct",
+                    "emailSentDate": billedAt
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Invoiced", orders);
+        const model = page.tableView.model;
+        compare(model.checkedIdList().length, 0, "a billed order comes unticked");
+        model.setChecked(0, true);
+        tryCompare(page.d, "submitCount", 1, 5000);
+        tryVerify(() => page.submitButton.buttonEnabled, 5000);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        compare(page.messageDialog.detailedText, "All files have been processed successfully");
+        compare(TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0])).emailSentDate, billedAt);
+    }
     // The progress text: a percentage of a provider's job, a count of
     // files downloaded.
     function test_progressTexts(data) {
@@ -359,6 +383,68 @@ InvoicingPageCase {
                 "pattern": /^1 orders out of 1 were processed$/
             }];
     }
+    // Visible Columns: a column hidden or shown keeps every header over
+    // its own cells, while the dialog is open and after it closes.
+    function test_columnsKeepTheirCells() {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "invoiceNumber": "IQC-7101",
+                    "loadNumber": "IQC-L1"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        // Wide enough for every column at once.
+        window.width = 8000;
+        const control = page.tableView;
+        // The header title and the cell text of each shown column.
+        const grid = () => {
+            control.header.forceLayout();
+            control.contentTable.forceLayout();
+            const out = [];
+            for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+                const head = control.header.itemAtCell(Qt.point(c, 0));
+                const cell = control.contentTable.itemAtCell(Qt.point(c, 0));
+                const value = cell ? cell.displayValue : undefined;
+                out.push([head ? head.headerText.split("\n")[0] : "?", value === undefined || value === null ? "" : String(value)]);
+            }
+            return out;
+        };
+        const under = title => {
+            const pair = grid().find(entry => entry[0] === title);
+            return pair ? pair[1] : "?";
+        };
+        tryVerify(() => under("Load Number") === "IQC-L1", 5000, JSON.stringify(grid()));
+        compare(under("Invoice #"), "?", "not shown at first");
+        const dialog = control.openColumnsDialog();
+        tryCompare(dialog, "opened", true);
+        const list = dialog.columnsList;
+        const entry = title => {
+            list.forceLayout();
+            for (let row = 0; row < list.count; ++row) {
+                const item = list.itemAtIndex(row);
+                if (item && item.title === title)
+                    return item;
+            }
+            fail("no column " + title);
+        };
+        // Shown, then hidden again, from the dialog.
+        // While the dialog is open the rows are not loaded again: the new
+        // column is empty, the others keep their own values.
+        mouseClick(findChild(entry("Invoice #"), "columnBox"));
+        tryVerify(() => under("Invoice #") === "", 5000, JSON.stringify(grid()));
+        compare(under("Load Number"), "IQC-L1", JSON.stringify(grid()));
+        mouseClick(findChild(entry("Invoice #"), "columnBox"));
+        tryVerify(() => under("Invoice #") === "?", 5000);
+        compare(under("Load Number"), "IQC-L1", JSON.stringify(grid()));
+        mouseClick(findChild(entry("Invoice #"), "columnBox"));
+        tryVerify(() => under("Invoice #") === "", 5000);
+        // The change is kept a turn later; closing then loads the rows again.
+        tryCompare(dialog, "stateChanged", true, 5000);
+        TestServer.clearRequestLog();
+        dialog.close();
+        tryVerify(() => TestServer.requestCount("orders-accounting/list") > 0 && !page.processing && control.model.count === 1, 10000);
+        tryVerify(() => under("Invoice #") === "IQC-7101", 5000, JSON.stringify(grid()));
+        compare(under("Load Number"), "IQC-L1", JSON.stringify(grid()));
+    }
     // The "Scheduled" button comes after the page is complete, at the end
     // of the top row.
     function test_scheduledItem() {
@@ -373,6 +459,20 @@ InvoicingPageCase {
         const row = page.topButtons;
         tryVerify(() => item.width > 0 && Math.abs(item.mapToItem(row, item.width, 0).x - row.width) < 1, 5000, "at the row's end");
         verify(item.mapToItem(row, 0, 0).x >= rollBack.x + rollBack.width, "clear of Roll Back");
+        // Its list drops down under the row's right half, inside the
+        // window, its "View all" or empty-list text clear of the title.
+        item.button.clicked();
+        const popup = item.popup;
+        tryCompare(popup, "opened", true, 5000);
+        compare(popup.width, row.width / 2 - 2);
+        const content = window.contentItem;
+        const left = popup.contentItem.mapToItem(content, 0, 0).x;
+        verify(left >= content.width / 2 - 20, "under the right half: " + left);
+        verify(left + popup.width <= content.width + 1, "inside the window: " + (left + popup.width) + " of " + content.width);
+        const viewAll = findChild(popup.contentItem, "viewAll");
+        const title = viewAll.parent.children[0];
+        verify(title.x + title.contentWidth <= viewAll.x, "the title " + title.contentWidth + " wide, clear of " + viewAll.text);
+        popup.close();
     }
     // Saint John Capital asks for its payment values only when factoring
     // orders go.

@@ -8,7 +8,8 @@ import ferrow.utils
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run one function under Xvfb; the command is in docs/screenshots.md): the
 // demo's scheduled invoicing export, the Saint John form as the invoicing
-// page hosts it, and the invoicing page with its TAFS debtor question.
+// page hosts it, and the invoicing page with its Scheduled list and its TAFS
+// debtor question.
 TestCase {
     id: testCase
 
@@ -60,6 +61,14 @@ TestCase {
         tryVerify(() => page.tableView.model.count > 0 && page.d.submitCount > 0, 10000);
         wait(500);
         grabImage(window.contentItem).save(path);
+        // The Scheduled list dropped down under the top row.
+        const scheduled = page.d.scheduledItem;
+        scheduled.button.clicked();
+        tryVerify(() => scheduled.popup.opened, 5000);
+        wait(500);
+        grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-scheduled.png");
+        scheduled.popup.close();
+        tryVerify(() => !scheduled.popup.visible, 5000);
         const ids = page.tableView.model.checkedIdList();
         TestServer.armFault("orders-accounting/factoring", 422, 1, {
                 "body": {

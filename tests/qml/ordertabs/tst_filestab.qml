@@ -111,6 +111,31 @@ OrderTabsTestCase {
             verify(String(FileHelper.read(target)).length > 0);
         }
     }
+    // A file ticked in its box, no row selected: Download takes that file.
+    function test_aTickedFileDownloadsWithoutASelection() {
+        const id = storedOrder();
+        addFile(id, "first.pdf");
+        addFile(id, "ticked.pdf");
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 2, 10000);
+        verify(!tab.rowSelected);
+        verify(!tab.downloadButton.enabled);
+        const model = tab.editModel.filesModel;
+        const row = [0, 1].find(r => tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)) === "ticked.pdf");
+        model.setChecked(row, true);
+        tryCompare(tab.table, "checkedCount", 1);
+        verify(!tab.rowSelected);
+        tryVerify(() => tab.downloadButton.enabled, 5000);
+        press(tab.downloadButton);
+        compare(tab.saveFileDialog.fileName, "ticked.pdf");
+        TestServer.clearRequestLog();
+        const target = OrderTabsFixture.folder() + "/ticked-one.pdf";
+        tab.saveFileDialog.fileName = target;
+        tab.saveFileDialog.accepted();
+        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        compare(TestServer.requestCount("orders/" + id + "/files/" + model.rowId(row) + "/file", "GET"), 1);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+    }
     function test_downloadNamesAndFetches_data() {
         return [{
                 "tag": "selected",

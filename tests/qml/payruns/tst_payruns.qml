@@ -193,6 +193,36 @@ TestCase {
         selectPayee("Red River Carriers");
         compare(approveAndProcess(), "");
     }
+    // Maria's settlement just posted: each tab's badge counts the items
+    // the tab lists.
+    function test_2b_postedSettlementsTabsCountTheirItems() {
+        const maria = PayRunsFixture.list("drivers", ["id", "lastName"]).find(driver => driver.lastName === "Lopez");
+        const posted = PayRunsFixture.list("settlements", ["id", "driverId"]).filter(s => String(s.driverId) === String(maria.id)).sort((a, b) => Number(b.id) - Number(a.id))[0];
+        const id = String(posted.id);
+        const settlementWindow = WindowFactory.editViewWindow("settlements", id, null);
+        verify(settlementWindow !== null);
+        WindowFactory.showWindow(settlementWindow);
+        tryVerify(() => settlementWindow.page.item !== null && !settlementWindow.page.editModel.loading, 15000);
+        const model = settlementWindow.page.editModel;
+        const tabs = settlementWindow.page.item.tabPanelModel.data;
+        const tab = text => {
+            for (let i = 0; i < tabs.length; ++i) {
+                if (tabs[i].text === text)
+                    return tabs[i];
+            }
+            fail("no tab " + text);
+        };
+        const lists = [["Charges", "driver-charges"], ["Fuel Card Transactions", "fuel-card-transactions"], ["Express Codes", "money-codes"], ["Tolls Transactions", "tolls"]];
+        for (const [text, path] of lists) {
+            const items = PayRunsFixture.list("settlements/" + id + "/" + path, ["id"]).length;
+            verify(items > 0, text + " of the run");
+            // Once every tab's table has loaded, and its counter answered.
+            tryVerify(() => TestServer.requestCount("settlements/" + id + "/counters") >= 5 && tab(text).counter === items, 10000, text + ": " + tab(text).counter + " of " + items);
+        }
+        verify(tab("Movements").counter > 0);
+        compare(model.chargesModel.totalCount, model.chargesModel.rowCount());
+        settlementWindow.destroy();
+    }
     function test_3_historyAndItsNachaFile() {
         const history = WindowFactory.tableWindow("settlements");
         verify(history !== null);
@@ -241,6 +271,29 @@ TestCase {
             }
         }
         verify(toPay.length >= 2, "Grace's and Red River's are paid: " + refusals);
+        // A long list of refusals scrolls under the wheel.
+        {
+            const lines = [];
+            for (let i = 0; i < 40; ++i)
+                lines.push("Settlement " + (900 + i) + " (Payee " + i + "): the payee has no bank account to pay.");
+            if (!dialog.warningDialog.opened) {
+                dialog.warningDialog.open();
+                tryVerify(() => dialog.warningDialog.opened, 5000);
+            }
+            dialog.warningDialog.detailedText = refusals + "\n" + lines.join("\n");
+            const area = findChild(dialog.warningDialog.contentItem, "detailsArea");
+            const view = area.parent.parent;
+            tryVerify(() => view.contentHeight > view.height * 2, 5000);
+            compare(view.contentY, 0);
+            mouseWheel(area, area.width / 2, 20, 0, -120);
+            tryVerify(() => view.contentY > 0, 5000, "the refusals scroll");
+            // A picture for a person, when FERROW_SCREENSHOT names a file.
+            const picture = PayRunsFixture.screenshotPath();
+            if (picture !== "") {
+                wait(300);
+                grabImage(history.contentItem).save(picture);
+            }
+        }
         if (dialog.warningDialog.opened)
             dialog.warningDialog.close();
 

@@ -248,6 +248,61 @@ TestCase {
         tryVerify(() => !page.processing, 20000);
         verify(!page.errorDialog.opened);
     }
+    // Export, Settlements "New": the demo's own carrier and staff
+    // settlements (Red River Carriers', Grace Kim's) go to QuickBooks as
+    // bills on the accounts the company set up, and are linked.
+    function test_demoSettlementsExport() {
+        openOnFreightLines();
+        const row = "cSettlements";
+        choose(row, QBProcessType.New);
+        openItems(row);
+        const dialog = page.qbItemsDialog;
+        mouseClick(dialog.toggleAllButton);
+        const picked = [];
+        for (const payee of ["Red River Carriers", "Grace Kim"]) {
+            dialog.searchField.text = payee;
+            tryVerify(() => dialog.filter.rowCount() > 0, 5000, payee);
+            for (let r = 0; r < dialog.filter.rowCount(); ++r) {
+                clickEntry(r, Qt.NoModifier);
+                verify(selectedAt(r), payee + " row " + r);
+                picked.push(payee);
+            }
+        }
+        mouseClick(dialog.doneButton);
+        tryVerify(() => !dialog.visible);
+        const billPath = "/qbo/v3/company/" + realm + "/bill";
+        TestServer.clearRequestLog();
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        verify(!page.errorDialog.opened, page.errorDialog.detailedText);
+        const bills = TestServer.requestLog(billPath).filter(entry => entry.method === "POST");
+        compare(bills.length, picked.length);
+        let carrierLines = 0;
+        for (const bill of bills) {
+            compare(bill.status, 200, JSON.stringify(bill.body));
+            const vendor = bill.body.VendorRef.value;
+            const accounts = bill.body.Line.map(line => line.AccountBasedExpenseLineDetail.AccountRef.value);
+            if (vendor === "23") {
+                // Red River: its pay on driver pay, its detention on carrier settlements.
+                compare(accounts[0], "14");
+                for (const account of accounts.slice(1))
+                    compare(account, "41");
+                carrierLines += accounts.length - 1;
+            } else {
+                compare(vendor, "22", "Grace Kim is paid to Kim Payroll Services");
+                compare(accounts, ["40"]);
+            }
+        }
+        compare(carrierLines, 1, "the detention charge of Red River's first settlement");
+        // Nothing of them is offered as new any more.
+        choose(row, QBProcessType.New);
+        openItems(row);
+        for (const payee of ["Red River Carriers", "Grace Kim"]) {
+            dialog.searchField.text = payee;
+            tryVerify(() => dialog.filter.rowCount() === 0, 5000, payee + " is exported");
+        }
+        dialog.close();
+    }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();
         verify(!page.goButton.enabled);
@@ -294,11 +349,15 @@ TestCase {
         // The service keeps vendor names in capitals.
         const names = () => QbPageFixture.list("vendors", ["name"]).map(vendor => vendor.name.toUpperCase());
         verify(!names().includes("GREAT PLAINS FUEL"));
+        // Red River Carriers is a vendor in QuickBooks and the carrier here: it stays a carrier.
+        const redRivers = () => names().filter(name => name === "RED RIVER CARRIERS").length;
+        const payees = redRivers();
         mouseClick(page.goButton);
         tryVerify(() => !page.processing, 30000);
         verify(!page.errorDialog.opened, page.errorDialog.detailedText);
         verify(names().includes("GREAT PLAINS FUEL"), "the QuickBooks vendor is imported");
         verify(names().includes("MIDWEST TIRE SUPPLY"));
+        compare(redRivers(), payees, "no vendor is made of the carrier");
         // The closing load lists the imported vendors as linked ones.
         const linked = count => Number(count.split(" ")[0]);
         verify(linked(findChild(vendors, "countLabel").text) > linked(offered), findChild(vendors, "countLabel").text);

@@ -256,7 +256,8 @@ OrderRecordTab {
     }
     Button {
         id: downloadButton
-        enabled: (root.rowSelected || (root.made && root.table.checkedCount > 1)) && root.editModel.viewEnabled
+        // One ticked file is fetched as it is, several merged: either needs no selected row.
+        enabled: (root.rowSelected || (root.made && root.table.checkedCount > 0)) && root.editModel.viewEnabled
         icon.name: "export"
         objectName: "downloadFileButton"
         rights: Rights.OrderView
@@ -266,7 +267,7 @@ OrderRecordTab {
     }
     Button {
         id: sendButton
-        enabled: root.rowSelected || (root.made && root.table.checkedCount > 1)
+        enabled: root.rowSelected || (root.made && root.table.checkedCount > 0)
         icon.name: "send_via_email"
         objectName: "sendFileButton"
         rights: Rights.OrderSendEmail
