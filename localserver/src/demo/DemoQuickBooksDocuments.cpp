@@ -50,9 +50,11 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
             w.add("quickbooks",
                 { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
                     { "companyId", freightLines }, { "qbListId", link.qbListId } });
+    // The preferences page writes the staff paycheck account under the first
+    // of its two names; the service keeps it under both.
     w.update("quickbooks-providers", provider,
-        { { "paycheckAccountId", pay }, { "paycheckAccountIdStaff", staffPay },
-            { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
+        { { "paycheckAccountId", pay }, { "paycheckStaffAccountId", staffPay },
+            { "paycheckAccountIdStaff", staffPay }, { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
             { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking

@@ -55,15 +55,6 @@ void demoStaffNorthwind(Staff &s)
             record["invoicingCompanyId"] = freightLines;
         }
     });
-    // The expense accounts staff charges book to, by the names they carry.
-    const auto expenseAccount = [&](const char *name, const char *number) {
-        return s.add("accounts",
-            { { "name", name }, { "accountNumber", number }, { "accountClass", "Expense" },
-                { "accountType", "Expense" }, { "companyId", freightLines } });
-    };
-    const std::int64_t staffAccount = expenseAccount("Staff", "6210");
-    const std::int64_t parkingAccount = expenseAccount("Parking", "6220");
-    const std::int64_t phoneAccount = expenseAccount("Phone", "6230");
     const std::int64_t vendor = s.add("vendors", { { "name", "Kim Payroll Services" } });
     const std::int64_t grace = s.add("users",
         { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
@@ -83,14 +74,14 @@ void demoStaffNorthwind(Staff &s)
     const std::int64_t parking = s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Parking" }, { "accountId", parkingAccount }, { "recurring", "Weekly" },
+            { "expenseAccountName", "Parking" }, { "recurring", "Weekly" },
             { "deductionDay", "Monday" }, { "description", "Yard parking" } },
         grace);
     // Ended before the periods of her settlements here.
     s.add("recurring-charges",
         { { "type", "Deduction" }, { "dateFrom", s.day(-120) }, { "dateTo", s.day(-56) }, { "rate", 120 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
-            { "expenseAccountName", "Phone" }, { "accountId", phoneAccount }, { "recurring", "Monthly" },
+            { "expenseAccountName", "Phone" }, { "recurring", "Monthly" },
             { "deductionDay", "Monday" }, { "description", "Company phone" } },
         grace);
     const int cutoffs[] = { -36, -22, -8 };
@@ -128,7 +119,7 @@ void demoStaffNorthwind(Staff &s)
     for (const auto &c : charges) {
         nlohmann::json charge = { { "type", c.type }, { "date", s.day(c.day) }, { "rate", c.rate },
             { "description", c.description }, { "invoicingCompanyName", "Northwind Freight Lines" },
-            { "companyId", freightLines }, { "expenseAccountName", "Staff" }, { "accountId", staffAccount },
+            { "companyId", freightLines }, { "expenseAccountName", "Staff" },
             { "settlementID", c.paidInCash ? nlohmann::json() : periodOf(c.day) } };
         if (std::string(c.description) == "Fuel receipt")
             charge["orderId"] = DemoWriter::keyOrNull(nw1001);
@@ -141,14 +132,14 @@ void demoStaffNorthwind(Staff &s)
                 { { "recurringChargeId", parking }, { "type", "Deduction" }, { "date", date }, { "rate", 25 },
                     { "description", "Yard parking" }, { "invoicingCompanyName", "Northwind Freight Lines" },
                     { "companyId", freightLines }, { "expenseAccountName", "Parking" },
-                    { "accountId", parkingAccount }, { "settlementID", settlements[i] } },
+                    { "settlementID", settlements[i] } },
                 grace);
     // What the latest settlement could not cover (1,200 + 200 - 50 - 1,430),
     // carried to the next one.
     const std::int64_t carried = s.add("charges",
         { { "type", "Deduction" }, { "date", s.day(cutoffs[2] + 1) }, { "rate", 80 },
             { "description", "Negative balance" }, { "invoicingCompanyName", "Northwind Freight Lines" },
-            { "expenseAccountName", "Staff" }, { "accountId", staffAccount }, { "companyId", freightLines },
+            { "expenseAccountName", "Staff" }, { "companyId", freightLines },
             { "negativeSettlementId", settlements[2] } },
         grace);
     s.update("settlements", settlements[2], { { "negativeUserChargeId", carried } });

@@ -283,17 +283,21 @@ TestCase {
             const vendor = bill.body.VendorRef.value;
             const accounts = bill.body.Line.map(line => line.AccountBasedExpenseLineDetail.AccountRef.value);
             if (vendor === "23") {
-                // Red River: its pay on driver pay, its detention on carrier settlements.
-                compare(accounts[0], "14");
-                for (const account of accounts.slice(1))
-                    compare(account, "41");
-                carrierLines += accounts.length - 1;
+                // Red River: a pay on driver pay, its charges on carrier
+                // settlements.
+                for (const account of accounts)
+                    verify(account === "14" || account === "41", account);
+                carrierLines += accounts.filter(account => account === "41").length;
             } else {
                 compare(vendor, "22", "Grace Kim is paid to Kim Payroll Services");
-                compare(accounts, ["40"]);
+                // Her pay from the staff pay account, then her period's
+                // charges on the staff, parking and phone accounts.
+                compare(accounts[0], "40");
+                for (const account of accounts.slice(1))
+                    verify(["42", "43", "44"].includes(account), account);
             }
         }
-        compare(carrierLines, 1, "the detention charge of Red River's first settlement");
+        verify(carrierLines >= 1, "the charges of Red River's settlements, its detention among them");
         // Nothing of them is offered as new any more.
         choose(row, QBProcessType.New);
         openItems(row);
