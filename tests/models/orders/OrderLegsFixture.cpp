@@ -16,6 +16,13 @@ QString create(const QString &path, const QVariantMap &fields)
     return result.isSuccess() && result.parser ? result.parser->first().value("id").toString() : QString();
 }
 
+bool act(const QString &path, const QVariantMap &fields)
+{
+    HttpRequest request;
+    request.post(path, HttpParams(fields));
+    return HttpTestSupport::waitForResult(request).isSuccess();
+}
+
 QStringList seed(const QString &path, const QVariantList &records)
 {
     HttpRequest request;

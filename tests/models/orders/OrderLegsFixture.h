@@ -11,6 +11,9 @@ namespace OrderLegsFixture {
 
 // POSTs the record and answers its id ("" when the service refused).
 QString create(const QString &path, const QVariantMap &fields);
+// POSTs an action of a record (an order's "invoice", "complete"); whether
+// the service took it.
+bool act(const QString &path, const QVariantMap &fields = {});
 // Creates the records through "<path>/bulk", which takes every field as it
 // is (split pairs, tender stops); their ids in order.
 QStringList seed(const QString &path, const QVariantList &records);

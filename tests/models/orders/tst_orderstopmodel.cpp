@@ -68,7 +68,8 @@ private Q_SLOTS:
         SessionTestCase::initTestCase();
         order = create("orders", { { "orderNumber", "ST-1" }, { "rate", 1500 } });
         // A new order starts Unassigned: the invoiced one is seeded as it stands.
-        closedOrder = seed("orders", { QVariantMap { { "orderNumber", "ST-2" }, { "status", "Invoiced" } } }).value(0);
+        // Invoiced once its stop is added (an Invoiced order takes no new stops).
+        closedOrder = seed("orders", { QVariantMap { { "orderNumber", "ST-2" }, { "status", "Delivered" } } }).value(0);
         yard = create("locations", { { "name", "Stop Yard" } });
         dock = create("locations", { { "name", "Stop Dock" } });
         QVERIFY(!order.isEmpty() && !closedOrder.isEmpty() && !yard.isEmpty());
@@ -152,6 +153,9 @@ private Q_SLOTS:
         if (paired)
             fields.insert("pairedStopId", addStop({ { "type", "SplitDrop" } }, orderId).toUInt());
         const QString stop = addStop(fields, orderId);
+        QVERIFY(!stop.isEmpty());
+        if (closedOnService)
+            QVERIFY(act("orders/" + orderId + "/invoice", { { "date", "2026-03-06" } }));
         OrderStopModel *model = stopOf(orderId, static_cast<OrderModel::Status>(orderStatus));
         QVERIFY(load(*model, stop));
         QCOMPARE(model->errorText(), QString());

@@ -63,14 +63,22 @@ class TestMovementLocationsListModel : public SessionTestCase
 
     QString orderWithStops(const QString &status, const QList<int> &stopPlaces)
     {
-        const QString order
-            = seed("orders", { QVariantMap { { "orderNumber", "MR-" + status }, { "status", status } } })
-                  .value(0);
+        // A Completed order takes no new stops: it gets them while delivered,
+        // then is invoiced and completed.
+        const bool complete = status == QLatin1String("Completed");
+        const QString order = seed("orders",
+            { QVariantMap { { "orderNumber", "MR-" + status }, { "status", complete ? "Delivered" : status } } })
+                                  .value(0);
         QVariantList stops;
         for (int i = 0; i < stopPlaces.size(); ++i)
             stops.append(
                 QVariantMap { { "priority", i + 1 }, { "locationId", places[stopPlaces[i]].toUInt() } });
-        seed("orders/" + order + "/stops", stops);
+        if (seed("orders/" + order + "/stops", stops).size() != stops.size())
+            return {};
+        if (complete
+            && !(act("orders/" + order + "/invoice", { { "date", "2026-03-06" } })
+                && act("orders/" + order + "/complete")))
+            return {};
         return order;
     }
 
