@@ -199,7 +199,7 @@ OrderTabsTestCase {
         failOnWarning(/disabled or readOnly object has been changed/);
         tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
         compare(tab.editModel.bol, "");
-        press(tab.generateBolButton);
+        tab.generateBolButton.buttonClicked();
         tryCompare(tab.editModel, "bol", id, 10000);
         tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
         verify(!window.page.modified);
