@@ -117,6 +117,37 @@ TestCase {
         compare(openTab(window, "Charges", "charges"), charges);
         tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
     }
+    // The charges Samuel Reed's weekly insurance booked name the invoicing
+    // company and the expense account the recurring charge names (they were
+    // blank), and the recurring charge its Created day.
+    function test_bookedChargesNameTheirRecurringCharge() {
+        const window = open(driver("Reed"));
+        const shown = (tab, row, name) => {
+            const model = tab.tableModel;
+            const columns = model.activeColumns();
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === name)
+                    return String(model.data(model.index(row, c)));
+            fail("no column " + name);
+            return "";
+        };
+        const recurring = openTab(window, "Recurring Charges", "deductions");
+        const company = shown(recurring, 0, "invoicingCompany");
+        const account = shown(recurring, 0, "expenseAccount");
+        verify(company !== "" && account !== "", company + " / " + account);
+        verify(shown(recurring, 0, "date") !== "", "its Created day");
+        const id = String(recurring.tableModel.rowId(0));
+        const charges = openTab(window, "Charges", "charges");
+        let booked = 0;
+        for (let row = 0; row < charges.table.rowCount; ++row) {
+            if (shown(charges, row, "recurringChargeId") !== id)
+                continue;
+            ++booked;
+            compare(shown(charges, row, "invoicingCompany"), company);
+            compare(shown(charges, row, "expenseAccount"), account);
+        }
+        verify(booked > 0, "booked from it");
+    }
     function test_deleteQuestionKeepsItsRow() {
         const id = driver("Lopez");
         const window = open(id);
