@@ -26,6 +26,20 @@ TestCase {
         tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, 20000);
         return window;
     }
+    // Escape closes a file window (no window manager needed).
+    function test_escapeClosesTheWindow() {
+        const window = WindowFactory.fileWindow(DocumentsFixture.pngBytes(300, 200), "Registration.png", 0);
+        verify(window);
+        tryCompare(window, "visible", true);
+        window.requestActivate();
+        tryCompare(window, "active", true, 5000);
+        const seen = {
+            "closing": false
+        };
+        window.closing.connect(() => seen.closing = true);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => seen.closing, 5000, "Escape closes the window");
+    }
     function test_calculateImageScale() {
         const page = makePage(600, 600);
         page.calculateImageScale(800, 533);
