@@ -148,6 +148,38 @@ TestCase {
         }
         verify(booked > 0, "booked from it");
     }
+    // The Documents tab's captions stand over their date fields, at the
+    // window's size and wider (they ran together at the right edge).
+    function test_documentCaptionsStandOverTheirDates(data) {
+        const window = open(driver("Lopez"));
+        window.width = data.width;
+        const page = window.page.item;
+        const elements = page.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i)
+            if (elements[i].text === "Documents")
+                window.page.tabPanel.activate(i);
+        const tab = findChild(page, "documentsTab");
+        tryVerify(() => tab !== null && findChild(tab, "documentRow_CDL") !== null, 10000);
+        const row = findChild(tab, "documentRow_CDL");
+        const x = item => item.mapToItem(null, 0, 0).x;
+        for (const [caption, field] of [["issueCaption", "issuedField"], ["expirationCaption", "expirationField"]]) {
+            const label = findChild(tab, caption);
+            const date = findChild(row, field);
+            tryVerify(() => Math.abs(x(label) - x(date)) <= 1, 5000, caption + " at " + x(label) + ", its field at " + x(date));
+            verify(!label.truncated, caption);
+            verify(label.implicitWidth <= date.width, caption + " fits over its field");
+        }
+        verify(x(findChild(tab, "searchField")) + findChild(tab, "searchField").width <= x(findChild(tab, "issueCaption")), "the search field ends before the captions");
+    }
+    function test_documentCaptionsStandOverTheirDates_data() {
+        return [{
+                "tag": "the window's size",
+                "width": 700
+            }, {
+                "tag": "wider",
+                "width": 1100
+            }];
+    }
     function test_deleteQuestionKeepsItsRow() {
         const id = driver("Lopez");
         const window = open(id);
