@@ -712,6 +712,23 @@ TestCase {
                 "clicks": [false, false, true]
             }];
     }
+    // Blue Canyon hides its shop: its menu bar has no Shop menu, and Quick
+    // Access offers none of the shop's windows either (it offered Work
+    // Orders, which opened the list the menu did not).
+    function test_aHiddenShopHasNoTiles() {
+        signIn("admin@bluecanyon.example.com");
+        MainTest.setActiveWidgets(["QuickAccess"]);
+        const page = makePage();
+        tryVerify(() => cellOf(page, "Quick Access") !== null, 10000);
+        const cell = cellOf(page, "Quick Access");
+        tryVerify(() => findChild(cell, "tile_Drivers") !== null, 10000, "the tiles have come");
+        for (const title of ["Work Orders", "New Work Order", "Stock"])
+            compare(findChild(cell, "tile_" + title), null, title);
+        const bar = findChild(page, "mainMenuBar");
+        verify(bar !== null);
+        for (let i = 0; i < bar.count; ++i)
+            verify(bar.menuAt(i).title !== "Shop", "no Shop menu");
+    }
     function test_tilesOpenTheirWindows(data) {
         signIn(data.email === undefined ? demo.admin.email : data.email);
         MainTest.setActiveWidgets(["QuickAccess"]);
