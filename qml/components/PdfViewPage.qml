@@ -251,8 +251,19 @@ Page {
         function onPasswordRequired() {
             passwordAsk.restart();
         }
+        // A page made from a picture opens fitted, the picture whole.
+        function onStatusChanged() {
+            if (root.document.status === PdfDocument.Ready && helper.fromPicture)
+                fitPicture.restart();
+        }
 
         target: root.document
+    }
+    Timer {
+        id: fitPicture
+        interval: 0
+
+        onTriggered: pdfView.scaleToPage(pdfView.width, pdfView.height)
     }
     // The matches of the find field, counted.
     Repeater {
