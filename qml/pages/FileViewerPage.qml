@@ -117,7 +117,7 @@ Page {
     // window has no close button of its own where no window manager draws one.
     Shortcut {
         context: Qt.WindowShortcut
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
 
         onActivated: if (root.Window.window)
             root.Window.window.close()
