@@ -139,7 +139,7 @@ std::string tiff(unsigned width = 240, unsigned height = 160)
 // A picture of width x height in 16 shades of blue and white (snow on a
 // yard) as a GIF. Its LZW codes stay 5 bits wide: a clear code follows every
 // twelve pixels, so no code outgrows them.
-std::string gif(unsigned width, unsigned height)
+std::string demoAttachmentsGifPicture(unsigned width, unsigned height)
 {
     std::string out = "GIF89a";
     auto u16 = [&](unsigned v) { out += char(v & 0xFF), out += char(v >> 8); };
@@ -186,7 +186,7 @@ std::string gif(unsigned width, unsigned height)
 }
 
 // A one-page PDF that says `lines`, one under the other.
-std::string textPdf(const std::vector<std::string> &lines)
+std::string demoAttachmentsTextPdf(const std::vector<std::string> &lines)
 {
     std::string text = "BT /F1 20 Tf 72 700 Td";
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -341,12 +341,12 @@ std::string DemoAttachments::tiffImage()
 
 std::string DemoAttachments::gifImage(int width, int height)
 {
-    return gif(unsigned(width), unsigned(height));
+    return demoAttachmentsGifPicture(unsigned(width), unsigned(height));
 }
 
 std::string DemoAttachments::pdfSaying(const std::vector<std::string> &lines)
 {
-    return textPdf(lines);
+    return demoAttachmentsTextPdf(lines);
 }
 
 } // namespace localserver
