@@ -266,7 +266,8 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     for (const auto &row : pool.json)
         latest = std::max(latest, row["dropDate"].get<std::string>());
     const Reply drop = send("POST", "trailer-drops",
-        { { "trailerId", moved }, { "locationId", peoria }, { "dropDate", latest.substr(0, 10) + "T23:59:00Z" } });
+        { { "trailerId", moved }, { "locationId", peoria },
+            { "dropDate", latest.substr(0, 10) + "T23:59:00Z" } });
     ASSERT_LT(drop.status, 300) << drop.body;
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);

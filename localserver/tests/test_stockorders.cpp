@@ -156,14 +156,17 @@ TEST_F(StockOrders, DeletePartsEmptiesAStoredOrder)
     const double before = units("Brake Chamber", shop);
     const Reply created = send("POST", "stock-orders",
         newOrder(shop,
-            nlohmann::json::array({ { { "partId", parts["Brake Chamber"] }, { "quantity", 2 }, { "price", 5 } },
-                { { "partId", parts["Oil Filter"] }, { "quantity", 1 }, { "price", 4 } } })));
+            nlohmann::json::array(
+                { { { "partId", parts["Brake Chamber"] }, { "quantity", 2 }, { "price", 5 } },
+                    { { "partId", parts["Oil Filter"] }, { "quantity", 1 }, { "price", 4 } } })));
     ASSERT_EQ(created.status, 200) << created.body;
     const std::string path = "stock-orders/" + std::to_string(created.json["id"].get<std::int64_t>());
     ASSERT_EQ(units("Brake Chamber", shop), before + 2);
 
     const Credentials safety = client().signIn("safety@northwind.example.com");
-    EXPECT_EQ(client().post(path + "/delete-parts", nlohmann::json::object(), TestClient::bearer(safety)).status, 403);
+    EXPECT_EQ(
+        client().post(path + "/delete-parts", nlohmann::json::object(), TestClient::bearer(safety)).status,
+        403);
     EXPECT_EQ(send("POST", path + "/delete-parts", { { "partId", parts["Oil Filter"] } }).status, 400);
     EXPECT_EQ(send("POST", "stock-orders/999999/delete-parts", nlohmann::json::object()).status, 404);
     EXPECT_EQ(get(path + "/parts").json.size(), 2u);

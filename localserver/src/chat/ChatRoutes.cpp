@@ -5,9 +5,9 @@
 #include "events/EventBus.h"
 #include "files/FileNames.h"
 #include "files/Thumbnailer.h"
-#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -618,9 +618,9 @@ void ChatRoutes::media(const Session &session, const std::string &channel, const
 {
     const std::int64_t id = requireMember(session, channel);
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(thumbnail
-            ? "SELECT thumb, fileName FROM chat_media WHERE id = ?1 AND channel = ?2"
-            : "SELECT bytes, fileName FROM chat_media WHERE id = ?1 AND channel = ?2");
+    auto statement
+        = m_db.prepare(thumbnail ? "SELECT thumb, fileName FROM chat_media WHERE id = ?1 AND channel = ?2"
+                                 : "SELECT bytes, fileName FROM chat_media WHERE id = ?1 AND channel = ?2");
     statement.bindAll(RecordRoutes::parseId(file), id);
     if (!statement.step() || statement.isNull(0))
         throw HttpError::notFound(thumbnail ? "That file has no thumbnail." : "No such file.");

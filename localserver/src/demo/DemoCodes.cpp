@@ -23,9 +23,11 @@ void bookRecurringCharges(DemoTenant &t, std::int64_t account)
     statement.step();
     // What they booked before they had an account books to it too.
     if (const RecordKind *charges = kinds.findOwned(kinds.get("drivers"), "charges")) {
-        auto booked = db.prepare("UPDATE \"" + charges->table() + "\" SET \"accountId\" = (SELECT r.\"accountId\" FROM \""
-            + recurring->table() + "\" r WHERE r.tenant_id = ?1 AND r.id = \"" + charges->table()
-            + "\".\"recurringChargeId\") WHERE tenant_id = ?1 AND \"recurringChargeId\" IS NOT NULL AND COALESCE(\"accountId\", 0) = 0");
+        auto booked = db.prepare("UPDATE \"" + charges->table()
+            + "\" SET \"accountId\" = (SELECT r.\"accountId\" FROM \"" + recurring->table()
+            + "\" r WHERE r.tenant_id = ?1 AND r.id = \"" + charges->table()
+            + "\".\"recurringChargeId\") WHERE tenant_id = ?1 AND \"recurringChargeId\" IS NOT NULL AND "
+              "COALESCE(\"accountId\", 0) = 0");
         booked.bindAll(t.tenant());
         booked.step();
     }

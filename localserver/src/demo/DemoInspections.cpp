@@ -52,7 +52,8 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
     nlohmann::json free = checklist({});
     free.update({ { "type", "Outbound" }, { "userId", adam }, { "date", north.at(-2, "06:45:00.000Z") },
         { "truckId", truck102 }, { "driverId", aisha }, { "miles", 288395 }, { "nextOilChange", 300000 },
-        { "carKeys", 1 }, { "fuelGauge", "SevenEighths" }, { "defGauge", "Full" }, { "stickerTypes", { 1, 3 } } });
+        { "carKeys", 1 }, { "fuelGauge", "SevenEighths" }, { "defGauge", "Full" },
+        { "stickerTypes", { 1, 3 } } });
     north.add("vehicle-inspections", free);
 
     nlohmann::json multipoint = nlohmann::json::object();

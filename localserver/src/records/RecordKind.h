@@ -22,7 +22,7 @@ struct FieldSpec
     bool required = false;                 // a create without it is refused
     bool indexed = false;                  // lists sort and filter on it often
     bool internal = false;                 // kept by the server, never read or written by clients
-    nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out (`todayDefault`: today)
+    nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
     bool listed = false;                   // described for the client's lists only
     bool coded = false;                    // holds key names ("InProgress"): exports write them as words
     // A stored password, key or token: lists answer only `credentialMarker`
@@ -50,7 +50,7 @@ struct FieldSpec
 // What a list or a record read answers in place of a stored credential.
 inline constexpr const char *credentialMarker = "********";
 
-// A date field's default that a create stores as the company's today.
+// A date field's default value that a create stores as the company's today.
 inline constexpr const char *todayDefault = "now()";
 
 // A reference to other records. To one: `key` is a field of this kind holding

@@ -178,7 +178,8 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
             // "now()" stands for the company's today (a record's creation date).
             const bool today = f.type == FieldType::Date && f.defaultValue == todayDefault;
             out.emplace_back(f.name,
-                context.codec.toStored(f.name, f.type, today ? nlohmann::json(context.today) : f.defaultValue));
+                context.codec.toStored(
+                    f.name, f.type, today ? nlohmann::json(context.today) : f.defaultValue));
         }
     }
     return out;

@@ -1,9 +1,9 @@
 #include "reports/SmartRoutes.h"
 
 #include "database/Database.h"
-#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "trailers/FleetRights.h"
@@ -142,7 +142,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         };
         Statement s = m_db.prepare(
             "SELECT COALESCE(o.status, ''), substr(o.\"pickupDate\", 1, 10), COALESCE(o.rate, 0), "
-            "COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"pickupState\", ''), COALESCE(o.\"deliveryCity\", ''), "
+            "COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"pickupState\", ''), COALESCE(o.\"deliveryCity\", "
+            "''), "
             "COALESCE(o.\"deliveryState\", '') FROM rec_orders o WHERE o.tenant_id = ?1 "
             "AND substr(o.\"pickupDate\", 1, 7) = ?2");
         s.bindAll(session.tenantId, month);
@@ -159,8 +160,8 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         std::string text = "### Top lanes of " + month + " to " + today
             + "\n\n| Lane | Orders | Revenue |\n| --- | ---: | ---: |\n";
         for (const widgets::LaneFigure &lane : lanes)
-            text += "| " + cell(lane.lane) + " | " + std::to_string(lane.count) + " | " + smartMoney(lane.gross)
-                + " |\n";
+            text += "| " + cell(lane.lane) + " | " + std::to_string(lane.count) + " | "
+                + smartMoney(lane.gross) + " |\n";
         return lanes.empty() ? "No orders were picked up in " + month + " up to " + today + "." : text;
     }
     if (asked.find("gross") != std::string::npos) {

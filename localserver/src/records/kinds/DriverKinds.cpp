@@ -165,10 +165,12 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
     const std::pair<const char *, const char *> invoicingNames[] = {
         { "invoicingCompany",
             "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
-            "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}), "
+            "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+            "{tenant_id}), "
             "{companyId})" },
         { "expenseAccount",
-            "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}" },
+            "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+            "{tenant_id}" },
     };
     if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
         for (const auto &name : invoicingNames)
@@ -182,9 +184,11 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
         driverKindsAddMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
         const std::pair<const char *, const char *> equipmentNames[] = {
             { "truckName",
-                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = {tenant_id}" },
+                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = "
+                "{tenant_id}" },
             { "trailerName",
-                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = (CASE WHEN {ownerKind} = 'trailers' "
+                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = (CASE WHEN {ownerKind} = "
+                "'trailers' "
                 "THEN {ownerId} ELSE {reeferTrailerId} END) AND t.tenant_id = {tenant_id}" },
         };
         for (const auto &name : equipmentNames)

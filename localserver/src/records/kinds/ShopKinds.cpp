@@ -40,14 +40,17 @@ std::string crossReferencedStockSum()
     std::string each = stockSum(false);
     for (std::size_t at = each.find("{id}"); at != std::string::npos; at = each.find("{id}", at))
         each.replace(at, 4, "r.\"otherId\"");
-    return "SELECT COALESCE(SUM(" + each + "), 0) FROM \"rec_part_cross_references\" r"
-        " WHERE r.tenant_id = t0.tenant_id AND r.\"partId\" = {id}";
+    return "SELECT COALESCE(SUM(" + each
+        + "), 0) FROM \"rec_part_cross_references\" r"
+          " WHERE r.tenant_id = t0.tenant_id AND r.\"partId\" = {id}";
 }
 
 std::string crossReferencedNames()
 {
-    return "SELECT group_concat(COALESCE(NULLIF(p.\"partNumber\", ''), p.\"name\"), ', ') FROM (SELECT p.* FROM"
-           " \"rec_part_cross_references\" r JOIN \"rec_parts\" p ON p.id = r.\"otherId\" AND p.tenant_id = r.tenant_id"
+    return "SELECT group_concat(COALESCE(NULLIF(p.\"partNumber\", ''), p.\"name\"), ', ') FROM (SELECT p.* "
+           "FROM"
+           " \"rec_part_cross_references\" r JOIN \"rec_parts\" p ON p.id = r.\"otherId\" AND p.tenant_id = "
+           "r.tenant_id"
            " WHERE r.tenant_id = t0.tenant_id AND r.\"partId\" = {id} ORDER BY r.\"otherId\") p";
 }
 
@@ -105,8 +108,8 @@ RecordKind partsKind()
         // and the stock of both.
         { "crossReference", FieldType::Text, crossReferencedNames(), "Cross Reference" },
         { "quantityReference", FieldType::Number, crossReferencedStockSum(), "Quantity Reference" },
-        { "quantityTotal", FieldType::Number, "(" + stockSum(false) + ") + (" + crossReferencedStockSum() + ")",
-            "Total Quantity" } };
+        { "quantityTotal", FieldType::Number,
+            "(" + stockSum(false) + ") + (" + crossReferencedStockSum() + ")", "Total Quantity" } };
     // The count of a warehouse's parts of a category reads the category's
     // parts and their home warehouses from this index alone.
     parts.indexes = { { "category", "warehouseId" } };
