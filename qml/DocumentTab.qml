@@ -103,16 +103,21 @@ Item {
         spacing: 0
 
         // A layout fills the height it is given unless told otherwise: the
-        // header keeps its 40 and leaves the rest to the list.
+        // header keeps its 40 and leaves the rest to the list. It is laid out
+        // as a row is (two halves, margins 2, spacing 5), so that each caption
+        // stands over its date field.
         RowLayout {
             Layout.fillHeight: false
             Layout.fillWidth: true
+            Layout.leftMargin: 2
             Layout.preferredHeight: 40
-            spacing: 0
+            Layout.rightMargin: 2
+            spacing: 5
 
             RowLayout {
                 Layout.fillHeight: true
-                Layout.preferredWidth: parent.width / 2
+                Layout.fillWidth: false
+                Layout.preferredWidth: (root.width - 9) / 2
 
                 Button {
                     id: addButton
@@ -133,22 +138,32 @@ Item {
                     placeholderText: qsTr("Search...")
                 }
             }
-            Item {
+            RowLayout {
                 id: captions
                 Layout.fillHeight: true
-                Layout.preferredWidth: parent.width / 2
+                Layout.fillWidth: false
+                Layout.preferredWidth: (root.width - 9) / 2
+                objectName: "captions"
 
                 T.Label {
-                    anchors.left: parent.left
-                    anchors.leftMargin: captions.width / 4 - addButton.width + 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    elide: Text.ElideRight
+                    leftPadding: 8
+                    objectName: "issueCaption"
                     text: qsTr("Issue Date")
                 }
                 T.Label {
-                    anchors.right: parent.right
-                    anchors.rightMargin: captions.width / 4 - 10
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    elide: Text.ElideRight
+                    leftPadding: 8
+                    objectName: "expirationCaption"
                     text: qsTr("Expiration Date")
+                }
+                // Over the rows' Upload buttons.
+                Item {
+                    Layout.preferredWidth: uploadRoom.implicitWidth
                 }
             }
         }
@@ -184,6 +199,14 @@ Item {
                 searchText: searchField.text
             }
         }
+    }
+    // As wide as a row's Upload button, for the captions' room above it.
+    Button {
+        id: uploadRoom
+        display: T.AbstractButton.IconOnly
+        flat: true
+        icon.name: "upload"
+        visible: false
     }
     T.Menu {
         id: addMenu

@@ -35,7 +35,10 @@ Rectangle {
 
         RowLayout {
             Layout.fillHeight: true
-            Layout.preferredWidth: row.width / 2
+            Layout.fillWidth: false
+            // Half of what the margins and the spacing leave: the tab's
+            // captions are laid out alike.
+            Layout.preferredWidth: (row.width - 9) / 2
 
             T.Label {
                 Layout.fillWidth: true
@@ -75,19 +78,24 @@ Rectangle {
         }
         RowLayout {
             Layout.fillHeight: true
-            Layout.preferredWidth: row.width / 2
+            Layout.fillWidth: false
+            // Half of what the margins and the spacing leave: the tab's
+            // captions are laid out alike.
+            Layout.preferredWidth: (row.width - 9) / 2
 
             DateField {
                 Layout.fillWidth: true
                 date: row.issuedDate instanceof Date ? row.issuedDate : new Date(NaN)
                 enabled: row.hasFile
                 isReadOnly: true
+                objectName: "issuedField"
             }
             DateField {
                 Layout.fillWidth: true
                 date: row.expirationDate instanceof Date ? row.expirationDate : new Date(NaN)
                 enabled: row.hasFile
                 isReadOnly: true
+                objectName: "expirationField"
 
                 Rectangle {
                     anchors.fill: parent

@@ -114,6 +114,74 @@ TEST_F(Charges, CreateChargesBooksWhatIsDueOnce)
     }
 }
 
+// A charge booked from a recurring charge reads the invoicing company and the
+// expense account its recurring charge reads, from the keys it copies; a
+// recurring charge is dated the day it was entered unless its writer names
+// one. Maria Lopez's weekly $50 and truck 101's (named by its company only).
+TEST_F(Charges, BookedChargesNameWhatTheirRecurringChargeNames)
+{
+    const Reply accounts = get("accounts/list", { { "fields", "id,name,companyId" }, { "limit", "100" } });
+    nlohmann::json account;
+    for (const auto &a : accounts.json["items"])
+        if (a.value("companyId", nlohmann::json()).is_number_integer())
+            account = a;
+    ASSERT_TRUE(account.is_object()) << accounts.body;
+    const Reply company = get("companies/" + account["companyId"].dump());
+    const Reply maria = get("drivers/list", { { "fields", "id,lastName" }, { "limit", "100" } });
+    std::string driver;
+    for (const auto &d : maria.json["items"])
+        if (d["lastName"] == "Lopez")
+            driver = "drivers/" + d["id"].dump();
+    const Reply truckList = get("trucks/list", { { "fields", "id,unitNumber" }, { "limit", "100" } });
+    std::string truck;
+    for (const auto &t : truckList.json["items"])
+        if (t["unitNumber"] == "101")
+            truck = "trucks/" + t["id"].dump();
+    ASSERT_FALSE(driver.empty() || truck.empty());
+
+    struct Case
+    {
+        std::string owner;
+        nlohmann::json keys;
+        std::string invoicing;
+        std::string expense;
+    };
+    const Case cases[] = {
+        { driver, { { "accountId", account["id"] } }, company.json["name"].get<std::string>(),
+            account["name"].get<std::string>() },
+        { truck, { { "companyId", account["companyId"] } }, company.json["name"].get<std::string>(), "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.owner);
+        nlohmann::json body = { { "type", "Deduction" }, { "recurring", "Weekly" },
+            { "dateFrom", "2026-11-02" }, { "rate", 50 }, { "description", "Walk weekly 50" } };
+        body["deductionDay"] = "Monday";
+        body["recurringChargeDay"] = "Monday";
+        body.update(c.keys);
+        const Reply created = send("POST", c.owner + "/recurring-charges", body);
+        ASSERT_EQ(created.status, 201) << created.body;
+        const std::string id = created.json["id"].dump();
+        EXPECT_GT(book(c.owner), 1);
+        const auto text = [](const nlohmann::json &row, const char *name) {
+            const auto value = row.value(name, nlohmann::json());
+            return value.is_string() ? value.get<std::string>() : std::string();
+        };
+        const Reply recurring = get(c.owner + "/recurring-charges/" + id);
+        EXPECT_EQ(text(recurring.json, "invoicingCompany"), c.invoicing);
+        EXPECT_EQ(text(recurring.json, "expenseAccount"), c.expense);
+        // The service's today (the demo's clock), as a date.
+        EXPECT_EQ(text(recurring.json, "date").size(), 10u) << recurring.body;
+        const Reply booked = get(c.owner + "/charges/list",
+            { { "fields", "id,recurringChargeId,invoicingCompany,expenseAccount" },
+                { "search", nlohmann::json { { "recurringChargeId", { { "$eq", id } } } }.dump() } });
+        ASSERT_GT(booked.json["items"].size(), 1u) << booked.body;
+        for (const auto &row : booked.json["items"]) {
+            EXPECT_EQ(text(row, "invoicingCompany"), c.invoicing) << row.dump();
+            EXPECT_EQ(text(row, "expenseAccount"), c.expense) << row.dump();
+        }
+    }
+}
+
 TEST_F(Charges, PausedDuringTimeOffAndFollowingTheClock)
 {
     const std::string driver = newDriver("Paused");

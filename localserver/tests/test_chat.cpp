@@ -259,6 +259,14 @@ TEST_F(Chat, FilesOfAMessage)
 
     EXPECT_EQ(get(media + image + "/file").body, png);
     EXPECT_EQ(get(media + pdf + "/file").body, "%PDF-1.4\n%%EOF\n");
+    // A file comes under its name (the viewer tells its kind by it).
+    const Reply named = get(media + image + "/file");
+    const auto header = [&](const char *name) {
+        const auto found = named.headers.find(name);
+        return found == named.headers.end() ? std::string() : found->second;
+    };
+    EXPECT_NE(header("Content-Disposition").find("filename=\"seal.png\""), std::string::npos);
+    EXPECT_EQ(header("Content-Type"), "image/png");
     // Thumbnails are PNG pictures of images only.
     const Reply thumb = get(media + image + "/fileThumb");
     EXPECT_EQ(thumb.status, 200);

@@ -188,6 +188,125 @@ TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
 }
 
 // A data folder of its own, removed after the test.
+// What the shop, safety and administrator walk reads of the demo, each list
+// agreeing with the record it shows: a multipoint inspection's work order,
+// a part's cross reference and the stock counted with it, the driver of an
+// inspected truck, who wrote an accident's and a ticket's comments.
+TEST_F(DemoStory, TheShopAndSafetyListsAgreeWithTheirRecords)
+{
+    const auto named = [](const nlohmann::json &list, const char *field, const std::string &value) {
+        for (const auto &row : list)
+            if (row.value(field, nlohmann::json()) == value)
+                return row;
+        return nlohmann::json();
+    };
+    const auto text = [](const nlohmann::json &row, const char *name) {
+        const auto value = row.value(name, nlohmann::json());
+        return value.is_string() ? value.get<std::string>() : std::string();
+    };
+
+    const nlohmann::json inspections
+        = get("multipoint-inspections/list", { { "fields", "id,workOrder" } }).json["items"];
+    ASSERT_FALSE(inspections.empty());
+    for (const auto &row : inspections) {
+        const Reply record = get(
+            "multipoint-inspections/" + row["id"].dump(), { { "relations", R"({"workOrders":true})" } });
+        const auto workOrder = record.json.value("workOrderId", nlohmann::json());
+        EXPECT_EQ(text(row, "workOrder"), workOrder.is_null() ? std::string() : workOrder.dump())
+            << row.dump();
+    }
+    // WO-1001 names the demo's inspection: the list shows it.
+    const nlohmann::json wo1001 = named(items("work-orders/list"), "invoiceNumber", "WO-1001");
+    bool linked = false;
+    for (const auto &row : inspections)
+        linked = linked || text(row, "workOrder") == wo1001["id"].dump();
+    EXPECT_TRUE(linked) << inspections.dump();
+
+    const nlohmann::json parts = get("parts/list",
+        { { "fields", "id,name,partNumber,quantitySum,crossReference,quantityReference,quantityTotal" },
+            { "limit", "0" } }).json["items"];
+    int referenced = 0;
+    for (const auto &part : parts) {
+        const Reply links = get("parts/" + part["id"].dump() + "/cross-reference-parts");
+        double theirs = 0;
+        std::vector<std::string> numbers;
+        for (const auto &link : links.json["items"]) {
+            theirs += link.value("quantity", 0.0);
+            numbers.push_back(text(link, "partNumber"));
+        }
+        std::string joined;
+        for (const auto &n : numbers)
+            joined += (joined.empty() ? "" : ", ") + n;
+        EXPECT_EQ(text(part, "crossReference"), joined) << part.dump();
+        EXPECT_DOUBLE_EQ(part.value("quantityReference", 0.0), theirs) << part.dump();
+        EXPECT_DOUBLE_EQ(part.value("quantityTotal", 0.0), part.value("quantitySum", 0.0) + theirs)
+            << part.dump();
+        referenced += links.json["items"].empty() ? 0 : 1;
+    }
+    EXPECT_GT(referenced, 0) << "the demo cross-references a part";
+
+    // Truck 102 went out to its own driver.
+    const nlohmann::json truck102 = named(items("trucks/list"), "unitNumber", "102");
+    for (const auto &row : items("vehicle-inspections/list"))
+        if (text(row, "truckUnitNumber") == "102")
+            EXPECT_EQ(row.value("driverName", nlohmann::json()),
+                get("drivers/" + truck102["driverId"].dump()).json.value("firstName", std::string()) + " "
+                    + get("drivers/" + truck102["driverId"].dump()).json.value("lastName", std::string()))
+                << row.dump();
+
+    for (const char *owner : { "accidents", "tickets" }) {
+        SCOPED_TRACE(owner);
+        const nlohmann::json first = items(std::string(owner) + "/list").at(0);
+        bool seen = false;
+        for (const auto &row : items(std::string(owner) + "/" + first["id"].dump() + "/comments/list")) {
+            seen = true;
+            EXPECT_FALSE(text(row, "createdByName").empty()) << row.dump();
+            EXPECT_FALSE(text(row, "date").empty()) << row.dump();
+            EXPECT_TRUE(row.value("userType", nlohmann::json()).is_number()) << row.dump();
+            EXPECT_FALSE(text(row, "modifiedByName").empty()) << row.dump();
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+// The dashboard's Top Lines of this month and the smart report's top lanes
+// count the same orders of the same lanes; Blue Canyon, which hides its shop,
+// gets no shop tile in Quick Access even where its manager may see work orders.
+TEST_F(DemoStory, TheDashboardAndTheSmartReportAgree)
+{
+    const Reply smart = send("POST", "reports/smart", { { "request", "What are this month's top lanes?" } });
+    ASSERT_EQ(smart.status, 200) << smart.body;
+    const std::string answer = smart.json["message"]["content"].get<std::string>();
+    // "### Top lanes of 2026-12 to 2026-12-31"
+    const std::size_t to = answer.find(" to ");
+    ASSERT_NE(to, std::string::npos) << answer;
+    const std::string today = answer.substr(to + 4, 10);
+    const Reply lines
+        = get("widgets/top-ten-lines", { { "dateFrom", today.substr(0, 8) + "01" }, { "dateTo", today } });
+    ASSERT_EQ(lines.status, 200) << lines.body;
+    ASSERT_FALSE(lines.json.empty());
+    for (const auto &line : lines.json) {
+        const std::string row
+            = "| " + line["title"].get<std::string>() + " | " + line["value"].dump() + " | ";
+        EXPECT_NE(answer.find(row), std::string::npos) << row << "\n" << answer;
+    }
+    std::size_t rows = 0;
+    for (std::size_t at = answer.find("\n| "); at != std::string::npos; at = answer.find("\n| ", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, lines.json.size() + 2) << answer; // and the head with its rule
+
+    const Credentials manager = client().signIn("owner@example.com", "bluecanyon");
+    const Reply tiles = client().get("widgets/quick-access", TestClient::bearer(manager));
+    ASSERT_EQ(tiles.status, 200) << tiles.body;
+    for (const auto &tile : tiles.json)
+        EXPECT_TRUE(tile["windowName"] != "work_orders" && tile["windowName"] != "parts") << tile.dump();
+    const Reply northwind = get("widgets/quick-access");
+    bool workOrders = false;
+    for (const auto &tile : northwind.json)
+        workOrders = workOrders || tile["windowName"] == "work_orders";
+    EXPECT_TRUE(workOrders) << northwind.body;
+}
+
 class DemoFolder : public ::testing::Test
 {
 protected:

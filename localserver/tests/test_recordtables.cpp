@@ -242,13 +242,32 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     // 5304 was dropped at Chicago, then taken on to Peoria.
     EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5301", "5302", "5303" }));
     EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+    // Each drop names the truck that brought the trailer, its driver and the
+    // order it delivered there, in the last days: 5301 with truck 101, Maria
+    // Lopez and NW-1010 (the trailer's own page names them too).
+    for (const auto &row : get("locations/" + std::to_string(chicago) + "/trailer-pool").json) {
+        EXPECT_LT(row["daysIdle"].get<std::int64_t>(), 30) << row.dump();
+        if (row["trailer"] != "5301")
+            continue;
+        EXPECT_EQ(row["truck"], "101");
+        EXPECT_EQ(row["driver"], "Maria Lopez");
+        const Reply order = get("orders/" + row["orderId"].dump());
+        EXPECT_EQ(order.json["orderNumber"], "NW-1010") << row.dump();
+        const Reply trailer = get("trailers/" + row["trailerId"].dump());
+        EXPECT_EQ(trailer.json["truck"]["unitNumber"], "101");
+        EXPECT_EQ(trailer.json["truck"]["driverName"], "Maria Lopez");
+    }
 
     // A newer drop elsewhere takes the trailer out of the pool.
     const Reply pool = get("locations/" + std::to_string(chicago) + "/trailer-pool");
     const std::int64_t moved = pool.json[0]["trailerId"].get<std::int64_t>();
     const std::string unit = pool.json[0]["trailer"].get<std::string>();
+    std::string latest;
+    for (const auto &row : pool.json)
+        latest = std::max(latest, row["dropDate"].get<std::string>());
     const Reply drop = send("POST", "trailer-drops",
-        { { "trailerId", moved }, { "locationId", peoria }, { "dropDate", "2026-12-01T08:00:00Z" } });
+        { { "trailerId", moved }, { "locationId", peoria },
+            { "dropDate", latest.substr(0, 10) + "T23:59:00Z" } });
     ASSERT_LT(drop.status, 300) << drop.body;
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);

@@ -148,5 +148,36 @@ TEST_F(StockOrders, RightsAndParts)
     EXPECT_EQ(get(oil).json["warranty"], 12);
 }
 
+// "delete-parts" empties a stored order before its warehouse changes: every
+// line and the units it bought go, the order stays. Refused: another body,
+// an unknown order, a user who may not edit stock orders; none removes a line.
+TEST_F(StockOrders, DeletePartsEmptiesAStoredOrder)
+{
+    const double before = units("Brake Chamber", shop);
+    const Reply created = send("POST", "stock-orders",
+        newOrder(shop,
+            nlohmann::json::array(
+                { { { "partId", parts["Brake Chamber"] }, { "quantity", 2 }, { "price", 5 } },
+                    { { "partId", parts["Oil Filter"] }, { "quantity", 1 }, { "price", 4 } } })));
+    ASSERT_EQ(created.status, 200) << created.body;
+    const std::string path = "stock-orders/" + std::to_string(created.json["id"].get<std::int64_t>());
+    ASSERT_EQ(units("Brake Chamber", shop), before + 2);
+
+    const Credentials safety = client().signIn("safety@northwind.example.com");
+    EXPECT_EQ(
+        client().post(path + "/delete-parts", nlohmann::json::object(), TestClient::bearer(safety)).status,
+        403);
+    EXPECT_EQ(send("POST", path + "/delete-parts", { { "partId", parts["Oil Filter"] } }).status, 400);
+    EXPECT_EQ(send("POST", "stock-orders/999999/delete-parts", nlohmann::json::object()).status, 404);
+    EXPECT_EQ(get(path + "/parts").json.size(), 2u);
+
+    const Reply emptied = send("POST", path + "/delete-parts", nlohmann::json::object());
+    ASSERT_EQ(emptied.status, 200) << emptied.body;
+    EXPECT_EQ(emptied.json["deleted"], 2);
+    EXPECT_EQ(get(path + "/parts").json.size(), 0u);
+    EXPECT_EQ(get(path).status, 200);
+    EXPECT_EQ(units("Brake Chamber", shop), before);
+}
+
 } // namespace
 } // namespace localserver::test

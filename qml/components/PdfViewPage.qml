@@ -232,8 +232,32 @@ Page {
         onLoadFailed: notifier.showError(qsTr("The file is corrupted!"))
         // A failed document leaves the one on show.
         onRawDataChanged: {
-            if (helper.hasDocument)
-                d.show(helper.fileUrl);
+            if (!helper.hasDocument)
+                return;
+            d.show(helper.fileUrl);
+            if (helper.fromPicture)
+                fitPicture.start();
+        }
+    }
+    // A page made from a picture opens fitted, the picture whole, once its
+    // document has loaded.
+    Timer {
+        id: fitPicture
+
+        property int tries: 0
+
+        interval: 20
+        repeat: true
+
+        onRunningChanged: if (running)
+            tries = 0
+        onTriggered: {
+            if (root.document && root.document.status === PdfDocument.Ready) {
+                stop();
+                pdfView.scaleToPage(pdfView.width, pdfView.height);
+            } else if (++tries > 250) {
+                stop();
+            }
         }
     }
     Timer {

@@ -113,6 +113,15 @@ Page {
             root.imageScale = scale;
         }
     }
+    // Escape closes the window, as it closes the viewer it came from: a file
+    // window has no close button of its own where no window manager draws one.
+    Shortcut {
+        context: Qt.WindowShortcut
+        sequence: "Escape"
+
+        onActivated: if (root.Window.window)
+            root.Window.window.close()
+    }
     Loader {
         id: loader
         anchors.centerIn: root.fileType === 2 ? parent : undefined

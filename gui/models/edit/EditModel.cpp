@@ -351,6 +351,12 @@ void EditModel::connectOnEdit(QObject *obj, const QString &signalName)
     connect(obj, meta->method(signalIndex), this, metaObject()->method(slotIndex), Qt::UniqueConnection);
 }
 
+void EditModel::fillAsStored(const std::function<void()> &fill)
+{
+    const HttpOrigin::Scope filling(fillOrigin());
+    fill();
+}
+
 void EditModel::onEdit()
 {
     const QObject *source = sender();

@@ -151,6 +151,9 @@ protected:
     // reads it from there before saved(); a stored record is put to `path`
     // and not read again. Ends with saved(success).
     void writeRecordTakingReply(const QString &path, const HttpParams &params, const std::function<void()> &fill);
+    // Runs `fill` as a load fills the record: what it changes in the page's
+    // controls (a value the service stored in an action's answer) is no edit.
+    void fillAsStored(const std::function<void()> &fill);
 
     QString m_errorText;
     bool pendingNew = false;

@@ -252,10 +252,13 @@ void OrderModel::generateBOL()
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (result.isSuccess()) {
             m_filesModel->select();
-            if (m_bol.isEmpty()) {
-                m_bol = itemId();
-                Q_EMIT bolChanged();
-            }
+            // The service stored the order's id as its BOL number: the
+            // field shows it as stored, not as the user's edit.
+            if (m_bol.isEmpty())
+                fillAsStored([this] {
+                    m_bol = itemId();
+                    Q_EMIT bolChanged();
+                });
             Q_EMIT saveEnabled(false);
         } else {
             Q_EMIT error(result.errorText, TextNormal);

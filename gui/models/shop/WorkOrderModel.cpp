@@ -282,6 +282,11 @@ void WorkOrderModel::updateWarehouseId(const QString &warehouseId)
         QStringLiteral("work-orders/%1/warehouse").arg(HttpRequest::percentEncoded(itemId())), params);
 }
 
+void WorkOrderModel::editLinesKeptHere()
+{
+    Q_EMIT modified();
+}
+
 void WorkOrderModel::updateTotal()
 {
     HttpRequest *request = newRecordRequest();

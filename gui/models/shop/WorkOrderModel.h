@@ -199,6 +199,9 @@ protected Q_SLOTS:
 
 private:
     QString idText() const;
+    // A line of a new order changed here: the order holds an edit that only
+    // its save sends (Apply, and a question before the window closes).
+    void editLinesKeptHere();
     void readRecord(const HttpResult &result, int load);
     void afterSave(const HttpResult &result, bool wasNew);
     void afterQuickBooks(bool success);

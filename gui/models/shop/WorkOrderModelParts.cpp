@@ -4,8 +4,8 @@
 #include "models/tables/TableModel.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpPath.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <algorithm>
 
@@ -230,6 +230,7 @@ void WorkOrderModel::setPartQuantity(int row, double value)
         part.quantity = value;
         part.amount = MoneyConverter::roundMoney(value * part.salePrice, 2);
         updatePartsTable(false);
+        editLinesKeptHere();
         return;
     }
     // A line the service does not know yet has no path to change.
@@ -251,6 +252,7 @@ void WorkOrderModel::setPartPrice(int row, double value)
         part.salePrice = salePrice(value);
         part.amount = MoneyConverter::roundMoney(part.salePrice * part.quantity, 2);
         updatePartsTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_parts.at(row).id.isValid())
@@ -368,6 +370,7 @@ void WorkOrderModel::addPricedPart(const QString &id, const QString &serialNumbe
         part.amount = MoneyConverter::roundMoney(part.salePrice * part.quantity, 2);
     }
     updatePartsTable(false);
+    editLinesKeptHere();
 }
 
 void WorkOrderModel::deletePart(int row)
@@ -381,6 +384,7 @@ void WorkOrderModel::deletePart(int row)
     if (isNew()) {
         m_parts.removeAt(row);
         updatePartsTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_parts.at(row).id.isValid())

@@ -125,6 +125,7 @@ void WorkOrderModel::setServicePrice(int row, double value)
         service.price = value;
         service.amount = MoneyConverter::roundMoney(value * service.quantity, 2);
         updateServicesTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_services.at(row).id.isValid())
@@ -144,6 +145,7 @@ void WorkOrderModel::setServiceQuantity(int row, double value)
         service.quantity = value;
         service.amount = MoneyConverter::roundMoney(value * service.price, 2);
         updateServicesTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_services.at(row).id.isValid())
@@ -161,6 +163,7 @@ void WorkOrderModel::setServiceDescription(int row, const QString &value)
     if (isNew()) {
         m_services[row].description = value;
         updateServicesTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_services.at(row).id.isValid())
@@ -194,6 +197,7 @@ void WorkOrderModel::setServiceMechanics(int row)
     service.mechanics = ids;
     service.technician = m_mechanicsModel->displayText();
     updateServicesTable(false);
+    editLinesKeptHere();
 }
 
 void WorkOrderModel::setCheckedMechanicsModel(int row)
@@ -235,6 +239,7 @@ void WorkOrderModel::addService(
     m_services.append(service);
     sortServicesList();
     updateServicesTable(false);
+    editLinesKeptHere();
 }
 
 void WorkOrderModel::deleteService(int row)
@@ -248,6 +253,7 @@ void WorkOrderModel::deleteService(int row)
     if (isNew()) {
         m_services.removeAt(row);
         updateServicesTable(false);
+        editLinesKeptHere();
         return;
     }
     if (!m_services.at(row).id.isValid())

@@ -78,6 +78,15 @@ QString payMethodName(const QString &key)
         number ? DriverModel::PayMethod(value) : enumFromKey<DriverModel::PayMethod>(key));
 }
 
+// A user type comes as its key ("Safety") or, as the type of a comment's
+// author, as its number.
+QString enumColumnNamesUserType(const QString &key)
+{
+    bool number = false;
+    const int value = key.toInt(&number);
+    return UserModel::getAccountTypeName(number ? UserModel::Type(value) : enumFromKey<UserModel::Type>(key));
+}
+
 // An account's type may come with blanks in its key ("Accounts Receivable").
 QString accountTypeName(const QString &key)
 {
@@ -114,8 +123,7 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::TrailerDeductionDay,
             &enumColumnNamesKeyName<WeekDay::WeekDay, &WeekDay::getWeekDayName> },
         { SqlTableColumn::TaxForm, &enumColumnNamesKeyName<TaxForm::TaxForm, &TaxForm::getTaxFormName> },
-        { SqlTableColumn::UserType,
-            &enumColumnNamesKeyName<UserModel::Type, &UserModel::getAccountTypeName> },
+        { SqlTableColumn::UserType, &enumColumnNamesUserType },
         { SqlTableColumn::DriverType, &enumColumnNamesKeyName<DriverModel::Type, &DriverModel::getTypeName> },
         { SqlTableColumn::PayMethod, &payMethodName },
         { SqlTableColumn::CarrierSafetyRating,

@@ -45,17 +45,18 @@ void PdfViewHelper::viewPdf(const QByteArray &fileData)
     QPointer<PdfViewHelper> self(this);
     FileConverter::convertFileToPdf(fileData, this, [self, request](const QVariant &result) {
         if (self && request == self->m_request)
-            self->take(result.toByteArray());
+            self->take(result.toByteArray(), true);
     });
 }
 
-void PdfViewHelper::take(const QByteArray &pdf)
+void PdfViewHelper::take(const QByteArray &pdf, bool fromPicture)
 {
     if (pdf.isEmpty()) {
         setRawData(QByteArray());
         Q_EMIT loadFailed();
         return;
     }
+    m_fromPicture = fromPicture && !pdf.isEmpty();
     setRawData(pdf);
 }
 

@@ -22,6 +22,9 @@ class PdfViewHelper : public QObject
     Q_PROPERTY(QByteArray fileData READ fileData NOTIFY rawDataChanged)
     Q_PROPERTY(QUrl fileUrl READ fileUrl NOTIFY rawDataChanged)
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY rawDataChanged)
+    // The document on show was made here from a picture: one page that the
+    // view opens fitted, so that the picture shows whole.
+    Q_PROPERTY(bool fromPicture READ fromPicture NOTIFY rawDataChanged)
 
 public:
     explicit PdfViewHelper(QObject *parent = nullptr);
@@ -32,6 +35,7 @@ public:
     QByteArray fileData() const { return m_rawData.toBase64(); }
     QUrl fileUrl() const { return m_fileUrl; }
     bool hasDocument() const { return !m_rawData.isEmpty(); }
+    bool fromPicture() const { return m_fromPicture; }
 
     Q_INVOKABLE void viewPdfFile(const QString &filePath);
     Q_INVOKABLE void viewPdf(const QByteArray &fileData);
@@ -41,11 +45,12 @@ Q_SIGNALS:
     void loadFailed();
 
 private:
-    void take(const QByteArray &pdf);
+    void take(const QByteArray &pdf, bool fromPicture = false);
     void writeCopy();
 
     QByteArray m_rawData;
     QUrl m_fileUrl;
+    bool m_fromPicture = false;
     std::unique_ptr<QTemporaryFile> m_copy;
     // Counts documents handed over: only the latest one's result is taken.
     quint64 m_request = 0;

@@ -3,10 +3,11 @@
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "events/EventBus.h"
+#include "files/FileNames.h"
 #include "files/Thumbnailer.h"
-#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -617,13 +618,23 @@ void ChatRoutes::media(const Session &session, const std::string &channel, const
 {
     const std::int64_t id = requireMember(session, channel);
     auto guard = m_db.lock();
-    auto statement = m_db.prepare(thumbnail ? "SELECT thumb FROM chat_media WHERE id = ?1 AND channel = ?2"
-                                            : "SELECT bytes FROM chat_media WHERE id = ?1 AND channel = ?2");
+    auto statement
+        = m_db.prepare(thumbnail ? "SELECT thumb, fileName FROM chat_media WHERE id = ?1 AND channel = ?2"
+                                 : "SELECT bytes, fileName FROM chat_media WHERE id = ?1 AND channel = ?2");
     statement.bindAll(RecordRoutes::parseId(file), id);
     if (!statement.step() || statement.isNull(0))
         throw HttpError::notFound(thumbnail ? "That file has no thumbnail." : "No such file.");
     res.status = 200;
-    res.set_content(statement.blob(0), thumbnail ? "image/png" : "application/octet-stream");
+    if (thumbnail) {
+        res.set_content(statement.blob(0), "image/png");
+        return;
+    }
+    // The file under its name, as a record's file is answered: the viewer
+    // tells a GIF or a TIFF by its name.
+    const std::string name = FileNames::clean(statement.text(1));
+    res.set_header("Content-Disposition", FileNames::contentDispositionUtf8(name));
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_content(statement.blob(0), FileNames::contentTypeFor(name));
 }
 
 } // namespace localserver

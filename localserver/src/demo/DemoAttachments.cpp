@@ -12,6 +12,7 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -109,8 +110,9 @@ std::string encodeImage(int width, int height, bool jpeg, unsigned char tint)
     return out;
 }
 
-// A one-pixel grey image as an uncompressed little-endian TIFF.
-std::string tiff()
+// A grey gradient of width x height (at most 65,535 each) as an
+// uncompressed little-endian TIFF, as a fax machine saves a page.
+std::string tiff(unsigned width = 240, unsigned height = 160)
 {
     std::string out("II*\0\x08\0\0\0", 8);
     auto u16 = [&](unsigned v) { out += char(v & 0xFF), out += char(v >> 8); };
@@ -118,8 +120,8 @@ std::string tiff()
     const unsigned entries = 8;
     const unsigned data = 8 + 2 + entries * 12 + 4;
     u16(entries);
-    const unsigned tags[][3] = { { 256, 3, 1 }, { 257, 3, 1 }, { 258, 3, 8 }, { 259, 3, 1 }, { 262, 3, 1 },
-        { 273, 4, data }, { 278, 3, 1 }, { 279, 4, 1 } };
+    const unsigned tags[][3] = { { 256, 3, width }, { 257, 3, height }, { 258, 3, 8 }, { 259, 3, 1 },
+        { 262, 3, 1 }, { 273, 4, data }, { 278, 3, height }, { 279, 4, width * height } };
     for (const auto &t : tags) {
         u16(t[0]), u16(t[1]), u32(1);
         if (t[1] == 3)
@@ -128,7 +130,88 @@ std::string tiff()
             u32(t[2]);
     }
     u32(0);
-    out += char(0x80);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            out += char(40 + (x * 160 / width + y * 40 / height) % 200);
+    return out;
+}
+
+// A picture of width x height in 16 shades of blue and white (snow on a
+// yard) as a GIF. Its LZW codes stay 5 bits wide: a clear code follows every
+// twelve pixels, so no code outgrows them.
+std::string demoAttachmentsGifPicture(unsigned width, unsigned height)
+{
+    std::string out = "GIF89a";
+    auto u16 = [&](unsigned v) { out += char(v & 0xFF), out += char(v >> 8); };
+    u16(width), u16(height);
+    out += char(0xF3), out += char(0), out += char(0); // a global table of 16 colours
+    for (int i = 0; i < 16; ++i)
+        out += char(80 + i * 11), out += char(110 + i * 9), out += char(160 + i * 6);
+    out += ',', u16(0), u16(0), u16(width), u16(height), out += char(0);
+    out += char(4); // the smallest code size: 16 colours
+    std::string codes;
+    unsigned bits = 0, held = 0;
+    const auto put = [&](unsigned code) {
+        held |= code << bits;
+        bits += 5;
+        while (bits >= 8) {
+            codes += char(held & 0xFF);
+            held >>= 8;
+            bits -= 8;
+        }
+    };
+    constexpr unsigned clear = 16, end = 17;
+    unsigned run = 0;
+    put(clear);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x) {
+            if (run == 12) {
+                put(clear);
+                run = 0;
+            }
+            const bool flake = (x * 7 + y * 13) % 23 == 0;
+            put(flake ? 15 : (y * 12 / height + (x * 3 / width)) % 15);
+            ++run;
+        }
+    put(end);
+    if (bits > 0)
+        codes += char(held & 0xFF);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+        const std::size_t size = std::min<std::size_t>(255, codes.size() - at);
+        out += char(size);
+        out += codes.substr(at, size);
+    }
+    out += char(0), out += ';';
+    return out;
+}
+
+// A one-page PDF that says `lines`, one under the other.
+std::string demoAttachmentsTextPdf(const std::vector<std::string> &lines)
+{
+    std::string text = "BT /F1 20 Tf 72 700 Td";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? " 0 -32 Td (" : " (") + lines[i] + ") Tj";
+    text += " ET";
+    const std::string objects[]
+        = { "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> "
+              "/Contents 5 0 R >>",
+              "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+              "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream" };
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < std::size(objects); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        const std::string number = std::to_string(offset);
+        out += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + std::to_string(xref) + "\n%%EOF\n";
     return out;
 }
 
@@ -254,6 +337,16 @@ std::string DemoAttachments::pngImage(int width, int height)
 std::string DemoAttachments::tiffImage()
 {
     return tiff();
+}
+
+std::string DemoAttachments::gifImage(int width, int height)
+{
+    return demoAttachmentsGifPicture(unsigned(width), unsigned(height));
+}
+
+std::string DemoAttachments::pdfSaying(const std::vector<std::string> &lines)
+{
+    return demoAttachmentsTextPdf(lines);
 }
 
 } // namespace localserver

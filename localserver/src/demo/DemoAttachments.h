@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -26,6 +27,9 @@ public:
     // The demo's picture bytes, for the other demo sets' documents.
     static std::string pngImage(int width, int height);
     static std::string tiffImage();
+    static std::string gifImage(int width, int height);
+    // A one-page PDF that says `lines` (plain ASCII, no parentheses).
+    static std::string pdfSaying(const std::vector<std::string> &lines);
 };
 
 } // namespace localserver

@@ -15,16 +15,6 @@ constexpr std::int64_t maria = 1; // drivers
 constexpr std::int64_t tom = 4;
 constexpr std::int64_t minute = 60 * 1000;
 
-// A 1x1 GIF.
-const std::string demoChatGif
-    = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,"
-                  "\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
-        43);
-const std::string demoChatPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                                "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                                "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
-                                "trailer<</Root 1 0 R>>\n%%EOF\n";
-
 } // namespace
 
 bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &companies, std::int64_t nowMs)
@@ -50,7 +40,9 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 21) {
             body = "Signed BOL attached";
-            files.push_back({ "bol-OB-44120.pdf", demoChatPdf });
+            files.push_back({ "bol-OB-44120.pdf",
+                DemoAttachments::pdfSaying({ "Bill of Lading OB-44120", "Shipper: ACME Distribution",
+                    "Received in good order - signed M. Lopez" }) });
         }
         const std::int64_t id = chat.addMessage(mariaDm, fromHer ? hers : own, body, files, at);
         if (n == 30)
@@ -77,7 +69,7 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     const std::int64_t read = chat.addMessage(dispatch, ownThere, "On my way.", {}, nowMs - 4 * 60 * minute);
     chat.setLastRead(ownThere, read);
     chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard",
-        { { "yard.gif", demoChatGif } }, nowMs - 3 * 60 * minute);
+        { { "yard.gif", DemoAttachments::gifImage(160, 120) } }, nowMs - 3 * 60 * minute);
 
     chat.addChannel(tenant, "Channel", "", { { admin, 0 }, { demoChatCora, 0 }, { 5, 0 } }, start);
 

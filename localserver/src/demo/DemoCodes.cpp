@@ -7,8 +7,9 @@
 namespace localserver {
 namespace {
 
-// The drivers' recurring charges that name no expense account are booked
-// to `account`, the deductions account of the driver's company.
+// The drivers' recurring charges that name no expense account, and the
+// charges they booked, are booked to `account`, the deductions account of
+// the driver's company.
 void bookRecurringCharges(DemoTenant &t, std::int64_t account)
 {
     const KindRegistry &kinds = t.store().kinds();
@@ -20,6 +21,16 @@ void bookRecurringCharges(DemoTenant &t, std::int64_t account)
         + std::string(KindRegistry::ownerKindField) + "\" = 'drivers' AND COALESCE(\"accountId\", 0) = 0");
     statement.bindAll(account, t.tenant());
     statement.step();
+    // What they booked before they had an account books to it too.
+    if (const RecordKind *charges = kinds.findOwned(kinds.get("drivers"), "charges")) {
+        auto booked = db.prepare("UPDATE \"" + charges->table()
+            + "\" SET \"accountId\" = (SELECT r.\"accountId\" FROM \"" + recurring->table()
+            + "\" r WHERE r.tenant_id = ?1 AND r.id = \"" + charges->table()
+            + "\".\"recurringChargeId\") WHERE tenant_id = ?1 AND \"recurringChargeId\" IS NOT NULL AND "
+              "COALESCE(\"accountId\", 0) = 0");
+        booked.bindAll(t.tenant());
+        booked.step();
+    }
 }
 
 // The first `count` system users of the tenant as [{id}].

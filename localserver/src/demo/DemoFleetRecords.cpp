@@ -148,7 +148,13 @@ void demoFleetRecordsNorthwind(Fleet &f)
             { "email", "owen.park@example.com" } });
     const std::int64_t accident = f.add(f.scope("accidents"),
         { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
-    f.add(f.owned("comments", "accidents", accident), { { "comments", "Police report requested" } });
+    // Sam Safety asked for the report; Adam Admin noted when it came.
+    f.add(f.owned("comments", "accidents", accident),
+        { { "comments", "Police report requested" },
+            { "createdById", DemoWriter::keyOrNull(f.userId("safety@northwind.example.com")) },
+            { "date", f.day(-74) + "T15:30:00.000Z" },
+            { "modifiedById", DemoWriter::keyOrNull(f.userId("admin@northwind.example.com")) },
+            { "modifiedDate", f.day(-60) + "T10:00:00.000Z" } });
 
     if (maria) {
         f.add(f.owned("inventory", "drivers", maria),

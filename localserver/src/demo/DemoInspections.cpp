@@ -28,7 +28,7 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
     const std::int64_t truck101 = north.find("trucks", "unitNumber", "101");
     const std::int64_t truck102 = north.find("trucks", "unitNumber", "102");
     const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
-    const std::int64_t tom = north.find("drivers", "lastName", "Becker");
+    const std::int64_t aisha = north.find("drivers", "firstName", "Aisha"); // truck 102's driver
     const std::int64_t adam = north.userId("admin@northwind.example.com");
     const std::int64_t sam = north.userId("safety@northwind.example.com");
 
@@ -51,8 +51,9 @@ DemoInspections::Seeded DemoInspections::seed(DemoWriter &north)
 
     nlohmann::json free = checklist({});
     free.update({ { "type", "Outbound" }, { "userId", adam }, { "date", north.at(-2, "06:45:00.000Z") },
-        { "truckId", truck102 }, { "driverId", tom }, { "miles", 288395 }, { "nextOilChange", 300000 },
-        { "carKeys", 1 }, { "fuelGauge", "SevenEighths" }, { "defGauge", "Full" }, { "stickerTypes", { 1, 3 } } });
+        { "truckId", truck102 }, { "driverId", aisha }, { "miles", 288395 }, { "nextOilChange", 300000 },
+        { "carKeys", 1 }, { "fuelGauge", "SevenEighths" }, { "defGauge", "Full" },
+        { "stickerTypes", { 1, 3 } } });
     north.add("vehicle-inspections", free);
 
     nlohmann::json multipoint = nlohmann::json::object();

@@ -139,8 +139,13 @@ std::int64_t demoSafetyNorthwind(Safety &s)
             { "defenderId", DemoWriter::keyOrNull(vendor) }, { "driverId", DemoWriter::keyOrNull(maria) }, { "member", false },
             { "comments", "Reduced to a lesser charge in traffic court" } });
     s.link(first, ticket);
+    // Ava Accounting paid the fine; Sam Safety closed the ticket after court.
     s.add(s.scope("comments", "tickets", ticket),
-        { { "comments", "Fine paid by the company; deduct from settlement" } });
+        { { "comments", "Fine paid by the company; deduct from settlement" },
+            { "createdById", DemoWriter::keyOrNull(s.userId("accounting@northwind.example.com")) },
+            { "date", s.day(-20) + "T16:00:00.000Z" },
+            { "modifiedById", DemoWriter::keyOrNull(s.userId("safety@northwind.example.com")) },
+            { "modifiedDate", s.day(-5) + "T11:30:00.000Z" } });
     return ticket;
 }
 

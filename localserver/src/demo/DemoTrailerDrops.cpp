@@ -2,49 +2,66 @@
 
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "util/DateTimeText.h"
 
 // Where the demo trailers were dropped.
 
 namespace localserver::demohistory {
 
-// Three trailers dropped at the Chicago Cross-Dock, and a fourth that was
-// dropped there and later taken on to Peoria.
+// Three trailers dropped at the Chicago Cross-Dock in the last two weeks,
+// and a fourth that was dropped there and later taken on to Peoria. Each
+// drop names the truck that brought the trailer and that truck's driver;
+// 5301 came with Maria Lopez on truck 101 when she delivered NW-1010 there,
+// on its delivery day (the trailer's page names truck 101 and her too).
 void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant)
 {
     const std::int64_t chicago = firstId(store, "locations", tenant, "\"name\" = 'Chicago Cross-Dock'");
     const std::int64_t peoria = firstId(store, "locations", tenant, "\"name\" = 'Peoria Grain Terminal'");
-    const std::int64_t aisha = firstId(store, "drivers", tenant, "\"firstName\" = 'Aisha'");
-    const std::int64_t order = firstId(store, "orders", tenant, "\"orderNumber\" = 'NW-1001'");
-    if (!chicago || !peoria)
+    const auto today = datetime::parseDateTime(context.today, 0);
+    if (!chicago || !peoria || !today)
         return;
+    const auto day = [&](int days) { return datetime::civilFromDays(*today / 86400000 + days); };
     const ListScope trailers { &store.kinds().get("trailers"), tenant, {}, 0 };
+    const ListScope orders { &store.kinds().get("orders"), tenant, {}, 0 };
     const ListScope drops { &store.kinds().get("trailer-drops"), tenant, {}, 0 };
     struct Drop
     {
-        const char *trailer, *truck, *type, *date, *user;
+        const char *trailer, *truck, *driver, *order, *type;
+        int day; // when no order names the day
+        const char *time, *user;
         std::int64_t location;
     };
     const Drop list[] = {
-        { "5304", "104", "F", "2026-03-01T07:30:00Z", "Grace Kim", chicago },
-        { "5301", "101", "DV", "2026-03-10T16:45:00Z", "Grace Kim", chicago },
-        { "5302", "102", "R", "2026-03-14T09:10:00Z", "Owen Brooks", chicago },
-        { "5303", "103", "F", "2026-03-18T13:25:00Z", "Grace Kim", chicago },
-        { "5304", "104", "F", "2026-03-20T11:00:00Z", "Owen Brooks", peoria },
+        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago },
+        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago },
+        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago },
+        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago },
+        { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria },
     };
+    const auto keyOrNull = [](std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); };
     for (const Drop &d : list) {
         const std::int64_t trailer
             = firstId(store, "trailers", tenant, "\"unitNumber\" = '" + std::string(d.trailer) + "'");
-        const std::int64_t truck
-            = firstId(store, "trucks", tenant, "\"unitNumber\" = '" + std::string(d.truck) + "'");
         if (!trailer)
             continue;
+        const std::int64_t truck
+            = firstId(store, "trucks", tenant, "\"unitNumber\" = '" + std::string(d.truck) + "'");
+        const std::int64_t driver
+            = firstId(store, "drivers", tenant, "\"lastName\" = '" + std::string(d.driver) + "'");
+        const std::int64_t order = d.order
+            ? firstId(store, "orders", tenant, "\"orderNumber\" = '" + std::string(d.order) + "'")
+            : 0;
+        std::string date = day(d.day);
+        if (order)
+            if (const auto record = store.read(orders, order, context))
+                if (const auto delivered = record->value("deliveryDate", nlohmann::json());
+                    delivered.is_string())
+                    date = delivered.get<std::string>().substr(0, 10);
         store.update(trailers, trailer, { { "type", d.type } }, context);
         store.create(drops,
-            { { "trailerId", trailer }, { "locationId", d.location },
-                { "truckId", truck ? nlohmann::json(truck) : nlohmann::json() },
-                { "driverId", aisha ? nlohmann::json(aisha) : nlohmann::json() },
-                { "orderId", order ? nlohmann::json(order) : nlohmann::json() }, { "dropDate", d.date },
-                { "dropUser", d.user }, { "coordinator", "Grace Kim" } },
+            { { "trailerId", trailer }, { "locationId", d.location }, { "truckId", keyOrNull(truck) },
+                { "driverId", keyOrNull(driver) }, { "orderId", keyOrNull(order) },
+                { "dropDate", date + d.time }, { "dropUser", d.user }, { "coordinator", "Grace Kim" } },
             context);
     }
 }

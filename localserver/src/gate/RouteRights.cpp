@@ -164,6 +164,7 @@ constexpr RouteRow routeTable[] = {
     { "DELETE", "stock-orders/(\\d+)/parts/(\\d+)", 0 },
     { "PUT", "stock-orders/(\\d+)/parts/(\\d+)/price", 0 },
     { "PUT", "stock-orders/(\\d+)/parts/(\\d+)/quantity", 0 },
+    { "POST", "stock-orders/(\\d+)/delete-parts", 0 },
     { "GET", "stock-orders/(\\d+)/serial-number-in-use", 0 },
     { "POST", "transition-orders", 0 },
     { "DELETE", "transition-orders/(\\d+)", 0 },

@@ -50,6 +50,9 @@ struct FieldSpec
 // What a list or a record read answers in place of a stored credential.
 inline constexpr const char *credentialMarker = "********";
 
+// A date field's default value that a create stores as the company's today.
+inline constexpr const char *todayDefault = "now()";
+
 // A reference to other records. To one: `key` is a field of this kind holding
 // the other record's id ("customer" through "customerId"); its fields are
 // reachable as "customer.name" in fields, filters and sorts. To many: `key` is

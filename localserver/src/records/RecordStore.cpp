@@ -173,8 +173,13 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
                 continue;
             if (f.required)
                 throw HttpError::badRequest("The field \"" + f.name + "\" is required.");
-            if (!f.defaultValue.is_null())
-                out.emplace_back(f.name, context.codec.toStored(f.name, f.type, f.defaultValue));
+            if (f.defaultValue.is_null())
+                continue;
+            // "now()" stands for the company's today (a record's creation date).
+            const bool today = f.type == FieldType::Date && f.defaultValue == todayDefault;
+            out.emplace_back(f.name,
+                context.codec.toStored(
+                    f.name, f.type, today ? nlohmann::json(context.today) : f.defaultValue));
         }
     }
     return out;

@@ -119,15 +119,15 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
         std::string sql = std::string("SELECT c.\"ownerId\", ") + driverName + ", " + groupNames
             + ", c.id, cc.name, c.\"recurringChargeId\", c.\"settlementID\", c.date, c.type, "
               "COALESCE(NULLIF(c.subtype, ''), 'None'), "
-              "COALESCE(NULLIF(c.\"invoicingCompanyName\", ''), NULLIF(c.\"invoicingCompany\", ''), "
-              "co.name), "
-              "COALESCE(NULLIF(c.\"expenseAccountName\", ''), NULLIF(c.\"expenseAccount\", ''), a.name), "
+              "COALESCE(NULLIF(c.\"invoicingCompanyName\", ''), ac.name, co.name), "
+              "COALESCE(NULLIF(c.\"expenseAccountName\", ''), a.name), "
               "COALESCE(c.rate, 0), c.description "
               "FROM rec_charges c "
               "JOIN rec_drivers d ON d.id = c.\"ownerId\" AND d.tenant_id = c.tenant_id "
               "LEFT JOIN rec_charges_codes cc ON cc.id = c.\"chargesCodeId\" AND cc.tenant_id = c.tenant_id "
               "LEFT JOIN rec_companies co ON co.id = c.\"companyId\" AND co.tenant_id = c.tenant_id "
               "LEFT JOIN rec_accounts a ON a.id = c.\"accountId\" AND a.tenant_id = c.tenant_id "
+              "LEFT JOIN rec_companies ac ON ac.id = a.\"companyId\" AND ac.tenant_id = c.tenant_id "
               "WHERE c.tenant_id = ?1 AND c.\"ownerKind\" = 'drivers' "
               "AND CAST(c.\"ownerId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
         if (from)

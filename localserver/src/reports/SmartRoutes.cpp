@@ -1,15 +1,17 @@
 #include "reports/SmartRoutes.h"
 
 #include "database/Database.h"
-#include "http/JsonBody.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
 #include "trailers/FleetRights.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
+#include "util/DateTimeText.h"
 #include "util/TimeZone.h"
+#include "widgets/WidgetFigures.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -131,20 +133,36 @@ std::string SmartRoutes::answer(const Session &session, const std::string &reque
         return rows ? text : "No orders were delivered between " + from + " and " + today + ".";
     }
     if (asked.find("lane") != std::string::npos) {
+        // The month so far, as the dashboard's Top Lines of "This Month"
+        // counts it: the same lanes, orders and revenue.
         const std::string month = today.substr(0, 7);
+        const auto dayOf = [](const std::string &date) {
+            const auto at = datetime::parseDateTime(date, 0);
+            return at ? *at / 86400000 : std::int64_t(0);
+        };
         Statement s = m_db.prepare(
-            "SELECT COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"deliveryCity\", ''), COUNT(*), "
-            "COALESCE(SUM(o.rate), 0) FROM rec_orders o WHERE o.tenant_id = ?1 "
-            "AND substr(o.\"pickupDate\", 1, 7) = ?2 GROUP BY 1, 2 ORDER BY 3 DESC, 4 DESC LIMIT 10");
+            "SELECT COALESCE(o.status, ''), substr(o.\"pickupDate\", 1, 10), COALESCE(o.rate, 0), "
+            "COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"pickupState\", ''), COALESCE(o.\"deliveryCity\", "
+            "''), "
+            "COALESCE(o.\"deliveryState\", '') FROM rec_orders o WHERE o.tenant_id = ?1 "
+            "AND substr(o.\"pickupDate\", 1, 7) = ?2");
         s.bindAll(session.tenantId, month);
-        std::string text = "### Top lanes of " + month + "\n\n| From | To | Orders | Revenue |\n| --- | --- | ---: | ---: |\n";
-        int rows = 0;
+        std::vector<widgets::Order> orders;
         while (s.step()) {
-            text += "| " + cell(s.text(0)) + " | " + cell(s.text(1)) + " | " + std::to_string(s.integer(2))
-                + " | " + smartMoney(s.real(3)) + " |\n";
-            ++rows;
+            widgets::Order order;
+            order.status = s.text(0);
+            order.pickupDay = dayOf(s.text(1));
+            order.rate = s.real(2);
+            order.lane = widgets::lane(s.text(3), s.text(4), s.text(5), s.text(6));
+            orders.push_back(std::move(order));
         }
-        return rows ? text : "No orders were picked up in " + month + ".";
+        const auto lanes = widgets::topLanes(orders, dayOf(month + "-01"), dayOf(today));
+        std::string text = "### Top lanes of " + month + " to " + today
+            + "\n\n| Lane | Orders | Revenue |\n| --- | ---: | ---: |\n";
+        for (const widgets::LaneFigure &lane : lanes)
+            text += "| " + cell(lane.lane) + " | " + std::to_string(lane.count) + " | "
+                + smartMoney(lane.gross) + " |\n";
+        return lanes.empty() ? "No orders were picked up in " + month + " up to " + today + "." : text;
     }
     if (asked.find("gross") != std::string::npos) {
         Statement drivers = m_db.prepare("SELECT id, COALESCE(\"firstName\", '') || ' ' || COALESCE(\"lastName\", '') "

@@ -266,6 +266,24 @@ void StockOrderRoutes::registerOn(Api &api)
             m_store.transaction([&] { m_store.remove(scope(session, "stock-order-parts"), lineId); });
             sendJson(res, 200, { { "id", lineId } });
         });
+    // Every line of a stored order goes, as before its warehouse changes;
+    // the order itself stays.
+    api.post("stock-orders/(\\d+)/delete-parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, stockOrderEditRight);
+            const nlohmann::json body = req.body.empty() ? nlohmann::json::object() : bodyOf(req);
+            if (!body.is_object() || !body.empty())
+                throw HttpError::badRequest("The body of \"delete-parts\" is an empty JSON object.");
+            std::size_t deleted = 0;
+            m_store.transaction([&] {
+                for (const auto &line : lines(session, id)) {
+                    m_store.remove(scope(session, "stock-order-parts"), line["id"].get<std::int64_t>());
+                    ++deleted;
+                }
+            });
+            sendJson(res, 200, { { "id", id }, { "deleted", deleted } });
+        });
     api.get("stock-orders/(\\d+)/serial-number-in-use",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderViewRight, "view");

@@ -144,16 +144,36 @@ nlohmann::json weeklyGross(
     return rows;
 }
 
-nlohmann::json topLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to)
+std::string lane(const std::string &pickupCity, const std::string &pickupState,
+    const std::string &deliveryCity, const std::string &deliveryState)
+{
+    const auto place = [](const std::string &city, const std::string &state) {
+        return state.empty() ? city : city.empty() ? state : city + ", " + state;
+    };
+    const std::string from = place(pickupCity, pickupState);
+    const std::string to = place(deliveryCity, deliveryState);
+    return from.empty() || to.empty() ? std::string() : from + " - " + to;
+}
+
+std::vector<LaneFigure> topLanes(const std::vector<Order> &orders, std::int64_t from, std::int64_t to)
 {
     std::map<std::string, Tally> lanes;
     for (const Order &order : orders)
         if (counts(order) && !order.lane.empty() && order.pickupDay >= from && order.pickupDay <= to)
             lanes[order.lane].add(order);
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto &[lane, t] :
+    std::vector<LaneFigure> figures;
+    for (const auto &[name, t] :
         topTen(lanes, [](const Tally &a, const Tally &b) { return a.count > b.count; }))
-        rows.push_back({ { "title", lane }, { "value", t.count }, { "tooltip", grossTip(t) } });
+        figures.push_back({ name, t.count, t.gross });
+    return figures;
+}
+
+nlohmann::json topLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const LaneFigure &figure : topLanes(orders, from, to))
+        rows.push_back({ { "title", figure.lane }, { "value", figure.count },
+            { "tooltip", grossTip({ figure.gross, figure.count }) } });
     return rows;
 }
 

@@ -32,6 +32,21 @@ std::int64_t weekStart(std::int64_t day, bool sundayFirst);
 // Orders that count as business (not void, not a quote).
 bool counts(const Order &order);
 
+// An order's lane from its pickup and delivery places ("Chicago, IL -
+// Dallas, TX"); empty when either end names no place.
+std::string lane(const std::string &pickupCity, const std::string &pickupState,
+    const std::string &deliveryCity, const std::string &deliveryState);
+
+// The ten lanes with the most orders picked up from `from` to `to`, with
+// their revenue: what the dashboard's Top Lines and the smart report show.
+struct LaneFigure
+{
+    std::string lane;
+    int count = 0;
+    double gross = 0;
+};
+std::vector<LaneFigure> topLanes(const std::vector<Order> &orders, std::int64_t from, std::int64_t to);
+
 nlohmann::json dailyGross(
     const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup);
 nlohmann::json weeklyGross(

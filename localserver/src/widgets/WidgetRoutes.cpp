@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
@@ -83,13 +84,6 @@ bool choice(const httplib::Request &req, const char *name, const char *first, co
         return false;
     throw HttpError::badRequest(
         std::string("\"") + name + "\" must be \"" + first + "\" or \"" + second + "\".");
-}
-
-std::string place(const nlohmann::json &row, const char *city, const char *state)
-{
-    const std::string c = widgetTextOf(row, city);
-    const std::string s = widgetTextOf(row, state);
-    return s.empty() ? c : c.empty() ? s : c + ", " + s;
 }
 
 std::string configValue(RecordStore &store, const std::string &tenantId, const char *name)
@@ -196,10 +190,8 @@ RecordRoutes::Extension WidgetRoutes::extension()
                 const auto rate = row.find("rate");
                 order.rate = rate != row.end() && rate->is_number() ? rate->get<double>() : 0;
                 order.customerId = widgetIntOf(row, "customerId");
-                const std::string from = place(row, "pickupCity", "pickupState");
-                const std::string to = place(row, "deliveryCity", "deliveryState");
-                if (!from.empty() && !to.empty())
-                    order.lane = from + " - " + to;
+                order.lane = widgets::lane(widgetTextOf(row, "pickupCity"), widgetTextOf(row, "pickupState"),
+                    widgetTextOf(row, "deliveryCity"), widgetTextOf(row, "deliveryState"));
                 order.late = widgetFlagOf(row, "late", false);
                 list.push_back(std::move(order));
             }
@@ -284,12 +276,15 @@ RecordRoutes::Extension WidgetRoutes::extension()
                     tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
             if (may(widgetRight::driverView))
                 tiles.push_back(tile("drivers", "Table", "driver", "Drivers"));
-            // The shop's own: its work orders and the stock.
-            if (may(widgetRight::workOrderView))
+            // The shop's own: its work orders and the stock, offered as the
+            // program's Shop menu offers them, not at all where the company
+            // hides its shop.
+            const bool shop = !companyFlag(m_store.database(), session.tenantId, "HideShop");
+            if (shop && may(widgetRight::workOrderView))
                 tiles.push_back(tile("work_orders", "Table", "work_order", "Work Orders"));
-            if (may(widgetRight::workOrderAdd))
+            if (shop && may(widgetRight::workOrderAdd))
                 tiles.push_back(tile("work_orders", "EditView", "add", "New Work Order"));
-            if (may(widgetRight::partView))
+            if (shop && may(widgetRight::partView))
                 tiles.push_back(tile("parts", "Table", "parts", "Stock"));
             sendJson(res, 200, tiles);
         }

@@ -23,8 +23,8 @@ Item {
     property bool failed: false
     property bool sending: false
     readonly property bool hasBytes: byteCount(fileData) > 0
-    readonly property bool stillPreview: hasBytes && FileConverter.isImage(kind) && !FileConverter.isAnimated(kind)
-    readonly property bool animatedPreview: hasBytes && FileConverter.isAnimated(kind)
+    readonly property bool stillPreview: byteCount(fileData) > 0 && FileConverter.isImage(previewKind(fileData)) && !FileConverter.isAnimated(previewKind(fileData))
+    readonly property bool animatedPreview: byteCount(fileData) > 0 && FileConverter.isAnimated(previewKind(fileData))
     readonly property int kind: FileConverter.fileType(fileName)
     readonly property alias fileMenu: fileMenu
     readonly property alias saveDialog: saveDialog
@@ -43,6 +43,13 @@ Item {
         } catch (e) {
             return 0;
         }
+    }
+    // What the bytes on hand are: a sent file's preview is the service's
+    // PNG thumbnail, whatever the file (a GIF's is its first picture); a
+    // file still to be sent shows its own bytes, known by its name.
+    function previewKind(bytes) {
+        const byBytes = byteCount(bytes) > 0 ? FileConverter.fileType("", bytes) : FileConverter.Undefined;
+        return byBytes !== FileConverter.Undefined ? byBytes : root.kind;
     }
     // The extension of the proposed name, for the save dialog's filter.
     function suffix(name) {

@@ -85,6 +85,8 @@ private Q_SLOTS:
         row("user type", SqlTableColumn::UserType, 0, "Dispatcher", "Coordinator");
         row("user type, administrator", SqlTableColumn::UserType, 0, "Administrator", "Administrator");
         row("user type, unknown key", SqlTableColumn::UserType, 0, "Pilot", "");
+        row("user type by its number (a comment's author)", SqlTableColumn::UserType, 0, 2, "Safety");
+        row("user type by its number as text", SqlTableColumn::UserType, 0, "4", "Administrator");
         row("job status", SqlTableColumn::ScheduledJobStatus, 0, "Successful", "Successful");
         row("job status, unknown key", SqlTableColumn::ScheduledJobStatus, 0, "Done", "");
         row("gender", SqlTableColumn::Gender, 0, "Female", "Female");

@@ -72,6 +72,44 @@ TestCase {
         compare(page.conversationModel.data(row, 263), 2); // Sent
     }
 
+    // Tom's "yard.gif" in "Dispatch Chicago" shows its picture on its tile
+    // and opens as a GIF (it was a blank tile and "Unsupported type of
+    // file!"). Before Tom leaves the channel below.
+    function test_4b_aGifShowsAndOpens() {
+        let row = -1;
+        for (let r = 0; r < page.listModel.rowCount(); ++r) {
+            if (page.listModel.data(page.listModel.index(r, 0), 257) === "Dispatch Chicago")
+                row = r;
+        }
+        verify(row >= 0);
+        page.openRow(row);
+        const model = page.conversationModel;
+        const withTheFile = () => {
+            for (let r = 0; r < model.rowCount(); ++r) {
+                const files = model.data(model.index(r, 0), 268);
+                if (files && files.rowCount() > 0 && files.data(files.index(0, 0), 257) === "yard.gif")
+                    return r;
+            }
+            return -1;
+        };
+        tryVerify(() => withTheFile() >= 0, 10000, "the message with yard.gif");
+        const list = page.conversationPage.messagesList;
+        list.positionViewAtIndex(withTheFile(), ListView.Center);
+        tryVerify(() => list.itemAtIndex(withTheFile()) !== null, 5000);
+        const strip = findChild(list.itemAtIndex(withTheFile()), "files");
+        tryVerify(() => strip.itemAtIndex(0) !== null, 5000);
+        const tile = strip.itemAtIndex(0);
+        compare(tile.fileName, "yard.gif");
+        tryVerify(() => tile.stillPreview, 10000, "its thumbnail");
+        verify(!findChild(tile, "placeholder").visible);
+        const viewer = page.conversationPage.fileViewer;
+        mouseClick(findChild(tile, "tileArea"));
+        tryCompare(viewer, "opened", true);
+        tryVerify(() => !viewer.viewer.loading && viewer.viewer.fileName === "yard.gif", 10000, viewer.viewer.fileName);
+        verify(viewer.viewer.errorView === null || !viewer.viewer.errorView.visible, "no error page");
+        viewer.close();
+        tryCompare(viewer, "opened", false);
+    }
     // In "Dispatch Chicago" (demo channel of Adam Admin, Cora Coordinator,
     // Maria Lopez and Tom Becker): removing Tom goes at once, removing
     // oneself asks first.

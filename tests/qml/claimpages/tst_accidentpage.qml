@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -231,6 +232,29 @@ ClaimsTestCase {
         verify(!window.page.modified);
     }
 
+    // AC-5303's comment names who wrote it, when, as which user type, and
+    // who changed it last (its columns were blank).
+    function test_commentsNameTheirAuthors() {
+        const page = open("accidents", idOf("accidents", "caseNumber", "AC-5303"));
+        activate(page, "Comments");
+        const view = findChild(page, "commentsView");
+        tryVerify(() => view !== null && view.table.count > 0, 10000, "comments");
+        const model = page.editModel.commentsModel;
+        // The text the table shows in the column `name` of its row.
+        const shown = name => {
+            const columns = model.activeColumns();
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === name)
+                    return String(model.data(model.index(0, c)));
+            fail("no column " + name);
+            return "";
+        };
+        compare(shown("createdByName"), "Sam Safety");
+        compare(shown("modifiedByName"), "Adam Admin");
+        verify(shown("date") !== "", "its date");
+        verify(shown("userType") !== "", "its user type");
+        verify(shown("modifiedDate") !== "", "when it was changed");
+    }
     // Tab walks the General group down.
     function test_tabWalksTheGroupDown() {
         const page = open("accidents", "0");

@@ -26,6 +26,31 @@ TestCase {
         tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, 20000);
         return window;
     }
+    // A picture named ".pdf" (the demo's Scan.pdf) shows as a page made from
+    // it, fitted to the window: it opened at 100 %, the page past the
+    // window's bottom.
+    function test_aPictureAsPdfOpensFitted() {
+        const window = openPdfWindow(DocumentsFixture.pngBytes(200, 120, 30), "Scan.pdf");
+        const pdfView = findChild(window.contentItem, "pdfView");
+        tryVerify(() => pdfView.view.renderScale < 1, 5000, "fitted: " + pdfView.view.renderScale);
+        const size = pdfView.document.pagePointSize(0);
+        verify(size.height * pdfView.view.renderScale <= pdfView.view.height + 1, "the page fits the view");
+        window.close();
+    }
+    // Escape closes a file window (no window manager needed).
+    function test_escapeClosesTheWindow() {
+        const window = WindowFactory.fileWindow(DocumentsFixture.pngBytes(300, 200), "Registration.png", 0);
+        verify(window);
+        tryCompare(window, "visible", true);
+        window.requestActivate();
+        tryCompare(window, "active", true, 5000);
+        const seen = {
+            "closing": false
+        };
+        window.closing.connect(() => seen.closing = true);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => seen.closing, 5000, "Escape closes the window");
+    }
     function test_calculateImageScale() {
         const page = makePage(600, 600);
         page.calculateImageScale(800, 533);

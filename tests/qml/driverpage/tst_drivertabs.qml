@@ -117,6 +117,69 @@ TestCase {
         compare(openTab(window, "Charges", "charges"), charges);
         tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
     }
+    // The charges Samuel Reed's weekly insurance booked name the invoicing
+    // company and the expense account the recurring charge names (they were
+    // blank), and the recurring charge its Created day.
+    function test_bookedChargesNameTheirRecurringCharge() {
+        const window = open(driver("Reed"));
+        const shown = (tab, row, name) => {
+            const model = tab.tableModel;
+            const columns = model.activeColumns();
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === name)
+                    return String(model.data(model.index(row, c)));
+            fail("no column " + name);
+            return "";
+        };
+        const recurring = openTab(window, "Recurring Charges", "deductions");
+        const company = shown(recurring, 0, "invoicingCompany");
+        const account = shown(recurring, 0, "expenseAccount");
+        verify(company !== "" && account !== "", company + " / " + account);
+        verify(shown(recurring, 0, "date") !== "", "its Created day");
+        const id = String(recurring.tableModel.rowId(0));
+        const charges = openTab(window, "Charges", "charges");
+        let booked = 0;
+        for (let row = 0; row < charges.table.rowCount; ++row) {
+            if (shown(charges, row, "recurringChargeId") !== id)
+                continue;
+            ++booked;
+            compare(shown(charges, row, "invoicingCompany"), company);
+            compare(shown(charges, row, "expenseAccount"), account);
+        }
+        verify(booked > 0, "booked from it");
+    }
+    // The Documents tab's captions stand over their date fields, at the
+    // window's size and wider (they ran together at the right edge).
+    function test_documentCaptionsStandOverTheirDates(data) {
+        const window = open(driver("Lopez"));
+        window.width = data.width;
+        const page = window.page.item;
+        const elements = page.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i)
+            if (elements[i].text === "Documents")
+                window.page.tabPanel.activate(i);
+        const tab = findChild(page, "documentsTab");
+        tryVerify(() => tab !== null && findChild(tab, "documentRow_CDL") !== null, 10000);
+        const row = findChild(tab, "documentRow_CDL");
+        const x = item => item.mapToItem(null, 0, 0).x;
+        for (const [caption, field] of [["issueCaption", "issuedField"], ["expirationCaption", "expirationField"]]) {
+            const label = findChild(tab, caption);
+            const date = findChild(row, field);
+            tryVerify(() => Math.abs(x(label) - x(date)) <= 1, 5000, caption + " at " + x(label) + ", its field at " + x(date));
+            verify(!label.truncated, caption);
+            verify(label.implicitWidth <= date.width, caption + " fits over its field");
+        }
+        verify(x(findChild(tab, "searchField")) + findChild(tab, "searchField").width <= x(findChild(tab, "issueCaption")), "the search field ends before the captions");
+    }
+    function test_documentCaptionsStandOverTheirDates_data() {
+        return [{
+                "tag": "the window's size",
+                "width": 700
+            }, {
+                "tag": "wider",
+                "width": 1100
+            }];
+    }
     function test_deleteQuestionKeepsItsRow() {
         const id = driver("Lopez");
         const window = open(id);

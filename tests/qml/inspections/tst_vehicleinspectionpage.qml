@@ -83,6 +83,29 @@ TestCase {
         fail("no tab " + text);
         return -1;
     }
+    // The gauges point lines up with the others and its two-line label stays
+    // in its row (it was narrower, shifted its boxes and met the row above).
+    function test_theGaugesRowLinesUp() {
+        const page = open(inspection("101", "Inbound"));
+        const gauges = findChild(page, "gauges");
+        const towing = findChild(page, "towingHooks");
+        const seatbelts = findChild(page, "seatbelts");
+        verify(gauges && towing && seatbelts);
+        const x = item => item.mapToItem(null, 0, 0).x;
+        compare(x(gauges), x(towing));
+        compare(x(findChild(page, "gaugesComment")), x(findChild(page, "towingHooksComment")));
+        compare(x(findChild(page, "gauges2")), x(findChild(page, "towingHooks2")));
+        const row = gauges.parent;
+        let label = null;
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].text !== undefined && String(row.children[i].text).indexOf("Gauges") === 0)
+                label = row.children[i];
+        verify(label !== null);
+        verify(!label.truncated);
+        const top = label.mapToItem(null, 0, 0).y;
+        verify(top >= towing.parent.mapToItem(null, 0, towing.parent.height).y, "below Towing Hooks");
+        verify(top + label.contentHeight <= seatbelts.parent.mapToItem(null, 0, 0).y, "above Seatbelts");
+    }
     // The e-mail written from a file of the inspection is titled with it
     // and addressed to the inspected truck's driver.
     function test_aFileByEmailNamesTheInspection() {

@@ -712,6 +712,60 @@ TestCase {
                 "clicks": [false, false, true]
             }];
     }
+    // The dashboard's Top Lines of this month and the smart report's answer
+    // to "What are this month's top lanes?" name the same lanes with the
+    // same counts (the report counted void orders, lanes without a state
+    // and pickups still to come).
+    function test_topLinesAgreeWithTheSmartReport() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenRoutes"]);
+        const main = makePage();
+        tryVerify(() => cellOf(main, "Top Lines") !== null, 10000);
+        const lines = cellOf(main, "Top Lines");
+        tryCompare(lines.widgetModel, "loading", false, 10000);
+        tryCompare(lines.smallChart.series, "count", 1, 10000);
+        const routes = lines.widgetModel.barCategoriesXAxisLongName;
+        const counts = lines.smallChart.series.at(0).values;
+        verify(routes.length > 0, "this month has lanes");
+        // qmllint disable unqualified
+        const window = WindowFactory.createWindow("reports/SmartReportPage", {});
+        WindowFactory.showWindow(window);
+        // qmllint enable unqualified
+        try {
+            const page = window.page;
+            window.requestActivate();
+            tryCompare(window, "active", true, 10000);
+            page.messageField.forceActiveFocus();
+            page.messageField.text = "What are this month's top lanes?";
+            keyClick(Qt.Key_Return);
+            tryVerify(() => page.controller.rowCount() === 2 && !page.controller.calculating, 15000);
+            const answer = String(page.controller.data(page.controller.index(1, 0), Qt.UserRole + 2));
+            for (let i = 0; i < routes.length; ++i) {
+                const row = "| " + routes[i] + " | " + counts[i] + " | ";
+                verify(answer.indexOf(row) >= 0, row + " in " + answer);
+            }
+            compare(answer.split("\n").filter(line => line.startsWith("| ") && !line.startsWith("| Lane") && !line.startsWith("| ---")).length, routes.length, answer);
+        } finally {
+            window.destroy();
+        }
+    }
+    // Blue Canyon hides its shop: its menu bar has no Shop menu, and Quick
+    // Access offers none of the shop's windows either (it offered Work
+    // Orders, which opened the list the menu did not).
+    function test_aHiddenShopHasNoTiles() {
+        signIn("admin@bluecanyon.example.com");
+        MainTest.setActiveWidgets(["QuickAccess"]);
+        const page = makePage();
+        tryVerify(() => cellOf(page, "Quick Access") !== null, 10000);
+        const cell = cellOf(page, "Quick Access");
+        tryVerify(() => findChild(cell, "tile_Drivers") !== null, 10000, "the tiles have come");
+        for (const title of ["Work Orders", "New Work Order", "Stock"])
+            compare(findChild(cell, "tile_" + title), null, title);
+        const bar = findChild(page, "mainMenuBar");
+        verify(bar !== null);
+        for (let i = 0; i < bar.count; ++i)
+            verify(bar.menuAt(i).title !== "Shop", "no Shop menu");
+    }
     function test_tilesOpenTheirWindows(data) {
         signIn(data.email === undefined ? demo.admin.email : data.email);
         MainTest.setActiveWidgets(["QuickAccess"]);

@@ -209,6 +209,29 @@ OrderTabsTestCase {
         verify(!tab.generateBolButton.buttonEnabled);
         compare(tab.generateBolButton.toolTipText, "Please, save your changes!");
     }
+    // Generate BOL on an order without a BOL number: the number the service
+    // stores (the order's id) shows in the General tab's field as stored,
+    // not as an edit of a field that is out of sight.
+    function test_generatedBolIsNoEdit() {
+        const truck = OrderTabsFixture.addRecord("trucks", {
+                "unitNumber": "T-BOLNO"
+            });
+        const id = storedOrder({
+                "status": "Assigned",
+                "truckId": truck
+            });
+        const tab = openFiles(id);
+        failOnWarning(/disabled or readOnly object has been changed/);
+        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+        compare(tab.editModel.bol, "");
+        tab.generateBolButton.buttonClicked();
+        tryCompare(tab.editModel, "bol", id, 10000);
+        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        verify(!window.page.modified);
+        activate(window.page.item, "General");
+        tryCompare(findChild(window.page.item, "bolField"), "text", id, 5000);
+        verify(!window.page.modified);
+    }
     // The demo's NW-1001, only opened (its stops' phones and places arrive
     // after the order): its bill of lading may be generated at once.
     function test_generateBolOnAnOrderOnlyOpened() {

@@ -52,6 +52,22 @@ TestCase {
         compare(cellText("firstName"), "Phoebe");
         compare(cellText("phoneNumber"), "+1 312 555 0177");
     }
+    // The shop's lists show what their records hold: the Multi-Point
+    // Inspection list the work order that names an inspection (WO-1001's),
+    // the Stock list a part's cross reference (the demo's Air Filter and
+    // Oil Filter stand for each other). Both columns were blank.
+    function test_shopListsNameWhatTheirRecordsHold() {
+        const order = OrderTabsFixture.list("work-orders", ["id", "invoiceNumber", "multipointInspectionId"]).find(row => row.invoiceNumber === "WO-1001");
+        verify(order && order.multipointInspectionId, "WO-1001 names an inspection");
+        listOf("multipoint_inspections", HttpFilterFormatter.formatColumnFilter("id", HttpFilterFormatter.Equal, String(order.multipointInspectionId)));
+        compare(cellText("workOrder"), String(order.id));
+        window.destroy();
+        window = null;
+        const air = OrderTabsFixture.list("parts", ["id", "name", "partNumber"]).find(row => row.name === "Air Filter");
+        verify(air !== undefined);
+        listOf("parts", HttpFilterFormatter.formatColumnFilter("name", HttpFilterFormatter.Equal, "Air Filter"));
+        verify(String(cellText("crossReference")) !== "", "its cross reference");
+    }
     function test_ordersListShowsStatusNames() {
         const id = OrderTabsFixture.addOrder({
                 "status": "InProgress"

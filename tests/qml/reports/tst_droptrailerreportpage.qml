@@ -4,9 +4,10 @@ import ferrow.testing
 import ferrow.utils
 
 // The drop trailer report page as the Reports menu opens it: the demo's
-// trailers 5301-5304 dropped at the Chicago Cross-Dock in March 2026 (5304
-// again at the Peoria Grain Terminal), the totals, the trailer and location
-// fields that exclude each other, and a states change that clears.
+// trailers 5301-5304 dropped at the Chicago Cross-Dock in the last two
+// weeks (5304 again at the Peoria Grain Terminal), the totals, the trailer
+// and location fields that exclude each other, and a states change that
+// clears.
 TestCase {
     id: testCase
 
@@ -20,18 +21,24 @@ TestCase {
         WindowFactory.windowsList = [];
         window = null;
     }
+    // The last two weeks, today included.
+    function lastTwoWeeks(controller) {
+        const from = new Date();
+        from.setDate(from.getDate() - 14);
+        controller.dateFrom = from;
+        controller.dateTo = new Date();
+    }
     function openReport() {
         window = WindowFactory.createWindow("reports/DropTrailerReportPage", {});
         verify(window, "the report window opens");
         WindowFactory.showWindow(window);
         return window.page;
     }
-    function test_dropsOfMarch() {
+    function test_dropsOfTheLastTwoWeeks() {
         const page = openReport();
         const controller = page.controller;
         compare(page.notifier.text, "");
-        controller.dateFrom = new Date(2026, 2, 1);
-        controller.dateTo = new Date(2026, 2, 31);
+        lastTwoWeeks(controller);
         verify(page.calculateButton.enabled);
         verify(!page.exportToPDFButton.enabled, "nothing to export yet");
         mouseClick(page.calculateButton);
@@ -82,8 +89,7 @@ TestCase {
     function test_pdfProgress(data) {
         const page = openReport();
         const controller = page.controller;
-        controller.dateFrom = new Date(2026, 2, 1);
-        controller.dateTo = new Date(2026, 2, 31);
+        lastTwoWeeks(controller);
         mouseClick(page.calculateButton);
         tryVerify(() => controller.progress < 0 && controller.exportEnabled && page.reportTableView.rowCount > 0, 15000);
         const dialog = page.pdfPrintingProgressDialog;

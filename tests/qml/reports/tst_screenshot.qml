@@ -6,7 +6,7 @@ import ferrow.utils
 // Pictures of the report windows into the folder FERROW_SCREENSHOT names
 // (skipped without it), signed in to the local service as Northwind's
 // administrator: the movements history of the weeks around today, the drop
-// trailer report of March 2026 with its totals and the PDF progress dialog
+// trailer report of the last two weeks with its totals and the PDF progress dialog
 // of its export, its smart summary, both modes of the trailers report, and a
 // conversation with the smart report's assistant. Run under Xvfb with the
 // xcb platform, where the style draws its images.
@@ -52,8 +52,10 @@ TestCase {
         Config.setValue(Config.SmartReportEnabled, "1");
         const page = openReport("DropTrailerReportPage", 1100, 640);
         const controller = page.controller;
-        controller.dateFrom = new Date(2026, 2, 1);
-        controller.dateTo = new Date(2026, 2, 31);
+        const from = new Date();
+        from.setDate(from.getDate() - 14);
+        controller.dateFrom = from;
+        controller.dateTo = new Date();
         page.calculateButton.clicked();
         tryVerify(() => controller.progress < 0 && controller.exportEnabled && page.reportTableView.rowCount > 0, 15000);
         shoot("report-drop-trailer.png");

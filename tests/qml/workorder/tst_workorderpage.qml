@@ -80,6 +80,27 @@ TestCase {
                 return String(row.id);
         return "";
     }
+    // A new order keeps its lines until its first save: a service added
+    // before anything else is an edit that Apply saves (it was grey, and
+    // only OK saved it).
+    function test_aNewOrdersLinesAreAnEditApplySaves() {
+        const page = open(0);
+        const apply = findChild(window.page, "applyButton");
+        verify(!apply.enabled, "nothing to save yet");
+        lookUp(page.serviceField, "Brake inspection");
+        tryCompare(model().servicesModel, "count", 1, 10000);
+        tryVerify(() => apply.enabled, 5000, "Apply saves the line kept here");
+        const before = TestServer.requestCount("work-orders", "POST");
+        mouseClick(apply);
+        tryVerify(() => !model().isNew, 10000);
+        compare(TestServer.requestCount("work-orders", "POST"), before + 1);
+        const body = TestServer.requestLog("work-orders").filter(entry => entry.method === "POST").pop().body;
+        compare(body.services.length, 1);
+        tryVerify(() => !apply.enabled, 5000);
+        // Its lines are the service's now: each change is stored at once.
+        tryVerify(() => model().getWorkOrderServiceId(0) > 0, 10000);
+        compare(model().servicesModel.count, 1);
+    }
     // A part opened from its line and saved there renames the line.
     function test_aPartSavedInItsWindowRenamesTheLine() {
         const page = openNew();

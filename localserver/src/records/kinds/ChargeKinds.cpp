@@ -42,10 +42,10 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      field("engineHours", FieldType::Integer, "Engine hours"),
                      field("negativeSettlementId", FieldType::Integer, "Negative settlement"),
                      field("driverGroups", FieldType::Json, "Driver groups"),
-                     field("extraData", FieldType::Json, "Extra data"),
-                     text("invoicingCompany", "Invoicing company"),
-                     text("expenseAccount", "Expense account") })
+                     field("extraData", FieldType::Json, "Extra data") })
                 chargeKindsAddMissing(kind, spec);
+            // (Their invoicing company and expense account are named from
+            // their keys, as a recurring charge's are: addDriverTabFields.)
             // The settlement that paid a charge, under the name pay runs write.
             if (kind.field("settlementID") && !kind.alias("settlementId"))
                 kind.aliases.push_back({ "settlementId", "settlementID" });

@@ -149,36 +149,52 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
     for (const char *path : { "charges", "recurring-charges" })
         if (RecordKind *kind = driverKindsFind(kinds, path, true)) {
             driverKindsAddMissing(*kind, text("subtype", "Subtype"));
-            driverKindsAddMissing(*kind, text("invoicingCompany", "Invoicing company"));
-            driverKindsAddMissing(*kind, text("expenseAccount", "Expense account"));
             driverKindsAddMissing(*kind, text("userName", "Created by"));
         }
     if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
         driverKindsAddMissing(*charges, field("settlementID", FieldType::Integer, "Settlement"));
+    // The tables name a charge's equipment, invoicing company and expense
+    // account as its page reads them: the truck and trailer it counts, the
+    // expense account and that account's company. A charge booked from a
+    // recurring charge carries the same keys, so it reads the same names.
+    const auto named = [](RecordKind &kind, const std::pair<const char *, const char *> &name) {
+        std::erase_if(kind.fields, [&](const FieldSpec &spec) { return spec.name == name.first; });
+        if (!kind.computedField(name.first))
+            kind.computed.push_back({ name.first, FieldType::Text, name.second, "" });
+    };
+    const std::pair<const char *, const char *> invoicingNames[] = {
+        { "invoicingCompany",
+            "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
+            "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+            "{tenant_id}), "
+            "{companyId})" },
+        { "expenseAccount",
+            "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+            "{tenant_id}" },
+    };
+    if (RecordKind *charges = driverKindsFind(kinds, "charges", true))
+        for (const auto &name : invoicingNames)
+            named(*charges, name);
     if (RecordKind *recurring = driverKindsFind(kinds, "recurring-charges", true)) {
         driverKindsAddMissing(*recurring, field("date", FieldType::Date, "Created"));
+        // The day the charge was entered, unless its writer names one.
+        for (FieldSpec &spec : recurring->fields)
+            if (spec.name == "date")
+                spec.defaultValue = todayDefault;
         driverKindsAddMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
-        // The tables name a charge's equipment, invoicing company and expense
-        // account as its page reads them: the truck and trailer it counts,
-        // the expense account and that account's company.
-        const std::pair<const char *, const char *> names[] = {
+        const std::pair<const char *, const char *> equipmentNames[] = {
             { "truckName",
-                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = {tenant_id}" },
+                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = "
+                "{tenant_id}" },
             { "trailerName",
-                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = (CASE WHEN {ownerKind} = 'trailers' "
+                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = (CASE WHEN {ownerKind} = "
+                "'trailers' "
                 "THEN {ownerId} ELSE {reeferTrailerId} END) AND t.tenant_id = {tenant_id}" },
-            { "invoicingCompany",
-                "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
-                "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}), "
-                "{companyId})" },
-            { "expenseAccount",
-                "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}" },
         };
-        for (const auto &[name, expression] : names) {
-            std::erase_if(recurring->fields, [&, &name = name](const FieldSpec &spec) { return spec.name == name; });
-            if (!recurring->computedField(name))
-                recurring->computed.push_back({ name, FieldType::Text, expression, "" });
-        }
+        for (const auto &name : equipmentNames)
+            named(*recurring, name);
+        for (const auto &name : invoicingNames)
+            named(*recurring, name);
     }
     // A settlement e-mail goes to the vendor paid.
     if (RecordKind *vendors = driverKindsFind(kinds, "vendors", false))

@@ -125,6 +125,11 @@ std::vector<Name> listNameFieldsNames()
         // A driver's coordinator, as the truck's.
         { "drivers", "coordinatorName", FieldType::Text, named("rec_users", "name", "dispatcherId") },
         // Accidents and claims name their driver and truck.
+        // A multipoint inspection's work order is the first one that names
+        // it, as the inspection's page reads it.
+        { "multipoint-inspections", "workOrder", FieldType::Text,
+            "SELECT CAST(w.id AS TEXT) FROM \"rec_work_orders\" w WHERE w.tenant_id = {tenant_id} AND "
+            "CAST(w.\"multipointInspectionId\" AS INTEGER) = {id} ORDER BY w.id LIMIT 1" },
         { "accidents", "driverName", FieldType::Text, driverName("driverId") },
         { "accidents", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
         { "claims", "driverName", FieldType::Text, driverName("driverId") },

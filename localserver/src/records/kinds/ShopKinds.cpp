@@ -33,6 +33,27 @@ std::string stockSum(bool serialOnly, bool stockRows = true)
         + serial + ")";
 }
 
+// The same sum over the parts cross-referenced with the part (0 without
+// any), and their part numbers (their names where they have none).
+std::string crossReferencedStockSum()
+{
+    std::string each = stockSum(false);
+    for (std::size_t at = each.find("{id}"); at != std::string::npos; at = each.find("{id}", at))
+        each.replace(at, 4, "r.\"otherId\"");
+    return "SELECT COALESCE(SUM(" + each
+        + "), 0) FROM \"rec_part_cross_references\" r"
+          " WHERE r.tenant_id = t0.tenant_id AND r.\"partId\" = {id}";
+}
+
+std::string crossReferencedNames()
+{
+    return "SELECT group_concat(COALESCE(NULLIF(p.\"partNumber\", ''), p.\"name\"), ', ') FROM (SELECT p.* "
+           "FROM"
+           " \"rec_part_cross_references\" r JOIN \"rec_parts\" p ON p.id = r.\"otherId\" AND p.tenant_id = "
+           "r.tenant_id"
+           " WHERE r.tenant_id = t0.tenant_id AND r.\"partId\" = {id} ORDER BY r.\"otherId\") p";
+}
+
 // The warehouse a part is listed under: the one the query item names when
 // the part is kept there or has stock rows or units there, else its home
 // warehouse. A part at home in the warehouse is decided without reading its
@@ -82,7 +103,13 @@ RecordKind partsKind()
     parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
         { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
-        { "listedWarehouseId", FieldType::Integer, listedWarehouse(), "Listed warehouse" } };
+        { "listedWarehouseId", FieldType::Integer, listedWarehouse(), "Listed warehouse" },
+        // What stands in for it: the cross-referenced parts and their stock,
+        // and the stock of both.
+        { "crossReference", FieldType::Text, crossReferencedNames(), "Cross Reference" },
+        { "quantityReference", FieldType::Number, crossReferencedStockSum(), "Quantity Reference" },
+        { "quantityTotal", FieldType::Number,
+            "(" + stockSum(false) + ") + (" + crossReferencedStockSum() + ")", "Total Quantity" } };
     // The count of a warehouse's parts of a category reads the category's
     // parts and their home warehouses from this index alone.
     parts.indexes = { { "category", "warehouseId" } };

@@ -375,7 +375,6 @@ ColumnLayout {
                 inbound: root.inbound
                 item: point.modelData[0]
                 label: point.modelData[1]
-                labelWidth: point.modelData[0] === "gauges" ? 130 : 170
             }
             // qmllint enable unqualified
         }
