@@ -150,7 +150,7 @@ private Q_SLOTS:
         VehicleInspectionModel free;
         QVERIFY(load(free, inspection("102", "Outbound")));
         QCOMPARE(free.inboundId(), QString());
-        QCOMPARE(free.driverId(), idOf("drivers", "lastName", "Becker"));
+        QCOMPARE(free.driverId(), idOf("drivers", "lastName", "Khan"));
     }
 
     // Keys this program has no name for read -1 and go back as they came.
@@ -204,7 +204,7 @@ private Q_SLOTS:
             server().requestLog(QStringLiteral("vehicle-inspections/%1").arg(linked)).size() == 1, 10000);
         QVERIFY(!QTest::qWaitFor([&] { return model.property("miles2").toInt() != 288395; }, 1000));
         QCOMPARE(model.truckId(), idOf("trucks", "unitNumber", "102"));
-        QCOMPARE(model.driverId(), idOf("drivers", "lastName", "Becker"));
+        QCOMPARE(model.driverId(), idOf("drivers", "lastName", "Khan"));
     }
 
     void typeAndLinkMoves()

@@ -204,8 +204,10 @@ private Q_SLOTS:
         QCOMPARE(report.trailersOnPool(), QStringLiteral("0"));
         QCOMPARE(report.averageDaysIdle(), QStringLiteral("0.000"));
         QCOMPARE(report.statesModel()->rowCount(), 56);
-        report.setDateFrom(QDate(2026, 3, 1));
-        report.setDateTo(QDate(2026, 3, 31));
+        // The demo's drops of the last weeks.
+        const QDate today = DateHelper::currentServerDate();
+        report.setDateFrom(today.addDays(-30));
+        report.setDateTo(today);
         report.calculate();
         QVERIFY(answered(report));
         const TableModel &table = *report.reportModel();

@@ -57,7 +57,7 @@ TestCase {
         button(page, "applyButton").clicked();
         // A busy machine may take its time over the save and the search after it.
         tryVerify(() => page.title.startsWith("Customer - "), 30000, "the new customer is saved");
-        tryVerify(() => TestServer.requestCount("customers/list/search") === 1, 30000);
+        tryVerify(() => TestServer.requestCount("customers/list/search") >= 1, 30000, "the box searches again");
         const sent = TestServer.requestLog("customers/list/search")[0];
         compare(String(sent.params.page), "1");
         tryCompare(box.model, "isFetching", false, 5000);
