@@ -1,3 +1,4 @@
+#include "DemoWorld.h"
 #include "RecordTest.h"
 
 #include "gate/ActionRights.h"
@@ -22,7 +23,7 @@ constexpr const char *actionsManager = "manager@northwind.example.com";
 
 // One demo server for the whole table: a refused row stores nothing, which
 // each row checks, and the rows that pass change what no other row reads.
-class ActionWorld
+class ActionWorld : public DemoWorld
 {
 public:
     static ActionWorld &get()
@@ -31,18 +32,6 @@ public:
         return world;
     }
 
-    const Credentials &as(const std::string &email)
-    {
-        auto it = m_sessions.find(email);
-        if (it == m_sessions.end())
-            it = m_sessions.emplace(email, m_client->signIn(email)).first;
-        return it->second;
-    }
-    Reply send(const std::string &email, const std::string &method, const std::string &path,
-        const std::string &body = {})
-    {
-        return m_client->send(method, path, body, TestClient::bearer(as(email)));
-    }
     Reply form(const std::string &email, const std::string &path, const httplib::MultipartFormDataItems &items)
     {
         httplib::Client http("127.0.0.1", m_port);
@@ -68,28 +57,10 @@ public:
         return items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 0;
     }
 
-    std::string fill(std::string text) const
-    {
-        for (const auto &[name, id] : m_names)
-            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
-                text.replace(at, name.size(), id);
-        return text;
-    }
-
 private:
     ActionWorld()
+        : DemoWorld(16, true)
     {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.testHooks = true;
-        o.keepAlive = std::chrono::milliseconds(100);
-        o.threads = 16;
-        m_server = std::make_unique<Server>(o);
-        m_port = m_server->bind();
-        m_thread = std::thread([this] { m_server->run(); });
-        m_client = std::make_unique<TestClient>(m_port);
         m_client->get("/");
         const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
         const auto put = [&](const char *name, std::int64_t id) { m_names[name] = std::to_string(id); };
@@ -104,10 +75,10 @@ private:
         const std::int64_t open = firstOf("orders", { { "status", eq("Unassigned") } });
         put("{open}", open);
         // A bid waiting on the open order, and a charge on it.
-        const Reply bid = send(actionsAdmin, "POST", fill("orders/{open}/bids"),
-            fill(R"({"price":1200,"carrierId":{carrier},"comments":"Standing offer"})"));
+        const Reply bid = send(actionsAdmin, "POST", filled("orders/{open}/bids"),
+            filled(R"({"price":1200,"carrierId":{carrier},"comments":"Standing offer"})"));
         put("{bid}", bid.json.value("id", std::int64_t(0)));
-        const Reply charge = send(actionsAdmin, "POST", fill("orders/{open}/charges"),
+        const Reply charge = send(actionsAdmin, "POST", filled("orders/{open}/charges"),
             R"({"type":"Lumper","rate":75,"quantity":1})");
         put("{charge}", charge.json.value("id", std::int64_t(0)));
         // A Completed order with a charge of its own.
@@ -130,9 +101,9 @@ private:
                 break;
             }
         }
-        send(actionsAdmin, "POST", fill("orders/{filed}/files/{file}/approve"));
+        send(actionsAdmin, "POST", filled("orders/{filed}/files/{file}/approve"));
         // The administrator's comment on Maria.
-        const Reply comment = send(actionsAdmin, "POST", fill("drivers/{maria}/comments"),
+        const Reply comment = send(actionsAdmin, "POST", filled("drivers/{maria}/comments"),
             R"({"comments":"Prefers early pickups"})");
         put("{comment}", comment.json.value("id", std::int64_t(0)));
         put("{smtp}", firstOf("email-smtp-providers"));
@@ -144,19 +115,6 @@ private:
         put("{template}", firstOf("message-templates"));
         put("{settlement}", firstOf("settlements"));
     }
-    ~ActionWorld()
-    {
-        m_server->stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    std::unique_ptr<Server> m_server;
-    std::unique_ptr<TestClient> m_client;
-    std::thread m_thread;
-    int m_port = 0;
-    std::map<std::string, Credentials> m_sessions;
-    std::map<std::string, std::string> m_names;
 };
 
 // One action of one user: the status it answers and the stored value
@@ -271,16 +229,16 @@ TEST_P(GateActions, AnswerAsTheirPagesAsk)
     std::string keptPath, keptPointer;
     nlohmann::json before;
     if (*row.kept) {
-        const std::string kept = world.fill(row.kept);
+        const std::string kept = world.filled(row.kept);
         keptPath = kept.substr(0, kept.find('#'));
         keptPointer = kept.substr(kept.find('#') + 1);
         const nlohmann::json record = world.read(keptPath);
         ASSERT_TRUE(record.is_object()) << keptPath << ": " << record.dump();
         before = record.value(nlohmann::json::json_pointer(keptPointer), nlohmann::json());
     }
-    const std::string path = world.fill(row.path);
+    const std::string path = world.filled(row.path);
     ASSERT_EQ(path.find('{'), std::string::npos) << "the demo has no record for " << path;
-    const Reply reply = world.send(row.user, row.method, path, world.fill(row.body));
+    const Reply reply = world.send(row.user, row.method, path, world.filled(row.body));
     EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
     if (row.status >= 400)
         EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);

@@ -1,3 +1,4 @@
+#include "DemoWorld.h"
 #include "RecordTest.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr double masksOwnerPercent = 37.25;
 
 // One demo server for the whole table: the rows only read, or write what
 // their user may write, so they can share it.
-class MasksWorld
+class MasksWorld : public DemoWorld
 {
 public:
     static MasksWorld &get()
@@ -32,18 +33,9 @@ public:
     Reply send(const std::string &email, const std::string &method, const std::string &path,
         const std::string &body = {})
     {
-        return m_client->send(method, filled(path), filled(body), TestClient::bearer(as(email)));
+        return DemoWorld::send(email, method, filled(path), filled(body));
     }
     Reply read(const std::string &path) { return send(masksAdmin, "GET", path); }
-
-    // The ids of the demo records the rows name: "{maria}" -> "17".
-    std::string filled(std::string text) const
-    {
-        for (const auto &[name, id] : m_names)
-            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
-                text.replace(at, name.size(), id);
-        return text;
-    }
 
     // A finished job's result as the user asks for it.
     Reply jobResult(const std::string &email, const std::string &jobId)
@@ -61,28 +53,13 @@ public:
 
 private:
     MasksWorld()
+        : DemoWorld(8, false)
     {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.keepAlive = std::chrono::milliseconds(100);
-        o.threads = 8;
-        m_server = std::make_unique<Server>(o);
-        m_port = m_server->bind();
-        m_thread = std::thread([this] { m_server->run(); });
-        m_client = std::make_unique<TestClient>(m_port);
         try {
             prepare();
         } catch (const std::exception &e) {
             m_error = e.what();
         }
-    }
-    ~MasksWorld()
-    {
-        m_server->stop();
-        if (m_thread.joinable())
-            m_thread.join();
     }
 
     void prepare()
@@ -111,32 +88,11 @@ private:
             { { "TableName", eq("vendors") }, { "RecordID", eq(std::stoll(m_names["{vendor}"])) } }, "id||DESC");
     }
 
-    const Credentials &as(const std::string &email)
-    {
-        auto it = m_sessions.find(email);
-        if (it == m_sessions.end())
-            it = m_sessions.emplace(email, m_client->signIn(email)).first;
-        return it->second;
-    }
-
     std::string idOf(const std::string &kind, const nlohmann::json &search, const std::string &sort = "id||ASC")
     {
-        std::string path = kind + "/list?fields=id&limit=1&sort=" + httplib::detail::encode_query_param(sort);
-        if (!search.is_null())
-            path += "&search=" + httplib::detail::encode_query_param(search.dump());
-        const Reply reply = m_client->send("GET", path, {}, TestClient::bearer(as(masksAdmin)));
-        const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
-        if (!items.is_array() || items.empty())
-            throw std::runtime_error("no " + kind + " record for " + search.dump());
-        return std::to_string(items[0].value("id", std::int64_t(0)));
+        return DemoWorld::idOf(masksAdmin, kind, search, sort);
     }
 
-    std::unique_ptr<Server> m_server;
-    std::unique_ptr<TestClient> m_client;
-    std::thread m_thread;
-    int m_port = 0;
-    std::map<std::string, Credentials> m_sessions;
-    std::map<std::string, std::string> m_names;
     std::string m_error; // what went wrong while the records were prepared
 };
 

@@ -1,3 +1,4 @@
+#include "DemoWorld.h"
 #include "RecordTest.h"
 
 #include "gate/RightsTable.h"
@@ -22,7 +23,7 @@ constexpr const char *viewsCustom = "custom@northwind.example.com"; // drivers: 
 constexpr const char *viewsSafety = "safety@northwind.example.com"; // drivers, no orders or customers
 
 // One demo server for the table: every row only reads.
-class ViewsWorld
+class ViewsWorld : public DemoWorld
 {
 public:
     static ViewsWorld &get()
@@ -33,75 +34,27 @@ public:
 
     Reply send(const std::string &email, const std::string &path)
     {
-        return m_client->send("GET", filled(path), {}, TestClient::bearer(as(email)));
-    }
-
-    std::string filled(std::string text) const
-    {
-        for (const auto &[name, id] : m_names)
-            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
-                text.replace(at, name.size(), id);
-        return text;
+        return DemoWorld::send(email, "GET", filled(path));
     }
 
     const std::string &error() const { return m_error; }
 
 private:
     ViewsWorld()
+        : DemoWorld(8, false)
     {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.keepAlive = std::chrono::milliseconds(100);
-        o.threads = 8;
-        m_server = std::make_unique<Server>(o);
-        m_port = m_server->bind();
-        m_thread = std::thread([this] { m_server->run(); });
-        m_client = std::make_unique<TestClient>(m_port);
         try {
             const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
-            m_names["{obrien}"] = idOf("customers", { { "name", eq("O'Brien Hauling") } });
-            m_names["{maria}"] = idOf("drivers", { { "lastName", eq("Lopez") } });
-            m_names["{order}"] = idOf("orders", { { "rate", { { "$gt", 0 } } } });
+            m_names["{obrien}"] = idOf(viewsAdmin, "customers", { { "name", eq("O'Brien Hauling") } });
+            m_names["{maria}"] = idOf(viewsAdmin, "drivers", { { "lastName", eq("Lopez") } });
+            m_names["{order}"] = idOf(viewsAdmin, "orders", { { "rate", { { "$gt", 0 } } } });
             m_names["{customers order}"]
-                = idOf("orders", { { "customerId", eq(std::stoll(m_names["{obrien}"])) } });
+                = idOf(viewsAdmin, "orders", { { "customerId", eq(std::stoll(m_names["{obrien}"])) } });
         } catch (const std::exception &e) {
             m_error = e.what();
         }
     }
-    ~ViewsWorld()
-    {
-        m_server->stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
 
-    const Credentials &as(const std::string &email)
-    {
-        auto it = m_sessions.find(email);
-        if (it == m_sessions.end())
-            it = m_sessions.emplace(email, m_client->signIn(email)).first;
-        return it->second;
-    }
-
-    std::string idOf(const std::string &kind, const nlohmann::json &search)
-    {
-        const std::string path = kind + "/list?fields=id&limit=1&sort=id||ASC&search="
-            + httplib::detail::encode_query_param(search.dump());
-        const Reply reply = m_client->send("GET", path, {}, TestClient::bearer(as(viewsAdmin)));
-        const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
-        if (!items.is_array() || items.empty())
-            throw std::runtime_error("no " + kind + " record for " + search.dump());
-        return std::to_string(items[0].value("id", std::int64_t(0)));
-    }
-
-    std::unique_ptr<Server> m_server;
-    std::unique_ptr<TestClient> m_client;
-    std::thread m_thread;
-    int m_port = 0;
-    std::map<std::string, Credentials> m_sessions;
-    std::map<std::string, std::string> m_names;
     std::string m_error;
 };
 

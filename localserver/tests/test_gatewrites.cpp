@@ -1,3 +1,4 @@
+#include "DemoWorld.h"
 #include "RecordTest.h"
 
 #include "gate/Gate.h"
@@ -74,7 +75,7 @@ bool writesOpen(const std::string &name)
 
 // One demo server: the refused writes store nothing; a write that passes
 // is the fault the test reports.
-class WritesWorld
+class WritesWorld : public DemoWorld
 {
 public:
     static WritesWorld &get()
@@ -86,7 +87,7 @@ public:
     Reply send(const std::string &email, const std::string &method, const std::string &path,
         const std::string &body = "{}")
     {
-        return m_client->send(method, path, body, TestClient::bearer(as(email)));
+        return DemoWorld::send(email, method, path, body);
     }
 
     // The first record of a list, as the administrator reads it (0: none).
@@ -102,38 +103,8 @@ public:
 
 private:
     WritesWorld()
-    {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.keepAlive = std::chrono::milliseconds(100);
-        o.threads = 8;
-        m_server = std::make_unique<Server>(o);
-        m_port = m_server->bind();
-        m_thread = std::thread([this] { m_server->run(); });
-        m_client = std::make_unique<TestClient>(m_port);
-    }
-    ~WritesWorld()
-    {
-        m_server->stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    const Credentials &as(const std::string &email)
-    {
-        auto it = m_sessions.find(email);
-        if (it == m_sessions.end())
-            it = m_sessions.emplace(email, m_client->signIn(email)).first;
-        return it->second;
-    }
-
-    std::unique_ptr<Server> m_server;
-    std::unique_ptr<TestClient> m_client;
-    std::thread m_thread;
-    int m_port = 0;
-    std::map<std::string, Credentials> m_sessions;
+        : DemoWorld(8, false)
+    { }
 };
 
 void expectRefused(WritesWorld &world, const std::string &method, const std::string &path, const std::string &body)

@@ -1,6 +1,7 @@
 #include "demo/DemoAttachments.h"
 
 #include "demo/DemoInspections.h"
+#include "demo/DemoPdf.h"
 #include "demo/DemoWriter.h"
 
 #include "database/Database.h"
@@ -185,36 +186,6 @@ std::string demoAttachmentsGifPicture(unsigned width, unsigned height)
     return out;
 }
 
-// A one-page PDF that says `lines`, one under the other.
-std::string demoAttachmentsTextPdf(const std::vector<std::string> &lines)
-{
-    std::string text = "BT /F1 20 Tf 72 700 Td";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i ? " 0 -32 Td (" : " (") + lines[i] + ") Tj";
-    text += " ET";
-    const std::string objects[]
-        = { "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> "
-              "/Contents 5 0 R >>",
-              "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-              "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream" };
-    std::string out = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < std::size(objects); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
-    for (const std::size_t offset : offsets) {
-        const std::string number = std::to_string(offset);
-        out += std::string(10 - number.size(), '0') + number + " 00000 n \n";
-    }
-    out += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + std::to_string(xref) + "\n%%EOF\n";
-    return out;
-}
-
 const std::string demoAttachmentsGif(
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
     "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
@@ -346,7 +317,7 @@ std::string DemoAttachments::gifImage(int width, int height)
 
 std::string DemoAttachments::pdfSaying(const std::vector<std::string> &lines)
 {
-    return demoAttachmentsTextPdf(lines);
+    return DemoPdf::lines(lines);
 }
 
 } // namespace localserver

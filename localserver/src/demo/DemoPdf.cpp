@@ -6,16 +6,23 @@
 
 namespace localserver {
 
-std::string DemoPdf::page(const std::string &title)
+namespace {
+
+// Text for a PDF string: its parentheses and backslashes escaped.
+std::string demoPdfEscaped(const std::string &text)
 {
-    // A title goes into a PDF string: its parentheses and backslashes escaped.
     std::string escaped;
-    for (const char c : title) {
+    for (const char c : text) {
         if (c == '(' || c == ')' || c == '\\')
             escaped += '\\';
         escaped += c;
     }
-    const std::string text = "BT /F1 24 Tf 72 700 Td (" + escaped + ") Tj ET";
+    return escaped;
+}
+
+// One letter-size page drawn by a content stream, in Helvetica.
+std::string demoPdfOnePage(const std::string &text)
+{
     const std::string objects[]
         = { "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> "
@@ -37,6 +44,21 @@ std::string DemoPdf::page(const std::string &title)
     out += "trailer << /Size " + std::to_string(std::size(objects) + 1) + " /Root 1 0 R >>\nstartxref\n"
         + std::to_string(xref) + "\n%%EOF\n";
     return out;
+}
+
+} // namespace
+
+std::string DemoPdf::page(const std::string &title)
+{
+    return demoPdfOnePage("BT /F1 24 Tf 72 700 Td (" + demoPdfEscaped(title) + ") Tj ET");
+}
+
+std::string DemoPdf::lines(const std::vector<std::string> &lines)
+{
+    std::string text = "BT /F1 20 Tf 72 700 Td";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? " 0 -32 Td (" : " (") + demoPdfEscaped(lines[i]) + ") Tj";
+    return demoPdfOnePage(text + " ET");
 }
 
 } // namespace localserver
