@@ -48,7 +48,8 @@ std::string DemoWorld::idOf(
     if (!search.is_null())
         path += "&search=" + httplib::detail::encode_query_param(search.dump());
     const Reply reply = send(email, "GET", path);
-    const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
+    const nlohmann::json &items
+        = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
     if (!items.is_array() || items.empty())
         throw std::runtime_error("no " + kind + " record for " + search.dump());
     return std::to_string(items[0].value("id", std::int64_t(0)));

@@ -53,7 +53,7 @@ public:
         if (!search.is_null())
             path += "&search=" + httplib::detail::encode_query_param(search.dump());
         const nlohmann::json answer = read(path);
-        const auto &items = answer.is_object() ? answer["items"] : answer;
+        const auto &items = answer.is_object() ? answer.value("items", nlohmann::json::array()) : answer;
         return items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 0;
     }
 
@@ -93,7 +93,8 @@ private:
             }
         }
         // An order file, approved.
-        for (const auto &row : read("orders/list?limit=200&fields=id&sort=id||ASC").value("items", nlohmann::json::array())) {
+        for (const auto &row :
+            read("orders/list?limit=200&fields=id&sort=id||ASC").value("items", nlohmann::json::array())) {
             const std::string id = std::to_string(row.value("id", std::int64_t(0)));
             if (const std::int64_t found = firstOf("orders/" + id + "/files")) {
                 put("{filed}", row.value("id", std::int64_t(0)));
@@ -243,7 +244,8 @@ TEST_P(GateActions, AnswerAsTheirPagesAsk)
     if (row.status >= 400)
         EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
     if (*row.kept)
-        EXPECT_EQ(world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before)
+        EXPECT_EQ(
+            world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before)
             << keptPath << keptPointer;
 }
 
@@ -272,9 +274,9 @@ TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
     ActionWorld &world = ActionWorld::get();
     // Whichever user the body names, the job runs as the one who scheduled it.
     std::vector<std::int64_t> runAs;
-    for (const char *body : {
-             R"({"type":2,"action":4,"scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"ids":[],"userId":1}})",
-             R"({"type":"Invoicing","action":"InvoicingFactoring","scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"userId":2}})" }) {
+    for (const char *body :
+        { R"({"type":2,"action":4,"scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"ids":[],"userId":1}})",
+            R"({"type":"Invoicing","action":"InvoicingFactoring","scheduledDate":"2099-01-01T08:00:00.000Z","jobParams":{"userId":2}})" }) {
         const Reply made = world.send(actionsAccounting, "POST", "scheduled-jobs", body);
         ASSERT_EQ(made.status, 201) << made.body;
         runAs.push_back(made.json["jobParams"].value("userId", std::int64_t(0)));
@@ -284,9 +286,11 @@ TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
 
     // Blue Canyon's settlement is no item of a Northwind job: refused, not
     // reported sent.
-    const Reply theirs = world.send("dispatch@bluecanyon.example.com", "GET", "settlements/list?limit=1&sort=id||DESC");
+    const Reply theirs
+        = world.send("dispatch@bluecanyon.example.com", "GET", "settlements/list?limit=1&sort=id||DESC");
     ASSERT_EQ(theirs.status, 200) << theirs.body;
-    const auto &items = theirs.json.is_object() ? theirs.json["items"] : theirs.json;
+    const auto &items
+        = theirs.json.is_object() ? theirs.json.value("items", nlohmann::json::array()) : theirs.json;
     const std::int64_t foreign = items.is_array() && !items.empty() ? items[0].value("id", std::int64_t(0)) : 999999;
     const Reply refused = world.send(actionsAccounting, "POST", "scheduled-jobs",
         R"({"type":"Settlements","action":"SettlementsSending","scheduledDate":"2020-01-01T08:00:00.000Z","status":"Scheduled","jobParams":{"ids":[)"

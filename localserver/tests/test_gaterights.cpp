@@ -53,7 +53,8 @@ public:
         const std::string filter
             = search.is_null() ? std::string() : "&search=" + httplib::detail::encode_query_param(search.dump());
         const Reply reply = send(admin, "GET", kind + "/list?limit=1&sort=id||ASC" + filter);
-        const auto &data = reply.json.is_object() ? reply.json["items"] : reply.json;
+        const auto &data
+            = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
         return data.is_array() && !data.empty() ? data[0].value("id", std::int64_t(0)) : 0;
     }
 

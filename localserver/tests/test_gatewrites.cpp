@@ -94,7 +94,8 @@ public:
     std::int64_t firstOf(const std::string &list)
     {
         const Reply reply = send(writesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC", {});
-        const nlohmann::json &items = reply.json.is_object() ? reply.json["items"] : reply.json;
+        const nlohmann::json &items
+            = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
         return items.is_array() && !items.empty() && items[0].is_object() ? items[0].value("id", std::int64_t(0))
                                                                            : 0;
     }

@@ -53,20 +53,13 @@ void ExpressCodesModel::readReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
-    int fileRow = 1; // the header
-    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        ++fileRow;
-        QList<QVariant> cells = ProviderImportColumns::row(expressCodesModelColumns, row);
-        const QString why = ProviderImportColumns::refusal(
-            expressCodesModelColumns, row, expressCodesModelRequired, "ExpressCodesModel");
-        if (why.isEmpty()) {
-            appendPreviewRow(cells);
-            itemsToSave.append(row);
-        } else {
-            cells.last() = why;
-            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
-        }
-    }
+    previewRows(
+        result,
+        [&](const QVariantMap &row) { return ProviderImportColumns::row(expressCodesModelColumns, row); },
+        [&](const QVariantMap &row) {
+            return ProviderImportColumns::refusal(
+                expressCodesModelColumns, row, expressCodesModelRequired, "ExpressCodesModel");
+        });
     Q_EMIT loaded();
     setProcessing(false);
 }

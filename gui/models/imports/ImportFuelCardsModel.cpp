@@ -44,20 +44,9 @@ void ImportFuelCardsModel::checkReply(const HttpResult &result)
         setProcessing(false);
         return;
     }
-    int fileRow = 1; // the header
-    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        ++fileRow;
-        QList<QVariant> cells = previewRow(row);
-        const QString why = refusal(row);
-        if (why.isEmpty()) {
-            itemsToSave.append(row);
-            appendPreviewRow(cells);
-        } else {
-            if (!cells.isEmpty())
-                cells.last() = why;
-            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
-        }
-    }
+    previewRows(
+        result, [&](const QVariantMap &row) { return previewRow(row); },
+        [&](const QVariantMap &row) { return refusal(row); });
     Q_EMIT loaded();
     setProcessing(false);
 }

@@ -99,6 +99,26 @@ int ImportTableModel::appendRefusedRow(QList<QVariant> cells, const QString &rea
     return at;
 }
 
+void ImportTableModel::previewRows(const HttpResult &result,
+    const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf,
+    const std::function<QString(const QVariantMap &)> &refusal)
+{
+    int fileRow = 1; // the header
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+        ++fileRow;
+        QList<QVariant> cells = cellsOf(row);
+        const QString why = refusal(row);
+        if (why.isEmpty()) {
+            appendPreviewRow(cells);
+            itemsToSave.append(row);
+        } else {
+            if (!cells.isEmpty())
+                cells.last() = why;
+            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
+        }
+    }
+}
+
 // Parse requests ----------------------------------------------------------------------------
 
 void ImportTableModel::beginParse()

@@ -109,6 +109,11 @@ protected:
     // Appends a row of the file that is shown but never saved: it cannot
     // be ticked, and the save's summary names it with `reason`.
     int appendRefusedRow(QList<QVariant> cells, const QString &reason);
+    // Previews each row of a parse's answer: a row `refusal` finds nothing
+    // against is kept to save; any other is shown refused, its reason in its
+    // last cell, and named by its row of the file (after the header).
+    void previewRows(const HttpResult &result, const std::function<QList<QVariant>(const QVariantMap &)> &cellsOf,
+        const std::function<QString(const QVariantMap &)> &refusal);
 
     // Starts a parse: a new list to send, no refused rows and a new parse
     // number; replies of earlier parses are dropped from here on.

@@ -66,20 +66,11 @@ void ImportTollsModel::readReply(const HttpResult &result)
     const auto shown = hasAgency()
         ? std::span(importTollsModelColumns)
         : std::span(importTollsModelColumns).first(std::size(importTollsModelColumns) - 1);
-    int fileRow = 1; // the header
-    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-        ++fileRow;
-        QList<QVariant> cells = ProviderImportColumns::row(shown, row);
-        const QString why
-            = ProviderImportColumns::refusal(shown, row, importTollsModelRequired, "ImportTollsModel");
-        if (why.isEmpty()) {
-            appendPreviewRow(cells);
-            itemsToSave.append(row);
-        } else {
-            cells.last() = why;
-            appendRefusedRow(cells, tr("Row %1: %2").arg(fileRow).arg(why));
-        }
-    }
+    previewRows(
+        result, [&](const QVariantMap &row) { return ProviderImportColumns::row(shown, row); },
+        [&](const QVariantMap &row) {
+            return ProviderImportColumns::refusal(shown, row, importTollsModelRequired, "ImportTollsModel");
+        });
     Q_EMIT loaded();
     setProcessing(false);
 }
