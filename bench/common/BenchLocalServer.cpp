@@ -2,6 +2,8 @@
 
 #include "demo/DemoData.h"
 
+#include <algorithm>
+
 using namespace localserver;
 
 ServerOptions BenchLocalServer::demoOptions()
@@ -62,6 +64,24 @@ bool BenchLocalServer::signIn()
 
 nlohmann::json BenchLocalServer::post(const std::string &path, const nlohmann::json &body)
 {
+    // A bulk write takes at most its cap of records: a larger seed goes in
+    // parts, and the answers are joined (nothing, if a part is refused).
+    constexpr std::size_t bulkCap = 1000;
+    if (body.is_array() && body.size() > bulkCap && path.find("/bulk") != std::string::npos) {
+        // (An answer of counts, not records, is the last part's.)
+        nlohmann::json joined = nlohmann::json::array();
+        for (std::size_t start = 0; start < body.size(); start += bulkCap) {
+            const auto end = body.begin() + std::ptrdiff_t(std::min(body.size(), start + bulkCap));
+            const nlohmann::json part = post(path, nlohmann::json(body.begin() + std::ptrdiff_t(start), end));
+            if (part.is_array() && part.empty())
+                return part;
+            if (!part.is_array())
+                joined = part;
+            else if (joined.is_array())
+                joined.insert(joined.end(), part.begin(), part.end());
+        }
+        return joined;
+    }
     const auto reply = m_client->Post(path, m_headers, body.dump(), "application/json");
     return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
 }
