@@ -53,9 +53,9 @@ protected:
     // worker would keep them waiting for the whole head deadline or stream;
     // a machine busy with other builds (or a sanitizer's slower sign-in)
     // only adds what the same calls take on an idle service. A connect that
-    // finds the listen queue full of the slow sockets is dropped and tried
-    // again by the kernel after its second, so that second may come once,
-    // with a quarter of a second for a loaded machine's scheduling.
+    // finds the listen queue full of the slow sockets may be dropped and
+    // tried again by the kernel a second later, so that second may come
+    // once, with a quarter of a second for a loaded machine's scheduling.
     void othersAreAnswered(const char *when)
     {
         EXPECT_LT(timeOfOthersCalls(when), 1250ms + 2 * m_idle) << when;
