@@ -2,8 +2,6 @@
 
 #include "QBResponse.h"
 
-class QDomElement;
-
 // One qbXML answer document, read on demand like the Online answer: the
 // status code of its first response element ("...Rs"), the ListID or TxnID
 // of its first record ("...Ret"), and the elements inside that record.

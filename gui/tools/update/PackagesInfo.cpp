@@ -1,24 +1,46 @@
 #include "PackagesInfo.h"
 
-#include <QDomDocument>
+#include "tools/converters/XmlElement.h"
+
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 const QString rootTag = QStringLiteral("Packages");
 const QString packageTag = QStringLiteral("Package");
 
-QString packagesInfoChildText(const QDomElement &parent, const QString &tag)
+QString packagesInfoChildText(const XmlElement &parent, const QString &tag)
 {
     return parent.firstChildElement(tag).text();
 }
 
-void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text)
+// Element `tag` with `text` on a line of its own, `depth` levels in: an
+// empty one closed at once, the text escaped where XML needs it ("]]>" and a
+// carriage return included).
+void appendText(QString &out, int depth, const QString &tag, const QString &text)
 {
-    QDomElement element = doc.createElement(tag);
-    if (!text.isEmpty())
-        element.appendChild(doc.createTextNode(text));
-    parent.appendChild(element);
+    out += QString(depth * 4, QLatin1Char(' ')) + QLatin1Char('<') + tag;
+    if (text.isEmpty()) {
+        out += QLatin1String("/>\n");
+        return;
+    }
+    out += QLatin1Char('>');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<'))
+            out += QLatin1String("&lt;");
+        else if (c == QLatin1Char('&'))
+            out += QLatin1String("&amp;");
+        else if (c == QLatin1Char('>') && i >= 2 && text.at(i - 1) == QLatin1Char(']')
+            && text.at(i - 2) == QLatin1Char(']'))
+            out += QLatin1String("&gt;");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("&#xd;");
+        else
+            out += c;
+    }
+    out += QLatin1String("</") + tag + QLatin1String(">\n");
 }
 } // namespace
 
@@ -43,10 +65,11 @@ bool PackagesInfo::read()
         m_error = QStringLiteral("Cannot read %1: %2").arg(m_fileName, file.errorString());
         return false;
     }
-    QDomDocument doc;
+    QXmlStreamReader reader(&file);
     QString parseError;
     int line = 0;
-    if (!doc.setContent(&file, &parseError, &line) || doc.documentElement().tagName() != rootTag) {
+    const XmlElement root = XmlElement::readDocument(reader, &parseError, &line);
+    if (root.tagName() != rootTag) {
         m_error = QStringLiteral("%1 is not a package file (line %2: %3)")
                       .arg(m_fileName)
                       .arg(line)
@@ -54,11 +77,10 @@ bool PackagesInfo::read()
         return false;
     }
 
-    const QDomElement root = doc.documentElement();
     m_targetName = packagesInfoChildText(root, QStringLiteral("TargetName"));
     m_targetVersion = packagesInfoChildText(root, QStringLiteral("TargetVersion"));
     m_compatLevel = packagesInfoChildText(root, QStringLiteral("CompatLevel")).toInt();
-    for (QDomElement e = root.firstChildElement(packageTag); !e.isNull();
+    for (XmlElement e = root.firstChildElement(packageTag); !e.isNull();
          e = e.nextSiblingElement(packageTag)) {
         PackageInfo info;
         info.name = packagesInfoChildText(e, QStringLiteral("Name"));
@@ -152,29 +174,27 @@ bool PackagesInfo::updatePackage(const QString &name, const QString &version, co
 
 bool PackagesInfo::writeToDisk()
 {
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(rootTag);
-    doc.appendChild(root);
-    appendText(doc, root, QStringLiteral("TargetName"), m_targetName);
-    appendText(doc, root, QStringLiteral("TargetVersion"), m_targetVersion);
-    appendText(doc, root, QStringLiteral("CompatLevel"), QString::number(m_compatLevel));
+    QString out = QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + rootTag
+        + QLatin1String(">\n");
+    appendText(out, 1, QStringLiteral("TargetName"), m_targetName);
+    appendText(out, 1, QStringLiteral("TargetVersion"), m_targetVersion);
+    appendText(out, 1, QStringLiteral("CompatLevel"), QString::number(m_compatLevel));
     for (const PackageInfo &info : std::as_const(m_packages)) {
-        QDomElement package = doc.createElement(packageTag);
-        appendText(doc, package, QStringLiteral("Name"), info.name);
-        appendText(doc, package, QStringLiteral("Title"), info.title);
-        appendText(doc, package, QStringLiteral("Description"), info.description);
-        appendText(doc, package, QStringLiteral("Version"), info.version);
-        appendText(doc, package, QStringLiteral("LastUpdateDate"), info.lastUpdateDate.toString(Qt::ISODate));
-        appendText(doc, package, QStringLiteral("InstallDate"), info.installDate.toString(Qt::ISODate));
-        appendText(doc, package, QStringLiteral("Dependencies"), info.dependencies.join(QLatin1Char(',')));
-        appendText(doc, package, QStringLiteral("UncompressedSize"), QString::number(info.uncompressedSize));
-        root.appendChild(package);
+        out += QLatin1String("    <") + packageTag + QLatin1String(">\n");
+        appendText(out, 2, QStringLiteral("Name"), info.name);
+        appendText(out, 2, QStringLiteral("Title"), info.title);
+        appendText(out, 2, QStringLiteral("Description"), info.description);
+        appendText(out, 2, QStringLiteral("Version"), info.version);
+        appendText(out, 2, QStringLiteral("LastUpdateDate"), info.lastUpdateDate.toString(Qt::ISODate));
+        appendText(out, 2, QStringLiteral("InstallDate"), info.installDate.toString(Qt::ISODate));
+        appendText(out, 2, QStringLiteral("Dependencies"), info.dependencies.join(QLatin1Char(',')));
+        appendText(out, 2, QStringLiteral("UncompressedSize"), QString::number(info.uncompressedSize));
+        out += QLatin1String("    </") + packageTag + QLatin1String(">\n");
     }
+    out += QLatin1String("</") + rootTag + QLatin1String(">\n");
 
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(doc.toByteArray(4)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.commit()) {
         m_error = QStringLiteral("Cannot write %1: %2").arg(m_fileName, file.errorString());
         return false;
     }

@@ -1,11 +1,13 @@
 #include "UpdateFeed.h"
 
-#include <QDomDocument>
+#include "tools/converters/XmlElement.h"
+
 #include <QRegularExpression>
 #include <QVersionNumber>
+#include <QXmlStreamReader>
 
 namespace {
-QString updateFeedChildText(const QDomElement &parent, const char *tag)
+QString updateFeedChildText(const XmlElement &parent, const char *tag)
 {
     return parent.firstChildElement(QString::fromLatin1(tag)).text().trimmed();
 }
@@ -16,19 +18,18 @@ bool UpdateFeed::parse(const QByteArray &index, QList<PackageUpdate> *updates, Q
     static const QRegularExpression digestPattern(QStringLiteral("^[0-9a-fA-F]{64}$"));
     updates->clear();
 
-    QDomDocument doc;
+    QXmlStreamReader reader(index);
     QString parseError;
     int line = 0;
-    if (!doc.setContent(index, &parseError, &line)
-        || doc.documentElement().tagName() != QLatin1String("Updates")) {
+    const XmlElement root = XmlElement::readDocument(reader, &parseError, &line);
+    if (root.tagName() != QLatin1String("Updates")) {
         *error = QStringLiteral("The update feed's index cannot be read (line %1: %2).")
                      .arg(line)
                      .arg(parseError);
         return false;
     }
 
-    const QDomElement root = doc.documentElement();
-    for (QDomElement e = root.firstChildElement(QStringLiteral("PackageUpdate")); !e.isNull();
+    for (XmlElement e = root.firstChildElement(QStringLiteral("PackageUpdate")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("PackageUpdate"))) {
         PackageUpdate update;
         update.name = updateFeedChildText(e, "Name");
@@ -40,7 +41,7 @@ bool UpdateFeed::parse(const QByteArray &index, QList<PackageUpdate> *updates, Q
             return false;
         }
 
-        for (QDomElement f = e.firstChildElement(QStringLiteral("File")); !f.isNull();
+        for (XmlElement f = e.firstChildElement(QStringLiteral("File")); !f.isNull();
              f = f.nextSiblingElement(QStringLiteral("File"))) {
             PackageFile file;
             file.source = f.attribute(QStringLiteral("source"));

@@ -254,6 +254,30 @@ private Q_SLOTS:
                                  << ""
                                  << ""
                                  << "";
+        // Names are read as written: a prefix makes them other names.
+        QTest::newRow("prefixed names")
+            << "<q:QBXML xmlns:q=\"u\"><q:QBXMLMsgsRs><q:CustomerAddRs statusCode=\"0\"><q:CustomerRet>"
+               "<q:ListID>1</q:ListID><q:Name>N</q:Name></q:CustomerRet></q:CustomerAddRs></q:QBXMLMsgsRs>"
+               "</q:QBXML>"
+            << "" << "" << "" << "";
+        // White space alone is no text, also between CDATA and a comment.
+        QTest::newRow("CDATA, character entities, comments, white space")
+            << "<QBXML><QBXMLMsgsRs><CustomerAddRs statusCode=\"0\"><CustomerRet>"
+               "<ListID> <![CDATA[80-1]]> </ListID><Name><![CDATA[A & B]]> <!-- x -->&lt;C&gt;</Name>"
+               "<BillAddress><City>Joliet</City></BillAddress><BillAddress><City>   </City></BillAddress>"
+               "</CustomerRet></CustomerAddRs></QBXMLMsgsRs></QBXML>"
+            << "0" << "80-1" << "A & B<C>" << "";
+        QTest::newRow("an entity of the document type")
+            << "<!DOCTYPE QBXML [<!ENTITY co \"Ace\">]><QBXML><QBXMLMsgsRs><CustomerAddRs statusCode=\"0\">"
+               "<CustomerRet><ListID>1</ListID><Name>&co; Co</Name></CustomerRet></CustomerAddRs>"
+               "</QBXMLMsgsRs></QBXML>"
+            << "0" << "1" << "Ace Co" << "";
+        QTest::newRow("cut short")
+            << "<QBXML><QBXMLMsgsRs><CustomerAddRs statusCode=\"0\"><CustomerRet><ListID>1</ListID><Name>Cut"
+            << "" << "" << "" << "";
+        QTest::newRow("an attribute given twice")
+            << "<QBXML><QBXMLMsgsRs><CustomerAddRs statusCode=\"1\" statusCode=\"2\"/></QBXMLMsgsRs></QBXML>"
+            << "" << "" << "" << "";
     }
     void xmlAnswer()
     {

@@ -5,6 +5,7 @@
 #include "tools/configuration/DeploymentSettings.h"
 #include "tools/update/FeedUpdateSource.h"
 #include "tools/update/PackagesInfo.h"
+#include "tools/update/UpdateFeed.h"
 #include "tools/update/UpdateFinder.h"
 #include "tools/update/UpdateTask.h"
 #include "tools/update/Updater.h"
@@ -467,6 +468,148 @@ private Q_SLOTS:
         QCOMPARE(installed.size(), 1);
         QCOMPARE(installed.first().first().toBool(), false);
         QVERIFY(!updater->processing());
+    }
+    // How the index reads: malformed and unexpected documents, entities,
+    // namespaces, comments, CDATA and white space.
+    void feedIndexReading_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("packages");
+        const QByteArray file = "<File source=\"a\" destination=\"b\" sha256=\"" + QByteArray(64, 'a') + "\"";
+        const QString unreadable = QStringLiteral("The update feed's index cannot be read (line %1).");
+        QTest::newRow("empty") << QByteArray() << unreadable.arg("1: Premature end of document.") << "";
+        QTest::newRow("cut short") << QByteArray("<Updates><PackageUpdate>")
+                                   << unreadable.arg("1: Premature end of document.") << "";
+        QTest::newRow("another document") << QByteArray("<Feed/>") << unreadable.arg("0: ") << "";
+        QTest::newRow("a prefixed name is another name")
+            << QByteArray("<u:Updates xmlns:u=\"urn:x\"><u:PackageUpdate/></u:Updates>") << unreadable.arg("0: ")
+            << "";
+        QTest::newRow("content after the document")
+            << QByteArray("<Updates>\n<PackageUpdate>\n<Name>n</Name>\n</PackageUpdate>\n</Updates>\n<extra/>")
+            << unreadable.arg("6: Extra content at end of document.") << "";
+        QTest::newRow("an attribute given twice")
+            << "<Updates><PackageUpdate><Name>n</Name><Version>1</Version>" + file
+                + " source=\"b\"/></PackageUpdate></Updates>"
+            << unreadable.arg("1: Attribute 'source' redefined.") << "";
+        QTest::newRow("an undeclared entity") << QByteArray("<Updates><PackageUpdate><Name>&nope;</Name></PackageUpdate></Updates>")
+                                              << unreadable.arg("1: Entity 'nope' not declared.") << "";
+        QTest::newRow("no packages, a document type")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE Updates>\n<Updates/>") << "" << "";
+        // A text of white space alone is no text, also between a comment
+        // and CDATA; the CDATA keeps its own.
+        QTest::newRow("declared entity, comments, CDATA")
+            << "<!DOCTYPE Updates [<!ENTITY co \"ACME\">]><Updates><PackageUpdate><Name> com.&co;.one </Name>"
+               "<Title>&co;  <!-- x --> <![CDATA[ One ]]></Title><Version>1.<!--x-->2</Version>"
+                + file + "/></PackageUpdate></Updates>"
+            << "" << "com.ACME.one/ACME   One/1.2 a>b";
+        QTest::newRow("first of a name, white space title, prefixed attribute")
+            << "<Updates><PackageUpdate><Name>n</Name><Name>second</Name><Version>2</Version><Title>   </Title>"
+                + file + " q:source=\"x\" executable=\"true\"/></PackageUpdate></Updates>"
+            << "" << "n//2 a>b executable";
+        QTest::newRow("executable only as true")
+            << "<Updates><PackageUpdate><Name>n</Name><Version>2</Version>" + file
+                + " executable=\" true\"/></PackageUpdate></Updates>"
+            << "" << "n//2 a>b";
+    }
+
+    void feedIndexReading()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(QString, error);
+        QFETCH(QString, packages);
+        QList<PackageUpdate> updates;
+        QString reason;
+        QCOMPARE(UpdateFeed::parse(index, &updates, &reason), error.isEmpty());
+        QCOMPARE(reason, error);
+        QStringList read;
+        for (const PackageUpdate &update : std::as_const(updates)) {
+            QString line = update.name + '/' + update.title + '/' + update.version;
+            for (const PackageFile &file : update.files)
+                line += ' ' + file.source + '>' + file.destination + (file.executable ? " executable" : "");
+            read << line;
+        }
+        QCOMPARE(read.join(QLatin1String("; ")), packages);
+    }
+
+    // The package file keeps its layout and escapes; what it holds reads back.
+    void packageFileWritesAndReadsBack()
+    {
+        const QString path = appFile(QStringLiteral("Packages.xml"));
+        const QString description = QString::fromUtf8("x < y & z ]]> \"q\" 'a' \r\n \xc3\xa9 \t end  ");
+        {
+            PackagesInfo info;
+            info.setFileName(path);
+            info.setTargetName(QStringLiteral("Ferrow One"));
+            info.setCompatLevel(3);
+            info.installPackage("com.a", "1.0", QString(), description, { "qt", "b" }, 42);
+            info.installPackage("qt", "6.4", "Qt", QString(), {}, 0);
+            info.updatePackage("qt", "6.5", QDate(2026, 1, 2));
+            info.updatePackage("com.a", "1.1", QDate(2026, 3, 4));
+            QVERIFY(info.writeToDisk());
+        }
+        const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+        QCOMPARE(readFile(path),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Packages>\n    <TargetName>Ferrow One</TargetName>\n"
+            "    <TargetVersion/>\n    <CompatLevel>3</CompatLevel>\n    <Package>\n        <Name>com.a</Name>\n"
+            "        <Title/>\n        <Description>x &lt; y &amp; z ]]&gt; \"q\" 'a' &#xd;\n \xc3\xa9 \t end  "
+            "</Description>\n        <Version>1.1</Version>\n        <LastUpdateDate>2026-03-04</LastUpdateDate>\n"
+            "        <InstallDate>"
+                + today
+                + "</InstallDate>\n        <Dependencies>qt,b</Dependencies>\n"
+                  "        <UncompressedSize>42</UncompressedSize>\n    </Package>\n    <Package>\n"
+                  "        <Name>qt</Name>\n        <Title>Qt</Title>\n        <Description/>\n"
+                  "        <Version>6.5</Version>\n        <LastUpdateDate>2026-01-02</LastUpdateDate>\n"
+                  "        <InstallDate>"
+                + today
+                + "</InstallDate>\n        <Dependencies/>\n        <UncompressedSize>0</UncompressedSize>\n"
+                  "    </Package>\n</Packages>\n");
+        const PackagesInfo back = packages();
+        QVERIFY(back.errorString().isEmpty());
+        QCOMPARE(back.targetName(), QStringLiteral("Ferrow One"));
+        QCOMPARE(back.compatLevel(), 3);
+        QCOMPARE(back.packageInfoCount(), 2);
+        const PackageInfo a = back.packageInfo(0);
+        QCOMPARE(a.description, description);
+        QCOMPARE(a.dependencies, QStringList({ "qt", "b" }));
+        QCOMPARE(a.uncompressedSize, quint64(42));
+        QCOMPARE(a.lastUpdateDate, QDate(2026, 3, 4));
+        QCOMPARE(a.installDate, QDate::currentDate());
+        QCOMPARE(back.packageInfo(1).title, QStringLiteral("Qt"));
+    }
+
+    void packageFileReading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("read");
+        // The texts are not trimmed, but white space alone is none: the
+        // package without a name is left out.
+        QTest::newRow("texts as written")
+            << QByteArray("<Packages><TargetName>  T  </TargetName><Package><Name>   </Name></Package>"
+                          "<Package><Name><![CDATA[ c ]]></Name><Title>a<!-- -->b</Title></Package></Packages>")
+            << "" << "  T  | c /ab";
+        QTest::newRow("damaged") << QByteArray("<Packages><TargetName>x</Packages>")
+                                 << "FILE is not a package file (line 1: Opening and ending tag mismatch.)" << "";
+        QTest::newRow("another document") << QByteArray("\n\n<Other/>") << "FILE is not a package file (line 0: )"
+                                          << "";
+        QTest::newRow("empty") << QByteArray() << "FILE is not a package file (line 1: Premature end of document.)"
+                               << "";
+    }
+
+    void packageFileReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QFETCH(QString, read);
+        const QString path = appFile(QStringLiteral("Packages.xml"));
+        writeFile(path, content);
+        const PackagesInfo info = packages();
+        QCOMPARE(info.errorString().replace(path, QLatin1String("FILE")), error);
+        QStringList seen { info.targetName() };
+        for (const PackageInfo &package : info.packageInfos())
+            seen << package.name + '/' + package.title;
+        QCOMPARE(seen.join('|'), read);
     }
 };
 
