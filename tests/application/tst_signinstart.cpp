@@ -1,7 +1,9 @@
 #include "common/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 
@@ -30,6 +32,26 @@ private:
 
     // The libraries of the program at its first frame, read once.
     QStringList m_libraries;
+    // The libraries the dynamic loader loaded because the program itself
+    // names them, not because a library or a plugin does (its LD_DEBUG=files
+    // account of that start).
+    QStringList m_neededByProgram;
+
+    static QStringList neededBy(const QString &loaderLog, const QString &program)
+    {
+        QFile log(loaderLog);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        static const QRegularExpression needed(QStringLiteral(R"(file=(\S+) \[\d+\];\s+needed by (\S+) \[)"));
+        const QString canonicalProgram = QFileInfo(program).canonicalFilePath();
+        QStringList libraries;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QRegularExpressionMatch match = needed.match(QString::fromLocal8Bit(line));
+            if (match.hasMatch() && QFileInfo(match.captured(2)).canonicalFilePath() == canonicalProgram)
+                libraries.append(QLatin1Char('/') + match.captured(1));
+        }
+        return libraries;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -43,6 +65,9 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("HOME"), env.root());
         environment.insert(QStringLiteral("FERROW_SERVICE_HOST"),
             QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        const QString loaderLog = env.root() + QStringLiteral("/loader");
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), loaderLog);
 
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -55,9 +80,14 @@ private Q_SLOTS:
         QVERIFY2(output.contains("first frame\n"), output.constData());
 
         m_libraries = mappedLibraries(program.processId());
+        const qint64 pid = program.processId();
         program.kill();
         program.waitForFinished(10000);
         QVERIFY(!m_libraries.isEmpty());
+        m_neededByProgram
+            = neededBy(QStringLiteral("%1.%2").arg(loaderLog).arg(pid), QStringLiteral(FERROW_ONE_PATH));
+        QVERIFY2(!m_neededByProgram.filter(QStringLiteral("/libQt6Core.so")).isEmpty(),
+            qPrintable(m_neededByProgram.join(u' ')));
     }
 
     void quickDrawsThePage()
@@ -74,6 +104,7 @@ private Q_SLOTS:
         QTest::newRow("web engine") << QStringLiteral("WebEngine");
         // The library's versioned name: Qt PDF's image plugin is a libqpdf.so too.
         QTest::newRow("qpdf (PDF building)") << QStringLiteral("/libqpdf.so.");
+        QTest::newRow("Qt Print Support (printing)") << QStringLiteral("/libQt6PrintSupport.so");
         QTest::newRow("Qt Multimedia (camera scan)") << QStringLiteral("/libQt6Multimedia.so");
         QTest::newRow("PulseAudio (with Qt Multimedia)") << QStringLiteral("/libpulse.so");
         QTest::newRow("Crypto++ (service packets)") << QStringLiteral("/libcrypto++.so");
@@ -95,6 +126,25 @@ private Q_SLOTS:
         QFETCH(QString, library);
         const QStringList loaded = m_libraries.filter(library);
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(u' ')));
+    }
+
+    // Libraries that Qt's own plugins bring to the first frame all the same,
+    // as they do to a bare window: the program must not name them itself, or
+    // the dynamic loader maps and relocates them before main, and every later
+    // symbol look-up of a plugin walks them. (Qt PDF's image-format plugin,
+    // which Qt Quick loads with every other one at the first image, needs
+    // libQt6Pdf.so.)
+    void programNeedsNoLibraryOfALaterPage_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("Qt Pdf (printing)") << QStringLiteral("/libQt6Pdf.so");
+    }
+
+    void programNeedsNoLibraryOfALaterPage()
+    {
+        QFETCH(QString, library);
+        const QStringList needed = m_neededByProgram.filter(library);
+        QVERIFY2(needed.isEmpty(), qPrintable(needed.join(u' ')));
     }
 };
 

@@ -4,8 +4,7 @@
 #include "PreferencesModel.h"
 
 #include "models/lists/ComboBoxListModel.h"
-
-#include <QPrinterInfo>
+#include "tools/printing/PrintingModule.h"
 
 void PreferencesModel::createOptionLists()
 {
@@ -24,8 +23,10 @@ void PreferencesModel::createOptionLists()
     // A blank first entry for "no printer", then the printers installed now.
     m_shopActivePrinterModel = new ComboBoxListModel(this);
     m_shopActivePrinterModel->addItem(QStringLiteral(" "), QString());
-    for (const QString &printer : QPrinterInfo::availablePrinterNames())
-        m_shopActivePrinterModel->addItem(printer, printer);
+    if (const PrintingModule *printing = PrintingModule::instance()) {
+        for (const QString &printer : printing->printerNames())
+            m_shopActivePrinterModel->addItem(printer, printer);
+    }
 
     m_values.insert(ConfigurationManager::MapProvider, QStringLiteral("google"));
     m_values.insert(ConfigurationManager::SmartRCProvider, QStringLiteral("v1"));

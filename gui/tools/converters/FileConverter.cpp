@@ -3,12 +3,11 @@
 #include "PdfBuilder.h"
 #include "tools/files/FileWriter.h"
 #include "tools/printing/HtmlToPdfPrinter.h"
+#include "tools/printing/PrintingModule.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPdfDocument>
 #include <QQmlEngine>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -120,16 +119,9 @@ bool FileConverter::isPdf(const QByteArray &file)
     const qsizetype end = file.lastIndexOf(pdfEnd);
     if (end < 0 || end <= header)
         return false;
-    QByteArray copy = file;
-    QBuffer buffer(&copy);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return false;
-    QPdfDocument document;
-    // A document locked by a password is a PDF all the same: the viewer asks
-    // for the password.
-    document.load(&buffer);
-    return document.status() == QPdfDocument::Status::Ready
-        || document.error() == QPdfDocument::Error::IncorrectPassword;
+    // Whether Qt Pdf opens it (the printing module has Qt Pdf).
+    const PrintingModule *printing = PrintingModule::instance();
+    return printing && printing->opensPdf(file);
 }
 
 QByteArray FileConverter::jpegToPdf(const QByteArray &jpeg)

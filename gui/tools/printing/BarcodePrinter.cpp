@@ -1,12 +1,12 @@
 #include "BarcodePrinter.h"
 
 #include "Code128.h"
+#include "LabelPrinter.h"
+#include "PrintingModule.h"
 
 #include <QFont>
-#include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cmath>
 
@@ -30,20 +30,17 @@ QChar valueToFontChar(int value)
 BarcodePrinter::BarcodePrinter(const QString &printerName, double width, double height)
     : m_labelWidth(toMillimetres(width))
     , m_labelHeight(toMillimetres(height))
-    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    m_printer->setPrinterName(printerName);
+    if (const PrintingModule *printing = PrintingModule::instance())
+        m_printer = printing->labelPrinter(printerName);
     setUpPrinter();
 }
 
-BarcodePrinter::BarcodePrinter(std::unique_ptr<QPrinter> printer, double width, double height)
+BarcodePrinter::BarcodePrinter(std::unique_ptr<LabelPrinter> printer, double width, double height)
     : m_labelWidth(toMillimetres(width))
     , m_labelHeight(toMillimetres(height))
     , m_printer(std::move(printer))
-    , m_namedPrinter(false)
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     setUpPrinter();
 }
 
@@ -51,19 +48,13 @@ BarcodePrinter::~BarcodePrinter() = default;
 
 void BarcodePrinter::setUpPrinter()
 {
-    m_printer->setColorMode(QPrinter::GrayScale);
-    m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    if (m_labelWidth > 0 && m_labelHeight > 0) {
-        m_printer->setPageSize(QPageSize(
-            QSizeF(m_labelWidth, m_labelHeight), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-    }
+    if (m_printer)
+        m_printer->setLabelSize(m_labelWidth, m_labelHeight);
 }
 
 bool BarcodePrinter::isValid() const
 {
-    if (m_namedPrinter && QPrinterInfo::printerInfo(m_printer->printerName()).isNull())
-        return false;
-    return m_printer->isValid() && m_labelWidth > 0 && m_labelHeight > 0;
+    return m_printer && m_printer->isValid() && m_labelWidth > 0 && m_labelHeight > 0;
 }
 
 QChar BarcodePrinter::calculateCheckCharacter(const QString &text)
@@ -110,15 +101,16 @@ bool BarcodePrinter::printBarcode(
     if (!isValid() || !Code128::isEncodable(code))
         return false;
 
+    QPaintDevice *device = m_printer->device();
     QFont textFont(QStringLiteral("PT Sans"), 8);
-    textFont = QFont(textFont, m_printer.get());
+    textFont = QFont(textFont, device);
     QPainter painter;
-    if (!painter.begin(m_printer.get()))
+    if (!painter.begin(device))
         return false;
     painter.setFont(textFont);
-    const QFontMetricsF metrics(textFont, m_printer.get());
+    const QFontMetricsF metrics(textFont, device);
 
-    const double u = double(m_printer->width()) / m_printer->widthMM();
+    const double u = double(device->width()) / device->widthMM();
     const double lineHeight = metrics.lineSpacing();
     const double textWidth = m_labelWidth * u;
     const double boxWidth = qMin(m_labelWidth, boxWidthMm) * u;

@@ -7,18 +7,19 @@
 
 #include <memory>
 
-class QPrinter;
+class LabelPrinter;
 
 // Prints one label per call on the label printer of the settings: name and
 // number, a Code 128 (code set B) bar code, the code in plain type and a
-// short description, all within a box of at most 54 mm.
+// short description, all within a box of at most 54 mm. The printer comes
+// from the printing module, loaded with the first label printer made.
 class BarcodePrinter
 {
 public:
     // The label size in inches; kept in whole millimetres.
     BarcodePrinter(const QString &printerName, double width, double height);
     // A printer the caller set up (a PDF file, say) in place of a named one.
-    BarcodePrinter(std::unique_ptr<QPrinter> printer, double width, double height);
+    BarcodePrinter(std::unique_ptr<LabelPrinter> printer, double width, double height);
     ~BarcodePrinter();
 
     bool isValid() const;
@@ -46,6 +47,5 @@ private:
 
     int m_labelWidth = 0;
     int m_labelHeight = 0;
-    std::unique_ptr<QPrinter> m_printer;
-    bool m_namedPrinter = true;
+    std::unique_ptr<LabelPrinter> m_printer; // the printing module's; null when it cannot be loaded
 };

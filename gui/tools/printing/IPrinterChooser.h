@@ -6,7 +6,9 @@
 class QPrinter;
 
 // Where the printers come from and how the user picks one: the system's
-// list and print dialog in the program, a stand-in in tests.
+// list and print dialog in the program (the printing module's), a stand-in
+// in tests. Only code that links Qt Print Support implements or calls
+// choose.
 class IPrinterChooser
 {
 public:

@@ -1,12 +1,12 @@
 #include "PrintEngine.h"
 
-#include "DialogPrinterChooser.h"
+#include "IPrinterChooser.h"
 #include "PrintJob.h"
+#include "PrintingModule.h"
 #include "tools/converters/FileConverter.h"
 #include "tools/logging/Logging.h"
 
 #include <QPointer>
-#include <QPrinter>
 
 PrintEngine *PrintEngine::instance()
 {
@@ -14,15 +14,23 @@ PrintEngine *PrintEngine::instance()
     return &engine;
 }
 
-PrintEngine::PrintEngine()
-    : m_chooser(std::make_unique<DialogPrinterChooser>())
-{ }
+PrintEngine::PrintEngine() = default;
 
 PrintEngine::~PrintEngine() = default;
 
+IPrinterChooser *PrintEngine::chooser() const
+{
+    if (!m_chooser) {
+        if (const PrintingModule *printing = PrintingModule::instance())
+            m_chooser = printing->dialogChooser();
+    }
+    return m_chooser.get();
+}
+
 QStringList PrintEngine::printerNames() const
 {
-    return m_chooser->printerNames();
+    const IPrinterChooser *printers = chooser();
+    return printers ? printers->printerNames() : QStringList();
 }
 
 void PrintEngine::setPrinterChooser(std::unique_ptr<IPrinterChooser> chooser)
@@ -66,12 +74,14 @@ void PrintEngine::onLoaded(PrintJob *job)
     if (job->dialogShown)
         return;
     job->dialogShown = true;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_chooser->choose(printer, tr("Choose Printer"))) {
+    IPrinterChooser *printers = chooser();
+    const std::optional<bool> printed
+        = printers ? job->print(*printers, tr("Choose Printer")) : std::optional<bool>(false);
+    if (!printed) {
         job->deleteLater();
         return;
     }
-    end(job, job->printTo(printer));
+    end(job, *printed);
 }
 
 void PrintEngine::end(PrintJob *job, bool success)

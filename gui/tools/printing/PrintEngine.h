@@ -24,7 +24,8 @@ public:
     uint print(const QByteArray &file);
 
     QStringList printerNames() const;
-    // Replaces where printers come from (the system's dialog by default).
+    // Replaces where printers come from (the system's dialog by default,
+    // the printing module's, made with the first use).
     void setPrinterChooser(std::unique_ptr<IPrinterChooser> chooser);
 
 Q_SIGNALS:
@@ -34,10 +35,12 @@ Q_SIGNALS:
 private:
     PrintEngine();
 
+    IPrinterChooser *chooser() const;
+
     void onConverted(PrintJob *job, const QByteArray &pdf);
     void onLoaded(PrintJob *job);
     void end(PrintJob *job, bool success);
 
     quint32 m_counter = 0;
-    std::unique_ptr<IPrinterChooser> m_chooser;
+    mutable std::unique_ptr<IPrinterChooser> m_chooser;
 };

@@ -1,30 +1,32 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QObject>
-#include <QPdfDocument>
+#include <QString>
 
-class QPrinter;
+#include <memory>
+#include <optional>
 
-// One document of PrintEngine: the PDF bytes loaded with Qt Pdf and painted
-// page by page onto the printer the user chose.
+class IPrinterChooser;
+class PdfPrint;
+
+// One document of PrintEngine: its task id and the PDF, loaded and printed
+// by the printing module.
 class PrintJob : public QObject
 {
     Q_OBJECT
 
 public:
-    // Pages are drawn at the printer's resolution in bands of at most this
-    // many pixels, so that a page at 1200 dpi never needs one huge image.
-    static constexpr qint64 bandPixels = 4 * 1024 * 1024;
-
     PrintJob(uint taskId, QObject *parent);
+    ~PrintJob() override;
 
     uint taskId() const { return m_taskId; }
-    // Starts loading; loaded() or failed() follows, possibly at once.
+    // Starts loading; loaded() or failed() follows, possibly at once (failed
+    // when the printing module cannot be loaded).
     void load(const QByteArray &pdf);
-    // The pages the printer's range asks for, all when it asks for none.
-    bool printTo(QPrinter &printer);
+    // Lets the chooser set up a printer and prints the pages its range asks
+    // for: whether it printed, or nothing when the choice was cancelled.
+    std::optional<bool> print(IPrinterChooser &chooser, const QString &title);
 
     bool dialogShown = false;
 
@@ -33,11 +35,6 @@ Q_SIGNALS:
     void failed();
 
 private:
-    void onStatusChanged(QPdfDocument::Status status);
-
     uint m_taskId;
-    QByteArray m_pdf;
-    QBuffer m_buffer;
-    QPdfDocument m_document;
-    bool m_reported = false;
+    std::unique_ptr<PdfPrint> m_document;
 };

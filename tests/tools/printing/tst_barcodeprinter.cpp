@@ -2,6 +2,7 @@
 #include "common/TestEnvironment.h"
 #include "tools/printing/BarcodePrinter.h"
 #include "tools/printing/Code128.h"
+#include "tools/printing/qtprintsupport/QtLabelPrinter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -121,7 +122,8 @@ private:
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
-        return std::make_unique<BarcodePrinter>(std::move(printer), width, height);
+        return std::make_unique<BarcodePrinter>(
+            std::make_unique<QtLabelPrinter>(std::move(printer), false), width, height);
     }
 
 private Q_SLOTS:

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "IPrinterChooser.h"
+#include "tools/printing/IPrinterChooser.h"
 
-// The system's printers and the application-modal print dialog.
+// The system's printers and the application-modal print dialog; only the
+// printing module holds it.
 class DialogPrinterChooser : public IPrinterChooser
 {
 public:
