@@ -79,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("Crypto++ (service packets)") << QStringLiteral("/libcrypto++.so");
         QTest::newRow("QtKeychain (remembered passwords)") << QStringLiteral("/libqt6keychain.so");
         QTest::newRow("libxlsxwriter (workbooks)") << QStringLiteral("/libxlsxwriter.so");
+        QTest::newRow("simdjson (list replies)") << QStringLiteral("/libsimdjson.so");
         // The modules' folder: the program's layers are libferrow_*.so too.
         QTest::newRow("the program's modules") << QStringLiteral("/modules/libferrow_");
         // Never: the program carries the layers' code itself, and their shared
