@@ -111,6 +111,7 @@ private Q_SLOTS:
         QTest::newRow("QtKeychain (remembered passwords)") << QStringLiteral("/libqt6keychain.so");
         QTest::newRow("libxlsxwriter (workbooks)") << QStringLiteral("/libxlsxwriter.so");
         QTest::newRow("Qt Xml (update check, QuickBooks)") << QStringLiteral("/libQt6Xml.so");
+        QTest::newRow("simdjson (list replies)") << QStringLiteral("/libsimdjson.so");
         // The modules' folder: the program's layers are libferrow_*.so too.
         QTest::newRow("the program's modules") << QStringLiteral("/modules/libferrow_");
         // Never: the program carries the layers' code itself, and their shared

@@ -6,24 +6,24 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include <memory>
-
 class HttpRows;
 
 // Reads a list reply {"items": [...], ...} straight from its bytes into rows
-// (simdjson's on-demand reader), without building a JSON document of the
-// items or the values of the rows (ListReplyRows makes them when they are
-// read): the rows come out as the generic parser makes them of the same
-// document (numbers as Qt's JSON reading gives them, date-times in display
-// time, nested objects and arrays formatted the same way), and the members
-// beside "items" come back as a JSON object.
+// (simdjson's on-demand reader, in the simdjson module that loads with the
+// first reply), without building a JSON document of the items or the values
+// of the rows (ListReplyRows makes them when they are read): the rows come
+// out as the generic parser makes them of the same document (numbers as Qt's
+// JSON reading gives them, date-times in display time, nested objects and
+// arrays formatted the same way), and the members beside "items" come back
+// as a JSON object.
 //
 // The field names are the request's, or, when it gives none, those the
 // generic parser would find in the items (read in a first pass).
 //
 // Strict JSON only: a reply the reader refuses (broken, cut short, or in one
 // of the lenient forms Qt's reader accepts) is left to the generic parser,
-// which then reports it or reads it; so is a reply that is not an object.
+// which then reports it or reads it; so is a reply that is not an object,
+// and every reply when the module cannot be loaded.
 class ListReplyReader
 {
 public:
@@ -35,7 +35,6 @@ public:
 
     // `fields` empty: filled from the items by read().
     ListReplyReader(QStringList &fields, const DisplayTimeConverter &dates);
-    ~ListReplyReader();
 
     ListReplyReader(const ListReplyReader &) = delete;
     ListReplyReader &operator=(const ListReplyReader &) = delete;
@@ -47,6 +46,6 @@ public:
     Outcome read(const QByteArray &body, HttpRows &rows, QJsonObject &members);
 
 private:
-    struct State;
-    std::unique_ptr<State> d;
+    QStringList &m_fields;
+    const DisplayTimeConverter &m_dates;
 };

@@ -80,9 +80,3 @@ QVariant ListReplyRows::textValue(const QString &text) const
     const std::lock_guard lock(m_datesLock);
     return m_dates.convert(text).toVariant();
 }
-
-ListReplyRows::Cell ListReplyRows::keep(QVariant value)
-{
-    kept.push_back(std::move(value));
-    return Cell::of(Kind::Kept, std::uint32_t(kept.size() - 1));
-}

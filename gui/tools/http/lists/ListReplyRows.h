@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // The rows of a list reply as ListReplyReader leaves them: the reply's bytes
@@ -65,8 +66,13 @@ public:
 
     // The value of a cell; for the reader's texts that repeat as well.
     QVariant valueOf(Cell cell) const;
-    // Makes a value to keep and gives the cell that points to it.
-    Cell keep(QVariant value);
+    // Makes a value to keep and gives the cell that points to it (inline:
+    // the reader in the simdjson module calls it).
+    Cell keep(QVariant value)
+    {
+        kept.push_back(std::move(value));
+        return Cell::of(Kind::Kept, std::uint32_t(kept.size() - 1));
+    }
 
 private:
     QVariant textValue(const QString &text) const;

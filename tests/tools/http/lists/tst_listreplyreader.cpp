@@ -2,6 +2,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListResultParser.h"
+#include "tools/http/lists/ListReplyReader.h"
 #include "tools/http/support/TestZones.h"
 
 #include <QTest>
@@ -311,6 +312,31 @@ private Q_SLOTS:
             QVERIFY(!error.isEmpty());
             QVERIFY(parser.rows.isEmpty());
         }
+    }
+
+    // The fast reader (the simdjson module, loaded with the first reply)
+    // reads a plain reply itself; what it refuses leaves rows and fields as
+    // they were, for the generic road.
+    void readerReadsThePlainReplyItself()
+    {
+        const DisplayTimeConverter dates;
+        QStringList fields;
+        HttpRows rows;
+        QJsonObject members;
+        ListReplyReader reader(fields, dates);
+        QCOMPARE(reader.read(R"({"items":[{"name":"A","id":7}],"total":1})", rows, members),
+            ListReplyReader::Outcome::Read);
+        QCOMPARE(fields, (QStringList { "id", "name" }));
+        QCOMPARE(rows, (QList<QVariantList> { { qlonglong(7), QStringLiteral("A") } }));
+        QCOMPARE(members, (QJsonObject { { "total", 1 } }));
+
+        QStringList none;
+        ListReplyReader refusing(none, dates);
+        QCOMPARE(refusing.read(R"({"items":[{"id":1}],)", rows, members), ListReplyReader::Outcome::Refused);
+        QCOMPARE(refusing.read(R"([{"id":1}])", rows, members), ListReplyReader::Outcome::NotAnObject);
+        QVERIFY(none.isEmpty());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(members.size(), 1);
     }
 
     void replyThatIsNoObjectGoesTheGenericWay()

@@ -1,6 +1,6 @@
 // The names of the items when the caller asked for none: what the generic
 // parser would make of the last "items" array.
-#include "ListReplyReaderState.h"
+#include "SimdjsonListReadingState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,7 +63,7 @@ std::vector<std::pair<QString, std::optional<std::set<QString>>>> namesOf(const 
 // keys in ascending order, a key holding an object replaced by its own keys
 // as dotted names; each name once, in the order first found. Items mostly
 // share one set of keys: each distinct set is worked out once.
-bool ListReplyReader::State::collectKeys(od::document &document)
+bool SimdjsonListReading::State::collectKeys(od::document &document)
 {
     QStringList names;
     QSet<QString> seen;

@@ -1,11 +1,11 @@
 #pragma once
 
-// What the parts of ListReplyReader (ListReplyReader*.cpp) share: the state of
-// one read and the small helpers of its hot loop (inline, so that they stay
-// inlined there). Not for other classes.
+// What the parts of SimdjsonListReading (SimdjsonListReading*.cpp) share: the
+// state of one read and the small helpers of its hot loop (inline, so that
+// they stay inlined there). Not for other classes.
 
-#include "ListReplyReader.h"
-#include "ListReplyRows.h"
+#include "SimdjsonListReading.h"
+#include "tools/http/lists/ListReplyRows.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -22,8 +22,6 @@
 #include <system_error>
 #include <unordered_map>
 #include <vector>
-
-class DisplayTimeConverter;
 
 namespace listreply {
 
@@ -129,13 +127,13 @@ inline bool keyOf(od::field &field, std::string_view &key)
 } // namespace listreply
 
 // The state of one read, and its steps.
-struct ListReplyReader::State
+struct SimdjsonListReading::State
 {
     using Node = listreply::Node;
 
-    State(QStringList &fields, const DisplayTimeConverter &dates)
+    State(QStringList &fields, Program &program)
         : fields(fields)
-        , dates(dates)
+        , program(program)
     { }
 
     using Cell = ListReplyRows::Cell;
@@ -151,7 +149,7 @@ struct ListReplyReader::State
     };
 
     QStringList &fields;
-    const DisplayTimeConverter &dates;
+    Program &program;
     Node root;
     ListReplyRows *out = nullptr;
     const char *base = nullptr;

@@ -1,25 +1,23 @@
 // Values as Qt's JSON reading gives them, for the fields that take a whole
 // object or array, and the reading through of values nobody asked for.
-#include "ListReplyReaderState.h"
-
-#include "tools/http/HttpResultParser.h"
+#include "SimdjsonListReadingState.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 using namespace listreply;
 
-void ListReplyReader::State::fillFromJson(const QJsonValue &value, const Node &node, std::size_t row)
+void SimdjsonListReading::State::fillFromJson(const QJsonValue &value, const Node &node, std::size_t row)
 {
     if (!node.fields.empty())
-        put(node.fields, row, out->keep(HttpResultParser::formatData(value, dates).toVariant()));
+        put(node.fields, row, out->keep(program.formatted(value)));
     for (const Node &child : node.children)
         fillFromJson(value.toObject().value(QString::fromStdString(child.key)), child, row);
 }
 
 // A value as Qt's JSON reading gives it; objects and arrays are handed to
 // Qt whole, so that they are exactly what the generic parser formats.
-bool ListReplyReader::State::toJson(od::value value, QJsonValue &out)
+bool SimdjsonListReading::State::toJson(od::value value, QJsonValue &out)
 {
     od::json_type type;
     if (value.type().get(type))
@@ -79,7 +77,7 @@ bool ListReplyReader::State::toJson(od::value value, QJsonValue &out)
 
 // A value nobody asked for is still read through, so that a broken one is
 // found as it would be by a full parse.
-bool ListReplyReader::State::validate(od::value value)
+bool SimdjsonListReading::State::validate(od::value value)
 {
     od::json_type type;
     if (value.type().get(type))
