@@ -232,15 +232,17 @@ private Q_SLOTS:
         QTRY_VERIFY(settled());
         QCOMPARE(charges->totalCount(), after);
 
-        // A new user sends nothing.
+        // A new user sends nothing. (The first user's tabs may still read
+        // their counters: only what the two calls would send is counted.)
         UserModel fresh;
         QVERIFY(loadAndWait(fresh, QStringLiteral("0")));
         server().clearRequestLog();
         fresh.createRecurringCharges();
         fresh.sendSettlement(QStringLiteral("0"));
         QVERIFY(flush());
-        QCOMPARE(
-            server().requestCount(QStringLiteral("users/*")) + server().requestCount("settlements/*"), 0);
+        QCOMPARE(server().requestCount(QStringLiteral("users/*/recurring-charges/*"))
+                + server().requestCount(QStringLiteral("settlements/*")),
+            0);
         QVERIFY(!fresh.waitForFile());
     }
 
