@@ -1,8 +1,10 @@
+#include "RawSocket.h"
 #include "ServerFixture.h"
 
 #include "util/Crypto.h"
 
 #include <chrono>
+#include <thread>
 
 namespace localserver::test {
 namespace {
@@ -100,6 +102,34 @@ TEST_F(Faults, DroppedConnectionGetsNoAnswer)
     const Reply log = client().get("/test/requests?path=auth/login");
     ASSERT_EQ(log.json["items"].size(), 2u);
     EXPECT_EQ(log.json["items"][0]["status"], 0);
+}
+
+// An answer given before the request's body was read (a fault armed on an
+// upload) reaches a client that sends its whole body before it reads, as
+// the client's network library does: the rest of the body is taken in
+// and dropped, and no reset ends the send and the answer with it.
+TEST_F(Faults, AnAnswerBeforeTheBodyReachesTheUploader)
+{
+    ASSERT_EQ(arm(client(),
+                  { { "path", "reports/summary" }, { "status", 422 }, { "body", { { "message", "Busy." } } } })
+                  .status,
+        201);
+    const std::string body(4 * 1024 * 1024, 'x');
+    const std::size_t first = 64 * 1024;
+    RawSocket upload(port());
+    ASSERT_TRUE(upload.connected());
+    ASSERT_TRUE(upload.send("POST /api/app/reports/summary HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/octet-stream\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, first)));
+    // The answer goes out and the service ends its side meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(upload.send(body.substr(first)));
+    upload.endSending();
+    const std::string answer = upload.answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 422", 0), 0u) << answer.substr(0, 200);
+    EXPECT_NE(answer.find("Busy."), std::string::npos) << answer.substr(0, 200);
+    EXPECT_TRUE(upload.closed());
+    EXPECT_EQ(client().get("/test/faults").json["items"].size(), 0u);
 }
 
 TEST_F(Faults, DelayHoldsTheAnswer)

@@ -3,6 +3,7 @@
 // writes without end, order numbers that move another company's, forged mail
 // lines. Each case gets a clear refusal and the service answers others
 // throughout.
+#include "RawSocket.h"
 #include "RecordTest.h"
 #include "StreamReader.h"
 
@@ -14,11 +15,6 @@
 #include "mail/OutgoingMail.h"
 #include "records/ListRequest.h"
 #include "records/RecordRoutes.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -104,47 +100,6 @@ protected:
         EXPECT_EQ(nlohmann::json::parse(refused.text(), nullptr, false).value("message", ""), sentence)
             << refused.text();
     }
-};
-
-// A loopback socket to the service, for what a client library would not send.
-class RawSocket
-{
-public:
-    explicit RawSocket(int port)
-        : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval timeout { 3, 0 };
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    }
-    ~RawSocket() { ::close(m_fd); }
-    RawSocket(const RawSocket &) = delete;
-    RawSocket &operator=(const RawSocket &) = delete;
-
-    bool connected() const { return m_connected; }
-    void send(const std::string &bytes) { (void)::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    // What arrives until the service closes (or 3 s pass).
-    std::string answer()
-    {
-        std::string text;
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0)
-            text.append(buffer, std::size_t(n));
-        m_closed = n == 0;
-        return text;
-    }
-    // Whether the last answer() ended because the service closed.
-    bool closed() const { return m_closed; }
-
-private:
-    int m_fd;
-    bool m_connected = false;
-    bool m_closed = false;
 };
 
 std::string nested(std::size_t depth)

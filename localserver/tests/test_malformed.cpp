@@ -1,11 +1,7 @@
+#include "RawSocket.h"
 #include "ServerFixture.h"
 
 #include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace localserver::test {
 namespace {
@@ -16,24 +12,12 @@ using Malformed = ServerTest;
 // went quiet: the status line is enough here.
 std::string rawExchange(int port, const std::string &bytes)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval timeout { 3, 0 };
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        ::shutdown(fd, SHUT_WR);
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
-            answer.append(buffer, size_t(n));
-    }
-    ::close(fd);
-    return answer;
+    RawSocket socket(port);
+    if (!socket.connected())
+        return {};
+    socket.send(bytes);
+    socket.endSending();
+    return socket.answer();
 }
 
 TEST_F(Malformed, BodiesOfManyShapesGet400AndTheServerGoesOn)

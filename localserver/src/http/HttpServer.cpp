@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -42,6 +43,35 @@ void httpServerAnswerAndClose(int socket, int status, const char *reason, const 
     ::shutdown(socket, SHUT_WR);
     char drop[4096];
     while (::recv(socket, drop, sizeof drop, MSG_DONTWAIT) > 0) { }
+    ::close(socket);
+}
+
+// The end of a connection after its last answer. What the client may still
+// be sending (the body of a request answered before it was read) is taken in
+// and dropped until the client hangs up, for a short while at most: closing
+// with bytes unread sends a reset, and a client still sending its body then
+// fails the request before it reads the answer.
+void httpServerCloseAfterAnswer(int socket, std::chrono::milliseconds limit)
+{
+    ::shutdown(socket, SHUT_WR);
+    const auto until = HeadClock::now() + limit;
+    char drop[16 * 1024];
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - HeadClock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd one { socket, POLLIN, 0 };
+        const int n = ::poll(&one, 1, int(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        const ssize_t got = ::recv(socket, drop, sizeof drop, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (got <= 0)
+            break;
+    }
     ::close(socket);
 }
 
@@ -388,6 +418,15 @@ void HttpServer::leaveWorkerPool()
     Workers::leaveCurrent();
 }
 
+namespace {
+thread_local bool closeAfterThisAnswer = false;
+}
+
+void HttpServer::closeAfterAnswer()
+{
+    closeAfterThisAnswer = true;
+}
+
 bool HttpServer::process_and_close_socket(int socket)
 {
     // Headers and body leave in separate writes: without this, Nagle's
@@ -405,13 +444,19 @@ void HttpServer::serve(Connection connection)
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
     bool ok = false;
+    closeAfterThisAnswer = false;
     try {
         ok = process_request(stream, last, closed, nullptr);
     } catch (const std::exception &e) {
         log::error(std::string("connection failed: ") + e.what());
     }
-    if (!ok || closed || last || !is_running()) {
+    closed = closed || closeAfterThisAnswer;
+    if (!is_running()) {
         httpServerClose(connection.socket);
+        return;
+    }
+    if (!ok || closed || last) {
+        httpServerCloseAfterAnswer(connection.socket, m_limits.closeLinger);
         return;
     }
     connection.received = stream.takePending();

@@ -32,6 +32,9 @@ public:
         std::chrono::milliseconds idleTimeout { 1000 };
         std::chrono::milliseconds readTimeout { 10000 }; // each receive of a body
         std::chrono::milliseconds writeTimeout { 10000 };
+        // After a last answer, how long what the client still sends is read
+        // and dropped before the connection closes.
+        std::chrono::milliseconds closeLinger { 2000 };
         std::size_t maxHeadBytes = 64 * 1024;
     };
 
@@ -45,6 +48,10 @@ public:
     // On a worker about to serve one answer for a long time: the pool starts
     // another worker in its place. Elsewhere it does nothing.
     static void leaveWorkerPool();
+
+    // On a worker answering a request whose body was not read: the
+    // connection ends with this answer, which says "Connection: close".
+    static void closeAfterAnswer();
 
     // The connections open with no byte of a request yet (for the tests).
     std::size_t idleConnections() const;

@@ -6,6 +6,7 @@
 #include "events/EventBus.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/HttpServer.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
@@ -157,8 +158,10 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
     // on the connection would be taken for the next request, so the
     // connection ends with this answer.
     if ((req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0")
-        || req.has_header("Transfer-Encoding"))
+        || req.has_header("Transfer-Encoding")) {
         res.set_header("Connection", "close");
+        HttpServer::closeAfterAnswer();
+    }
     answer(*fault, res);
     return true;
 }
