@@ -331,7 +331,9 @@ QtObject {
             page["copy"].connect(cloneEditView);
         return window;
     }
-    function fileWindow(fileData, fileName, imageRotation) {
+    // A file's window of its own; the window it was opened from, when
+    // given, closes it as it closes (or hides) itself.
+    function fileWindow(fileData, fileName, imageRotation, owner) {
         const window = windowComponent.createObject(null, {
                 "minimumWidth": 300,
                 "minimumHeight": 300
@@ -358,8 +360,21 @@ QtObject {
         }
         page["imageRotation"] = imageRotation;
         invoke(page, "viewFile", fileData, fileName);
+        if (owner)
+            closeWithOwner(window, owner);
         window.show();
         return window;
+    }
+    function closeWithOwner(window, owner) {
+        const follow = () => {
+            if (!owner.visible)
+                window.close();
+        };
+        owner.visibleChanged.connect(follow);
+        window.closing.connect(close => {
+                if (close.accepted)
+                    owner.visibleChanged.disconnect(follow);
+            });
     }
 
     // A set of names as an object, for "in".

@@ -188,13 +188,15 @@ Popup {
             }
         }
         ToolImage {
+            id: expandTool
             objectName: "expandTool"
             source: "qrc:/images/expand_window.png"
             visible: d.tools && viewer.expandEnabled && !viewer.isEditMode
 
             onClicked: {
+                // The window of the viewer takes the file's window with it.
                 // qmllint disable unqualified
-                WindowFactory.fileWindow(d.fileData, d.fileName, viewer.imageRotation);
+                WindowFactory.fileWindow(d.fileData, d.fileName, viewer.imageRotation, expandTool.Window.window);
                 // qmllint enable unqualified
                 root.close();
             }

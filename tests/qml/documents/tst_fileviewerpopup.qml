@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import ferrow.components
 import ferrow.items
 import ferrow.testing
+import ferrow.utils
 
 // A truck's files in the file viewer pop-up: the view and the tools each
 // kind of file gets, stepping with the keys, a failed download, and editing
@@ -287,6 +289,47 @@ TestCase {
         compare(popup.viewer.isEditMode, true);
         compare(TestServer.requestCount(testCase.truck.path + "/*", "PUT"), 0);
     }
+    // A file's window of its own, opened from the viewer of a window, goes
+    // when that window closes; one closed first leaves nothing behind.
+    function test_theFilesWindowGoesWithItsWindow(data) {
+        const owner = createTemporaryObject(ownerComponent, testCase);
+        tryCompare(owner, "visible", true);
+        const own = owner.popup;
+        own.viewerController.isPhoto = false;
+        own.viewerController.path = testCase.truck.path;
+        own.viewerController.idList = testCase.truck.ids;
+        own.viewerController.currentIndex = 1;
+        own.viewFile(nameOf(1));
+        tryCompare(own.viewer, "loading", false, 10000);
+        const expand = findChild(own.contentItem, "expandTool");
+        verify(expand.visible);
+        tryVerify(() => !isPolishScheduled(expand.parent));
+        mouseClick(expand);
+        const fileWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        verify(fileWindow && fileWindow !== owner);
+        compare(fileWindow.title, nameOf(1));
+        tryCompare(fileWindow, "visible", true);
+        const closed = createTemporaryObject(spyComponent, testCase, {
+                "target": fileWindow,
+                "signalName": "closing"
+            });
+        if (data.fileWindowFirst) {
+            fileWindow.close();
+            compare(closed.count, 1);
+        }
+        owner.close();
+        tryCompare(owner, "visible", false);
+        tryCompare(closed, "count", 1);
+    }
+    function test_theFilesWindowGoesWithItsWindow_data() {
+        return [{
+                "tag": "the record window closes",
+                "fileWindowFirst": false
+            }, {
+                "tag": "the file window closed first",
+                "fileWindowFirst": true
+            }];
+    }
     function test_rotationGoesBackToZeroOnClose() {
         openAt(1);
         const right = find("rotateRightTool");
@@ -325,6 +368,28 @@ TestCase {
     FileViewerPopup {
         id: popup
         parent: testCase
+    }
+    Component {
+        id: ownerComponent
+
+        Window {
+            property alias popup: ownerPopup
+
+            height: 700
+            title: "Truck 101"
+            visible: true
+            width: 1000
+
+            FileViewerPopup {
+                id: ownerPopup
+            }
+        }
+    }
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+        }
     }
     SignalSpy {
         id: errors
