@@ -157,6 +157,32 @@ TestCase {
         if (listed !== undefined)
             tryVerify(() => rowOf(page.controller.trucksModel, listed) >= 0, 15000, "truck " + listed + " is listed");
     }
+    // The trucks calendar's column of a day ("yyyy-MM-dd"): this week's,
+    // or the next week's, which the calendar then shows; "" past both.
+    function dayColumn(day) {
+        const keys = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "nextMonday"];
+        const weekBox = page.trucksLoaderItem.weekBox;
+        const target = new Date(Number(day.slice(0, 4)), Number(day.slice(5, 7)) - 1, Number(day.slice(8, 10)));
+        for (const week of [1, 0]) { // this week, then the next
+            if (weekBox.currentIndex !== week) {
+                trucksLoads.clear();
+                weekBox.currentIndex = week;
+                trucksLoads.wait(15000);
+            }
+            const days = page.controller.trucksModel.daysModel;
+            const monday = String(days.data(days.index(0, 0), 257)).split(" ")[1].split("/");
+            const start = new Date(2000 + Number(monday[2]), Number(monday[0]) - 1, Number(monday[1]));
+            const offset = Math.round((target - start) / 86400000);
+            if (offset >= 0 && offset < keys.length)
+                return keys[offset];
+        }
+        return "";
+    }
+    // A stored date-time's day as the dialogs write it ("M/d/yyyy").
+    function shownDay(stored) {
+        const day = String(stored).slice(0, 10).split("-");
+        return Number(day[1]) + "/" + Number(day[2]) + "/" + day[0];
+    }
     function windowTitled(title) {
         return () => WindowFactory.windowsList.some(w => w && w.visible && w.title === title);
     }
@@ -686,7 +712,7 @@ TestCase {
         for (const character of text)
             input.insert(input.cursorPosition, character);
     }
-    // Demo: "+ Truck" for NW-1002 (EDI-77002, Omaha, Friday 1/1) with truck
+    // Demo: "+ Truck" for NW-1002 (EDI-77002, Omaha, the day after tomorrow) with truck
     // 102 (Aisha Khan, paid 25 % of the gross, trailer 5302), through the
     // button and the Select Truck dialog with a Macropoint order. The truck's
     // week shows the order at once, the Unassigned orders keep their
@@ -706,7 +732,10 @@ TestCase {
                 }
             });
         reloadTrucks(truck.id);
-        compare(shownCell(page.trucksTable, "friday", truck.id), "");
+        // The column of NW-1002's pickup day, free before the order is assigned.
+        const pickupDay = dayColumn(String(before.shipperDateFrom).slice(0, 10));
+        verify(pickupDay !== "", "the calendar shows " + before.shipperDateFrom);
+        compare(shownCell(page.trucksTable, pickupDay, truck.id), "");
         showStatus(0);
         selectTruck(truck.id);
         selectOrders([order]);
@@ -745,9 +774,9 @@ TestCase {
         mouseClick(ok);
         tryCompare(page.truckDialog, "opened", false, 10000);
         tryVerify(() => PlanningFixture.record("orders", order).status === "Assigned", 10000, "NW-1002 is Assigned");
-        // The truck's Friday shows the load without a Refresh.
-        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "EDI-77002", 10000,
-            "truck 102's Friday reads EDI-77002, not " + shownCell(page.trucksTable, "friday", truck.id));
+        // The truck's pickup day shows the load without a Refresh.
+        tryVerify(() => shownCell(page.trucksTable, pickupDay, truck.id) === "EDI-77002", 10000,
+            "truck 102's " + pickupDay + " reads EDI-77002, not " + shownCell(page.trucksTable, pickupDay, truck.id));
         // The truck stays chosen for the next order.
         compare(page.trucksTable.currentRow, rowOf(page.controller.trucksModel, truck.id));
         // The Unassigned demo rows, the first one above all, read as the
@@ -778,8 +807,9 @@ TestCase {
         tryVerify(() => page.controller.disconnectTruckEnabled, 5000);
         mouseClick(bTruck);
         tryVerify(() => PlanningFixture.record("orders", order).status === "Unassigned", 10000, "NW-1002 is Unassigned again");
-        tryVerify(() => shownCell(page.trucksTable, "friday", truck.id) === "", 10000, "truck 102's Friday is free again");
+        tryVerify(() => shownCell(page.trucksTable, pickupDay, truck.id) === "", 10000, "truck 102's " + pickupDay + " is free again");
         tracking.macropointAvailable = wasTracked;
+        page.trucksLoaderItem.weekBox.currentIndex = 1;
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {
                     "$starts": "PP-"
@@ -814,7 +844,8 @@ TestCase {
         const startDate = all(page.truckDialog.contentItem, "startPointDateField")[0];
         tryCompare(startPoint, "itemId", String(running.deliveryLocationId), 10000);
         tryVerify(() => String(startPoint.text).indexOf("Indianapolis Hub") >= 0, 10000, "the start point reads Indianapolis Hub, not " + startPoint.text);
-        verify(String(startDate.text).indexOf("12/31/2026") === 0, "the start date reads 12/31/2026, not " + startDate.text);
+        const runningEnd = shownDay(running.consigneeDateTo);
+        verify(String(startDate.text).indexOf(runningEnd + " ") === 0, "the start date reads " + runningEnd + ", not " + startDate.text);
         page.truckDialog.reject();
         tryCompare(page.truckDialog, "opened", false);
         compare(PlanningFixture.record("orders", order).status, "Unassigned");
