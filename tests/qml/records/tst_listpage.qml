@@ -155,18 +155,30 @@ TestCase {
             mouseClick(next);
             tryVerify(() => loads.count > 0 && pager.currentPage === before + 1 && !pager.loading, 10000);
         }
-        const row = rowOfOrder();
         const view = page.tableView;
-        view.contentTable.positionViewAtRow(row, TableView.AlignTop);
-        view.header.forceLayout();
-        view.contentTable.forceLayout();
-        const shown = {};
-        for (let column = 0; column < view.headerModel.columnCount(); ++column) {
-            const head = view.header.itemAtCell(Qt.point(column, 0));
-            const cell = view.contentTable.itemAtCell(Qt.point(column, row));
-            if (head && cell)
-                shown[head.headerText.split("\n")[0]] = String(cell.displayValue);
-        }
+        // What the row shows under each header laid out; read again until
+        // both columns are, as the list may still be placing its cells.
+        const shownRow = () => {
+            const row = rowOfOrder();
+            const shown = {};
+            if (row < 0)
+                return shown;
+            view.contentTable.positionViewAtRow(row, TableView.AlignTop);
+            view.header.forceLayout();
+            view.contentTable.forceLayout();
+            for (let column = 0; column < view.headerModel.columnCount(); ++column) {
+                const head = view.header.itemAtCell(Qt.point(column, 0));
+                const cell = view.contentTable.itemAtCell(Qt.point(column, row));
+                if (head && cell)
+                    shown[head.headerText.split("\n")[0]] = String(cell.displayValue);
+            }
+            return shown;
+        };
+        let shown = {};
+        tryVerify(() => {
+                shown = shownRow();
+                return shown["Order ID"] !== undefined && shown["Load Number"] !== undefined;
+            }, 10000, "the row's Order ID and Load Number are laid out");
         compare(shown["Order ID"], String(order.id));
         compare(shown["Load Number"], "OB-44120");
     }
