@@ -9,9 +9,11 @@
 #include "ResourceSelectorCache.h"
 #include "StartupPreload.h"
 #include "StartupProbe.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/crash/CrashHandler.h"
 #include "tools/platform/UpdateHelper.h"
 #include "tools/http/QmlNetworkGuard.h"
+#include "tools/update/Updater.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,7 +114,6 @@ int ApplicationMain::run(int argc, char **argv)
     // Also sets the engine up as its first load would (its file selector),
     // so that the documents may load before load() is called.
     selectorCache->install(*engine);
-    CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     const QUrl root(QString::fromLatin1(rootDocument), QUrl::TolerantMode);
     // The engine's loader thread reads the documents of the first page
     // (which needs no font) while this thread waits for the fonts; load()
@@ -120,12 +121,21 @@ int ApplicationMain::run(int argc, char **argv)
     // makes the window.
     auto objectWarmUp = std::make_unique<FirstObjectWarmUp>(*engine);
     auto documents = std::make_unique<QQmlComponent>(engine.get(), root, QQmlComponent::Asynchronous);
+    CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     ApplicationFonts::add();
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
     // While the loader thread still reads the documents.
     FirstTextWarmUp::run();
     objectWarmUp->run();
+    // What the sign-in page's model asks for as it is made: the settings
+    // with the REST client, and the updater.
+    ConfigurationManager::getInstance();
+    Updater::getInstance();
+    // The folders of the sign-in page's images: the style's, the program's
+    // own images for it, and the logo's.
+    selectorCache->prepare({ QStringLiteral("/qt-project.org/imports/QtQuick/Controls/Imagine/images/"),
+        QStringLiteral("/imagine-assets/"), QStringLiteral("/") });
 
     // The first text and the first image of the page wait for the rest of
     // the preload if it is not done.

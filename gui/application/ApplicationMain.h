@@ -13,7 +13,7 @@ class ApplicationMain
 public:
     ApplicationMain() = delete;
 
-    static inline const char *rootDocument = "qrc:///qml/main.qml";
+    static inline const char *rootDocument = "qrc:///qml/start/main.qml";
 
     // Runs the whole program and returns its exit code: -1 when the root
     // document produced no object, otherwise what the event loop returns.

@@ -18,7 +18,7 @@ constexpr int firstObjectWarmUpWaitMs = 50;
 } // namespace
 
 FirstObjectWarmUp::FirstObjectWarmUp(QQmlEngine &engine)
-    : m_component(&engine, QUrl(QStringLiteral("qrc:/qml/StartupWarmUp.qml")), QQmlComponent::Asynchronous)
+    : m_component(&engine, QUrl(QStringLiteral("qrc:/qml/start/StartupWarmUp.qml")), QQmlComponent::Asynchronous)
 { }
 
 void FirstObjectWarmUp::run()

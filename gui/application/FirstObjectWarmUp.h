@@ -4,8 +4,8 @@
 
 class QQmlEngine;
 
-// A small document of the user interface (qml/StartupWarmUp.qml says what it
-// holds), read by the engine's loader thread before the first page's
+// A small document of the user interface (qml/start/StartupWarmUp.qml says
+// what it holds), read by the engine's loader thread before the first page's
 // documents and made and dropped on this thread while the loader thread reads
 // them, so that the first page is made without what its first objects would
 // set up once per run.

@@ -75,6 +75,12 @@ QUrl ResourceSelectorCache::intercept(const QUrl &url, DataType type)
     return m_selector->intercept(url, type);
 }
 
+void ResourceSelectorCache::prepare(const QStringList &folders)
+{
+    for (const QString &folder : folders)
+        hasSelectorFolders(folder);
+}
+
 bool ResourceSelectorCache::hasSelectorFolders(const QString &folder)
 {
     QMutexLocker lock(&m_mutex);

@@ -28,6 +28,10 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override;
 
+    // Looks at these resource folders ("/qml/pages/") now, so that the
+    // first address in each of them is answered without that look.
+    void prepare(const QStringList &folders);
+
 private:
     bool hasSelectorFolders(const QString &folder);
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import ferrow.items
 import ferrow.utils
+import "../pages"
 
 // The one application window of a run: a stack of pages that starts with
 // the sign-in page and receives the main page once the user is signed in,
