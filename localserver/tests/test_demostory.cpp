@@ -284,16 +284,21 @@ TEST_F(DemoStory, TheDashboardAndTheSmartReportAgree)
     const Reply lines
         = get("widgets/top-ten-lines", { { "dateFrom", today.substr(0, 8) + "01" }, { "dateTo", today } });
     ASSERT_EQ(lines.status, 200) << lines.body;
-    ASSERT_FALSE(lines.json.empty());
-    for (const auto &line : lines.json) {
-        const std::string row
-            = "| " + line["title"].get<std::string>() + " | " + line["value"].dump() + " | ";
-        EXPECT_NE(answer.find(row), std::string::npos) << row << "\n" << answer;
-    }
     std::size_t rows = 0;
     for (std::size_t at = answer.find("\n| "); at != std::string::npos; at = answer.find("\n| ", at + 1))
         ++rows;
-    EXPECT_EQ(rows, lines.json.size() + 2) << answer; // and the head with its rule
+    if (lines.json.empty()) {
+        // A month's first day may have had no pickup yet: both say so.
+        EXPECT_NE(answer.find("No orders were picked up in " + today.substr(0, 7)), std::string::npos) << answer;
+        EXPECT_EQ(rows, 0u) << answer;
+    } else {
+        for (const auto &line : lines.json) {
+            const std::string row
+                = "| " + line["title"].get<std::string>() + " | " + line["value"].dump() + " | ";
+            EXPECT_NE(answer.find(row), std::string::npos) << row << "\n" << answer;
+        }
+        EXPECT_EQ(rows, lines.json.size() + 2) << answer; // and the head with its rule
+    }
 
     const Credentials manager = client().signIn("owner@example.com", "bluecanyon");
     const Reply tiles = client().get("widgets/quick-access", TestClient::bearer(manager));
