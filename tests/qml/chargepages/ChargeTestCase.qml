@@ -111,7 +111,19 @@ TestCase {
             pickSuggestion(field, id, shown);
             return;
         }
-        mouseClick(button);
+        // On a busy machine a click now and then never reaches the button
+        // (it sees no press; only the record pop-up is open over the
+        // window): the user clicks again.
+        let clicks = 0;
+        const counted = () => ++clicks;
+        button.clicked.connect(counted);
+        for (let attempt = 0; attempt < 3 && clicks === 0; ++attempt) {
+            mouseClick(button);
+            if (clicks === 0)
+                wait(200);
+        }
+        button.clicked.disconnect(counted);
+        compare(clicks, 1, "the search button takes the click");
         // A field without a record asks the service first: its list is made
         // and opened when the answer comes.
         let popup = null;
