@@ -555,8 +555,11 @@ private Q_SLOTS:
         QCOMPARE(errors.first().at(0).toString(), QString("Settlement send date must be in the future"));
         QCOMPARE(server().requestCount("scheduled-jobs", "POST"), 0);
 
-        const QDateTime now = DateHelper::currentServerDateTime();
-        model.scheduleSending(now);
+        // The next whole minute, as the date dialog gives it: the current
+        // one may be over by the time the model looks at the clock.
+        QDateTime next = DateHelper::currentServerDateTime().addSecs(60);
+        next.setTime(QTime(next.time().hour(), next.time().minute()));
+        model.scheduleSending(next);
         QVERIFY(messages.wait(10000));
         QVERIFY(messages.first().at(0).toString().startsWith(
             "Settlement Sending was successfully scheduled for "));
