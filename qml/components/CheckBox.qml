@@ -52,6 +52,8 @@ T.CheckBox {
 
     // The program's own indicator images, with one for checked and disabled.
     Imagine.path: "qrc:/imagine-assets"
+    // Neither image folder has a check box background.
+    background: null
     enabled: !isReadOnly
 
     Component.onCompleted: forceOn()

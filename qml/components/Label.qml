@@ -22,6 +22,8 @@ T.Label {
     // label that formats on purpose says so (StyledText) and escapes what it
     // inserts.
     textFormat: Text.PlainText
+    // The style's image folder has no label background.
+    background: null
 
     onToolTipTextChanged: {
         if (toolTipText !== "" && tipArea === null)
