@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
@@ -9,8 +10,12 @@ void ApplicationFonts::add()
 {
     static std::once_flag added;
     std::call_once(added, [] {
-        // Results are ignored: a font that cannot be added changes nothing.
-        QFontDatabase::addApplicationFont(QStringLiteral(":/res/fonts/code128.ttf"));
+        // The build carries the system's own Roboto file, so where fontconfig
+        // knows the face already the copy adds nothing but the scan of its
+        // every glyph (a good part of the font set-up at start).
+        if (QFontDatabase::styles(QStringLiteral("Roboto")).contains(QStringLiteral("Regular")))
+            return;
+        // The result is ignored: a font that cannot be added changes nothing.
         QFontDatabase::addApplicationFont(QStringLiteral(":/res/fonts/Roboto-Regular.ttf"));
     });
 }

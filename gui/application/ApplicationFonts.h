@@ -1,13 +1,14 @@
 #pragma once
 
-// The program's two font files (the barcode face and Roboto).
+// The program's face, Roboto: the system's where fontconfig has it, else the
+// copy in the resources.
 class ApplicationFonts
 {
 public:
     ApplicationFonts() = delete;
 
-    // Adds both fonts once; a later or concurrent call (from another
-    // thread: QFontDatabase is thread-safe) waits until they are in. Needs
-    // the QGuiApplication.
+    // Adds the copy once where the system has no Roboto Regular; a later or
+    // concurrent call (from another thread: QFontDatabase is thread-safe)
+    // waits until the face is there. Needs the QGuiApplication.
     static void add();
 };
