@@ -11,4 +11,6 @@ public:
     // concurrent call (from another thread: QFontDatabase is thread-safe)
     // waits until the face is there. Needs the QGuiApplication.
     static void add();
+    // Whether add() has done its work (on any thread); it then returns at once.
+    static bool isAdded();
 };

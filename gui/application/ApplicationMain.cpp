@@ -122,7 +122,9 @@ int ApplicationMain::run(int argc, char **argv)
     auto objectWarmUp = std::make_unique<FirstObjectWarmUp>(*engine);
     auto documents = std::make_unique<QQmlComponent>(engine.get(), root, QQmlComponent::Asynchronous);
     CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    ApplicationFonts::add();
+    // The loader thread's first requests to this thread come while the
+    // preload thread still sets up the fonts.
+    FirstTextWarmUp::answerLoaderRequestsUntilFontsAdded();
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
     // While the loader thread still reads the documents.
@@ -131,7 +133,9 @@ int ApplicationMain::run(int argc, char **argv)
     // What the sign-in page's model asks for as it is made: the settings
     // with the REST client, and the updater.
     ConfigurationManager::getInstance();
+    FirstTextWarmUp::answerLoaderRequests();
     Updater::getInstance();
+    FirstTextWarmUp::answerLoaderRequests();
     // The folders of the sign-in page's images: the style's, the program's
     // own images for it, and the logo's.
     selectorCache->prepare({ QStringLiteral("/qt-project.org/imports/QtQuick/Controls/Imagine/images/"),

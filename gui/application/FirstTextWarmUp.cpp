@@ -1,12 +1,17 @@
 #include "FirstTextWarmUp.h"
 
+#include "ApplicationFonts.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTextLayout>
 
+#include <chrono>
 #include <initializer_list>
+#include <thread>
 
 namespace {
 // The letters, digits and marks of the sign-in page's text; the page's own
@@ -26,6 +31,17 @@ void firstTextWarmUpLayOut(const QFont &font)
 void FirstTextWarmUp::answerLoaderRequests()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
+void FirstTextWarmUp::answerLoaderRequestsUntilFontsAdded(int patienceMs)
+{
+    const QDeadlineTimer deadline(patienceMs);
+    answerLoaderRequests();
+    while (!ApplicationFonts::isAdded() && !deadline.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        answerLoaderRequests();
+    }
+    ApplicationFonts::add();
 }
 
 void FirstTextWarmUp::run()

@@ -23,4 +23,9 @@ public:
     // its events. Answered between pieces of work here, the loader thread
     // waits at most for one piece rather than for all of them.
     static void answerLoaderRequests();
+    // Answers the loader thread's requests until the preload thread has
+    // added the fonts (at most `patienceMs`), then waits for them as
+    // ApplicationFonts::add() does: the loader thread's first requests come
+    // while the fonts are still being set up.
+    static void answerLoaderRequestsUntilFontsAdded(int patienceMs = 200);
 };
