@@ -122,10 +122,12 @@ HttpRequest::Sender HttpRequest::mediaSender(bool useCache)
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                 cached ? QNetworkRequest::AlwaysCache : QNetworkRequest::PreferCache);
         } else {
-            // The service's answer, never a copy kept from before (Qt's own
-            // rule may hand out a copy it deems fresh in place of the
-            // service's newer file or its error); the answer is kept as any
+            // The service's answer, never a copy kept from before: the copy
+            // is dropped first, since Qt may still hand it out in place of
+            // the service's error (a 500 read as the kept file's 200, now and
+            // then, even with AlwaysNetwork). The answer is kept as any
             // other, so a later cached read gets it and not the older copy.
+            manager()->getMediaCache()->remove(request.url());
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         }
         QNetworkReply *mediaReply = manager()->getMediaManager()->get(request);

@@ -163,9 +163,11 @@ private Q_SLOTS:
         QVERIFY(shown.wait(10000));
         QVERIFY(shown.first().at(0).toByteArray().startsWith("%PDF"));
         QVERIFY(driver.viewEnabled());
+        // The service's error, never the file kept from the first view.
         server().armFault("settlements/*/file", 500);
         driver.viewSettlement(settlement, QStringLiteral("Settlement.pdf"));
         QVERIFY(errors.wait(10000));
+        QCOMPARE(shown.count(), 1);
         QVERIFY(driver.viewEnabled());
 
         QTemporaryDir dir;
