@@ -267,6 +267,9 @@ Item {
         boundsBehavior: body.rows > 0 ? body.boundsBehavior : Flickable.StopAtBounds
         clip: true
         columnWidthProvider: column => d.columnWidthProvider(column)
+        // The body's width: a view that jumps far places its columns by
+        // their average width, and the two views must place them alike.
+        contentWidth: body.contentWidth
         contentX: body.rows > 0 ? body.contentX : 0
         height: d.headerHeight
         interactive: false

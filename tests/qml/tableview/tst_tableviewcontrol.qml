@@ -276,6 +276,49 @@ TestCase {
         verify(GridFixture.savedColumns("sorting") !== "");
     }
 
+    // The horizontal scroll bar's handle dragged far in a few long moves
+    // makes the views jump, each placing its columns anew: the header's cells
+    // stay over their columns, at the far end and on the way back.
+    function test_theHeaderStaysOverItsColumnsAfterAJump() {
+        const narrow = createTemporaryObject(controlComponent, testCase, {
+                "width": 300,
+                "height": 300
+            });
+        narrow.model = GridFixture.grid("jump");
+        narrow.load();
+        tryVerify(() => narrow.rowCount === 50, 5000);
+        const body = narrow.contentTable;
+        let bar = null;
+        tryVerify(() => {
+            bar = null;
+            for (let i = 0; i < body.children.length; ++i) {
+                const child = body.children[i];
+                if (child.orientation === Qt.Horizontal && "position" in child)
+                    bar = child;
+            }
+            return bar !== null && bar.visible && bar.width > 0;
+        });
+        for (const at of [0.98, 0.4, 0.02, 0.98]) {
+            const before = body.contentX;
+            const handle = (bar.position + bar.size / 2) * bar.width;
+            mouseDrag(bar, handle, bar.height / 2, (at - bar.position - bar.size / 2) * bar.width, 0);
+            tryVerify(() => body.contentX !== before, 1000, "jumped to " + at);
+            waitForItemPolished(body);
+            waitForItemPolished(narrow.header);
+            let compared = 0;
+            for (let column = 0; column < narrow.header.columns; ++column) {
+                const head = narrow.header.itemAtCell(Qt.point(column, 0));
+                const cell = body.itemAtCell(Qt.point(column, 0));
+                if (!head || !cell || !cell.visible)
+                    continue;
+                compare(head.x, cell.x, "column " + column + " at " + at);
+                compare(head.width, cell.width, "column " + column + " at " + at);
+                ++compared;
+            }
+            verify(compared > 0, "columns at " + at);
+        }
+    }
+
     height: 600
     name: "TableViewControl"
     visible: true
