@@ -80,10 +80,10 @@ void ApplicationMain::prepareEngine(QQmlApplicationEngine &engine)
     // The QML modules of the program live in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
     QmlNetworkGuard::install(&engine);
-    // The engine registers each of the program's modules when a document
-    // first imports it (registering them here as well did the work twice):
-    // only the document singletons are registered here.
-    Application::registerDocumentSingletons();
+    // The modules of the sign-in page (once in a process: run() has them
+    // registered before it makes the engine); the engine registers each
+    // other module of the program when a document first imports it.
+    Application::registerSignInModules();
     Application::registerTypeConverters();
 }
 
@@ -98,6 +98,9 @@ void ApplicationMain::setContextProperties(QQmlApplicationEngine &engine)
 
 int ApplicationMain::run(int argc, char **argv)
 {
+    // The sign-in page's modules are registered beside the application's
+    // set-up, so that the loader thread's imports find them registered.
+    std::thread registration(&Application::registerSignInModules);
     UpdateHelper::removeOutdatedQtFiles();
     Q_INIT_RESOURCE(res);
     ProgramStartup::prepareEnvironment(argc, argv, QDir::currentPath());
@@ -108,6 +111,7 @@ int ApplicationMain::run(int argc, char **argv)
     std::thread preload = StartupPreload::start();
     setUpApplication(*app);
 
+    registration.join();
     auto selectorCache = std::make_unique<ResourceSelectorCache>();
     auto engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*engine);

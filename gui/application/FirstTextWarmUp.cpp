@@ -51,11 +51,7 @@ void FirstTextWarmUp::run()
     controls.setPixelSize(12);
     QFont italic = controls;
     italic.setItalic(true);
-    // The message banner's (MessageNotifier) size: the page measures the
-    // banner's empty text when it is made.
-    QFont banner = controls;
-    banner.setPixelSize(14);
-    for (const QFont &font : { controls, italic, banner, QGuiApplication::font() }) {
+    for (const QFont &font : { controls, italic, QGuiApplication::font() }) {
         answerLoaderRequests();
         firstTextWarmUpLayOut(font);
     }

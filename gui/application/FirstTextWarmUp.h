@@ -11,10 +11,9 @@ public:
     FirstTextWarmUp() = delete;
 
     // Lays out a line of letters in the controls' font (the style's
-    // Roboto-Regular at 12 pixels, upright and italic), in the message
-    // banner's (14 pixels) and in the application's font, answering the
-    // loader thread's requests between them. Needs the fonts added and the
-    // application font set.
+    // Roboto-Regular at 12 pixels, upright and italic) and in the
+    // application's font, answering the loader thread's requests between
+    // them. Needs the fonts added and the application font set.
     static void run();
     // Does what the engine's loader thread is waiting for this thread to do:
     // it has each module's engine extension set up on the engine's thread,

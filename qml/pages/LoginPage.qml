@@ -24,6 +24,16 @@ Page {
         return priv.dialogs;
     }
 
+    // The page's message banner (MessageNotifier), made with the first
+    // message: the page shows without waiting for it.
+    function notifier(): var {
+        if (!priv.notifier)
+            priv.notifier = Qt.createComponent("qrc:/ferrow/components/MessageNotifier.qml").createObject(page.contentItem, {
+                    "objectName": "notifier"
+                });
+        return priv.notifier;
+    }
+
     // The e-mail field when it is empty or already focused (and the password
     // field is not), else the password field.
     function focusTextField() {
@@ -53,7 +63,7 @@ Page {
         onAdminUpdateRequired: page.dialogs().updateOffer.open()
         onAuthorized: page.authorized()
         onCreateNewPasswordRequired: page.dialogs().changePassword.open()
-        onError: message => notifier.showError(message)
+        onError: message => page.notifier().showError(message)
         onForceFocus: page.focusTextField()
         onShowPoliciesDialog: page.dialogs().acceptPolicies.open()
         onTenantSelectionRequired: page.dialogs().tenantChoice.open()
@@ -157,10 +167,6 @@ Page {
             }
         }
     }
-    MessageNotifier {
-        id: notifier
-        objectName: "notifier"
-    }
     QtObject {
         id: priv
 
@@ -168,6 +174,8 @@ Page {
         property bool checkDue: true
         // The dialogs, once made.
         property var dialogs: null
+        // The message banner, once made.
+        property var notifier: null
     }
     Timer {
         id: updateCheck

@@ -49,6 +49,16 @@ TestCase {
         verify(part(page, "form").enabled);
         return page;
     }
+    // The page's message banner, once its first message made it; the
+    // dialogs have banners of their own.
+    function banner(page) {
+        const children = page.contentItem.children;
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "notifier")
+                return children[i];
+        }
+        return null;
+    }
     function part(page, name) {
         const found = findChild(page, name);
         verify(found, name);
@@ -132,12 +142,14 @@ TestCase {
     }
     function test_emptyPasswordAsksForBoth() {
         const page = openPage();
-        const notifier = part(page, "notifier");
-        const shown = spy(notifier, "visibleChanged");
         typeInto(part(page, "eEmail"), demo.admin.email);
         mouseClick(part(page, "loginButton"));
+        // The banner is made with the page's first message.
+        const notifier = banner(page);
+        verify(notifier, "the banner");
         compare(notifier.text, "Please enter login and password!");
-        verify(shown.count > 0 || notifier.visible, "the banner was shown");
+        verify(notifier.visible, "the banner is shown");
+        compare(notifier.parent, page.contentItem, "over the form");
         verify(part(page, "ePassword").activeFocus, "the password field takes the focus");
         compare(part(page, "statusLabel").text, versionText);
         verify(part(page, "form").enabled);
@@ -242,7 +254,7 @@ TestCase {
                     }
                 }));
         mouseClick(ok);
-        tryCompare(part(page, "notifier"), "text", "Consent could not be stored.");
+        tryVerify(() => banner(page) !== null && banner(page).text === "Consent could not be stored.", 10000, "the banner tells why");
         tryCompare(dialog, "opened", true);
         verify(box.checked);
         compare(authorized.count, 0);
@@ -381,7 +393,7 @@ TestCase {
             keyClick(key);
         mouseClick(verifyButton);
         tryVerify(() => part(page, "form").enabled, 10000);
-        verify(part(page, "notifier").text !== "");
+        verify(banner(page) !== null && banner(page).text !== "", "the banner tells of the wrong code");
         compare(logins()[1].verificationCode, "fingerprint:" + TestServer.fingerprint(wrong));
         mouseClick(part(page, "loginButton"));
         tryCompare(dialog, "opened", true);
