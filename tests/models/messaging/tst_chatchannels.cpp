@@ -228,15 +228,16 @@ private Q_SLOTS:
         const uint group = create(list, [&] { list.newMultiChannel(cora, ChatSeed::tom, 0); });
         QVERIFY(cora && group);
 
-        // Removing another member asks nothing of the list's rows.
+        // Removing another member asks nothing of the list's rows. The member
+        // leaves with the reply, or with the service's event of the channel
+        // when that comes first.
         auto *members = qobject_cast<MembersModel *>(list.getMembersModel(group));
         QVERIFY(members);
-        QSignalSpy memberGone(members, &QAbstractItemModel::rowsRemoved);
         const int tomRow = members->getMemberNames().indexOf("Tom Becker");
         QVERIFY(tomRow >= 0);
         list.removeMemberFromChannel(
             group, members->data(members->index(tomRow), MembersModel::MemberIdRole).toUInt());
-        QVERIFY(memberGone.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!members->getMemberNames().contains("Tom Becker"), 10000);
         QVERIFY(list.getIndexById(group) >= 0);
 
         // Removing oneself drops the channel; the row in its place is selected.

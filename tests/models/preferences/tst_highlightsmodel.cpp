@@ -263,10 +263,12 @@ private Q_SLOTS:
         bool ok = false;
         QVERIFY(saveAndWait(model, &ok));
         QVERIFY2(ok, qPrintable(model.errorText()));
-        // The lists colour by the saved rules at once.
+        // The lists colour by the saved rules at once. The service's event of
+        // the change may have had them read back already, as the service
+        // holds the amount ("1500.5"): the same rule.
         QCOMPARE(
-            HighligtsManager::getInstance()->getData(HighligtsManager::CustomerBalanceExpiration).warnValue,
-            QStringLiteral("1500.50"));
+            HighligtsManager::getInstance()->getData(HighligtsManager::CustomerBalanceExpiration).warnValue.toDouble(),
+            1500.5);
         const QVariantList bodies = saves(QStringLiteral("highlights/bulk"));
         QCOMPARE(bodies.size(), 1);
         const QVariantList rows = bodies.first().toList();
