@@ -183,8 +183,10 @@ TestCase {
         keyClick("3");
         keyClick(Qt.Key_Return);
         const returnInTime = Date.now() - lastKey < Timing.ms(400);
-        // On a slow machine the pause's search may have gone out and ended first.
-        verify(box.model.isFetching || !returnInTime);
+        // Return sent the search without the pause: it is under way, or the
+        // service has already answered it while the key's events were
+        // delivered.
+        verify(box.model.isFetching || searchesFor("7083") === 1, "searched at Return");
         fetched(box.model);
         const returned = searchesFor("7083");
         // Had the pause ended before Return, its search went out first.
