@@ -10,6 +10,8 @@
 #include "tools/http/lists/HttpListSearch.h"
 #include "tools/http/lists/HttpListSearchRequest.h"
 
+#include <QScopeGuard>
+
 SearchMultiComboBoxModel::SearchMultiComboBoxModel(const QString &path, const QString &foreignKeyField,
     const QString &idField, const QList<QString> &searchFields, const QList<QString> &filters,
     QObject *parent)
@@ -140,12 +142,19 @@ void SearchMultiComboBoxModel::search(bool forceRestModel)
 
 void SearchMultiComboBoxModel::handleReply(const HttpResult &result, const Sent &sent)
 {
-    setIsFetching(false);
-    // A restart marked meanwhile drops this reply for the page-1 search.
+    // A restart marked meanwhile drops this reply for the page-1 search. A
+    // listener may send that search itself as the fetch ends (the search box
+    // sends the text typed meanwhile); the reply is dropped all the same.
     if (restartPending) {
-        search(false);
+        setIsFetching(false);
+        if (!m_isFetching)
+            search(false);
         return;
     }
+    // The fetch ends once its answer is in: a search asked for as it ends
+    // (the search box's, for a search asked for meanwhile) follows from the
+    // rows it brought.
+    const auto ended = qScopeGuard([this] { setIsFetching(false); });
     if (!result.isSuccess()) {
         // Asked again by the next search: the page steps back, and a restart
         // this request was serving is marked again.

@@ -212,6 +212,38 @@ private Q_SLOTS:
         QVERIFY(!model->canFetchMore({}));
     }
 
+    // The search box asks for a search as a fetch ends when the user asked
+    // for one meanwhile (it watches isFetching). By then the fetch's answer
+    // is in: an old text's answer is dropped, not shown under the new text,
+    // and the new text's only page asks for no more.
+    void aSearchAskedForAsAFetchEnds()
+    {
+        auto model = fuelCards();
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QCOMPARE(model->rowCount(), 20);
+        connect(model.get(), &SearchMultiComboBoxModel::isFetchingChanged, this, [&] {
+            if (!model->isFetching())
+                model->search();
+        });
+        QStringList shown;
+        connect(model.get(), &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row)
+                shown.append(model->index(row, 0).data(MultiComboBoxModel::NameRole).toString());
+        });
+        QVERIFY(server().armDelay(searchPath, 300));
+        model->fetchMore({});
+        QVERIFY(model->isFetching());
+        model->setSearchText(QStringLiteral("fc-04"));
+        // Page 2 of every card comes, and the new text's search goes out.
+        QTRY_COMPARE(server().requestCount(searchPath), 3);
+        QTRY_VERIFY(!model->isFetching());
+        const QStringList found { "FC-040", "FC-041", "FC-042", "FC-043", "FC-044", "FC-045" };
+        QCOMPARE(shown, found);
+        QCOMPARE(names(*model), found);
+        QCOMPARE(server().requestCount(searchPath), 3);
+        QCOMPARE(searches().at(2).queryItemValue("page"), "1");
+    }
+
     // A forced search while a page is on its way (the list asked again for
     // a record just saved) is not lost: it goes out when that page comes,
     // which it replaces.

@@ -64,7 +64,8 @@ TestCase {
         for (const character of "RF5505")
             keyClick(character);
         keyClick(Qt.Key_Return);
-        tryVerify(() => model.isFetching);
+        // The service may answer before the key's events are done with.
+        tryVerify(() => searchesFor("RF5505") === 1, 5000);
         fetched(model);
         tryVerify(() => list.count > 0);
         const chosen = itemAt(list, list.count - 1);
@@ -111,7 +112,7 @@ TestCase {
         for (const character of "ZZZ9")
             keyClick(character);
         keyClick(Qt.Key_Return);
-        tryVerify(() => box.model.isFetching);
+        tryVerify(() => searchesFor("ZZZ9") === 1, 5000);
         fetched(box.model);
         const list = part(box, "searchList");
         compare(list.count, 0);
