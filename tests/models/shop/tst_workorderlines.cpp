@@ -162,7 +162,16 @@ class TestWorkOrderLines : public EditRecordTestCase
         bool ok = false;
         if (!save(model, &ok) || !ok)
             return QString();
-        return model.itemId();
+        // The saved order reads its lines again. Those reads are waited for
+        // (the service logs a request once it has answered it), so that none
+        // comes after a case has armed a fault on the lines.
+        const QString id = model.itemId();
+        if (!wait([&] {
+                return server().requestCount("work-orders/" + id + "/parts", "GET") > 0
+                    && server().requestCount("work-orders/" + id + "/services", "GET") > 0;
+            }))
+            return QString();
+        return id;
     }
     bool open(WorkOrderModel &model, const QString &id)
     {
