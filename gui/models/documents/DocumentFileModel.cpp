@@ -24,18 +24,21 @@ void DocumentFileModel::fillDocumentTypes(const QString &path, const HttpResult 
 {
     if (!result.isSuccess())
         return;
-    // The combo box shows the chosen type again once its item is there.
-    const QString chosen = m_documentType;
-    setDocumentType(QString());
-    // The blank choice (a list item needs a text).
-    m_documentTypes->addItem(QStringLiteral(" "), QString());
-    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
-        const QString name = row.value(QStringLiteral("name")).toString();
-        const QString id = row.value(QStringLiteral("id")).toString();
-        m_documentTypes->addItem(name, id);
-        m_documentTypeSuggestions->addItem(id, name);
+    // The combo box shows the chosen type again once its item is there. The
+    // types may come after the record: showing its type again is no edit.
+    fillAsStored([&] {
+        const QString chosen = m_documentType;
+        setDocumentType(QString());
+        // The blank choice (a list item needs a text).
+        m_documentTypes->addItem(QStringLiteral(" "), QString());
+        ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+            const QString name = row.value(QStringLiteral("name")).toString();
+            const QString id = row.value(QStringLiteral("id")).toString();
+            m_documentTypes->addItem(name, id);
+            m_documentTypeSuggestions->addItem(id, name);
+        });
+        setDocumentType(chosen);
     });
-    setDocumentType(chosen);
 }
 
 void DocumentFileModel::setDocumentType(const QString &type)

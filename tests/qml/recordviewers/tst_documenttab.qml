@@ -11,6 +11,7 @@ TestCase {
     id: testCase
 
     property string driver: ""
+    property string mvrFile: ""
     property var types: []
     property var window: null
 
@@ -36,7 +37,8 @@ TestCase {
         testCase.types = ViewersFixture.driverTypes();
         verify(testCase.types.length >= 3);
         verify(ViewersFixture.fileDocument(testCase.driver, typeId("Medical card"), "medical.png", ViewersFixture.isoDate(0)) !== "");
-        verify(ViewersFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", ViewersFixture.isoDate(1)) !== "");
+        testCase.mvrFile = ViewersFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", ViewersFixture.isoDate(1));
+        verify(testCase.mvrFile !== "");
     }
     // Opens the driver in the record window and clicks its Documents tab;
     // the tab once it lists the driver's documents.
@@ -74,6 +76,26 @@ TestCase {
         const list = findChild(tab, "documentsList");
         tryVerify(() => list.count === 1 && list.itemAtIndex(0) !== null && list.itemAtIndex(0).name === name, 5000);
         return list.itemAtIndex(0);
+    }
+    // A stored file's page (as a driver's Files tab opens it) loaded while
+    // the document types are on their way: their late answer shows the
+    // file's type again, and is no edit of the file.
+    function test_aFileOpensUnchangedWhenItsTypesComeLate() {
+        failOnWarning(/disabled or readOnly object has been changed/);
+        TestServer.armDelay("driver-document-types", 1500);
+        const page = createTemporaryObject(filePageComponent, testCase, {
+                "name": "driver_files"
+            });
+        verify(page !== null && page.editModel !== null);
+        page.editModel.foreignKey = testCase.driver;
+        page.load(testCase.mvrFile);
+        tryVerify(() => page.item !== null && !page.editModel.loading && page.d.itemId === testCase.mvrFile, 10000);
+        const typeField = findChild(page.item, "documentTypeField");
+        verify(typeField.enabled);
+        compare(typeField.text, "");
+        tryCompare(typeField, "text", "MVR", 5000);
+        compare(page.editModel.documentType, String(typeId("MVR")));
+        verify(!page.modified);
     }
     function test_aReaderCannotChange() {
         // The custom user may look at drivers, not change them.
@@ -260,6 +282,13 @@ TestCase {
     when: windowShown
     width: 1100
 
+    Component {
+        id: filePageComponent
+        EditViewPage {
+            height: 250
+            width: 400
+        }
+    }
     Component {
         id: menuComponent
         DocumentTabMenu {
