@@ -38,8 +38,7 @@ Item {
         page.editModel.foreignKey = root.model.foreignKeyId();
         page.load(fileId);
         // After the load, which clears them.
-        page.editModel.documentType = String(type);
-        page.editModel.documentTypeEnabled = false;
+        page.editModel.fixDocumentType(String(type));
     }
     function load() {
         if (root.model)

@@ -65,6 +65,14 @@ void DocumentFileModel::setDocumentTypeEnabled(bool enabled)
     Q_EMIT documentTypeEnabledChanged();
 }
 
+void DocumentFileModel::fixDocumentType(const QString &type)
+{
+    fillAsStored([&] {
+        setDocumentType(type);
+        setDocumentTypeEnabled(false);
+    });
+}
+
 void DocumentFileModel::clearExtraParams()
 {
     m_issuedDate = QDate();

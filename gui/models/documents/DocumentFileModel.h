@@ -35,6 +35,9 @@ public:
     void setIssuedDate(const QDate &date);
     bool documentTypeEnabled() const { return m_documentTypeEnabled; }
     void setDocumentTypeEnabled(bool enabled);
+    // The document tab's file: its type is the tab row's, shown as the
+    // file's own (no edit of the file) and locked.
+    Q_INVOKABLE void fixDocumentType(const QString &type);
     ComboBoxListModel *documentTypeModel() const { return m_documentTypes; }
     SuggestionsListModel *documentTypeSuggestions() const { return m_documentTypeSuggestions; }
 

@@ -238,6 +238,8 @@ TestCase {
     }
     function test_uploadFixesTheTypeAndTheOwner() {
         const tab = loadTab();
+        // The type the tab gives the file is no edit of the locked field.
+        failOnWarning(/disabled or readOnly object has been changed/);
         const cdl = searched(tab, "CDL");
         const upload = findChild(cdl, "uploadButton");
         verify(upload.enabled);
