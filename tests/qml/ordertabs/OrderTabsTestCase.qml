@@ -66,6 +66,10 @@ TestCase {
         verify(window !== null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        // Clicks go to the window once it shows and is active, as a user's
+        // do: a combo box loses its list with the focus.
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
         return window.page.item;
     }
     // Clicks a shown, enabled button of the page.
