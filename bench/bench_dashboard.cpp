@@ -215,6 +215,20 @@ bool rebuildAndDraw(bool bare)
     // The widgets whose first load has ended; the tiles count once listed.
     QSet<WidgetModel *> loaded;
     QSet<WidgetModel *> started;
+    // The frames drawn when the last widget's answer was in. It is taken in
+    // the signal that tells it, not in the next check: a frame drawn
+    // between the two may already show every answer, and no frame may
+    // follow it.
+    const auto noteWhetherAllAreIn = [&] {
+        if (framesAtDone >= 0)
+            return;
+        for (WidgetModel *model : std::as_const(models)) {
+            const bool tiles = qobject_cast<QuickAccessModel *>(model) != nullptr;
+            if (tiles ? model->rowCount() == 0 : !loaded.contains(model))
+                return;
+        }
+        framesAtDone = drawn->frames;
+    };
     QList<QMetaObject::Connection> watching;
     for (WidgetModel *model : models) {
         // The grid may have made its cells, and so started their loads,
@@ -226,18 +240,19 @@ bool rebuildAndDraw(bool bare)
                 started.insert(model);
             else if (started.contains(model))
                 loaded.insert(model);
+            noteWhetherAllAreIn();
         }));
-    }
-    const bool done = RecordWindowBench::waitFor([&] {
-        if (framesAtDone < 0) {
-            bool all = true;
-            for (WidgetModel *model : models) {
-                const bool tiles = qobject_cast<QuickAccessModel *>(model) != nullptr;
-                all = all && (tiles ? model->rowCount() > 0 : loaded.contains(model));
-            }
-            if (bare || all)
-                framesAtDone = drawn->frames;
+        if (qobject_cast<QuickAccessModel *>(model)) {
+            watching.append(QObject::connect(model, &QAbstractItemModel::rowsInserted, model, noteWhetherAllAreIn));
+            watching.append(QObject::connect(model, &QAbstractItemModel::modelReset, model, noteWhetherAllAreIn));
         }
+    }
+    // The bare frames have nothing to wait for but the reset's frame.
+    if (bare)
+        framesAtDone = drawn->frames;
+    else
+        noteWhetherAllAreIn();
+    const bool done = RecordWindowBench::waitFor([&] {
         return framesAtDone >= 0 && drawn->frames > framesAtDone && drawn->picturesPending == 0
             && drawn->frames > drawn->framesAtPictures;
     });

@@ -161,18 +161,30 @@ QQuickWindow *openDriver(benchmark::State &state)
     const QMetaObject::Connection counting
         = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
     QMetaObject::Connection loading;
+    QMetaObject::Connection photo;
     QObject *page = window->property("page").value<QObject *>();
     const bool shown = RecordWindowBench::waitFor([&] {
         auto *model
             = page ? qobject_cast<DriverModel *>(page->property("editModel").value<QObject *>()) : nullptr;
-        if (model && !loading)
-            loading = QObject::connect(model, &EditModel::loaded, window, [&] { loaded = true; });
-        if (framesAtReady < 0 && loaded && model->hasPhoto())
-            framesAtReady = frames;
+        if (model && !loading) {
+            // The frames are taken as the record and its photo are in, in
+            // their signals: a frame drawn before the next check may
+            // already show both, and no frame may follow it.
+            const auto noteWhetherReady = [&, model] {
+                if (framesAtReady < 0 && loaded && model->hasPhoto())
+                    framesAtReady = frames;
+            };
+            loading = QObject::connect(model, &EditModel::loaded, window, [&, noteWhetherReady] {
+                loaded = true;
+                noteWhetherReady();
+            });
+            photo = QObject::connect(model, &DriverModel::driverPhotoChanged, window, noteWhetherReady);
+        }
         return framesAtReady >= 0 && page->property("item").value<QObject *>() && frames > framesAtReady;
     });
     QObject::disconnect(counting);
     QObject::disconnect(loading);
+    QObject::disconnect(photo);
     if (!shown) {
         state.SkipWithError("the driver did not load and show in time");
         return nullptr;
