@@ -294,6 +294,29 @@ TEST_F(Exports, JobsBelongToTheirCompany)
     EXPECT_EQ(lastEventId("bluecanyon"), blueAfter);
 }
 
+TEST_F(Exports, AUserAndACompanyHoldAtMostTheirCapOfUnfinishedJobs)
+{
+    // The workers wait at their first step, so nothing ends meanwhile.
+    hold(true);
+    std::vector<std::string> jobs;
+    for (int i = 0; i < 8; ++i) {
+        const Reply started = start("csv");
+        ASSERT_EQ(started.status, 202) << i << started.body;
+        jobs.push_back(started.json.value("jobId", ""));
+    }
+    const Reply refused = start("pdf");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.json.value("message", ""),
+        "You have 8 jobs waiting or running already; wait for one to end or cancel it.");
+    // Another company's export is taken at once, and waits for no flood of this one's.
+    const Reply other = start("csv", true);
+    EXPECT_EQ(other.status, 202) << other.body;
+    // A cancelled job frees its place.
+    EXPECT_EQ(send("DELETE", "jobs/exports/" + jobs.back()).status, 204);
+    EXPECT_EQ(start("csv").status, 202);
+    hold(false);
+}
+
 TEST_F(Exports, BadQueriesAreRefusedBeforeAnyJob)
 {
     const std::int64_t after = lastEventId("northwind");

@@ -17,6 +17,7 @@
 #include "records/RecordRoutes.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -283,6 +284,55 @@ TEST_F(Limits, AHeadTooLargeIsRefused)
     const std::string answer = socket.answer();
     EXPECT_EQ(answer.rfind("HTTP/1.1 431", 0), 0u) << answer.substr(0, 200);
     othersAreAnswered("after a large head");
+}
+
+TEST_F(Limits, ABodyOverTheCapIsRefusedHoweverItIsSent)
+{
+    // 3 MB against the cap of 1 MB, before any sign-in.
+    const std::string chunk(16 * 1024, 'x');
+    struct Case
+    {
+        const char *name;
+        const char *headers;
+        bool chunked;
+        const char *status;
+    };
+    const Case cases[] = {
+        { "Chunked", "Transfer-Encoding: chunked\r\n", true, "HTTP/1.1 413" },
+        { "WithoutALength", "Connection: close\r\n", false, "HTTP/1.1 413" },
+        { "Compressed", "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", true, "HTTP/1.1 415" },
+    };
+    for (const Case &c : cases) {
+        RawSocket socket(port());
+        socket.send(std::string("POST /api/app/auth/login HTTP/1.1\r\nHost: localhost\r\n")
+            + "Content-Type: application/json\r\n" + c.headers + "\r\n");
+        for (int i = 0; i < 3 * 64; ++i) {
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+            if (!socket.send(c.chunked ? size + chunk + "\r\n" : chunk))
+                break; // the service has hung up on the rest
+        }
+        socket.endSending();
+        const std::string answer = socket.answer();
+        EXPECT_EQ(answer.rfind(c.status, 0), 0u) << c.name << ": " << answer.substr(0, 200);
+        if (std::string(c.status) == "HTTP/1.1 413") {
+            EXPECT_NE(answer.find("The request body is larger than 1 MB."), std::string::npos) << c.name;
+        }
+        EXPECT_TRUE(socket.closed()) << c.name;
+    }
+
+    // A chunked body within the cap is read as any other.
+    RawSocket socket(port());
+    const std::string body = R"({"login":"admin@northwind.example.com","password":"wrong"})";
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", body.size());
+    socket.send(std::string("POST /api/app/auth/login HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n")
+        + "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" + size + body
+        + "\r\n0\r\n\r\n");
+    const std::string answer = socket.answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer.substr(0, 200);
+    EXPECT_NE(answer.find("The e-mail or the password is not correct."), std::string::npos);
+    othersAreAnswered("after bodies over the cap");
 }
 
 TEST_F(Limits, ListAnswersAreBoundedAndPagedOn)

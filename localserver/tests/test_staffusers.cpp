@@ -98,6 +98,39 @@ TEST_F(StaffUsers, RightsChangeReachesTheNextSignIn)
     EXPECT_EQ(token["userRights"], "c0");
 }
 
+TEST_F(StaffUsers, AnInactiveUserIsSignedOutAndRefusedAtSignIn)
+{
+    const std::string cora = "users/" + std::to_string(userId("Cora Coordinator"));
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
+    ASSERT_EQ(client().get("orders/list", TestClient::bearer(coordinator)).status, 200);
+    ASSERT_EQ(send("PUT", cora, { { "active", false } }).status, 200);
+
+    // The session he has ends at once, its refresh token with it.
+    const Reply after = client().get("orders/list", TestClient::bearer(coordinator));
+    EXPECT_EQ(after.status, 401) << after.body;
+    EXPECT_EQ(client().refresh(coordinator.refreshToken, "inactive-1").status, 401);
+    const Reply refused = client().login("coordinator@northwind.example.com", DemoData::password);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.message(),
+        "Your user in this company is inactive; ask the company's administrator to make it active again.");
+
+    // Active again, he signs in as before.
+    ASSERT_EQ(send("PUT", cora, { { "active", true } }).status, 200);
+    EXPECT_FALSE(client().signIn("coordinator@northwind.example.com").accessToken.empty());
+}
+
+TEST_F(StaffUsers, AnInactiveCompanyIsLeftOutOfTheChoice)
+{
+    // The owner is Blue Canyon's manager too; made inactive at Northwind, he
+    // enters Blue Canyon at once, and Northwind no more.
+    const std::string owner = "users/" + std::to_string(userId("Olivia Owner"));
+    ASSERT_EQ(send("PUT", owner, { { "active", false } }).status, 200);
+    const Reply choice = client().login("owner@example.com", DemoData::password);
+    ASSERT_EQ(choice.status, 200) << choice.body;
+    EXPECT_FALSE(choice.json.contains("tenants")) << choice.body;
+    EXPECT_EQ(client().login("owner@example.com", DemoData::password, {}, "northwind").status, 403);
+}
+
 TEST_F(StaffUsers, SystemSideNeedsTheRightToEditSystemUsers)
 {
     const std::string owen = "users/" + std::to_string(userId("Owen Brooks"));

@@ -174,6 +174,7 @@ HttpServer::Limits httpLimits(const ServerOptions &options)
     HttpServer::Limits limits;
     limits.workers = std::size_t(options.threads);
     limits.headDeadline = options.headDeadline;
+    limits.maxBodyBytes = options.maxBodyBytes;
     return limits;
 }
 
@@ -198,6 +199,14 @@ const char *defaultMessage(int status)
     default:
         return status >= 500 ? "Internal server error." : "The request failed.";
     }
+}
+
+// The answer to a body over the cap, however it was sent.
+std::string bodyTooLarge(std::size_t cap)
+{
+    constexpr std::size_t megabyte = 1024 * 1024;
+    return "The request body is larger than "
+        + (cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB." : std::to_string(cap) + " bytes.");
 }
 
 } // namespace
@@ -476,16 +485,37 @@ Server::Server(const ServerOptions &options)
 
     TestHooks *hooks = m->hooks.get();
     const Authenticator &authenticator = m->authenticator;
-    http.set_pre_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
+    http.set_pre_routing_handler([hooks, bodyCap = options.maxBodyBytes](
+                                     const httplib::Request &req, httplib::Response &res) {
         // The library hands its own, writable request to this handler.
         AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
+        // A compressed body would grow past the body's cap as the library
+        // inflates it, before any cap is checked; no client sends one.
+        const std::string encoding = req.get_header_value("Content-Encoding");
+        if (!encoding.empty() && encoding != "identity") {
+            HttpServer::closeAfterAnswer();
+            sendMessage(res, 415, "A request body is read only as it is, not compressed.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // A body of no stated length grows as it arrives; room for the most
+        // it may hold is taken at once (memory the system gives as it is
+        // written), so that growing it never holds two copies.
+        if (!req.has_header("Content-Length") && req.method != "GET" && req.method != "HEAD")
+            const_cast<httplib::Request &>(req).body.reserve(bodyCap);
         return hooks && hooks->applyFault(req, res) ? httplib::Server::HandlerResponse::Handled
                                                     : httplib::Server::HandlerResponse::Unhandled;
     });
     http.set_error_handler(httplib::Server::HandlerWithResponse(
-        [&authenticator](const httplib::Request &req, httplib::Response &res) {
+        [&authenticator, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
+            // A body read past its cap fails to read as if malformed.
+            if (HttpServer::bodyPassedCap())
+                res.status = 413;
             if (!res.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
+            if (res.status == 413) {
+                sendMessage(res, 413, bodyTooLarge(bodyCap));
+                return httplib::Server::HandlerResponse::Handled;
+            }
             // An unknown service path still asks for a valid session first.
             if (res.status == 404 && req.path.rfind(Api::base, 0) == 0) {
                 try {

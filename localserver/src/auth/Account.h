@@ -42,6 +42,9 @@ struct Membership
     std::string tenantId;
     int userType = 0;
     std::string rights;
+    // False while the member's staff user record is inactive: its sessions
+    // end and it signs in to the company no more.
+    bool active = true;
 };
 
 } // namespace localserver

@@ -92,11 +92,12 @@ std::vector<Tenant> AccountStore::tenantsOf(std::int64_t userId) const
 std::optional<Membership> AccountStore::membership(std::int64_t userId, std::string_view tenantId) const
 {
     auto guard = m_db.lock();
-    auto s = m_db.prepare("SELECT user_type, rights FROM memberships WHERE user_id = ?1 AND tenant_id = ?2");
+    auto s = m_db.prepare(
+        "SELECT user_type, rights, active FROM memberships WHERE user_id = ?1 AND tenant_id = ?2");
     s.bindAll(userId, tenantId);
     if (!s.step())
         return std::nullopt;
-    return Membership { userId, std::string(tenantId), int(s.integer(0)), s.text(1) };
+    return Membership { userId, std::string(tenantId), int(s.integer(0)), s.text(1), s.integer(2) != 0 };
 }
 
 std::int64_t AccountStore::addUser(const User &u)
@@ -171,6 +172,14 @@ void AccountStore::putMembership(const Membership &m)
     } else {
         addMembership(m);
     }
+}
+
+void AccountStore::setMemberActive(std::int64_t userId, std::string_view tenantId, bool active)
+{
+    auto guard = m_db.lock();
+    m_db.prepare("UPDATE memberships SET active = ?3 WHERE user_id = ?1 AND tenant_id = ?2")
+        .bindAll(userId, tenantId, active)
+        .run();
 }
 
 void AccountStore::removeMembership(std::int64_t userId, std::string_view tenantId)

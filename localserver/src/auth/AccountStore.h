@@ -38,6 +38,9 @@ public:
     // Adds the membership or changes its type and rights.
     void putMembership(const Membership &membership);
     void removeMembership(std::int64_t userId, std::string_view tenantId);
+    // Follows the staff user record's "Active": an inactive member's sessions
+    // end at once (see TokenService::sessionLive).
+    void setMemberActive(std::int64_t userId, std::string_view tenantId, bool active);
     std::vector<Membership> membersOf(std::string_view tenantId) const;
     // What the user's record shows of the last sign-in to the tenant.
     void recordConnection(std::int64_t userId, std::string_view tenantId, std::string_view when,

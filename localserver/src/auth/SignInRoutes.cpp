@@ -62,9 +62,21 @@ void SignInRoutes::login(const httplib::Request &req, httplib::Response &res)
 
     const User user = checkCredentials(m, email, password);
 
-    const auto tenants = m.accounts.tenantsOf(user.id);
-    if (tenants.empty())
+    const auto all = m.accounts.tenantsOf(user.id);
+    if (all.empty())
         throw HttpError::forbidden("This account does not belong to any company.");
+    // A company whose staff user record of the account is inactive is
+    // neither offered nor entered.
+    std::vector<Tenant> tenants;
+    for (const Tenant &tenant : all) {
+        const auto member = m.accounts.membership(user.id, tenant.id);
+        if (member && member->active)
+            tenants.push_back(tenant);
+        else if (tenant.id == tenantId || (tenantId.empty() && all.size() == 1))
+            throw HttpError::forbidden(std::string(TokenService::inactiveMemberMessage));
+    }
+    if (tenants.empty())
+        throw HttpError::forbidden(std::string(TokenService::inactiveMemberMessage));
     const Tenant *chosen = nullptr;
     if (!tenantId.empty()) {
         const auto it

@@ -92,6 +92,10 @@ CREATE TABLE company_id_floors (
     PRIMARY KEY (kind, tenant_id)
 );
 )sql",
+    // 4: a member whose staff user record is set inactive signs in no more
+    R"sql(
+ALTER TABLE memberships ADD COLUMN active INTEGER NOT NULL DEFAULT 1;
+)sql",
 };
 
 } // namespace

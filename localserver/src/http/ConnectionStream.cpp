@@ -62,6 +62,19 @@ bool ConnectionStream::is_writable() const
 
 ssize_t ConnectionStream::read(char *ptr, size_t size)
 {
+    if (m_read >= m_budget) {
+        m_passedBudget = true;
+        return -1;
+    }
+    size = std::min(size, m_budget - m_read);
+    const ssize_t n = readSome(ptr, size);
+    if (n > 0)
+        m_read += std::size_t(n);
+    return n;
+}
+
+ssize_t ConnectionStream::readSome(char *ptr, size_t size)
+{
     if (m_offset < m_pending.size()) {
         const std::size_t n = std::min(size, m_pending.size() - m_offset);
         std::memcpy(ptr, m_pending.data() + m_offset, n);

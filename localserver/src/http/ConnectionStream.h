@@ -30,10 +30,21 @@ public:
 
     std::string takePending();
 
+    // The most bytes this request may read, its head and its body's framing
+    // included; a read past it fails, whatever the body's transfer encoding
+    // (a chunked body names no length the library could check first).
+    void setReadBudget(std::size_t bytes) { m_budget = bytes; }
+    bool passedBudget() const { return m_passedBudget; }
+
 private:
+    ssize_t readSome(char *ptr, size_t size);
+
     int m_socket;
     std::string m_pending;
     std::size_t m_offset = 0;
+    std::size_t m_budget = std::size_t(-1);
+    std::size_t m_read = 0;
+    bool m_passedBudget = false;
     std::chrono::milliseconds m_readTimeout;
     std::chrono::milliseconds m_writeTimeout;
 };

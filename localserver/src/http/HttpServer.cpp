@@ -420,11 +420,17 @@ void HttpServer::leaveWorkerPool()
 
 namespace {
 thread_local bool closeAfterThisAnswer = false;
+thread_local const ConnectionStream *servedStream = nullptr;
 }
 
 void HttpServer::closeAfterAnswer()
 {
     closeAfterThisAnswer = true;
+}
+
+bool HttpServer::bodyPassedCap()
+{
+    return servedStream && servedStream->passedBudget();
 }
 
 bool HttpServer::process_and_close_socket(int socket)
@@ -439,8 +445,14 @@ bool HttpServer::process_and_close_socket(int socket)
 
 void HttpServer::serve(Connection connection)
 {
+    // The head arrived whole; what follows it, a chunked body's framing
+    // included, may hold at most the body's cap.
+    const std::size_t headEnd = connection.received.find("\r\n\r\n");
+    const std::size_t head = headEnd == std::string::npos ? m_limits.maxHeadBytes : headEnd + 4;
     ConnectionStream stream(
         connection.socket, std::move(connection.received), m_limits.readTimeout, m_limits.writeTimeout);
+    stream.setReadBudget(head + m_limits.maxBodyBytes);
+    servedStream = &stream;
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
     bool ok = false;
@@ -450,7 +462,9 @@ void HttpServer::serve(Connection connection)
     } catch (const std::exception &e) {
         log::error(std::string("connection failed: ") + e.what());
     }
-    closed = closed || closeAfterThisAnswer;
+    servedStream = nullptr;
+    // What is left of a body over its cap is not read: the connection ends.
+    closed = closed || closeAfterThisAnswer || stream.passedBudget();
     if (!is_running()) {
         httpServerClose(connection.socket);
         return;

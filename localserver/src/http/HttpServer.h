@@ -36,6 +36,10 @@ public:
         // and dropped before the connection closes.
         std::chrono::milliseconds closeLinger { 2000 };
         std::size_t maxHeadBytes = 64 * 1024;
+        // A request's body, read as it arrives in every transfer encoding:
+        // the request is answered 413 as soon as it passes the cap, and its
+        // connection closes.
+        std::size_t maxBodyBytes = 32u * 1024 * 1024;
     };
 
     explicit HttpServer(const Limits &limits);
@@ -52,6 +56,10 @@ public:
     // On a worker answering a request whose body was not read: the
     // connection ends with this answer, which says "Connection: close".
     static void closeAfterAnswer();
+
+    // On a worker answering a request: whether its body passed
+    // `Limits::maxBodyBytes` as it was read (the answer is then 413).
+    static bool bodyPassedCap();
 
     // The connections open with no byte of a request yet (for the tests).
     std::size_t idleConnections() const;

@@ -104,6 +104,7 @@ JobQueue::Started JobQueue::start(
     {
         std::lock_guard lock(m_mutex);
         purge();
+        requireRoomFor(tenantId, userId);
         m_jobs[job->id] = job;
         m_queue.push_back(job);
     }
@@ -120,14 +121,53 @@ void JobQueue::work()
             m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
             if (m_stopping)
                 return;
-            job = m_queue.front();
-            m_queue.pop_front();
+            job = takeNext();
             if (job->cancelled)
                 continue;
             job->state = State::Running;
+            ++m_running[job->tenantId];
         }
         run(job);
+        std::lock_guard lock(m_mutex);
+        if (--m_running[job->tenantId] <= 0)
+            m_running.erase(job->tenantId);
     }
+}
+
+std::shared_ptr<JobQueue::Job> JobQueue::takeNext()
+{
+    const auto runningOf = [&](const std::string &tenantId) {
+        const auto it = m_running.find(tenantId);
+        return it == m_running.end() ? 0 : it->second;
+    };
+    auto chosen = m_queue.begin();
+    for (auto it = m_queue.begin(); it != m_queue.end() && runningOf((*chosen)->tenantId) > 0; ++it)
+        if (runningOf((*it)->tenantId) < runningOf((*chosen)->tenantId))
+            chosen = it;
+    std::shared_ptr<Job> job = *chosen;
+    m_queue.erase(chosen);
+    return job;
+}
+
+void JobQueue::requireRoomFor(const std::string &tenantId, std::int64_t userId) const
+{
+    std::size_t users = 0;
+    std::size_t company = 0;
+    for (const auto &[id, job] : m_jobs) {
+        if (job->tenantId != tenantId || job->cancelled
+            || (job->state != State::Queued && job->state != State::Running))
+            continue;
+        ++company;
+        users += job->userId == userId ? 1 : 0;
+    }
+    if (users >= m_caps.userJobs)
+        throw HttpError(429,
+            "You have " + std::to_string(m_caps.userJobs)
+                + " jobs waiting or running already; wait for one to end or cancel it.");
+    if (company >= m_caps.companyJobs)
+        throw HttpError(429,
+            "Your company has " + std::to_string(m_caps.companyJobs)
+                + " jobs waiting or running already; try again when one has ended.");
 }
 
 std::string JobQueue::tooLarge(std::size_t resultBytes)

@@ -46,7 +46,11 @@ public:
 // result. A work that throws an HttpError fails with its status and
 // sentence. A result over `Caps::resultBytes` is refused (the job fails with
 // status 413), and the results kept together stay within `Caps::keptBytes`:
-// the oldest go first, their jobs failed with status 410.
+// the oldest go first, their jobs failed with status 410. A user holds at
+// most `Caps::userJobs` jobs waiting or running and a company
+// `Caps::companyJobs` (a start past either answers 429), and a free worker
+// takes the oldest job of the company with the fewest jobs running, so that
+// one company's flood of exports never holds another's back.
 class JobQueue
 {
 public:
@@ -60,6 +64,9 @@ public:
     {
         std::size_t resultBytes = 100u * 1024 * 1024; // one job's result
         std::size_t keptBytes = 512u * 1024 * 1024;   // all results kept at once
+        // Jobs waiting or running at once: one user's, and one company's.
+        std::size_t userJobs = 8;
+        std::size_t companyJobs = 32;
     };
 
     JobQueue(EventBus &events, const Clock &clock, int workers = 2);
@@ -77,6 +84,7 @@ public:
         std::string jobId;
         std::string queueName;
     };
+    // Throws HttpError 429 when the user or the company holds its most jobs.
     Started start(const std::string &tenantId, std::int64_t userId, const std::string &queueName, Work work);
 
     enum class State { Queued, Running, Done, Failed, Cancelled };
@@ -102,6 +110,10 @@ private:
     void work();
     void run(const std::shared_ptr<Job> &job);
     void purge(); // caller holds m_mutex
+    // 429 when the user or the company holds its most unfinished jobs; caller holds m_mutex.
+    void requireRoomFor(const std::string &tenantId, std::int64_t userId) const;
+    // The next job to run: the oldest of the company with the fewest jobs running; caller holds m_mutex.
+    std::shared_ptr<Job> takeNext();
     // Frees the oldest results until the kept ones fit the cap; caller holds m_mutex.
     void makeRoom(const Job &newest);
 
@@ -113,6 +125,7 @@ private:
     std::condition_variable m_released;
     std::deque<std::shared_ptr<Job>> m_queue;
     std::map<std::string, std::shared_ptr<Job>> m_jobs; // by id
+    std::map<std::string, int> m_running;               // jobs running, by company
     std::vector<std::thread> m_workers;
     std::uint64_t m_finished = 0; // jobs ended so far
     bool m_held = false;

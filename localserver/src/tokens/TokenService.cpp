@@ -106,8 +106,11 @@ std::variant<TokenPair, std::string> TokenService::refresh(
             }
             return std::string("The refresh token has already been used.");
         }
-        if (!m_accounts.membership(session.userId, session.tenantId))
+        const auto member = m_accounts.membership(session.userId, session.tenantId);
+        if (!member)
             return std::string("The account no longer belongs to this company.");
+        if (!member->active)
+            return std::string(inactiveMemberMessage);
 
         std::string successorHash;
         TokenPair pair = issue(session, successorHash);
@@ -149,7 +152,7 @@ bool TokenService::sessionLive(std::string_view sessionId) const
 {
     auto guard = m_db.lock();
     auto s = m_db.prepare("SELECT 1 FROM sessions s JOIN memberships m ON m.user_id = s.user_id "
-                          "AND m.tenant_id = s.tenant_id WHERE s.id = ?1 AND s.revoked_at IS NULL");
+                          "AND m.tenant_id = s.tenant_id AND m.active = 1 WHERE s.id = ?1 AND s.revoked_at IS NULL");
     s.bind(1, sessionId);
     return s.step();
 }

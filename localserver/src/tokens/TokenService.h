@@ -29,6 +29,10 @@ public:
     static constexpr std::chrono::seconds refreshLifetime { 30 * 24 * 3600 };
     static constexpr std::chrono::seconds replayWindow { 15 * 60 };
     static constexpr std::size_t maximumIdempotencyKeyLength = 200;
+    // Why a member whose staff user record is inactive is signed out and
+    // refused at sign-in.
+    static constexpr std::string_view inactiveMemberMessage
+        = "Your user in this company is inactive; ask the company's administrator to make it active again.";
 
     TokenService(Database &db, const Clock &clock, const AccountStore &accounts, std::string signingSecret,
         std::chrono::seconds accessLifetime);

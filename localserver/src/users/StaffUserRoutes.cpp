@@ -26,6 +26,7 @@ struct SystemSide
     std::string email;
     int type = 0;
     std::string rights;
+    bool active = true; // an inactive user is signed out and signs in no more
 };
 
 std::string staffUserTrimmed(std::string text)
@@ -46,6 +47,7 @@ SystemSide currentSide(const nlohmann::json &record)
 {
     SystemSide side;
     side.systemUser = record.value("systemUser", false);
+    side.active = !record.contains("active") || !record["active"].is_boolean() || record["active"].get<bool>();
     if (record.contains("email") && record["email"].is_string())
         side.email = record["email"].get<std::string>();
     side.type = StaffAccounts::typeNumber(record.value("type", std::string("None"))).value_or(0);
@@ -62,6 +64,8 @@ SystemSide wantedSide(const SystemSide &current, const nlohmann::json &body)
             throw HttpError::badRequest("The field \"systemUser\" must be true or false.");
         side.systemUser = body["systemUser"].get<bool>();
     }
+    if (body.contains("active") && body["active"].is_boolean())
+        side.active = body["active"].get<bool>();
     if (!side.systemUser)
         return side;
     if (body.contains("email")) {
@@ -93,7 +97,8 @@ bool changesSystemSide(const SystemSide &from, const SystemSide &to)
     if (from.systemUser != to.systemUser)
         return true;
     return to.systemUser
-        && (!sameEmail(from.email, to.email) || from.type != to.type || from.rights != to.rights);
+        && (!sameEmail(from.email, to.email) || from.type != to.type || from.rights != to.rights
+            || from.active != to.active);
 }
 
 // "Grace Kim" -> first "Grace", last "Kim" (the account's names).
@@ -233,6 +238,7 @@ void StaffUserRoutes::save(const Session &session, const RecordTarget &target, s
                     m_accounts.setNames(account, first, last);
             }
             m_accounts.putMembership({ account, tenantId, wanted.type, wanted.rights });
+            m_accounts.setMemberActive(account, tenantId, wanted.active);
         } else if (current.systemUser && account) {
             m_accounts.removeMembership(account, tenantId);
         }
