@@ -142,15 +142,23 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
         const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
         if (!legs)
             return 0;
-        auto statement = db.prepare("SELECT COALESCE(SUM(m.\"distance\"), 0) FROM \"" + legs->table()
-            + "\" m JOIN \"" + m_store.kinds().get("orders").table()
-            + "\" o ON o.id = m.\"" + KindRegistry::ownerIdField
+        const std::string orders = m_store.kinds().get("orders").table();
+        auto statement = db.prepare("SELECT COALESCE((SELECT SUM(m.\"distance\") FROM \"" + legs->table()
+            + "\" m JOIN \"" + orders + "\" o ON o.id = m.\"" + KindRegistry::ownerIdField
             + "\" AND o.tenant_id = m.tenant_id WHERE m.tenant_id = ?1"
               " AND ((m.\"driverId\" = ?2 AND COALESCE(m.\"settlementDriverSkipped\", '') <> 'Paid')"
               " OR (m.\"coDriverId\" = ?2 AND COALESCE(m.\"settlementCoDriverSkipped\", '') <> 'Paid'))"
               " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
               " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) > ?3"
-              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) <= ?4");
+              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) <= ?4), 0)"
+              // An order of the driver's without legs counts its own miles.
+              " + COALESCE((SELECT SUM(o.\"miles\") FROM \""
+            + orders + "\" o WHERE o.tenant_id = ?1 AND o.\"driverId\" = ?2"
+              " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
+              " AND substr(o.\"deliveryDate\", 1, 10) > ?3 AND substr(o.\"deliveryDate\", 1, 10) <= ?4"
+              " AND NOT EXISTS (SELECT 1 FROM \""
+            + legs->table() + "\" m WHERE m.tenant_id = o.tenant_id AND m.\"" + KindRegistry::ownerIdField
+            + "\" = o.id)), 0)");
         statement.bindAll(tenantId, ownerId, after, upTo);
         return statement.step() && !statement.isNull(0) ? statement.real(0) : 0.0;
     }
