@@ -283,7 +283,7 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
         double distance;
         bool paidOutside;
     } legs[] = {
-        { "Delivered", "driver", "2025-01-02T20:00:00Z", 120.25, false }, // week of the 3rd
+        { "Delivered", "driver", "2025-01-02T20:00:00Z", 120.25, false },  // week of the 3rd
         { "Delivered", "coDriver", "2025-01-03T09:00:00Z", 80.5, false },  // week of the 3rd
         { "Completed", "driver", "2025-01-02T10:00:00Z", 999, true },      // paid outside
         { "Void", "driver", "2025-01-02T10:00:00Z", 999, false },          // void order
@@ -292,8 +292,10 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
     int n = 0;
     for (const auto &leg : legs) {
         const std::int64_t order = seed("orders",
-            { { { "orderNumber", "CH-L" + std::to_string(++n) }, { "status", leg.status }, { "miles", 5000 } } })[0];
-        nlohmann::json movement { { "status", "Loaded" }, { "dateTo", leg.ended }, { "distance", leg.distance } };
+            { { { "orderNumber", "CH-L" + std::to_string(++n) }, { "status", leg.status },
+                { "miles", 5000 } } })[0];
+        nlohmann::json movement { { "status", "Loaded" }, { "dateTo", leg.ended },
+            { "distance", leg.distance } };
         const bool asDriver = std::string(leg.role) == "driver";
         movement["driverId"] = asDriver ? driverId : other;
         if (!asDriver)
@@ -302,11 +304,12 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
             movement["settlementDriverSkipped"] = "Paid";
         seed("orders/" + std::to_string(order) + "/movements", nlohmann::json::array({ movement }));
     }
-    ASSERT_EQ(send("POST", driver + "/recurring-charges",
-                  { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
-                      { "dateTo", "2025-01-12" }, { "collectDataFrom", "2025-01-01" },
-                      { "subtype", "EquipmentLeasingMiles" }, { "fixedCharge", 150 }, { "ratePerMile", 0.12 } })
-                  .status,
+    ASSERT_EQ(
+        send("POST", driver + "/recurring-charges",
+            { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
+                { "dateTo", "2025-01-12" }, { "collectDataFrom", "2025-01-01" },
+                { "subtype", "EquipmentLeasingMiles" }, { "fixedCharge", 150 }, { "ratePerMile", 0.12 } })
+            .status,
         201);
     EXPECT_EQ(book(driver), 2);
     const Reply charges

@@ -153,7 +153,8 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
               " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) <= ?4), 0)"
               // An order of the driver's without legs counts its own miles.
               " + COALESCE((SELECT SUM(o.\"miles\") FROM \""
-            + orders + "\" o WHERE o.tenant_id = ?1 AND o.\"driverId\" = ?2"
+            + orders
+            + "\" o WHERE o.tenant_id = ?1 AND o.\"driverId\" = ?2"
               " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
               " AND substr(o.\"deliveryDate\", 1, 10) > ?3 AND substr(o.\"deliveryDate\", 1, 10) <= ?4"
               " AND NOT EXISTS (SELECT 1 FROM \""
@@ -209,7 +210,8 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
 bool ChargeBooking::hasDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
     const ListContext &context, const std::string &upTo)
 {
-    return book(tenantId, ownerKind, ownerId, context, std::min(upTo.substr(0, 10), context.today), false) > 0;
+    return book(tenantId, ownerKind, ownerId, context, std::min(upTo.substr(0, 10), context.today), false)
+        > 0;
 }
 
 int ChargeBooking::book(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,

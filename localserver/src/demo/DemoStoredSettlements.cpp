@@ -5,9 +5,9 @@
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
 #include "records/KindRegistry.h"
-#include "records/RecordStore.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "records/RecordStore.h"
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 
@@ -227,8 +227,8 @@ void tomsWeek(DemoWriter &w, std::int64_t company)
 // what came due in each period is settled by that period's settlement, so a
 // pay run holds only what came due since her last one. Her permit fee falls
 // in her first period.
-void aishasCharges(DemoWriter &w, std::int64_t aisha, const std::vector<std::int64_t> &hers,
-    const std::vector<int> &cutoffs)
+void demoStoredSettlementsAishasCharges(
+    DemoWriter &w, std::int64_t aisha, const std::vector<std::int64_t> &hers, const std::vector<int> &cutoffs)
 {
     if (hers.empty() || !cutoffs.front())
         return;
@@ -349,7 +349,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                             { "payValueOwner", DemoWriter::number(driver, "payValueOwner", 88) } });
             settle(w, hers[i], aisha, load, 0, DemoWriter::number(driver, "payValue", 25));
         }
-        aishasCharges(w, aisha, hers, cutoffs);
+        demoStoredSettlementsAishasCharges(w, aisha, hers, cutoffs);
     }
     if (maria)
         for (const std::int64_t id : settlementsOf(w, "driverId", maria))

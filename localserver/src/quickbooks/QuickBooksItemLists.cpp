@@ -93,9 +93,9 @@ std::string nameOf(std::string_view kind, const nlohmann::json &row)
     // A driver's pay and the share of it paid to the driver's owner are two
     // settlements of one date and name: the owner's says so.
     if (kind == "settlements")
-        return quickBooksItemListsJoined({ quickBooksItemListsText(row, "date").substr(0, 10),
-            quickBooksItemListsText(row, "name"),
-            quickBooksItemListsText(row, "type") == "Owner" ? "(Owner)" : "" });
+        return quickBooksItemListsJoined(
+            { quickBooksItemListsText(row, "date").substr(0, 10), quickBooksItemListsText(row, "name"),
+                quickBooksItemListsText(row, "type") == "Owner" ? "(Owner)" : "" });
     if (kind == "stock-orders" || kind == "work-orders") {
         std::string number = quickBooksItemListsText(row, "invoiceNumber");
         if (number.empty())

@@ -207,7 +207,8 @@ std::vector<HeldName> listNameFieldsHeldNames()
     // A settlement is exported to QuickBooks once a QuickBooks company holds
     // it (its link, item type 6), whoever exported it.
     names.push_back({ "settlements", "qbExport",
-        "SELECT EXISTS (SELECT 1 FROM \"rec_quickbooks\" q WHERE q.tenant_id = {tenant_id} AND q.\"itemType\" = 6"
+        "SELECT EXISTS (SELECT 1 FROM \"rec_quickbooks\" q WHERE q.tenant_id = {tenant_id} AND "
+        "q.\"itemType\" = 6"
         " AND q.\"itemId\" = {id})",
         FieldType::Bool });
     // A claim shows when it was entered and last changed: as written by who
