@@ -209,6 +209,61 @@ TEST_F(Carriers, ChargesInASettlementStay)
     EXPECT_TRUE(listed);
 }
 
+// A carrier's settlement left negative carries its balance to the next
+// run, which takes it; each posted settlement keeps the loaded and empty
+// miles of the legs it pays and the vendor the carrier was paid to.
+TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
+{
+    const std::int64_t company = seed("companies", { { { "name", "CT Lines" } } })[0];
+    const std::int64_t vendor = seed("vendors", { { { "name", "CT Haul Payables" } } })[0];
+    const std::int64_t haul = seed("carriers", { { { "name", "CT Haul" } } })[0];
+    const std::string prepare = "settlements/" + std::to_string(haul) + "/carrier-prepare-";
+    const nlohmann::json run
+        = { { "settlementCompanyId", company }, { "cutoffDate", "2099-12-31" }, { "showHidden", false } };
+    const auto post = [&](const nlohmann::json &extra) {
+        nlohmann::json body { { "carrierId", haul }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+            { "invoicingCompanyId", company }, { "type", "Carrier" } };
+        body.update(extra);
+        const Reply posted = send("POST", "settlements?sendImmediately=0", body);
+        EXPECT_EQ(posted.status, 200) << posted.body;
+        return posted.json;
+    };
+    // Paid to its vendor once; left 250 short.
+    const nlohmann::json first = post({ { "vendorId", std::to_string(vendor) }, { "paycheck", 0 },
+        { "driverChargesDeductions", 250 }, { "total", -250 } });
+    const std::int64_t carried = first.value("negativeCarrierChargeId", std::int64_t(0));
+    ASSERT_NE(carried, 0) << first.dump();
+
+    const std::int64_t order = seed("orders",
+        { { { "orderNumber", "CT-1" }, { "status", "Delivered" }, { "invoicingCompanyId", company } } })[0];
+    const std::vector<std::int64_t> legs = seed("orders/" + std::to_string(order) + "/movements",
+        { { { "status", "Loaded" }, { "carrierId", haul }, { "distance", 412.5 }, { "payUnit", 900 },
+              { "dateTo", "2026-11-20T12:00:00Z" } },
+            { { "status", "Empty" }, { "carrierId", haul }, { "distance", 37.25 }, { "payUnit", 0 },
+                { "dateTo", "2026-11-21T12:00:00Z" } } });
+    const Reply charges = send("POST", prepare + "charges", run);
+    ASSERT_EQ(charges.status, 200) << charges.body;
+    bool offered = false;
+    for (const auto &row : charges.json["charges"])
+        offered = offered || row["id"] == carried;
+    EXPECT_TRUE(offered) << charges.body;
+    EXPECT_DOUBLE_EQ(charges.json["total"]["carrier"]["deductions"].get<double>(), 250);
+
+    const nlohmann::json second = post({ { "paycheck", 900 }, { "driverChargesDeductions", 250 },
+        { "total", 650 }, { "distanceTotal", 449.75 },
+        { "movementsForCarrier", { { { "id", legs[0] } }, { { "id", legs[1] } } } },
+        { "carrierCharges", { { { "id", carried } } } } });
+    const Reply stored = get("settlements/" + std::to_string(second.value("id", std::int64_t(0))));
+    ASSERT_EQ(stored.status, 200) << stored.body;
+    EXPECT_DOUBLE_EQ(stored.json["distanceLoaded"].get<double>(), 412.5);
+    EXPECT_DOUBLE_EQ(stored.json["distanceEmpty"].get<double>(), 37.25);
+    EXPECT_EQ(stored.json["vendorId"], std::to_string(vendor)) << stored.body;
+    const Reply taken = get(carrier("CT Haul") + "/charges/" + std::to_string(carried));
+    EXPECT_EQ(taken.json["settlementId"], second["id"]) << taken.body;
+    const Reply after = send("POST", prepare + "charges", run);
+    EXPECT_TRUE(after.json["charges"].empty()) << after.body;
+}
+
 TEST_F(Carriers, DeletingASettlementFreesItsCharges)
 {
     const std::string red = carrier("Red River Carriers");

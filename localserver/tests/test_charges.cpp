@@ -267,6 +267,60 @@ TEST_F(Charges, ComputedSubtypesCountOdometerAndEngineHours)
     EXPECT_EQ(bookedRates(trailer), (std::vector<double> { 25, 145 }));
 }
 
+// Leasing per mile counts the miles of the legs the driver drives or rides
+// along on that ended in each week, whatever their orders hold; a leg paid
+// outside the pay runs and a void order's leg count nothing.
+TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
+{
+    const std::string driver = newDriver("Legs");
+    const std::int64_t driverId = std::stoll(driver.substr(8));
+    const std::int64_t other = std::stoll(newDriver("Other").substr(8));
+    const struct
+    {
+        const char *status;
+        const char *role; // "driver" or "coDriver"
+        const char *ended;
+        double distance;
+        bool paidOutside;
+    } legs[] = {
+        { "Delivered", "driver", "2025-01-02T20:00:00Z", 120.25, false },  // week of the 3rd
+        { "Delivered", "coDriver", "2025-01-03T09:00:00Z", 80.5, false },  // week of the 3rd
+        { "Completed", "driver", "2025-01-02T10:00:00Z", 999, true },      // paid outside
+        { "Void", "driver", "2025-01-02T10:00:00Z", 999, false },          // void order
+        { "Delivered", "driver", "2025-01-09T12:00:00Z", 300.125, false }, // week of the 10th
+    };
+    int n = 0;
+    for (const auto &leg : legs) {
+        const std::int64_t order = seed("orders",
+            { { { "orderNumber", "CH-L" + std::to_string(++n) }, { "status", leg.status },
+                { "miles", 5000 } } })[0];
+        nlohmann::json movement { { "status", "Loaded" }, { "dateTo", leg.ended },
+            { "distance", leg.distance } };
+        const bool asDriver = std::string(leg.role) == "driver";
+        movement["driverId"] = asDriver ? driverId : other;
+        if (!asDriver)
+            movement["coDriverId"] = driverId;
+        if (leg.paidOutside)
+            movement["settlementDriverSkipped"] = "Paid";
+        seed("orders/" + std::to_string(order) + "/movements", nlohmann::json::array({ movement }));
+    }
+    ASSERT_EQ(
+        send("POST", driver + "/recurring-charges",
+            { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
+                { "dateTo", "2025-01-12" }, { "collectDataFrom", "2025-01-01" },
+                { "subtype", "EquipmentLeasingMiles" }, { "fixedCharge", 150 }, { "ratePerMile", 0.12 } })
+            .status,
+        201);
+    EXPECT_EQ(book(driver), 2);
+    const Reply charges
+        = get(driver + "/charges/list", { { "fields", "id,date,mileage,rate" }, { "sort", "date||ASC" } });
+    ASSERT_EQ(charges.json["items"].size(), 2u) << charges.body;
+    EXPECT_DOUBLE_EQ(charges.json["items"][0]["mileage"].get<double>(), 200.75);
+    EXPECT_DOUBLE_EQ(charges.json["items"][0]["rate"].get<double>(), 174.09); // 150 + 0.12 x 200.75
+    EXPECT_DOUBLE_EQ(charges.json["items"][1]["mileage"].get<double>(), 300.125);
+    EXPECT_DOUBLE_EQ(charges.json["items"][1]["rate"].get<double>(), 186.02); // 150 + 0.12 x 300.125
+}
+
 TEST_F(Charges, AssetRecurringChargesTakeQuarterlyAndRefuseOtherAssets)
 {
     const std::int64_t id = seed("trucks", { { { "unitNumber", "CH-2" } } })[0];

@@ -1,5 +1,6 @@
 #include "RecordTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -177,6 +178,29 @@ TEST_F(DriverPay, DriverListFiltersAreKeys)
     const Reply flat = get("settlements/driver-list",
         { { "invoicingCompanyId", company }, { "cutoffDate", "2099-12-31" }, { "payMethod", "FlatSalary" } });
     EXPECT_EQ(values(flat.json, "name"), std::vector<std::string> { "Nick Foster" });
+}
+
+// A driver with nothing but a recurring charge come due by the cutoff is
+// in the run, which books the charge when it selects the driver; one whose
+// charge begins after the cutoff is not.
+TEST_F(DriverPay, ARecurringChargeComeDueListsTheDriver)
+{
+    const std::string company = std::to_string(this->company());
+    for (const auto &[last, from, listed] :
+        { std::tuple { "Weekly", "2026-01-05", true }, std::tuple { "Later", "2026-11-02", false } }) {
+        const std::int64_t id = seed("drivers", { { { "firstName", "Pat" }, { "lastName", last } } })[0];
+        ASSERT_EQ(send("POST", "drivers/" + std::to_string(id) + "/recurring-charges",
+                      { { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "dateFrom", from },
+                          { "type", "Deduction" }, { "rate", 15 }, { "description", "Phone plan" } })
+                      .status,
+            201);
+        const Reply list = get(
+            "settlements/driver-list", { { "invoicingCompanyId", company }, { "cutoffDate", "2026-10-31" } });
+        ASSERT_EQ(list.status, 200) << list.body;
+        const auto names = values(list.json, "name");
+        EXPECT_EQ(std::count(names.begin(), names.end(), std::string("Pat ") + last), listed ? 1 : 0)
+            << list.body;
+    }
 }
 
 TEST_F(DriverPay, MarkedPaidShowsOnlyWithTheMarkedRows)

@@ -105,9 +105,10 @@ TEST_F(PayeePay, ACarriersLegsAndCharges)
     EXPECT_NEAR(legs["total"]["carrier"]["movements"].get<double>(), pay, 1e-6);
     const nlohmann::json charges
         = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-charges");
-    // The insurance share and the scale ticket; the settled ones are not listed.
-    ASSERT_EQ(charges["charges"].size(), 2u);
-    EXPECT_EQ(charges["total"]["carrier"]["deductions"].get<double>(), 150);
+    // The insurance share, the scale ticket and the balance its latest
+    // settlement carried; the settled ones are not listed.
+    ASSERT_EQ(charges["charges"].size(), 3u);
+    EXPECT_EQ(charges["total"]["carrier"]["deductions"].get<double>(), 150 + 250);
     EXPECT_EQ(charges["total"]["carrier"]["reimbursements"].get<double>(), 85.5);
 }
 
@@ -235,7 +236,8 @@ TEST_F(PayeePay, StatementsListWhatTheyPay)
         const char *mailedTo;
     };
     const Case cases[] = {
-        { "Carrier", "2", "carrierId", redRiver, "Red River Carriers", "dispatch@redriver.example.com" },
+        // Red River is paid to its vendor, as its settlements before were.
+        { "Carrier", "2", "carrierId", redRiver, "Red River Carriers", "billing@redriver.example.com" },
         { "Staff", "3", "userId", grace, "Grace Kim", "grace.kim@example.com" },
     };
     for (const Case &c : cases) {

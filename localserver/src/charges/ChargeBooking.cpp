@@ -4,7 +4,9 @@
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -132,13 +134,34 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
     Database &db = m_store.database();
     const std::string subtype = chargeBookingText(recurring, "subtype");
     if (subtype == "EquipmentLeasingMiles" && ownerKind == "drivers") {
-        // The miles of the driver's orders delivered in the period.
-        auto statement
-            = db.prepare("SELECT COALESCE(SUM(\"miles\"), 0) FROM \"" + m_store.kinds().get("orders").table()
-                + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 AND \"deliveryDate\" > ?3 AND "
-                  "\"deliveryDate\" <= ?4");
+        // The miles the driver drove in the period: the legs he drives or
+        // rides along on (loaded and empty) that ended after `after` and by
+        // `upTo`, of orders that are neither quotes nor void. A leg without
+        // an end of its own ends with its order's delivery. A leg marked paid
+        // was paid outside the pay runs, its lease with it.
+        const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
+        if (!legs)
+            return 0;
+        const std::string orders = m_store.kinds().get("orders").table();
+        auto statement = db.prepare("SELECT COALESCE((SELECT SUM(m.\"distance\") FROM \"" + legs->table()
+            + "\" m JOIN \"" + orders + "\" o ON o.id = m.\"" + KindRegistry::ownerIdField
+            + "\" AND o.tenant_id = m.tenant_id WHERE m.tenant_id = ?1"
+              " AND ((m.\"driverId\" = ?2 AND COALESCE(m.\"settlementDriverSkipped\", '') <> 'Paid')"
+              " OR (m.\"coDriverId\" = ?2 AND COALESCE(m.\"settlementCoDriverSkipped\", '') <> 'Paid'))"
+              " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
+              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) > ?3"
+              " AND substr(COALESCE(m.\"dateTo\", o.\"deliveryDate\"), 1, 10) <= ?4), 0)"
+              // An order of the driver's without legs counts its own miles.
+              " + COALESCE((SELECT SUM(o.\"miles\") FROM \""
+            + orders
+            + "\" o WHERE o.tenant_id = ?1 AND o.\"driverId\" = ?2"
+              " AND COALESCE(o.\"status\", '') NOT IN ('Void', 'Quote')"
+              " AND substr(o.\"deliveryDate\", 1, 10) > ?3 AND substr(o.\"deliveryDate\", 1, 10) <= ?4"
+              " AND NOT EXISTS (SELECT 1 FROM \""
+            + legs->table() + "\" m WHERE m.tenant_id = o.tenant_id AND m.\"" + KindRegistry::ownerIdField
+            + "\" = o.id)), 0)");
         statement.bindAll(tenantId, ownerId, after, upTo);
-        return statement.step() ? double(statement.integer(0)) : 0.0;
+        return statement.step() && !statement.isNull(0) ? statement.real(0) : 0.0;
     }
     // The growth of the truck's odometer or the trailer's engine hours over
     // the period: the last reading in it less the last one before it.
@@ -180,6 +203,19 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
 
 int ChargeBooking::bookDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
     const ListContext &context)
+{
+    return book(tenantId, ownerKind, ownerId, context, context.today, true);
+}
+
+bool ChargeBooking::hasDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+    const ListContext &context, const std::string &upTo)
+{
+    return book(tenantId, ownerKind, ownerId, context, std::min(upTo.substr(0, 10), context.today), false)
+        > 0;
+}
+
+int ChargeBooking::book(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+    const ListContext &context, const std::string &upTo, bool write)
 {
     const RecordKind &ownerRecord = m_store.kinds().get(ownerKind);
     const RecordKind *recurringKind = m_store.kinds().findOwned(ownerRecord, "recurring-charges");
@@ -284,7 +320,7 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
             if (!chargeBookingFlag(recurring, "active", true))
                 continue;
             const nlohmann::json &r = recurring;
-            std::string until = context.today;
+            std::string until = upTo;
             const std::string dateTo = chargeBookingText(r, "dateTo");
             if (!dateTo.empty() && dateTo < until)
                 until = dateTo;
@@ -330,9 +366,14 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
                     { "ownerCharge", chargeBookingFlag(r, "ownerCharge", false) } };
                 double amount = chargeBookingNumber(r, "rate");
                 if (computed) {
-                    const double units = quantity(tenantId, ownerKind, ownerId, r, previous, date);
-                    amount = chargeBookingNumber(r, "fixedCharge")
-                        + chargeBookingNumber(r, "ratePerMile") * units;
+                    // Miles to the thousandth, as the charge shows them; the
+                    // amount to the cent.
+                    const double units
+                        = std::round(quantity(tenantId, ownerKind, ownerId, r, previous, date) * 1000) / 1000;
+                    amount = std::round((chargeBookingNumber(r, "fixedCharge")
+                                            + chargeBookingNumber(r, "ratePerMile") * units)
+                                 * 100)
+                        / 100;
                     if (subtype == "Reefer")
                         charge["engineHours"] = std::int64_t(units);
                     else
@@ -340,6 +381,10 @@ int ChargeBooking::bookDue(const std::string &tenantId, const std::string &owner
                 }
                 if (rateLimit > 0)
                     amount = std::min(amount, rateLimit - b.sum);
+                if (!write) {
+                    ++created;
+                    break;
+                }
                 charge["rate"] = amount;
                 if (ownerKind == "drivers")
                     charge["driverId"] = ownerId;

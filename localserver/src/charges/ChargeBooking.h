@@ -28,6 +28,11 @@ public:
     int bookDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
         const ListContext &context);
 
+    // Whether a recurring charge of the owner has come due by `upTo` (and
+    // today) for a date not booked yet; books nothing.
+    bool hasDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+        const ListContext &context, const std::string &upTo);
+
     // The dates from `from` to `until` (both "YYYY-MM-DD") a recurring charge
     // falls on: weekly and biweekly on `weekDay` (1 Monday .. 7 Sunday; 0 for
     // the start date's own day), monthly and quarterly on the start date's day
@@ -39,6 +44,9 @@ public:
         const std::string &from, const std::string &until, const std::string &after);
 
 private:
+    // Books (with `write`) or counts the charges due up to `upTo`.
+    int book(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+        const ListContext &context, const std::string &upTo, bool write);
     double quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
         const nlohmann::json &recurring, const std::string &after, const std::string &upTo);
 

@@ -123,7 +123,7 @@ bool ChargeRoutes::holds(const Session &session, int right) const
 }
 
 void ChargeRoutes::require(
-    const Session &session, std::initializer_list<int> anyOf, const std::string &what) const
+    const Session &session, const std::vector<int> &anyOf, const std::string &what) const
 {
     for (int right : anyOf)
         if (holds(session, right))
@@ -349,10 +349,11 @@ bool ChargeRoutes::recurringCharges(
     const std::string &method = req.method;
     const auto &rest = target.rest;
     const std::string &owner = target.scope.ownerKind;
-    const std::initializer_list<int> editRights = owner == "drivers"
-        ? std::initializer_list<int> { chargeRight::driverEdit, chargeRight::chargeSettlements }
-        : owner == "trucks" ? std::initializer_list<int> { chargeRight::truckChargesEdit }
-                            : std::initializer_list<int> { chargeRight::trailerChargesEdit };
+    // Held by value: the list a conditional picks must outlive the statement.
+    const std::vector<int> editRights = owner == "drivers"
+        ? std::vector<int> { chargeRight::driverEdit, chargeRight::chargeSettlements }
+        : owner == "trucks" ? std::vector<int> { chargeRight::truckChargesEdit }
+                            : std::vector<int> { chargeRight::trailerChargesEdit };
     if (rest.size() == 1 && rest[0] == "create-charges" && method == "POST") {
         require(session, editRights, "book recurring charges");
         const auto context = m_companies.of(target.scope.tenantId).list();

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace localserver {
 
 class AccountStore;
@@ -61,7 +63,7 @@ private:
     void store(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res);
 
     bool holds(const Session &session, int right) const;
-    void require(const Session &session, std::initializer_list<int> anyOf, const std::string &what) const;
+    void require(const Session &session, const std::vector<int> &anyOf, const std::string &what) const;
 
     RecordStore &m_store;
     CompanyContext &m_companies;

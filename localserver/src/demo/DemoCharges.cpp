@@ -112,10 +112,11 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-120) },
                 { "rate", 140 }, { "description", "Trailer registration" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
     });
-    // What has come due so far is booked.
+    // What has come due so far is booked; Tom's lease once his orders are
+    // in, with the miles of each week (the driver pay seeds).
     ChargeBooking booking(store);
     for (const auto &[kind, id] : std::vector<std::pair<std::string, std::int64_t>> {
-             { "drivers", samuel }, { "drivers", tom }, { "trucks", truck }, { "trailers", trailer } })
+             { "drivers", samuel }, { "trucks", truck }, { "trailers", trailer } })
         booking.bookDue(demoChargesTenant, kind, id, context);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "demo/DemoDriverPay.h"
 
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
 #include "records/KindRegistry.h"
@@ -37,13 +38,15 @@ void demoDriverPayNorthwind(DemoWriter &w)
                 { "driver2PayValue2", 0 } });
     // Dana is paid by the mile, but her regional runs of these weeks were
     // agreed at a flat 150 a movement: each of their legs carries its own
-    // pay method.
+    // pay method, and its gross pay is that flat rate.
     for (const char *number : { "NW-1015", "NW-1020", "NW-1022", "NW-1024" }) {
         const std::int64_t order = w.find("orders", "orderNumber", number);
         if (const std::int64_t leg = legOf(w, order, dana))
             w.update(w.scope("movements", "orders", order), leg,
-                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 } });
+                { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 },
+                    { "payUnit", 150 } });
     }
+
     // Dana's TONU leg of NW-1022 was paid outside the pay runs.
     const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
     if (const std::int64_t leg = legOf(w, nw1022, dana))
@@ -104,6 +107,14 @@ bool DemoDriverPay::seed(RecordStore &store, CompanyContext &companies)
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-pay', '1')");
         seeded = true;
     });
+    // Tom's truck lease has come due each Monday since it began, each week
+    // at 150 plus 0.12 a mile of the legs he drove in it (a booking is a
+    // transaction of its own).
+    if (seeded) {
+        DemoWriter north(store, companies, "northwind");
+        if (const std::int64_t tom = north.find("drivers", "lastName", "Becker"))
+            ChargeBooking(store).bookDue(north.tenant(), "drivers", tom, north.context());
+    }
     return seeded;
 }
 

@@ -1,12 +1,13 @@
 #include "demo/DemoStoredSettlements.h"
 
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
 #include "records/KindRegistry.h"
-#include "records/RecordStore.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
+#include "records/RecordStore.h"
 #include "settlements/SettlementStatement.h"
 #include "settlements/StoredSettlementRoutes.h"
 
@@ -57,6 +58,10 @@ void directDeposits(DemoWriter &w)
                 { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
                 { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
                 { "accountNumber", "6603948215" }, { "routing", "071000013" } });
+    // Maria's pay goes to her company since her newer settlement: her
+    // record names it, as her page, her pay run and its preview show it.
+    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
+        w.updateFound("drivers", w.find("drivers", "lastName", "Lopez"), { { "payToId", lopez } });
     if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
         std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
         if (!payee)
@@ -218,6 +223,52 @@ void tomsWeek(DemoWriter &w, std::int64_t company)
         w.update(tolls, id, { { "settlementId", settlement }, { "settlementSkipped", nullptr } });
 }
 
+// Aisha's weekly charges began with the first period her settlements pay;
+// what came due in each period is settled by that period's settlement, so a
+// pay run holds only what came due since her last one. Her permit fee falls
+// in her first period.
+void demoStoredSettlementsAishasCharges(
+    DemoWriter &w, std::int64_t aisha, const std::vector<std::int64_t> &hers, const std::vector<int> &cutoffs)
+{
+    if (hers.empty() || !cutoffs.front())
+        return;
+    const ListScope recurring = w.scope("recurring-charges", "drivers", aisha);
+    const ListScope charges = w.scope("charges", "drivers", aisha);
+    Database &db = w.store().database();
+    const auto idsWhere = [&](const ListScope &scope, const std::string &where) {
+        auto found = db.prepare("SELECT id FROM \"" + scope.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND \"ownerId\" = ?2 AND " + where
+            + " ORDER BY id");
+        found.bindAll(w.tenant(), aisha);
+        std::vector<std::int64_t> ids;
+        while (found.step())
+            ids.push_back(found.integer(0));
+        return ids;
+    };
+    const int first = cutoffs.front() - 13;
+    for (const std::int64_t id : idsWhere(recurring, "1"))
+        w.update(recurring, id, { { "date", w.day(first - 1) }, { "dateFrom", w.day(first) } });
+    for (const std::int64_t id : idsWhere(charges, "\"description\" = 'Permit fee'"))
+        w.update(charges, id, { { "date", w.day(first + 3) }, { "settlementID", hers.front() } });
+    ChargeBooking(w.store()).bookDue(w.tenant(), "drivers", aisha, w.context());
+    std::vector<std::pair<std::int64_t, std::string>> booked;
+    {
+        auto found = db.prepare("SELECT id, substr(\"date\", 1, 10) FROM \"" + charges.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND \"ownerId\" = ?2"
+              " AND \"recurringChargeId\" IS NOT NULL ORDER BY id");
+        found.bindAll(w.tenant(), aisha);
+        while (found.step())
+            booked.emplace_back(found.integer(0), found.text(1));
+    }
+    for (const auto &[id, date] : booked) {
+        for (std::size_t i = 0; i < hers.size(); ++i)
+            if (cutoffs[i] && date <= w.day(cutoffs[i])) {
+                w.update(charges, id, { { "settlementID", hers[i] } });
+                break;
+            }
+    }
+}
+
 void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
 {
     directDeposits(w);
@@ -269,6 +320,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
         for (const std::int64_t id : settlementsOf(w, "driverId", aisha))
             (DemoWriter::text(w.read("settlements", id), "type") == "Owner" ? owners : hers).push_back(id);
         const ListScope rows = w.scope("settlement-movements");
+        std::vector<int> cutoffs(hers.size(), 0); // days from today; 0: none
         for (std::size_t i = 0; i < hers.size(); ++i) {
             ListRequest request;
             request.fields = { "id" };
@@ -286,6 +338,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                 --days;
             const nlohmann::json dates = { { "date", w.day(days + 3) }, { "cutoffDate", w.day(days + 2) },
                 { "invoicingCompanyId", companyId } };
+            cutoffs[i] = days + 2;
             w.update("settlements", hers[i], dates);
             for (const std::int64_t owner : owners)
                 if (DemoWriter::key(w.read("settlements", owner), "pairedSettlementId") == hers[i])
@@ -296,6 +349,7 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                             { "payValueOwner", DemoWriter::number(driver, "payValueOwner", 88) } });
             settle(w, hers[i], aisha, load, 0, DemoWriter::number(driver, "payValue", 25));
         }
+        demoStoredSettlementsAishasCharges(w, aisha, hers, cutoffs);
     }
     if (maria)
         for (const std::int64_t id : settlementsOf(w, "driverId", maria))

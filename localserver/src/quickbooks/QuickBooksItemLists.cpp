@@ -75,7 +75,7 @@ std::vector<std::string> quickBooksItemListsFieldsOf(std::string_view kind)
     if (kind == "invoices")
         return { "id", "orderNumber" };
     if (kind == "settlements")
-        return { "id", "date", "name", "driverId", "carrierId", "UserID" };
+        return { "id", "date", "name", "type", "driverId", "carrierId", "UserID" };
     if (kind == "stock-orders")
         return { "id", "invoiceNumber", "vendorName" };
     if (kind == "work-orders")
@@ -90,9 +90,12 @@ std::string nameOf(std::string_view kind, const nlohmann::json &row)
             { quickBooksItemListsText(row, "firstName"), quickBooksItemListsText(row, "lastName") });
     if (kind == "invoices")
         return quickBooksItemListsText(row, "orderNumber");
+    // A driver's pay and the share of it paid to the driver's owner are two
+    // settlements of one date and name: the owner's says so.
     if (kind == "settlements")
         return quickBooksItemListsJoined(
-            { quickBooksItemListsText(row, "date").substr(0, 10), quickBooksItemListsText(row, "name") });
+            { quickBooksItemListsText(row, "date").substr(0, 10), quickBooksItemListsText(row, "name"),
+                quickBooksItemListsText(row, "type") == "Owner" ? "(Owner)" : "" });
     if (kind == "stock-orders" || kind == "work-orders") {
         std::string number = quickBooksItemListsText(row, "invoiceNumber");
         if (number.empty())

@@ -1,6 +1,7 @@
 #include "settlements/DriverPayRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "charges/ChargeBooking.h"
 #include "database/Database.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
@@ -207,6 +208,8 @@ void DriverPayRoutes::driverList(
     const ListScope drivers = scope("drivers", tenant);
     const ListScope vendors = scope("vendors", tenant);
     nlohmann::json list = nlohmann::json::array();
+    ChargeBooking booking(m_store);
+    const ListContext context = m_companies.of(tenant).list();
     for (const std::int64_t id : ids(drivers, {})) {
         const auto driver = read(drivers, id);
         if (!driver || flag(*driver, "freezePayable", false) || !flag(*driver, "active", true))
@@ -226,6 +229,10 @@ void DriverPayRoutes::driverList(
                 if (prepared.contains(array) && !prepared[array].empty())
                     work = true;
         }
+        // A recurring charge come due is work too: the run books it when
+        // the driver is selected.
+        if (!work)
+            work = booking.hasDue(tenant, "drivers", id, context, cutoff);
         if (!work)
             continue;
         std::string payTo;

@@ -15,6 +15,8 @@
 #include "util/DateTimeText.h"
 #include "util/Encoding.h"
 
+#include <cmath>
+
 namespace localserver {
 
 using namespace driverpay;
@@ -116,9 +118,11 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     if (jobId)
         stored["scheduledJobId"] = jobId;
     // Without a pay-to of its own, a staff user's settlement pays where the
-    // user's pay goes. A carrier's names none (its page shows none to pick):
-    // its NACHA payment goes where the carrier's went before.
-    if (settlements.kind->field("vendorId") && !number(stored, "vendorId") && number(stored, "UserID"))
+    // user's pay goes, a carrier's (its page shows none to pick) where the
+    // carrier's went before; the settlement names it, as its NACHA payment
+    // and the history show it.
+    if (settlements.kind->field("vendorId") && !number(stored, "vendorId")
+        && (number(stored, "UserID") || number(stored, "carrierId")))
         if (const std::int64_t payTo = settlementpayto::vendorOf(m_store, context, tenant, stored))
             stored["vendorId"] = std::to_string(payTo);
     std::int64_t id = 0;
@@ -155,6 +159,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const std::int64_t jobId = jobOf(tenant, req);
     // Every item must be the carrier's, unsettled and not marked paid.
     std::vector<std::pair<ListScope, std::int64_t>> legs;
+    double loadedMiles = 0, emptyMiles = 0;
     for (const std::int64_t id :
         idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
         const std::int64_t order = orderOfLeg(tenant, id);
@@ -164,6 +169,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             throw HttpError(409, "Movement " + std::to_string(id) + " is not the carrier's.");
         if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
             throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
+        (text(*leg, "status", "Loaded") == "Empty" ? emptyMiles : loadedMiles) += real(*leg, "distance", 0);
         legs.emplace_back(where, id);
     }
     const ListScope charges = scope("carrier-charges", tenant);
@@ -172,8 +178,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
         const auto charge = read(charges, id);
         if (!charge || number(*charge, "carrierId") != carrierId)
             throw HttpError(409, "Charge " + std::to_string(id) + " is not the carrier's.");
-        if (settled(*charge, "settlementId") || settled(*charge, "negativeSettlementId")
-            || skipMark(text(*charge, "settlementSkipped")))
+        if (settled(*charge, "settlementId") || skipMark(text(*charge, "settlementSkipped")))
             throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
         chargeIds.push_back(id);
     }
@@ -182,6 +187,10 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     record.erase("carrierCharges");
     record["carrierId"] = carrierId;
     record["name"] = text(*carrier, "name");
+    // The miles of the legs it pays, loaded and empty, as a driver's
+    // settlement holds them.
+    record["distanceLoaded"] = std::round(loadedMiles * 1000) / 1000;
+    record["distanceEmpty"] = std::round(emptyMiles * 1000) / 1000;
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();

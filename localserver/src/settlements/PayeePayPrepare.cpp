@@ -169,8 +169,10 @@ nlohmann::json PayeePayRoutes::carrierCharges(const Run &run)
         const auto charge = read(charges, id);
         if (!charge || !flag(*charge, "active", true)
             || payeePayPrepareAfterCutoff(text(*charge, "date"), run.cutoff)
-            || settled(*charge, "settlementId") || settled(*charge, "negativeSettlementId"))
+            || settled(*charge, "settlementId"))
             continue;
+        // The balance a negative settlement carried ("negativeSettlementId")
+        // is open until a settlement takes it: the carrier's next one.
         const std::int64_t company = number(*charge, "companyId");
         if (run.companyId && company && company != run.companyId)
             continue;

@@ -65,9 +65,11 @@ private Q_SLOTS:
         const QString nw1011 = legOf(*orders, "NW-1011");
         QVERIFY(!nw1011.isEmpty());
         QVERIFY(!model->preparedMovements().isEmpty());
-        // One totals row for a driver without an owner, with her padded id.
+        // One totals row for a driver without an owner, with the padded id
+        // of Lopez Hauling Services, whom she is paid to.
         QCOMPARE(model->rowCount(), 1);
-        QCOMPARE(model->rows().first().at(0).toString(), SettlementsInterface::getPayeeId(maria));
+        QCOMPARE(model->rows().first().at(0).toString(),
+            SettlementsInterface::getPayeeId(idByName("vendors", "Lopez Hauling Services")));
         QCOMPARE(model->rows().first().at(1).toString(), QString("Driver"));
         const SettlementTotals &t = model->driverTotals();
         QVERIFY(t.paycheck > 0);

@@ -184,14 +184,95 @@ TestCase {
         list.addAll();
         tryVerify(() => rowOfPayee("Grace Kim") < 0 && rowOfPayee("Owen Brooks") < 0, 20000, "the posted leave the period");
     }
+    // The rows of an item table as objects by column title.
+    function rowsOf(model) {
+        const rows = [];
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const values = {};
+            for (let c = 0; c < model.columnCount(); ++c)
+                values[String(model.headerName(c)).split("\n")[0]] = model.data(model.index(row, c));
+            rows.push(values);
+        }
+        return rows;
+    }
+    // The figure of the totals row under the header that reads `title`.
+    function figureOf(model, title) {
+        for (let c = 0; c < model.columnCount(); ++c) {
+            if (String(model.headerName(c)).split("\n")[0] === title)
+                return moneyOf(model.data(model.index(0, c)));
+        }
+        fail("no column " + title);
+    }
+    function moneyOf(shown) {
+        return typeof shown === "number" ? shown : MoneyConverter.string2Money(String(shown));
+    }
     function test_2_driverAndCarrierRuns() {
         listOf(0);
         loadAll(0);
         selectPayee("Maria Lopez");
         compare(approveAndProcess(), "");
         loadAll(1);
-        selectPayee("Red River Carriers");
+        const redRiver = selectPayee("Red River Carriers");
+        // The 250 its latest settlement could not cover is taken in this
+        // run, beside its open insurance share.
+        const carrierId = String(page.controller.selectedItemId);
+        const negative = PayRunsFixture.list("settlements", ["id", "carrierId", "total"]).filter(s => String(s.carrierId) === carrierId && Number(s.total) < 0);
+        compare(negative.length, 1, "Red River's negative settlement");
+        const charges = rowsOf(redRiver.chargesModel);
+        const balance = charges.filter(c => c["Description"] === "Balance of settlement " + negative[0].id);
+        compare(balance.length, 1, JSON.stringify(charges));
+        compare(moneyOf(balance[0]["Rate"]), 250);
+        verify(charges.some(c => c["Description"] === "Insurance share"), JSON.stringify(charges));
+        tryVerify(() => totalOf(redRiver, "Deductions") === 400, 10000, "the balance and the insurance share: " + totalOf(redRiver, "Deductions"));
+        const expected = figureOf(redRiver, "Total");
+        compare(expected, Math.round((totalOf(redRiver, "Paycheck") + totalOf(redRiver, "Reimbursements") + totalOf(redRiver, "Earnings") - 400) * 100) / 100);
+        const totalMiles = figureOf(redRiver, "Total Miles");
+        verify(totalMiles > 0, "Red River's legs");
         compare(approveAndProcess(), "");
+        // Its new settlement: the balance is settled, the total is the net,
+        // the miles are those of the legs it pays, and it is paid where the
+        // carrier's settlements are.
+        const posted = PayRunsFixture.list("settlements", ["id", "carrierId", "cutoffDate", "total", "distanceLoaded", "distanceEmpty", "payToName"]).filter(s => String(s.carrierId) === carrierId).sort((a, b) => Number(b.id) - Number(a.id))[0];
+        compare(Number(posted.total), expected);
+        verify(Number(posted.distanceLoaded) > 0, "its legs are loaded: " + JSON.stringify(posted));
+        compare(Math.round((Number(posted.distanceLoaded) + Number(posted.distanceEmpty)) * 1000), Math.round(totalMiles * 1000));
+        compare(posted.payToName, "Red River Carriers");
+        const taken = PayRunsFixture.list("carriers/" + carrierId + "/charges", ["id", "description", "settlementId"]).filter(c => c.description === "Balance of settlement " + negative[0].id);
+        compare(String(taken[0].settlementId), String(posted.id));
+    }
+    // Tom Becker's truck lease, week by week: 150 plus 0.12 a mile of the
+    // legs he drove in its week; together they are the miles of his run.
+    // Aisha Khan's run holds what came due since her last settlement; Dana
+    // Whitfield, whose weekly phone plan has come due, is in the run.
+    function test_2a_leasesAndChargesOfTheirWeeks() {
+        listOf(0);
+        loadAll(0);
+        const tom = selectPayee("Tom Becker");
+        const leases = rowsOf(tom.chargesModel).filter(c => String(c["Description"]).indexOf("Truck 103 lease") === 0);
+        verify(leases.length > 0, "his lease weeks");
+        let miles = 0;
+        for (const lease of leases) {
+            const mileage = moneyOf(lease["Mileage"]);
+            compare(moneyOf(lease["Rate"]), Math.round((150 + 0.12 * mileage) * 100) / 100, JSON.stringify(lease));
+            miles += mileage;
+        }
+        verify(miles > 0, "he drove in his lease weeks");
+        compare(Math.round(miles * 1000), Math.round(figureOf(tom, "Total Miles") * 1000));
+
+        const aisha = selectPayee("Aisha Khan");
+        const driverId = String(page.controller.selectedItemId);
+        const hers = PayRunsFixture.list("settlements", ["id", "driverId", "type", "cutoffDate"]).filter(s => String(s.driverId) === driverId && s.type === "Driver");
+        verify(hers.length > 0);
+        const lastCutoff = hers.map(s => String(s.cutoffDate).substring(0, 10)).sort().pop();
+        const charges = rowsOf(aisha.chargesModel);
+        verify(charges.length > 0, "her charges since " + lastCutoff);
+        for (const charge of charges) {
+            const [month, day, year] = String(charge["Date"]).split("/");
+            verify(year + "-" + month + "-" + day > lastCutoff, JSON.stringify(charge) + " is after " + lastCutoff);
+        }
+
+        const dana = selectPayee("Dana Whitfield");
+        verify(rowsOf(dana.chargesModel).some(c => c["Description"] === "Phone plan"), "her phone plan");
     }
     // Maria's settlement just posted: each tab's badge counts the items
     // the tab lists.
@@ -327,8 +408,19 @@ TestCase {
             compare(record.substring(79, 87), "07100001", "the trace number of " + record);
             paid[record.substring(39, 54).trim()] = record.substring(54, 76).trim();
         }
-        for (const id of toPay)
+        const amounts = {};
+        for (const record of records) {
+            if (record.startsWith("622"))
+                amounts[record.substring(39, 54).trim()] = Number(record.substring(29, 39));
+        }
+        const totals = {};
+        for (const s of PayRunsFixture.list("settlements", ["id", "total"]))
+            totals[String(s.id)] = Number(s.total);
+        for (const id of toPay) {
             verify(paid[id] !== undefined, "settlement " + id + " of " + newIds[id] + " is paid: " + JSON.stringify(paid));
+            // Each pays its net, Red River's less the balance it carried.
+            compare(amounts[id], Math.round(totals[id] * 100), newIds[id]);
+        }
         dialog.reject();
         history.destroy();
     }

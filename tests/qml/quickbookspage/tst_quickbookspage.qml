@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.enums
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -257,6 +258,16 @@ TestCase {
         choose(row, QBProcessType.New);
         openItems(row);
         const dialog = page.qbItemsDialog;
+        // A driver's settlement and the owner's share of it, of one date
+        // and name, are two entries the user tells apart.
+        dialog.searchField.text = "Aisha Khan";
+        tryVerify(() => dialog.filter.rowCount() > 1, 5000, "Aisha Khan's settlements");
+        const names = [];
+        for (let r = 0; r < dialog.filter.rowCount(); ++r)
+            names.push(String(dialog.filter.data(dialog.filter.index(r, 0), 257)));
+        compare(new Set(names).size, names.length, JSON.stringify(names));
+        verify(names.some(name => name.endsWith(" Aisha Khan (Owner)")), JSON.stringify(names));
+        dialog.searchField.text = "";
         mouseClick(dialog.toggleAllButton);
         const picked = [];
         for (const payee of ["Red River Carriers", "Grace Kim"]) {
@@ -306,6 +317,34 @@ TestCase {
             tryVerify(() => dialog.filter.rowCount() === 0, 5000, payee + " is exported");
         }
         dialog.close();
+        // Settlements History says so of each of them.
+        const history = WindowFactory.tableWindow("settlements");
+        verify(history !== null);
+        WindowFactory.showWindow(history);
+        const model = history.page.tableModel;
+        tryVerify(() => model.rowCount() > 0, 20000);
+        const active = model.activeColumns();
+        let name = -1, exported = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            const key = String(active.data(active.index(c, 0), ColumnsModel.NameRole));
+            if (key === "name")
+                name = c;
+            if (key === "qbExport")
+                exported = c;
+        }
+        verify(name >= 0 && exported >= 0);
+        const shown = {};
+        for (let r = 0; r < model.rowCount(); ++r) {
+            const payee = String(model.data(model.index(r, name)));
+            if (picked.includes(payee))
+                (shown[payee] = shown[payee] || []).push(String(model.data(model.index(r, exported))));
+        }
+        for (const payee of ["Red River Carriers", "Grace Kim"]) {
+            verify(shown[payee] && shown[payee].length > 0, payee);
+            for (const value of shown[payee])
+                compare(value, "Yes", payee + ": " + JSON.stringify(shown));
+        }
+        history.destroy();
     }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();

@@ -204,6 +204,13 @@ std::vector<HeldName> listNameFieldsHeldNames()
     names.push_back({ "settlements", "payToName",
         "SELECT x.\"name\" FROM \"rec_vendors\" x WHERE x.id = CAST({vendorId} AS INTEGER) AND x.tenant_id = "
         "{tenant_id}" });
+    // A settlement is exported to QuickBooks once a QuickBooks company holds
+    // it (its link, item type 6), whoever exported it.
+    names.push_back({ "settlements", "qbExport",
+        "SELECT EXISTS (SELECT 1 FROM \"rec_quickbooks\" q WHERE q.tenant_id = {tenant_id} AND "
+        "q.\"itemType\" = 6"
+        " AND q.\"itemId\" = {id})",
+        FieldType::Bool });
     // A claim shows when it was entered and last changed: as written by who
     // entered it, else as the service stamped the record.
     const std::string iso = "strftime('%Y-%m-%dT%H:%M:%fZ', {";
