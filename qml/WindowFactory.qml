@@ -186,14 +186,14 @@ QtObject {
         return (name in records) && EditFactory.hasPage(name);
     }
 
-    // Rights of list pages: the key of the name's record prefix, or a second
-    // key, the settlements right for scheduled jobs. Other names have no
-    // second key: one made from an empty prefix ("_edit") names no right and
-    // would ask for Empty, the first bit, which a manager's defaults hold, so
-    // that it would open every list's Edit and Delete to whoever holds that
-    // bit. The movements list has no right of its own ("movements_view" would
-    // ask for Empty the same way): it is seen with the settlements right, as
-    // the settlement page that picks from it is.
+    // Rights of list pages: the key of the name's record prefix. A key made
+    // from an empty prefix ("_edit") names no right and would ask for Empty,
+    // the first bit, which a manager's defaults hold, so that it would open
+    // every list's Edit and Delete to whoever holds that bit. The movements
+    // list and the scheduled jobs have no rights of their own
+    // ("movements_view", "scheduled_jobs_edit" would ask for Empty the same
+    // way): they go with the settlements' rights, as the settlement pages
+    // that show them do.
     function canAdd(name) {
         if ((name in noAdd))
             return false;
@@ -202,12 +202,12 @@ QtObject {
     function canDelete(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || hasSecondKey(name, ["scheduled_jobs"], "_delete");
+        return onSettlementsKeys(name) ? Rights.hasRight("settlements_delete") : Rights.hasRight(EditFactory.rightName(name) + "_delete");
     }
     function canEdit(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || hasSecondKey(name, ["scheduled_jobs"], "_edit");
+        return onSettlementsKeys(name) ? Rights.hasRight("settlements_edit") : Rights.hasRight(EditFactory.rightName(name) + "_edit");
     }
     function canImport(name) {
         return (name in importable) && Rights.hasRight(EditFactory.rightName(name) + "_import");
@@ -222,11 +222,12 @@ QtObject {
             return true;
         if (name === "movements")
             return Rights.hasRight("settlements_view");
-        return Rights.hasRight(EditFactory.rightName(name) + "_view") || hasSecondKey(name, ["scheduled_jobs"], "_view");
+        return onSettlementsKeys(name) ? Rights.hasRight("settlements_view") : Rights.hasRight(EditFactory.rightName(name) + "_view");
     }
-    // The settlements key with that suffix, for the names given only.
-    function hasSecondKey(name, settlementNames, suffix) {
-        return settlementNames.indexOf(name) >= 0 && Rights.hasRight("settlements" + suffix);
+    // The scheduled jobs have no rights of their own: their list and
+    // records go with the settlements' rights.
+    function onSettlementsKeys(name) {
+        return name === "scheduled_jobs";
     }
     function cloneEditView(name, itemId) {
         const window = editViewWindow(name);

@@ -1,5 +1,6 @@
 #include "RecordTest.h"
 
+#include <map>
 #include <set>
 
 namespace localserver::test {
@@ -113,5 +114,36 @@ TEST_F(ScheduledJobs, ListsOfferOnlyFreeSettlements)
     EXPECT_FALSE(ids.count(added));
 }
 
+// The jobs list's Items column links each record of a job, by the job's
+// type; a job without records, or with ids that are no whole numbers, links nothing.
+TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
+{
+    const std::int64_t main = company("Northwind Freight Lines");
+    const std::int64_t a = settlement(main);
+    const std::int64_t b = settlement(main);
+    const std::string settlements = job("Scheduled", { a, b }, main);
+    const std::string empty = job("Scheduled", nlohmann::json::array(), main);
+    const std::string odd = job("Successful", { "<b>x</b>", 1.5 }, main);
+    const Reply invoicing = send("POST", "scheduled-jobs",
+        { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
+            { "scheduledDate", "2099-01-01T06:00:00Z" }, { "jobParams", { { "ids", { 7, 9 } } } } });
+    ASSERT_EQ(invoicing.status, 201) << invoicing.body;
+    const Reply list = get("scheduled-jobs/list", { { "fields", "id,items" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::map<std::string, nlohmann::json> items;
+    for (const auto &row : list.json["items"])
+        items["scheduled-jobs/" + std::to_string(row.value("id", 0))] = row.value("items", nlohmann::json());
+    const std::string link = "<a href=\"/settlements/";
+    EXPECT_EQ(items[settlements], link + std::to_string(a) + "\">#" + std::to_string(a) + "</a> " + link
+            + std::to_string(b) + "\">#" + std::to_string(b) + "</a>");
+    EXPECT_EQ(items["scheduled-jobs/" + std::to_string(invoicing.json.value("id", 0))],
+        "<a href=\"/orders/7\">#7</a> <a href=\"/orders/9\">#9</a>");
+    EXPECT_TRUE(items[empty].is_null()) << items[empty];
+    EXPECT_TRUE(items[odd].is_null()) << items[odd];
+    // The record itself says the same.
+    EXPECT_EQ(get(settlements).json.value("items", nlohmann::json()), items[settlements]);
+}
+
 } // namespace
 } // namespace localserver::test
+

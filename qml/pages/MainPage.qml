@@ -67,10 +67,14 @@ Page {
     }
 
     // Places the ELD menu in the bar while the user may use it and the
-    // company has providers; takes it out again when not.
+    // company has providers; takes it out again when not. Follows the
+    // providers as they come and go, once the bar holds its menus.
     function placeEldMenu() {
+        if (!priv.menusPlaced)
+            return;
         const wanted = Rights.hasRight(Rights.ELD) && eldModel.rowCount() > 0;
-        if (wanted && priv.eldIndex === -1) {
+        const shown = menuIndex(eldMenu.title) >= 0;
+        if (wanted && !shown) {
             hiddenMenuBar.takeMenu(0);
             priv.eldIndex = mainMenuBar.count - 2;
             // Before the last two menus. The bar's insertMenu() puts a menu
@@ -81,10 +85,12 @@ Page {
             mainMenuBar.addMenu(secondToLast);
             mainMenuBar.addMenu(last);
             page.leaveEscapeToTheBar();
+            // Its first entry, made later, enables it.
             const item = mainMenuBar.itemAt(priv.eldIndex);
             if (item)
                 item.enabled = eldMenu.count > 0;
-        } else if (!wanted && priv.eldIndex !== -1) {
+        } else if (!wanted && shown) {
+            eldMenu.close();
             mainMenuBar.takeMenu(menuIndex(eldMenu.title));
             hiddenMenuBar.addMenu(eldMenu);
             priv.eldIndex = -1;
@@ -165,6 +171,8 @@ Page {
 
         // Where the ELD menu stands in the bar; -1 while it is out of it.
         property int eldIndex: -1
+        // The bar holds its menus (trimmed): the ELD menu may join it.
+        property bool menusPlaced: false
         // The provider whose portal was opened last.
         property string lastPage: ""
     }
@@ -741,6 +749,7 @@ Page {
 
         onTriggered: {
             page.trimMenus();
+            priv.menusPlaced = true;
             page.placeEldMenu();
             page.leaveEscapeToTheBar();
         }
@@ -778,6 +787,9 @@ Page {
             factory.showWindow(window);
         }
         onModelReset: page.placeEldMenu()
+        // The first provider connected brings the menu, the last one removed takes it away.
+        onRowsInserted: page.placeEldMenu()
+        onRowsRemoved: page.placeEldMenu()
     }
     ColumnLayout {
         anchors.fill: parent

@@ -376,6 +376,7 @@ QVariantMap LocalServer::demo() const
         { QStringLiteral("newPassword"), account(newPassword, temporaryPassword, northwind) },
         { QStringLiteral("policies"), account(policies, password, northwind) },
         { QStringLiteral("blueCanyonDispatcher"), account(blueCanyonDispatcher, password, blueCanyon) },
+        { QStringLiteral("blueCanyonAdmin"), account(blueCanyonAdmin, password, blueCanyon) },
     };
 }
 

@@ -4,6 +4,7 @@
 #include "OrderTonuModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/tables/HttpTableListModel.h"
+#include "tools/db/ForeignKey.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
@@ -152,6 +153,12 @@ void OrderModel::sendClear(bool voiding, bool clearAssets, bool clearAccessorial
                 Q_EMIT stopsLoadedChanged();
             }
             m_stopsModel->selectData(int(m_status));
+            // Without an id the stops have no path to read: they are the
+            // empty table they were, read at once.
+            if (!DB::ForeignKey(itemId()).isValid()) {
+                m_stopsModel->clear();
+                onStopsLoaded();
+            }
             setLoading(false);
         } else if (result.isSuccess()) {
             if (clearAssets)

@@ -412,6 +412,12 @@ void OrderModel::updateMovementsTable()
     }
     previousMovementIds = movementIds;
     movementIds.clear();
-    if (DB::ForeignKey(itemId()).isValid())
+    if (DB::ForeignKey(itemId()).isValid()) {
         m_movementsModel->select();
+        return;
+    }
+    // A new order has no movements on the service: its table is read as
+    // the empty table it is, at once.
+    m_movementsModel->clear();
+    onMovementsReset();
 }

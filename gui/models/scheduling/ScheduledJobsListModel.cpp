@@ -84,7 +84,10 @@ bool ScheduledJobsListModel::applyJobReply(const HttpResult &result)
     if (!m_itemsModel)
         return false;
     if (!result.isSuccess()) {
-        Q_EMIT m_itemsModel->error(result.errorText.isEmpty() ? tr("Not found!") : result.errorText);
+        const QString text = result.errorText.isEmpty() ? tr("Not found!") : result.errorText;
+        Q_EMIT m_itemsModel->error(text);
+        // The jobs' own window shows it: the items have no window yet.
+        Q_EMIT error(text);
         return false;
     }
     const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();

@@ -36,7 +36,8 @@ public:
     QString selectedJobId() const { return m_selectedJob.toString(); }
     // Asks the service for the job; its answer narrows the items table to
     // the job's records and then signals selectedJobIdChanged. A failed
-    // answer is reported by the items model and changes nothing.
+    // answer is reported by the items model and by this one (whose window
+    // shows it) and changes nothing.
     void setSelectedJobId(const QString &id);
 
     // Takes one record out of the chosen job and shows the job's remaining

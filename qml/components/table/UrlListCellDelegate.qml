@@ -26,6 +26,10 @@ Rectangle {
     // qmllint enable unqualified
     function openItemsTable() {
         const model = control.model;
+        // No job's items have been read yet (its request failed, and the
+        // model told the window why): the whole list is no job's items.
+        if (!model.itemsTableFilters)
+            return;
         const window = windowFactory.tableWindow(model.itemsTable, model.itemsTableFilters);
         if (!window)
             return;

@@ -127,11 +127,15 @@ private Q_SLOTS:
         QVERIFY(chosen.wait(10000));
 
         QSignalSpy errors(jobs.itemsTableModel(), &TableModel::error);
+        // The jobs' window hears it too: the items have no window yet.
+        QSignalSpy shown(&jobs, &TableModel::error);
         server().armFault("scheduled-jobs/" + second, 400, 1,
             { { "body", QVariantMap { { "message", "The job is not available" } } } });
         jobs.setSelectedJobId(second);
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("The job is not available"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(0).toString(), QStringLiteral("The job is not available"));
         // The waiting page is told all the same and opens the items with the
         // first job's filter.
         QTRY_COMPARE_WITH_TIMEOUT(chosen.size(), 2, 10000);

@@ -339,18 +339,33 @@ private Q_SLOTS:
     {
         auto order = loaded(0);
         QVERIFY(order->isNew());
+        QVERIFY(order->setProperty("loadNumber", QStringLiteral("LN-NEW-CLEAR")));
         QSignalSpy errors(order.get(), &EditModel::error);
         QSignalSpy stops(order.get(), &OrderModel::stopsLoadedChanged);
+        server().clearRequestLog();
         order->orderClear(true, false, false);
         QVERIFY(order->loading());
         QVERIFY(!order->property("clearButtonEnabled").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!order->loading(), 10000);
         QVERIFY2(errors.isEmpty(), errors.isEmpty() ? "" : qPrintable(errors.first().at(0).toString()));
         QCOMPARE(server().requestCount(QStringLiteral("orders/0/clear"), "POST"), 1);
-        QVERIFY(!stops.isEmpty());
         QVERIFY(order->property("clearButtonEnabled").toBool());
+        // What the page waits on is back: the stops are read (empty) and the
+        // movements table is not loading, so the stops' buttons, the
+        // movements tab and the route work as before.
+        QCOMPARE(stops.size(), 2);
+        QVERIFY(order->property("stopsLoaded").toBool());
+        QVERIFY(!order->property("loadingInfoTable").toBool());
+        QCOMPARE(order->stopsModel()->rowCount(), 0);
+        // Nothing stored is read for an order being written, and what the
+        // user wrote stays.
+        QCOMPARE(server().requestCount(QStringLiteral("orders*"), "GET"), 0);
         QVERIFY(order->isNew());
         QCOMPARE(order->itemId(), QString());
+        QCOMPARE(order->property("loadNumber").toString(), QStringLiteral("LN-NEW-CLEAR"));
+        // The movements tab of a new order opens on its empty table.
+        order->updateMovementsTable();
+        QVERIFY(!order->property("loadingInfoTable").toBool());
     }
 
     void markTonuOnceAtATime()

@@ -274,10 +274,24 @@ TestCase {
                 "name": "trucks",
                 "expected": false
             }, {
-                "tag": "coordinator with bit 0: scheduled jobs, whose own key the catalogue does not know, asks Empty",
+                "tag": "coordinator with bit 0: scheduled jobs have no key of their own",
+                "type": coordinator,
+                "rights": [0, "settlements_view"],
+                "ask": "canEdit",
+                "name": "scheduled_jobs",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: the scheduled jobs list goes with the settlements",
                 "type": coordinator,
                 "rights": [0],
-                "ask": "canEdit",
+                "ask": "canViewList",
+                "name": "scheduled_jobs",
+                "expected": false
+            }, {
+                "tag": "coordinator: scheduled jobs list by settlements_view",
+                "type": coordinator,
+                "rights": ["settlements_view"],
+                "ask": "canViewList",
                 "name": "scheduled_jobs",
                 "expected": true
             }, {

@@ -58,7 +58,11 @@ TestCase {
     // Opens the demo transaction of `invoice` on its Original Transaction
     // tab; the transaction page, once the provider's page is on it.
     function original(invoice) {
-        const page = open("fuel_card_transactions", idOf("fuel-card-transactions", "invoice", invoice));
+        return originalOf(idOf("fuel-card-transactions", "invoice", invoice));
+    }
+    // Opens the transaction `id` on its Original Transaction tab.
+    function originalOf(id) {
+        const page = open("fuel_card_transactions", id);
         const elements = page.tabPanelModel.data;
         for (let i = 0; i < elements.length; ++i) {
             if (elements[i].text === "Original Transaction")

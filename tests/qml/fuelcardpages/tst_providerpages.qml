@@ -198,6 +198,84 @@ FuelCardTestCase {
                 }
             }];
     }
+    // Whether a field (or the text field inside a date field) is drawn as
+    // missing or invalid.
+    function looksMarked(control) {
+        if (control.marked !== undefined)
+            return control.marked;
+        const children = control.children || [];
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] && looksMarked(children[i]))
+                return true;
+        }
+        return false;
+    }
+    // Motive's page keeps each text to its field's length, and marks an
+    // empty card, date or invoice and a city or state it cannot take once
+    // the user has been through them. A purchase of the test's own: texts
+    // longer than their fields, no card, date or invoice, a state spelt out.
+    function test_motiveFieldRules() {
+        const letters = n => "Abcdefghij".repeat(Math.ceil(n / 10)).slice(0, n);
+        const tenant = FuelCardFixture.tenant();
+        const stored = TestServer.addRecords(tenant, "fuel-card-provider-transactions", {
+                "transaction": {
+                    "id": 99017,
+                    "cardNumber": "",
+                    "invoiceNumber": "",
+                    "vehicleId": "V" + "1".repeat(24),
+                    "driverName": letters(120),
+                    "merchantName": letters(130),
+                    "merchantCity": letters(60),
+                    "merchantState": "Illinois",
+                    "category1": letters(110),
+                    "description1": letters(320),
+                    "amountPaid": 12.5,
+                    "quantity1": 3.25
+                }
+            });
+        verify(stored.length === 1, "no provider record");
+        const transaction = TestServer.addRecords(tenant, "fuel-card-transactions", {
+                "provider": "Motive",
+                "fuelCardTransactionId": stored[0].id,
+                "invoice": "MT-RULES",
+                "cardNumber": "MTV00902214",
+                "transactionDate": new Date().toISOString(),
+                "type": "Fuel"
+            });
+        const page = originalOf(String(transaction[0].id));
+        verify(String(page.originalLoader.source).endsWith("/MotiveFuelCardPage.qml"));
+        const cut = {
+            "vehicleId": 20,
+            "driverName": 100,
+            "merchantName": 100,
+            "merchantCity": 50,
+            "category1": 100,
+            "description1": 300
+        };
+        const record = page.editModel.originalTransactionModel;
+        for (const name in cut) {
+            const shownText = field(page, name).text;
+            compare(shownText.length, cut[name], name);
+            compare(shownText, String(record[name]).slice(0, cut[name]), name);
+        }
+        compare(field(page, "transactionDate").text, "");
+        compare(field(page, "cost1").text, "$0.00");
+        compare(field(page, "pricePerUnit1").text, "$0.000");
+
+        // Nothing is marked before the user has been through the fields.
+        const checked = ["cardNumber", "transactionDate", "invoiceNumber", "merchantCity", "merchantState", "vehicleId", "driverName"];
+        for (const name of checked)
+            verify(!looksMarked(field(page, name)), name + " marked before it was visited");
+        for (const name of checked) {
+            field(page, name).forceActiveFocus();
+            field(page, "merchantName").forceActiveFocus();
+        }
+        for (const name of ["cardNumber", "transactionDate", "invoiceNumber", "merchantState"])
+            tryVerify(() => looksMarked(field(page, name)), 5000, name + " not marked");
+        // A long city of letters only is a city; the other texts have no rule.
+        for (const name of ["merchantCity", "vehicleId", "driverName"])
+            verify(!looksMarked(field(page, name)), name + " marked");
+    }
     function test_pilotShowsNoDiscount() {
         const page = original("PJ-66093");
         compare(findChild(page.originalPage, "discount"), null);

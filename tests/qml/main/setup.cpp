@@ -8,6 +8,9 @@
 #include "models/login/LoginModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/configuration/DeploymentSettings.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/update/FeedUpdateSource.h"
 #include "tools/update/Updater.h"
@@ -18,8 +21,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
@@ -183,6 +188,27 @@ public:
         log->setLocation(values.value(QStringLiteral("location")).toString());
         log->setProviderId(values.value(QStringLiteral("providerId")).toUInt());
         return log;
+    }
+
+    // Writes (POST) or removes (DELETE) a record as the signed-in user, as
+    // its page does, and waits for the answer: the record's id, or "" when
+    // the service refused it.
+    Q_INVOKABLE QString send(const QString &method, const QString &path, const QVariantMap &fields = {})
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        if (method == QLatin1String("DELETE"))
+            request.deleteResource(path);
+        else
+            request.post(path, HttpParams(fields));
+        if (done.isEmpty() && !done.wait(15000))
+            return {};
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        if (!result.isSuccess()) {
+            qWarning("%s %s refused: %s", qPrintable(method), qPrintable(path), qPrintable(result.errorText));
+            return {};
+        }
+        return result.document.object().value(QLatin1String("id")).toVariant().toString();
     }
 
 public Q_SLOTS:

@@ -11,6 +11,8 @@ TestCase {
     id: testCase
 
     readonly property var demo: TestServer.demo
+    // The ELD account a test connected, removed again after it.
+    property string eldAccount: ""
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/MainPage.qml")
 
     function entry(menu, name) {
@@ -20,6 +22,11 @@ TestCase {
                 return item;
         }
         return null;
+    }
+    function cleanup() {
+        if (eldAccount !== "")
+            MainTest.send("DELETE", "eld-providers/" + eldAccount);
+        eldAccount = "";
     }
     function init() {
         TestServer.clearFaults();
@@ -133,6 +140,34 @@ TestCase {
             });
         tryCompare(eld, "count", 1);
         compare(eld.itemAt(0).text, "Demo ELD");
+    }
+    // A company without ELD accounts (Blue Canyon) has no ELD menu; its
+    // first account brings the menu, before "Messaging", and removing the
+    // last takes it away again, without signing in again.
+    function test_eldMenuComesWithTheFirstAccountAndGoesWithTheLast() {
+        signIn(demo.blueCanyonAdmin.email);
+        const page = makePage();
+        tryCompare(findChild(page, "menuTrimmer"), "running", false);
+        compare(menu(page, "ELD"), null);
+        eldAccount = MainTest.send("POST", "eld-providers", {
+                "provider": "ELD",
+                "name": "Canyon Logs",
+                "login": "logs@bluecanyon.example.com"
+            });
+        const account = eldAccount;
+        verify(account !== "", "the account was not saved");
+        tryVerify(() => menu(page, "ELD") !== null, 10000, "no ELD menu");
+        const eld = menu(page, "ELD");
+        tryCompare(eld, "count", 1);
+        compare(eld.itemAt(0).text, "Canyon Logs");
+        compare(page.menuIndex("ELD"), page.menuIndex("Messaging") - 1);
+        tryVerify(() => page.menuBar.itemAt(page.menuIndex("ELD")).enabled, 10000, "the ELD menu stays disabled");
+
+        compare(MainTest.send("DELETE", "eld-providers/" + account), account);
+        eldAccount = "";
+        tryVerify(() => menu(page, "ELD") === null, 10000, "the ELD menu stays without an entry");
+        compare(eld.count, 0);
+        verify(page.menuIndex("Messaging") >= 0);
     }
     function test_eldPortalSignsIn() {
         signIn(demo.admin.email);

@@ -127,6 +127,99 @@ TestCase {
                 "items": "orders"
             }];
     }
+    // The scheduled-jobs window of "View all", its jobs loaded.
+    function openViewAll(data) {
+        const holder = createTemporaryObject(listComponent, testCase, {
+                "jobType": data.type,
+                "jobAction": data.action
+            });
+        const item = findChild(holder, "scheduled");
+        mouseClick(item.button);
+        tryCompare(item.popup, "opened", true);
+        tryVerify(() => item.list.count > 0, 10000);
+        mouseClick(findChild(item.popup.contentItem, "viewAll"));
+        tryVerify(() => WindowFactory.windowsList.some(w => w && w.visible && w.title === data.title), 10000, data.title);
+        const window = WindowFactory.windowsList.find(w => w && w.visible && w.title === data.title);
+        window.requestActivate();
+        tryVerify(() => window.page.tableModel.rowCount() > 0, 10000);
+        return window;
+    }
+    // The Items cells' view buttons of a window, by the row they stand in.
+    function viewButtons(window) {
+        const found = [];
+        const walk = parent => {
+            const children = parent.children || [];
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
+                if (!child)
+                    continue;
+                if (child.objectName === "viewButton" && child.visible)
+                    found.push(child);
+                walk(child);
+            }
+        };
+        walk(window.contentItem);
+        const cellOf = button => {
+            let at = button;
+            while (at && at.row === undefined)
+                at = at.parent;
+            return at;
+        };
+        return found.map(button => ({
+                    "button": button,
+                    "cell": cellOf(button)
+                })).filter(entry => entry.cell && entry.cell.row >= 0).sort((a, b) => a.cell.row - b.cell.row);
+    }
+    // Each job of the "View all" list shows its records as links, and its
+    // eye opens the list of exactly those records.
+    function test_viewAllItemsOpenTheJobsRecords(data) {
+        const window = openViewAll(data);
+        let buttons = [];
+        tryVerify(() => (buttons = viewButtons(window)).length === window.page.tableModel.rowCount(), 10000, "a view button per job");
+        for (const entry of buttons) {
+            const label = findChild(entry.cell, "itemsLabel");
+            verify(label.text.indexOf("/" + data.items + "/") !== -1, "row " + entry.cell.row + ": " + label.text);
+            verify(entry.button.enabled, "row " + entry.cell.row);
+        }
+        const entry = buttons[0];
+        const before = WindowFactory.windowsList.length;
+        mouseClick(entry.button);
+        tryVerify(() => WindowFactory.windowsList.length === before + 1, 10000, "no items window");
+        const items = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        const job = TestServer.record("northwind", "scheduled-jobs", Number(window.page.tableView.selectedId));
+        const expected = job.jobParams.ids.map(String).sort();
+        verify(expected.length > 0);
+        const model = items.page.tableModel;
+        // The list is narrowed to the job's records: as many rows as it holds.
+        const filter = model.filterModel.data[0];
+        compare(filter.name, "ID");
+        compare(filter.operation, "IN");
+        compare(filter.value.map(String).sort(), expected);
+        tryVerify(() => model.rowCount() === expected.length, 10000, "rows " + model.rowCount() + " of " + expected.length);
+        items.destroy();
+    }
+    function test_viewAllItemsOpenTheJobsRecords_data() {
+        return test_scheduledListAndViewAll_data();
+    }
+    // A job the service cannot give says so in the jobs' window; with no job
+    // read before, no list of every record opens in its place.
+    function test_viewAllItemsOfAFailedJob() {
+        const window = openViewAll(test_scheduledListAndViewAll_data()[0]);
+        let buttons = [];
+        tryVerify(() => (buttons = viewButtons(window)).length > 0 && buttons[0].button.enabled, 10000);
+        const before = WindowFactory.windowsList.length;
+        TestServer.armFault("scheduled-jobs/*", 400, 1, {
+                "method": "GET",
+                "body": {
+                    "message": "The job is not available"
+                }
+            });
+        mouseClick(buttons[0].button);
+        tryCompare(window.page.messageNotifier, "text", "The job is not available", 10000);
+        // The answer is handled at once: no window opened for it.
+        compare(WindowFactory.windowsList.length, before);
+        TestServer.clearFaults();
+    }
     function test_noJobsSaysSo() {
         const holder = createTemporaryObject(listComponent, testCase, {
                 "jobType": ScheduledJobManager.Invoicing,

@@ -32,7 +32,7 @@ constexpr ListField scheduledJobsFields[] {
     { "scheduledDate", FieldType::DateTime },
     { "status", FieldType::Text, "Scheduled,Successful,Error" },
     { "resultMessage", FieldType::Text },
-    { "items", FieldType::Text },
+    // "items" is computed from the job's records (addScheduledJobFields).
 };
 constexpr ListField ediTendersFields[] {
     { "offerDate", FieldType::DateTime },

@@ -15,6 +15,16 @@ void addScheduledJobFields(std::vector<RecordKind> &kinds)
         { withDefault(text("type", "Type"), "None"), withDefault(text("action", "Action"), "None") })
         if (!jobs->field(spec.name))
             jobs->fields.push_back(std::move(spec));
+    // What the list's Items column shows of a job: a link to each of its
+    // records ("/settlements/<id>", "/orders/<id>"), in the job's order. Only
+    // whole-number ids make a link, so the text holds no markup of a client's.
+    if (!jobs->computedField("items"))
+        jobs->computed.push_back({ "items", FieldType::Text,
+            "SELECT group_concat('<a href=\"/' || CASE {type} WHEN 'Settlements' THEN 'settlements' "
+            "WHEN 'Invoicing' THEN 'orders' END || '/' || e.value || '\">#' || e.value || '</a>', ' ') "
+            "FROM json_each(CASE WHEN json_valid({jobParams}) THEN {jobParams} END, '$.ids') e "
+            "WHERE e.type = 'integer'",
+            "Items" });
     // A settlement is held by the settlements job still waiting to run whose
     // items name it, however it came there (a run sent later, an item added,
     // a job made by the service): the lists offer only free ones. Invoicing

@@ -43,6 +43,8 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "cardNumber"
                         bindingTarget: page.editModel
+                        mandatory: true
+                        maximumLength: 20
                         objectName: "cardNumber"
                     }
                     Label {
@@ -52,6 +54,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "transactionDate"
                         bindingTarget: page.editModel
+                        mandatory: true
                         objectName: "transactionDate"
                         type: DateTimeValidator.DateTime
                     }
@@ -62,6 +65,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "vehicleId"
                         bindingTarget: page.editModel
+                        maximumLength: 20
                         objectName: "vehicleId"
                     }
                     Label {
@@ -71,6 +75,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "driverName"
                         bindingTarget: page.editModel
+                        maximumLength: 100
                         objectName: "driverName"
                     }
                     Label {
@@ -80,6 +85,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "merchantName"
                         bindingTarget: page.editModel
+                        maximumLength: 100
                         objectName: "merchantName"
                     }
                     Label {
@@ -93,14 +99,23 @@ EditPage {
                             Layout.fillWidth: true
                             bindingProperty: "merchantCity"
                             bindingTarget: page.editModel
+                            maximumLength: 50
                             objectName: "merchantCity"
+
+                            validator: CityValidator {
+                            }
                         }
                         TextField {
                             Layout.maximumWidth: 50
                             Layout.preferredWidth: 50
                             bindingProperty: "merchantState"
                             bindingTarget: page.editModel
+                            noUpper: false
                             objectName: "merchantState"
+
+                            validator: RegularExpressionValidator {
+                                regularExpression: /[A-Z]{2}/i
+                            }
                         }
                     }
                     Label {
@@ -110,6 +125,8 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "invoiceNumber"
                         bindingTarget: page.editModel
+                        mandatory: true
+                        maximumLength: 20
                         objectName: "invoiceNumber"
                     }
                     Label {
@@ -120,6 +137,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.amountPaid
                         objectName: "amountPaid"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Rebates")
@@ -129,6 +147,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.rebates
                         objectName: "rebates"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Net Amount")
@@ -138,6 +157,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.netAmount
                         objectName: "netAmount"
+                        type: MoneyValidator.Unsigned
                     }
                 }
             }
@@ -158,6 +178,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "category1"
                         bindingTarget: page.editModel
+                        maximumLength: 100
                         objectName: "category1"
                     }
                     Label {
@@ -168,6 +189,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.cost1
                         objectName: "cost1"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Rebate 1")
@@ -177,6 +199,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.rebate1
                         objectName: "rebate1"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Net Amount 1")
@@ -186,6 +209,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.netAmount1
                         objectName: "netAmount1"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Quantity 1")
@@ -206,8 +230,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.pricePerUnit1
                         objectName: "pricePerUnit1"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Your Price 1")
@@ -217,8 +243,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.yourPrice1
                         objectName: "yourPrice1"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Description 1")
@@ -226,6 +254,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        maximumLength: 300
                         objectName: "description1"
                         text: page.editModel.description1
                     }
@@ -253,6 +282,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "category2"
                         bindingTarget: page.editModel
+                        maximumLength: 100
                         objectName: "category2"
                     }
                     Label {
@@ -263,6 +293,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.cost2
                         objectName: "cost2"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Rebate 2")
@@ -272,6 +303,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.rebate2
                         objectName: "rebate2"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Net Amount 2")
@@ -281,6 +313,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.netAmount2
                         objectName: "netAmount2"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Quantity 2")
@@ -301,8 +334,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.pricePerUnit2
                         objectName: "pricePerUnit2"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Your Price 2")
@@ -312,8 +347,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.yourPrice2
                         objectName: "yourPrice2"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Description 2")
@@ -321,6 +358,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        maximumLength: 300
                         objectName: "description2"
                         text: page.editModel.description2
                     }
@@ -343,6 +381,7 @@ EditPage {
                         Layout.fillWidth: true
                         bindingProperty: "category3"
                         bindingTarget: page.editModel
+                        maximumLength: 100
                         objectName: "category3"
                     }
                     Label {
@@ -353,6 +392,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.cost3
                         objectName: "cost3"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Rebate 3")
@@ -362,6 +402,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.rebate3
                         objectName: "rebate3"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Net Amount 3")
@@ -371,6 +412,7 @@ EditPage {
                         isReadOnly: true
                         money: page.editModel.netAmount3
                         objectName: "netAmount3"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Quantity 3")
@@ -391,8 +433,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.pricePerUnit3
                         objectName: "pricePerUnit3"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Your Price 3")
@@ -402,8 +446,10 @@ EditPage {
                         decimals: 3
                         isReadOnly: true
                         max: 9999999.999
+                        min: 0
                         money: page.editModel.yourPrice3
                         objectName: "yourPrice3"
+                        type: MoneyValidator.Unsigned
                     }
                     Label {
                         text: qsTr("Description 3")
@@ -411,6 +457,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        maximumLength: 300
                         objectName: "description3"
                         text: page.editModel.description3
                     }
