@@ -30,6 +30,23 @@ TestCase {
         }
         return "no column " + key;
     }
+    // Opens the stored purchase `id` in its record window; the page, once
+    // its Original Transaction tab shows the provider's own record.
+    function openPurchase(id) {
+        const window = WindowFactory.editViewWindow("fuel_card_transactions", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        const page = window.page.item;
+        const elements = page.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Original Transaction")
+                window.page.tabPanel.activate(i);
+        }
+        tryCompare(page.stack, "currentIndex", 1, 10000);
+        tryVerify(() => page.originalPage !== null, 10000);
+        return page;
+    }
     function test_aFileImportedFromItsList(data) {
         const list = WindowFactory.tableWindow(data.table);
         verify(list !== null);
@@ -84,6 +101,19 @@ TestCase {
         compare(stored.length, 1);
         for (const key in data.stored)
             compare(String(stored[0][key]), String(data.stored[key]), key);
+        // Purchases as their window shows them: the General tab's fields and
+        // the provider's own record on the Original Transaction tab.
+        for (const shown of (data.opened || [])) {
+            const record = ImportsFixture.find(data.path, shown.field, shown.value);
+            compare(record.length, 1, shown.value);
+            const page = openPurchase(String(record[0].id));
+            for (const name in shown.general)
+                compare(String(findChild(page, name).text), shown.general[name], shown.value + " " + name);
+            if (shown.item !== undefined)
+                compare([page.itemField.itemId, page.typeBox.currentText], [shown.item, shown.type], shown.value);
+            for (const name in shown.original)
+                compare(String(findChild(page.originalPage, name).text), shown.original[name], shown.value + " original " + name);
+        }
         // The list, reloaded, shows the new rows; the type and the truck,
         // columns the list hides at first, as stored.
         const listTable = list.page.tableModel;
@@ -125,9 +155,64 @@ TestCase {
                     "skipped": "The transaction of card 7083-0500-1003 on 2026-05-01, of $462.76, is imported already.",
                     "field": "locationName",
                     "value": "Petro Joliet",
+                    // What was paid is the file's Amount; the reefer fuel is
+                    // the largest part of the purchase.
                     "stored": {
                         "provider": "TcsIMAP",
-                        "amount": 141.75
+                        "total": 141.75,
+                        "amount": 140.81,
+                        "fees": 1.25,
+                        "discount": 0.31,
+                        "item": "RFR",
+                        "type": "Reefer"
+                    },
+                    "opened": [{
+                            "field": "locationName",
+                            "value": "TA Ontario, OR",
+                            "general": {
+                                "amountField": "$474.00",
+                                "discountField": "$11.24",
+                                "feesField": "$0.00",
+                                "totalField": "$462.76"
+                            },
+                            "item": "ULSD",
+                            "type": "Fuel",
+                            "original": {
+                                "truckStop": "TA Ontario, OR",
+                                "fuelAmount": "$455.10",
+                                "defAmount": "$18.90",
+                                "discount": "$11.24",
+                                "amount": "$462.76"
+                            }
+                        }, {
+                            "field": "locationName",
+                            "value": "Petro Joliet",
+                            "general": {
+                                "totalField": "$141.75"
+                            },
+                            "item": "RFR",
+                            "type": "Reefer",
+                            "original": {
+                                "reeferAmount": "$88.00",
+                                "cash": "$40.00",
+                                "fee": "$1.25",
+                                "amount": "$141.75"
+                            }
+                        }]
+                }), Object.assign({}, fuel, {
+                    "tag": "TCS states",
+                    "template": "TCS Fuel Cards",
+                    "file": "tcs-transactions-states.csv",
+                    "rows": 3,
+                    "firstRow": [],
+                    "refused": 2,
+                    "summary": ["1 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: State &quot;QQ&quot; is not a state", "Row 4: State &quot;Illinoisx&quot; is not a state"],
+                    "field": "locationName",
+                    "value": "Pilot Morris",
+                    "stored": {
+                        "provider": "TcsIMAP",
+                        "state": "IL",
+                        "total": 120
                     }
                 }), Object.assign({}, fuel, {
                     "tag": "EFS",
@@ -143,6 +228,17 @@ TestCase {
                         "provider": "EfsIMAP",
                         "amount": 372.3
                     },
+                    // A quoted line break keeps the words apart.
+                    "opened": [{
+                            "field": "invoice",
+                            "value": "880103",
+                            "general": {
+                                "locationNameField": "Lakeside Travel Center"
+                            },
+                            "original": {
+                                "locationName": "Lakeside Travel Center"
+                            }
+                        }],
                     "listed": [["880101", "$447.23", "Maria Lopez", "Fuel", "101"], ["880102", "$352.70", "Aisha Khan", "Fuel", "102"], ["880103", "$30.24", "Maria Lopez", "NonFuel", "101"]]
                 }), Object.assign({}, fuel, {
                     "tag": "EFS broken",
