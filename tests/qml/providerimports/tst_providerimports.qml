@@ -47,6 +47,54 @@ TestCase {
         tryVerify(() => page.originalPage !== null, 10000);
         return page;
     }
+    // The preview scrolled far sideways and back, as its scroll bar does:
+    // each header stands over its own column's cells, wherever the view
+    // lands.
+    function test_headersStayOverTheirCellsWhenScrolledFar() {
+        const list = WindowFactory.tableWindow("fuel_card_transactions");
+        WindowFactory.showWindow(list);
+        const dialog = list.page.importer.templateDialog;
+        findChild(list.page, "importButton").clicked();
+        tryVerify(() => dialog.opened);
+        for (let i = 0; i < dialog.templateBox.count; ++i) {
+            if (dialog.templateBox.textAt(i) === "TCS Fuel Cards")
+                dialog.templateBox.currentIndex = i;
+        }
+        dialog.accept();
+        dialog.fileOpenDialog.fileName = ImportsFixture.importFixture("tcs-transactions-states.csv");
+        const made = WindowFactory.windowsList.length;
+        dialog.fileOpenDialog.accepted();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.importModel.tableModel.rowCount() === 3 && !window.page.importModel.processing, 15000);
+        const control = findChild(window.page, "previewTable");
+        const body = control.contentTable;
+        tryVerify(() => body.contentWidth > body.width + 1000);
+        // The columns whose header or cell the views have laid out: where
+        // each stands on the screen.
+        const misplaced = () => {
+            const out = [];
+            for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+                const head = control.header.itemAtCell(Qt.point(c, 0));
+                const cell = body.itemAtCell(Qt.point(c, 0));
+                if (!head && !cell)
+                    continue;
+                const headAt = head ? head.mapToItem(control, 0, 0).x : null;
+                const cellAt = cell ? cell.mapToItem(control, 0, 0).x : null;
+                const inView = at => at !== null && at < body.width && at > -100;
+                if ((inView(headAt) || inView(cellAt)) && headAt !== cellAt)
+                    out.push([c, headAt, cellAt]);
+            }
+            return out;
+        };
+        for (const to of [1, 0.5, 1, 0, 0.8, 1]) {
+            body.contentX = Math.round((body.contentWidth - body.width) * to);
+            waitForRendering(window.contentItem, 5000);
+            tryVerify(() => misplaced().length === 0, 3000, to + ": " + JSON.stringify(misplaced()));
+        }
+        window.destroy();
+        list.destroy();
+    }
     function test_aFileImportedFromItsList(data) {
         const list = WindowFactory.tableWindow(data.table);
         verify(list !== null);
