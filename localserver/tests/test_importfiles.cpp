@@ -287,6 +287,61 @@ TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
             .json["items"][0]["id"]);
 }
 
+// A TCS row's Amount is what was paid, its products less the discount with
+// the fee: the purchase keeps it to the cent as its total, takes its item
+// and type from its largest product, and its provider's record answers
+// with a number of its own (the file gives none).
+TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
+{
+    struct Case
+    {
+        const char *card;
+        nlohmann::json row;
+        double total;
+        double amount;
+        const char *item;
+        const char *type;
+    };
+    const Case cases[] = {
+        { "7083-0599-0101",
+            { { "fuelAmount", 455.10 }, { "fuelQuantity", 112.4 }, { "defAmount", 18.90 }, { "discount", 11.24 },
+                { "fee", 0 }, { "amount", 462.76 } },
+            462.76, 474.00, "ULSD", "Fuel" },
+        { "7083-0599-0102",
+            { { "fuelAmount", 12.5 }, { "reeferAmount", 88.00 }, { "cash", 40.00 }, { "discount", 0.31 },
+                { "fee", 1.25 }, { "amount", 141.75 } },
+            141.75, 140.81, "RFR", "Reefer" },
+        { "7083-0599-0103", { { "cash", 25.00 }, { "amount", 25.00 } }, 25.00, 25.00, "CADV", "CashAdvance" },
+        { "7083-0599-0104", { { "gasAmount", 60.00 }, { "fee", 2.00 }, { "amount", 62.00 } }, 62.00, 60.00, "UNRG",
+            "Fuel" },
+    };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const Case &c : cases) {
+        nlohmann::json row = c.row;
+        row["cardNumber"] = c.card;
+        row["transactionDate"] = "2026-05-01 09:12:00";
+        rows.push_back(row);
+    }
+    const Reply saved = send("POST", "fuel-card-transactions/bulk?provider=TcsIMAP", rows);
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(saved.json["insertedCount"], 4) << saved.body;
+    for (const Case &c : cases) {
+        const auto listed = get("fuel-card-transactions/list",
+            { { "fields", "id" }, { "search", std::string(R"({"cardNumber":{"$eq":")") + c.card + "\"}}" } })
+                                .json;
+        ASSERT_EQ(listed["items"].size(), 1u) << c.card << listed.dump();
+        const Reply one
+            = get("fuel-card-transactions/" + listed["items"][0]["id"].dump(), { { "extraData", "true" } });
+        EXPECT_DOUBLE_EQ(one.json["total"].get<double>(), c.total) << c.card;
+        EXPECT_DOUBLE_EQ(one.json["amount"].get<double>(), c.amount) << c.card;
+        EXPECT_EQ(one.json["item"], c.item) << c.card;
+        EXPECT_EQ(one.json["type"], c.type) << c.card;
+        const auto &original = one.json["extraData"]["originalTransaction"];
+        EXPECT_EQ(original["id"], one.json["fuelCardTransactionId"]) << c.card;
+        EXPECT_DOUBLE_EQ(original["amount"].get<double>(), c.total) << c.card;
+    }
+}
+
 TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
 {
     const Credentials safety = client().signIn("safety@northwind.example.com");

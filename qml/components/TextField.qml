@@ -54,9 +54,16 @@ T.TextField {
 
     // Turns the model's value into the mirrored property's.
     function readMirrored(value) {
-        return value === undefined || value === null ? "" : String(value);
+        return value === undefined || value === null ? "" : singleLine(String(value));
     }
 
+    // A line break (a pasted or loaded second line) becomes a blank, so
+    // that the words on either side stay apart; none at either end.
+    function singleLine(value) {
+        if (!/[\r\n]/.test(value))
+            return value;
+        return value.replace(/^[ \t]*[\r\n][\s]*|[\s]*[\r\n][ \t]*$/g, "").replace(/[ \t]*[\r\n]+[ \t]*/g, " ");
+    }
     // Replaces the text, keeping the cursor after the same characters.
     function rewrite(transform) {
         const cursor = cursorPosition;
@@ -74,6 +81,12 @@ T.TextField {
 
     // The text as typing leaves it: upper case unless noUpper, no white
     // space with noSpace.
+    // Hands the model its value as the field shows it, while it still holds
+    // that value with its line breaks.
+    function writeCleaned() {
+        if (mirror.active && singleLine(readMirrored(bindingTarget[bindingProperty])) === text)
+            mirror.write(text);
+    }
     // Hands the mirrored property's new value to the model, once the field
     // is set up.
     function writeMirrored(value) {
@@ -131,11 +144,19 @@ T.TextField {
     }
     onTextChanged: {
         if (/[\r\n]/.test(text)) {
-            rewrite(value => value.replace(/\r?\n|\r/g, ""));
+            rewrite(singleLine);
             return;
         }
-        // The model's value wins over the text the field starts with.
-        if (mirroredProperty === "text" && setup.complete)
+        // The model's value wins over the text the field starts with. A
+        // read-only field only shows it: the model keeps what it holds.
+        if (mirroredProperty !== "text" || !setup.complete || readOnly)
+            return;
+        // The model's own value with its line breaks made blanks goes back
+        // once the model has handed it over, not while it does.
+        const held = mirror.active ? bindingTarget[bindingProperty] : undefined;
+        if (typeof held === "string" && held !== text && singleLine(held) === text)
+            Qt.callLater(writeCleaned);
+        else
             mirror.write(text);
     }
     onTextEdited: {

@@ -3,6 +3,7 @@
 #include "ImportValues.h"
 
 #include "models/tables/ColumnsModel.h"
+#include "tools/converters/StatesConverter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -45,10 +46,13 @@ QString importFieldTableProblem(
     case Read::Text:
     case Read::TextAsIs:
     case Read::Zip:
+    case Read::State:
         if (cell.read == Read::Zip && !importFieldTableZip(given))
             return tr("%1 \"%2\" is not a ZIP code").arg(title, given);
         if (cell.length > 0 && given.size() > cell.length)
             return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
+        if (cell.read == Read::State && !StatesConverter::stateExist(given))
+            return tr("%1 \"%2\" is not a state").arg(title, given);
         return {};
     case Read::Date:
         return read.toDate().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
@@ -70,7 +74,7 @@ QString importFieldTableProblem(
 bool importFieldTableTextRead(Read read)
 {
     return read == Read::Text || read == Read::TextAsIs || read == Read::Zip || read == Read::Email
-        || read == Read::Phone;
+        || read == Read::Phone || read == Read::State;
 }
 
 QVariant readCell(const Cell &cell, const QVariant &value, bool known)
@@ -79,6 +83,7 @@ QVariant readCell(const Cell &cell, const QVariant &value, bool known)
     switch (cell.read) {
     case Read::Text:
     case Read::Zip:
+    case Read::State:
         return text(value, cell.length, true);
     case Read::TextAsIs:
         return text(value, cell.length, false);

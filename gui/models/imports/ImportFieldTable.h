@@ -39,6 +39,7 @@ enum class Read {
     IntegerOrNull,  // a whole number; null when the row has no value
     RawOrNullValue, // as text, unchanged; null when the row has no value
     Zip,            // like Text; a refused value is not a US ZIP, ZIP+4 or Canadian code
+    State,          // like Text; a refused value is no US state's or Canadian province's code
 };
 
 enum class Save {

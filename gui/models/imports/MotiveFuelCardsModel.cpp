@@ -21,7 +21,7 @@ const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Merchant City"), 150, 1, SqlTableColumn::None, 2,
         "merchantCity", As::Text },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Merchant State"), 150, 1, SqlTableColumn::None, 2,
-        "merchantState", As::Text },
+        "merchantState", As::State },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Amount Paid"), 150, 2, SqlTableColumn::Money, 2,
         "amountPaid", As::Number },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Rebates"), 100, 2, SqlTableColumn::Money, 2, "rebates",

@@ -20,7 +20,7 @@ const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Store City"), 100, 1, SqlTableColumn::None, 2,
         "storeCity", As::Text },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Store State"), 50, 1, SqlTableColumn::None, 2,
-        "storeState", As::Text },
+        "storeState", As::State },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Product"), 200, 1, SqlTableColumn::None, 2, "product",
         As::Text },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Driver"), 100, 1, SqlTableColumn::None, 2, "driver",

@@ -3,6 +3,7 @@
 #include "ImportValues.h"
 
 #include "models/tables/ColumnsModel.h"
+#include "tools/converters/StatesConverter.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,6 +17,7 @@ QVariant cell(As as, const QVariant &value)
 {
     switch (as) {
     case As::Text:
+    case As::State:
         return ImportValues::raw(value);
     case As::DateTime:
         return ImportValues::dateTime(value);
@@ -61,6 +63,8 @@ bool providerImportColumnsUnreadable(As as, const QVariant &value)
             return !ok;
         }
         return !value.canConvert<double>();
+    case As::State:
+        return !StatesConverter::stateExist(given);
     default:
         return false;
     }
@@ -114,11 +118,11 @@ QString refusal(std::span<const Column> columns, const QVariantMap &record,
         if (!providerImportColumnsUnreadable(column.as, value))
             continue;
         const QString given = ImportValues::simplified(value);
-        reasons.append(column.as == As::Number
-                ? QCoreApplication::translate("ProviderImportColumns", "%1 \"%2\" is not a number")
-                      .arg(providerImportColumnsTitle(column, context), given)
-                : QCoreApplication::translate("ProviderImportColumns", "%1 \"%2\" is not a date")
-                      .arg(providerImportColumnsTitle(column, context), given));
+        const char *why = column.as == As::Number ? QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a number")
+            : column.as == As::State              ? QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a state")
+                                                  : QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a date");
+        reasons.append(QCoreApplication::translate("ProviderImportColumns", why)
+                           .arg(providerImportColumnsTitle(column, context), given));
     }
     return reasons.join(QStringLiteral("; "));
 }

@@ -25,6 +25,7 @@ enum class As {
     Whole,    // a 64-bit whole number; 0 when missing or not a number
     Whole32,  // a 32-bit whole number; 0 when missing, not a number or too large
     Bool,     // false when missing
+    State,    // as text, unchanged; refused when it is no US state's or Canadian province's code
 };
 
 struct Column

@@ -26,7 +26,7 @@ const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Truck Stop"), 100, 1, SqlTableColumn::None, 2, "truckStop",
         As::Text },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::Text },
+    { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::State },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Product Description"), 200, 1, SqlTableColumn::None, 2,
         "productDescription", As::Text },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Amount"), 100, 2, SqlTableColumn::Money, 2, "amount",

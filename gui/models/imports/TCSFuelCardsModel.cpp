@@ -20,7 +20,7 @@ const ProviderImportColumns::Column tcsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Truck Stop"), 100, 1, SqlTableColumn::None, 2, "truckStop",
         As::Text },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::Text },
+    { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::State },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Fuel Amount"), 100, 2, SqlTableColumn::Money, 2, "fuelAmount",
         As::Number },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Fuel Quantity"), 100, 2, SqlTableColumn::Double, 3,

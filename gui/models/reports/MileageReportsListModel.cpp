@@ -39,9 +39,15 @@ const ReportColumn mileageReportsListModelTotalColumns[] = {
     { QT_TRANSLATE_NOOP("MileageReportsListModel", "Loaded Miles Total"), "", 150, shown, right,
         SqlTableColumn::Double, 3, "loadedMilesTotal" },
     { QT_TRANSLATE_NOOP("MileageReportsListModel", "Gallons Total"), "", 150, shownUnsorted, right,
-        SqlTableColumn::Double, 3, "gallonsTotal" },
+        SqlTableColumn::Double, 3, "gallonsTotal",
+        QT_TRANSLATE_NOOP("MileageReportsListModel", "The fuel the trucks bought in these states") },
+    // Not the miles over the gallons bought: a truck that bought no fuel
+    // still used some.
     { QT_TRANSLATE_NOOP("MileageReportsListModel", "MpG Average"), "", 150, shownUnsorted, right,
-        SqlTableColumn::Double, 2, "mpgAverage" },
+        SqlTableColumn::Double, 2, "mpgAverage",
+        QT_TRANSLATE_NOOP("MileageReportsListModel",
+            "The miles over the gallons they used: each truck at the MpG of the fuel it bought, a truck "
+            "that bought none at its own MpG") },
     { QT_TRANSLATE_NOOP("MileageReportsListModel", "Total Tax Amount"), "", 150, hiddenOnly, right,
         SqlTableColumn::Money, 1, "totalTaxAmount" },
 };

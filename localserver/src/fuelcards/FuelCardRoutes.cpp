@@ -177,7 +177,14 @@ nlohmann::json FuelCardRoutes::original(const RecordTarget &target, const nlohma
         { originals, target.scope.tenantId, {}, 0 }, id, m_companies.of(target.scope.tenantId).list());
     if (!stored || !stored->contains("transaction"))
         return nullptr;
-    return (*stored)["transaction"];
+    nlohmann::json object = (*stored)["transaction"];
+    // A provider's file numbers none of its purchases: an imported object
+    // goes by the number of the provider's record kept of it (a reader
+    // takes an object without one for none; one the provider sent with an
+    // id of 0 stays as it came).
+    if (object.is_object() && !object.contains("id"))
+        object["id"] = id;
+    return object;
 }
 
 void FuelCardRoutes::saveTransaction(

@@ -199,7 +199,8 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
         std::string which = importBulkFolded(record.value("invoice", nlohmann::json())).empty()
             ? std::string()
             : ", invoice " + invoice;
-        if (const auto amount = importBulkNumberOf(record.value("amount", nlohmann::json()));
+        const auto paid = importBulkNumberOf(record.value("total", nlohmann::json()));
+        if (const auto amount = paid && *paid != 0 ? paid : importBulkNumberOf(record.value("amount", nlohmann::json()));
             which.empty() && amount) {
             char written[32];
             std::snprintf(written, sizeof written, "%.2f", *amount);
@@ -336,9 +337,14 @@ public:
             const auto it = record.find(name);
             return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
         };
+        // The record's amount is before the discount and the fees, its total
+        // what was paid; a file gives one of them.
         if (number("total") == 0 && number("amount") != 0)
             record["total"]
                 = std::round((number("amount") - number("discount") + number("fees")) * 100) / 100;
+        else if (number("amount") == 0 && number("total") != 0)
+            record["amount"]
+                = std::round((number("total") + number("discount") - number("fees")) * 100) / 100;
         if (!record.contains("type") || record["type"].is_null()) {
             const std::string item = importBulkFolded(record.value("item", nlohmann::json()));
             static const std::pair<const char *, const char *> kinds[]
@@ -372,6 +378,38 @@ private:
     std::map<std::int64_t, std::string> m_byId;
     std::map<std::string, std::int64_t> m_byName;
 };
+
+// A TCS purchase splits its amount into product groups and names no item:
+// the group of the largest amount is the purchase's item and type (the
+// first of equal ones).
+void importBulkTcsProduct(const nlohmann::json &given, nlohmann::json &out)
+{
+    struct Group
+    {
+        const char *field;
+        const char *item;
+        const char *type;
+    };
+    static constexpr Group groups[] = { { "fuelAmount", "ULSD", "Fuel" }, { "bioAmount", "BDSL", "Fuel" },
+        { "reeferAmount", "RFR", "Reefer" }, { "oilAmount", "OIL", "NonFuel" }, { "defAmount", "DEF", "NonFuel" },
+        { "gasAmount", "UNRG", "Fuel" }, { "cash", "CADV", "CashAdvance" },
+        { "checkAmount", "CADV", "CashAdvance" } };
+    const Group *largest = nullptr;
+    double most = 0;
+    for (const Group &group : groups) {
+        const auto amount = importBulkNumberOf(given.value(group.field, nlohmann::json()));
+        if (amount && std::abs(*amount) > most) {
+            most = std::abs(*amount);
+            largest = &group;
+        }
+    }
+    if (!largest)
+        return;
+    if (out.value("item", nlohmann::json()).is_null())
+        out["item"] = largest->item;
+    if (out.value("type", nlohmann::json()).is_null())
+        out["type"] = largest->type;
+}
 
 // The provider's own record of a purchase: the fields the file filled.
 nlohmann::json providerRecord(const nlohmann::json &given)
@@ -443,6 +481,8 @@ nlohmann::json ImportBulk::stored(
     }
     if (kind.path == "fuel-card-transactions" && !options.provider.empty())
         out["provider"] = options.provider;
+    if (kind.path == "fuel-card-transactions" && options.provider == "TcsIMAP")
+        importBulkTcsProduct(record, out);
     return out;
 }
 

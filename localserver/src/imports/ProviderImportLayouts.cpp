@@ -88,7 +88,9 @@ const std::vector<ImportLayout> &providerImportLayouts()
                 { "Discount", "discount", T::Number, "11.24" },
                 { "Company Discount", "companyDiscount", T::Number, "11.24" },
                 { "Driver Discount", "driverDiscount", T::Number, "0" },
-                { "Fee", "fee", T::Number, "0", "fees" }, { "Amount", "amount", T::Number, "462.76" } } },
+                { "Fee", "fee", T::Number, "0", "fees" },
+                // What was paid: the products less the discount, with the fee.
+                { "Amount", "amount", T::Number, "462.76", "total" } } },
         { "fuel-card-transactions", "QuikqIMAP",
             { { "Transaction Date", "transactionDate", T::DateTime, "2026-12-04 17:30" },
                 { "Card Number", "cardNumber", T::Text, "7083-0500-1002" },

@@ -128,6 +128,11 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     nlohmann::json changes = nlohmann::json::object();
     std::string action;
     std::string comment;
+    // A new status is dated: the lists' Status Change Date.
+    const auto datedStatus = [&] {
+        if (changes.contains("status") && changes["status"] != status)
+            changes["statusChangeDate"] = now();
+    };
 
     if (what == "invoice") {
         requireRight(session, invoiceRight, "You may not invoice orders.");
@@ -213,6 +218,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         m_store.transaction([&] {
             clearOrder(target, id, queryFlag(req, "clearAssets"), queryFlag(req, "clearAccessorials"),
                 queryFlag(req, "clearExtraPay"), changes);
+            datedStatus();
             m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
             computeMiles(scope, id);
             writeHistory(scope, id, session.userId, action, comment);
@@ -284,6 +290,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 m_store.create(movements, movement, company.list(), &target.author);
                 computeMiles(scope, id);
             }
+            datedStatus();
             m_store.update(scope, id, changes, company.list(), &target.author);
             writeHistory(scope, id, session.userId, action, comment);
         });
@@ -310,6 +317,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         action = "OrderRollBack";
         comment = status + " to " + previous;
     }
+    datedStatus();
     m_store.transaction([&] {
         m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
         writeHistory(scope, id, session.userId, action, comment);

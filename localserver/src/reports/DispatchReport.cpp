@@ -83,9 +83,12 @@ std::vector<std::string> recordIds(const ReportInput &input, const std::string &
 
 // The orders of the listed coordinators whose pickup (or delivery) falls in
 // the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and truck when the orders'
-// legs ran on several trucks. The order's rate and its billed accessorials
-// are shared among its trucks by their part of the miles; the gross pay and
-// the miles are those of each truck's legs.
+// legs ran on several trucks (the legs without a truck, a carrier's or
+// those not yet assigned, make one row of their own). The order's rate and
+// its billed accessorials are shared among those rows by their part of the
+// miles; the gross pay and the miles are those of each row's legs, empty and
+// loaded alike, as the legs' own miles (the order's rounded miles only for
+// an order without legs).
 ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
@@ -100,7 +103,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
         std::string sql
             = "SELECT o.id, o.type, "
               "co.name, "
-              "COALESCE(mt.\"unitNumber\", ot.\"unitNumber\"), "
+              "CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" END, "
               "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
               "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
               "COALESCE(NULLIF(trim(COALESCE(pl.city, '') || ', ' || COALESCE(pl.state, ''), ', '), ''), "
@@ -120,7 +123,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "driverId, "
               "  MIN(\"coDriverId\") AS coDriverId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
               "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
-              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' AND \"truckId\" IS NOT NULL "
+              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
               "  GROUP BY \"ownerId\", \"truckId\") m ON ?2 = 0 AND m.orderId = o.id "
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
               "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
@@ -129,10 +132,10 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.id = o.\"planningUserId\" "
               "LEFT JOIN rec_trucks mt ON mt.id = m.truckId AND mt.tenant_id = o.tenant_id "
               "LEFT JOIN rec_trucks ot ON ot.id = o.\"truckId\" AND ot.tenant_id = o.tenant_id "
-              "LEFT JOIN rec_drivers d ON d.id = COALESCE(m.driverId, o.\"driverId\") AND d.tenant_id = "
-              "o.tenant_id "
-              "LEFT JOIN rec_drivers c ON c.id = COALESCE(m.coDriverId, o.\"coDriverId\") AND c.tenant_id = "
-              "o.tenant_id "
+              "LEFT JOIN rec_drivers d ON d.id = CASE WHEN m.orderId IS NULL THEN o.\"driverId\" ELSE "
+              "m.driverId END AND d.tenant_id = o.tenant_id "
+              "LEFT JOIN rec_drivers c ON c.id = CASE WHEN m.orderId IS NULL THEN o.\"coDriverId\" ELSE "
+              "m.coDriverId END AND c.tenant_id = o.tenant_id "
               "LEFT JOIN rec_locations pl ON pl.id = o.\"pickupId\" AND pl.tenant_id = o.tenant_id "
               "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
               "WHERE o.tenant_id = ?1 AND COALESCE(o.status, '') NOT IN ('Void', 'Quote')";
@@ -141,7 +144,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
         if (to)
             sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
         sql += " AND CAST(co.id AS TEXT) IN (SELECT value FROM json_each(?5))";
-        sql += " ORDER BY o.id, COALESCE(mt.\"unitNumber\", ot.\"unitNumber\")";
+        sql += " ORDER BY o.id, CASE WHEN m.orderId IS NULL THEN ot.\"unitNumber\" ELSE mt.\"unitNumber\" END";
 
         nlohmann::json chosen = nlohmann::json::array();
         for (const std::string &id : ids)

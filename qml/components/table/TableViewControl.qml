@@ -276,6 +276,12 @@ Item {
         model: headerModel
         reuseItems: false
         rowHeightProvider: () => root.model ? d.headerHeight : 50
+        // While there are rows, the header takes its columns' places from
+        // the body: a view scrolled far places its columns by an estimate,
+        // and two views estimating alone came out columns apart. Without
+        // rows the body lays out no column to take them from.
+        syncDirection: Qt.Horizontal
+        syncView: body.rows > 0 ? body : null
 
         // The header cells reach the control by its id.
         // qmllint disable unqualified

@@ -225,7 +225,7 @@ private Q_SLOTS:
                                     "7083-0500-1003" }
                              << 1 << 8 << QVariant(0.0) << "locationName"
                              << "Petro Joliet"
-                             << QVariantMap { { "amount", 141.75 }, { "fees", 1.25 },
+                             << QVariantMap { { "total", 141.75 }, { "fees", 1.25 }, { "type", "Reefer" },
                                     { "provider", "TcsIMAP" } }
                              << "checkDriverInformation"
                              << "Comchek 44, J. Carter";

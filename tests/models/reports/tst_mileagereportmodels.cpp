@@ -409,6 +409,22 @@ private Q_SLOTS:
         QVERIFY(!report.summaryEnabled());
     }
 
+    // The totals row says which gallons its MpG Average divides the miles by:
+    // those the miles used, not the Gallons Total bought beside it.
+    void mileageTotalsSayWhichGallons()
+    {
+        TestMileage report;
+        const auto tip = [&](int column) {
+            return report.totalModel()->columns()->index(column, 0).data(ColumnsModel::ToolTipRole).toString();
+        };
+        QCOMPARE(report.totalModel()->columns()->index(3, 0).data(ColumnsModel::TitleRole).toString(),
+            QStringLiteral("Gallons Total"));
+        QVERIFY2(tip(3).contains(QStringLiteral("bought")), qPrintable(tip(3)));
+        QCOMPARE(report.totalModel()->columns()->index(4, 0).data(ColumnsModel::TitleRole).toString(),
+            QStringLiteral("MpG Average"));
+        QVERIFY2(tip(4).contains(QStringLiteral("gallons they used")), qPrintable(tip(4)));
+    }
+
     void tollsDriversQuery()
     {
         TollsReportsListModel report;

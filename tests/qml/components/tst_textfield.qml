@@ -74,8 +74,8 @@ TestCase {
                 "bindingTarget": model,
                 "bindingProperty": "value"
             });
-        compare(field.text, "firstsecond");
-        compare(model.value, "firstsecond");
+        compare(field.text, "first second");
+        tryCompare(model, "value", "first second");
     }
     function test_cursorStaysAfterTheTypedLetter(data) {
         const field = makeField({
@@ -167,28 +167,32 @@ TestCase {
         compare(form.field.placeholderTextColor, plain.placeholderTextColor);
         compare(form.field.defaultPlaceholderTextColor, plain.placeholderTextColor);
     }
-    function test_lineBreaksAreRemoved(data) {
+    function test_lineBreaksBecomeBlanks(data) {
         const field = makeField();
         field.text = data.value;
         compare(field.text, data.text);
     }
-    function test_lineBreaksAreRemoved_data() {
+    function test_lineBreaksBecomeBlanks_data() {
         return [{
                 "tag": "LF",
                 "value": "a\nb",
-                "text": "ab"
+                "text": "a b"
             }, {
                 "tag": "CR LF",
                 "value": "a\r\nb",
-                "text": "ab"
+                "text": "a b"
             }, {
                 "tag": "CR",
                 "value": "a\rb",
-                "text": "ab"
+                "text": "a b"
             }, {
                 "tag": "mixed",
                 "value": "\na\r\n\rb\n\n",
-                "text": "ab"
+                "text": "a b"
+            }, {
+                "tag": "blanks around the break",
+                "value": "Lakeside \n Travel Center",
+                "text": "Lakeside Travel Center"
             }, {
                 "tag": "none",
                 "value": "a b",
@@ -233,7 +237,7 @@ TestCase {
         const field = makeField();
         field.forceActiveFocus();
         keySequence(StandardKey.Paste);
-        compare(field.text, "PASTEDTEXT");
+        compare(field.text, "PASTED TEXT");
     }
     function test_preferenceIsReadWhenTheFieldIsMade() {
         const before = makeField();

@@ -315,7 +315,11 @@ InvoicingPageCase {
         } else {
             compare(body.date, Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd"));
         }
-        compare(TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0])).status, "Invoiced");
+        const invoiced = TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0]));
+        compare(invoiced.status, "Invoiced");
+        // Its status changed today, whichever day it is billed on.
+        verify(typeof invoiced.statusChangeDate === "string", JSON.stringify(invoiced.statusChangeDate));
+        compare(Qt.formatDate(new Date(invoiced.statusChangeDate), "yyyy-MM-dd"), Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd"));
         Config.setValue(Config.InvoiceUseDeviveryDate, previous === undefined ? "" : previous, company, true);
     }
     function test_invoiceDialog_data() {
@@ -444,6 +448,83 @@ InvoicingPageCase {
         tryVerify(() => TestServer.requestCount("orders-accounting/list") > 0 && !page.processing && control.model.count === 1, 10000);
         tryVerify(() => under("Invoice #") === "IQC-7101", 5000, JSON.stringify(grid()));
         compare(under("Load Number"), "IQC-L1", JSON.stringify(grid()));
+    }
+    // A column shown while the list is scrolled sideways, left of the view,
+    // in it or right of it: every header stays over its own column's cells.
+    function test_columnShownWhileScrolledKeepsTheHeaders_data() {
+        return [{
+                "tag": "left of the view",
+                "title": "Invoice #"
+            }, {
+                "tag": "in the view",
+                "title": "Customer Zip"
+            }, {
+                "tag": "right of the view",
+                "title": "Scheduled For"
+            }];
+    }
+    function test_columnShownWhileScrolledKeepsTheHeaders(data) {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "invoiceNumber": "IQC-7201",
+                    "loadNumber": "IQC-L2"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        window.width = 1200;
+        const control = page.tableView;
+        const body = control.contentTable;
+        tryVerify(() => body.rows === 1 && body.contentWidth > body.width + 1000, 5000, body.rows + " rows, " + body.contentWidth + " wide in " + body.width);
+        body.contentX = 1000;
+        // Each laid-out column: where its header and its cell stand, and
+        // the header's title against the column's.
+        const offsets = () => {
+            const out = [];
+            for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+                const head = control.header.itemAtCell(Qt.point(c, 0));
+                const cell = body.itemAtCell(Qt.point(c, 0));
+                if (head && cell && head.width > 0) {
+                    const title = String(control.headerModel.data(control.headerModel.index(0, c), ColumnsModel.TitleRole));
+                    out.push([c, head.x, cell.x, head.width, cell.width, head.headerText.split("\n")[0], title]);
+                }
+            }
+            return out;
+        };
+        const misplaced = () => offsets().filter(entry => entry[1] !== entry[2] || entry[3] !== entry[4] || entry[5] !== entry[6]);
+        const settled = () => offsets().length > 0 && misplaced().length === 0;
+        tryVerify(settled, 5000, JSON.stringify(offsets()));
+        // The column's box in the columns dialog, clicked.
+        const toggle = () => {
+            const dialog = control.openColumnsDialog();
+            tryCompare(dialog, "opened", true);
+            const list = dialog.columnsList;
+            dialog.searchField.text = data.title;
+            let entry = null;
+            tryVerify(() => {
+                    list.forceLayout();
+                    for (let row = 0; row < list.count; ++row) {
+                        const item = list.itemAtIndex(row);
+                        if (item && item.title === data.title)
+                            entry = item;
+                    }
+                    return entry !== null;
+                }, 5000, data.title);
+            mouseClick(findChild(entry, "columnBox"));
+            return dialog;
+        };
+        const columns = control.headerModel.columnCount();
+        const dialog = toggle();
+        tryVerify(() => control.headerModel.columnCount() === columns + 1, 5000);
+        tryVerify(settled, 5000, JSON.stringify(misplaced()));
+        tryCompare(dialog, "stateChanged", true, 5000);
+        dialog.close();
+        tryVerify(() => !page.processing && control.model.count === 1, 10000);
+        tryVerify(settled, 5000, JSON.stringify(misplaced()));
+        // The list as it was, for the tests after this one.
+        const again = toggle();
+        tryVerify(() => control.headerModel.columnCount() === columns, 5000);
+        tryCompare(again, "stateChanged", true, 5000);
+        again.close();
+        tryVerify(() => !page.processing, 10000);
     }
     // The "Scheduled" button comes after the page is complete, at the end
     // of the top row.

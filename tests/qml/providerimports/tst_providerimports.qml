@@ -30,6 +30,71 @@ TestCase {
         }
         return "no column " + key;
     }
+    // Opens the stored purchase `id` in its record window; the page, once
+    // its Original Transaction tab shows the provider's own record.
+    function openPurchase(id) {
+        const window = WindowFactory.editViewWindow("fuel_card_transactions", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        const page = window.page.item;
+        const elements = page.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Original Transaction")
+                window.page.tabPanel.activate(i);
+        }
+        tryCompare(page.stack, "currentIndex", 1, 10000);
+        tryVerify(() => page.originalPage !== null, 10000);
+        return page;
+    }
+    // The preview scrolled far sideways and back, as its scroll bar does:
+    // each header stands over its own column's cells, wherever the view
+    // lands.
+    function test_headersStayOverTheirCellsWhenScrolledFar() {
+        const list = WindowFactory.tableWindow("fuel_card_transactions");
+        WindowFactory.showWindow(list);
+        const dialog = list.page.importer.templateDialog;
+        findChild(list.page, "importButton").clicked();
+        tryVerify(() => dialog.opened);
+        for (let i = 0; i < dialog.templateBox.count; ++i) {
+            if (dialog.templateBox.textAt(i) === "TCS Fuel Cards")
+                dialog.templateBox.currentIndex = i;
+        }
+        dialog.accept();
+        dialog.fileOpenDialog.fileName = ImportsFixture.importFixture("tcs-transactions-states.csv");
+        const made = WindowFactory.windowsList.length;
+        dialog.fileOpenDialog.accepted();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.importModel.tableModel.rowCount() === 3 && !window.page.importModel.processing, 15000);
+        const control = findChild(window.page, "previewTable");
+        const body = control.contentTable;
+        tryVerify(() => body.contentWidth > body.width + 1000);
+        // The columns whose header or cell the views have laid out: where
+        // each stands on the screen.
+        const misplaced = () => {
+            const out = [];
+            for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+                const head = control.header.itemAtCell(Qt.point(c, 0));
+                const cell = body.itemAtCell(Qt.point(c, 0));
+                if (!head && !cell)
+                    continue;
+                const headAt = head ? head.mapToItem(control, 0, 0).x : null;
+                const cellAt = cell ? cell.mapToItem(control, 0, 0).x : null;
+                const inView = at => at !== null && at < body.width && at > -100;
+                if ((inView(headAt) || inView(cellAt)) && headAt !== cellAt)
+                    out.push([c, headAt, cellAt]);
+            }
+            return out;
+        };
+        for (const to of [1, 0.5, 1, 0, 0.8, 1]) {
+            body.contentX = Math.round((body.contentWidth - body.width) * to);
+            waitForRendering(window.contentItem, 5000);
+            tryVerify(() => misplaced().length === 0, 3000, to + ": " + JSON.stringify(misplaced()));
+        }
+        window.destroy();
+        list.destroy();
+    }
     function test_aFileImportedFromItsList(data) {
         const list = WindowFactory.tableWindow(data.table);
         verify(list !== null);
@@ -84,6 +149,19 @@ TestCase {
         compare(stored.length, 1);
         for (const key in data.stored)
             compare(String(stored[0][key]), String(data.stored[key]), key);
+        // Purchases as their window shows them: the General tab's fields and
+        // the provider's own record on the Original Transaction tab.
+        for (const shown of (data.opened || [])) {
+            const record = ImportsFixture.find(data.path, shown.field, shown.value);
+            compare(record.length, 1, shown.value);
+            const page = openPurchase(String(record[0].id));
+            for (const name in shown.general)
+                compare(String(findChild(page, name).text), shown.general[name], shown.value + " " + name);
+            if (shown.item !== undefined)
+                compare([page.itemField.itemId, page.typeBox.currentText], [shown.item, shown.type], shown.value);
+            for (const name in shown.original)
+                compare(String(findChild(page.originalPage, name).text), shown.original[name], shown.value + " original " + name);
+        }
         // The list, reloaded, shows the new rows; the type and the truck,
         // columns the list hides at first, as stored.
         const listTable = list.page.tableModel;
@@ -125,9 +203,64 @@ TestCase {
                     "skipped": "The transaction of card 7083-0500-1003 on 2026-05-01, of $462.76, is imported already.",
                     "field": "locationName",
                     "value": "Petro Joliet",
+                    // What was paid is the file's Amount; the reefer fuel is
+                    // the largest part of the purchase.
                     "stored": {
                         "provider": "TcsIMAP",
-                        "amount": 141.75
+                        "total": 141.75,
+                        "amount": 140.81,
+                        "fees": 1.25,
+                        "discount": 0.31,
+                        "item": "RFR",
+                        "type": "Reefer"
+                    },
+                    "opened": [{
+                            "field": "locationName",
+                            "value": "TA Ontario, OR",
+                            "general": {
+                                "amountField": "$474.00",
+                                "discountField": "$11.24",
+                                "feesField": "$0.00",
+                                "totalField": "$462.76"
+                            },
+                            "item": "ULSD",
+                            "type": "Fuel",
+                            "original": {
+                                "truckStop": "TA Ontario, OR",
+                                "fuelAmount": "$455.10",
+                                "defAmount": "$18.90",
+                                "discount": "$11.24",
+                                "amount": "$462.76"
+                            }
+                        }, {
+                            "field": "locationName",
+                            "value": "Petro Joliet",
+                            "general": {
+                                "totalField": "$141.75"
+                            },
+                            "item": "RFR",
+                            "type": "Reefer",
+                            "original": {
+                                "reeferAmount": "$88.00",
+                                "cash": "$40.00",
+                                "fee": "$1.25",
+                                "amount": "$141.75"
+                            }
+                        }]
+                }), Object.assign({}, fuel, {
+                    "tag": "TCS states",
+                    "template": "TCS Fuel Cards",
+                    "file": "tcs-transactions-states.csv",
+                    "rows": 3,
+                    "firstRow": [],
+                    "refused": 2,
+                    "summary": ["1 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: State &quot;QQ&quot; is not a state", "Row 4: State &quot;Illinoisx&quot; is not a state"],
+                    "field": "locationName",
+                    "value": "Pilot Morris",
+                    "stored": {
+                        "provider": "TcsIMAP",
+                        "state": "IL",
+                        "total": 120
                     }
                 }), Object.assign({}, fuel, {
                     "tag": "EFS",
@@ -143,6 +276,17 @@ TestCase {
                         "provider": "EfsIMAP",
                         "amount": 372.3
                     },
+                    // A quoted line break keeps the words apart.
+                    "opened": [{
+                            "field": "invoice",
+                            "value": "880103",
+                            "general": {
+                                "locationNameField": "Lakeside Travel Center"
+                            },
+                            "original": {
+                                "locationName": "Lakeside Travel Center"
+                            }
+                        }],
                     "listed": [["880101", "$447.23", "Maria Lopez", "Fuel", "101"], ["880102", "$352.70", "Aisha Khan", "Fuel", "102"], ["880103", "$30.24", "Maria Lopez", "NonFuel", "101"]]
                 }), Object.assign({}, fuel, {
                     "tag": "EFS broken",

@@ -153,6 +153,37 @@ TestCase {
         verify(nora !== null);
         compare(nora.active, true);
     }
+    // A state that names none, the licence's or the home's, is refused with
+    // its reason as a date that is none is; the good driver imports.
+    function test_driversWithStatesThatAreNone() {
+        const list = listWindow("drivers");
+        mouseClick(findChild(list.page, "importButton"));
+        const dialog = list.page.importer.templateDialog;
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        clickOk(dialog);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture("drivers-states.xlsx");
+        const made = WindowFactory.windowsList.length;
+        clickOk(upload);
+        const window = newestWindow(made);
+        const table = window.page.importModel.tableModel;
+        tryVerify(() => ImportsFixture.rowOf(table, 1, "Ortiz") >= 0, 10000);
+        const why = last => String(table.data(table.index(ImportsFixture.rowOf(table, 1, last), 2), Qt.DisplayRole));
+        compare(why("Brandt"), "License State \"ZZ\" is not a state");
+        compare(why("Ortiz"), "State \"QQ\" is not a state");
+        compare(why("Marsh"), "");
+        table.setChecked(ImportsFixture.rowOf(table, 1, "Marsh"), true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished with errors");
+        for (const line of ["1 drivers were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3 (Hugo Brandt)", "Row 4 (Lena Ortiz)"])
+            verify(outcome[1].indexOf(line) >= 0, outcome[1]);
+        closeOutcome(window, list, "drivers");
+        verify(storedDriver("OR5512093") !== null);
+        compare(storedDriver("OR5512094"), null);
+        compare(storedDriver("OR5512095"), null);
+    }
     function test_customersWorkbook() {
         const list = listWindow("customers");
         const window = importWorkbook(list, "customers.xlsx");

@@ -81,6 +81,45 @@ TestCase {
         verify(controller.exportEnabled);
         tryVerify(() => page.upperTableView.rowCount > 0, 5000);
     }
+    // Orders no truck of the company hauled (Red River's NW-1008, LSS-5544,
+    // and the unassigned NW-1007) read their legs' own miles and their whole
+    // rate, as the orders list shows it.
+    function test_ordersWithoutATruck_data() {
+        return [{
+                "tag": "NW-1008 by Red River",
+                "orderId": 136,
+                "rate": "$3,100.00",
+                "distance": "1,029.446"
+            }, {
+                "tag": "NW-1022 on truck 104",
+                "orderId": 150,
+                "rate": "$1,250.00",
+                "distance": "264.342"
+            }];
+    }
+    function test_ordersWithoutATruck(data) {
+        const page = openReport();
+        const controller = page.controller;
+        addAll(page);
+        const from = new Date();
+        from.setDate(from.getDate() - 60);
+        const to = new Date();
+        to.setDate(to.getDate() + 30);
+        controller.dateFrom = from;
+        controller.dateTo = to;
+        tryVerify(() => page.calculateButton.enabled, 5000);
+        mouseClick(page.calculateButton);
+        tryVerify(() => controller.progress < 0 && controller.exportEnabled, 20000);
+        const table = controller.reportModel;
+        tryVerify(() => table.rowCount() > 0, 5000);
+        const shown = (row, column) => String(table.data(table.index(row, column), Qt.DisplayRole));
+        let found = [];
+        for (let row = 0; row < table.rowCount(); ++row) {
+            if (Number(table.data(table.index(row, 4), Qt.EditRole)) === data.orderId || shown(row, 4) === String(data.orderId))
+                found.push([shown(row, 10), shown(row, 13)]);
+        }
+        compare(found, [[data.rate, data.distance]]);
+    }
     function test_opens() {
         const page = openReport();
         const controller = page.controller;
