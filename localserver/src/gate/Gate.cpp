@@ -74,12 +74,26 @@ bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const Re
     return false;
 }
 
-// Whether the caller misses the key of a to-one relation (and so the record it names).
-bool gateHidesRelation(const Caller &caller, const RecordKind &kind, const RelationSpec &relation)
+// Whether the caller may not read the records a to-many relation embeds.
+bool gateMissesMany(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
+    const RelationSpec &relation)
 {
-    // The records under one the caller may not view whole.
+    if (kind.viewRight && !caller.holds(kind.viewRight))
+        return true;
+    if (!caller.holds(ownedViewRight(kind.path, relation.kind)))
+        return true;
+    const RecordKind *other = kinds.find(relation.kind);
+    return other && other->viewWhole && !caller.holds(other->viewRight);
+}
+
+// Whether the caller misses the key of a to-one relation (and so the record it names).
+bool gateHidesRelation(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
+    const RelationSpec &relation)
+{
+    // The records under one the caller may not view whole, those its tab
+    // shows with a right of its own, and those read whole or not at all.
     if (relation.many)
-        return kind.viewRight && !caller.holds(kind.viewRight);
+        return gateMissesMany(caller, kinds, kind, relation);
     const FieldSpec *key = kind.field(relation.key);
     return key && hides(caller, *key);
 }
@@ -93,6 +107,10 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
         return true;
     if (std::any_of(kind.computed.begin(), kind.computed.end(),
             [&](const ComputedSpec &computed) { return gateHidesComputed(caller, kinds, kind, computed); }))
+        return true;
+    if (std::any_of(kind.relations.begin(), kind.relations.end(), [&](const RelationSpec &relation) {
+            return relation.many && gateMissesMany(caller, kinds, kind, relation);
+        }))
         return true;
     if (depth >= gateMaskDepth)
         return false;
@@ -144,7 +162,7 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
         if (gateHidesComputed(caller, kinds, kind, computed))
             answer.erase(computed.name);
     for (const RelationSpec &relation : kind.relations)
-        if (gateHidesRelation(caller, kind, relation))
+        if (gateHidesRelation(caller, kinds, kind, relation))
             answer.erase(relation.name);
     // A list's page: {"items": [...]} ({"data": [...]} on some paths).
     for (const char *page : { "items", "data" }) {
@@ -269,8 +287,14 @@ void requireView(const Caller &caller, const KindRegistry &kinds, const RecordTa
     const RecordKind &kind = *target.scope.kind;
     const RecordKind *owner = target.ownerPath.empty() ? nullptr : kinds.find(target.scope.ownerKind);
     const RecordKind &viewed = owner ? *owner : kind;
+    // A record's tab that shows money with a right of its own (a driver's charges).
+    if (owner && !caller.holds(ownedViewRight(owner->path, kind.path)))
+        throw HttpError::forbidden(
+            "You have no right to read the " + kind.path + " of " + owner->path + ".");
     if (!viewed.viewRight || caller.holds(viewed.viewRight))
         return;
+    if (viewed.viewWhole)
+        throw HttpError::forbidden("You have no right to read " + viewed.path + ".");
     const auto &rest = target.rest;
     if (!owner) {
         // Its lists, the search of its pickers and one record, as far as

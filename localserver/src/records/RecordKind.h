@@ -181,6 +181,9 @@ struct RecordKind
     // show (the others carry it as their read right), and none of the
     // records under them.
     int viewRight = 0;
+    // No picker of another page reads the kind: without its view right
+    // nothing of it is answered, its lists neither.
+    bool viewWhole = false;
     // A read-only view: lists the records of the kind at `source` under this
     // path, only those that match `condition` (a filter of the list language).
     std::string source;
