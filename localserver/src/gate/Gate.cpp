@@ -245,21 +245,31 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
 void requireFieldWrites(
     const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
 {
-    if (caller.everything() || !body.is_object())
+    if (!body.is_object())
         return;
     for (const auto &[name, value] : body.items()) {
         const FieldSpec *field = kind.field(name);
         if (!field)
             if (const AliasSpec *alias = kind.alias(name))
                 field = kind.field(alias->field);
-        if (!field || field->writeRights.empty())
+        if (!field || (field->writeRights.empty() && !field->serviceOwned))
+            continue;
+        const bool unchanged = stored.is_object()
+            ? stored.contains(field->name) && stored[field->name] == value
+            : gateLeavesEmpty(value) || value == field->defaultValue;
+        if (field->serviceOwned) {
+            if (!unchanged)
+                throw HttpError::forbidden(
+                    "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
+            continue;
+        }
+        if (caller.everything())
             continue;
         if (std::all_of(field->writeRights.begin(), field->writeRights.end(),
                 [&](int right) { return caller.holds(right); }))
             continue;
         // What the client sends back as it read it changes nothing.
-        if (stored.is_object() ? stored.contains(field->name) && stored[field->name] == value
-                               : gateLeavesEmpty(value))
+        if (unchanged)
             continue;
         throw HttpError::forbidden(
             "You have no right to change the field \"" + name + "\" of " + kind.path + ".");

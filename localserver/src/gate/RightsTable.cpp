@@ -568,6 +568,44 @@ const FieldRow fieldTable[] = {
     { "email-smtp-providers", "emailSmtpUsername", administratorOnly, {} },
 };
 
+// What the service alone writes of a record ("files" and "photos" are the
+// kinds kept under other records): an upload's uploader and time, the time a
+// mail went out, the job that will send it, who entered an order.
+struct ServiceFieldRow
+{
+    std::string_view kind;
+    std::string_view field;
+    bool owned = false;
+};
+
+constexpr ServiceFieldRow serviceFieldTable[] = {
+    { "files", "uploadedBy", true },
+    { "files", "uploadedAt", true },
+    { "photos", "uploadedAt", true },
+    { "orders", "scheduledJobID" },
+    { "orders", "userName" },
+    { "settlements", "emailSentDate" },
+    { "settlements", "scheduledJobId" },
+};
+
+// Approvals change with the right of the page that approves: a file with the
+// files tab's Approve, a driver, staff member or carrier of a pay run with
+// the right to prepare settlements.
+struct ApprovalRow
+{
+    std::string_view kind;
+    std::string_view field;
+    int write = 0;
+    bool owned = false;
+};
+
+constexpr ApprovalRow approvalTable[] = {
+    { "files", "approved", rightsTable::OrderFileApprove, true },
+    { "drivers", "settlementApproved", rightsTable::Settlements },
+    { "users", "settlementApproved", rightsTable::Settlements },
+    { "carriers", "settlementApproved", rightsTable::Settlements },
+};
+
 // The kinds whose whole records need their view right. Without it a user
 // reads only what the pickers of the other pages read of them (the field a
 // picker shows and the fields it hands on to its page), for the pages he may
@@ -696,6 +734,16 @@ void addFieldRights(std::vector<RecordKind> &kinds)
                 field.readRight = row.read;
                 field.writeRights.assign(row.write.begin(), row.write.end());
             }
+        }
+    }
+    for (RecordKind &kind : kinds) {
+        for (FieldSpec &field : kind.fields) {
+            for (const ServiceFieldRow &row : serviceFieldTable)
+                if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
+                    field.serviceOwned = true;
+            for (const ApprovalRow &row : approvalTable)
+                if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
+                    field.writeRights = { row.write };
         }
     }
     // What the pickers do not show is read with the kind's view right (a
