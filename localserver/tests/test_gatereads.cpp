@@ -51,6 +51,8 @@ private:
             // Blue Canyon's own records, by its administrator.
             const char *canyon = "admin@bluecanyon.example.com";
             m_names["{their company}"] = idOf(canyon, "companies", nlohmann::json::object());
+            m_names["{their location}"] = idOf(canyon, "locations", nlohmann::json::object());
+            m_names["{assigned}"] = idOf(readsAdmin, "orders", { { "status", eq("Assigned") } }, "id||DESC");
             m_names["{their truck}"] = idOf(canyon, "trucks", nlohmann::json::object());
             m_names["{their trailer}"] = idOf(canyon, "trailers", nlohmann::json::object());
         } catch (const std::exception &e) {
@@ -82,7 +84,7 @@ std::vector<nlohmann::json> readsRecords(const nlohmann::json &answer)
 
 // One read of one user type: its status, the members every record of the
 // answer must not hold and those the first must hold.
-struct ReadRow
+struct ReadsRow
 {
     const char *name;
     const char *user;
@@ -93,7 +95,7 @@ struct ReadRow
 };
 
 // clang-format off
-const ReadRow readRows[] = {
+const ReadsRow readsRows[] = {
     // Money to users whose pages never show it: refused, or only the ids
     // the driver's and truck's tabs filter by.
     { "CustomListsFuelCardTransactions", readsCustom, "fuel-card-transactions/list?limit=5", 200,
@@ -146,19 +148,19 @@ const ReadRow readRows[] = {
 };
 // clang-format on
 
-void PrintTo(const ReadRow &row, std::ostream *out)
+void PrintTo(const ReadsRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class GateReads : public ::testing::TestWithParam<ReadRow>
+class GateReads : public ::testing::TestWithParam<ReadsRow>
 { };
 
 TEST_P(GateReads, MoneyAndPersonalDataGoToThoseWhosePagesShowThem)
 {
     ReadsWorld &world = ReadsWorld::get();
     ASSERT_EQ(world.error(), "");
-    const ReadRow &row = GetParam();
+    const ReadsRow &row = GetParam();
     const Reply reply = world.send(row.user, "GET", row.path);
     ASSERT_EQ(reply.status, row.status) << reply.body.substr(0, 600);
     if (row.status != 200) {
@@ -176,11 +178,11 @@ TEST_P(GateReads, MoneyAndPersonalDataGoToThoseWhosePagesShowThem)
             << pointer << " not in " << records.front().dump().substr(0, 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GateReads, ::testing::ValuesIn(readRows),
-    [](const ::testing::TestParamInfo<ReadRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GateReads, ::testing::ValuesIn(readsRows),
+    [](const ::testing::TestParamInfo<ReadsRow> &info) { return std::string(info.param.name); });
 
 // One write that must be refused: the field it sets keeps the value it had.
-struct KeptRow
+struct ReadsKeptRow
 {
     const char *name;
     const char *user;
@@ -193,10 +195,12 @@ struct KeptRow
 };
 
 // clang-format off
-const KeptRow keptRows[] = {
+const ReadsKeptRow readsKeptRows[] = {
     // What the service alone writes.
     { "CoordinatorSetsOrdersJob", readsCoordinator, "PUT", "orders/{order}", R"({"scheduledJobID":5})", 403,
         "orders/{order}", "/scheduledJobID" },
+    { "CoordinatorSetsOrdersSentDate", readsCoordinator, "PUT", "orders/{order}",
+        R"({"emailSentDate":"2000-01-01T00:00:00.000Z"})", 403, "orders/{order}", "/emailSentDate" },
     { "AdminSetsOrdersEnteredBy", readsAdmin, "PUT", "orders/{order}", R"({"userName":"Mallory Admin"})", 403,
         "orders/{order}", "/userName" },
     { "CoordinatorBulkSetsOrdersJob", readsCoordinator, "POST", "orders/bulk", R"([{"id":{order},"scheduledJobID":5}])",
@@ -224,19 +228,19 @@ const KeptRow keptRows[] = {
 };
 // clang-format on
 
-void PrintTo(const KeptRow &row, std::ostream *out)
+void PrintTo(const ReadsKeptRow &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class GateKept : public ::testing::TestWithParam<KeptRow>
+class GateKept : public ::testing::TestWithParam<ReadsKeptRow>
 { };
 
 TEST_P(GateKept, ARefusedWriteStoresNothing)
 {
     ReadsWorld &world = ReadsWorld::get();
     ASSERT_EQ(world.error(), "");
-    const KeptRow &row = GetParam();
+    const ReadsKeptRow &row = GetParam();
     const Reply before = world.send(readsAdmin, "GET", row.readPath);
     ASSERT_EQ(before.status, 200) << before.body.substr(0, 300);
     const nlohmann::json::json_pointer field(row.field);
@@ -253,8 +257,30 @@ TEST_P(GateKept, ARefusedWriteStoresNothing)
     EXPECT_EQ(after.json.contains(field) ? after.json[field] : nlohmann::json(), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GateKept, ::testing::ValuesIn(keptRows),
-    [](const ::testing::TestParamInfo<KeptRow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GateKept, ::testing::ValuesIn(readsKeptRows),
+    [](const ::testing::TestParamInfo<ReadsKeptRow> &info) { return std::string(info.param.name); });
+
+// An action's write names the caller's own records too: a TONU that sends
+// the truck to another company's location books nothing.
+TEST(GateKeptWrites, ATonuSendsTheTruckOnlyToTheCompanysOwnLocation)
+{
+    ReadsWorld &world = ReadsWorld::get();
+    ASSERT_EQ(world.error(), "");
+    const auto snapshot = [&] {
+        const Reply order = world.send(readsAdmin, "GET", "orders/{assigned}");
+        const Reply movements = world.send(readsAdmin, "GET", "orders/{assigned}/movements/list?fields=id,locationEndId");
+        const Reply earnings = world.send(readsAdmin, "GET", "driver-charges/list?fields=id&limit=0");
+        return nlohmann::json { order.json.value("status", nlohmann::json()), movements.json,
+            earnings.json.value("total", -1) };
+    };
+    const nlohmann::json before = snapshot();
+    ASSERT_NE(before[0], nullptr) << before.dump();
+    const Reply refused = world.send(readsAdmin, "POST", "orders/{assigned}/mark-tonu",
+        R"({"customerRate":100,"driverRate":50,"movementDestinationId":{their location}})");
+    ASSERT_EQ(refused.status, 400) << refused.body.substr(0, 300);
+    EXPECT_NE(refused.message().find("names no locations record"), std::string::npos) << refused.body;
+    EXPECT_EQ(snapshot(), before);
+}
 
 // What each user's page writes still goes through: its own company's ids,
 // values sent back as read, a long note, a pay run's approval.

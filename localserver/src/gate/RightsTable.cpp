@@ -324,13 +324,13 @@ constexpr int CarrierChargesRead = eitherRightBase + 2;
 constexpr int StaffPayRead = eitherRightBase + 3;
 } // namespace rightsTable
 
-struct EitherRow
+struct RightsTableEitherRow
 {
     int number = 0;
     std::initializer_list<int> anyOf;
 };
 
-const EitherRow eitherTable[] = {
+const RightsTableEitherRow rightsTableEither[] = {
     { rightsTable::SettlementsRead, { rightsTable::SettlementView, rightsTable::Settlements } },
     { rightsTable::DriverChargesRead,
         { rightsTable::DriverChargesView, rightsTable::OrderExtraPay, rightsTable::ClaimView,
@@ -571,17 +571,18 @@ const FieldRow fieldTable[] = {
 // What the service alone writes of a record ("files" and "photos" are the
 // kinds kept under other records): an upload's uploader and time, the time a
 // mail went out, the job that will send it, who entered an order.
-struct ServiceFieldRow
+struct RightsTableServiceField
 {
     std::string_view kind;
     std::string_view field;
     bool owned = false;
 };
 
-constexpr ServiceFieldRow serviceFieldTable[] = {
+constexpr RightsTableServiceField rightsTableServiceFields[] = {
     { "files", "uploadedBy", true },
     { "files", "uploadedAt", true },
     { "photos", "uploadedAt", true },
+    { "orders", "emailSentDate" },
     { "orders", "scheduledJobID" },
     { "orders", "userName" },
     { "settlements", "emailSentDate" },
@@ -591,7 +592,7 @@ constexpr ServiceFieldRow serviceFieldTable[] = {
 // Approvals change with the right of the page that approves: a file with the
 // files tab's Approve, a driver, staff member or carrier of a pay run with
 // the right to prepare settlements.
-struct ApprovalRow
+struct RightsTableApproval
 {
     std::string_view kind;
     std::string_view field;
@@ -599,7 +600,7 @@ struct ApprovalRow
     bool owned = false;
 };
 
-constexpr ApprovalRow approvalTable[] = {
+constexpr RightsTableApproval rightsTableApprovals[] = {
     { "files", "approved", rightsTable::OrderFileApprove, true },
     { "drivers", "settlementApproved", rightsTable::Settlements },
     { "users", "settlementApproved", rightsTable::Settlements },
@@ -647,7 +648,7 @@ const ViewRow viewTable[] = {
     { "claims", rightsTable::ClaimView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
     { "accidents", rightsTable::AccidentsView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
     { "maintenances", rightsTable::MaintenanceView, { "truckId", "trailerId", "driverId" } },
-    { "driver-charges", rightsTable::DriverChargesRead, { "driverId", "orderId", "claimId" } },
+    { "driver-charges", rightsTable::DriverChargesRead, { "driverId", "orderId" } },
     { "user-charges", rightsTable::UserChargesView, { "userId" } },
     { "carrier-charges", rightsTable::CarrierChargesRead, { "carrierId" } },
     { "driver-recurring-charges", rightsTable::RecurringChargesView, { "driverId" } },
@@ -655,21 +656,21 @@ const ViewRow viewTable[] = {
 
 // Kinds no picker of another page reads: without the view right nothing of
 // them is answered.
-const ViewRow wholeViewTable[] = {
+const ViewRow rightsTableWholeViews[] = {
     { "settlements", rightsTable::SettlementsRead, {} },
     { "changes-logs", rightsTable::ChangesLogView, {} },
 };
 
 // The records a record's tab lists under it, read with that tab's right
 // besides the record's own.
-struct OwnedViewRow
+struct RightsTableOwnedView
 {
     std::string_view owner;
     std::string_view owned;
     int view = 0;
 };
 
-const OwnedViewRow ownedViewTable[] = {
+const RightsTableOwnedView rightsTableOwnedViews[] = {
     { "drivers", "charges", rightsTable::DriverChargesView },
     { "drivers", "recurring-charges", rightsTable::RecurringChargesView },
     { "trucks", "charges", rightsTable::TruckChargesView },
@@ -685,16 +686,16 @@ const ViewRow *viewRowOf(const RecordKind &kind)
 {
     if (kind.owned)
         return nullptr;
-    for (const std::span<const ViewRow> table : { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(wholeViewTable) })
+    for (const std::span<const ViewRow> table : { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(rightsTableWholeViews) })
         for (const ViewRow &row : table)
             if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
                 return &row;
     return nullptr;
 }
 
-bool viewRowIsWhole(const ViewRow &row)
+bool rightsTableViewIsWhole(const ViewRow &row)
 {
-    return std::any_of(std::begin(wholeViewTable), std::end(wholeViewTable),
+    return std::any_of(std::begin(rightsTableWholeViews), std::end(rightsTableWholeViews),
         [&](const ViewRow &whole) { return &whole == &row; });
 }
 
@@ -738,10 +739,10 @@ void addFieldRights(std::vector<RecordKind> &kinds)
     }
     for (RecordKind &kind : kinds) {
         for (FieldSpec &field : kind.fields) {
-            for (const ServiceFieldRow &row : serviceFieldTable)
+            for (const RightsTableServiceField &row : rightsTableServiceFields)
                 if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
                     field.serviceOwned = true;
-            for (const ApprovalRow &row : approvalTable)
+            for (const RightsTableApproval &row : rightsTableApprovals)
                 if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
                     field.writeRights = { row.write };
         }
@@ -753,7 +754,7 @@ void addFieldRights(std::vector<RecordKind> &kinds)
         if (!row)
             continue;
         kind.viewRight = row->view;
-        kind.viewWhole = viewRowIsWhole(*row);
+        kind.viewWhole = rightsTableViewIsWhole(*row);
         for (FieldSpec &field : kind.fields)
             if (!field.internal && field.readRight == 0 && !viewRowShows(*row, field.name))
                 field.readRight = row->view;
@@ -773,7 +774,7 @@ std::vector<std::string_view> pickerFields(std::string_view kind)
 
 int ownedViewRight(std::string_view ownerKind, std::string_view ownedKind)
 {
-    for (const OwnedViewRow &row : ownedViewTable)
+    for (const RightsTableOwnedView &row : rightsTableOwnedViews)
         if (row.owner == ownerKind && row.owned == ownedKind)
             return row.view;
     return 0;
@@ -781,7 +782,7 @@ int ownedViewRight(std::string_view ownerKind, std::string_view ownedKind)
 
 std::span<const int> eitherRights(int right)
 {
-    for (const EitherRow &row : eitherTable)
+    for (const RightsTableEitherRow &row : rightsTableEither)
         if (row.number == right)
             return { row.anyOf.begin(), row.anyOf.size() };
     return {};
