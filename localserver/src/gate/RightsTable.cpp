@@ -652,12 +652,15 @@ const ViewRow viewTable[] = {
     { "user-charges", rightsTable::UserChargesView, { "userId" } },
     { "carrier-charges", rightsTable::CarrierChargesRead, { "carrierId" } },
     { "driver-recurring-charges", rightsTable::RecurringChargesView, { "driverId" } },
+    // A settlement's window opens read-only without the right: whom it pays
+    // and when, not how much.
+    { "settlements", rightsTable::SettlementsRead,
+        { "date", "cutoffDate", "driverId", "UserID", "carrierId", "vendorId", "invoicingCompanyId" } },
 };
 
 // Kinds no picker of another page reads: without the view right nothing of
 // them is answered.
 const ViewRow rightsTableWholeViews[] = {
-    { "settlements", rightsTable::SettlementsRead, {} },
     { "changes-logs", rightsTable::ChangesLogView, {} },
 };
 
