@@ -276,6 +276,21 @@ void requireFieldWrites(
     }
 }
 
+bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return false;
+    for (const auto &[name, value] : body.items()) {
+        const FieldSpec *field = kind.field(name);
+        if (!field)
+            if (const AliasSpec *alias = kind.alias(name))
+                field = kind.field(alias->field);
+        if (field && (!field->writeRights.empty() || field->serviceOwned))
+            return true;
+    }
+    return false;
+}
+
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);

@@ -236,6 +236,8 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
         return; // the route refuses it with its own words
+    if (!gate::namesGuardedField(kind, *body))
+        return;
     nlohmann::json stored;
     if (*action == gate::Action::Edit) {
         const auto company = m_companies.of(target.scope.tenantId);
