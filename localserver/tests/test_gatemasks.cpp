@@ -110,7 +110,8 @@ private:
         char &digit = rights[std::size_t(changesLogView / 4)];
         const int value = std::stoi(std::string(1, digit), nullptr, 16) | (8 >> (changesLogView % 4));
         digit = "0123456789abcdef"[value];
-        const Reply granted = send(masksAdmin, "PUT", "users/" + id, nlohmann::json { { "rights", rights } }.dump());
+        const Reply granted
+            = send(masksAdmin, "PUT", "users/" + id, nlohmann::json { { "rights", rights } }.dump());
         if (granted.status != 200)
             throw std::runtime_error(email + ": " + granted.body);
     }

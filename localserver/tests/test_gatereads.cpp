@@ -157,7 +157,8 @@ void PrintTo(const ReadsRow &row, std::ostream *out)
 }
 
 class GateReads : public ::testing::TestWithParam<ReadsRow>
-{ };
+{
+};
 
 TEST_P(GateReads, MoneyAndPersonalDataGoToThoseWhosePagesShowThem)
 {
@@ -237,7 +238,8 @@ void PrintTo(const ReadsKeptRow &row, std::ostream *out)
 }
 
 class GateKept : public ::testing::TestWithParam<ReadsKeptRow>
-{ };
+{
+};
 
 TEST_P(GateKept, ARefusedWriteStoresNothing)
 {
@@ -271,7 +273,8 @@ TEST(GateKeptWrites, ATonuSendsTheTruckOnlyToTheCompanysOwnLocation)
     ASSERT_EQ(world.error(), "");
     const auto snapshot = [&] {
         const Reply order = world.send(readsAdmin, "GET", "orders/{assigned}");
-        const Reply movements = world.send(readsAdmin, "GET", "orders/{assigned}/movements/list?fields=id,locationEndId");
+        const Reply movements
+            = world.send(readsAdmin, "GET", "orders/{assigned}/movements/list?fields=id,locationEndId");
         const Reply earnings = world.send(readsAdmin, "GET", "driver-charges/list?fields=id&limit=0");
         return nlohmann::json { order.json.value("status", nlohmann::json()), movements.json,
             earnings.json.value("total", -1) };

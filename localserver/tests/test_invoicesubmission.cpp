@@ -109,7 +109,9 @@ TEST_F(InvoiceSubmission, ASubmissionKeepsTheDateBilled)
     const std::int64_t billed = order(dedicated, "Direct");
     const std::int64_t fresh = order(dedicated, "Direct");
     // Billed when it was invoiced: the Date Billed is the service's to write.
-    ASSERT_LT(send("POST", "orders/" + std::to_string(billed) + "/invoice", { { "date", "2026-12-30" } }).status, 300);
+    ASSERT_LT(
+        send("POST", "orders/" + std::to_string(billed) + "/invoice", { { "date", "2026-12-30" } }).status,
+        300);
     const nlohmann::json billedAt = get("orders/" + std::to_string(billed)).json["emailSentDate"];
     ASSERT_TRUE(billedAt.is_string()) << billedAt.dump();
     const std::int64_t after = lastEventId("northwind");

@@ -47,11 +47,11 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
         // Blue Canyon's dispatcher holds no tender rights: its owner reads them.
         const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
         // Nor its settlements or change log (Settlements History, Changes Log).
-        const bool ownersOnly = std::string(kind.path) == "edi-tenders" || std::string(kind.path) == "settlements"
-            || std::string(kind.path) == "changes-logs";
+        const bool ownersOnly = std::string(kind.path) == "edi-tenders"
+            || std::string(kind.path) == "settlements" || std::string(kind.path) == "changes-logs";
         const Reply blue = ownersOnly
             ? client().get(std::string(kind.path) + "/list?fields=" + fields + "&limit=0",
-                  TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
+                TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
             : get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } }, true);
         for (const Reply *reply : { &north, &blue }) {
             EXPECT_EQ(reply->status, 200) << reply->body;

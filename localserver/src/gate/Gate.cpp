@@ -75,8 +75,8 @@ bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const Re
 }
 
 // Whether the caller may not read the records a to-many relation embeds.
-bool gateMissesMany(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
-    const RelationSpec &relation)
+bool gateMissesMany(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const RelationSpec &relation)
 {
     if (kind.viewRight && !caller.holds(kind.viewRight))
         return true;
@@ -87,8 +87,8 @@ bool gateMissesMany(const Caller &caller, const KindRegistry &kinds, const Recor
 }
 
 // Whether the caller misses the key of a to-one relation (and so the record it names).
-bool gateHidesRelation(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
-    const RelationSpec &relation)
+bool gateHidesRelation(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const RelationSpec &relation)
 {
     // The records under one the caller may not view whole, those its tab
     // shows with a right of its own, and those read whole or not at all.
@@ -314,8 +314,7 @@ void requireView(const Caller &caller, const KindRegistry &kinds, const RecordTa
     const RecordKind &viewed = owner ? *owner : kind;
     // A record's tab that shows money with a right of its own (a driver's charges).
     if (owner && !caller.holds(ownedViewRight(owner->path, kind.path)))
-        throw HttpError::forbidden(
-            "You have no right to read the " + kind.path + " of " + owner->path + ".");
+        throw HttpError::forbidden("You have no right to read the " + kind.path + " of " + owner->path + ".");
     if (!viewed.viewRight || caller.holds(viewed.viewRight))
         return;
     if (viewed.viewWhole)

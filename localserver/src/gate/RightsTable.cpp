@@ -313,7 +313,6 @@ constexpr NamedRight namedTable[] = {
     { "TruckGroupDelete", rightsTable::TruckGroupDelete },
 };
 
-
 // Rights held with any one of several: a kind that pages of different rights
 // show (the settlements history and the pay runs, a driver's charges on the
 // charge pages, an order's extra pay and a claim's charges tab).
@@ -689,7 +688,8 @@ const ViewRow *viewRowOf(const RecordKind &kind)
 {
     if (kind.owned)
         return nullptr;
-    for (const std::span<const ViewRow> table : { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(rightsTableWholeViews) })
+    for (const std::span<const ViewRow> table :
+        { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(rightsTableWholeViews) })
         for (const ViewRow &row : table)
             if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
                 return &row;

@@ -263,8 +263,8 @@ void RecordStore::checkReferences(const ListScope &scope,
                 continue;
             // What the record already holds stays as it is.
             if (id) {
-                auto stored = prepared(m_db,
-                    recordCondition("SELECT " + recordStoreQuoted(field->name) + " FROM ", scope, id));
+                auto stored = prepared(
+                    m_db, recordCondition("SELECT " + recordStoreQuoted(field->name) + " FROM ", scope, id));
                 if (stored.step() && !stored.isNull(0) && stored.integer(0) == named)
                     continue;
             }

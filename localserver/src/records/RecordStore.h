@@ -66,8 +66,9 @@ private:
     // A user's write (`byUser`) also keeps every text within its field's cap (413).
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
         const ListContext &context, bool creating, bool byUser);
-    // `changed` (a user's write: a record `id` changes, 0 when new) also
-    // checks the ids the kind's undeclared id fields name.
+    // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
+    // also checks the ids its undeclared id fields name, save those the
+    // record holds already.
     void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values,
         bool byUser = false, std::int64_t id = 0);
     std::optional<std::int64_t> naturalMatch(
