@@ -99,7 +99,8 @@ TEST_F(Credentials_, RecordReadsCarryThemOnlyToAdministrators)
     const Reply asCoordinator = sendAs(coordinator, "GET", path);
     ASSERT_EQ(asCoordinator.status, 200) << asCoordinator.body;
     EXPECT_EQ(asCoordinator.json.value("password", ""), "********");
-    EXPECT_EQ(asCoordinator.json.value("login", ""), "northwind-mp");
+    // The account's login is the administrator's too.
+    EXPECT_FALSE(asCoordinator.json.contains("login")) << asCoordinator.body;
 
     const std::int64_t hub = idOf("edi-providers", "name", "Northwind EDI Hub");
     const Reply ediAsCoordinator = sendAs(coordinator, "GET", "edi-providers/" + std::to_string(hub));

@@ -287,7 +287,7 @@ TEST(GateActionJobs, AJobRunsAsItsAuthorOnTheCompanysOwnRecords)
     // Blue Canyon's settlement is no item of a Northwind job: refused, not
     // reported sent.
     const Reply theirs
-        = world.send("dispatch@bluecanyon.example.com", "GET", "settlements/list?limit=1&sort=id||DESC");
+        = world.send("admin@bluecanyon.example.com", "GET", "settlements/list?limit=1&sort=id||DESC");
     ASSERT_EQ(theirs.status, 200) << theirs.body;
     const auto &items
         = theirs.json.is_object() ? theirs.json.value("items", nlohmann::json::array()) : theirs.json;

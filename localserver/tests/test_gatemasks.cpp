@@ -84,6 +84,10 @@ private:
                 { "taxForm", "W2" }, { "payMethod", "Miles" }, { "payValue", 0.615 } });
         stored("vendors/{vendor}", { { "bankNumber", masksBankNumber } });
         stored("companies/{company}", { { "bankNumber", masksBankNumber } });
+        // The shop and the coordinator may open the change log here: what
+        // its states hold of the records they may not read is the question.
+        for (const char *email : { masksShop, masksCoordinator })
+            grantChangeLog(email);
         m_names["{vendor log}"] = idOf("changes-logs",
             { { "TableName", eq("vendors") }, { "RecordID", eq(std::stoll(m_names["{vendor}"])) } }, "id||DESC");
     }
@@ -91,6 +95,25 @@ private:
     std::string idOf(const std::string &kind, const nlohmann::json &search, const std::string &sort = "id||ASC")
     {
         return DemoWorld::idOf(masksAdmin, kind, search, sort);
+    }
+
+    // Adds "Changes Log" (right 61) to a staff user's rights, as his
+    // administrator does on the staff page.
+    void grantChangeLog(const std::string &email)
+    {
+        const std::string id = idOf("users", { { "email", { { "$eq", email } } } });
+        const Reply user = send(masksAdmin, "GET", "users/" + id);
+        std::string rights = user.json.value("rights", "");
+        constexpr int changesLogView = 61;
+        if (rights.size() < std::size_t(changesLogView / 4 + 1))
+            rights.resize(std::size_t(changesLogView / 4 + 1), '0');
+        char &digit = rights[std::size_t(changesLogView / 4)];
+        const int value = std::stoi(std::string(1, digit), nullptr, 16) | (8 >> (changesLogView % 4));
+        digit = "0123456789abcdef"[value];
+        const Reply granted
+            = send(masksAdmin, "PUT", "users/" + id, nlohmann::json { { "rights", rights } }.dump());
+        if (granted.status != 200)
+            throw std::runtime_error(email + ": " + granted.body);
     }
 
     std::string m_error; // what went wrong while the records were prepared

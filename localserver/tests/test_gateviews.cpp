@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Table, GateViews, ::testing::ValuesIn(viewsRows),
 TEST(GateViewsDeclarations, EveryPickerFieldIsAFieldOfItsKind)
 {
     const KindRegistry kinds(describedKinds(false));
-    for (const char *path : { "orders", "customers", "drivers" }) {
+    for (const char *path : { "orders", "customers", "drivers", "fuel-card-transactions", "tolls",
+             "express-codes", "claims", "accidents", "maintenances", "driver-charges", "user-charges",
+             "carrier-charges", "driver-recurring-charges", "settlements" }) {
         const RecordKind *kind = kinds.find(path);
         ASSERT_NE(kind, nullptr) << path;
         EXPECT_NE(kind->viewRight, 0) << path;

@@ -108,8 +108,12 @@ TEST_F(InvoiceSubmission, ASubmissionKeepsTheDateBilled)
     const std::int64_t dedicated = company("NW Dedicated");
     const std::int64_t billed = order(dedicated, "Direct");
     const std::int64_t fresh = order(dedicated, "Direct");
-    const std::string billedAt = "2026-12-30T19:59:00.000Z";
-    ASSERT_LT(send("PUT", "orders/" + std::to_string(billed), { { "emailSentDate", billedAt } }).status, 300);
+    // Billed when it was invoiced: the Date Billed is the service's to write.
+    ASSERT_LT(
+        send("POST", "orders/" + std::to_string(billed) + "/invoice", { { "date", "2026-12-30" } }).status,
+        300);
+    const nlohmann::json billedAt = get("orders/" + std::to_string(billed)).json["emailSentDate"];
+    ASSERT_TRUE(billedAt.is_string()) << billedAt.dump();
     const std::int64_t after = lastEventId("northwind");
     const Reply accepted = send("POST", "orders-accounting/factoring",
         { { "companyId", dedicated }, { "orderIds", { std::to_string(billed), std::to_string(fresh) } },

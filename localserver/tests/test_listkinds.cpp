@@ -46,9 +46,12 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
             fields += std::string(",") + field.name;
         // Blue Canyon's dispatcher holds no tender rights: its owner reads them.
         const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
-        const Reply blue = std::string(kind.path) == "edi-tenders"
-            ? client().get("edi-tenders/list?fields=" + fields + "&limit=0",
-                  TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
+        // Nor its settlements or change log (Settlements History, Changes Log).
+        const bool ownersOnly = std::string(kind.path) == "edi-tenders"
+            || std::string(kind.path) == "settlements" || std::string(kind.path) == "changes-logs";
+        const Reply blue = ownersOnly
+            ? client().get(std::string(kind.path) + "/list?fields=" + fields + "&limit=0",
+                TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
             : get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } }, true);
         for (const Reply *reply : { &north, &blue }) {
             EXPECT_EQ(reply->status, 200) << reply->body;

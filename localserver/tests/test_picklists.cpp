@@ -91,7 +91,9 @@ TEST_F(PickLists, ChangesOfSignedInUsersAreLogged)
         EXPECT_EQ(entry["Email"], "admin@northwind.example.com");
         EXPECT_TRUE(entry["CreatedAt"].is_string() && !entry["CreatedAt"].get<std::string>().empty());
     }
-    const Reply blueLog = get("changes-logs/list/search", { { "fields", "TableName,Email" } }, true);
+    // Read by Blue Canyon's owner: its dispatcher holds no Changes Log right.
+    const Reply blueLog = client().get("changes-logs/list/search?fields=TableName,Email",
+        TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")));
     EXPECT_EQ(values(blueLog.json, "TableName"), (Names { "driver_groups" }));
     EXPECT_EQ(values(blueLog.json, "Email"), (Names { "dispatch@bluecanyon.example.com" }));
 }

@@ -1,8 +1,11 @@
 #include "gate/Caller.h"
 
 #include "auth/AccountStore.h"
+#include "gate/RightsTable.h"
 #include "tokens/TokenPair.h"
 #include "users/StaffAccounts.h"
+
+#include <algorithm>
 
 namespace localserver {
 namespace {
@@ -40,7 +43,13 @@ Caller Caller::of(const AccountStore &accounts, const Session &session)
 
 bool Caller::holds(int right) const
 {
-    return right == 0 || m_everything || StaffAccounts::hasRight(m_rights, right);
+    if (right == 0 || m_everything)
+        return true;
+    if (right >= gate::eitherRightBase) {
+        const auto anyOf = gate::eitherRights(right);
+        return std::any_of(anyOf.begin(), anyOf.end(), [this](int one) { return holds(one); });
+    }
+    return StaffAccounts::hasRight(m_rights, right);
 }
 
 const Caller &Caller::current()

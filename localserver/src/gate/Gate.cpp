@@ -74,12 +74,26 @@ bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const Re
     return false;
 }
 
-// Whether the caller misses the key of a to-one relation (and so the record it names).
-bool gateHidesRelation(const Caller &caller, const RecordKind &kind, const RelationSpec &relation)
+// Whether the caller may not read the records a to-many relation embeds.
+bool gateMissesMany(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const RelationSpec &relation)
 {
-    // The records under one the caller may not view whole.
+    if (kind.viewRight && !caller.holds(kind.viewRight))
+        return true;
+    if (!caller.holds(ownedViewRight(kind.path, relation.kind)))
+        return true;
+    const RecordKind *other = kinds.find(relation.kind);
+    return other && other->viewWhole && !caller.holds(other->viewRight);
+}
+
+// Whether the caller misses the key of a to-one relation (and so the record it names).
+bool gateHidesRelation(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const RelationSpec &relation)
+{
+    // The records under one the caller may not view whole, those its tab
+    // shows with a right of its own, and those read whole or not at all.
     if (relation.many)
-        return kind.viewRight && !caller.holds(kind.viewRight);
+        return gateMissesMany(caller, kinds, kind, relation);
     const FieldSpec *key = kind.field(relation.key);
     return key && hides(caller, *key);
 }
@@ -93,6 +107,10 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
         return true;
     if (std::any_of(kind.computed.begin(), kind.computed.end(),
             [&](const ComputedSpec &computed) { return gateHidesComputed(caller, kinds, kind, computed); }))
+        return true;
+    if (std::any_of(kind.relations.begin(), kind.relations.end(), [&](const RelationSpec &relation) {
+            return relation.many && gateMissesMany(caller, kinds, kind, relation);
+        }))
         return true;
     if (depth >= gateMaskDepth)
         return false;
@@ -144,7 +162,7 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
         if (gateHidesComputed(caller, kinds, kind, computed))
             answer.erase(computed.name);
     for (const RelationSpec &relation : kind.relations)
-        if (gateHidesRelation(caller, kind, relation))
+        if (gateHidesRelation(caller, kinds, kind, relation))
             answer.erase(relation.name);
     // A list's page: {"items": [...]} ({"data": [...]} on some paths).
     for (const char *page : { "items", "data" }) {
@@ -227,25 +245,50 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
 void requireFieldWrites(
     const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
 {
-    if (caller.everything() || !body.is_object())
+    if (!body.is_object())
         return;
     for (const auto &[name, value] : body.items()) {
         const FieldSpec *field = kind.field(name);
         if (!field)
             if (const AliasSpec *alias = kind.alias(name))
                 field = kind.field(alias->field);
-        if (!field || field->writeRights.empty())
+        if (!field || (field->writeRights.empty() && !field->serviceOwned))
+            continue;
+        const bool unchanged = stored.is_object()
+            ? stored.contains(field->name) && stored[field->name] == value
+            : gateLeavesEmpty(value) || value == field->defaultValue;
+        if (field->serviceOwned) {
+            if (!unchanged)
+                throw HttpError::forbidden(
+                    "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
+            continue;
+        }
+        if (caller.everything())
             continue;
         if (std::all_of(field->writeRights.begin(), field->writeRights.end(),
                 [&](int right) { return caller.holds(right); }))
             continue;
         // What the client sends back as it read it changes nothing.
-        if (stored.is_object() ? stored.contains(field->name) && stored[field->name] == value
-                               : gateLeavesEmpty(value))
+        if (unchanged)
             continue;
         throw HttpError::forbidden(
             "You have no right to change the field \"" + name + "\" of " + kind.path + ".");
     }
+}
+
+bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return false;
+    for (const auto &[name, value] : body.items()) {
+        const FieldSpec *field = kind.field(name);
+        if (!field)
+            if (const AliasSpec *alias = kind.alias(name))
+                field = kind.field(alias->field);
+        if (field && (!field->writeRights.empty() || field->serviceOwned))
+            return true;
+    }
+    return false;
 }
 
 bool hides(const Caller &caller, const FieldSpec &field)
@@ -269,8 +312,13 @@ void requireView(const Caller &caller, const KindRegistry &kinds, const RecordTa
     const RecordKind &kind = *target.scope.kind;
     const RecordKind *owner = target.ownerPath.empty() ? nullptr : kinds.find(target.scope.ownerKind);
     const RecordKind &viewed = owner ? *owner : kind;
+    // A record's tab that shows money with a right of its own (a driver's charges).
+    if (owner && !caller.holds(ownedViewRight(owner->path, kind.path)))
+        throw HttpError::forbidden("You have no right to read the " + kind.path + " of " + owner->path + ".");
     if (!viewed.viewRight || caller.holds(viewed.viewRight))
         return;
+    if (viewed.viewWhole)
+        throw HttpError::forbidden("You have no right to read " + viewed.path + ".");
     const auto &rest = target.rest;
     if (!owner) {
         // Its lists, the search of its pickers and one record, as far as

@@ -47,6 +47,9 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
 void requireFieldWrites(
     const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored);
 
+// Whether the body names a field that requireFieldWrites() checks.
+bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
+
 bool hides(const Caller &caller, const FieldSpec &field);
 // Whether the caller misses a field of the kind or of a record it embeds.
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind);

@@ -41,6 +41,23 @@ constexpr int ClaimAdd = 44;
 constexpr int ClaimEdit = 45;
 constexpr int ClaimDelete = 46;
 constexpr int SmsHistoryView = 47;
+// The view rights of the pages that show money and personal data.
+constexpr int TruckView = 5;
+constexpr int TrailerView = 9;
+constexpr int ClaimView = 43;
+constexpr int ChangesLogView = 61;
+constexpr int FuelCardTransactionsView = 80;
+constexpr int ExpressCodesView = 85;
+constexpr int CarrierView = 101;
+constexpr int MaintenanceView = 125;
+constexpr int TollView = 132;
+constexpr int AccidentsView = 166;
+constexpr int RecurringChargesView = 209;
+constexpr int OrderExtraPay = 211;
+constexpr int DriverChargesView = 213;
+constexpr int TruckChargesView = 222;
+constexpr int TrailerChargesView = 226;
+constexpr int UserChargesView = 254;
 constexpr int SendSMS = 52;
 constexpr int OrderDispatch = 55;
 constexpr int Invoicing = 56;
@@ -179,6 +196,22 @@ constexpr NamedRight namedTable[] = {
     { "ClaimEdit", rightsTable::ClaimEdit },
     { "ClaimDelete", rightsTable::ClaimDelete },
     { "SmsHistoryView", rightsTable::SmsHistoryView },
+    { "TruckView", rightsTable::TruckView },
+    { "TrailerView", rightsTable::TrailerView },
+    { "ClaimView", rightsTable::ClaimView },
+    { "ChangesLogView", rightsTable::ChangesLogView },
+    { "FuelCardTransactionsView", rightsTable::FuelCardTransactionsView },
+    { "ExpressCodesView", rightsTable::ExpressCodesView },
+    { "CarrierView", rightsTable::CarrierView },
+    { "MaintenanceView", rightsTable::MaintenanceView },
+    { "TollView", rightsTable::TollView },
+    { "AccidentsView", rightsTable::AccidentsView },
+    { "RecurringChargesView", rightsTable::RecurringChargesView },
+    { "OrderExtraPay", rightsTable::OrderExtraPay },
+    { "DriverChargesView", rightsTable::DriverChargesView },
+    { "TruckChargesView", rightsTable::TruckChargesView },
+    { "TrailerChargesView", rightsTable::TrailerChargesView },
+    { "UserChargesView", rightsTable::UserChargesView },
     { "SendSMS", rightsTable::SendSMS },
     { "OrderDispatch", rightsTable::OrderDispatch },
     { "Invoicing", rightsTable::Invoicing },
@@ -280,6 +313,31 @@ constexpr NamedRight namedTable[] = {
     { "TruckGroupDelete", rightsTable::TruckGroupDelete },
 };
 
+// Rights held with any one of several: a kind that pages of different rights
+// show (the settlements history and the pay runs, a driver's charges on the
+// charge pages, an order's extra pay and a claim's charges tab).
+namespace rightsTable {
+constexpr int SettlementsRead = eitherRightBase;
+constexpr int DriverChargesRead = eitherRightBase + 1;
+constexpr int CarrierChargesRead = eitherRightBase + 2;
+constexpr int StaffPayRead = eitherRightBase + 3;
+} // namespace rightsTable
+
+struct RightsTableEitherRow
+{
+    int number = 0;
+    std::initializer_list<int> anyOf;
+};
+
+const RightsTableEitherRow rightsTableEither[] = {
+    { rightsTable::SettlementsRead, { rightsTable::SettlementView, rightsTable::Settlements } },
+    { rightsTable::DriverChargesRead,
+        { rightsTable::DriverChargesView, rightsTable::OrderExtraPay, rightsTable::ClaimView,
+            rightsTable::Settlements } },
+    { rightsTable::CarrierChargesRead, { rightsTable::CarrierView, rightsTable::Settlements } },
+    // A staff member's pay: his page (Staff: View) and the staff pay run.
+    { rightsTable::StaffPayRead, { rightsTable::UserView, rightsTable::Settlements } },
+};
 
 // Kinds whose rows hold zeros are open to every user of the company: the
 // program's own settings (columns, tabs, highlights), what the service keeps
@@ -481,6 +539,71 @@ const FieldRow fieldTable[] = {
     { "companies", "bankNumber", rightsTable::CompanyView, {} },
     { "settlements", "accountNumber", rightsTable::SettlementView, {} },
     { "settlements", "routingNumber", rightsTable::SettlementView, {} },
+    // Whom an owner operator's pay goes to, as the driver's page shows it.
+    { "settlements", "payValueOwner", rightsTable::DriverFinancialDataView, {} },
+    // A staff member's pay: method, values and tax form.
+    { "users", "paymentMethod", rightsTable::StaffPayRead, {} },
+    { "users", "paymentValue", rightsTable::StaffPayRead, {} },
+    { "users", "flatPayment", rightsTable::StaffPayRead, {} },
+    { "users", "taxForm", rightsTable::StaffPayRead, {} },
+    { "users", "payToId", rightsTable::StaffPayRead, {} },
+    { "users", "payToName", rightsTable::StaffPayRead, {} },
+    // Tax ids go to those who edit them.
+    { "vendors", "taxId", rightsTable::VendorEdit, {} },
+    { "companies", "taxId", rightsTable::CompanyEdit, {} },
+    { "carriers", "taxId", rightsTable::CarrierEdit, {} },
+    // The logins and account numbers of the company's accounts with outside
+    // services, kept in Preferences, are the administrator's.
+    { "fuel-card-providers", "login", administratorOnly, {} },
+    { "toll-providers", "login", administratorOnly, {} },
+    { "toll-providers", "clientId", administratorOnly, {} },
+    { "toll-providers", "accountNumber", administratorOnly, {} },
+    { "load-board-providers", "clientId", administratorOnly, {} },
+    { "eld-providers", "login", administratorOnly, {} },
+    { "factoring-providers", "user", administratorOnly, {} },
+    { "factoring-providers", "client", administratorOnly, {} },
+    { "express-code-providers", "login", administratorOnly, {} },
+    { "service-providers", "login", administratorOnly, {} },
+    { "email-smtp-providers", "emailSmtpUsername", administratorOnly, {} },
+};
+
+// What the service alone writes of a record ("files" and "photos" are the
+// kinds kept under other records): an upload's uploader and time, the time a
+// mail went out, the job that will send it, who entered an order.
+struct RightsTableServiceField
+{
+    std::string_view kind;
+    std::string_view field;
+    bool owned = false;
+};
+
+constexpr RightsTableServiceField rightsTableServiceFields[] = {
+    { "files", "uploadedBy", true },
+    { "files", "uploadedAt", true },
+    { "photos", "uploadedAt", true },
+    { "orders", "emailSentDate" },
+    { "orders", "scheduledJobID" },
+    { "orders", "userName" },
+    { "settlements", "emailSentDate" },
+    { "settlements", "scheduledJobId" },
+};
+
+// Approvals change with the right of the page that approves: a file with the
+// files tab's Approve, a driver, staff member or carrier of a pay run with
+// the right to prepare settlements.
+struct RightsTableApproval
+{
+    std::string_view kind;
+    std::string_view field;
+    int write = 0;
+    bool owned = false;
+};
+
+constexpr RightsTableApproval rightsTableApprovals[] = {
+    { "files", "approved", rightsTable::OrderFileApprove, true },
+    { "drivers", "settlementApproved", rightsTable::Settlements },
+    { "users", "settlementApproved", rightsTable::Settlements },
+    { "carriers", "settlementApproved", rightsTable::Settlements },
 };
 
 // The kinds whose whole records need their view right. Without it a user
@@ -515,6 +638,49 @@ const ViewRow viewTable[] = {
             "fuelCardDeducted", "ownerChargeEnabled", "currentDriverGroupIds", "settlementApproved" } },
     // Every order's movements with their pay.
     { "movements", rightsTable::OrderView, {} },
+    // Money and personal data: the driver, truck and order tabs that list
+    // them filter by the ids they name, and read nothing else without the
+    // right of their page.
+    { "fuel-card-transactions", rightsTable::FuelCardTransactionsView, { "driverId", "truckId", "settlementId" } },
+    { "tolls", rightsTable::TollView, { "driverId", "truckId", "settlementId" } },
+    { "express-codes", rightsTable::ExpressCodesView, { "driverId", "truckId", "orderId", "settlementId" } },
+    { "claims", rightsTable::ClaimView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
+    { "accidents", rightsTable::AccidentsView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
+    { "maintenances", rightsTable::MaintenanceView, { "truckId", "trailerId", "driverId" } },
+    { "driver-charges", rightsTable::DriverChargesRead, { "driverId", "orderId" } },
+    { "user-charges", rightsTable::UserChargesView, { "userId" } },
+    { "carrier-charges", rightsTable::CarrierChargesRead, { "carrierId" } },
+    { "driver-recurring-charges", rightsTable::RecurringChargesView, { "driverId" } },
+    // A settlement's window opens read-only without the right: whom it pays
+    // and when, not how much.
+    { "settlements", rightsTable::SettlementsRead,
+        { "date", "cutoffDate", "driverId", "UserID", "carrierId", "vendorId", "invoicingCompanyId" } },
+};
+
+// Kinds no picker of another page reads: without the view right nothing of
+// them is answered.
+const ViewRow rightsTableWholeViews[] = {
+    { "changes-logs", rightsTable::ChangesLogView, {} },
+};
+
+// The records a record's tab lists under it, read with that tab's right
+// besides the record's own.
+struct RightsTableOwnedView
+{
+    std::string_view owner;
+    std::string_view owned;
+    int view = 0;
+};
+
+const RightsTableOwnedView rightsTableOwnedViews[] = {
+    { "drivers", "charges", rightsTable::DriverChargesView },
+    { "drivers", "recurring-charges", rightsTable::RecurringChargesView },
+    { "trucks", "charges", rightsTable::TruckChargesView },
+    { "trucks", "recurring-charges", rightsTable::TruckChargesView },
+    { "trailers", "charges", rightsTable::TrailerChargesView },
+    { "trailers", "recurring-charges", rightsTable::TrailerChargesView },
+    { "users", "charges", rightsTable::UserChargesView },
+    { "users", "recurring-charges", rightsTable::UserChargesView },
 };
 // clang-format on
 
@@ -522,10 +688,18 @@ const ViewRow *viewRowOf(const RecordKind &kind)
 {
     if (kind.owned)
         return nullptr;
-    for (const ViewRow &row : viewTable)
-        if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
-            return &row;
+    for (const std::span<const ViewRow> table :
+        { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(rightsTableWholeViews) })
+        for (const ViewRow &row : table)
+            if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
+                return &row;
     return nullptr;
+}
+
+bool rightsTableViewIsWhole(const ViewRow &row)
+{
+    return std::any_of(std::begin(rightsTableWholeViews), std::end(rightsTableWholeViews),
+        [&](const ViewRow &whole) { return &whole == &row; });
 }
 
 bool viewRowShows(const ViewRow &row, std::string_view name)
@@ -566,6 +740,16 @@ void addFieldRights(std::vector<RecordKind> &kinds)
             }
         }
     }
+    for (RecordKind &kind : kinds) {
+        for (FieldSpec &field : kind.fields) {
+            for (const RightsTableServiceField &row : rightsTableServiceFields)
+                if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
+                    field.serviceOwned = true;
+            for (const RightsTableApproval &row : rightsTableApprovals)
+                if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
+                    field.writeRights = { row.write };
+        }
+    }
     // What the pickers do not show is read with the kind's view right (a
     // field guarded by a right of its own keeps it).
     for (RecordKind &kind : kinds) {
@@ -573,6 +757,7 @@ void addFieldRights(std::vector<RecordKind> &kinds)
         if (!row)
             continue;
         kind.viewRight = row->view;
+        kind.viewWhole = rightsTableViewIsWhole(*row);
         for (FieldSpec &field : kind.fields)
             if (!field.internal && field.readRight == 0 && !viewRowShows(*row, field.name))
                 field.readRight = row->view;
@@ -587,6 +772,22 @@ std::vector<std::string_view> pickerFields(std::string_view kind)
     for (const ViewRow &row : viewTable)
         if (row.kind == kind)
             return { row.pickerFields.begin(), row.pickerFields.end() };
+    return {};
+}
+
+int ownedViewRight(std::string_view ownerKind, std::string_view ownedKind)
+{
+    for (const RightsTableOwnedView &row : rightsTableOwnedViews)
+        if (row.owner == ownerKind && row.owned == ownedKind)
+            return row.view;
+    return 0;
+}
+
+std::span<const int> eitherRights(int right)
+{
+    for (const RightsTableEitherRow &row : rightsTableEither)
+        if (row.number == right)
+            return { row.anyOf.begin(), row.anyOf.size() };
     return {};
 }
 

@@ -30,6 +30,13 @@ constexpr int serviceOnly = -2;
 // refuses a bulk write, which no such route checks.
 constexpr int checkedByItsRoute = -3;
 
+// Rights numbered from here stand for any one of several rights of the
+// catalogue (a kind shown by pages that ask different rights); the catalogue's
+// own numbers stay far below.
+constexpr int eitherRightBase = 1 << 20;
+// The rights one of which holds such a right; empty for any other number.
+std::span<const int> eitherRights(int right);
+
 // Every top-level kind, and the owned kinds whose rights are not their owner's.
 std::span<const KindRow> kindRows();
 
@@ -45,6 +52,10 @@ std::span<const NamedRight> namedRights();
 // The fields a user without the kind's view right reads of its records
 // (besides "id"); empty for a kind every user reads whole.
 std::vector<std::string_view> pickerFields(std::string_view kind);
+
+// The right that reads the records a record's tab lists under it (a
+// driver's charges), besides the record's own view right; 0 for none.
+int ownedViewRight(std::string_view ownerKind, std::string_view ownedKind);
 
 // Marks the fields of the described kinds with the rights that read and
 // write them.

@@ -40,6 +40,10 @@ struct FieldSpec
     int readRight = 0;
     // The rights a user needs, all of them, to set or change the field's value.
     std::vector<int> writeRights {};
+    // Written by the service alone (an upload's stamps, a sent date, a
+    // scheduled job's id): a client's write that sets it to another value
+    // is refused, an administrator's too.
+    bool serviceOwned = false;
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;
@@ -181,6 +185,9 @@ struct RecordKind
     // show (the others carry it as their read right), and none of the
     // records under them.
     int viewRight = 0;
+    // No picker of another page reads the kind: without its view right
+    // nothing of it is answered, its lists neither.
+    bool viewWhole = false;
     // A read-only view: lists the records of the kind at `source` under this
     // path, only those that match `condition` (a filter of the list language).
     std::string source;

@@ -44,7 +44,7 @@ std::vector<std::string> segments(const std::string &path)
 bool recordRoutesGuardsWrites(const RecordKind &kind)
 {
     return std::any_of(kind.fields.begin(), kind.fields.end(),
-        [](const FieldSpec &field) { return !field.writeRights.empty(); });
+        [](const FieldSpec &field) { return !field.writeRights.empty() || field.serviceOwned; });
 }
 
 // What the generic shape of a write asks of the kind's rights; nullopt for
@@ -230,11 +230,14 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     if (!action)
         return;
     gate::requireWrite(caller, kind, target.scope.ownerKind, *action);
-    if (*action == gate::Action::Remove || caller.everything() || !recordRoutesGuardsWrites(kind))
+    // What the service alone writes is refused to an administrator too.
+    if (*action == gate::Action::Remove || !recordRoutesGuardsWrites(kind))
         return;
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
         return; // the route refuses it with its own words
+    if (!gate::namesGuardedField(kind, *body))
+        return;
     nlohmann::json stored;
     if (*action == gate::Action::Edit) {
         const auto company = m_companies.of(target.scope.tenantId);

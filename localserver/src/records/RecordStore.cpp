@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 
@@ -135,10 +136,57 @@ void stamp(std::vector<std::pair<std::string, SqlValue>> &values,
     values.insert(values.end(), stamps.begin(), stamps.end());
 }
 
+// The id fields that name a record of another kind whatever kind holds
+// them, declared relation or not: a user's write names only records of his
+// own company in them.
+struct RecordStoreIdField
+{
+    const char *field;
+    const char *kind;
+};
+
+constexpr RecordStoreIdField recordStoreIdFields[] = {
+    { "driverId", "drivers" },
+    { "coDriverId", "drivers" },
+    { "truckId", "trucks" },
+    { "trailerId", "trailers" },
+    { "companyId", "companies" },
+    { "invoicingCompanyId", "companies" },
+    { "customerId", "customers" },
+    { "billCustomerId", "customers" },
+    { "carrierId", "carriers" },
+    { "vendorId", "vendors" },
+    { "locationId", "locations" },
+    { "locationEndId", "locations" },
+    { "orderId", "orders" },
+};
+
+// The most bytes a user's write stores in one field: a name or another short
+// text a few KB, a note, comment, message or template 1 MB, a JSON value
+// 4 MB; a file's content only what the body cap lets through.
+std::size_t recordStoreTextCap(const FieldSpec &field)
+{
+    std::string name;
+    for (char c : field.name)
+        name += char(std::tolower(static_cast<unsigned char>(c)));
+    const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
+    if (has("content") || has("polyline"))
+        return 0;
+    if (field.type == FieldType::Json)
+        return 4u << 20;
+    for (std::string_view part : { "comment", "note", "description", "body", "message", "template", "detail",
+             "instruction", "text", "memo", "reason", "extradata", "signature" })
+        if (has(part))
+            return 1u << 20;
+    if (name == "name" || (name.size() > 4 && name.compare(name.size() - 4, 4, "name") == 0))
+        return 4u << 10;
+    return 16u << 10;
+}
+
 } // namespace
 
-std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
-    const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating)
+std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
+    const nlohmann::json &body, const ListContext &context, bool creating, bool byUser)
 {
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
@@ -160,6 +208,16 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required && value.is_null())
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
+        if (byUser && (field->type == FieldType::Text || field->type == FieldType::Json)) {
+            const std::size_t cap = recordStoreTextCap(*field);
+            const std::size_t size = value.is_string() ? value.get_ref<const std::string &>().size()
+                : field->type == FieldType::Json       ? value.dump().size()
+                                                       : 0;
+            if (cap && size > cap)
+                throw HttpError(413,
+                    "The field \"" + key + "\" of " + kind.path + " takes at most " + std::to_string(cap)
+                        + " bytes; this one holds " + std::to_string(size) + ".");
+        }
         // What an address field holds may reach a mail's head.
         if (value.is_string() && outgoingmail::isAddressField(key)
             && emailaddress::hasControlCharacter(value.get_ref<const std::string &>()))
@@ -185,9 +243,35 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
     return out;
 }
 
-void RecordStore::checkReferences(
-    const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values)
+void RecordStore::checkReferences(const ListScope &scope,
+    const std::vector<std::pair<std::string, SqlValue>> &values, bool byUser, std::int64_t id)
 {
+    if (byUser) {
+        for (const RecordStoreIdField &idField : recordStoreIdFields) {
+            const FieldSpec *field = scope.kind->field(idField.field);
+            const RecordKind *other = m_kinds.find(idField.kind);
+            if (!field || field->type != FieldType::Integer || !other || other == scope.kind
+                || std::any_of(scope.kind->relations.begin(), scope.kind->relations.end(),
+                    [&](const RelationSpec &r) { return !r.many && r.key == field->name; }))
+                continue;
+            const auto it = std::find_if(
+                values.begin(), values.end(), [&](const auto &v) { return v.first == field->name; });
+            if (it == values.end() || !std::holds_alternative<std::int64_t>(it->second))
+                continue;
+            const std::int64_t named = std::get<std::int64_t>(it->second);
+            if (named == 0 || exists({ other, scope.tenantId, {}, 0 }, named))
+                continue;
+            // What the record already holds stays as it is.
+            if (id) {
+                auto stored = prepared(
+                    m_db, recordCondition("SELECT " + recordStoreQuoted(field->name) + " FROM ", scope, id));
+                if (stored.step() && !stored.isNull(0) && stored.integer(0) == named)
+                    continue;
+            }
+            throw HttpError::badRequest(
+                "The field \"" + field->name + "\" names no " + other->path + " record of this company.");
+        }
+    }
     for (const RelationSpec &relation : scope.kind->relations) {
         if (relation.many)
             continue;
@@ -227,11 +311,11 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
     const ListContext &context, const ChangeAuthor *author)
 {
     auto guard = m_db.lock();
-    auto v = values(*scope.kind, body, context, true);
+    auto v = values(*scope.kind, body, context, true, author != nullptr);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
             { "modifiedById", "modifiedDate" });
-    checkReferences(scope, v);
+    checkReferences(scope, v, author != nullptr);
     if (const auto existing = naturalMatch(scope, v)) {
         update(scope, *existing, body, context, author);
         return *existing;
@@ -272,11 +356,11 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     auto guard = m_db.lock();
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
-    auto v = values(*scope.kind, body, context, false);
+    auto v = values(*scope.kind, body, context, false, author != nullptr);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
             { "createdById", "date" });
-    checkReferences(scope, v);
+    checkReferences(scope, v, author != nullptr, id);
     const std::string before = logged(m_kinds, scope, author) ? stateOf(m_db, scope, id) : std::string();
     SqlFragment sql;
     sql.append("UPDATE " + recordStoreQuoted(scope.kind->table()) + " SET updated_at = datetime('now')");
