@@ -258,7 +258,8 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
     QPointer<HttpRequest> self(this);
     const quint64 generation = sendGeneration;
     const quintptr origin = sendOrigin;
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation, origin] {
+    const QString writtenPath = writes ? path : QString();
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation, origin, writtenPath] {
         if (self) {
             // A verb called while this reply was parsed keeps its request busy.
             if (self->sendGeneration == generation) {
@@ -270,6 +271,8 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
             Q_EMIT self->finished(*result);
             if (self && self->autoDelete)
                 QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
+            if (!writtenPath.isEmpty() && result->isSuccess())
+                manager()->announceWrite(writtenPath);
         }
         watcher->deleteLater();
     });

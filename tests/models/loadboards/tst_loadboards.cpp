@@ -351,7 +351,7 @@ private Q_SLOTS:
                                                << QVariant(QVariantMap { { "message", "Board offline" } })
                                                << int(LoadBoardModel::Failed) << true;
         QTest::newRow("the board refuses") << "CHRobinson" << "CHR-7782" << "" << 0 << QVariant()
-                                           << int(LoadBoardModel::Failed) << false;
+                                           << int(LoadBoardModel::Failed) << true;
         QTest::newRow("a status of no name") << "UberFreight" << "UF-3302" << "jobs/load-board-bookings/*/result"
                                              << 200 << QVariant(QVariantList { QVariantMap { { "status", "Queued" } } })
                                              << int(LoadBoardModel::None) << false;

@@ -216,6 +216,46 @@ TestCase {
         waitForRendering(popup.contentItem);
         mouseClick(row());
     }
+    // Each column of the General tab holds its boxes one under the other,
+    // every box as tall as what it shows.
+    function verifyGeneralLaidOut(page, when) {
+        const general = page.general;
+        const columns = [[general.loadBox, general.macropointBox], [general.groupsBox, general.driverBox, general.carrierBox], [general.financialsBox]];
+        for (const column of columns) {
+            let bottom = -1;
+            let above = "";
+            for (const box of column) {
+                if (!box.visible)
+                    continue;
+                verify(box.height >= box.implicitHeight - 0.5, when + ": " + box.title + " is " + box.height + " high of " + box.implicitHeight);
+                verify(box.y >= bottom - 0.5, when + ": " + box.title + " at " + box.y + " reaches over " + above + " ending at " + bottom);
+                bottom = box.y + box.height;
+                above = box.title;
+            }
+        }
+    }
+    // NW-1001 (Assigned, tracked by Macropoint) as it opens, after Refresh
+    // and opened again.
+    function test_theGeneralTabKeepsItsBoxesApart() {
+        const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
+        const nw1001 = String(orders.find(row => row.orderNumber === "NW-1001").id);
+        let page = open(nw1001);
+        tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, "opened");
+        const refresh = findChild(window, "refreshButton");
+        verify(refresh && refresh.visible);
+        mouseClick(refresh);
+        tryVerify(() => !page.editModel.loading, 10000);
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, "refreshed");
+        window.page.d.modified = false;
+        window.destroy();
+        window = null;
+        page = open(nw1001);
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, "opened again");
+    }
     // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
     // rejected again ("Resend 990") through the reason dialog.
     function test_theOrdersTender() {
