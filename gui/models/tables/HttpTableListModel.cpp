@@ -49,7 +49,10 @@ void HttpTableListModel::followWrite(const QString &path)
     m_followPending = true;
     QTimer::singleShot(0, this, [this] {
         m_followPending = false;
-        select();
+        // A read that started after the write (the list's own, after a
+        // write of its own) shows it already.
+        if (requestsIdle() && !pendingSelect)
+            select();
     });
 }
 

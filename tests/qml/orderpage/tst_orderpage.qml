@@ -227,6 +227,8 @@ TestCase {
             for (const box of column) {
                 if (!box.visible)
                     continue;
+                const content = box.contentItem.children[0];
+                verify(content.implicitHeight <= box.availableHeight + 0.5, when + ": " + box.title + " shows " + content.implicitHeight + " in " + box.availableHeight);
                 verify(box.height >= box.implicitHeight - 0.5, when + ": " + box.title + " is " + box.height + " high of " + box.implicitHeight);
                 verify(box.y >= bottom - 0.5, when + ": " + box.title + " at " + box.y + " reaches over " + above + " ending at " + bottom);
                 bottom = box.y + box.height;
@@ -234,27 +236,40 @@ TestCase {
             }
         }
     }
-    // NW-1001 (Assigned, tracked by Macropoint) as it opens, after Refresh
-    // and opened again.
-    function test_theGeneralTabKeepsItsBoxesApart() {
+    // Orders whose forms differ (tracked by Macropoint; an invoice number
+    // and a dispatched driver) as they open, after Refresh and opened again.
+    function test_theGeneralTabKeepsItsBoxesApart_data() {
+        return [
+            {
+                "tag": "NW-1001 assigned"
+            },
+            {
+                "tag": "NW-1005 invoiced"
+            }
+        ];
+    }
+    function test_theGeneralTabKeepsItsBoxesApart(data) {
+        const number = data.tag.split(" ")[0];
         const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
-        const nw1001 = String(orders.find(row => row.orderNumber === "NW-1001").id);
-        let page = open(nw1001);
-        tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");
+        const id = String(orders.find(row => row.orderNumber === number).id);
+        let page = open(id);
         waitForRendering(window.contentItem);
-        verifyGeneralLaidOut(page, "opened");
+        verifyGeneralLaidOut(page, number + " opened");
         const refresh = findChild(window, "refreshButton");
         verify(refresh && refresh.visible);
         mouseClick(refresh);
-        tryVerify(() => !page.editModel.loading, 10000);
+        tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, 10000);
+        page = window.page.item;
         waitForRendering(window.contentItem);
-        verifyGeneralLaidOut(page, "refreshed");
+        verifyGeneralLaidOut(page, number + " refreshed");
+        // Closed as the user closes it, then opened from the list again.
         window.page.d.modified = false;
-        window.destroy();
-        window = null;
-        page = open(nw1001);
+        const closed = window;
+        closed.close();
+        tryVerify(() => !closed.visible, 5000);
+        page = open(id);
         waitForRendering(window.contentItem);
-        verifyGeneralLaidOut(page, "opened again");
+        verifyGeneralLaidOut(page, number + " opened again");
     }
     // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
     // rejected again ("Resend 990") through the reason dialog.

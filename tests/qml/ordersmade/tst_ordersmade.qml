@@ -19,7 +19,7 @@ TestCase {
     function cleanupTestCase() {
         for (const open of WindowFactory.windowsList.slice()) {
             if (open && open.visible !== undefined) {
-                if (open.page && open.page.d)
+                if (open.page && open.page.d && open.page.d.modified !== undefined)
                     open.page.d.modified = false;
                 open.destroy();
             }
@@ -27,7 +27,7 @@ TestCase {
         WindowFactory.windowsList = [];
     }
     function closeWindow(window) {
-        if (window.page && window.page.d)
+        if (window.page && window.page.d && window.page.d.modified !== undefined)
             window.page.d.modified = false;
         window.destroy();
     }
@@ -138,6 +138,13 @@ TestCase {
     function test_1_theTendersOrder() {
         const tender = idOf("edi-tenders", "loadNumber", "EDI-88101");
         const stored = OrdersMadeFixture.record("edi-tenders", tender);
+        // The tenders window lists it as Available.
+        WindowFactory.openPage("tenders/TendersPage");
+        const tendersWindow = WindowFactory.singlePages["tenders/TendersPage"] ?? WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        verify(tendersWindow);
+        const tenders = tendersWindow.page.controller.tenderModel;
+        tryVerify(() => !tendersWindow.page.controller.processing && rowOf(tenders, tender) >= 0, 15000, "EDI-88101 listed");
+        const listedStatus = String(tenders.cellData(rowOf(tenders, tender), "status"));
         const window = openRecord("tenders", tender);
         const frame = window.page;
         compare(frame.item.editModel.status, "Available");
@@ -156,6 +163,9 @@ TestCase {
                 "notes": String(stored.comments)
             });
         closeWindow(window);
+        // Accepted, it leaves the Available tenders without a Refresh.
+        tryVerify(() => rowOf(tenders, tender) < 0 || String(tenders.cellData(rowOf(tenders, tender), "status")) !== listedStatus, 10000, "the tenders window shows the acceptance");
+        closeWindow(tendersWindow);
     }
     // A new order saved in the order window, with its shipper and consignee.
     function test_2_aNewOrderOfTheWindow() {
@@ -217,8 +227,28 @@ TestCase {
             expected.rate = money(order.total);
             expected.accessorialsTotal = money(0);
             expected.orderTotal = money(order.total);
+            // A cell laid out again shows its text a frame later.
+            tryVerify(() => JSON.stringify(rowTexts(page.tableView, model, order.id, Object.keys(expected))) === JSON.stringify(expected), 5000, order.what + " reads whole");
             compare(JSON.stringify(rowTexts(page.tableView, model, order.id, Object.keys(expected))), JSON.stringify(expected), order.what);
         }
+        // A change saved in an order window reaches the open list.
+        const changed = made[1];
+        const record = openRecord("orders", changed.id);
+        record.page.item.editModel.rate = 1300;
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": record.page.item.editModel,
+                "signalName": "saved"
+            });
+        record.page.save();
+        tryVerify(() => saved.count > 0, 10000, "saved: " + record.page.messageNotifier.text);
+        compare(saved.signalArguments[0][0], true, record.page.messageNotifier.text);
+        closeWindow(record);
+        changed.total = 1300;
+        tryVerify(() => {
+                const row = rowOf(model, changed.id);
+                return row >= 0 && String(model.data(model.index(row, columnNamed(model, "orderTotal")))) === money(1300);
+            }, 10000, "the orders list shows the new total without a Refresh");
+        compare(rowTexts(page.tableView, model, changed.id, ["orderTotal"]).orderTotal, money(1300));
         closeWindow(window);
     }
     function test_4_orderPlanningShowsThemWhole() {
@@ -247,6 +277,8 @@ TestCase {
             expected.invoicingCompanyName = String(OrdersMadeFixture.record("companies", order.company).name);
             expected.dispatchNotesShort = order.notes;
             verify(expected.salesNames !== "", order.what + "'s customer has sales people");
+            // A cell laid out again shows its text a frame later.
+            tryVerify(() => JSON.stringify(rowTexts(page.ordersTable, model, order.id, Object.keys(expected))) === JSON.stringify(expected), 5000, order.what + " reads whole");
             compare(JSON.stringify(rowTexts(page.ordersTable, model, order.id, Object.keys(expected))), JSON.stringify(expected), order.what);
         }
         closeWindow(window);
