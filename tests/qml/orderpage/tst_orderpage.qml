@@ -271,6 +271,39 @@ TestCase {
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " opened again");
     }
+    // An order connected to a truck elsewhere while its window is open
+    // shows its Macropoint box after Refresh, below the load's details.
+    function test_theGeneralTabMakesRoomForWhatARefreshShows() {
+        const truck = OrderPageFixture.addRecord("trucks", {
+                "unitNumber": "OP-LAYOUT"
+            });
+        const id = OrderPageFixture.addOrder({
+                "status": "Unassigned",
+                "type": "General",
+                "pickupId": Number(shared.shipper),
+                "deliveryLocationId": Number(shared.consignee),
+                "customerId": Number(shared.customer),
+                "temperatureMin": "34",
+                "temperatureMax": "38",
+                "temperatureRange": "ContinuousT"
+            });
+        let page = open(id);
+        waitForRendering(window.contentItem);
+        verify(!page.general.macropointBox.visible);
+        verifyGeneralLaidOut(page, "unassigned");
+        OrderPageFixture.post("orders/" + id + "/connect", {
+                "truckId": Number(truck),
+                "dispatched": false
+            });
+        compare(OrderPageFixture.record("orders", id).status, "Assigned");
+        const refresh = findChild(window, "refreshButton");
+        mouseClick(refresh);
+        tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, 10000, "Assigned after Refresh");
+        page = window.page.item;
+        tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, "assigned and refreshed");
+    }
     // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
     // rejected again ("Resend 990") through the reason dialog.
     function test_theOrdersTender() {
