@@ -44,13 +44,13 @@ void HttpTableListModel::followWrite(const QString &path)
     const QString records = path.section(QLatin1Char('/'), 0, 0).section(QLatin1Char('?'), 0, 0);
     const bool follows = records == own.first()
         || (own.first() == QLatin1String("orders") && records == QLatin1String("edi-tenders"));
-    if (!follows)
+    // A read under way now began as the write's answer was handled (the
+    // list's own, after a write of its own): it shows the write already.
+    if (!follows || !requestsIdle() || pendingSelect)
         return;
     m_followPending = true;
     QTimer::singleShot(0, this, [this] {
         m_followPending = false;
-        // A read that started after the write (the list's own, after a
-        // write of its own) shows it already.
         if (requestsIdle() && !pendingSelect)
             select();
     });

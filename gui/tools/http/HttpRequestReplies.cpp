@@ -258,8 +258,7 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
     QPointer<HttpRequest> self(this);
     const quint64 generation = sendGeneration;
     const quintptr origin = sendOrigin;
-    const QString writtenPath = writes ? path : QString();
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation, origin, writtenPath] {
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation, origin] {
         if (self) {
             // A verb called while this reply was parsed keeps its request busy.
             if (self->sendGeneration == generation) {
@@ -271,11 +270,18 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
             Q_EMIT self->finished(*result);
             if (self && self->autoDelete)
                 QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
-            if (!writtenPath.isEmpty() && result->isSuccess())
-                manager()->announceWrite(writtenPath);
         }
         watcher->deleteLater();
     });
+    // A write that succeeded is announced once its answer has been handled
+    // (this connection runs after the one above).
+    if (writes) {
+        const QString written = path;
+        connect(watcher, &QFutureWatcherBase::finished, manager(), [result, written] {
+            if (result->isSuccess())
+                manager()->announceWrite(written);
+        });
+    }
     watcher->setFuture(QtConcurrent::run([result] { result->parseResult(); }));
 }
 

@@ -114,7 +114,8 @@ void StartPointRoutes::answer(
     if (!untilMs)
         untilMs = m_companies.clock().nowSeconds() * 1000;
 
-    if (const auto last = TruckLastLoad::before(m_store, orders, truckId, currentOrderId, *untilMs, company.list())) {
+    if (const auto last
+        = TruckLastLoad::before(m_store, orders, truckId, currentOrderId, *untilMs, company.list())) {
         nlohmann::json answer = { { "date", datetime::formatUtc(last->epochMs) } };
         if (last->locationId) {
             ListRequest named;

@@ -405,7 +405,8 @@ nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::jso
         if (booking->cancelled)
             return result("Cancelled");
         if (fails)
-            return result("Failed", "The load board refused to book load " + loadNumber + "; search again for another load.");
+            return result("Failed",
+                "The load board refused to book load " + loadNumber + "; search again for another load.");
         std::lock_guard lock(m_mutex);
         m_booked.insert(key);
         return result("Booked");

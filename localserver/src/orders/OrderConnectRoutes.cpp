@@ -66,7 +66,8 @@ double orderConnectNumberOf(const nlohmann::json &record, const char *member)
 nlohmann::json orderConnectArrival(const nlohmann::json &stop)
 {
     for (const char *member : { "actualDateFrom", "scheduledDateFrom", "scheduledDateTo" })
-        if (const auto it = stop.find(member); it != stop.end() && it->is_string() && !it->get<std::string>().empty())
+        if (const auto it = stop.find(member);
+            it != stop.end() && it->is_string() && !it->get<std::string>().empty())
             return *it;
     return nullptr;
 }
@@ -74,7 +75,8 @@ nlohmann::json orderConnectArrival(const nlohmann::json &stop)
 nlohmann::json orderConnectDeparture(const nlohmann::json &stop)
 {
     for (const char *member : { "actualDateTo", "scheduledDateTo", "actualDateFrom", "scheduledDateFrom" })
-        if (const auto it = stop.find(member); it != stop.end() && it->is_string() && !it->get<std::string>().empty())
+        if (const auto it = stop.find(member);
+            it != stop.end() && it->is_string() && !it->get<std::string>().empty())
             return *it;
     return nullptr;
 }
@@ -155,8 +157,8 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         if (!start) {
             // Unless told otherwise the truck starts where its last load
             // before this pickup ends, when it ends; else where it stands.
-            const std::int64_t until = TruckLastLoad::pickupOf(stored).value_or(
-                m_companies.clock().nowSeconds() * 1000);
+            const std::int64_t until
+                = TruckLastLoad::pickupOf(stored).value_or(m_companies.clock().nowSeconds() * 1000);
             if (const auto last = TruckLastLoad::before(m_store, scope, truckId, id, until, company.list());
                 last && last->locationId) {
                 start = last->locationId;
@@ -169,8 +171,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             { "coDriverId", orderConnectKeyOrNull(idOf(*truck, "coDriverId")) },
             { "trailerId", orderConnectKeyOrNull(trailer) }, { "carrierId", nullptr },
             { "dispatched", flagOf(body, "dispatched") },
-            { "startPointLocationId", orderConnectKeyOrNull(start) },
-            { "startPointDate", startDate } };
+            { "startPointLocationId", orderConnectKeyOrNull(start) }, { "startPointDate", startDate } };
         if (trailer)
             changes["powerOnly"] = false;
         if (!driver)
@@ -231,7 +232,8 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             // (else the first stop's) to the arrival at the first stop, the
             // loaded one from leaving the first stop to reaching the last.
             const nlohmann::json pickedUp = orderConnectArrival(stops.front());
-            const nlohmann::json startedAt = changes["startPointDate"].is_string() ? changes["startPointDate"] : pickedUp;
+            const nlohmann::json startedAt
+                = changes["startPointDate"].is_string() ? changes["startPointDate"] : pickedUp;
             move({ { "status", "Empty" }, { "locationId", changes["startPointLocationId"] },
                      { "locationEndId", stops.front().value("locationId", nlohmann::json()) },
                      { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 },

@@ -57,7 +57,8 @@ void OrderTotals::update(
     if (const RecordKind *charges = store.kinds().findOwned(*orders.kind, "charges")) {
         ListRequest request;
         request.fields = { "customerCharge", "rate", "quantity" };
-        for (const auto &charge : queryRows(store, { charges, orders.tenantId, "orders", orderId }, request, context))
+        for (const auto &charge :
+            queryRows(store, { charges, orders.tenantId, "orders", orderId }, request, context))
             if (charge.value("customerCharge", false))
                 accessorials += orderTotalsNumberOf(charge, "rate") * orderTotalsNumberOf(charge, "quantity");
     }
@@ -83,7 +84,8 @@ void OrderTotals::update(
             std::string names;
             const nlohmann::json ids = customer->value("salesUserIds", nlohmann::json::array());
             for (const auto &id : ids.is_array() ? ids : nlohmann::json::array())
-                if (const auto user = recordOf("users", id.is_number_integer() ? id.get<std::int64_t>() : 0)) {
+                if (const auto user
+                    = recordOf("users", id.is_number_integer() ? id.get<std::int64_t>() : 0)) {
                     const std::string name = orderTotalsTextOf(*user, "name");
                     if (!name.empty())
                         names += (names.empty() ? "" : ", ") + name;

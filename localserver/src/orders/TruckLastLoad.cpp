@@ -22,7 +22,8 @@ std::optional<std::int64_t> truckLastLoadFirstDate(
 
 std::optional<std::int64_t> TruckLastLoad::endOf(const nlohmann::json &order)
 {
-    return truckLastLoadFirstDate(order, { "deliveredAt", "consigneeDateTo", "consigneeDateFrom", "deliveryTo" });
+    return truckLastLoadFirstDate(
+        order, { "deliveredAt", "consigneeDateTo", "consigneeDateFrom", "deliveryTo" });
 }
 
 std::optional<std::int64_t> TruckLastLoad::pickupOf(const nlohmann::json &order)
@@ -45,7 +46,8 @@ std::optional<TruckLastLoad::End> TruckLastLoad::before(RecordStore &store, cons
         const auto endMs = endOf(order);
         if (!endMs || *endMs > untilMs)
             continue;
-        if (!latest || *endMs > latest->epochMs || (*endMs == latest->epochMs && order["id"] > latest->order["id"]))
+        if (!latest || *endMs > latest->epochMs
+            || (*endMs == latest->epochMs && order["id"] > latest->order["id"]))
             latest = End { *endMs, order, 0 };
     }
     if (latest && latest->order["deliveryLocationId"].is_number_integer())

@@ -258,7 +258,8 @@ private Q_SLOTS:
         QTRY_COMPARE(server().requestCount("widgets/dispatch"), 1);
         QTRY_VERIFY(!dispatch.loading());
         // The service answers as if it had written: nothing of the demo changes.
-        server().armFault(written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
+        server().armFault(
+            written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
         request.put(written, HttpParams { { QStringLiteral("dispatched"), true } });

@@ -439,12 +439,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("readAgain");
-        QTest::newRow("a change of one of its records") << "orders" << "orderNumber" << "PUT" << "orders/129" << 200 << true;
-        QTest::newRow("an action on one of them") << "orders" << "orderNumber" << "POST" << "orders/129/hold" << 200 << true;
-        QTest::newRow("a refused change") << "orders" << "orderNumber" << "PUT" << "orders/129" << 409 << false;
-        QTest::newRow("a change of other records") << "orders" << "orderNumber" << "PUT" << "locations/1" << 200 << false;
-        QTest::newRow("a read") << "orders" << "orderNumber" << "GET" << "orders/129" << 200 << false;
-        QTest::newRow("a record's tab") << "orders/129/stops" << "type" << "PUT" << "orders/129" << 200 << false;
+        QTest::newRow("a change of one of its records") << "orders"
+                                                        << "orderNumber"
+                                                        << "PUT"
+                                                        << "orders/129" << 200 << true;
+        QTest::newRow("an action on one of them") << "orders"
+                                                  << "orderNumber"
+                                                  << "POST"
+                                                  << "orders/129/hold" << 200 << true;
+        QTest::newRow("a refused change") << "orders"
+                                          << "orderNumber"
+                                          << "PUT"
+                                          << "orders/129" << 409 << false;
+        QTest::newRow("a change of other records") << "orders"
+                                                   << "orderNumber"
+                                                   << "PUT"
+                                                   << "locations/1" << 200 << false;
+        QTest::newRow("a read") << "orders"
+                                << "orderNumber"
+                                << "GET"
+                                << "orders/129" << 200 << false;
+        QTest::newRow("a record's tab") << "orders/129/stops"
+                                        << "type"
+                                        << "PUT"
+                                        << "orders/129" << 200 << false;
     }
     void writesOfItsRecordsAreReadAgain()
     {
@@ -459,7 +477,8 @@ private Q_SLOTS:
         settle();
         QSignalSpy starts(model.get(), &HttpTableModel::startLoading);
         // The service answers as if it had written: nothing of the demo changes.
-        server().armFault(written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
+        server().armFault(
+            written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
         if (verb == QLatin1String("PUT"))

@@ -283,6 +283,10 @@ TestCase {
         verify(minute(stops[0].scheduledDateFrom) !== "" && minute(stops[1].scheduledDateFrom) !== "");
         compare([minute(moves[0].dateFrom), minute(moves[0].dateTo)], ["2026-12-30T15:00", minute(stops[0].scheduledDateFrom)]);
         compare([minute(moves[1].dateFrom), minute(moves[1].dateTo)], [minute(stops[0].scheduledDateTo), minute(stops[1].scheduledDateFrom)]);
+        // Unassigned again: the Assigned tab of the tests after this one
+        // holds no more rows than before.
+        PlanningFixture.post("orders/" + id + "/disconnect", {});
+        compare(PlanningFixture.record("orders", id).status, "Unassigned");
     }
     // Closing the question otherwise assigns nothing.
     function test_2_closingTheQuestionAssignsNothing() {
@@ -856,6 +860,9 @@ TestCase {
         picture("assigned");
         const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
         compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
+        // Both moves are dated, so that the reports by date count NW-1002.
+        for (const move of PlanningFixture.list("orders/" + order + "/movements", ["status", "dateFrom", "dateTo"]))
+            verify(String(move.dateFrom || "") !== "" && String(move.dateTo || "") !== "", "NW-1002's " + move.status + " move is dated");
         compare(Number(PlanningFixture.record("orders", order).macropoint.trackingDuration), 48);
         // Unassigned again, at once, for the tests after this one.
         selectOrders([order]);
