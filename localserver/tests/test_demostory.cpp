@@ -135,6 +135,21 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     EXPECT_EQ(truck.json["locationFullAddress"], "I-94, Kenosha, WI 53144, US");
 }
 
+// A truck starts a load where it delivered its last one, even earlier the
+// same day: truck 104 delivered NW-1024 (HF-9101) in Chicago the morning it
+// picked up NW-1015 there.
+TEST_F(DemoStory, ATruckStartsWhereItsLoadOfThatMorningEnded)
+{
+    const nlohmann::json before = order("NW-1024");
+    const nlohmann::json after = order("NW-1015");
+    ASSERT_FALSE(before.is_null());
+    ASSERT_FALSE(after.is_null());
+    EXPECT_EQ(before["loadNumber"], "HF-9101");
+    const nlohmann::json stored = get(path(after)).json;
+    EXPECT_EQ(stored["startPointLocationId"], get(path(before)).json["deliveryLocationId"]);
+    EXPECT_LT(after.value("emptyMiles", 1e9), 50.0) << after.dump();
+}
+
 TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
 {
     const nlohmann::json delivered = order("NW-1010");

@@ -160,6 +160,140 @@ TEST_F(OrderConnect, OrdersMadeHereReadWholeInTheLists)
     EXPECT_EQ(order["fixedLoadedMiles"], 182);
 }
 
+// The totals and names the lists show are kept on every order, whether a
+// tender made it or the order window did, and follow its charges.
+TEST_F(OrderConnect, OrdersMadeHereCarryTheirTotalsAndNames)
+{
+    const auto places
+        = seed("locations", { { { "name", "Totals Shipper" } }, { { "name", "Totals Consignee" } } });
+    const std::int64_t company = seed("companies", { { { "name", "Totals Freight" } } })[0];
+    std::vector<std::int64_t> sales;
+    for (const char *name : { "Sam Sales", "Tia Trade" }) {
+        const Reply user = send("POST", "users", { { "name", name } });
+        ASSERT_EQ(user.status, 201) << user.body;
+        sales.push_back(user.json.value("id", std::int64_t(0)));
+    }
+    const std::int64_t customer = seed(
+        "customers", { { { "name", "Totals Customer" }, { "salesUserIds", { sales[0], sales[1] } } } })[0];
+    const std::int64_t tender = seed("edi-tenders",
+        { { { "status", 0 }, { "loadNumber", "EDI-T1" }, { "pickupId", places[0] },
+            { "deliveryId", places[1] }, { "billCustomerId", customer }, { "invoicingCompanyId", company },
+            { "rate", 1450 }, { "equipmentType", "Dry Van 53'" },
+            { "comments", "Tendered through EDI" } } })[0];
+    ASSERT_EQ(send("POST", "edi-tenders/" + std::to_string(tender) + "/accept").status, 200);
+    const std::int64_t fromTender
+        = get("edi-tenders/" + std::to_string(tender)).json["order"].value("id", std::int64_t(0));
+    ASSERT_GT(fromTender, 0);
+    const Reply made = send("POST", "orders",
+        { { "orderNumber", "T-2" }, { "status", "Unassigned" }, { "pickupId", places[0] },
+            { "deliveryLocationId", places[1] }, { "customerId", customer },
+            { "invoicingCompanyId", company }, { "rate", 1200 }, { "dispatchNotes", "Gate 3" } });
+    ASSERT_EQ(made.status, 201) << made.body;
+    const std::int64_t fromWindow = made.json.value("id", std::int64_t(0));
+
+    const auto listed = [&](std::int64_t id) {
+        const Reply list = get("orders/list",
+            { { "fields",
+                  "id,rate,accessorialsTotal,orderTotal,totalRate,invoicingCompanyName,salesNames,"
+                  "dispatchNotesShort" },
+                { "search", nlohmann::json { { "id", { { "$eq", id } } } }.dump() } });
+        EXPECT_EQ(list.json["items"].size(), 1u) << list.body;
+        return list.json["items"].empty() ? nlohmann::json::object() : list.json["items"][0];
+    };
+    const nlohmann::json tendered = listed(fromTender);
+    EXPECT_EQ(tendered["orderTotal"], 1450);
+    EXPECT_EQ(tendered["totalRate"], 1450);
+    EXPECT_EQ(tendered["accessorialsTotal"], 0);
+    EXPECT_EQ(tendered["invoicingCompanyName"], "Totals Freight");
+    EXPECT_EQ(tendered["salesNames"], "Sam Sales, Tia Trade");
+    EXPECT_EQ(tendered["dispatchNotesShort"], "Tendered through EDI");
+    // The partner's words name the order's equipment code.
+    EXPECT_EQ(get(path(fromTender)).json["equipmentType"], "DV");
+    EXPECT_EQ(listed(fromWindow)["orderTotal"], 1200);
+    EXPECT_EQ(listed(fromWindow)["dispatchNotesShort"], "Gate 3");
+
+    // The customer's charges add to the total; the driver's own do not.
+    const std::string charges = path(fromWindow) + "/charges";
+    const Reply lumper = send("POST", charges,
+        { { "type", "Lumper" }, { "description", "Lumper" }, { "rate", 50 }, { "quantity", 2 },
+            { "customerCharge", true } });
+    ASSERT_EQ(lumper.status, 201) << lumper.body;
+    ASSERT_EQ(send("POST", charges,
+                  { { "type", "Other" }, { "description", "Driver only" }, { "rate", 80 }, { "quantity", 1 },
+                      { "customerCharge", false } })
+                  .status,
+        201);
+    EXPECT_EQ(listed(fromWindow)["accessorialsTotal"], 100);
+    EXPECT_EQ(listed(fromWindow)["orderTotal"], 1300);
+    const std::string lumperPath = charges + "/" + std::to_string(lumper.json.value("id", std::int64_t(0)));
+    ASSERT_EQ(send("PUT", lumperPath, { { "quantity", 3 } }).status, 200);
+    EXPECT_EQ(listed(fromWindow)["orderTotal"], 1350);
+    ASSERT_EQ(send("PUT", path(fromWindow), { { "rate", 1000 } }).status, 200);
+    EXPECT_EQ(listed(fromWindow)["totalRate"], 1150);
+    ASSERT_EQ(send("DELETE", lumperPath).status, 200);
+    EXPECT_EQ(listed(fromWindow)["accessorialsTotal"], 0);
+    EXPECT_EQ(listed(fromWindow)["orderTotal"], 1000);
+}
+
+// Given no start point, a truck starts where its last load before the
+// pickup ended, then; its moves are dated by the stops.
+TEST_F(OrderConnect, ATruckStartsWhereItsLastLoadEndedAndItsMovesAreDated)
+{
+    const auto places = seed("locations",
+        { { { "name", "Home Yard" } }, { { "name", "Last Drop" } }, { { "name", "Later Drop" } },
+            { { "name", "Pickup Dock" } }, { { "name", "Delivery Dock" } } });
+    const std::int64_t truck
+        = seed("trucks", { { { "unitNumber", "T-LAST" }, { "locationId", places[0] } } })[0];
+    // Delivered the evening before; a later load ends after this pickup.
+    order({ { "status", "Delivered" }, { "truckId", truck }, { "deliveryLocationId", places[1] },
+        { "consigneeDateTo", "2026-03-01T15:00:00Z" } });
+    order({ { "status", "Assigned" }, { "truckId", truck }, { "deliveryLocationId", places[2] },
+        { "consigneeDateTo", "2026-03-06T15:00:00Z" } });
+    const std::int64_t id
+        = order({ { "status", "Unassigned" }, { "shipperDateFrom", "2026-03-02T08:00:00Z" } });
+    ASSERT_LT(send("POST", path(id) + "/stops",
+                  { { "type", "Pickup" }, { "locationId", places[3] }, { "priority", 1 },
+                      { "scheduledDateFrom", "2026-03-02T08:00:00Z" },
+                      { "scheduledDateTo", "2026-03-02T10:00:00Z" } })
+                  .status,
+        300);
+    ASSERT_LT(send("POST", path(id) + "/stops",
+                  { { "type", "Delivery" }, { "locationId", places[4] }, { "priority", 2 },
+                      { "scheduledDateFrom", "2026-03-03T09:00:00Z" } })
+                  .status,
+        300);
+    const Reply reply
+        = send("POST", path(id) + "/connect", { { "truckId", truck }, { "dispatched", false } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const nlohmann::json connected = get(path(id)).json;
+    EXPECT_EQ(connected["startPointLocationId"], places[1]);
+    const auto minute = [](const nlohmann::json &value) {
+        return value.is_string() ? value.get<std::string>().substr(0, 16) : std::string("(none)");
+    };
+    EXPECT_EQ(minute(connected["startPointDate"]), "2026-03-01T15:00");
+    const nlohmann::json moves
+        = get(path(id) + "/movements/list", { { "sort", "priority||ASC" } }).json["items"];
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0]["locationId"], places[1]);
+    EXPECT_EQ(minute(moves[0]["dateFrom"]), "2026-03-01T15:00");
+    EXPECT_EQ(minute(moves[0]["dateTo"]), "2026-03-02T08:00");
+    EXPECT_EQ(minute(moves[1]["dateFrom"]), "2026-03-02T10:00");
+    EXPECT_EQ(minute(moves[1]["dateTo"]), "2026-03-03T09:00");
+
+    // A truck with no load before stands where it is.
+    const std::int64_t fresh
+        = seed("trucks", { { { "unitNumber", "T-NEW" }, { "locationId", places[0] } } })[0];
+    const std::int64_t first
+        = order({ { "status", "Unassigned" }, { "shipperDateFrom", "2026-03-02T08:00:00Z" } });
+    ASSERT_LT(send("POST", path(first) + "/stops",
+                  { { "type", "Pickup" }, { "locationId", places[3] }, { "priority", 1 },
+                      { "scheduledDateFrom", "2026-03-02T08:00:00Z" } })
+                  .status,
+        300);
+    ASSERT_EQ(send("POST", path(first) + "/connect", { { "truckId", fresh } }).status, 200);
+    EXPECT_EQ(get(path(first)).json["startPointLocationId"], places[0]);
+}
+
 TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
 {
     const std::int64_t tender = seed("edi-tenders",

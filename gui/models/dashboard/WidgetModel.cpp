@@ -1,5 +1,6 @@
 #include "WidgetModel.h"
 
+#include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/timing/Timing.h"
@@ -16,6 +17,20 @@ WidgetModel::WidgetModel(QObject *parent)
     , m_filtersModel(new WidgetFiltersModel(this))
 {
     connect(this, &WidgetModel::filterChanged, this, &WidgetModel::load);
+    // The figures are the company's orders: a change the program makes to
+    // one (a dispatch, a status, a tender accepted into its order) is read
+    // again once the widget has shown them.
+    connect(HttpManager::instance(), &HttpManager::written, this, [this](const QString &path) {
+        const QString records = path.section(QLatin1Char('/'), 0, 0).section(QLatin1Char('?'), 0, 0);
+        if (!m_request || m_reloadPending
+            || (records != QLatin1String("orders") && records != QLatin1String("edi-tenders")))
+            return;
+        m_reloadPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_reloadPending = false;
+            load();
+        });
+    });
 }
 
 WidgetModel::~WidgetModel()

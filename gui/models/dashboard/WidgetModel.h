@@ -61,5 +61,6 @@ private:
     WidgetFiltersModel *m_filtersModel = nullptr;
     bool m_loading = false;
     bool m_filtersVisible = false;
+    bool m_reloadPending = false;
     QPointer<HttpRequest> m_request;
 };

@@ -97,6 +97,14 @@ void LoadBoards::handleBookResult(const HttpResult &result)
     }
     if (status == LoadBoardModel::Cancelled)
         status = LoadBoardModel::Bookable;
+    // A board that refuses the load says why.
+    if (status == LoadBoardModel::Failed) {
+        const QString why = first.value(QStringLiteral("message")).toString();
+        Q_EMIT error(why.isEmpty()
+                ? tr("The load board did not book load %1.")
+                      .arg(loadRef(m_bookingKey).value(QStringLiteral("loadNumber")).toString())
+                : why);
+    }
     // The job has ended whatever it says ("InProgress", "Failed" or a text
     // of no status): the request reports once, so the page is let go.
     updateStatus(m_bookingRow, status, m_bookingKey);

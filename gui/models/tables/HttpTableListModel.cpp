@@ -3,6 +3,7 @@
 #include "ActiveColumnsModel.h"
 #include "ColumnsModel.h"
 #include "TableFilterModel.h"
+#include "tools/http/HttpManager.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 #include "tools/http/lists/HttpListRequest.h"
@@ -22,6 +23,37 @@ HttpTableListModel::HttpTableListModel(const QString &table, HttpRequest *reques
     Q_ASSERT(qobject_cast<HttpListRequest *>(request));
     connect(countRequest, &HttpRequest::finished, this, &HttpTableListModel::handleCountResult,
         Qt::QueuedConnection);
+    connect(HttpManager::instance(), &HttpManager::written, this, &HttpTableListModel::followWrite);
+}
+
+// Every open list of the records a write changed shows the change: the
+// orders list after an order's dispatch or status change in its window, the
+// tenders list and the orders list after a tender is accepted into its order.
+// Only a list that has been read is read again, once for the writes of one turn.
+void HttpTableListModel::followWrite(const QString &path)
+{
+    if (!m_selectedOnce || m_followPending || m_path.isEmpty())
+        return;
+    const QStringList own = m_path.split(QLatin1Char('/'));
+    for (const QString &part : own) {
+        bool number = false;
+        part.toLongLong(&number);
+        if (number)
+            return;
+    }
+    const QString records = path.section(QLatin1Char('/'), 0, 0).section(QLatin1Char('?'), 0, 0);
+    const bool follows = records == own.first()
+        || (own.first() == QLatin1String("orders") && records == QLatin1String("edi-tenders"));
+    // A read under way now began as the write's answer was handled (the
+    // list's own, after a write of its own): it shows the write already.
+    if (!follows || !requestsIdle() || pendingSelect)
+        return;
+    m_followPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_followPending = false;
+        if (requestsIdle() && !pendingSelect)
+            select();
+    });
 }
 
 HttpTableListModel::~HttpTableListModel() = default;
@@ -205,6 +237,7 @@ void HttpTableListModel::select()
 {
     if (tableName().isEmpty() || m_path.isEmpty())
         return;
+    m_selectedOnce = true;
     if (!requestsIdle()) {
         pendingSelect = true;
         return;

@@ -187,4 +187,10 @@ protected:
 
 private:
     static QString ruleValue(const QMap<int, RowRule> &rules, int row, const QString &column);
+    // A write the program made to the list's records is read again (see the
+    // source); a record's tab list is its window's to reload.
+    void followWrite(const QString &path);
+
+    bool m_selectedOnce = false;
+    bool m_followPending = false;
 };

@@ -19,6 +19,8 @@ void HttpEdiTenderRequest::reject(uint id, const QString &reason)
 void HttpEdiTenderRequest::retrieve(uint id)
 {
     post(QStringLiteral("edi-tenders/%1/retrieve").arg(id), HttpParams(), 0);
+    // It reads the tender as its window opens: no list need read again.
+    writes = false;
 }
 
 void HttpEdiTenderRequest::deleteTender(uint id)

@@ -62,6 +62,10 @@ public:
     void unregisterRefreshWaiter();
     void enqueueRefreshResume(QObject *receiver, std::function<void()> resume);
 
+    // A write the program sent (POST, PUT, DELETE) has succeeded: what
+    // lives at its path changed, and the windows that show it read it again.
+    void announceWrite(const QString &path) { Q_EMIT written(path); }
+
     // Server-event stream.
     void listenEvents();
     Q_INVOKABLE QVariantMap formatData(const QVariantMap &data);
@@ -87,6 +91,7 @@ public:
 
 Q_SIGNALS:
     void newEvent(int action, const QVariantMap &data);
+    void written(const QString &path);
     void accessTokenRefreshed(QString error = QString());
 
 public Q_SLOTS:

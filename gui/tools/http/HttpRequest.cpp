@@ -79,6 +79,7 @@ void HttpRequest::beginSend()
     // A new send of the owner: a job of an earlier send is no concern of it.
     job = HttpJob();
     unreadRetried = false;
+    writes = false;
     inProgress = true;
     ++sendGeneration;
     countOrigin(HttpOrigin::ofSend());
@@ -145,6 +146,7 @@ void HttpRequest::getMedia(const QString &path, bool useCache)
 void HttpRequest::post(const QString &path, const HttpParams &params, int retries)
 {
     beginSend();
+    writes = true;
     this->retries = retries;
     initRequest(path, [this, params](QNetworkRequest &request) {
         this->params = params;
@@ -167,6 +169,7 @@ void HttpRequest::postBulk(const QString &path, const QList<QVariant> &items, co
         bulkPath = url.toString();
     }
     beginSend();
+    writes = true;
     initRequest(bulkPath, [this, items](QNetworkRequest &request) {
         if (items.isEmpty())
             return manager()->getRestManager()->sendCustomRequest(request, "POST", QByteArray());
@@ -178,6 +181,7 @@ void HttpRequest::postBulk(const QString &path, const QList<QVariant> &items, co
 void HttpRequest::put(const QString &path, const HttpParams &params)
 {
     beginSend();
+    writes = true;
     initRequest(path, [this, params](QNetworkRequest &request) {
         this->params = params;
         request.setRawHeader("Content-Type", "application/json");
@@ -189,6 +193,7 @@ void HttpRequest::multipart(const QString &path, const QVariantMap &files, const
     bool usePost, const QString &partName)
 {
     beginSend();
+    writes = true;
     initRequest(path, [this, files, params, usePost, partName](QNetworkRequest &request) {
         this->params = params;
         this->files = files;
@@ -206,6 +211,7 @@ void HttpRequest::multipart(const QString &path, const QVariantMap &files, const
 void HttpRequest::deleteResource(const QString &path)
 {
     beginSend();
+    writes = true;
     initRequest(path, restDelete());
 }
 

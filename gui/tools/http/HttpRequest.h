@@ -134,6 +134,8 @@ protected:
     bool skipQuery = false;
     bool waitingForRefresh = false;
     bool inProgress = false;
+    // The current send writes (POST, PUT, DELETE): its success is announced.
+    bool writes = false;
     quint64 sendGeneration = 0;
     // The origin the current send was made under (HttpOrigin), restored
     // while its answer is delivered; whether that send is counted in flight.

@@ -273,6 +273,15 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
         }
         watcher->deleteLater();
     });
+    // A write that succeeded is announced once its answer has been handled
+    // (this connection runs after the one above).
+    if (writes) {
+        const QString written = path;
+        connect(watcher, &QFutureWatcherBase::finished, manager(), [result, written] {
+            if (result->isSuccess())
+                manager()->announceWrite(written);
+        });
+    }
     watcher->setFuture(QtConcurrent::run([result] { result->parseResult(); }));
 }
 

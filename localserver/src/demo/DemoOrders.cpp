@@ -321,7 +321,15 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
             const DemoStopPlan &end = other.stops.back();
             const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
                 [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
-            if (sameTruck && end.day < plan.stops.front().day && (!previous || end.day > previous->day))
+            // By day and time: a load delivered on the morning of this
+            // pickup is the truck's last one before it.
+            const auto endsBefore = [](const DemoStopPlan &a, const DemoStopPlan &b) {
+                return a.day < b.day || (a.day == b.day && std::string(a.to) <= std::string(b.from));
+            };
+            const auto endsLater = [](const DemoStopPlan &a, const DemoStopPlan &b) {
+                return a.day > b.day || (a.day == b.day && std::string(a.to) > std::string(b.to));
+            };
+            if (sameTruck && endsBefore(end, plan.stops.front()) && (!previous || endsLater(end, *previous)))
                 previous = &end;
         }
         if (previous) {

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "orders/TruckLastLoad.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "util/Clock.h"
@@ -27,26 +28,6 @@ bool startPointNumber(std::string_view text, int &value, std::size_t minDigits, 
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
-}
-
-// When a load ends: its delivery once delivered, else its planned delivery.
-std::optional<std::int64_t> startPointEndOf(const nlohmann::json &order)
-{
-    for (const char *member : { "deliveredAt", "consigneeDateTo", "consigneeDateFrom", "deliveryTo" })
-        if (const auto it = order.find(member); it != order.end() && it->is_string())
-            if (const auto ms = datetime::parseDateTime(it->get<std::string>(), 0))
-                return ms;
-    return std::nullopt;
-}
-
-// When a load starts: its planned pickup.
-std::optional<std::int64_t> startPointPickupOf(const nlohmann::json &order)
-{
-    for (const char *member : { "shipperDateFrom", "pickupFrom", "pickupDate" })
-        if (const auto it = order.find(member); it != order.end() && it->is_string())
-            if (const auto ms = datetime::parseDateTime(it->get<std::string>(), 0))
-                return ms;
-    return std::nullopt;
 }
 
 } // namespace
@@ -128,41 +109,23 @@ void StartPointRoutes::answer(
         ListRequest request;
         request.search = { { "id", { { "$eq", currentOrderId } } } };
         for (const auto &order : queryRows(m_store, orders, request, company.list()))
-            untilMs = startPointPickupOf(order);
+            untilMs = TruckLastLoad::pickupOf(order);
     }
     if (!untilMs)
         untilMs = m_companies.clock().nowSeconds() * 1000;
 
-    ListRequest request;
-    request.search = { { "truckId", { { "$eq", truckId } } } };
-    std::optional<std::int64_t> latestMs;
-    nlohmann::json latest;
-    for (const auto &order : queryRows(m_store, orders, request, company.list())) {
-        const std::string status = order.value("status", nlohmann::json()).is_string()
-            ? order["status"].get<std::string>()
-            : std::string();
-        if (order["id"] == currentOrderId || status == "Void" || status == "Quote")
-            continue;
-        const auto endMs = startPointEndOf(order);
-        if (!endMs || *endMs > *untilMs)
-            continue;
-        if (!latestMs || *endMs > *latestMs || (*endMs == *latestMs && order["id"] > latest["id"])) {
-            latestMs = endMs;
-            latest = order;
-        }
-    }
-    if (latestMs) {
-        nlohmann::json answer = { { "date", datetime::formatUtc(*latestMs) } };
-        if (latest["deliveryLocationId"].is_number()) {
-            const std::int64_t location = latest["deliveryLocationId"].get<std::int64_t>();
+    if (const auto last
+        = TruckLastLoad::before(m_store, orders, truckId, currentOrderId, *untilMs, company.list())) {
+        nlohmann::json answer = { { "date", datetime::formatUtc(last->epochMs) } };
+        if (last->locationId) {
             ListRequest named;
             named.fields = { "id", "name" };
-            named.search = { { "id", { { "$eq", location } } } };
+            named.search = { { "id", { { "$eq", last->locationId } } } };
             nlohmann::json name = "";
             for (const auto &row :
                 queryRows(m_store, { m_store.kinds().find("locations"), tenantId, {}, 0 }, named, company.list()))
                 name = row.value("name", nlohmann::json(""));
-            answer["location"] = { { "id", location }, { "name", name } };
+            answer["location"] = { { "id", last->locationId }, { "name", name } };
         }
         sendJson(res, 200, answer);
         return;

@@ -382,10 +382,13 @@ nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::jso
     booking->provider = provider;
     const int steps = provider == "DAT" ? datBookSteps : 1;
     const bool fails = offer->failsToBook;
-    auto work = [this, booking, steps, fails, key](JobContext &job) {
-        const auto result = [](const char *status) {
+    auto work = [this, booking, steps, fails, key, loadNumber](JobContext &job) {
+        const auto result = [](const char *status, const std::string &message = std::string()) {
             JobResult r;
-            r.body = nlohmann::json::array({ { { "status", status } } }).dump();
+            nlohmann::json row = { { "status", status } };
+            if (!message.empty())
+                row["message"] = message;
+            r.body = nlohmann::json::array({ row }).dump();
             return r;
         };
         for (int step = 0; step < steps; ++step) {
@@ -402,7 +405,8 @@ nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::jso
         if (booking->cancelled)
             return result("Cancelled");
         if (fails)
-            return result("Failed");
+            return result("Failed",
+                "The load board refused to book load " + loadNumber + "; search again for another load.");
         std::lock_guard lock(m_mutex);
         m_booked.insert(key);
         return result("Booked");

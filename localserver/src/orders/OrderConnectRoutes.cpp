@@ -4,8 +4,11 @@
 #include "orders/JsonMembers.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
+#include "orders/TruckLastLoad.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
@@ -56,6 +59,26 @@ double orderConnectNumberOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// When the truck reaches a stop, and when it leaves it: the actual times
+// once there are any, else the planned ones.
+nlohmann::json orderConnectArrival(const nlohmann::json &stop)
+{
+    for (const char *member : { "actualDateFrom", "scheduledDateFrom", "scheduledDateTo" })
+        if (const auto it = stop.find(member);
+            it != stop.end() && it->is_string() && !it->get<std::string>().empty())
+            return *it;
+    return nullptr;
+}
+
+nlohmann::json orderConnectDeparture(const nlohmann::json &stop)
+{
+    for (const char *member : { "actualDateTo", "scheduledDateTo", "actualDateFrom", "scheduledDateFrom" })
+        if (const auto it = stop.find(member);
+            it != stop.end() && it->is_string() && !it->get<std::string>().empty())
+            return *it;
+    return nullptr;
 }
 
 nlohmann::json orderConnectBodyObject(const httplib::Request &req)
@@ -130,14 +153,25 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         const std::int64_t trailer
             = flagOf(stored, "powerOnly") ? idOf(stored, "trailerId") : idOf(*truck, "trailerId");
         std::int64_t start = idOf(body, "startPointLocationId");
-        if (!start)
-            start = idOf(*truck, "locationId");
+        nlohmann::json startDate = body.value("startPointDate", nlohmann::json());
+        if (!start) {
+            // Unless told otherwise the truck starts where its last load
+            // before this pickup ends, when it ends; else where it stands.
+            const std::int64_t until
+                = TruckLastLoad::pickupOf(stored).value_or(m_companies.clock().nowSeconds() * 1000);
+            if (const auto last = TruckLastLoad::before(m_store, scope, truckId, id, until, company.list());
+                last && last->locationId) {
+                start = last->locationId;
+                startDate = datetime::formatUtc(last->epochMs);
+            } else {
+                start = idOf(*truck, "locationId");
+            }
+        }
         changes = { { "truckId", truckId }, { "driverId", orderConnectKeyOrNull(driver) },
             { "coDriverId", orderConnectKeyOrNull(idOf(*truck, "coDriverId")) },
             { "trailerId", orderConnectKeyOrNull(trailer) }, { "carrierId", nullptr },
             { "dispatched", flagOf(body, "dispatched") },
-            { "startPointLocationId", orderConnectKeyOrNull(start) },
-            { "startPointDate", body.value("startPointDate", nlohmann::json()) } };
+            { "startPointLocationId", orderConnectKeyOrNull(start) }, { "startPointDate", startDate } };
         if (trailer)
             changes["powerOnly"] = false;
         if (!driver)
@@ -194,16 +228,25 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             for (const auto &stop : stops)
                 places.push_back(idOf(stop, "locationId"));
             const std::int64_t start = idOf(changes, "startPointLocationId");
+            // Each move is dated: the empty one from the start point's time
+            // (else the first stop's) to the arrival at the first stop, the
+            // loaded one from leaving the first stop to reaching the last.
+            const nlohmann::json pickedUp = orderConnectArrival(stops.front());
+            const nlohmann::json startedAt
+                = changes["startPointDate"].is_string() ? changes["startPointDate"] : pickedUp;
             move({ { "status", "Empty" }, { "locationId", changes["startPointLocationId"] },
                      { "locationEndId", stops.front().value("locationId", nlohmann::json()) },
-                     { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 } },
+                     { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 },
+                     { "dateFrom", startedAt }, { "dateTo", pickedUp } },
                 { start, places.front() });
             if (stops.size() > 1)
                 move({ { "status", "Loaded" }, { "payUnit", std::max(0.0, grossPay) },
                          { "locationId", stops.front().value("locationId", nlohmann::json()) },
                          { "locationEndId", stops.back().value("locationId", nlohmann::json()) },
                          { "orderStopId", idOf(stops.front(), "id") },
-                         { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 } },
+                         { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 },
+                         { "dateFrom", orderConnectDeparture(stops.front()) },
+                         { "dateTo", orderConnectArrival(stops.back()) } },
                     places);
         }
         computeMiles(scope, id);

@@ -12,6 +12,7 @@
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
+#include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "reports/ReportShortLists.h"
@@ -83,8 +84,11 @@ RecordRoutes::Extension OrderRoutes::extension()
                 body["quantity"] = 1;
             const auto company = m_companies.of(target.scope.tenantId);
             std::int64_t id = 0;
-            m_store.transaction(
-                [&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
+            m_store.transaction([&] {
+                id = m_store.create(target.scope, body, company.list(), &target.author);
+                OrderTotals::update(m_store, { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 },
+                    target.scope.ownerId, company.list());
+            });
             sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
             return true;
         }
@@ -571,6 +575,8 @@ void OrderRoutes::computeMiles(const ListScope &scope, std::int64_t id)
     OrderMiles::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
     // And the places and stops its lists show, which follow the same writes.
     OrderPlaces::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
+    // The totals and names its lists show, which follow its rate and charges.
+    OrderTotals::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
 }
 
 void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId,

@@ -4,6 +4,7 @@
 #include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
+#include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -195,6 +196,7 @@ bool OrderRoutes::subRecordOperation(
             throw HttpError::notFound("No charges record " + rest[0] + ".");
         m_store.transaction([&] {
             m_store.remove(target.scope, id, &target.author);
+            OrderTotals::update(m_store, orders, orderId, company.list());
             writeHistory(orders, orderId, session.userId, "Accessorial",
                 "Charge deleted: " + textOf(*charge, "description"));
         });

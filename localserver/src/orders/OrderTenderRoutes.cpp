@@ -12,6 +12,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 // The EDI load tenders that customers offer the company: the tender document
 // with its parties, its stops, and the answers to it. Accepting a tender that
 // has no order yet makes its order; rejecting one voids the order it has.
@@ -46,6 +50,38 @@ nlohmann::json orderTenderBodyObject(const httplib::Request &req)
 nlohmann::json orderTenderValueOr(const nlohmann::json &record, const char *member)
 {
     return record.value(member, nlohmann::json());
+}
+
+// The order's equipment code of what a tender names: partners write the
+// kind of trailer in words, often with its length ("Dry Van 53'"); a code
+// the order knows is kept, and a kind of no known name stays as written.
+nlohmann::json orderTenderEquipment(const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return value;
+    static const std::pair<const char *, const char *> kinds[] = { { "V", "van" }, { "DV", "dry van" },
+        { "VZ", "van hazmat" }, { "R", "reefer" }, { "RZ", "reefer hazmat" }, { "F", "flatbed" },
+        { "FZ", "flatbed hazmat" }, { "SD", "step deck" }, { "HB", "hopper bottom" }, { "PO", "power only" },
+        { "LB", "lowboy" }, { "TS", "tanker steel" }, { "CR", "container refrigerated" } };
+    const std::string text = value.get<std::string>();
+    // The words without a length or a size ("53'", "48ft").
+    std::string words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty() || word.find_first_of("0123456789") != std::string::npos)
+            continue;
+        std::string lower;
+        for (const char c : word)
+            lower += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        words += (words.empty() ? "" : " ") + lower;
+    }
+    for (const auto &[code, name] : kinds)
+        if (text == code || words == name)
+            return code;
+    return value;
 }
 
 } // namespace
@@ -121,7 +157,7 @@ std::int64_t OrderRoutes::orderFromTender(
         { "pickupNumber", orderTenderValueOr(tender, "pickupNumber") },
         { "deliveryNumber", orderTenderValueOr(tender, "deliveryNumber") },
         { "seal", orderTenderValueOr(tender, "seal") },
-        { "equipmentType", orderTenderValueOr(tender, "equipmentType") },
+        { "equipmentType", orderTenderEquipment(orderTenderValueOr(tender, "equipmentType")) },
         { "weight", orderTenderValueOr(tender, "weight") },
         { "pieces", pieces.is_number() ? nlohmann::json(pieces.dump()) : pieces },
         { "pallets", orderTenderValueOr(tender, "pallets") },

@@ -8,6 +8,9 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -230,6 +233,44 @@ private Q_SLOTS:
         const QStringList expected = orders ? QStringList { "Booked", "Canceled" }
                                             : QStringList { "Dispatched", "In Transit", "Delivered", "Late" };
         QCOMPARE(titles, expected);
+    }
+
+    // The dispatch figures read again once the program's own write of an
+    // order (a dispatch, a status) or a tender has succeeded; a write of
+    // other records or a refused one leaves them be.
+    void writesOfOrdersReadTheFiguresAgain_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("an order dispatched") << "orders/129" << 200 << 2;
+        QTest::newRow("a tender accepted") << "edi-tenders/3/accept" << 200 << 2;
+        QTest::newRow("a refused dispatch") << "orders/129" << 409 << 1;
+        QTest::newRow("a location changed") << "locations/1" << 200 << 1;
+    }
+    void writesOfOrdersReadTheFiguresAgain()
+    {
+        QFETCH(QString, written);
+        QFETCH(int, answer);
+        QFETCH(int, reads);
+        DispatchModel dispatch;
+        dispatch.load();
+        QTRY_COMPARE(server().requestCount("widgets/dispatch"), 1);
+        QTRY_VERIFY(!dispatch.loading());
+        // The service answers as if it had written: nothing of the demo changes.
+        server().armFault(
+            written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.put(written, HttpParams { { QStringLiteral("dispatched"), true } });
+        QVERIFY(done.wait(10000));
+        QSignalSpy loading(&dispatch, &WidgetModel::loadingChanged);
+        if (reads > 1)
+            QVERIFY(loading.wait(10000));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QTRY_VERIFY(!dispatch.loading());
+        QCOMPARE(server().requestCount("widgets/dispatch"), reads);
     }
 
     void linesAsTheServiceSendsThem()

@@ -350,8 +350,9 @@ private Q_SLOTS:
         QTest::newRow("booking request fails") << "UberFreight" << "UF-3302" << "load-boards/book" << 500
                                                << QVariant(QVariantMap { { "message", "Board offline" } })
                                                << int(LoadBoardModel::Failed) << true;
-        QTest::newRow("the board refuses") << "CHRobinson" << "CHR-7782" << "" << 0 << QVariant()
-                                           << int(LoadBoardModel::Failed) << false;
+        QTest::newRow("the board refuses") << "CHRobinson"
+                                           << "CHR-7782"
+                                           << "" << 0 << QVariant() << int(LoadBoardModel::Failed) << true;
         QTest::newRow("a status of no name") << "UberFreight" << "UF-3302" << "jobs/load-board-bookings/*/result"
                                              << 200 << QVariant(QVariantList { QVariantMap { { "status", "Queued" } } })
                                              << int(LoadBoardModel::None) << false;

@@ -3,6 +3,7 @@
 #include "common/SessionTestCase.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 
@@ -425,6 +426,73 @@ private Q_SLOTS:
         model->setFilterModel(foreign);
         delete foreign;
         QCOMPARE(model->filterModel(), nullptr);
+    }
+
+    // A list that has been read reads again after the program's own write
+    // of its records succeeds; a refused write, a read, other records and a
+    // record's tab (its window reloads it) leave it be.
+    void writesOfItsRecordsAreReadAgain_data()
+    {
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("readAgain");
+        QTest::newRow("a change of one of its records") << "orders"
+                                                        << "orderNumber"
+                                                        << "PUT"
+                                                        << "orders/129" << 200 << true;
+        QTest::newRow("an action on one of them") << "orders"
+                                                  << "orderNumber"
+                                                  << "POST"
+                                                  << "orders/129/hold" << 200 << true;
+        QTest::newRow("a refused change") << "orders"
+                                          << "orderNumber"
+                                          << "PUT"
+                                          << "orders/129" << 409 << false;
+        QTest::newRow("a change of other records") << "orders"
+                                                   << "orderNumber"
+                                                   << "PUT"
+                                                   << "locations/1" << 200 << false;
+        QTest::newRow("a read") << "orders"
+                                << "orderNumber"
+                                << "GET"
+                                << "orders/129" << 200 << false;
+        QTest::newRow("a record's tab") << "orders/129/stops"
+                                        << "type"
+                                        << "PUT"
+                                        << "orders/129" << 200 << false;
+    }
+    void writesOfItsRecordsAreReadAgain()
+    {
+        QFETCH(QString, listPath);
+        QFETCH(QString, shown);
+        QFETCH(QString, verb);
+        QFETCH(QString, written);
+        QFETCH(int, answer);
+        QFETCH(bool, readAgain);
+        auto model = list(listPath, { shown });
+        QVERIFY(loaded(*model));
+        settle();
+        QSignalSpy starts(model.get(), &HttpTableModel::startLoading);
+        // The service answers as if it had written: nothing of the demo changes.
+        server().armFault(
+            written, answer, 1, { { "body", QVariantMap { { "id", 129 }, { "message", "No." } } } });
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        if (verb == QLatin1String("PUT"))
+            request.put(written, HttpParams { { QStringLiteral("comments"), QStringLiteral("Followed") } });
+        else if (verb == QLatin1String("POST"))
+            request.post(written, HttpParams());
+        else
+            request.get(written);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(done.first().at(0).value<HttpResult>().isSuccess(), answer == 200);
+        // A read again is asked for on the next turn.
+        settle();
+        QCOMPARE(starts.size(), readAgain ? 1 : 0);
+        server().clearFaults();
     }
 
     void extraFieldsFollowTheColumns()

@@ -166,6 +166,24 @@ TestCase {
         compare(statusOf(rowOf("CHRobinson", "CHR-7781")), BookStatus.Booked);
         verify(page.bSearch.enabled);
     }
+    // A board that refuses a load says so in the window, and no order is made.
+    function test_aRefusedBookingSaysWhy() {
+        openResults();
+        const row = rowOf("CHRobinson", "CHR-7782");
+        page.buttonsTable.view(row);
+        const dialog = page.dialog;
+        tryVerify(() => dialog.opened, 5000);
+        compare(findChild(dialog.contentItem, "loadNumber").text, "CHR-7782");
+        const windows = WindowFactory.windowsList.length;
+        mouseClick(dialog.bookButton);
+        tryVerify(() => !page.controller.bookProcessing, 20000, "the booking ends");
+        compare(statusOf(rowOf("CHRobinson", "CHR-7782")), BookStatus.Failed);
+        tryCompare(page.notifier, "text", "The load board refused to book load CHR-7782; search again for another load.", 5000);
+        compare(WindowFactory.windowsList.length, windows);
+        const orders = LoadBoardsFixture.list("orders", ["id", "loadNumber"]);
+        verify(!orders.some(entry => entry.loadNumber === "CHR-7782"), "no order of the refused load");
+        verify(page.bSearch.enabled);
+    }
     function test_aDatLoadAsksForItsCustomer() {
         openResults();
         const customers = LoadBoardsFixture.list("customers", ["id", "name"]);

@@ -216,6 +216,94 @@ TestCase {
         waitForRendering(popup.contentItem);
         mouseClick(row());
     }
+    // Each column of the General tab holds its boxes one under the other,
+    // every box as tall as what it shows.
+    function verifyGeneralLaidOut(page, when) {
+        const general = page.general;
+        const columns = [[general.loadBox, general.macropointBox], [general.groupsBox, general.driverBox, general.carrierBox], [general.financialsBox]];
+        for (const column of columns) {
+            let bottom = -1;
+            let above = "";
+            for (const box of column) {
+                if (!box.visible)
+                    continue;
+                const content = box.contentItem.children[0];
+                verify(content.implicitHeight <= box.availableHeight + 0.5, when + ": " + box.title + " shows " + content.implicitHeight + " in " + box.availableHeight);
+                verify(box.height >= box.implicitHeight - 0.5, when + ": " + box.title + " is " + box.height + " high of " + box.implicitHeight);
+                verify(box.y >= bottom - 0.5, when + ": " + box.title + " at " + box.y + " reaches over " + above + " ending at " + bottom);
+                bottom = box.y + box.height;
+                above = box.title;
+            }
+        }
+    }
+    // Orders whose forms differ (tracked by Macropoint; an invoice number
+    // and a dispatched driver) as they open, after Refresh and opened again.
+    function test_theGeneralTabKeepsItsBoxesApart_data() {
+        return [
+            {
+                "tag": "NW-1001 assigned"
+            },
+            {
+                "tag": "NW-1005 invoiced"
+            }
+        ];
+    }
+    function test_theGeneralTabKeepsItsBoxesApart(data) {
+        const number = data.tag.split(" ")[0];
+        const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
+        const id = String(orders.find(row => row.orderNumber === number).id);
+        let page = open(id);
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, number + " opened");
+        const refresh = findChild(window, "refreshButton");
+        verify(refresh && refresh.visible);
+        mouseClick(refresh);
+        tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, 10000);
+        page = window.page.item;
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, number + " refreshed");
+        // Closed as the user closes it, then opened from the list again.
+        window.page.d.modified = false;
+        const closed = window;
+        closed.close();
+        tryVerify(() => !closed.visible, 5000);
+        page = open(id);
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, number + " opened again");
+    }
+    // An order connected to a truck elsewhere while its window is open
+    // shows its Macropoint box after Refresh, below the load's details.
+    function test_theGeneralTabMakesRoomForWhatARefreshShows() {
+        const truck = OrderPageFixture.addRecord("trucks", {
+                "unitNumber": "OP-LAYOUT"
+            });
+        const id = OrderPageFixture.addOrder({
+                "status": "Unassigned",
+                "type": "General",
+                "pickupId": Number(shared.shipper),
+                "deliveryLocationId": Number(shared.consignee),
+                "customerId": Number(shared.customer),
+                "temperatureMin": "34",
+                "temperatureMax": "38",
+                "temperatureRange": "ContinuousT"
+            });
+        let page = open(id);
+        waitForRendering(window.contentItem);
+        verify(!page.general.macropointBox.visible);
+        verifyGeneralLaidOut(page, "unassigned");
+        OrderPageFixture.post("orders/" + id + "/connect", {
+                "truckId": Number(truck),
+                "dispatched": false
+            });
+        compare(OrderPageFixture.record("orders", id).status, "Assigned");
+        const refresh = findChild(window, "refreshButton");
+        mouseClick(refresh);
+        tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, 10000, "Assigned after Refresh");
+        page = window.page.item;
+        tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");
+        waitForRendering(window.contentItem);
+        verifyGeneralLaidOut(page, "assigned and refreshed");
+    }
     // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
     // rejected again ("Resend 990") through the reason dialog.
     function test_theOrdersTender() {

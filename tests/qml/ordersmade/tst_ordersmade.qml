@@ -7,7 +7,8 @@ import ferrow.utils
 // Orders made in the program read in the lists as seeded ones do: the order
 // made by accepting the demo tender EDI-88101 through its window, and a new
 // order saved in the order window, show their shipper, consignee and places
-// in the orders list and in Order Planning, and their stops are numbered.
+// in the orders list and in Order Planning with their totals, sales people,
+// invoicing company and dispatch notes, and their stops are numbered.
 TestCase {
     id: testCase
     name: "OrdersMade"
@@ -18,7 +19,7 @@ TestCase {
     function cleanupTestCase() {
         for (const open of WindowFactory.windowsList.slice()) {
             if (open && open.visible !== undefined) {
-                if (open.page && open.page.d)
+                if (open.page && open.page.d && open.page.d.modified !== undefined)
                     open.page.d.modified = false;
                 open.destroy();
             }
@@ -26,7 +27,7 @@ TestCase {
         WindowFactory.windowsList = [];
     }
     function closeWindow(window) {
-        if (window.page && window.page.d)
+        if (window.page && window.page.d && window.page.d.modified !== undefined)
             window.page.d.modified = false;
         window.destroy();
     }
@@ -38,6 +39,38 @@ TestCase {
                 return c;
         }
         return -1;
+    }
+    // Shows the hidden columns of a list through its columns dialog, as the
+    // user shows them: field names by their titles.
+    function showColumns(view, model, titles) {
+        for (const field of Object.keys(titles)) {
+            if (columnNamed(model, field) >= 0)
+                continue;
+            view.openColumnsDialog();
+            const dialog = view.columnsDialog;
+            tryCompare(dialog, "opened", true, 5000);
+            const list = dialog.columnsList;
+            list.forceLayout();
+            let box = null;
+            for (let row = 0; row < list.count && !box; ++row) {
+                list.positionViewAtIndex(row, ListView.Contain);
+                const entry = findChild(list.itemAtIndex(row), "columnBox");
+                if (entry && entry.text === titles[field])
+                    box = entry;
+            }
+            verify(box, titles[field] + " in the columns dialog");
+            mouseClick(box);
+            tryCompare(dialog, "stateChanged", true);
+            tryCompare(box, "checked", true);
+            dialog.close();
+            tryCompare(dialog, "visible", false, 5000);
+            tryVerify(() => columnNamed(model, field) >= 0, 10000, titles[field] + " shown");
+            // The list reads its rows again with the column's values.
+            tryVerify(() => made.every(order => {
+                    const row = rowOf(model, order.id);
+                    return row >= 0 && model.data(model.index(row, columnNamed(model, field))) !== undefined;
+                }), 15000, titles[field] + " read for the made orders");
+        }
     }
     function idOf(path, member, value) {
         const row = OrdersMadeFixture.list(path, ["id", member]).find(entry => String(entry[member]) === value);
@@ -84,6 +117,15 @@ TestCase {
         }
         return expected;
     }
+    // "$1,450.00", as the lists show money.
+    function money(amount) {
+        return "$" + Number(amount).toLocaleString(Qt.locale("en_US"), "f", 2);
+    }
+    // The names of the order's bill customer's sales people, as its lists name them.
+    function salesOf(customerId) {
+        const customer = OrdersMadeFixture.record("customers", customerId);
+        return (customer.salesUserIds || []).map(id => String(OrdersMadeFixture.record("users", id).name)).join(", ");
+    }
     function openRecord(name, id) {
         const window = WindowFactory.editViewWindow(name, id, null);
         verify(window !== null);
@@ -96,6 +138,13 @@ TestCase {
     function test_1_theTendersOrder() {
         const tender = idOf("edi-tenders", "loadNumber", "EDI-88101");
         const stored = OrdersMadeFixture.record("edi-tenders", tender);
+        // The tenders window lists it as Available.
+        WindowFactory.openPage("tenders/TendersPage");
+        const tendersWindow = WindowFactory.singlePages["tenders/TendersPage"] ?? WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        verify(tendersWindow);
+        const tenders = tendersWindow.page.controller.tenderModel;
+        tryVerify(() => !tendersWindow.page.controller.processing && rowOf(tenders, tender) >= 0, 15000, "EDI-88101 listed");
+        const listedStatus = String(tenders.cellData(rowOf(tenders, tender), "status"));
         const window = openRecord("tenders", tender);
         const frame = window.page;
         compare(frame.item.editModel.status, "Available");
@@ -107,9 +156,16 @@ TestCase {
                 "what": "the tender's order",
                 "id": String(frame.item.editModel.orderId),
                 "shipper": String(stored.pickupId),
-                "consignee": String(stored.deliveryId)
+                "consignee": String(stored.deliveryId),
+                "total": Number(stored.rate),
+                "customer": String(stored.billCustomerId),
+                "company": String(stored.invoicingCompanyId),
+                "notes": String(stored.comments)
             });
         closeWindow(window);
+        // Accepted, it leaves the Available tenders without a Refresh.
+        tryVerify(() => rowOf(tenders, tender) < 0 || String(tenders.cellData(rowOf(tenders, tender), "status")) !== listedStatus, 10000, "the tenders window shows the acceptance");
+        closeWindow(tendersWindow);
     }
     // A new order saved in the order window, with its shipper and consignee.
     function test_2_aNewOrderOfTheWindow() {
@@ -129,6 +185,7 @@ TestCase {
         tryVerify(() => page.d.billingInfoLoaded, 10000);
         model.loadNumber = "OM-NEW-" + Date.now() % 100000;
         model.rate = 1250;
+        model.dispatchNotes = "Back in at door 9";
         const saved = createTemporaryObject(spyComponent, testCase, {
                 "target": model,
                 "signalName": "saved"
@@ -141,7 +198,11 @@ TestCase {
                 "what": "the window's new order",
                 "id": String(model.itemId),
                 "shipper": shipper,
-                "consignee": consignee
+                "consignee": consignee,
+                "total": 1250,
+                "customer": idOf("customers", "name", "Prairie Grain Co-op"),
+                "company": idOf("companies", "name", "Northwind Freight Lines"),
+                "notes": "Back in at door 9"
             });
         closeWindow(window);
     }
@@ -154,10 +215,40 @@ TestCase {
         const model = page.tableModel;
         // Newest first: both are on the first page.
         tryVerify(() => made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are listed");
+        showColumns(page.tableView, model, {
+                "rate": "Rate",
+                "accessorialsTotal": "Accessorials",
+                "orderTotal": "Total"
+            });
+        tryVerify(() => !page.tableView.pager.loading && made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are listed again");
         for (const order of made) {
             const expected = expectedPlaces(order, "pickup", ["city", "state", "country", "zip"]);
-            compare(rowTexts(page.tableView, model, order.id, Object.keys(expected)), expected, order.what);
+            // Its money as its window reckons it: the rate, no accessorials yet.
+            expected.rate = money(order.total);
+            expected.accessorialsTotal = money(0);
+            expected.orderTotal = money(order.total);
+            // A cell laid out again shows its text a frame later.
+            tryVerify(() => JSON.stringify(rowTexts(page.tableView, model, order.id, Object.keys(expected))) === JSON.stringify(expected), 5000, order.what + " reads whole");
+            compare(JSON.stringify(rowTexts(page.tableView, model, order.id, Object.keys(expected))), JSON.stringify(expected), order.what);
         }
+        // A change saved in an order window reaches the open list.
+        const changed = made[1];
+        const record = openRecord("orders", changed.id);
+        record.page.item.editModel.rate = 1300;
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": record.page.item.editModel,
+                "signalName": "saved"
+            });
+        record.page.save();
+        tryVerify(() => saved.count > 0, 10000, "saved: " + record.page.messageNotifier.text);
+        compare(saved.signalArguments[0][0], true, record.page.messageNotifier.text);
+        closeWindow(record);
+        changed.total = 1300;
+        tryVerify(() => {
+                const row = rowOf(model, changed.id);
+                return row >= 0 && String(model.data(model.index(row, columnNamed(model, "orderTotal")))) === money(1300);
+            }, 10000, "the orders list shows the new total without a Refresh");
+        compare(rowTexts(page.tableView, model, changed.id, ["orderTotal"]).orderTotal, money(1300));
         closeWindow(window);
     }
     function test_4_orderPlanningShowsThemWhole() {
@@ -171,11 +262,34 @@ TestCase {
         tryVerify(() => page.ordersTable !== null && page.controller.ordersModel.rowCount() > 0, 20000, "the orders load");
         const model = page.controller.ordersModel;
         tryVerify(() => made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are planned");
+        showColumns(page.ordersTable, model, {
+                "orderTotal": "Total",
+                "salesNames": "Sales",
+                "invoicingCompanyName": "Invoicing",
+                "dispatchNotesShort": "Dispatch Notes"
+            });
+        tryVerify(() => made.every(order => rowOf(model, order.id) >= 0), 15000, "the made orders are planned again");
         for (const order of made) {
             // The columns Order Planning shows as it opens.
             const expected = expectedPlaces(order, "shipper", ["city", "state"]);
-            compare(rowTexts(page.ordersTable, model, order.id, Object.keys(expected)), expected, order.what);
+            expected.orderTotal = money(order.total);
+            expected.salesNames = salesOf(order.customer);
+            expected.invoicingCompanyName = String(OrdersMadeFixture.record("companies", order.company).name);
+            expected.dispatchNotesShort = order.notes;
+            verify(expected.salesNames !== "", order.what + "'s customer has sales people");
+            // A cell laid out again shows its text a frame later.
+            tryVerify(() => JSON.stringify(rowTexts(page.ordersTable, model, order.id, Object.keys(expected))) === JSON.stringify(expected), 5000, order.what + " reads whole");
+            compare(JSON.stringify(rowTexts(page.ordersTable, model, order.id, Object.keys(expected))), JSON.stringify(expected), order.what);
         }
+        closeWindow(window);
+    }
+    // The tender's equipment reads in the order window by its name.
+    function test_6_theTendersEquipmentShows() {
+        const window = openRecord("orders", made[0].id);
+        const field = findChild(window.page, "equipmentField");
+        verify(field, "the Equipment Type field");
+        tryCompare(field, "text", "Dry Van", 10000);
+        compare(field.itemId, "DV");
         closeWindow(window);
     }
     // The order window's stops: each has its number.

@@ -229,6 +229,65 @@ TestCase {
         }
         tryVerify(() => rowOf(page.controller.ordersModel, ids[0]) < 0 && rowOf(page.controller.ordersModel, ids[1]) < 0, 15000, "both leave the Unassigned list");
     }
+    // Assigned without a start point, the truck starts where its last load
+    // ended, then, and both its moves carry their dates (a report by date
+    // counts them).
+    function test_1_aTruckStartsWhereItsLastLoadEnded() {
+        const place = name => PlanningFixture.addRecord("locations", {
+                "name": name
+            });
+        const home = place("PP Home Yard");
+        const lastDrop = place("PP Last Drop");
+        const pickup = place("PP Pickup");
+        const delivery = place("PP Delivery");
+        const truck = PlanningFixture.addRecord("trucks", {
+                "unitNumber": "PP-T2",
+                "locationId": Number(home)
+            });
+        order({
+                "status": "Delivered",
+                "truckId": Number(truck),
+                "deliveryLocationId": Number(lastDrop),
+                "consigneeDateTo": "2026-12-30T15:00:00Z"
+            });
+        const id = order({
+                "shipperDateFrom": "2026-12-31T08:00:00Z"
+            });
+        for (const stop of [["Pickup", pickup, "2026-12-31T08:00:00Z", "2026-12-31T10:00:00Z", 1], ["Delivery", delivery, "2027-01-01T09:00:00Z", "2027-01-01T11:00:00Z", 2]])
+            verify(PlanningFixture.post("orders/" + id + "/stops", {
+                    "type": stop[0],
+                    "locationId": Number(stop[1]),
+                    "scheduledDateFrom": stop[2],
+                    "scheduledDateTo": stop[3],
+                    "priority": stop[4]
+                }) !== "");
+        showStatus(0);
+        reloadTrucks(truck);
+        selectTruck(truck);
+        selectOrders([id]);
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        tryVerify(() => bTruck.buttonEnabled && page.controller.connectTruckEnabled, 5000);
+        mouseClick(bTruck);
+        tryCompare(page.dispatchedDialog, "opened", true);
+        all(page.dispatchedDialog.footer, "noButton")[0].clicked();
+        tryVerify(() => PlanningFixture.record("orders", id).status === "Assigned", 10000);
+        const assigned = PlanningFixture.record("orders", id);
+        compare(String(assigned.startPointLocationId), String(lastDrop));
+        compare(String(assigned.startPointDate).slice(0, 16), "2026-12-30T15:00");
+        const moves = PlanningFixture.list("orders/" + id + "/movements", ["status", "locationId", "dateFrom", "dateTo", "priority"]).sort((a, b) => a.priority - b.priority);
+        compare(moves.length, 2);
+        compare(String(moves[0].locationId), String(lastDrop));
+        // From the start point's time to the pickup, from leaving the pickup to the delivery.
+        const stops = PlanningFixture.list("orders/" + id + "/stops", ["scheduledDateFrom", "scheduledDateTo", "priority"]).sort((a, b) => a.priority - b.priority);
+        const minute = value => String(value).slice(0, 16);
+        verify(minute(stops[0].scheduledDateFrom) !== "" && minute(stops[1].scheduledDateFrom) !== "");
+        compare([minute(moves[0].dateFrom), minute(moves[0].dateTo)], ["2026-12-30T15:00", minute(stops[0].scheduledDateFrom)]);
+        compare([minute(moves[1].dateFrom), minute(moves[1].dateTo)], [minute(stops[0].scheduledDateTo), minute(stops[1].scheduledDateFrom)]);
+        // Unassigned again: the Assigned tab of the tests after this one
+        // holds no more rows than before.
+        PlanningFixture.post("orders/" + id + "/disconnect", {});
+        compare(PlanningFixture.record("orders", id).status, "Unassigned");
+    }
     // Closing the question otherwise assigns nothing.
     function test_2_closingTheQuestionAssignsNothing() {
         showStatus(0);
@@ -801,6 +860,9 @@ TestCase {
         picture("assigned");
         const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
         compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
+        // Both moves are dated, so that the reports by date count NW-1002.
+        for (const move of PlanningFixture.list("orders/" + order + "/movements", ["status", "dateFrom", "dateTo"]))
+            verify(String(move.dateFrom || "") !== "" && String(move.dateTo || "") !== "", "NW-1002's " + move.status + " move is dated");
         compare(Number(PlanningFixture.record("orders", order).macropoint.trackingDuration), 48);
         // Unassigned again, at once, for the tests after this one.
         selectOrders([order]);
