@@ -432,18 +432,33 @@ FocusScope {
     }
     Component {
         id: tablePopupComponent
+        // As wide as the list's columns (at least 700) and high enough for
+        // a page of ten rows below its buttons and above its pager, within
+        // the window.
         Popup {
             id: tablePopup
+
+            // The width of the list's columns, once the list is made.
+            readonly property real columnsWidth: {
+                const page = tableLoader.item;
+                const table = page ? page["tableView"] : null;
+                return table && table.d ? table.d.headerWidth : 0;
+            }
+
             closeButtonVisible: true
-            height: 400
+            height: Math.min(440, root.Window.height > 30 ? root.Window.height - 30 : 440)
             modal: true
             objectName: "tablePopup"
             padding: 0
-            width: 700
+            // The page's margins and the vertical scroll bar beside the
+            // columns; 15 of the window's own on either side.
+            width: Math.min(Math.max(700, columnsWidth + 45), root.Window.width > 730 ? root.Window.width - 30 : 700)
             x: searchButton.x + searchButton.width - width
             y: -height - 5
 
             onAboutToHide: root.isPopupOpened = false
+            onWidthChanged: if (opened)
+                root.popupOpened(true, width, height)
             onAboutToShow: root.isPopupOpened = true
             onClosed: {
                 root.popupOpened(false, 0, 0);
