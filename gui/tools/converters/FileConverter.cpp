@@ -68,7 +68,8 @@ QUrl FileConverter::animationUrl(const QByteArray &file)
     // Made on first use, removed with everything in it when the program ends.
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/ferrow-animations-XXXXXX"));
     if (folder.isValid()) {
-        const QString name = QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
+        const QString name
+            = QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
         const QString path = folder.filePath(name + QStringLiteral(".gif"));
         if (QFileInfo(path).size() == file.size())
             return QUrl::fromLocalFile(path);
