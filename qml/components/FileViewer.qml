@@ -254,7 +254,9 @@ Item {
 
             Label {
                 id: header
-                Layout.maximumWidth: loader.implicitWidth
+                // As wide as the view at most, once there is one: bound to an
+                // empty loader the name had no room on the first opening.
+                Layout.maximumWidth: loader.item ? loader.implicitWidth : Infinity
                 elide: Text.ElideRight
                 objectName: "fileName"
                 rightPadding: root.loading ? 0 : (root.imageRotationEnabled ? 80 : 40)

@@ -330,6 +330,28 @@ TestCase {
                 "fileWindowFirst": true
             }];
     }
+    // A viewer opened for the first time on bytes its record holds (a
+    // settlement's document) shows the file's whole name over the file.
+    function test_theNameShowsOnTheFirstOpening(data) {
+        const fresh = createTemporaryObject(freshComponent, testCase);
+        fresh.showFile(data.bytes, data.name);
+        tryCompare(fresh.viewer, "loading", false);
+        const label = findChild(fresh.contentItem, "fileName");
+        tryVerify(() => label.width >= label.implicitWidth - label.rightPadding && label.width > 0, 5000, "room for " + data.name + ": " + label.width);
+        compare(label.text, data.name);
+        verify(!label.truncated, data.name);
+    }
+    function test_theNameShowsOnTheFirstOpening_data() {
+        return [{
+                "tag": "pdf",
+                "name": "Settlement_12_Maria Lopez_12-24-2026.pdf",
+                "bytes": DocumentsFixture.pdfBytes(1, "settlement")
+            }, {
+                "tag": "picture",
+                "name": "Registration.png",
+                "bytes": DocumentsFixture.pngBytes(300, 200)
+            }];
+    }
     // An animation as ImageMagick writes it shows in the pop-up, read from
     // a source Qt's AnimatedImage reads.
     function test_anAnimationShows() {
@@ -426,6 +448,13 @@ TestCase {
             FileViewerPopup {
                 id: ownerPopup
             }
+        }
+    }
+    Component {
+        id: freshComponent
+
+        FileViewerPopup {
+            parent: testCase
         }
     }
     Component {
