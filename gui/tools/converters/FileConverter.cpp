@@ -71,7 +71,8 @@ QUrl FileConverter::animationUrl(const QByteArray &file)
         const QString name
             = QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
         const QString path = folder.filePath(name + QStringLiteral(".gif"));
-        if (QFileInfo(path).size() == file.size())
+        const QFileInfo stored(path);
+        if (stored.exists() && stored.size() == file.size())
             return QUrl::fromLocalFile(path);
         QSaveFile out(path);
         if (out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit())
