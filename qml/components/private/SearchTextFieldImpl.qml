@@ -432,9 +432,9 @@ FocusScope {
     }
     Component {
         id: tablePopupComponent
-        // As wide as the list's columns (at least 700) and high enough for
-        // a page of ten rows below its buttons and above its pager, within
-        // the window.
+        // As wide as the list's columns (at least 700, at most the window's
+        // width) and high enough for a page of ten rows below its buttons
+        // and above its pager; the window grows to hold it.
         Popup {
             id: tablePopup
 
@@ -446,7 +446,7 @@ FocusScope {
             }
 
             closeButtonVisible: true
-            height: Math.min(440, root.Window.height > 30 ? root.Window.height - 30 : 440)
+            height: 440
             modal: true
             objectName: "tablePopup"
             padding: 0
