@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.items
+import ferrow.models
 import ferrow.utils
 
 // The field with which a form names a record of another table: the user
@@ -174,10 +175,29 @@ FocusScope {
                 model.setSort(d.sort[0], d.sort[1]);
             root.tableModel = model;
         }
+        // The width of the list's shown columns, as its header lays them out.
+        function columnsWidth(): real {
+            const model = root.tableModel;
+            const columns = model && model.columns ? model.columns() : null;
+            if (!columns)
+                return 0;
+            let width = 0;
+            for (let row = 0; row < columns.rowCount(); ++row) {
+                const index = columns.index(row, 0);
+                if (columns.data(index, ColumnsModel.HiddenRole) !== true)
+                    width += Math.max(31, Number(columns.data(index, ColumnsModel.WidthRole)));
+            }
+            return width;
+        }
         function openTable() {
             makeTableModel();
             if (!d.tablePopup)
                 d.tablePopup = tablePopupComponent.createObject(root) as Popup;
+            // Set before it opens, so that it does not move under the
+            // pointer: the columns and the page's margins and vertical
+            // scroll bar, within the window (15 of its own on either side).
+            const room = root.Window.width > 730 ? root.Window.width - 30 : 700;
+            d.tablePopup.width = Math.min(Math.max(700, d.columnsWidth() + 45), room);
             d.tablePopup.open();
         }
         // What the field knows of the helper's table before its list is
@@ -437,28 +457,16 @@ FocusScope {
         // and above its pager; the window grows to hold it.
         Popup {
             id: tablePopup
-
-            // The width of the list's columns, once the list is made.
-            readonly property real columnsWidth: {
-                const page = tableLoader.item;
-                const table = page ? page["tableView"] : null;
-                return table && table.d ? table.d.headerWidth : 0;
-            }
-
             closeButtonVisible: true
             height: 440
             modal: true
             objectName: "tablePopup"
             padding: 0
-            // The page's margins and the vertical scroll bar beside the
-            // columns; 15 of the window's own on either side.
-            width: Math.min(Math.max(700, columnsWidth + 45), root.Window.width > 730 ? root.Window.width - 30 : 700)
+            width: 700
             x: searchButton.x + searchButton.width - width
             y: -height - 5
 
             onAboutToHide: root.isPopupOpened = false
-            onWidthChanged: if (opened)
-                root.popupOpened(true, width, height)
             onAboutToShow: root.isPopupOpened = true
             onClosed: {
                 root.popupOpened(false, 0, 0);
