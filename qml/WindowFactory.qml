@@ -145,6 +145,24 @@ QtObject {
             "orders": ["", "OrdersListPage"],
             "users": ["Staff List"]
         })
+    // Made as a child of a window that opened a file window: it goes with
+    // that window, however the window goes (closed, or destroyed at once by
+    // its record's Cancel), and takes the file window with it.
+    readonly property Component ownerWatchComponent: Component {
+        QtObject {
+            // Null once the file window is gone.
+            property Window fileWindow: null
+
+            // Let go first: the file window's closing asks the watch
+            // whether its owner is still there to disconnect from.
+            Component.onDestruction: {
+                const target = fileWindow;
+                fileWindow = null;
+                if (target)
+                    target.close();
+            }
+        }
+    }
     readonly property Component windowComponent: Component {
         DynamicWindow {
         }
@@ -372,9 +390,17 @@ QtObject {
                 window.close();
         };
         owner.visibleChanged.connect(follow);
+        const watch = ownerWatchComponent.createObject(owner, {
+                "fileWindow": window
+            });
         window.closing.connect(close => {
-                if (close.accepted)
-                    owner.visibleChanged.disconnect(follow);
+                // A watch already destroyed went with its owner: there is
+                // nothing left to disconnect.
+                if (!close.accepted || !watch || watch.fileWindow !== window)
+                    return;
+                watch.fileWindow = null;
+                owner.visibleChanged.disconnect(follow);
+                watch.destroy();
             });
     }
 

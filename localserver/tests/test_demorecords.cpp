@@ -537,6 +537,46 @@ TEST_F(DemoRecords, DemoPapersArePdfsOfAPage)
     EXPECT_NE(bytes.body.find("Credit application"), std::string::npos);
 }
 
+// Who wrote a demo comment and who filed a demo order's paper is one of the
+// company's own staff, named with the comment's date and user type.
+TEST_F(DemoRecords, CommentsAndOrderFilesNameWhoWroteThem)
+{
+    const auto marias = rowsOf(
+        get("drivers/list", { { "fields", "id" }, { "search", R"({"lastName": {"$eq": "Lopez"}})" } }));
+    ASSERT_EQ(marias.size(), 1u);
+    const std::string maria = std::to_string(marias[0]["id"].get<std::int64_t>());
+    const auto comments = rowsOf(get(
+        "drivers/" + maria + "/comments/list", { { "fields", "id,comments,date,createdByName,userType" } }));
+    bool morning = false;
+    for (const auto &c : comments) {
+        SCOPED_TRACE(c.dump());
+        morning = morning || c["comments"] == "Prefers morning pickups";
+        EXPECT_TRUE(filled(c, "date"));
+        EXPECT_TRUE(filled(c, "createdByName"));
+        EXPECT_TRUE(c["userType"].is_number_integer());
+    }
+    EXPECT_TRUE(morning);
+
+    for (const bool otherCompany : { false, true }) {
+        SCOPED_TRACE(otherCompany ? "Blue Canyon" : "Northwind");
+        const auto orders
+            = rowsOf(get("orders/list", { { "fields", "id" }, { "limit", "0" } }, otherCompany));
+        ASSERT_FALSE(orders.empty());
+        std::size_t papers = 0;
+        for (const auto &order : orders) {
+            const std::string id = std::to_string(order["id"].get<std::int64_t>());
+            const Reply files = get("orders/" + id + "/files/list",
+                { { "fields", "id,name,creatorName" }, { "limit", "0" } }, otherCompany);
+            ASSERT_EQ(files.status, 200) << files.body;
+            for (const auto &f : rowsOf(files)) {
+                ++papers;
+                EXPECT_TRUE(filled(f, "creatorName")) << order.dump() << " " << f.dump();
+            }
+        }
+        EXPECT_GT(papers, 0u);
+    }
+}
+
 // The ELD portal stand-in shows the company's trucks once signed in.
 TEST_F(DemoRecords, EldPortalShowsTheFleet)
 {

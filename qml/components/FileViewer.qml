@@ -127,7 +127,7 @@ Item {
             d.setTools(false);
             root.expandEnabled = true;
             root.printEnabled = false;
-            d.animationSource = "data:image/gif;base64," + FileConverter.toBase64(fileData);
+            d.animationSource = FileConverter.animationUrl(fileData);
             break;
         default:
             d.setView("error");
@@ -161,7 +161,7 @@ Item {
     QtObject {
         id: d
 
-        property string animationSource: ""
+        property url animationSource
         // "image", "gif", "pdf", "error" or "" (nothing loaded).
         property string kind: ""
         property bool loading: false
@@ -254,7 +254,9 @@ Item {
 
             Label {
                 id: header
-                Layout.maximumWidth: loader.implicitWidth
+                // As wide as the view at most, once there is one: bound to an
+                // empty loader the name had no room on the first opening.
+                Layout.maximumWidth: loader.item ? loader.implicitWidth : Infinity
                 elide: Text.ElideRight
                 objectName: "fileName"
                 rightPadding: root.loading ? 0 : (root.imageRotationEnabled ? 80 : 40)
@@ -308,15 +310,23 @@ Item {
                         visible: controller.showButtons && strip.containsMouse && (strip.modelData.next ? controller.nextVisible : controller.prevVisible)
                         width: 40
 
-                        T.AbstractButton {
+                        // A tool button draws the theme's arrow (a bare
+                        // AbstractButton has no content item to draw it).
+                        T.ToolButton {
                             anchors.centerIn: parent
                             display: T.AbstractButton.IconOnly
+                            focusPolicy: Qt.NoFocus
                             height: 25
                             icon.color: "white"
                             icon.height: 25
                             icon.name: strip.modelData.next ? "next" : "previous"
                             icon.width: 25
+                            objectName: "arrowIcon"
+                            padding: 0
                             width: 25
+
+                            background: Item {
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -392,6 +402,7 @@ Item {
 
             AnimatedImage {
                 id: animated
+                objectName: "animation"
                 source: d.animationSource
             }
         }

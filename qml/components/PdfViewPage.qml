@@ -23,6 +23,9 @@ Page {
     property bool printButtonEnabled: PrintHelper.printEnabled
     readonly property alias rawData: helper.rawData
     property bool showPrintButton: false
+    // Room left free at the right end of the tools (for a control of the
+    // window that holds the view).
+    property int toolsRightPadding: 0
     readonly property alias view: pdfView
 
     function loadData(data) {
@@ -50,7 +53,7 @@ Page {
         Flow {
             objectName: "toolsFlow"
             spacing: 4
-            width: parent.width
+            width: parent.width - root.toolsRightPadding
 
             T.ToolButton {
                 checkable: true

@@ -65,7 +65,7 @@ Page {
         case FileConverter.GIF:
             d.setTools(false);
             root.fileType = 3;
-            d.animationSource = "data:image/gif;base64," + FileConverter.toBase64(fileData);
+            d.animationSource = FileConverter.animationUrl(fileData);
             loader.sourceComponent = animationComponent;
             root.loaded();
             break;
@@ -88,7 +88,7 @@ Page {
     QtObject {
         id: d
 
-        property string animationSource: ""
+        property url animationSource
         property ImageItem imageItem: null
         property PdfViewPage pdfView: null
         // Changes the scale without counting it as the user's zoom.
@@ -113,8 +113,9 @@ Page {
             root.imageScale = scale;
         }
     }
-    // Escape closes the window, as it closes the viewer it came from: a file
-    // window has no close button of its own where no window manager draws one.
+    // Escape closes the window, as it closes the viewer it came from; so does
+    // the cross at its top right corner, for where no window manager draws
+    // a title bar.
     Shortcut {
         context: Qt.WindowShortcut
         sequence: "Escape"
@@ -125,12 +126,34 @@ Page {
     Loader {
         id: loader
         anchors.centerIn: root.fileType === 2 ? parent : undefined
-        anchors.fill: root.fileType === 1 ? parent : undefined
+        anchors.fill: root.fileType === 1 || root.fileType === 3 ? parent : undefined
+    }
+    Image {
+        id: closeTool
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        anchors.top: parent.top
+        anchors.topMargin: 9
+        height: 15
+        objectName: "closeTool"
+        parent: T.Overlay.overlay
+        source: "qrc:/images/close.png"
+        sourceSize.height: 30
+        sourceSize.width: 30
+        width: 15
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+
+            onClicked: if (root.Window.window)
+                root.Window.window.close()
+        }
     }
     Rectangle {
         id: strip
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: 25
         anchors.top: parent.top
         anchors.topMargin: 5
         color: "white"
@@ -189,26 +212,32 @@ Page {
                 }
             }
             ToolImage {
+                height: 17
                 objectName: "rotateRightTool"
                 source: "qrc:/images/rotate_right.png"
                 visible: root.imageRotationEnabled
+                width: 17
 
                 onClicked: if (PrintHelper.printEnabled)
                     root.imageRotation += 90
             }
             ToolImage {
+                height: 17
                 objectName: "rotateLeftTool"
                 source: "qrc:/images/rotate_left.png"
                 visible: root.imageRotationEnabled
+                width: 17
 
                 onClicked: if (PrintHelper.printEnabled)
                     root.imageRotation -= 90
             }
             ToolImage {
+                height: 17
                 objectName: "printTool"
                 opacity: PrintHelper.printEnabled ? 1.0 : 0.5
                 source: "qrc:/images/print.png"
                 visible: PrintHelper.printerAvailable && root.printEnabled
+                width: 17
 
                 onClicked: if (PrintHelper.printEnabled)
                     PrintHelper.printFile(root.fileData)
@@ -269,10 +298,23 @@ Page {
             }
         }
     }
+    // The animation in the middle of the page, at its own size or, when
+    // larger than the page, fitted into it.
     Component {
         id: animationComponent
-        AnimatedImage {
-            source: d.animationSource
+        Item {
+            AnimatedImage {
+                id: animated
+
+                readonly property real fit: implicitWidth > 0 && implicitHeight > 0 ? Math.min(1, parent.width / implicitWidth, parent.height / implicitHeight) : 1
+
+                anchors.centerIn: parent
+                fillMode: Image.PreserveAspectFit
+                height: implicitHeight * fit
+                objectName: "animation"
+                source: d.animationSource
+                width: implicitWidth * fit
+            }
         }
     }
     Component {
@@ -281,6 +323,7 @@ Page {
             id: pdfView
             objectName: "pdfView"
             showPrintButton: PrintHelper.printEnabled && PrintHelper.printerAvailable
+            toolsRightPadding: 25
 
             Component.onCompleted: d.pdfView = pdfView
         }

@@ -5,10 +5,14 @@
 #include "tools/printing/HtmlToPdfPrinter.h"
 #include "tools/printing/PrintingModule.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QQmlEngine>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -57,6 +61,24 @@ FileConverter *FileConverter::qmlInstance(QQmlEngine *, QJSEngine *)
 QByteArray FileConverter::toBase64(const QByteArray &file)
 {
     return file.toBase64();
+}
+
+QUrl FileConverter::animationUrl(const QByteArray &file)
+{
+    // Made on first use, removed with everything in it when the program ends.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/ferrow-animations-XXXXXX"));
+    if (folder.isValid()) {
+        const QString name
+            = QString::fromLatin1(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex());
+        const QString path = folder.filePath(name + QStringLiteral(".gif"));
+        const QFileInfo stored(path);
+        if (stored.exists() && stored.size() == file.size())
+            return QUrl::fromLocalFile(path);
+        QSaveFile out(path);
+        if (out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit())
+            return QUrl::fromLocalFile(path);
+    }
+    return QUrl(QStringLiteral("data:image/gif;base64,") + QString::fromLatin1(file.toBase64()));
 }
 
 FileConverter::FileType FileConverter::fileType(const QByteArray &file)

@@ -34,6 +34,12 @@ public:
     static FileConverter *qmlInstance(QQmlEngine *, QJSEngine *);
 
     Q_INVOKABLE static QByteArray toBase64(const QByteArray &file);
+    // Where an AnimatedImage reads an animation's bytes from: a file of the
+    // program's own temporary folder (gone when the program ends), one file
+    // for the same bytes; the bytes inline ("data:image/gif;base64,...")
+    // when no file can be written. Qt 6.4's AnimatedImage does not read
+    // every animation from inline data.
+    Q_INVOKABLE static QUrl animationUrl(const QByteArray &file);
     // By content: PNG, JPEG and BMP by signature, else PDF when isPdf holds.
     Q_INVOKABLE static FileConverter::FileType fileType(const QByteArray &file);
     // By how the name ends, in any case; a path or URL text works as well.

@@ -137,15 +137,24 @@ void demoAssetsNorthwind(DemoWriter &a)
             if (const std::int64_t id = a.findListed(path, "truckId", 101 + int(k)))
                 a.update(path, id, { { "truckId", trucks[k] } });
 
+    // Each comment names who wrote it and when: Adam Admin dispatches Maria
+    // (their chat) and keeps the trucks' service, Sam Safety her papers and
+    // the trailers' damage.
     const std::int64_t maria = a.findListed("drivers", "lastName", "Lopez");
+    const nlohmann::json sam = DemoWriter::keyOrNull(a.userId("safety@northwind.example.com"));
+    const nlohmann::json adam = DemoWriter::keyOrNull(a.userId("admin@northwind.example.com"));
     a.addAll(a.scope("comments", "drivers", maria),
-        nlohmann::json::array({ { { "comments", "Prefers morning pickups" }, { "alert", false } },
+        nlohmann::json::array({ { { "comments", "Prefers morning pickups" }, { "alert", false },
+                                    { "createdById", adam }, { "date", a.at(-30, "15:20:00.000Z") } },
             { { "comments", "Hazmat endorsement renewal pending\nDo not dispatch hazmat loads" },
-                { "alert", true }, { "actionDate", a.day(-3) } } }));
+                { "alert", true }, { "actionDate", a.day(-3) }, { "createdById", sam },
+                { "date", a.at(-12, "09:10:00.000Z") } } }));
     a.addAll(a.scope("comments", "trucks", trucks[0]),
-        nlohmann::json::array({ { { "comments", "Reefer unit due for service" }, { "alert", true } } }));
+        nlohmann::json::array({ { { "comments", "Reefer unit due for service" }, { "alert", true },
+            { "createdById", adam }, { "date", a.at(-4, "08:30:00.000Z") } } }));
     a.addAll(a.scope("comments", "trailers", trailers[0]),
-        nlohmann::json::array({ { { "comments", "Left door seal damaged" }, { "alert", true } } }));
+        nlohmann::json::array({ { { "comments", "Left door seal damaged" }, { "alert", true },
+            { "createdById", sam }, { "date", a.at(-6, "16:45:00.000Z") } } }));
 
     a.addAll("driver-document-types",
         nlohmann::json::array({ { { "name", "CDL" } }, { { "name", "Medical card" } }, { { "name", "MVR" } },

@@ -23,6 +23,13 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     if (chat.memberOf(1, admin, 0) != 0)
         return false;
     const std::int64_t start = nowMs - 3 * 24 * 60 * minute;
+    DemoWriter north(store, companies, tenant);
+    // The bill of lading of her next load, NW-1001 (OB-44120): picked up at
+    // the Chicago Cross-Dock tomorrow, so sent to her ahead and not signed.
+    const std::string pickupDay = north.day(1); // "2027-01-01"
+    const std::string pickupDate = pickupDay.size() == 10
+        ? pickupDay.substr(5, 2) + "/" + pickupDay.substr(8, 2) + "/" + pickupDay.substr(0, 4)
+        : pickupDay;
 
     // Maria's direct message: 45 messages over three days.
     const std::int64_t mariaDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { 0, maria } }, start);
@@ -38,11 +45,11 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
         if (n == 11) {
             body = "Seal photo at pickup";
             files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
-        } else if (n == 21) {
-            body = "Signed BOL attached";
+        } else if (n == 22) {
+            body = "BOL for OB-44120 attached";
             files.push_back({ "bol-OB-44120.pdf",
-                DemoAttachments::pdfSaying({ "Bill of Lading OB-44120", "Shipper: ACME Distribution",
-                    "Received in good order - signed M. Lopez" }) });
+                DemoAttachments::pdfSaying({ "Bill of Lading OB-44120", "Shipper: Chicago Cross-Dock",
+                    "Consignee: St. Louis River Dock", "Pickup: " + pickupDate }) });
         }
         const std::int64_t id = chat.addMessage(mariaDm, fromHer ? hers : own, body, files, at);
         if (n == 30)
@@ -80,7 +87,6 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     chat.setLastRead(chat.memberOf(tomDm, admin, 0), last);
 
     // The bell links her direct message.
-    DemoWriter north(store, companies, tenant);
     if (const std::int64_t user = north.userId("admin@northwind.example.com"))
         north.add("notifications",
             { { "userId", user },

@@ -24,27 +24,31 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
     if (load.empty())
         load = number;
     const ListScope scope = w.scope("files", "orders", order.id);
+    // Filed by the company's own staff: Northwind's accounting, Blue
+    // Canyon's dispatcher, as they bill the loads.
+    const std::int64_t filer = w.userId(
+        w.tenant() == "bluecanyon" ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com");
     // What the invoicing screen's "Download Checked Files" meets: a proof of
     // delivery photographed (NW-1010) or scanned to TIFF (NW-1024), a bill
     // of lading not approved yet (NW-1016), an invoice on billed orders.
     if (number == "NW-1010")
         files.add(scope, { "POD " + load + ".png", "image/png", DemoAttachments::pngImage(300, 400) },
-            { { "type", "POD" }, { "approved", true } }, 0, w.context());
+            { { "type", "POD" }, { "approved", true } }, filer, w.context());
     else if (number == "NW-1024")
         files.add(scope, { "POD " + load + ".tif", "image/tiff", DemoAttachments::tiffImage() },
-            { { "type", "POD" }, { "approved", true } }, 0, w.context());
+            { { "type", "POD" }, { "approved", true } }, filer, w.context());
     else
         files.add(scope,
             { "POD " + load + ".pdf", "application/pdf", DemoPdf::page("Proof of delivery " + load) },
-            { { "type", "POD" }, { "approved", true } }, 0, w.context());
+            { { "type", "POD" }, { "approved", true } }, filer, w.context());
     OrderPapers papers(w.store(), w.companies());
     files.add(scope, { "BOL " + load + ".pdf", "application/pdf", papers.billOfLading(orders, stored) },
-        { { "type", "BOL" }, { "approved", number != "NW-1016" } }, 0, w.context());
+        { { "type", "BOL" }, { "approved", number != "NW-1016" } }, filer, w.context());
     if (demoStatusInvoiced(plan.status)) {
         files.add(scope,
             { "Invoice " + number + ".pdf", "application/pdf",
                 papers.invoice(orders, stored) },
-            { { "type", "Invoice" }, { "approved", true } }, 0, w.context());
+            { { "type", "Invoice" }, { "approved", true } }, filer, w.context());
     }
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.items
+import ferrow.models
 import ferrow.utils
 
 // The field with which a form names a record of another table: the user
@@ -174,10 +175,29 @@ FocusScope {
                 model.setSort(d.sort[0], d.sort[1]);
             root.tableModel = model;
         }
+        // The width of the list's shown columns, as its header lays them out.
+        function columnsWidth(): real {
+            const model = root.tableModel;
+            const columns = model && model.columns ? model.columns() : null;
+            if (!columns)
+                return 0;
+            let width = 0;
+            for (let row = 0; row < columns.rowCount(); ++row) {
+                const index = columns.index(row, 0);
+                if (columns.data(index, ColumnsModel.HiddenRole) !== true)
+                    width += Math.max(31, Number(columns.data(index, ColumnsModel.WidthRole)));
+            }
+            return width;
+        }
         function openTable() {
             makeTableModel();
             if (!d.tablePopup)
                 d.tablePopup = tablePopupComponent.createObject(root) as Popup;
+            // Set before it opens, so that it does not move under the
+            // pointer: the columns and the page's margins and vertical
+            // scroll bar, within the window (15 of its own on either side).
+            const room = root.Window.width > 730 ? root.Window.width - 30 : 700;
+            d.tablePopup.width = Math.min(Math.max(700, d.columnsWidth() + 45), room);
             d.tablePopup.open();
         }
         // What the field knows of the helper's table before its list is
@@ -432,10 +452,13 @@ FocusScope {
     }
     Component {
         id: tablePopupComponent
+        // As wide as the list's columns (at least 700, at most the window's
+        // width) and high enough for a page of ten rows below its buttons
+        // and above its pager; the window grows to hold it.
         Popup {
             id: tablePopup
             closeButtonVisible: true
-            height: 400
+            height: 440
             modal: true
             objectName: "tablePopup"
             padding: 0

@@ -81,7 +81,18 @@ Item {
         } else {
             model.exportToFile(url);
         }
-        exports.saveDialog.fileName = exportFileName;
+        exports.saveDialog.fileName = proposedFileName();
+    }
+    // The name the save dialog proposes: the page's own, else one named
+    // for the table ("order_history" gives "Order History 2026-12-31"), so
+    // that a table of a record's tab saves as what it is in the user's
+    // folder, not as the folder's name beside it.
+    function proposedFileName() {
+        if (exportFileName !== "")
+            return exportFileName;
+        const table = model && model.tableName ? String(model.tableName) : "";
+        const words = table.split(/[_\s]+/).filter(word => word !== "").map(word => word.charAt(0).toUpperCase() + word.slice(1));
+        return (words.length > 0 ? words.join(" ") : qsTr("Export")) + " " + Qt.formatDate(new Date(), "yyyy-MM-dd");
     }
     function fileUrlPath(fileUrl) {
         const text = String(fileUrl);
@@ -140,6 +151,7 @@ Item {
     }
     function openSaveDialog(filter) {
         const dialog = d.makeExports().saveDialog;
+        dialog.fileName = proposedFileName();
         dialog.nameFilters = [filter];
         dialog.open();
     }
@@ -374,7 +386,7 @@ Item {
             }
             FileSaveDialog {
                 id: saveDialog
-                fileName: root.exportFileName
+                fileName: root.proposedFileName()
                 folder: FileHelper.homeFolder()
                 title: qsTr("Export to file")
 

@@ -111,7 +111,7 @@ EditPage {
             counter: page.editModel.expressCodesModel.totalCount
             iconName: "tab_express_codes"
             text: qsTr("Express Codes")
-            visible: tabs.shown("ExpressCodes")
+            visible: tabs.shown("ExpressCodes", Rights.ExpressCodesView)
 
             onClicked: tabs.openTable(expressCodesSlot)
         }
@@ -119,6 +119,7 @@ EditPage {
             counter: page.editModel.fuelCardTransactionsModel.totalCount
             iconName: "tab_fuel_card_transactions"
             text: qsTr("Fuel Card Transactions")
+            visible: Rights.hasRight(Rights.FuelCardTransactionsView)
 
             onClicked: tabs.openTable(fuelCardTransactionsSlot)
         }
@@ -126,6 +127,7 @@ EditPage {
             counter: page.editModel.tollsModel.totalCount
             iconName: "toll"
             text: qsTr("Tolls Transactions")
+            visible: Rights.hasRight(Rights.TollView)
 
             onClicked: tabs.openTable(tollsSlot)
         }
@@ -141,7 +143,7 @@ EditPage {
             counter: page.editModel.ticketsModel.totalCount
             iconName: "ticket"
             text: qsTr("Tickets")
-            visible: tabs.shown("Tickets")
+            visible: tabs.shown("Tickets", Rights.TicketsView)
 
             onClicked: tabs.openTable(ticketsSlot)
         }
@@ -149,7 +151,7 @@ EditPage {
             counter: page.editModel.claimsModel.totalCount
             iconName: "claim"
             text: qsTr("Claims")
-            visible: tabs.shown("Claims")
+            visible: tabs.shown("Claims", Rights.ClaimView)
 
             onClicked: tabs.openTable(claimsSlot)
         }
@@ -157,7 +159,7 @@ EditPage {
             counter: page.editModel.accidentsModel.totalCount
             iconName: "accident"
             text: qsTr("Accidents")
-            visible: tabs.shown("Accidents")
+            visible: tabs.shown("Accidents", Rights.AccidentsView)
 
             onClicked: tabs.openTable(accidentsSlot)
         }
@@ -165,7 +167,7 @@ EditPage {
             counter: page.editModel.inspectionsModel.totalCount
             iconName: "inspection"
             text: qsTr("Inspections")
-            visible: tabs.shown("Inspections")
+            visible: tabs.shown("Inspections", Rights.InspectionsView)
 
             onClicked: tabs.openTable(inspectionsSlot)
         }
@@ -259,8 +261,12 @@ EditPage {
             if (loader.item)
                 loader.item.table.load();
         }
-        // The company's tab settings of the driver page.
-        function shown(name) {
+        // The company's tab settings of the driver page; a tab of another
+        // kind of record (tickets, tolls, ...) only for a user who may open
+        // that kind's own list.
+        function shown(name, right) {
+            if (right !== undefined && !Rights.hasRight(right))
+                return false;
             const settings = page.editModel.tabsModel;
             return !settings || settings.isVisible(name);
         }

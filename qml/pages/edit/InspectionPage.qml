@@ -89,7 +89,11 @@ EditPage {
             editModel: page.editModel
             editName: "inspections_violations"
             parentKey: "inspectionId"
-            popupHeight: 340
+            // 460 by 340, taller when the violation page needs more (with
+            // larger fonts its row of OOS, Certify and Post Crash was cut
+            // off): the page, the edit view's margins (10 above, 10 below)
+            // and its row of buttons (55) with 5 to spare.
+            popupHeight: Math.max(340, violationsTab.editor && violationsTab.editor.item ? violationsTab.editor.item.implicitHeight + 80 : 0)
             popupWidth: 460
             readOnly: page.readOnly
             rights: Rights.InspectionsView

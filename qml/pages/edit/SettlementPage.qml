@@ -36,11 +36,14 @@ EditPage {
     readonly property alias tabs: tabs
     readonly property alias viewButton: viewButton
 
-    // "Settlement_<id>_<driver or carrier>_<date>.pdf", "/" of the date as "-".
+    // "Settlement_<id>_<driver, carrier or staff member>_<date>.pdf", "/"
+    // of the date as "-".
     function fileName() {
         let payee = generalTab.driverField.text;
         if (payee === "")
             payee = generalTab.carrierField.text;
+        if (payee === "" && priv.isStaffSettlement)
+            payee = generalTab.userField.text;
         const name = "Settlement_" + editModel.itemId + "_" + payee + "_" + generalTab.dateField.text.replace(/\//g, "-") + ".pdf";
         return FileHelper.safeFileName(name, editModel.itemId);
     }

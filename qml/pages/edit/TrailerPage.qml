@@ -25,7 +25,12 @@ EditPage {
     readonly property alias tabs: tabs
     readonly property alias warningDialog: warningDialog
 
-    function tabShown(name) {
+    // A tab the company's tab settings show; one of another kind of record
+    // (claims, accidents, maintenance) only to a user who may open that
+    // kind's own list.
+    function tabShown(name, right) {
+        if (right !== undefined && !Rights.hasRight(right))
+            return false;
         return !!editModel.tabsModel && editModel.tabsModel.isVisible(name);
     }
 
@@ -99,6 +104,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "tab_maintenances"
             text: qsTr("Maintenance")
+            visible: Rights.hasRight(Rights.MaintenanceView)
 
             onClicked: maintenanceTab.open()
         }
@@ -119,7 +125,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "claim"
             text: qsTr("Claims")
-            visible: page.tabShown("Claims")
+            visible: page.tabShown("Claims", Rights.ClaimView)
 
             onClicked: claimsTab.open()
         }
@@ -128,7 +134,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "accident"
             text: qsTr("Accidents")
-            visible: page.tabShown("Accidents")
+            visible: page.tabShown("Accidents", Rights.AccidentsView)
 
             onClicked: accidentsTab.open()
         }

@@ -45,7 +45,11 @@ EditPage {
         posting.forceClose.connect(() => postTruckPopup.close());
         posting.prepareAndLoad(page.editModel.itemId, page.editModel.companyId, page.editModel.postingIdDAT);
     }
-    function tabShown(name) {
+    // A tab the company's tab settings show; one of another kind of record
+    // (tickets, tolls, ...) only to a user who may open that kind's own list.
+    function tabShown(name, right) {
+        if (right !== undefined && !Rights.hasRight(right))
+            return false;
         return !!editModel.tabsModel && editModel.tabsModel.isVisible(name);
     }
 
@@ -113,6 +117,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "tab_fuel_card_transactions"
             text: qsTr("Fuel Card Transactions")
+            visible: Rights.hasRight(Rights.FuelCardTransactionsView)
 
             onClicked: fuelCardTransactionsTab.open()
         }
@@ -130,7 +135,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "maintenance"
             text: qsTr("Maintenance")
-            visible: page.tabShown("Maintenance")
+            visible: page.tabShown("Maintenance", Rights.MaintenanceView)
 
             onClicked: maintenanceTab.open()
         }
@@ -139,6 +144,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "toll"
             text: qsTr("Tolls Transactions")
+            visible: Rights.hasRight(Rights.TollView)
 
             onClicked: tollsTab.open()
         }
@@ -147,7 +153,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "ticket"
             text: qsTr("Tickets")
-            visible: page.tabShown("Tickets")
+            visible: page.tabShown("Tickets", Rights.TicketsView)
 
             onClicked: ticketsTab.open()
         }
@@ -156,7 +162,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "claim"
             text: qsTr("Claims")
-            visible: page.tabShown("Claims")
+            visible: page.tabShown("Claims", Rights.ClaimView)
 
             onClicked: claimsTab.open()
         }
@@ -165,7 +171,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "accident"
             text: qsTr("Accidents")
-            visible: page.tabShown("Accidents")
+            visible: page.tabShown("Accidents", Rights.AccidentsView)
 
             onClicked: accidentsTab.open()
         }
@@ -174,7 +180,7 @@ EditPage {
             enabled: page.isSaved
             iconName: "vehicle_inspection"
             text: qsTr("Vehicle Inspection")
-            visible: page.tabShown("VehicleInspection")
+            visible: page.tabShown("VehicleInspection", Rights.VehicleInspectionView)
 
             onClicked: vehicleInspectionTab.open()
         }

@@ -178,18 +178,25 @@ ChargeTestCase {
     // A truck picked on a new code without a driver brings its driver, or
     // its co-driver.
     function test_truckBringsItsDriver(data) {
-        const maria = idOf("drivers", "lastName", "Lopez");
+        // A driver of the test's own, on no other truck: a driver brings
+        // the truck she drives (Maria Lopez drives 101), which would take
+        // the picked truck's place.
+        const driver = ChargeFixture.addRecord("drivers", {
+                "firstName": "Erin",
+                "lastName": "Codes" + Date.now() % 100000
+            });
+        verify(driver !== "");
         const truck = ChargeFixture.addRecord("trucks", data.driver ? {
                 "unitNumber": "EC" + Date.now() % 100000,
-                "driverId": Number(maria)
+                "driverId": Number(driver)
             } : {
                 "unitNumber": "EC" + Date.now() % 100000,
-                "coDriverId": Number(maria)
+                "coDriverId": Number(driver)
             });
         verify(truck !== "");
         const page = openNew();
         pick(page.truckField, truck);
-        tryCompare(page.editModel, "driverId", maria, 10000);
+        tryCompare(page.editModel, "driverId", driver, 10000);
     }
     function test_truckBringsItsDriver_data() {
         return [{

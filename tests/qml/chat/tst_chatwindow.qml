@@ -135,7 +135,7 @@ TestCase {
         compare(findChild(image, "tile").color, Qt.color("white"));
         verify(!findChild(image, "placeholder").visible);
 
-        const bolRow = messageRow("Signed BOL attached");
+        const bolRow = messageRow("BOL for OB-44120 attached");
         const pdf = fileTile(messageItem(bolRow), 0);
         compare(pdf.fileName, "bol-OB-44120.pdf");
         verify(findChild(pdf, "placeholder").visible);
@@ -155,6 +155,14 @@ TestCase {
         pdf.downloadFile(saved);
         tryVerify(() => ChatFixture.fileSize(saved) > 0, 10000);
         verify(String(FileHelper.read(saved)).length > 0);
+        // The bill of lading agrees with its order, NW-1001 (129): its
+        // shipper is the order's pickup place.
+        const order = ChatFixture.record("orders", "129");
+        compare(order.loadNumber, "OB-44120");
+        const shipper = ChatFixture.record("locations", String(order.pickupId)).name;
+        const text = ChatFixture.pdfText(saved);
+        verify(text.indexOf("Shipper: " + shipper) >= 0, text);
+        verify(text.indexOf("OB-44120") >= 0, text);
 
         // A folder that does not exist yet is made.
         const inNewFolder = ChatFixture.tempPath("new-folder") + "/bol.pdf";

@@ -73,7 +73,7 @@ TestCase {
 
         showMessage(page, "Thanks, noted (30).");
         shoot(window.contentItem, "chat-maria-edited.png");
-        showMessage(page, "Signed BOL attached");
+        showMessage(page, "BOL for OB-44120 attached");
         shoot(window.contentItem, "chat-maria-bol.png");
         const seal = showMessage(page, "Seal photo at pickup");
         tryVerify(() => {

@@ -181,6 +181,20 @@ public:
         return PdfFixtures::makePdf(pages, label);
     }
     Q_INVOKABLE QByteArray gifBytes() { return gif(); }
+    // A 200 x 150 GIF as ImageMagick writes it ("convert -size 200x150
+    // xc:red -fill blue -draw ..."): red above, blue below.
+    Q_INVOKABLE QByteArray magickGifBytes()
+    {
+        return QByteArray::fromHex(
+            "474946383961c8009600f00000ff00000000ff21f90400000000002c00000000c80096000002fe848fa9cbed0fa39cb4"
+            "da8bb3debcfb0f86e24896e689a6eacab6ee0bc7f24cd7f68de7facef7fe0f0c0a87c4a2f1884c2a97cca6f3098d4aa7"
+            "d4aaf58acd6ab7dcaef70b0e8bc7e4b2f98c4eabd7ecb6fb0d8fcbe7f4bafd8ecfebf7fcbeff0f182838485868788898"
+            "a8b8c8d8e8f808192939495969798999a9b9c9d9e9f9091a2a3a4a5a6a7a8a9aaabacadaeafa0aeb17304b5b6b7b8b9b"
+            "abbbcbdbebfb0b1c2c3c4c5c6c7c8c9cacbcccdcecfc0c1d2d3d4d5d6d7d8d9dadbdcdddedfd0d1e2e3e4e5e6e7e8e9e"
+            "aebecedeeefe0e1f2f3f4f5f6f7f8f9fafbfcfdfefff0f30a0c081040b1a3c8830a1c2850c1b3a7c0831a2c489142b5a"
+            "bc8831a3c64e8d1c3b7afc0832a4c891244b9a3c8932a5ca952c5bba7c0933a6cc99346bdabc8933a7ce9d3c7bfafc09"
+            "34a8d0a1448b1a3d8a34a9d2a54c9b3a7d0a35aad4a954ab5abd8a35abd6ad5cbbae2c00003b");
+    }
     // A PDF of `pages` small pages (200 x 150 pt), each drawn from
     // `strokes` curves: slow to draw.
     Q_INVOKABLE QByteArray slowPdfBytes(int pages, int strokes)
@@ -285,9 +299,8 @@ public Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         if (!session->start())
             qFatal("The session did not start: %s", qPrintable(session->error()));
-        Timing::setScale(0.1);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        // The program's style, locale and icon theme.
+        QuickTestSetup::useProgramLook(0.1);
         fixture = std::make_unique<DocumentsFixture>(*session);
     }
 

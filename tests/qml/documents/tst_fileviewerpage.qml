@@ -51,6 +51,55 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryVerify(() => seen.closing, 5000, "Escape closes the window");
     }
+    // An animation as ImageMagick writes it shows in its window: read from
+    // a source Qt's AnimatedImage reads (not inline data), in the middle of
+    // the window, the window's cross at its top right.
+    function test_anAnimationShowsInTheMiddle() {
+        const window = WindowFactory.fileWindow(DocumentsFixture.magickGifBytes(), "Snow.gif", 0);
+        verify(window);
+        tryCompare(window, "visible", true);
+        const animation = findChild(window.contentItem, "animation");
+        verify(animation);
+        tryCompare(animation, "status", Image.Ready, 5000);
+        verify(String(animation.source).indexOf("data:") !== 0, animation.source);
+        compare(animation.implicitWidth, 200);
+        compare(animation.implicitHeight, 150);
+        const centreOf = () => animation.mapToItem(null, animation.width / 2, animation.height / 2);
+        tryVerify(() => Math.round(centreOf().x) === Math.round(window.width / 2) && Math.round(centreOf().y) === Math.round(window.height / 2), 5000, "in the middle");
+        const centre = centreOf();
+        const picture = grabImage(window.contentItem);
+        verify(Qt.colorEqual(picture.pixel(Math.round(centre.x), Math.round(centre.y) - 40), "red"));
+        verify(Qt.colorEqual(picture.pixel(Math.round(centre.x), Math.round(centre.y) + 40), "blue"));
+        const cross = findChild(window.contentItem, "closeTool");
+        verify(cross && cross.visible);
+        mouseClick(cross);
+        tryVerify(() => !window.visible);
+    }
+    // The strip of a picture's tools lies inside the window, each tool at
+    // its 17 by 17, left of the cross that closes the window.
+    function test_aPicturesToolsShowWhole() {
+        const window = WindowFactory.fileWindow(DocumentsFixture.pngBytes(300, 200), "Registration.png", 0);
+        verify(window);
+        tryCompare(window, "visible", true);
+        const strip = findChild(window.contentItem, "toolStrip");
+        const cross = findChild(window.contentItem, "closeTool");
+        verify(strip && strip.visible && cross && cross.visible);
+        const stripAt = strip.mapToItem(null, 0, 0);
+        const crossAt = cross.mapToItem(null, 0, 0);
+        verify(crossAt.y >= 0 && crossAt.x + cross.width <= window.width, "the cross inside: " + crossAt);
+        verify(stripAt.x + strip.width <= crossAt.x, "the strip left of the cross");
+        for (const name of ["rotateRightTool", "rotateLeftTool"]) {
+            const tool = findChild(window.contentItem, name);
+            compare(tool.width, 17, name);
+            compare(tool.height, 17, name);
+            const inside = () => {
+                const at = tool.mapToItem(strip, 0, 0);
+                return at.y >= 0 && at.y + tool.height <= strip.height && at.x >= 0 && at.x + tool.width <= strip.width;
+            };
+            tryVerify(inside, 5000, name + " inside the strip: " + tool.mapToItem(strip, 0, 0));
+        }
+        window.close();
+    }
     function test_calculateImageScale() {
         const page = makePage(600, 600);
         page.calculateImageScale(800, 533);

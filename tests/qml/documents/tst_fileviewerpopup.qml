@@ -330,6 +330,71 @@ TestCase {
                 "fileWindowFirst": true
             }];
     }
+    // A viewer opened for the first time on bytes its record holds (a
+    // settlement's document) shows the file's whole name over the file.
+    function test_theNameShowsOnTheFirstOpening(data) {
+        const fresh = createTemporaryObject(freshComponent, testCase);
+        fresh.showFile(data.bytes, data.name);
+        tryCompare(fresh.viewer, "loading", false);
+        const label = findChild(fresh.contentItem, "fileName");
+        tryVerify(() => label.width >= label.implicitWidth - label.rightPadding && label.width > 0, 5000, "room for " + data.name + ": " + label.width);
+        compare(label.text, data.name);
+        verify(!label.truncated, data.name);
+    }
+    function test_theNameShowsOnTheFirstOpening_data() {
+        return [{
+                "tag": "pdf",
+                "name": "Settlement_12_Maria Lopez_12-24-2026.pdf",
+                "bytes": DocumentsFixture.pdfBytes(1, "settlement")
+            }, {
+                "tag": "picture",
+                "name": "Registration.png",
+                "bytes": DocumentsFixture.pngBytes(300, 200)
+            }];
+    }
+    // An animation as ImageMagick writes it shows in the pop-up, read from
+    // a source Qt's AnimatedImage reads.
+    function test_anAnimationShows() {
+        popup.showFile(DocumentsFixture.magickGifBytes(), "Snow.gif");
+        tryCompare(popup.viewer, "loading", false);
+        const animation = find("animation");
+        verify(animation);
+        tryCompare(animation, "status", Image.Ready, 5000);
+        verify(String(animation.source).indexOf("data:") !== 0, animation.source);
+        compare(animation.implicitWidth, 200);
+        tryVerify(() => animation.width === 200 && animation.visible);
+        const picture = grabImage(testCase);
+        const at = animation.mapToItem(testCase, 100, 30);
+        verify(Qt.colorEqual(picture.pixel(Math.round(at.x), Math.round(at.y)), "red"), "drawn");
+    }
+    // Over a truck's files, the arrow of the next file shows while the
+    // mouse is over the right edge: a white arrow on its blue dot.
+    function test_theNextArrowIsDrawn() {
+        openAt(1);
+        const button = find("nextButton");
+        const strip = button.parent;
+        mouseMove(strip, strip.width / 2, strip.height / 2);
+        tryVerify(() => button.visible);
+        const icon = findChild(button, "arrowIcon");
+        verify(icon && icon.visible);
+        const picture = grabImage(testCase);
+        const dot = button.mapToItem(testCase, 0, 0);
+        let white = 0;
+        let blue = 0;
+        for (let y = 10; y < button.height - 10; ++y) {
+            for (let x = 10; x < button.width - 10; ++x) {
+                const colour = picture.pixel(Math.round(dot.x + x), Math.round(dot.y + y));
+                // The dot is deep sky blue (no red); the arrow is white.
+                if (colour.r > 0.6 && colour.g > 0.8 && colour.b > 0.8)
+                    ++white;
+                else if (Qt.colorEqual(colour, "deepskyblue"))
+                    ++blue;
+            }
+        }
+        verify(blue > 0, "the dot");
+        verify(white > 0, "the arrow on it");
+        mouseMove(testCase, 1, 1);
+    }
     function test_rotationGoesBackToZeroOnClose() {
         openAt(1);
         const right = find("rotateRightTool");
@@ -383,6 +448,13 @@ TestCase {
             FileViewerPopup {
                 id: ownerPopup
             }
+        }
+    }
+    Component {
+        id: freshComponent
+
+        FileViewerPopup {
+            parent: testCase
         }
     }
     Component {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.enums
 import ferrow.testing
@@ -328,6 +329,86 @@ OrderTabsTestCase {
                 "tag": "trial",
                 "user": "trial@northwind.example.com",
                 "usable": false
+            }];
+    }
+    // Order NW-1001 (129), Files, Scan.pdf (a picture named .pdf), full
+    // screen: the file's window shows its tools and a close control of its
+    // own inside the window, and goes when the order's Cancel destroys the
+    // order's window, with no script error on either way out.
+    function test_theFullScreenViewerGoesWithItsOrder(data) {
+        compare(OrderTabsFixture.record("orders", "129").loadNumber, "OB-44120");
+        const page = open("129");
+        // The order's driver, truck and trailer have alerts: OK first.
+        const alerts = page.dialogs.messageDialog;
+        tryVerify(() => alerts.item && alerts.item.opened, 10000);
+        const ok = alerts.item.standardButton(T.Dialog.Ok);
+        tryVerify(() => !isPolishScheduled(ok));
+        mouseClick(ok);
+        tryVerify(() => !alerts.item.opened);
+        activate(page, "Files");
+        const tab = page.tabs.files;
+        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.table.count > 0, 10000);
+        const nameColumn = tab.table.columnIndex("name");
+        let row = -1;
+        for (let r = 0; r < tab.table.count && row < 0; ++r) {
+            tab.table.currentRow = r;
+            tab.table.d.updateSelectedId();
+            if (tab.table.columnText(nameColumn) === "Scan.pdf")
+                row = r;
+        }
+        verify(row >= 0, "Scan.pdf listed");
+        tab.table.selection.select(row, Qt.NoModifier);
+        tryVerify(() => tab.rowSelected);
+        press(tab.viewButton);
+        const popup = tab.fileViewerPopup;
+        tryVerify(() => popup && popup.opened && !popup.viewer.loading, 10000);
+        compare(popup.viewer.fileName, "Scan.pdf");
+        const expand = findChild(popup.contentItem, "expandTool");
+        verify(expand.visible);
+        tryVerify(() => !isPolishScheduled(expand.parent));
+        mouseClick(expand);
+        const fileWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        verify(fileWindow && fileWindow !== window);
+        compare(fileWindow.title, "Scan.pdf");
+        tryCompare(fileWindow, "visible", true);
+        const closing = createTemporaryObject(spy, testCase, {
+                "target": fileWindow,
+                "signalName": "closing"
+            });
+        const pdfView = findChild(fileWindow.contentItem, "pdfView");
+        verify(pdfView);
+        tryCompare(pdfView.view, "currentPageRenderingStatus", Image.Ready, 20000);
+        const closeTool = findChild(fileWindow.contentItem, "closeTool");
+        verify(closeTool, "a close control");
+        tryVerify(() => closeTool.visible && closeTool.width > 0);
+        const corner = closeTool.mapToItem(null, 0, 0);
+        verify(corner.y >= 0 && corner.x + closeTool.width <= fileWindow.width, "inside the window: " + corner);
+        // The cross keeps clear of the PDF view's tools.
+        const tools = findChild(pdfView, "toolsFlow");
+        verify(tools.mapToItem(null, 0, 0).x + tools.width <= corner.x, "the tools end before the cross");
+        if (data.ownClose) {
+            mouseClick(closeTool);
+            tryCompare(closing, "count", 1);
+        }
+        const owner = window;
+        const cancel = findChild(owner.contentItem, "cancelButton");
+        verify(cancel && cancel.visible);
+        owner.requestActivate();
+        tryCompare(owner, "active", true, 10000);
+        mouseClick(cancel);
+        // Cancel destroys the order's window.
+        tryVerify(() => owner.visible === undefined || !owner.visible, 10000);
+        window = null;
+        tryCompare(closing, "count", 1);
+    }
+    function test_theFullScreenViewerGoesWithItsOrder_data() {
+        return [{
+                "tag": "Cancel on the order",
+                "ownClose": false
+            }, {
+                "tag": "its own close control, then Cancel",
+                "ownClose": true
             }];
     }
     function uploads(id) {

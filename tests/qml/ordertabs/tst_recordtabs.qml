@@ -21,6 +21,35 @@ OrderTabsTestCase {
         tryVerify(() => tab.made, 10000);
         return tab;
     }
+    // An order's History tab, exported to Excel: the save dialog proposes
+    // a file named for the table in the user's folder, as the lists do.
+    function test_historyExportProposesANamedFile() {
+        const tab = openTab(storedOrder(), "Order History", "history");
+        const pager = tab.table.pager;
+        tryVerify(() => !pager.loading, 10000);
+        mouseClick(findChild(pager, "exportButton"));
+        if (pager.useHttpExport) {
+            tryCompare(pager.exportDialog, "opened", true);
+            pager.exportDialog.typeToExport = "xlsx";
+            pager.exportDialog.exportAccepted();
+            pager.exportDialog.close();
+        } else {
+            const menu = findChild(pager, "exportMenu");
+            tryCompare(menu, "opened", true);
+            let excel = null;
+            for (let i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === "Export to Excel")
+                    excel = menu.itemAt(i);
+            }
+            verify(excel && excel.visible);
+            mouseClick(excel);
+        }
+        tryVerify(() => pager.saveDialog !== null);
+        const dialog = pager.saveDialog;
+        tryCompare(dialog, "fileName", "Order History " + Qt.formatDate(new Date(), "yyyy-MM-dd"));
+        compare(String(dialog.folder), String(FileHelper.homeFolder()));
+        dialog.close();
+    }
     function test_accessorialsLabelFollowsRateAndGrossPay() {
         const tab = openTab(storedOrder({
                     "rate": 234.56

@@ -48,6 +48,39 @@ SafetyTestCase {
         fail("no violation " + code);
         return "";
     }
+    // Safety, Driver Inspections, IL-INSP-8801, Violations, Add: the pop-up
+    // at its size shows every field whole, the row of OOS, Certify and Post
+    // Crash above the buttons.
+    function test_aNewViolationShowsWhole() {
+        const page = open("inspections", idOf("inspections", "reportNumber", "IL-INSP-8801"));
+        activate(page, "Violations");
+        const tab = page.violations;
+        tryVerify(() => tab.made, 10000);
+        press(tab.addButton);
+        const popup = page.violationsPopup;
+        tryVerify(() => popup.opened && popup.page && popup.page.item !== null && !popup.page.editModel.loading, 10000);
+        const view = popup.page;
+        const buttons = findChild(view, "okButton");
+        verify(buttons && buttons.visible);
+        tryVerify(() => !isPolishScheduled(view.item.mainLayout));
+        // The edit view's flickable area holds the whole page: nothing to
+        // scroll to.
+        let area = view.item.parent;
+        while (area && area.contentHeight === undefined)
+            area = area.parent;
+        verify(area, "the edit view's area");
+        tryVerify(() => area.height >= view.item.implicitHeight, 5000, "the area holds the page: " + area.height + " for " + view.item.implicitHeight);
+        if (SafetyFixture.screenshotPath() !== "")
+            grabImage(window.contentItem).save(SafetyFixture.screenshotPath() + "/violation-new.png");
+        const buttonsTop = buttons.mapToItem(popup.contentItem, 0, 0).y;
+        for (const name of ["unitField", "violationCodeField", "discoveredField", "iepField", "oosField", "certifyField", "postCrashField"]) {
+            const field = findChild(view.item, name);
+            verify(field && field.visible, name);
+            const at = field.mapToItem(popup.contentItem, 0, 0);
+            verify(at.y >= 0 && at.y + field.height <= buttonsTop, name + " whole: " + at.y + " + " + field.height + " above " + buttonsTop);
+            verify(at.x >= 0 && at.x + field.width <= popup.width, name + " inside: " + at.x);
+        }
+    }
     function test_codeOutsideCatalogue() {
         const page = open("inspections", maria());
         // Demo: the violation whose code the catalogue lacks.

@@ -258,21 +258,27 @@ TestCase {
         tryVerify(() => findChild(field, "tablePopup") !== null, 5000);
         const popup = popupOf(field, "tablePopup");
         tryVerify(() => popup.opened, 5000);
-        compare(popup.width, 700);
-        compare(popup.height, 400);
-        // Above the field, its right edge on the search button's.
-        compare(popup.y + popup.height, -5);
-        compare(popup.x + popup.width, field.width);
         const page = findChild(popup.contentItem, "tableLoader").item;
         verify(page);
+        // At least 700 wide, wider for the list's columns within the
+        // window, and high enough for its page of ten rows.
+        tryVerify(() => page.tableView.d.headerWidth > 0);
+        verify(popup.width >= 700 && popup.width <= field.Window.width, popup.width);
+        compare(popup.height, 440);
+        // Above the field, its right edge on the search button's unless
+        // the window's left edge keeps it in.
+        compare(popup.y + popup.height, -5);
+        const left = popup.contentItem.mapToItem(null, 0, 0).x;
+        verify(left >= 0 && left + popup.width <= field.Window.width, "inside the window: " + left);
+        verify(popup.x + popup.width >= field.width);
         compare(page.searchText, "TANN");
         compare(page.searchName, "lastName");
         compare(page.tableModel.limitCount, 10);
         tryVerify(() => page.tableModel.count >= 2, 5000);
         const last = sizes.signalArguments[sizes.count - 1];
         compare(last[0], true);
-        compare(last[1], 700);
-        compare(last[2], 400);
+        compare(last[1], popup.width);
+        compare(last[2], 440);
         // A double click on a row chooses it.
         page.tableView.rowDoubleClicked(twins[1]);
         tryCompare(popup, "visible", false);

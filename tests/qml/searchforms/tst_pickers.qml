@@ -70,6 +70,43 @@ TestCase {
         compare(drivers.page.searchDialog, null);
         drivers.destroy();
     }
+    // Orders, Search, the pickup's Location: the picker shows a page of ten
+    // locations and all their columns (Country among them) without
+    // scrolling.
+    function test_theLocationPickerShowsItsPageWhole() {
+        const orders = WindowFactory.tableWindow("orders", null);
+        verify(orders);
+        WindowFactory.showWindow(orders);
+        // The list window's own size, whatever the test screen's.
+        orders.width = 1100;
+        orders.height = 600;
+        orders.requestActivate();
+        tryCompare(orders, "active", true, 10000);
+        const dialog = orders.page.searchDialog;
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        const field = findChild(dialog, "pickupLocation");
+        const button = findChild(field, "searchButton");
+        tryVerify(() => button.visible && !isPolishScheduled(dialog.contentItem), 5000);
+        mouseClick(button);
+        tryVerify(() => {
+            const popup = findChild(field, "tablePopup");
+            return popup !== null && popup.opened;
+        }, 5000);
+        const popup = findChild(field, "tablePopup");
+        const table = findChild(popup.contentItem, "tableLoader").item.tableView;
+        compare(table.model.limitCount, 10);
+        // A full first page (the demo has more locations than that).
+        tryCompare(table, "rowCount", 10, 10000);
+        const body = table.contentTable;
+        tryVerify(() => table.d.headerWidth > 0 && !isPolishScheduled(body));
+        verify(table.d.headerWidth <= body.width, "every column shows: " + table.d.headerWidth + " in " + body.width);
+        verify(body.contentHeight <= body.height, "ten rows show: " + body.contentHeight + " in " + body.height);
+        verify(popup.width <= orders.width && popup.height <= orders.height);
+        popup.close();
+        dialog.close();
+        orders.destroy();
+    }
     function test_nearbyDialog() {
         const dialog = createTemporaryObject(nearbyComponent, testCase);
         const radius = findChild(dialog, "radiusField");

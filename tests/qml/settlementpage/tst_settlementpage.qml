@@ -383,8 +383,11 @@ TestCase {
         tryCompare(window.page.editModel, "paycheck", 120, 5000);
         compare(window.page.editModel.total, 105);
         tryVerify(() => general.totalField.text.indexOf("105.00") !== -1, 5000, general.totalField.text);
-        // A staff name has no driver or carrier: two underscores in a row.
-        verify(page.fileName().indexOf("Settlement_" + window.page.editModel.itemId + "__") === 0, page.fileName());
+        // A staff member's settlement is named for the staff member, as a
+        // driver's is for the driver.
+        tryVerify(() => general.userField.text !== "", 10000);
+        const date = general.dateField.text.replace(/\//g, "-");
+        compare(page.fileName(), "Settlement_" + window.page.editModel.itemId + "_" + general.userField.text + "_" + date + ".pdf");
     }
 
     when: windowShown

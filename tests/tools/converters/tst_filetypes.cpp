@@ -5,6 +5,7 @@
 #include "tools/converters/FileConverter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -138,6 +139,28 @@ private Q_SLOTS:
     {
         QCOMPARE(FileConverter::toBase64(QByteArrayLiteral("ab")), QByteArrayLiteral("YWI="));
         QCOMPARE(FileConverter::toBase64(QByteArray()), QByteArray());
+    }
+
+    // An animation goes to a file an AnimatedImage reads: its bytes, one
+    // file for the same bytes and another for other bytes.
+    void animationFiles()
+    {
+        const QByteArray first = QByteArray::fromHex(
+            "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+        QByteArray second = first;
+        second[13] = char(0xfe);
+        const QUrl url = FileConverter::animationUrl(first);
+        QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));
+        QFile file(url.toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), first);
+        QCOMPARE(FileConverter::animationUrl(first), url);
+        const QUrl other = FileConverter::animationUrl(second);
+        QVERIFY(other.isLocalFile());
+        QVERIFY(other != url);
+        QFile otherFile(other.toLocalFile());
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        QCOMPARE(otherFile.readAll(), second);
     }
 
     void qmlSingleton()

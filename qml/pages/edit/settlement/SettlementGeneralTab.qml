@@ -30,6 +30,7 @@ RowLayout {
     readonly property alias paycheckField: ePaycheck
     required property bool saved
     readonly property alias totalField: eTotal
+    readonly property alias userField: eUser
 
     spacing: 20
 
