@@ -595,58 +595,58 @@ Server::Server(const ServerOptions &options)
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
-    m->records.addExtension(m->companyRoutes.extension());
-    m->records.addExtension(m->codeRoutes.extension());
-    m->records.addExtension(m->integrations.extension());
-    m->records.addExtension(m->providerAccounts.extension());
-    m->records.addExtension(m->eldAccounts.extension());
-    m->records.addExtension(m->tollProviders.extension());
-    m->records.addExtension(m->quickBooksImports.extension());
-    m->records.addExtension(m->quickBooks.extension());
-    m->records.addExtension(m->sms.extension());
-    m->records.addExtension(m->accountingRoutes.extension());
-    m->records.addExtension(m->fuelCards.extension());
-    m->records.addExtension(m->commentRules.extension());
-    m->records.addExtension(m->claimFiles.extension());
-    m->records.addExtension(m->safety.extension());
-    m->records.addExtension(m->invoiceSubmissions.extension());
-    m->records.addExtension(m->vehicleInspections.extension());
-    m->records.addExtension(m->safetyRecords.extension());
-    m->records.addExtension(m->scheduledJobs.extension());
-    m->records.addExtension(m->changeLog.extension());
+    m->records.addExtension("companyRoutes", m->companyRoutes.extension());
+    m->records.addExtension("codeRoutes", m->codeRoutes.extension());
+    m->records.addExtension("integrations", m->integrations.extension());
+    m->records.addExtension("providerAccounts", m->providerAccounts.extension());
+    m->records.addExtension("eldAccounts", m->eldAccounts.extension());
+    m->records.addExtension("tollProviders", m->tollProviders.extension());
+    m->records.addExtension("quickBooksImports", m->quickBooksImports.extension());
+    m->records.addExtension("quickBooks", m->quickBooks.extension());
+    m->records.addExtension("sms", m->sms.extension());
+    m->records.addExtension("accountingRoutes", m->accountingRoutes.extension());
+    m->records.addExtension("fuelCards", m->fuelCards.extension());
+    m->records.addExtension("commentRules", m->commentRules.extension());
+    m->records.addExtension("claimFiles", m->claimFiles.extension());
+    m->records.addExtension("safety", m->safety.extension());
+    m->records.addExtension("invoiceSubmissions", m->invoiceSubmissions.extension());
+    m->records.addExtension("vehicleInspections", m->vehicleInspections.extension());
+    m->records.addExtension("safetyRecords", m->safetyRecords.extension());
+    m->records.addExtension("scheduledJobs", m->scheduledJobs.extension());
+    m->records.addExtension("changeLog", m->changeLog.extension());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);
     m->configFiles.registerOn(m->api);
-    m->records.addExtension(m->highlightSets.extension());
-    m->records.addExtension(m->exports.extension());
-    m->records.addExtension(m->orderDocuments.extension());
-    m->records.addExtension(m->orderCharges.extension());
-    m->records.addExtension(m->fileRoutes.extension());
-    m->records.addExtension(m->templates.extension());
-    m->records.addExtension(m->invoicingList.extension());
-    m->records.addExtension(m->commentAlerts.extension());
-    m->records.addExtension(m->documentTypes.extension());
-    m->records.addExtension(m->startPoints.extension());
-    m->records.addExtension(m->truckMap.extension());
-    m->records.addExtension(m->widgetRoutes.extension());
-    m->records.addExtension(m->hosStatus.extension());
-    m->records.addExtension(m->truckGroupPresets.extension());
-    m->records.addExtension(m->planning.extension());
-    m->records.addExtension(m->truckAssignments.extension());
-    m->records.addExtension(m->truckRoutes.extension());
-    m->records.addExtension(m->driverCoordinators.extension());
-    m->records.addExtension(m->suggestions.extension());
-    m->records.addExtension(m->staffUsers.extension());
-    m->records.addExtension(m->storedSettlements.extension());
-    m->records.addExtension(m->payeePay.extension());
-    m->records.addExtension(m->driverPay.extension());
-    m->records.addExtension(m->staffPay.extension());
-    m->records.addExtension(m->staffCharges.extension());
-    m->records.addExtension(m->carriers.extension());
-    m->records.addExtension(m->vendors.extension());
-    m->records.addExtension(m->parts.extension());
-    m->records.addExtension(m->drivers.extension());
+    m->records.addExtension("highlightSets", m->highlightSets.extension());
+    m->records.addExtension("exports", m->exports.extension());
+    m->records.addExtension("orderDocuments", m->orderDocuments.extension());
+    m->records.addExtension("orderCharges", m->orderCharges.extension());
+    m->records.addExtension("fileRoutes", m->fileRoutes.extension());
+    m->records.addExtension("templates", m->templates.extension());
+    m->records.addExtension("invoicingList", m->invoicingList.extension());
+    m->records.addExtension("commentAlerts", m->commentAlerts.extension());
+    m->records.addExtension("documentTypes", m->documentTypes.extension());
+    m->records.addExtension("startPoints", m->startPoints.extension());
+    m->records.addExtension("truckMap", m->truckMap.extension());
+    m->records.addExtension("widgetRoutes", m->widgetRoutes.extension());
+    m->records.addExtension("hosStatus", m->hosStatus.extension());
+    m->records.addExtension("truckGroupPresets", m->truckGroupPresets.extension());
+    m->records.addExtension("planning", m->planning.extension());
+    m->records.addExtension("truckAssignments", m->truckAssignments.extension());
+    m->records.addExtension("truckRoutes", m->truckRoutes.extension());
+    m->records.addExtension("driverCoordinators", m->driverCoordinators.extension());
+    m->records.addExtension("suggestions", m->suggestions.extension());
+    m->records.addExtension("staffUsers", m->staffUsers.extension());
+    m->records.addExtension("storedSettlements", m->storedSettlements.extension());
+    m->records.addExtension("payeePay", m->payeePay.extension());
+    m->records.addExtension("driverPay", m->driverPay.extension());
+    m->records.addExtension("staffPay", m->staffPay.extension());
+    m->records.addExtension("staffCharges", m->staffCharges.extension());
+    m->records.addExtension("carriers", m->carriers.extension());
+    m->records.addExtension("vendors", m->vendors.extension());
+    m->records.addExtension("parts", m->parts.extension());
+    m->records.addExtension("drivers", m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
@@ -654,7 +654,8 @@ Server::Server(const ServerOptions &options)
     m->workOrders.registerOn(m->api);
     m->serviceCatalogue.registerOn(m->api);
     m->parts.registerOn(m->api);
-    m->records.addExtension(m->orders.extension());
+    m->records.addShapes(m->orders.shapes());
+    m->records.addExtension("orders", m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
     m->orders.setNewStops(
@@ -670,19 +671,19 @@ Server::Server(const ServerOptions &options)
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });
-    m->records.addExtension(m->miles.extension());
-    m->records.addExtension(m->movementWaypoints.extension());
-    m->records.addExtension(m->movements.extension());
-    m->records.addExtension(m->dispatch.extension());
-    m->records.addExtension(m->stops.extension());
+    m->records.addExtension("miles", m->miles.extension());
+    m->records.addExtension("movementWaypoints", m->movementWaypoints.extension());
+    m->records.addExtension("movements", m->movements.extension());
+    m->records.addExtension("dispatch", m->dispatch.extension());
+    m->records.addExtension("stops", m->stops.extension());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
-    m->records.addExtension(m->imports.extension());
-    m->records.addExtension(m->charges.extension(m->records));
-    m->records.addExtension(m->trailerRoutes.extension());
-    m->records.addExtension(m->customerRoutes.extension());
-    m->records.addExtension(m->locationRoutes.extension());
-    m->records.addExtension(m->fleetRecords.extension());
+    m->records.addExtension("imports", m->imports.extension());
+    m->records.addExtension("charges", m->charges.extension(m->records));
+    m->records.addExtension("trailerRoutes", m->trailerRoutes.extension());
+    m->records.addExtension("customerRoutes", m->customerRoutes.extension());
+    m->records.addExtension("locationRoutes", m->locationRoutes.extension());
+    m->records.addExtension("fleetRecords", m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
@@ -696,7 +697,7 @@ Server::Server(const ServerOptions &options)
             imports.parseUpload(session, "customers", req, res);
         });
     m->customerRegistry.registerOn(m->api);
-    m->records.addExtension(OrderGroupNames::extension());
+    m->records.addShapes(OrderGroupNames::shapes());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);
@@ -755,6 +756,11 @@ Server::Server(const ServerOptions &options)
 const std::vector<std::string> &Server::undeclaredRoutes() const
 {
     return m->api.undeclared();
+}
+
+const RecordDispatch &Server::recordDispatch() const
+{
+    return m->records.dispatchTable();
 }
 
 const std::vector<std::string> &Server::routesOpenToEveryone() const

@@ -1,0 +1,32 @@
+#include "records/RecordShape.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+// Every shape of the records that any signed-in user of the company may
+// send, whatever his rights, and why. A shape declared open but missing here
+// declares no right and answers 403.
+// clang-format off
+constexpr OpenShape recordShapeOpen[] = {
+    // Look-ups: the names the pickers of every page show.
+    { "GET", "drivers/short-list", "look-up: the driver pickers and the recipient lists of every page" },
+};
+// clang-format on
+
+} // namespace
+
+std::span<const OpenShape> openShapes()
+{
+    return recordShapeOpen;
+}
+
+std::string_view openReason(std::string_view method, std::string_view shape)
+{
+    const auto it = std::find_if(std::begin(recordShapeOpen), std::end(recordShapeOpen),
+        [&](const OpenShape &open) { return open.method == method && open.shape == shape; });
+    return it == std::end(recordShapeOpen) ? std::string_view() : it->reason;
+}
+
+} // namespace localserver
