@@ -289,7 +289,7 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
                 }
                 generalChecked = true;
             }
-            if (generalRefused)
+            if (generalRefused || ownerMissing)
                 continue;
         } else {
             requireShape(*entry, target, req);

@@ -12,6 +12,12 @@ namespace {
 constexpr OpenShape recordShapeOpen[] = {
     // Look-ups: the names the pickers of every page show.
     { "GET", "drivers/short-list", "look-up: the driver pickers and the recipient lists of every page" },
+    { "GET", "companies/invoicing-list", "look-up: the invoicing companies' names of the invoicing and IFTA pages" },
+    { "GET", "customers/search", "look-up: the suggestions of the customer boxes" },
+    { "GET", "locations/search", "look-up: the suggestions of the location boxes" },
+    // The dashboard: each widget answers the user types the company's
+    // widget settings show it to, and refuses the others itself.
+    { "GET", "widgets/*", "the dashboard's widgets, shown by user type as the company set them" },
 };
 // clang-format on
 
