@@ -306,6 +306,7 @@ const ActionRowCase extensionCases[] = {
     { "CustomReadsExpressCode", actionsCustom, "GET", "express-codes/{expressCode}", "", 403 },
 
     // What the pages offer their users still goes through.
+    { "AdminConnectsQuickBooks", actionsAdmin, "GET", "quickbooks-providers/{qb}/login", "", 302 },
     { "AdminSignsOutLoadBoard", actionsAdmin, "POST", "load-board-providers/{loadBoard}/logout", "", 200 },
     { "AdminReadsEldAccount", actionsAdmin, "GET", "eld-providers/{eld}", "", 200 },
     { "AdminHidesDriverDocumentType", actionsAdmin, "POST", "driver-document-types/{driverDocType}/hide", "", 200 },
