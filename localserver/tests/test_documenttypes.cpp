@@ -75,7 +75,10 @@ TEST_F(DocumentTypes, CreateEditHideShowAndRemove)
         EXPECT_EQ(get(path).json["hidden"], true);
         EXPECT_EQ(send("POST", path + "/show", nlohmann::json::object()).json["hidden"], false);
         EXPECT_EQ(send("POST", types + "/999999/hide", nlohmann::json::object()).status, 404);
-        EXPECT_EQ(send("POST", path + "/hide", nlohmann::json::object(), true).status, 404);
+        // Blue Canyon's dispatcher finds no Northwind type; he may not change
+        // the company document types at all.
+        EXPECT_EQ(send("POST", path + "/hide", nlohmann::json::object(), true).status,
+            types == "company-document-types" ? 403 : 404);
 
         EXPECT_EQ(send("DELETE", path).status, 200);
         EXPECT_EQ(get(path).status, 404);

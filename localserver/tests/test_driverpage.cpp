@@ -57,7 +57,12 @@ TEST_F(DriverPage, ATruckGroupCarriesAPresetOfItsCompany)
     // a malformed one is refused and changes nothing.
     ASSERT_EQ(send("PUT", "truck-groups/" + id, { { "highlightSetId", "" } }).status, 200);
     EXPECT_EQ(get("truck-groups/" + id).json["highlightSetId"], "");
-    const std::int64_t foreign = seed("highlight-sets", { { { "name", "Desert" } } }, true)[0];
+    // Blue Canyon's own preset, made by its administrator in Preferences.
+    const Credentials bianca = client().signIn("admin@bluecanyon.example.com");
+    const Reply desert
+        = client().send("POST", "highlight-sets", R"({"name":"Desert"})", TestClient::bearer(bianca));
+    ASSERT_EQ(desert.status, 201) << desert.body;
+    const std::int64_t foreign = desert.json["id"];
     for (const nlohmann::json &bad : { nlohmann::json("999999"), nlohmann::json(std::to_string(foreign)),
              nlohmann::json("x1"), nlohmann::json(true) }) {
         const Reply refused = send("PUT", "truck-groups/" + id, { { "highlightSetId", bad } });

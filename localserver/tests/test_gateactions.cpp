@@ -115,6 +115,17 @@ private:
         put("{serviceProvider}", firstOf("service-providers"));
         put("{template}", firstOf("message-templates"));
         put("{settlement}", firstOf("settlements"));
+        put("{qb}", firstOf("quickbooks-providers"));
+        put("{loadBoard}", firstOf("load-board-providers"));
+        put("{fuelProvider}", firstOf("fuel-card-providers"));
+        put("{highlightSet}", firstOf("highlight-sets"));
+        put("{driverDocType}", firstOf("driver-document-types"));
+        put("{companyDocType}", firstOf("company-document-types"));
+        put("{expressCode}", firstOf("express-codes"));
+        put("{claim}", firstOf("claims"));
+        put("{accident}", firstOf("accidents"));
+        put("{maintenance}", firstOf("maintenances"));
+        put("{toll}", firstOf("tolls"));
     }
 };
 
@@ -250,6 +261,66 @@ TEST_P(GateActions, AnswerAsTheirPagesAsk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GateActions, ::testing::ValuesIn(actionCases),
+    [](const ::testing::TestParamInfo<ActionRowCase> &info) { return std::string(info.param.name); });
+
+// The records' extensions: connecting and signing out the company's outside
+// accounts, the highlighting presets, the document types and express codes,
+// and the reads of money and safety records, each as its page asks.
+// clang-format off
+const ActionRowCase extensionCases[] = {
+    // The outside accounts of Preferences: the administrator's alone.
+    { "CustomConnectsEldAccount", actionsCustom, "GET", "eld-providers/{eld}/login", "", 403,
+        "eld-providers/{eld}#/loggedIn" },
+    { "CoordinatorConnectsLoadBoard", actionsCoordinator, "GET", "load-board-providers/{loadBoard}/login", "", 403,
+        "load-board-providers/{loadBoard}#/loggedIn" },
+    { "ShopSignsOutQuickBooks", actionsShop, "POST", "quickbooks-providers/{qb}/logout", "", 403,
+        "quickbooks-providers/{qb}#/loggedIn" },
+    { "CustomSignsOutLoadBoard", actionsCustom, "POST", "load-board-providers/{loadBoard}/logout", "", 403,
+        "load-board-providers/{loadBoard}#/loggedIn" },
+    { "CoordinatorSignsOutFuelCards", actionsCoordinator, "POST", "fuel-card-providers/{fuelProvider}/logout", "",
+        403, "fuel-card-providers/{fuelProvider}#/loggedIn" },
+    { "CoordinatorReadsEldAccount", actionsCoordinator, "GET", "eld-providers/{eld}", "", 403 },
+    // The highlighting presets of Preferences.
+    { "CustomAddsHighlightPreset", actionsCustom, "POST", "highlight-sets", R"({"name":"Mine"})", 403 },
+    { "ManagerDeletesHighlightPreset", actionsManager, "DELETE", "highlight-sets/{highlightSet}", "", 403,
+        "highlight-sets/{highlightSet}#/id" },
+    // The document types change with the drivers and the company files.
+    { "CustomHidesDriverDocumentType", actionsCustom, "POST", "driver-document-types/{driverDocType}/hide", "",
+        403, "driver-document-types/{driverDocType}#/hidden" },
+    { "ShopHidesCompanyDocumentType", actionsShop, "POST", "company-document-types/{companyDocType}/hide", "",
+        403, "company-document-types/{companyDocType}#/hidden" },
+    { "CoordinatorShowsCompanyDocumentType", actionsCoordinator, "POST",
+        "company-document-types/{companyDocType}/show", "", 403, "company-document-types/{companyDocType}#/hidden" },
+    { "CustomUpdatesExpressCode", actionsCustom, "POST", "express-codes/{expressCode}/update", "", 403,
+        "express-codes/{expressCode}#/updatedAt" },
+    // Money and safety records are read with their right of viewing.
+    { "CustomReadsDriverChargeTotals", actionsCustom, "GET", "drivers/{maria}/charges/totals", "", 403 },
+    { "CustomListsDriverCharges", actionsCustom, "GET", "drivers/{maria}/charges/list", "", 403 },
+    { "CustomListsDriverMoneyCodes", actionsCustom, "GET", "drivers/{maria}/money-codes/list", "", 403 },
+    { "ShopListsDriverSettlements", actionsShop, "GET", "drivers/{maria}/settlements/list", "", 403 },
+    { "ShopListsCarrierSettlements", actionsShop, "GET", "carriers/{carrier}/settlements/list", "", 403 },
+    { "ShopReadsClaim", actionsShop, "GET", "claims/{claim}", "", 403 },
+    { "CustomListsAccidentClaims", actionsCustom, "GET", "accidents/{accident}/claims/list", "", 403 },
+    { "ShopReadsMaintenance", actionsShop, "GET", "maintenances/{maintenance}", "", 403 },
+    { "ShopReadsToll", actionsShop, "GET", "tolls/{toll}", "", 403 },
+    { "CustomReadsExpressCode", actionsCustom, "GET", "express-codes/{expressCode}", "", 403 },
+
+    // What the pages offer their users still goes through.
+    { "AdminConnectsQuickBooks", actionsAdmin, "GET", "quickbooks-providers/{qb}/login", "", 302 },
+    { "AdminSignsOutLoadBoard", actionsAdmin, "POST", "load-board-providers/{loadBoard}/logout", "", 200 },
+    { "AdminReadsEldAccount", actionsAdmin, "GET", "eld-providers/{eld}", "", 200 },
+    { "AdminHidesDriverDocumentType", actionsAdmin, "POST", "driver-document-types/{driverDocType}/hide", "", 200 },
+    { "AdminShowsDriverDocumentType", actionsAdmin, "POST", "driver-document-types/{driverDocType}/show", "", 200 },
+    { "CoordinatorReadsDriverChargeTotals", actionsCoordinator, "GET", "drivers/{maria}/charges/totals", "", 200 },
+    { "CoordinatorListsDriverMoneyCodes", actionsCoordinator, "GET", "drivers/{maria}/money-codes/list", "", 200 },
+    { "CoordinatorReadsClaim", actionsCoordinator, "GET", "claims/{claim}", "", 200 },
+    { "AccountingReadsMaintenance", actionsAccounting, "GET", "maintenances/{maintenance}", "", 200 },
+    { "CoordinatorReadsToll", actionsCoordinator, "GET", "tolls/{toll}", "", 200 },
+    { "AdminAddsHighlightPreset", actionsAdmin, "POST", "highlight-sets", R"({"name":"Night runs"})", 201 },
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Extensions, GateActions, ::testing::ValuesIn(extensionCases),
     [](const ::testing::TestParamInfo<ActionRowCase> &info) { return std::string(info.param.name); });
 
 TEST(GateActionMail, EachTypeGoesOutWithTheRightsOfItsPage)

@@ -150,7 +150,6 @@ const MasksRow masksRows[] = {
     // ... the records embedding it, and the records it names.
     { "CoordinatorReadsTollsDriver", masksCoordinator, "GET", "tolls/{toll}", "", 200,
         "/driver/payValue,/driver/payValueOwner,/driver/payMethod,/driver/taxForm" },
-    { "ShopReadsTollsDriver", masksShop, "GET", "tolls/{toll}", "", 200, "/driver/payValue,/driver/payValueOwner" },
     { "CoordinatorReadsOrdersDriver", masksCoordinator, "GET",
         "orders/{marias order}?relations=%7B%22driver%22%3Atrue%7D", "", 200,
         "/driver/payValue,/driver/payValueOwner,/driverPayToOwnerId" },

@@ -135,7 +135,7 @@ void AccountingRoutes::addOwnerFlag(nlohmann::json &record, const std::string &t
     record["driver"]["extraData"] = { { "hasOwner", accountingMember(*driver, "payToOwnerId") != 0 } };
 }
 
-RecordRoutes::Extension AccountingRoutes::extension()
+RecordRoutes::Extension AccountingRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -469,6 +469,38 @@ void AccountingRoutes::checkDriverCharge(const RecordTarget &target, const httpl
     const std::int64_t driver = accountingMember(*record, "driverId");
     if (driver && driver != target.scope.ownerId)
         throw HttpError::badRequest("The maintenance belongs to another driver.");
+}
+
+std::vector<RecordShape> AccountingRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The express code page.
+    const auto expressCodes
+        = ShapeRights::named({ "ExpressCodesView", "ExpressCodesAdd", "ExpressCodesEdit" });
+    std::vector<RecordShape> shapes = {
+        { "POST", "drivers/:id/charges", ShapeRights::kindAdd(), a },
+        { "PUT", "drivers/:id/charges/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "drivers/:id/charges/:id", ShapeRights::kindEdit(), a },
+        { "GET", "express-codes/providers", expressCodes, a },
+        { "GET", "express-codes/order-stops", expressCodes, a },
+        { "POST", "express-codes", ShapeRights::kindAdd(), a },
+        { "GET", "express-codes/:id", ShapeRights::named({ "ExpressCodesView" }), a },
+        { "POST", "express-codes/:id/void", ShapeRights::named({ "ExpressCodesVoid" }), a },
+        { "POST", "express-codes/:id/update", ShapeRights::kindEdit(), a },
+        { "POST", "tolls", ShapeRights::kindAdd(), a },
+        { "GET", "tolls/:id", ShapeRights::named({ "TollView" }), a },
+        { "POST", "accounts", ShapeRights::kindAdd(), a },
+        { "GET", "accounts/:id", ShapeRights::kindView(), a },
+        { "GET", "maintenances/:id", ShapeRights::named({ "MaintenanceView" }), a },
+        { "GET", "maintenances/:id/counters", ShapeRights::named({ "MaintenanceView" }), a },
+        { "GET", "maintenances/:id/driver-charges/list", ShapeRights::named({ "MaintenanceView" }), a },
+        { "GET", "text-messages/:id", ShapeRights::named({ "SmsHistoryView" }), a },
+    };
+    for (const char *method : { "PUT", "PATCH" }) {
+        shapes.push_back({ method, "tolls/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ method, "accounts/:id", ShapeRights::kindEdit(), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

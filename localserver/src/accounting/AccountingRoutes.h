@@ -43,7 +43,10 @@ public:
         , m_clock(clock)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     bool expressCodes(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -625,58 +625,58 @@ Server::Server(const ServerOptions &options)
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
-    m->records.addExtension(m->companyRoutes.extension());
-    m->records.addExtension(m->codeRoutes.extension());
-    m->records.addExtension(m->integrations.extension());
-    m->records.addExtension(m->providerAccounts.extension());
-    m->records.addExtension(m->eldAccounts.extension());
-    m->records.addExtension(m->tollProviders.extension());
-    m->records.addExtension(m->quickBooksImports.extension());
-    m->records.addExtension(m->quickBooks.extension());
-    m->records.addExtension(m->sms.extension());
-    m->records.addExtension(m->accountingRoutes.extension());
-    m->records.addExtension(m->fuelCards.extension());
-    m->records.addExtension(m->commentRules.extension());
-    m->records.addExtension(m->claimFiles.extension());
-    m->records.addExtension(m->safety.extension());
-    m->records.addExtension(m->invoiceSubmissions.extension());
-    m->records.addExtension(m->vehicleInspections.extension());
-    m->records.addExtension(m->safetyRecords.extension());
-    m->records.addExtension(m->scheduledJobs.extension());
-    m->records.addExtension(m->changeLog.extension());
+    m->records.addShapes(m->companyRoutes.shapes());
+    m->records.addShapes(m->codeRoutes.shapes());
+    m->records.addShapes(m->integrations.shapes());
+    m->records.addShapes(m->providerAccounts.shapes());
+    m->records.addShapes(m->eldAccounts.shapes());
+    m->records.addShapes(m->tollProviders.shapes());
+    m->records.addShapes(m->quickBooksImports.shapes());
+    m->records.addShapes(m->quickBooks.shapes());
+    m->records.addShapes(m->sms.shapes());
+    m->records.addShapes(m->accountingRoutes.shapes());
+    m->records.addShapes(m->fuelCards.shapes());
+    m->records.addShapes(m->commentRules.shapes());
+    m->records.addShapes(m->claimFiles.shapes());
+    m->records.addShapes(m->safety.shapes());
+    m->records.addExtension("invoiceSubmissions", m->invoiceSubmissions.extension());
+    m->records.addShapes(m->vehicleInspections.shapes());
+    m->records.addShapes(m->safetyRecords.shapes());
+    m->records.addExtension("scheduledJobs", m->scheduledJobs.extension());
+    m->records.addExtension("changeLog", m->changeLog.extension());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);
     m->configFiles.registerOn(m->api);
-    m->records.addExtension(m->highlightSets.extension());
-    m->records.addExtension(m->exports.extension());
-    m->records.addExtension(m->orderDocuments.extension());
-    m->records.addExtension(m->orderCharges.extension());
-    m->records.addExtension(m->fileRoutes.extension());
-    m->records.addExtension(m->templates.extension());
-    m->records.addExtension(m->invoicingList.extension());
-    m->records.addExtension(m->commentAlerts.extension());
-    m->records.addExtension(m->documentTypes.extension());
-    m->records.addExtension(m->startPoints.extension());
-    m->records.addExtension(m->truckMap.extension());
-    m->records.addExtension(m->widgetRoutes.extension());
-    m->records.addExtension(m->hosStatus.extension());
-    m->records.addExtension(m->truckGroupPresets.extension());
-    m->records.addExtension(m->planning.extension());
-    m->records.addExtension(m->truckAssignments.extension());
-    m->records.addExtension(m->truckRoutes.extension());
-    m->records.addExtension(m->driverCoordinators.extension());
-    m->records.addExtension(m->suggestions.extension());
-    m->records.addExtension(m->staffUsers.extension());
-    m->records.addExtension(m->storedSettlements.extension());
-    m->records.addExtension(m->payeePay.extension());
-    m->records.addExtension(m->driverPay.extension());
-    m->records.addExtension(m->staffPay.extension());
-    m->records.addExtension(m->staffCharges.extension());
-    m->records.addExtension(m->carriers.extension());
-    m->records.addExtension(m->vendors.extension());
-    m->records.addExtension(m->parts.extension());
-    m->records.addExtension(m->drivers.extension());
+    m->records.addShapes(m->highlightSets.shapes());
+    m->records.addExtension("exports", m->exports.extension());
+    m->records.addExtension("orderDocuments", m->orderDocuments.extension());
+    m->records.addExtension("orderCharges", m->orderCharges.extension());
+    m->records.addExtension("fileRoutes", m->fileRoutes.extension());
+    m->records.addShapes(m->templates.shapes());
+    m->records.addShapes(m->invoicingList.shapes());
+    m->records.addShapes(m->commentAlerts.shapes());
+    m->records.addShapes(m->documentTypes.shapes());
+    m->records.addExtension("startPoints", m->startPoints.extension());
+    m->records.addExtension("truckMap", m->truckMap.extension());
+    m->records.addShapes(m->widgetRoutes.shapes());
+    m->records.addShapes(m->hosStatus.shapes());
+    m->records.addShapes(m->truckGroupPresets.shapes());
+    m->records.addExtension("planning", m->planning.extension());
+    m->records.addExtension("truckAssignments", m->truckAssignments.extension());
+    m->records.addShapes(m->truckRoutes.shapes());
+    m->records.addShapes(m->driverCoordinators.shapes());
+    m->records.addShapes(m->suggestions.shapes());
+    m->records.addExtension("staffUsers", m->staffUsers.extension());
+    m->records.addExtension("storedSettlements", m->storedSettlements.extension());
+    m->records.addExtension("payeePay", m->payeePay.extension());
+    m->records.addExtension("driverPay", m->driverPay.extension());
+    m->records.addExtension("staffPay", m->staffPay.extension());
+    m->records.addExtension("staffCharges", m->staffCharges.extension());
+    m->records.addShapes(m->carriers.shapes());
+    m->records.addShapes(m->vendors.shapes());
+    m->records.addShapes(m->parts.shapes());
+    m->records.addShapes(m->drivers.shapes());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
@@ -684,7 +684,8 @@ Server::Server(const ServerOptions &options)
     m->workOrders.registerOn(m->api);
     m->serviceCatalogue.registerOn(m->api);
     m->parts.registerOn(m->api);
-    m->records.addExtension(m->orders.extension());
+    m->records.addShapes(m->orders.shapes());
+    m->records.addExtension("orders", m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
     m->orders.setNewStops(
@@ -700,19 +701,20 @@ Server::Server(const ServerOptions &options)
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });
-    m->records.addExtension(m->miles.extension());
-    m->records.addExtension(m->movementWaypoints.extension());
-    m->records.addExtension(m->movements.extension());
-    m->records.addExtension(m->dispatch.extension());
-    m->records.addExtension(m->stops.extension());
+    m->records.addExtension("miles", m->miles.extension());
+    m->records.addExtension("movementWaypoints", m->movementWaypoints.extension());
+    m->records.addExtension("movements", m->movements.extension());
+    m->records.addExtension("dispatch", m->dispatch.extension());
+    m->records.addExtension("stops", m->stops.extension());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
-    m->records.addExtension(m->imports.extension());
-    m->records.addExtension(m->charges.extension(m->records));
-    m->records.addExtension(m->trailerRoutes.extension());
-    m->records.addExtension(m->customerRoutes.extension());
-    m->records.addExtension(m->locationRoutes.extension());
-    m->records.addExtension(m->fleetRecords.extension());
+    m->records.addShapes(m->imports.shapes());
+    m->records.addExtension("importSaves", m->imports.importSave());
+    m->records.addExtension("charges", m->charges.extension(m->records));
+    m->records.addShapes(m->trailerRoutes.shapes());
+    m->records.addShapes(m->customerRoutes.shapes());
+    m->records.addShapes(m->locationRoutes.shapes());
+    m->records.addShapes(m->fleetRecords.shapes());
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
@@ -726,7 +728,7 @@ Server::Server(const ServerOptions &options)
             imports.parseUpload(session, "customers", req, res);
         });
     m->customerRegistry.registerOn(m->api);
-    m->records.addExtension(OrderGroupNames::extension());
+    m->records.addShapes(OrderGroupNames::shapes());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);
@@ -785,6 +787,11 @@ Server::Server(const ServerOptions &options)
 const std::vector<std::string> &Server::undeclaredRoutes() const
 {
     return m->api.undeclared();
+}
+
+const RecordDispatch &Server::recordDispatch() const
+{
+    return m->records.dispatchTable();
 }
 
 const std::vector<std::string> &Server::routesOpenToEveryone() const

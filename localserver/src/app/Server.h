@@ -9,6 +9,7 @@
 namespace localserver {
 
 class EventBus;
+class RecordDispatch;
 
 // The whole service: database, accounts, tokens, event streams, test hooks
 // and the HTTP server, bound to 127.0.0.1. bind() then run() (blocking);
@@ -30,6 +31,8 @@ public:
     const std::vector<std::string> &undeclaredRoutes() const;
     // The protected paths whose handlers alone check rights ("POST work-orders").
     const std::vector<std::string> &routesOpenToEveryone() const;
+    // The shapes the records answer, each with its rights and handler.
+    const RecordDispatch &recordDispatch() const;
 
 private:
     struct Parts;

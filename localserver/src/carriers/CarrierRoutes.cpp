@@ -163,7 +163,7 @@ bool CarrierRoutes::hasRight(const Session &session, int right) const
             || StaffAccounts::hasRight(member->rights, right));
 }
 
-RecordRoutes::Extension CarrierRoutes::extension()
+RecordRoutes::Extension CarrierRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -346,6 +346,37 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     m_records.changed(sub.scope, record);
     sendJson(res, creating ? 201 : 200, record);
     return true;
+}
+
+std::vector<RecordShape> CarrierRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "DELETE", "settlements/:id", ShapeRights::kindRemove(), a },
+        { "POST", "carriers", ShapeRights::kindAdd(), a },
+        { "PUT", "carriers/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "carriers/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "carriers/:id", ShapeRights::kindRemove(), a },
+    };
+    // The carrier page's tabs; its settlements tab is shown with the right
+    // to view settlements, and its charges are booked by the pay runs too.
+    for (const auto &[segment, kind] : subKinds()) {
+        const std::string base = "carriers/:id/" + segment;
+        const bool settlements = segment == "settlements";
+        const ShapeRights read
+            = settlements ? ShapeRights::named({ "SettlementView" }) : ShapeRights::kindView();
+        for (const std::string shape : { base, base + "/list", base + "/list/search" })
+            shapes.push_back({ "GET", shape, read, a });
+        if (settlements)
+            continue;
+        const ShapeRights write = segment == "charges" ? ShapeRights::named({ "CarrierEdit", "Settlements" })
+                                                       : ShapeRights::named({ "CarrierEdit" });
+        shapes.push_back({ "GET", base + "/:id", read, a });
+        shapes.push_back({ "POST", base, write, a });
+        for (const char *method : { "PUT", "PATCH", "DELETE" })
+            shapes.push_back({ method, base + "/:id", write, a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -45,7 +45,10 @@ public:
         , m_records(records)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Each throws HttpError 400 with the reason for a body it refuses.
     static void checkCarrier(const nlohmann::json &body, bool creating);

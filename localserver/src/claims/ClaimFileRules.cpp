@@ -11,7 +11,7 @@
 
 namespace localserver {
 
-RecordRoutes::Extension ClaimFileRules::extension()
+RecordRoutes::Extension ClaimFileRules::answer()
 {
     return [](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
         if (target.scope.kind->path != "files" || target.ownerPath.rfind("claims/", 0) != 0)
@@ -25,6 +25,16 @@ RecordRoutes::Extension ClaimFileRules::extension()
             throw HttpError::badRequest(
                 "\"type\" must be None, RC, BOL, ClaimReport, ReleaseLetter, Invoice or Other.");
         return false; // the file routes store it
+    };
+}
+
+std::vector<RecordShape> ClaimFileRules::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "claims/:id/files", ShapeRights::kindAdd(), a },
+        { "PUT", "claims/:id/files/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "claims/:id/files/:id", ShapeRights::kindEdit(), a },
     };
 }
 

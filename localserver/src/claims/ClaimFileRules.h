@@ -11,7 +11,10 @@ namespace localserver {
 class ClaimFileRules
 {
 public:
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 };
 
 } // namespace localserver

@@ -46,7 +46,7 @@ void requireNotNegative(const nlohmann::json &body, const char *member)
 
 } // namespace
 
-RecordRoutes::Extension SafetyRecordRules::extension()
+RecordRoutes::Extension SafetyRecordRules::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -251,6 +251,43 @@ bool SafetyRecordRules::links(
     });
     sendJson(res, 200, { { "id", id }, { otherKey, otherId } });
     return true;
+}
+
+std::vector<RecordShape> SafetyRecordRules::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    const auto claims = ShapeRights::named({ "ClaimView" });
+    const auto accidents = ShapeRights::named({ "AccidentsView" });
+    std::vector<RecordShape> shapes = {
+        { "GET", "claims/:id", claims, a },
+        { "GET", "claims/:id/counters", claims, a },
+        { "GET", "claims/:id/driver-charges/list", claims, a },
+        { "GET", "claims/:id/accidents/list", claims, a },
+        { "POST", "claims/:id/accidents/:id", ShapeRights::named({ "ClaimEdit" }), a },
+        { "DELETE", "claims/:id/accidents/:id", ShapeRights::named({ "ClaimEdit" }), a },
+        { "GET", "accidents/:id/claims/list", accidents, a },
+        { "POST", "accidents/:id/claims/:id", ShapeRights::named({ "AccidentsEdit" }), a },
+        { "DELETE", "accidents/:id/claims/:id", ShapeRights::named({ "AccidentsEdit" }), a },
+        { "POST", "claims", ShapeRights::kindAdd(), a },
+        { "POST", "accidents", ShapeRights::kindAdd(), a },
+    };
+    for (const char *method : { "PUT", "PATCH" }) {
+        shapes.push_back({ method, "claims/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ method, "accidents/:id", ShapeRights::kindEdit(), a });
+    }
+    // The links between claims and accidents are kept by the paths of their
+    // two records only: their own paths answer 404 to whoever passes the
+    // kind's rights.
+    const std::string links = "claim-accident-links";
+    for (const std::string shape :
+        { links, links + "/list", links + "/list/search", links + "/:id", links + "/:id/counters" })
+        shapes.push_back({ "GET", shape, ShapeRights::kindView(), a });
+    shapes.push_back({ "POST", links, ShapeRights::kindAdd(), a });
+    shapes.push_back({ "POST", links + "/bulk", ShapeRights::kindBulk(), a });
+    shapes.push_back({ "PUT", links + "/:id", ShapeRights::kindEdit(), a });
+    shapes.push_back({ "PATCH", links + "/:id", ShapeRights::kindEdit(), a });
+    shapes.push_back({ "DELETE", links + "/:id", ShapeRights::kindRemove(), a });
+    return shapes;
 }
 
 } // namespace localserver

@@ -125,7 +125,7 @@ void CodeRoutes::read(
     sendJson(res, 200, record);
 }
 
-RecordRoutes::Extension CodeRoutes::extension()
+RecordRoutes::Extension CodeRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -173,6 +173,19 @@ void CodeRoutes::registerOn(Api &api)
             }
             sendJson(res, 200, { { "moneyCodesAccountId", statement.isNull(0) ? 0 : statement.integer(0) } });
         });
+}
+
+std::vector<RecordShape> CodeRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes;
+    for (const std::string kind : { "charges-codes", "wire-codes" }) {
+        shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a });
+        shapes.push_back({ "GET", kind + "/:id", ShapeRights::kindView(), a });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::kindEdit(), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

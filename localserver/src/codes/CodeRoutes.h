@@ -28,7 +28,10 @@ public:
         , m_records(records)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
     void registerOn(Api &api);
 
 private:

@@ -9,7 +9,7 @@
 
 namespace localserver {
 
-RecordRoutes::Extension CommentAlertRoutes::extension()
+RecordRoutes::Extension CommentAlertRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -61,6 +61,18 @@ nlohmann::json CommentAlertRoutes::alerts(
         queryRows(m_store, { comments, tenantId, path, id }, request, m_companies.of(tenantId).list()))
         list.push_back({ { "Comments", row["comments"].is_string() ? row["comments"] : "" } });
     return list;
+}
+
+std::vector<RecordShape> CommentAlertRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    const std::string alerts(segment);
+    return {
+        { "GET", "orders/" + alerts, ShapeRights::kindView(), a },
+        { "GET", "drivers/:id/" + alerts, ShapeRights::kindView(), a },
+        { "GET", "trucks/:id/" + alerts, ShapeRights::kindView(), a },
+        { "GET", "trailers/:id/" + alerts, ShapeRights::kindView(), a },
+    };
 }
 
 } // namespace localserver

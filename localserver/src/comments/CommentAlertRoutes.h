@@ -22,7 +22,10 @@ public:
         , m_companies(companies)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     nlohmann::json alerts(const std::string &tenantId, const std::string &path, std::int64_t id);

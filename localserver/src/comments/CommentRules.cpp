@@ -42,7 +42,7 @@ void CommentRules::checkAuthor(const Session &session, const RecordTarget &targe
     throw HttpError::forbidden("Only its author or an administrator may change this alert comment.");
 }
 
-RecordRoutes::Extension CommentRules::extension()
+RecordRoutes::Extension CommentRules::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -59,6 +59,31 @@ RecordRoutes::Extension CommentRules::extension()
             checkAuthor(session, target, id);
         return false; // the record routes store it
     };
+}
+
+std::vector<RecordShape> CommentRules::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The comments tab of every record that keeps them; the tabs of trucks
+    // and trailers change with their record.
+    std::vector<RecordShape> shapes;
+    for (const auto &owner : m_store.kinds().kinds()) {
+        if (owner->owned || !m_store.kinds().findOwned(*owner, "comments"))
+            continue;
+        const std::string base = owner->path + "/:id/comments";
+        const bool fleet = owner->path == "trucks" || owner->path == "trailers";
+        const auto rule = [&](ShapeRights rights) {
+            if (!fleet)
+                return rights;
+            return owner->path == "trucks" ? ShapeRights::named({ "TruckEdit" })
+                                           : ShapeRights::named({ "TrailerEdit" });
+        };
+        shapes.push_back({ "POST", base, rule(ShapeRights::kindAdd()), a });
+        shapes.push_back({ "PUT", base + "/:id", rule(ShapeRights::kindEdit()), a });
+        shapes.push_back({ "PATCH", base + "/:id", rule(ShapeRights::kindEdit()), a });
+        shapes.push_back({ "DELETE", base + "/:id", rule(ShapeRights::kindRemove()), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -22,7 +22,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     void checkAuthor(const Session &session, const RecordTarget &target, std::int64_t id);

@@ -73,7 +73,7 @@ void CompanyRoutes::checkFile(const RecordTarget &target, const httplib::Request
         throw HttpError::badRequest("\"documentTypeId\" names no company document type.");
 }
 
-RecordRoutes::Extension CompanyRoutes::extension()
+RecordRoutes::Extension CompanyRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -82,6 +82,21 @@ RecordRoutes::Extension CompanyRoutes::extension()
         else if (target.scope.kind->path == "files" && target.ownerPath.rfind("companies/", 0) == 0)
             checkFile(target, req);
         return false; // the record routes store it
+    };
+}
+
+std::vector<RecordShape> CompanyRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "companies", ShapeRights::kindAdd(), a },
+        { "PUT", "companies/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "companies/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "companies/:id", ShapeRights::kindRemove(), a },
+        // The type a company file is filed under.
+        { "POST", "companies/:id/files", ShapeRights::kindAdd(), a },
+        { "PUT", "companies/:id/files/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "companies/:id/files/:id", ShapeRights::kindEdit(), a },
     };
 }
 

@@ -24,7 +24,10 @@ public:
         : m_store(store)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // The id of the tenant's main company; 0 when the tenant names none.
     std::int64_t mainCompany(const std::string &tenantId);

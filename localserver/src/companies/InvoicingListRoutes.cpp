@@ -7,7 +7,7 @@
 
 namespace localserver {
 
-RecordRoutes::Extension InvoicingListRoutes::extension()
+RecordRoutes::Extension InvoicingListRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &t, const httplib::Request &req,
                httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
@@ -41,6 +41,12 @@ bool InvoicingListRoutes::handle(
         });
     sendJson(res, 200, companies);
     return true;
+}
+
+std::vector<RecordShape> InvoicingListRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return { { "GET", "companies/invoicing-list", ShapeRights::open(), a } };
 }
 
 } // namespace localserver

@@ -16,7 +16,10 @@ public:
         , m_companies(companies)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

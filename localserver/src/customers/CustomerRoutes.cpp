@@ -65,7 +65,7 @@ void customerCheckKey(const nlohmann::json &body, const nlohmann::json &stored, 
 
 } // namespace
 
-RecordRoutes::Extension CustomerRoutes::extension()
+RecordRoutes::Extension CustomerRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -312,6 +312,24 @@ bool CustomerRoutes::contacts(
     });
     sendJson(res, creating ? 201 : 200, saved);
     return true;
+}
+
+std::vector<RecordShape> CustomerRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "customers", ShapeRights::kindAdd(), a },
+        // The customer page's boxes of staff users and customer groups.
+        { "GET", "customers/users", ShapeRights::kindView(), a },
+        { "GET", "customers/groups", ShapeRights::kindView(), a },
+        { "GET", "customers/:id", ShapeRights::kindView(), a },
+        { "PUT", "customers/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "customers/:id", ShapeRights::kindEdit(), a },
+        { "POST", "customers/:id/contacts", ShapeRights::kindAdd(), a },
+        { "PUT", "customers/:id/contacts/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "customers/:id/contacts/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "customers/:id/contacts/:id", ShapeRights::kindRemove(), a },
+    };
 }
 
 } // namespace localserver

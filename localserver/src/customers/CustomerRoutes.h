@@ -43,7 +43,10 @@ public:
         , m_records(records)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Throws HttpError 400 for a body the customer may not take; `stored`
     // is the record before the write ({} for a create).

@@ -19,7 +19,7 @@ std::string DocumentTypeRoutes::recordKindOf(const std::string &path)
     return {};
 }
 
-RecordRoutes::Extension DocumentTypeRoutes::extension()
+RecordRoutes::Extension DocumentTypeRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -89,6 +89,21 @@ RecordStore::RemoveHook DocumentTypeRoutes::removeHook()
         used.bindAll(scope.tenantId, records->path, id);
         if (used.step())
             throw HttpError(409, "Files are filed under this document type.");
+    };
+}
+
+std::vector<RecordShape> DocumentTypeRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        // Hidden types leave the files tabs' type boxes: a change of the type.
+        { "POST", "driver-document-types/:id/hide", ShapeRights::kindEdit(), a },
+        { "POST", "driver-document-types/:id/show", ShapeRights::kindEdit(), a },
+        { "POST", "company-document-types/:id/hide", ShapeRights::kindEdit(), a },
+        { "POST", "company-document-types/:id/show", ShapeRights::kindEdit(), a },
+        // The documents tab of the driver and of the invoicing company.
+        { "GET", "driver-document-types/:id/documents/list", ShapeRights::named({ "DriverView" }), a },
+        { "GET", "company-document-types/:id/documents/list", ShapeRights::named({ "CompanyView" }), a },
     };
 }
 

@@ -92,7 +92,7 @@ double driverMoney(double amount)
 
 } // namespace
 
-RecordRoutes::Extension DriverRoutes::extension()
+RecordRoutes::Extension DriverRoutes::answer()
 {
     return
         [this](const Session &s, const RecordTarget &t, const httplib::Request &req, httplib::Response &res) {
@@ -173,8 +173,6 @@ bool DriverRoutes::handle(
         save(session, target, 0, req, res);
         return true;
     }
-    if (rest.size() == 1 && rest[0] == "bulk" && method == "POST")
-        require(session, DriverRules::addRight); // and then the plain bulk write
     const std::int64_t id = RecordRoutes::parseId(rest[0]);
     if (!id)
         return false;
@@ -431,6 +429,55 @@ void DriverRoutes::assign(
     }
     for (const std::int64_t itemId : wanted)
         m_store.update(scope, itemId, { { "driverId", driverId } }, context, &target.author);
+}
+
+std::vector<RecordShape> DriverRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "POST", "drivers", ShapeRights::kindAdd(), a },
+        { "GET", "drivers/:id", ShapeRights::kindView(), a },
+        { "PUT", "drivers/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "drivers/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "drivers/:id", ShapeRights::kindRemove(), a },
+        // The charges tabs are shown with their rights of viewing.
+        { "GET", "drivers/:id/charges/totals", ShapeRights::named({ "DriverChargesView" }), a },
+        { "POST", "drivers/:id/recurring-charges/deactivate", ShapeRights::named({ "DriverEdit" }), a },
+        // Asked before a driver is terminated.
+        { "GET", "drivers/:id/active-recurring-charges-count", ShapeRights::kindView(), a },
+        { "DELETE", "fuel-card-transactions/:id/driver", ShapeRights::named({ "DriverEdit" }), a },
+        { "DELETE", "settlements/:id", ShapeRights::kindRemove(), a },
+    };
+    const RecordKind &drivers = m_store.kinds().get("drivers");
+    for (const std::string &child : drivers.children) {
+        if (!m_store.kinds().findOwned(drivers, child))
+            continue;
+        const ShapeRights read = child == "charges" ? ShapeRights::named({ "DriverChargesView" })
+            : child == "recurring-charges"          ? ShapeRights::named({ "RecurringChargesView" })
+                                                    : ShapeRights::kindView();
+        shapes.push_back({ "GET", "drivers/:id/" + child + "/list", read, a });
+    }
+    // The tabs of the records that name the driver: the money and the
+    // safety records are read with their own right of viewing.
+    const std::map<std::string, ShapeRights> tabReads = {
+        { "money-codes", ShapeRights::named({ "ExpressCodesView" }) },
+        { "fuel-card-transactions", ShapeRights::named({ "FuelCardTransactionsView" }) },
+        { "tolls", ShapeRights::named({ "TollView" }) },
+        { "claims", ShapeRights::named({ "ClaimView" }) },
+        { "accidents", ShapeRights::named({ "AccidentsView" }) },
+        { "settlements", ShapeRights::named({ "SettlementView" }) },
+    };
+    for (const auto &[tab, kind] : driverListedTabs()) {
+        const auto read = tabReads.find(tab);
+        shapes.push_back({ "GET", "drivers/:id/" + tab + "/list",
+            read == tabReads.end() ? ShapeRights::kindView() : read->second, a });
+        if (!driverLinkedTabs().count(tab))
+            continue;
+        shapes.push_back({ "POST", "drivers/:id/" + tab + "/:id", ShapeRights::named({ "DriverEdit" }), a });
+        shapes.push_back(
+            { "DELETE", "drivers/:id/" + tab + "/:id", ShapeRights::named({ "DriverEdit" }), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -165,7 +165,7 @@ void EldAccountRoutes::remove(const RecordTarget &target, std::int64_t id, httpl
     sendJson(res, 200, { { "id", id } });
 }
 
-RecordRoutes::Extension EldAccountRoutes::extension()
+RecordRoutes::Extension EldAccountRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -189,6 +189,19 @@ RecordRoutes::Extension EldAccountRoutes::extension()
         else
             return false;
         return true;
+    };
+}
+
+std::vector<RecordShape> EldAccountRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // Kept in Preferences: its reads carry the account's sign-in.
+    return {
+        { "POST", "eld-providers", ShapeRights::administrator(), a },
+        { "GET", "eld-providers/:id", ShapeRights::administrator(), a },
+        { "PUT", "eld-providers/:id", ShapeRights::administrator(), a },
+        { "PATCH", "eld-providers/:id", ShapeRights::administrator(), a },
+        { "DELETE", "eld-providers/:id", ShapeRights::administrator(), a },
     };
 }
 

@@ -37,7 +37,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // The tenant's active ELD accounts as the sign-in hands them over
     // ({"id", "name"} of each active account of the provider "ELD"), and how

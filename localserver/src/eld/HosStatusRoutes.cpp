@@ -36,7 +36,7 @@ std::int64_t parseTruckId(const std::string &text)
 
 } // namespace
 
-RecordRoutes::Extension HosStatusRoutes::extension()
+RecordRoutes::Extension HosStatusRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -78,6 +78,12 @@ RecordRoutes::Extension HosStatusRoutes::extension()
         sendJson(res, 200, answer);
         return true;
     };
+}
+
+std::vector<RecordShape> HosStatusRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return { { "GET", "eld-providers/hos-status", ShapeRights::kindView(), a } };
 }
 
 } // namespace localserver

@@ -73,7 +73,7 @@ double fuelCardCents(double value)
 
 } // namespace
 
-RecordRoutes::Extension FuelCardRoutes::extension()
+RecordRoutes::Extension FuelCardRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -255,6 +255,37 @@ void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request
     else if (kind == "FuelProviderDiscount")
         value = queryNumber(req, "originalDiscount");
     sendJson(res, 200, { { "discount", fuelCardCents(value) } });
+}
+
+std::vector<RecordShape> FuelCardRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    const auto view = ShapeRights::named({ "FuelCardTransactionsView" });
+    std::vector<RecordShape> shapes = {
+        // The transaction page's discount when a driver is picked.
+        { "GET", "fuel-card-transactions/discount-for-driver",
+            ShapeRights::named(
+                { "FuelCardTransactionsView", "FuelCardTransactionsAdd", "FuelCardTransactionsEdit" }),
+            a },
+        { "POST", "fuel-card-transactions", ShapeRights::kindAdd(), a },
+        { "GET", "fuel-card-transactions/:id", view, a },
+        { "DELETE", "fuel-card-transactions/:id", ShapeRights::kindRemove(), a },
+        { "POST", "fuel-cards", ShapeRights::kindAdd(), a },
+    };
+    for (const char *method : { "PUT", "PATCH" }) {
+        shapes.push_back({ method, "fuel-card-transactions/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ method, "fuel-cards/:id", ShapeRights::kindEdit(), a });
+    }
+    // The providers' imports write their transactions; a user only reads them.
+    const std::string provided = "fuel-card-provider-transactions";
+    for (const std::string shape : { provided, provided + "/list", provided + "/list/search",
+             provided + "/:id", provided + "/:id/counters" })
+        shapes.push_back({ "GET", shape, view, a });
+    shapes.push_back({ "POST", provided, ShapeRights::service(), a });
+    shapes.push_back({ "POST", provided + "/bulk", ShapeRights::service(), a });
+    for (const char *method : { "PUT", "PATCH", "DELETE" })
+        shapes.push_back({ method, provided + "/:id", ShapeRights::service(), a });
+    return shapes;
 }
 
 } // namespace localserver

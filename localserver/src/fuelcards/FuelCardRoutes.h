@@ -45,7 +45,10 @@ public:
         , m_records(records)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     bool transactions(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -128,6 +128,11 @@ bool actionRightsMatches(std::string_view pattern, std::string_view shape)
 
 } // namespace
 
+int rightNumber(std::string_view name)
+{
+    return actionRightsNumberOf(name);
+}
+
 std::string shapeOf(const RecordTarget &target)
 {
     std::string shape;

@@ -32,6 +32,11 @@ std::string shapeOf(const RecordTarget &target);
 const ActionRow *actionRow(std::string_view method, std::string_view shape);
 std::span<const ActionRow> actionRows();
 
+// The number of a right of the catalogue by its name ("OrderEdit");
+// `administratorOnly` for "Administrator", `serviceOnly` (held by no one)
+// for a name the catalogue's copy lacks.
+int rightNumber(std::string_view name);
+
 // 403 unless the caller holds one of the rights (an empty list lets everyone
 // through).
 void requireAny(const Caller &caller, std::initializer_list<int> rights);

@@ -38,8 +38,8 @@ bool isTemplateKind(const std::string &path)
     return std::find(templateKinds.begin(), templateKinds.end(), path) != templateKinds.end();
 }
 
-// The right a kind's import needs; the document types go with their
-// owner's edit right.
+// The right a kind's import needs; the document types go with the rights
+// that change them.
 int importRight(const std::string &kind)
 {
     if (kind == "drivers")
@@ -63,8 +63,8 @@ int importRight(const std::string &kind)
     if (kind == "express-codes")
         return 89;
     if (kind == "company-document-types")
-        return 41;
-    return 3; // driver-document-types: drivers' edit right
+        return 218; // CompanyFilesEdit, as the types themselves
+    return 3;       // driver-document-types: drivers' edit right
 }
 
 } // namespace
@@ -148,7 +148,7 @@ std::string ImportRoutes::templateName(const std::string &path)
     return path + " import template.xlsx";
 }
 
-RecordRoutes::Extension ImportRoutes::extension()
+RecordRoutes::Extension ImportRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -160,11 +160,6 @@ RecordRoutes::Extension ImportRoutes::extension()
             if (rest[0] == "parse") {
                 requireImportRight(session, path);
                 parse(target, req, res);
-                return true;
-            }
-            if (rest[0] == "bulk" && req.get_param_value("answer") != "records") {
-                requireImportRight(session, path);
-                saveImport(target, req, res);
                 return true;
             }
             return false;
@@ -364,6 +359,51 @@ void ImportRoutes::sendDeleteWarning(
             ++defaults;
     }
     sendJson(res, 200, { { "assignedCount", assigned }, { "defaultCount", defaults } });
+}
+
+RecordRoutes::Extension ImportRoutes::importSave()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const auto &rest = target.rest;
+        if (!target.ownerPath.empty() || req.method != "POST" || rest.size() != 1 || rest[0] != "bulk"
+            || !ImportLayouts::isImportKind(target.scope.kind->path)
+            || req.get_param_value("answer") == "records")
+            return false;
+        requireImportRight(session, target.scope.kind->path);
+        saveImport(target, req, res);
+        return true;
+    };
+}
+
+std::vector<RecordShape> ImportRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The import dialog of each list is offered with the kind's import right.
+    const std::map<std::string, std::string_view> importRights = { { "drivers", "DriverImport" },
+        { "trucks", "TruckImport" }, { "trailers", "TrailerImport" }, { "carriers", "CarrierImport" },
+        { "customers", "CustomerImport" }, { "locations", "LocationImport" }, { "vendors", "VendorImport" },
+        { "fuel-card-transactions", "FuelCardTransactionsImport" }, { "tolls", "TollImport" },
+        { "express-codes", "ExpressCodesImport" }, { "company-document-types", "CompanyFilesEdit" },
+        { "driver-document-types", "DriverEdit" } };
+    std::vector<RecordShape> shapes = {
+        { "GET", "drivers/eld-providers", ShapeRights::kindView(), a },
+        { "GET", "trucks/eld-providers", ShapeRights::kindView(), a },
+        { "GET", "driver-groups/:id/delete-warning", ShapeRights::kindView(), a },
+        { "GET", "truck-groups/:id/delete-warning", ShapeRights::kindView(), a },
+    };
+    for (const auto &[kind, right] : importRights) {
+        const auto import = ShapeRights::named({ right });
+        if (isTemplateKind(kind))
+            shapes.push_back({ "GET", kind + "/parse-template", import, a });
+        if (!ImportLayouts::isImportKind(kind))
+            continue;
+        // A customer file posted to "customers/parse" is taken by the
+        // customer registry's own route (parseUpload()).
+        if (kind != "customers")
+            shapes.push_back({ "POST", kind + "/parse", import, a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

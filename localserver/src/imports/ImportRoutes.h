@@ -52,7 +52,14 @@ public:
         , m_scratch(std::move(scratch))
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
+    // The import save, POST <kind>/bulk: its right depends on the query item
+    // answer=records (the plain bulk write, with the kind's rights), which a
+    // declared shape cannot tell, so it still matches its requests itself.
+    RecordRoutes::Extension importSave();
 
     // The import parse of an upload to "<kind>/parse" where another route
     // owns the path (customers: its JSON body is the MC lookup).

@@ -56,7 +56,7 @@ std::string typeOf(const nlohmann::json &record)
 
 } // namespace
 
-RecordRoutes::Extension VehicleInspectionRoutes::extension()
+RecordRoutes::Extension VehicleInspectionRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -245,6 +245,21 @@ void VehicleInspectionRoutes::generate(const Session &session, const RecordTarge
         { { "url", std::string(Api::base) + target.scope.kind->path + "/" + std::to_string(id) + "/files/"
                 + std::to_string(record["id"].get<std::int64_t>()) } });
     sendJson(res, 200, record);
+}
+
+std::vector<RecordShape> VehicleInspectionRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "POST", "vehicle-inspections/:id/generate", ShapeRights::named({ "VehicleInspectionEdit" }), a },
+    };
+    for (const std::string kind : { "vehicle-inspections", "multipoint-inspections" }) {
+        shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a });
+        shapes.push_back({ "GET", kind + "/:id", ShapeRights::kindView(), a });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::kindEdit(), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -319,7 +319,7 @@ void IntegrationRoutes::saveApiKey(
     sendJson(res, creating ? 201 : 200, saved);
 }
 
-RecordRoutes::Extension IntegrationRoutes::extension()
+RecordRoutes::Extension IntegrationRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -348,6 +348,19 @@ RecordRoutes::Extension IntegrationRoutes::extension()
             checkEdiPartnership(target, body, creating);
         return false; // the record routes store it
     };
+}
+
+std::vector<RecordShape> IntegrationRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // Kept in Preferences, which only an administrator opens.
+    std::vector<RecordShape> shapes;
+    for (const std::string kind : { "edi-providers", "edi-partnerships", "service-providers", "api-keys" }) {
+        shapes.push_back({ "POST", kind, ShapeRights::administrator(), a });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::administrator(), a });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::administrator(), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

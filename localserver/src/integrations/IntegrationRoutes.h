@@ -47,7 +47,10 @@ public:
         , m_events(events)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     void checkEdiProvider(const RecordTarget &target, const nlohmann::json &body, bool creating);

@@ -425,7 +425,7 @@ void ProviderAccountRoutes::setLoggedIn(
     });
 }
 
-RecordRoutes::Extension ProviderAccountRoutes::extension()
+RecordRoutes::Extension ProviderAccountRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -526,6 +526,33 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
             connected ? "<h1 id=\"title\">The account is connected.</h1>"
                       : "<h1 id=\"title\">The account was not connected.</h1>");
     });
+}
+
+std::vector<RecordShape> ProviderAccountRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The company's accounts with outside services are kept in Preferences,
+    // which only an administrator opens: connecting one, signing it out and
+    // reading its sign-in are his. The QuickBooks accounts are written with
+    // the QuickBooks right.
+    std::vector<RecordShape> shapes;
+    for (const std::string kind : { "factoring-providers", "email-smtp-providers", "load-board-providers",
+             "fuel-card-providers", "express-code-providers", "quickbooks-providers", "eld-providers" }) {
+        shapes.push_back({ "GET", kind + "/:id/login", ShapeRights::administrator(), a });
+        shapes.push_back({ "POST", kind + "/:id/logout", ShapeRights::administrator(), a });
+        if (kind == "eld-providers")
+            continue; // its other paths are EldAccountRoutes'
+        const bool quickBooks = kind == "quickbooks-providers";
+        shapes.push_back(
+            { "POST", kind, quickBooks ? ShapeRights::kindAdd() : ShapeRights::administrator(), a });
+        for (const char *method : { "PUT", "PATCH" })
+            shapes.push_back({ method, kind + "/:id",
+                quickBooks ? ShapeRights::kindEdit() : ShapeRights::administrator(), a });
+        shapes.push_back({ "GET", kind + "/:id",
+            quickBooks ? ShapeRights::named({ "QuickBooks" }) : ShapeRights::administrator(), a });
+    }
+    shapes.push_back({ "GET", "factoring-providers/:id/public-key", ShapeRights::administrator(), a });
+    return shapes;
 }
 
 } // namespace localserver

@@ -68,7 +68,10 @@ public:
         , m_clock(clock)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
     void registerOn(httplib::Server &server);
 
     // The callback word of an account's provider; empty when it has no web sign-in.

@@ -133,7 +133,7 @@ void TollProviderRoutes::save(
     sendJson(res, stored.empty() ? 201 : 200, answer);
 }
 
-RecordRoutes::Extension TollProviderRoutes::extension()
+RecordRoutes::Extension TollProviderRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -156,6 +156,18 @@ RecordRoutes::Extension TollProviderRoutes::extension()
         else
             return false;
         return true;
+    };
+}
+
+std::vector<RecordShape> TollProviderRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // Kept in Preferences: its reads carry the account's sign-in.
+    return {
+        { "POST", "toll-providers", ShapeRights::administrator(), a },
+        { "GET", "toll-providers/:id", ShapeRights::administrator(), a },
+        { "PUT", "toll-providers/:id", ShapeRights::administrator(), a },
+        { "PATCH", "toll-providers/:id", ShapeRights::administrator(), a },
     };
 }
 

@@ -31,7 +31,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // The earliest start date of a new account on `today` ("YYYY-MM-DD").
     static std::string earliestStartDate(const std::string &today);

@@ -194,7 +194,7 @@ void LocationRoutes::checkWarehouse(const RecordTarget &target, const nlohmann::
     }
 }
 
-RecordRoutes::Extension LocationRoutes::extension()
+RecordRoutes::Extension LocationRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -217,6 +217,22 @@ RecordRoutes::Extension LocationRoutes::extension()
             return false; // the record routes store it
         }
         return false;
+    };
+}
+
+std::vector<RecordShape> LocationRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "locations", ShapeRights::kindAdd(), a },
+        { "PUT", "locations/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "locations/:id", ShapeRights::kindEdit(), a },
+        { "POST", std::string(openHoursKind), ShapeRights::kindAdd(), a },
+        { "PUT", std::string(openHoursKind) + "/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", std::string(openHoursKind) + "/:id", ShapeRights::kindEdit(), a },
+        { "POST", "warehouses", ShapeRights::kindAdd(), a },
+        { "PUT", "warehouses/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "warehouses/:id", ShapeRights::kindEdit(), a },
     };
 }
 

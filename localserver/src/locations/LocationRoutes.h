@@ -38,7 +38,10 @@ public:
     { }
 
     void registerOn(Api &api);
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Throws HttpError 400 unless `days` is a week of open hours the
     // location may keep.

@@ -10,15 +10,10 @@
 
 namespace localserver {
 
-RecordRoutes::Extension OrderGroupNames::extension()
+std::vector<RecordShape> OrderGroupNames::shapes()
 {
-    return [](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
-        if (target.scope.kind->path != "order-groups" || !target.ownerPath.empty())
-            return false;
-        const bool create = req.method == "POST" && target.rest.empty();
-        const bool update = (req.method == "PUT" || req.method == "PATCH") && target.rest.size() == 1;
-        if (!create && !update)
-            return false;
+    const auto named = [](const Session &, const RecordTarget &, const httplib::Request &req,
+                           httplib::Response &) {
         const JsonBody body = JsonBody::parse(req);
         const auto name = body.json().is_object() ? body.json().find("name") : body.json().end();
         if (name != body.json().end() && name->is_string()) {
@@ -28,6 +23,11 @@ RecordRoutes::Extension OrderGroupNames::extension()
         }
         // The generic create and update take it from here.
         return false;
+    };
+    return {
+        { "POST", "order-groups", ShapeRights::kindAdd(), named },
+        { "PUT", "order-groups/:id", ShapeRights::kindEdit(), named },
+        { "PATCH", "order-groups/:id", ShapeRights::kindEdit(), named },
     };
 }
 

@@ -9,7 +9,7 @@ namespace localserver {
 class OrderGroupNames
 {
 public:
-    static RecordRoutes::Extension extension();
+    static std::vector<RecordShape> shapes();
 };
 
 } // namespace localserver

@@ -92,7 +92,19 @@ RecordRoutes::Extension OrderRoutes::extension()
             sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
             return true;
         }
-        return others(session, target, req, res);
+        return false;
+    };
+}
+
+std::vector<RecordShape> OrderRoutes::shapes()
+{
+    const auto others
+        = [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+              httplib::Response &res) { return this->others(session, target, req, res); };
+    return {
+        { "GET", "drivers/short-list", ShapeRights::open(), others },
+        // The location picker's new place from a ZIP code.
+        { "POST", "locations/create-by-zip", ShapeRights::kindAdd(), others },
     };
 }
 

@@ -50,6 +50,9 @@ public:
     void setNewStops(NewStops newStops) { m_newStops = std::move(newStops); }
 
     RecordRoutes::Extension extension();
+    // The shapes of other kinds it answers: the drivers' short list and a
+    // location made from a ZIP code.
+    std::vector<RecordShape> shapes();
     // After a stop of the order was written: the miles follow its stops.
     void stopsMoved(const ListScope &orders, std::int64_t id) { computeMiles(orders, id); }
     // The paths outside the described kinds (IFTA miles, the order groups).

@@ -136,7 +136,7 @@ void HighlightSetRoutes::registerOn(Api &api)
         });
 }
 
-RecordRoutes::Extension HighlightSetRoutes::extension()
+RecordRoutes::Extension HighlightSetRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -161,6 +161,21 @@ RecordRoutes::Extension HighlightSetRoutes::extension()
         if (used.step())
             throw HttpError(409, "The truck group " + used.text(0) + " follows this preset.");
         return false;
+    };
+}
+
+std::vector<RecordShape> HighlightSetRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "highlights/bulk", ShapeRights::kindBulk(), a },
+        // The presets are made, renamed and deleted on the highlighting tab
+        // of Preferences, which only an administrator opens.
+        { "POST", "highlight-sets", ShapeRights::administrator(), a },
+        { "POST", "highlight-sets/bulk", ShapeRights::administrator(), a },
+        { "PUT", "highlight-sets/:id", ShapeRights::administrator(), a },
+        { "PATCH", "highlight-sets/:id", ShapeRights::administrator(), a },
+        { "DELETE", "highlight-sets/:id", ShapeRights::administrator(), a },
     };
 }
 

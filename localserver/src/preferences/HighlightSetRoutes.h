@@ -23,7 +23,10 @@ public:
     { }
 
     void registerOn(Api &api);
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // 400 unless every row names one of the thirty rules, with numbers as
     // thresholds and "#rrggbb" colours.

@@ -211,7 +211,7 @@ nlohmann::json quickBooksImportFieldsOf(
 
 } // namespace
 
-RecordRoutes::Extension QuickBooksImportRoutes::extension()
+RecordRoutes::Extension QuickBooksImportRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -361,6 +361,17 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
         });
     }
     sendJson(res, 200, nlohmann::json::array({ { { "errorMessages", errors } } }));
+}
+
+std::vector<RecordShape> QuickBooksImportRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    const auto quickBooks = ShapeRights::named({ "QuickBooks" });
+    return {
+        { "GET", "quickbooks/accounts-export/:id", quickBooks, a },
+        { "POST", "quickbooks/accounts-export/:id", quickBooks, a },
+        { "POST", "quickbooks/*/:id/bulk", quickBooks, a },
+    };
 }
 
 } // namespace localserver

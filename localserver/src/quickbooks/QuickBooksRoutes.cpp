@@ -173,7 +173,7 @@ void QuickBooksRoutes::requireRight(const Session &session) const
     throw HttpError::forbidden("You have no right to work with QuickBooks.");
 }
 
-RecordRoutes::Extension QuickBooksRoutes::extension()
+RecordRoutes::Extension QuickBooksRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -412,6 +412,22 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         rows.push_back(std::move(row));
     }
     sendJson(res, 200, rows);
+}
+
+std::vector<RecordShape> QuickBooksRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The QuickBooks pages.
+    const auto quickBooks = ShapeRights::named({ "QuickBooks" });
+    return {
+        { "GET", "quickbooks-providers/:id/token", quickBooks, a },
+        { "POST", "quickbooks", quickBooks, a },
+        { "POST", "quickbooks/remove-item", quickBooks, a },
+        // The item lists, the exports, the history and the work orders'
+        // invoice numbers, by the company's id.
+        { "GET", "quickbooks/*/:id", quickBooks, a },
+        { "POST", "quickbooks/*/:id", quickBooks, a },
+    };
 }
 
 } // namespace localserver

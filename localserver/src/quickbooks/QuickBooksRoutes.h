@@ -48,7 +48,10 @@ public:
         , m_qbo(qbo)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // The item type a key name or number names; nullopt for neither.
     static std::optional<std::int64_t> itemTypeOf(const nlohmann::json &value);

@@ -4,6 +4,7 @@
 #include "events/EventBus.h"
 #include "gate/ActionRights.h"
 #include "gate/Gate.h"
+#include "gate/RightsTable.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -38,6 +39,19 @@ std::vector<std::string> segments(const std::string &path)
         start = slash + 1;
     }
     return out;
+}
+
+// The kinds of Preferences (accounts with outside services, API keys,
+// message templates), which only an administrator changes.
+bool recordRoutesIsSetting(std::string_view path)
+{
+    static constexpr std::string_view settings[]
+        = { "email-smtp-providers", "factoring-providers", "edi-providers", "eld-providers",
+              "express-code-providers", "service-providers", "api-keys", "message-templates" };
+    return std::any_of(std::begin(settings), std::end(settings), [&](std::string_view base) {
+        return path == base
+            || (path.size() > base.size() && path.substr(0, base.size()) == base && path[base.size()] == '/');
+    });
 }
 
 // Whether a write may set one of the kind's fields that need rights of their own.
@@ -129,8 +143,37 @@ void RecordRoutes::requireBulkSize(const nlohmann::json &items)
         throw HttpError(413, "A bulk write takes at most " + std::to_string(maxBulkRecords) + " records.");
 }
 
+void RecordRoutes::addShapes(std::vector<RecordShape> shapes)
+{
+    for (RecordShape &shape : shapes) {
+        auto [kind, owner] = kindOfShape(shape.shape);
+        m_dispatch.add({ std::move(shape), kind, std::move(owner), false, {} });
+    }
+}
+
+void RecordRoutes::addExtension(std::string name, Extension extension)
+{
+    m_dispatch.add({ { {}, {}, {}, std::move(extension) }, nullptr, {}, false, std::move(name) });
+}
+
+std::pair<const RecordKind *, std::string> RecordRoutes::kindOfShape(const std::string &shape) const
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= shape.size();) {
+        const std::size_t slash = std::min(shape.find('/', start), shape.size());
+        parts.push_back(shape.substr(start, slash - start));
+        start = slash + 1;
+    }
+    const auto [kind, used] = m_store.kinds().longestPrefix(parts);
+    if (kind && parts.size() >= used + 2 && parts[used] == ":id")
+        if (const RecordKind *owned = m_store.kinds().findOwned(*kind, parts[used + 1]))
+            return { owned, kind->path };
+    return { kind, {} };
+}
+
 void RecordRoutes::registerOn(Api &api)
 {
+    declareGeneric();
     auto handler = [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
         dispatch(s, req, res);
     };
@@ -141,7 +184,55 @@ void RecordRoutes::registerOn(Api &api)
     api.del("(.+)", handler);
 }
 
-RecordTarget RecordRoutes::resolve(const Session &session, const std::string &path)
+void RecordRoutes::declareGeneric()
+{
+    for (const auto &kind : m_store.kinds().kinds()) {
+        if (kind->owned)
+            continue;
+        declareGenericOf(*kind, kind->path, {});
+        for (const std::string &child : kind->children)
+            if (const RecordKind *owned = m_store.kinds().findOwned(*kind, child))
+                declareGenericOf(*owned, kind->path + "/:id/" + child, kind->path);
+    }
+}
+
+void RecordRoutes::declareGenericOf(
+    const RecordKind &kind, const std::string &base, const std::string &ownerKind)
+{
+    const auto generic = [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+                             httplib::Response &res) { return answerGeneric(target, req, res); };
+    const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights) {
+        m_dispatch.add({ { method, shape, std::move(rights), generic }, &kind, ownerKind, true, {} });
+    };
+    // The company's accounts with outside services, its API keys and its
+    // message templates live in Preferences, which only an administrator opens.
+    const bool settings = recordRoutesIsSetting(ownerKind.empty() ? kind.path : ownerKind);
+    const auto write = [&](ShapeRights rights) { return settings ? ShapeRights::administrator() : rights; };
+    const bool writable = !kind.isView();
+    declare("GET", base, ShapeRights::kindView());
+    declare("GET", base + "/list", ShapeRights::kindView());
+    declare("GET", base + "/list/search", ShapeRights::kindView());
+    if (writable)
+        declare("POST", base + "/bulk", write(ShapeRights::kindBulk()));
+    if (kind.singleton) {
+        if (writable) {
+            declare("PUT", base, write(ShapeRights::kindEdit()));
+            declare("PATCH", base, write(ShapeRights::kindEdit()));
+        }
+        return;
+    }
+    if (writable)
+        declare("POST", base, write(ShapeRights::kindAdd()));
+    declare("GET", base + "/:id", ShapeRights::kindView());
+    declare("GET", base + "/:id/counters", ShapeRights::kindView());
+    if (writable) {
+        declare("PUT", base + "/:id", write(ShapeRights::kindEdit()));
+        declare("PATCH", base + "/:id", write(ShapeRights::kindEdit()));
+        declare("DELETE", base + "/:id", write(ShapeRights::kindRemove()));
+    }
+}
+
+RecordTarget RecordRoutes::resolve(const Session &session, const std::string &path, bool &ownerMissing)
 {
     // One trailing slash names the same resource ("drivers/1/files/").
     const bool slash = path.size() > 1 && path.back() == '/';
@@ -152,11 +243,11 @@ RecordTarget RecordRoutes::resolve(const Session &session, const std::string &pa
     RecordTarget target { { kind, session.tenantId, {}, 0 },
         { parts.begin() + std::ptrdiff_t(used), parts.end() }, {},
         { session.userId, m_emailOf ? m_emailOf(session.userId) : std::string() } };
+    ownerMissing = false;
     if (target.rest.size() >= 2) {
         if (const RecordKind *owned = m_store.kinds().findOwned(*kind, target.rest[1])) {
             const std::int64_t ownerId = parseId(target.rest[0]);
-            if (!ownerId || !m_store.exists(target.scope, ownerId))
-                throw HttpError::notFound("No " + kind->path + " record " + target.rest[0] + ".");
+            ownerMissing = !ownerId || !m_store.exists(target.scope, ownerId);
             target.ownerPath = kind->path + "/" + target.rest[0];
             target.scope = { owned, session.tenantId, kind->path, ownerId };
             target.rest.erase(target.rest.begin(), target.rest.begin() + 2);
@@ -167,53 +258,126 @@ RecordTarget RecordRoutes::resolve(const Session &session, const std::string &pa
 
 void RecordRoutes::dispatch(const Session &session, const httplib::Request &req, httplib::Response &res)
 {
-    const RecordTarget target = resolve(session, req.matches[1]);
-    checkRights(target, req);
-    for (const Extension &extension : m_extensions) {
-        if (extension(session, target, req, res)) {
-            maskAnswer(target, res);
+    bool ownerMissing = false;
+    const RecordTarget target = resolve(session, req.matches[1], ownerMissing);
+    const auto requireOwner = [&] {
+        if (ownerMissing)
+            throw HttpError::notFound("No " + target.scope.ownerKind + " record "
+                + target.ownerPath.substr(target.ownerPath.rfind('/') + 1) + ".");
+    };
+    const std::string method = req.method == "HEAD" ? std::string("GET") : req.method;
+    const auto candidates = m_dispatch.candidates(method, gate::shapeOf(target));
+    // A shape an extension declares passes its own rights; the others pass
+    // those of the generic paths before an extension that matches paths
+    // itself sees them.
+    const bool declared = std::any_of(candidates.begin(), candidates.end(),
+        [](const RecordDispatch::Entry *entry) { return entry->undeclared.empty() && !entry->generic; });
+    bool generalChecked = false;
+    bool generalRefused = false;
+    if (!declared) {
+        checkRights(target, req);
+        generalChecked = true;
+        requireOwner();
+    }
+    for (const RecordDispatch::Entry *entry : candidates) {
+        if (!entry->undeclared.empty() || (entry->generic && generalChecked)) {
+            if (!generalChecked) {
+                try {
+                    checkRights(target, req);
+                } catch (const HttpError &) {
+                    generalRefused = true;
+                }
+                generalChecked = true;
+            }
+            if (generalRefused || ownerMissing)
+                continue;
+        } else {
+            requireShape(*entry, target, req);
+        }
+        requireOwner();
+        if (entry->shape.handler(session, target, req, res)) {
+            if (!entry->generic)
+                maskAnswer(target, res);
             return;
         }
     }
+    requireOwner();
+    if (target.scope.kind->isView() && method != "GET")
+        throw HttpError { 405, "The records of " + target.scope.kind->path + " can only be read." };
+    throw HttpError::notFound("Not found.");
+}
+
+bool RecordRoutes::answerGeneric(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
     const RecordKind &kind = *target.scope.kind;
     const auto &rest = target.rest;
     const std::string &method = req.method;
     const bool read = method == "GET" || method == "HEAD";
-    if (kind.isView() && !read)
-        throw HttpError { 405, "The records of " + kind.path + " can only be read." };
     if (rest.empty()) {
         if (kind.singleton) {
             const std::int64_t id
                 = m_store.singletonId(target.scope, m_companies.of(target.scope.tenantId).list());
             if (read)
-                return this->read(target, id, req, res);
-            if (method == "PUT" || method == "PATCH")
-                return update(target, id, req, res);
-        } else if (read) {
-            return list(target, req, res, true);
-        } else if (method == "POST") {
-            return create(target, req, res);
+                return this->read(target, id, req, res), true;
+            return update(target, id, req, res), true;
         }
-    } else if (rest[0] == "list" && read && rest.size() <= 2) {
-        if (rest.size() == 1)
-            return list(target, req, res, false);
-        if (rest[1] == "search")
-            return list(target, req, res, true);
-    } else if (rest.size() == 1 && rest[0] == "bulk" && method == "POST") {
-        return bulk(target, req, res);
-    } else if (const std::int64_t id = parseId(rest[0]); id && !kind.singleton) {
-        if (rest.size() == 1) {
-            if (read)
-                return this->read(target, id, req, res);
-            if (method == "PUT" || method == "PATCH")
-                return update(target, id, req, res);
-            if (method == "DELETE")
-                return remove(target, id, res);
-        } else if (rest.size() == 2 && rest[1] == "counters" && read) {
-            return counters(target, id, req, res);
-        }
+        if (read)
+            return list(target, req, res, true), true;
+        return create(target, req, res), true;
     }
-    throw HttpError::notFound("Not found.");
+    if (rest[0] == "list")
+        return list(target, req, res, rest.size() == 2), true;
+    if (rest[0] == "bulk")
+        return bulk(target, req, res), true;
+    const std::int64_t id = parseId(rest[0]);
+    if (rest.size() == 2)
+        return counters(target, id, req, res), true;
+    if (read)
+        return this->read(target, id, req, res), true;
+    if (method == "DELETE")
+        return remove(target, id, res), true;
+    return update(target, id, req, res), true;
+}
+
+void RecordRoutes::requireShape(
+    const RecordDispatch::Entry &entry, const RecordTarget &target, const httplib::Request &req) const
+{
+    const Caller &caller = Caller::current();
+    const ShapeRights &rights = entry.shape.rights;
+    const RecordKind &kind = *target.scope.kind;
+    const std::string &owner = target.scope.ownerKind;
+    switch (rights.rule) {
+    case ShapeRights::Rule::Named: {
+        if (rights.names.empty())
+            throw HttpError::forbidden("This path declares no right.");
+        std::vector<int> numbers;
+        for (const std::string_view name : rights.names)
+            numbers.push_back(gate::rightNumber(name));
+        return gate::requireAny(caller, numbers);
+    }
+    case ShapeRights::Rule::KindView:
+        return gate::requireView(caller, m_store.kinds(), target);
+    case ShapeRights::Rule::KindAdd:
+        gate::requireWrite(caller, kind, owner, gate::Action::Add);
+        return requireFieldWrites(target, req, gate::Action::Add);
+    case ShapeRights::Rule::KindEdit:
+        gate::requireWrite(caller, kind, owner, gate::Action::Edit);
+        return requireFieldWrites(target, req, gate::Action::Edit);
+    case ShapeRights::Rule::KindRemove:
+        return gate::requireWrite(caller, kind, owner, gate::Action::Remove);
+    case ShapeRights::Rule::KindBulk:
+        return gate::requireBulk(caller, kind, owner);
+    case ShapeRights::Rule::Administrator:
+        return gate::requireAny(caller, { gate::administratorOnly });
+    case ShapeRights::Rule::Service:
+        throw HttpError::forbidden("This path is the service's own.");
+    case ShapeRights::Rule::Open:
+        if (openReason(entry.shape.method, entry.shape.shape).empty())
+            throw HttpError::forbidden("This path declares no right.");
+        return;
+    }
+    throw HttpError::forbidden("This path declares no right.");
 }
 
 void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Request &req) const
@@ -230,8 +394,17 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     if (!action)
         return;
     gate::requireWrite(caller, kind, target.scope.ownerKind, *action);
+    if (*action != gate::Action::Remove)
+        requireFieldWrites(target, req, *action);
+}
+
+void RecordRoutes::requireFieldWrites(
+    const RecordTarget &target, const httplib::Request &req, gate::Action action) const
+{
+    const RecordKind &kind = *target.scope.kind;
+    const Caller &caller = Caller::current();
     // What the service alone writes is refused to an administrator too.
-    if (*action == gate::Action::Remove || !recordRoutesGuardsWrites(kind))
+    if (!recordRoutesGuardsWrites(kind))
         return;
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!body || !body->is_object())
@@ -239,11 +412,11 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     if (!gate::namesGuardedField(kind, *body))
         return;
     nlohmann::json stored;
-    if (*action == gate::Action::Edit) {
+    if (action == gate::Action::Edit) {
         const auto company = m_companies.of(target.scope.tenantId);
         const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, company.list())
-                                               : parseId(target.rest[0]);
-        if (auto record = m_store.read(target.scope, id, company.list()))
+                                               : (target.rest.empty() ? 0 : parseId(target.rest[0]));
+        if (auto record = id ? m_store.read(target.scope, id, company.list()) : std::nullopt)
             stored = std::move(*record);
         else
             stored = nlohmann::json::object();

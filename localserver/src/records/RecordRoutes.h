@@ -1,7 +1,9 @@
 #pragma once
 
+#include "gate/Gate.h"
 #include "records/CompanyContext.h"
 #include "records/ListRequest.h"
+#include "records/RecordDispatch.h"
 #include "records/RecordStore.h"
 #include "tokens/TokenPair.h"
 
@@ -39,14 +41,14 @@ struct RecordTarget
 //   GET    <path>/<id>/counters?tabs=a,b
 //   GET|PUT <path> of a singleton kind
 // and the same under "<owner path>/<id>/<owned kind>". Extensions (exports,
-// files, photos, message templates) take their paths first. Registered last,
-// because it answers every path under the base that nothing else took.
+// files, photos, message templates) declare the shapes they answer, each with
+// its rights (RecordShape); the router checks them before it calls the
+// shape's handler, and answers a shape nobody declared with 404. Registered
+// last, because it answers every path under the base that nothing else took.
 class RecordRoutes
 {
 public:
-    // True when the extension answered the request.
-    using Extension = std::function<bool(
-        const Session &, const RecordTarget &, const httplib::Request &, httplib::Response &)>;
+    using Extension = ShapeHandler;
 
     RecordRoutes(RecordStore &store, CompanyContext &companies, EventBus &events)
         : m_store(store)
@@ -54,7 +56,17 @@ public:
         , m_events(events)
     { }
 
-    void addExtension(Extension extension) { m_extensions.push_back(std::move(extension)); }
+    // The shapes an extension answers, in front of those declared after them
+    // and of the kinds' generic shapes.
+    void addShapes(std::vector<RecordShape> shapes);
+    // An extension that still matches its paths itself: it sees every request
+    // that passed the generic paths' rights, as before shapes were declared.
+    // Its name is on RecordDispatch::stillUndeclaredExtensions().
+    void addExtension(std::string name, Extension extension);
+    // The table requests are answered from (the kinds' generic shapes are in
+    // it once registerOn() ran).
+    const RecordDispatch &dispatchTable() const { return m_dispatch; }
+
     // The e-mail address of a user, for the change log.
     void setEmailLookup(std::function<std::string(std::int64_t userId)> lookup)
     {
@@ -101,9 +113,20 @@ private:
         const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
-    // The rights of the generic writes (create, change, delete), before any
-    // extension takes the request: 403 when the caller lacks them.
+    // The rights of the generic paths (reads, create, change, delete) and of
+    // the actions of gate/ActionRights, before an extension that matches its
+    // paths itself takes the request: 403 when the caller lacks them.
     void checkRights(const RecordTarget &target, const httplib::Request &req) const;
+    // 403 unless the caller holds the rights a shape declares.
+    void requireShape(
+        const RecordDispatch::Entry &entry, const RecordTarget &target, const httplib::Request &req) const;
+    void requireFieldWrites(
+        const RecordTarget &target, const httplib::Request &req, gate::Action action) const;
+    void declareGeneric();
+    void declareGenericOf(const RecordKind &kind, const std::string &base, const std::string &ownerKind);
+    // The kind a declared shape names, and its owner's path.
+    std::pair<const RecordKind *, std::string> kindOfShape(const std::string &shape) const;
+    bool answerGeneric(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     // An extension's answer about the kind, without what its caller may not
     // read and with stored credentials as markers where reads mask them.
     void maskAnswer(const RecordTarget &target, httplib::Response &res) const;
@@ -113,7 +136,9 @@ private:
     nlohmann::json answerOf(const RecordTarget &target, nlohmann::json answer) const;
     nlohmann::json readTree(const RecordTarget &target, std::int64_t id, const std::vector<std::string> &relations);
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
-    RecordTarget resolve(const Session &session, const std::string &path);
+    // `ownerMissing` tells of an owner path that names no record (404 once
+    // the rights passed).
+    RecordTarget resolve(const Session &session, const std::string &path, bool &ownerMissing);
     void list(const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain);
     void create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void bulk(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
@@ -128,7 +153,7 @@ private:
     RecordStore &m_store;
     CompanyContext &m_companies;
     EventBus &m_events;
-    std::vector<Extension> m_extensions;
+    RecordDispatch m_dispatch;
     std::function<std::string(std::int64_t)> m_emailOf;
     std::function<bool(std::int64_t, const std::string &)> m_mayReadCredentials;
 };

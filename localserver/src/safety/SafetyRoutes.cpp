@@ -121,7 +121,7 @@ std::optional<std::string> formText(const httplib::Request &req, const char *nam
 
 } // namespace
 
-RecordRoutes::Extension SafetyRoutes::extension()
+RecordRoutes::Extension SafetyRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -359,6 +359,28 @@ bool SafetyRoutes::fleetInspection(
     });
     sendJson(res, update ? 200 : 201, *m_store.read(target.scope, saved, context));
     return true;
+}
+
+std::vector<RecordShape> SafetyRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "GET", "inspections/:id/tickets/list", ShapeRights::kindView(), a },
+        { "POST", "inspections/:id/tickets/:id", ShapeRights::named({ "InspectionsEdit" }), a },
+        { "DELETE", "inspections/:id/tickets/:id", ShapeRights::named({ "InspectionsEdit" }), a },
+        { "POST", "inspections/:id/violations", ShapeRights::kindAdd(), a },
+        { "POST", "inspections/:id/violations/bulk", ShapeRights::kindBulk(), a },
+        { "DELETE", "inspections/:id/violations/:id", ShapeRights::kindRemove(), a },
+    };
+    for (const std::string kind :
+        { "inspections", "tickets", "trucks/:id/inspections", "trailers/:id/inspections" }) {
+        shapes.push_back({ "POST", kind, ShapeRights::kindAdd(), a });
+        shapes.push_back({ "PUT", kind + "/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ "PATCH", kind + "/:id", ShapeRights::kindEdit(), a });
+    }
+    shapes.push_back({ "PUT", "inspections/:id/violations/:id", ShapeRights::kindEdit(), a });
+    shapes.push_back({ "PATCH", "inspections/:id/violations/:id", ShapeRights::kindEdit(), a });
+    return shapes;
 }
 
 } // namespace localserver

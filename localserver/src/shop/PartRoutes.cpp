@@ -54,7 +54,7 @@ void PartRoutes::requireRight(const Session &session, int right, const char *wha
         throw HttpError::forbidden(std::string("You have no right to ") + what + " parts.");
 }
 
-RecordRoutes::Extension PartRoutes::extension()
+RecordRoutes::Extension PartRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -213,6 +213,21 @@ void PartRoutes::registerOn(Api &api)
             });
             sendJson(res, 200, { { "id", other } });
         });
+}
+
+std::vector<RecordShape> PartRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "parts", ShapeRights::kindAdd(), a },
+        { "PUT", "parts/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "parts/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "parts/:id", ShapeRights::kindRemove(), a },
+        // The lists also serve the part search of the work, stock and
+        // transition orders; a part itself is read on the stock pages.
+        { "GET", "parts/:id", ShapeRights::named({ "PartView" }), a },
+        { "GET", "parts/:id/counters", ShapeRights::named({ "PartView" }), a },
+    };
 }
 
 } // namespace localserver

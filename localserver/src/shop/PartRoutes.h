@@ -34,7 +34,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
     void registerOn(Api &api); // before the record paths
 
     // Throws HttpError 400 with the reason for a body it refuses.

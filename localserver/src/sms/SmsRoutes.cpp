@@ -113,7 +113,7 @@ void SmsRoutes::requireSending(const Session &session) const
         throw HttpError::forbidden("You have no right to send text messages.");
 }
 
-RecordRoutes::Extension SmsRoutes::extension()
+RecordRoutes::Extension SmsRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -391,6 +391,20 @@ void SmsRoutes::registerHooksOn(httplib::Server &http)
             throw HttpError::notFound("No active driver with a phone of that id.");
         });
     });
+}
+
+std::vector<RecordShape> SmsRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    // The message history.
+    const auto history = ShapeRights::named({ "SmsHistoryView" });
+    return {
+        { "GET", "text-messages", history, a },
+        { "GET", "text-messages/list", history, a },
+        { "GET", "text-messages/list/search", history, a },
+        { "GET", "text-messages/:id", history, a },
+        { "GET", "text-messages/:id/counters", history, a },
+    };
 }
 
 } // namespace localserver

@@ -64,7 +64,10 @@ public:
     void registerOn(Api &api);
     void registerHooksOn(httplib::Server &http);
     // The SmsHistoryView check on the history's list and records.
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // The digits by which two writings of one number are compared: the
     // country code 1 of a North American number left out.

@@ -96,7 +96,7 @@ std::string suggestionTrimmed(const std::string &text)
 
 } // namespace
 
-RecordRoutes::Extension SuggestionRoutes::extension()
+RecordRoutes::Extension SuggestionRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -254,6 +254,16 @@ void SuggestionRoutes::checkNewLocation(const RecordTarget &target, const httpli
         if (!suggestionTrimmed(suggestionTextOf(body.value(key, nlohmann::json()))).empty())
             return;
     throw HttpError::badRequest("Address required");
+}
+
+std::vector<RecordShape> SuggestionRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "GET", "customers/search", ShapeRights::open(), a },
+        { "GET", "locations/search", ShapeRights::open(), a },
+        { "POST", "locations", ShapeRights::kindAdd(), a },
+    };
 }
 
 } // namespace localserver

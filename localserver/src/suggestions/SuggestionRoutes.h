@@ -36,7 +36,10 @@ public:
         , m_companies(companies)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Whether a company's configuration value reads as on ("1" or "true").
     bool companyFlag(const std::string &tenantId, const std::string &name);

@@ -20,7 +20,7 @@ const char *MessageTemplateRoutes::defaultText(const std::string &name)
     return "{{driver.fullName}}, your settlement {{settlement.id}} is ready.";
 }
 
-RecordRoutes::Extension MessageTemplateRoutes::extension()
+RecordRoutes::Extension MessageTemplateRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &t, const httplib::Request &req,
                httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
@@ -113,6 +113,19 @@ bool MessageTemplateRoutes::handle(
     sendJson(res, 200,
         { { "message", TemplateFiller::fill(templateText(target.scope.tenantId, name, *record), context) } });
     return true;
+}
+
+std::vector<RecordShape> MessageTemplateRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "GET", "order-groups/order-message-template", ShapeRights::kindView(), a },
+        { "GET", "driver-groups/settlement-message-template", ShapeRights::kindView(), a },
+        { "GET", "orders/:id/message-template", ShapeRights::kindView(), a },
+        // The message a settlement page sends its driver.
+        { "GET", "drivers/:id/settlement-message-template/:id",
+            ShapeRights::named({ "Settlements", "SettlementView", "SettlementEdit" }), a },
+    };
 }
 
 } // namespace localserver

@@ -116,7 +116,7 @@ void FleetRecordRoutes::checkTransponder(const nlohmann::json &body, bool creati
     }
 }
 
-RecordRoutes::Extension FleetRecordRoutes::extension()
+RecordRoutes::Extension FleetRecordRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -205,6 +205,27 @@ bool FleetRecordRoutes::transponders(
     }
     store(target, id, std::move(body), res);
     return true;
+}
+
+std::vector<RecordShape> FleetRecordRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "POST", "transponders", ShapeRights::kindAdd(), a },
+        { "PUT", "transponders/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "transponders/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "transponders/:id", ShapeRights::kindRemove(), a },
+    };
+    // The inventory of drivers and trucks and the trucks' odometer readings
+    // change with their record.
+    for (const std::string base :
+        { "drivers/:id/inventory", "trucks/:id/inventory", "trucks/:id/odometers" }) {
+        shapes.push_back({ "POST", base, ShapeRights::kindAdd(), a });
+        shapes.push_back({ "POST", base + "/bulk", ShapeRights::kindBulk(), a });
+        shapes.push_back({ "PUT", base + "/:id", ShapeRights::kindEdit(), a });
+        shapes.push_back({ "PATCH", base + "/:id", ShapeRights::kindEdit(), a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -26,7 +26,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Each throws HttpError 400 with the reason for a body it refuses.
     static void checkInventory(const nlohmann::json &body, bool creating);

@@ -67,7 +67,7 @@ bool TrailerRoutes::isTrailerType(const std::string &code)
     return std::find(trailerTypes.begin(), trailerTypes.end(), code) != trailerTypes.end();
 }
 
-RecordRoutes::Extension TrailerRoutes::extension()
+RecordRoutes::Extension TrailerRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -321,6 +321,52 @@ bool TrailerRoutes::tabs(
         return true;
     }
     return false;
+}
+
+std::vector<RecordShape> TrailerRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "POST", "trailers", ShapeRights::kindAdd(), a },
+        { "GET", "trailers/:id", ShapeRights::kindView(), a },
+        { "PUT", "trailers/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "trailers/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "trailers/:id", ShapeRights::kindRemove(), a },
+        // An inspection's report, of a trailer's or a truck's.
+        { "GET", "trailers/:id/inspections/:id/file", ShapeRights::kindView(), a },
+        { "GET", "trucks/:id/inspections/:id/file", ShapeRights::kindView(), a },
+        { "POST", "trailers/:id/recurring-charges/create-charges", ShapeRights::named({ "TrailerEdit" }), a },
+    };
+    // The tabs of the records that name the trailer.
+    const std::map<std::string, ShapeRights> tabs = {
+        { "maintenance", ShapeRights::named({ "MaintenanceView" }) },
+        { "claims", ShapeRights::named({ "ClaimView" }) },
+        { "accidents", ShapeRights::named({ "AccidentsView" }) },
+    };
+    for (const auto &[tab, read] : tabs) {
+        shapes.push_back({ "GET", "trailers/:id/" + tab + "/list", read, a });
+        if (tab == "maintenance")
+            continue;
+        shapes.push_back(
+            { "POST", "trailers/:id/" + tab + "/:id", ShapeRights::named({ "TrailerEdit" }), a });
+        shapes.push_back(
+            { "DELETE", "trailers/:id/" + tab + "/:id", ShapeRights::named({ "TrailerEdit" }), a });
+    }
+    // The trailer's own tabs change with it; its charges answer to the
+    // rights of the charge routes, and its comments are CommentRules'.
+    const RecordKind &trailers = m_store.kinds().get("trailers");
+    for (const std::string &child : trailers.children) {
+        if (child == "charges" || child == "recurring-charges" || child == "comments"
+            || !m_store.kinds().findOwned(trailers, child))
+            continue;
+        const std::string base = "trailers/:id/" + child;
+        const auto edit = ShapeRights::named({ "TrailerEdit" });
+        shapes.push_back({ "POST", base, edit, a });
+        shapes.push_back({ "POST", base + "/bulk", edit, a });
+        for (const char *method : { "PUT", "PATCH", "DELETE" })
+            shapes.push_back({ method, base + "/:id", edit, a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

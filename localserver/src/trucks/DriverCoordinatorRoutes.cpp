@@ -8,7 +8,7 @@
 
 namespace localserver {
 
-RecordRoutes::Extension DriverCoordinatorRoutes::extension()
+RecordRoutes::Extension DriverCoordinatorRoutes::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -37,6 +37,12 @@ RecordRoutes::Extension DriverCoordinatorRoutes::extension()
                 { "truckDispatcher", nameOf(truckCoordinator) } });
         return true;
     };
+}
+
+std::vector<RecordShape> DriverCoordinatorRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return { { "GET", "drivers/:id/coordinator", ShapeRights::kindView(), a } };
 }
 
 } // namespace localserver

@@ -17,7 +17,10 @@ public:
         , m_companies(companies)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     RecordStore &m_store;

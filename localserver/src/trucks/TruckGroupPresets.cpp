@@ -10,7 +10,7 @@
 
 namespace localserver {
 
-RecordRoutes::Extension TruckGroupPresets::extension()
+RecordRoutes::Extension TruckGroupPresets::answer()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &) {
@@ -45,6 +45,16 @@ RecordRoutes::Extension TruckGroupPresets::extension()
             throw HttpError::badRequest("The field \"highlightSetId\" must name a highlighting preset.");
         // The generic create and update store it.
         return false;
+    };
+}
+
+std::vector<RecordShape> TruckGroupPresets::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "truck-groups", ShapeRights::kindAdd(), a },
+        { "PUT", "truck-groups/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "truck-groups/:id", ShapeRights::kindEdit(), a },
     };
 }
 

@@ -68,7 +68,7 @@ nlohmann::json truckIdOrNull(std::int64_t id)
 
 } // namespace
 
-RecordRoutes::Extension TruckRoutes::extension()
+RecordRoutes::Extension TruckRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -342,6 +342,53 @@ bool TruckRoutes::tabs(
                 "\"type\" must be one of None, AI, PMI, QI, TreadWear and OnTheRoad.");
     }
     return false;
+}
+
+std::vector<RecordShape> TruckRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    std::vector<RecordShape> shapes = {
+        { "POST", "trucks", ShapeRights::kindAdd(), a },
+        { "GET", "trucks/:id", ShapeRights::kindView(), a },
+        { "PUT", "trucks/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "trucks/:id", ShapeRights::kindEdit(), a },
+        { "DELETE", "trucks/:id", ShapeRights::kindRemove(), a },
+        { "DELETE", "maintenances/:id", ShapeRights::kindRemove(), a },
+        { "DELETE", "vehicle-inspections/:id", ShapeRights::kindRemove(), a },
+    };
+    // The tabs of the records that name the truck: the money and the safety
+    // records are read with their own right of viewing.
+    const std::map<std::string, ShapeRights> tabReads = {
+        { "maintenance", ShapeRights::named({ "MaintenanceView" }) },
+        { "claims", ShapeRights::named({ "ClaimView" }) },
+        { "accidents", ShapeRights::named({ "AccidentsView" }) },
+        { "fuel-card-transactions", ShapeRights::named({ "FuelCardTransactionsView" }) },
+        { "tolls", ShapeRights::named({ "TollView" }) },
+    };
+    for (const auto &[tab, kind] : truckListedTabs()) {
+        const auto read = tabReads.find(tab);
+        shapes.push_back({ "GET", "trucks/:id/" + tab + "/list",
+            read == tabReads.end() ? ShapeRights::kindView() : read->second, a });
+        if (!truckLinkedTabs().count(tab))
+            continue;
+        shapes.push_back({ "POST", "trucks/:id/" + tab + "/:id", ShapeRights::named({ "TruckEdit" }), a });
+        shapes.push_back({ "DELETE", "trucks/:id/" + tab + "/:id", ShapeRights::named({ "TruckEdit" }), a });
+    }
+    // The truck's own tabs change with it; its charges answer to the rights
+    // of the charge routes, and its comments are CommentRules'.
+    const RecordKind &trucks = m_store.kinds().get("trucks");
+    for (const std::string &child : trucks.children) {
+        if (child == "charges" || child == "recurring-charges" || child == "comments"
+            || !m_store.kinds().findOwned(trucks, child))
+            continue;
+        const std::string base = "trucks/:id/" + child;
+        const auto edit = ShapeRights::named({ "TruckEdit" });
+        shapes.push_back({ "POST", base, edit, a });
+        shapes.push_back({ "POST", base + "/bulk", edit, a });
+        for (const char *method : { "PUT", "PATCH", "DELETE" })
+            shapes.push_back({ method, base + "/:id", edit, a });
+    }
+    return shapes;
 }
 
 } // namespace localserver

@@ -48,7 +48,10 @@ public:
         , m_assignments(assignments)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     bool trucks(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -64,7 +64,7 @@ void VendorRoutes::checkBusiness(const nlohmann::json &body)
     }
 }
 
-RecordRoutes::Extension VendorRoutes::extension()
+RecordRoutes::Extension VendorRoutes::answer()
 {
     return [](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
         if (!target.ownerPath.empty() || target.scope.kind->path != "vendors")
@@ -76,6 +76,16 @@ RecordRoutes::Extension VendorRoutes::extension()
                 checkVendor(*body);
         }
         return false; // the record routes store it
+    };
+}
+
+std::vector<RecordShape> VendorRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "vendors", ShapeRights::kindAdd(), a },
+        { "PUT", "vendors/:id", ShapeRights::kindEdit(), a },
+        { "PATCH", "vendors/:id", ShapeRights::kindEdit(), a },
     };
 }
 

@@ -16,7 +16,10 @@ namespace localserver {
 class VendorRoutes
 {
 public:
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
     // Throws HttpError 400 with the reason for a body it refuses.
     static void checkVendor(const nlohmann::json &body);

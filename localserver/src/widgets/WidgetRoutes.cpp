@@ -151,7 +151,7 @@ void WidgetRoutes::checkSettings(const std::string &body)
     }
 }
 
-RecordRoutes::Extension WidgetRoutes::extension()
+RecordRoutes::Extension WidgetRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
@@ -289,6 +289,15 @@ RecordRoutes::Extension WidgetRoutes::extension()
             sendJson(res, 200, tiles);
         }
         return true;
+    };
+}
+
+std::vector<RecordShape> WidgetRoutes::shapes()
+{
+    const RecordRoutes::Extension a = answer();
+    return {
+        { "POST", "widgets/bulk", ShapeRights::kindBulk(), a },
+        { "GET", "widgets/*", ShapeRights::open(), a },
     };
 }
 

@@ -28,7 +28,10 @@ public:
         , m_accounts(accounts)
     { }
 
-    RecordRoutes::Extension extension();
+    // The shapes it answers under the records' paths, each with the rights
+    // its page asks; the router calls answer() only for those.
+    std::vector<RecordShape> shapes();
+    RecordRoutes::Extension answer();
 
 private:
     // 400 unless every row names a widget and user types 1 to 8.

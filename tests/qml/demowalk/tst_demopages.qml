@@ -151,7 +151,11 @@ TestCase {
             const loaded = () => page.item !== null && !page.editModel.loading && page.d.itemId === String(record.id);
             if (!tryVerifyQuietly(loaded, 15000)) {
                 const error = page.editModel.errorText();
-                if (rightsMayRefuse && error.startsWith("You have no right to view"))
+                // The service's gate refuses a record its user may not read
+                // with the sentences of its rules.
+                const refusals = ["You have no right to view", "You do not have permission to perform the action",
+                    "Only an administrator may change the company's settings."];
+                if (rightsMayRefuse && refusals.some(refusal => error.startsWith(refusal)))
                     return "";
                 return "does not open: " + error;
             }

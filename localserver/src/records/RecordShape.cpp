@@ -1,0 +1,38 @@
+#include "records/RecordShape.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+// Every shape of the records that any signed-in user of the company may
+// send, whatever his rights, and why. A shape declared open but missing here
+// declares no right and answers 403.
+// clang-format off
+constexpr OpenShape recordShapeOpen[] = {
+    // Look-ups: the names the pickers of every page show.
+    { "GET", "drivers/short-list", "look-up: the driver pickers and the recipient lists of every page" },
+    { "GET", "companies/invoicing-list", "look-up: the invoicing companies' names of the invoicing and IFTA pages" },
+    { "GET", "customers/search", "look-up: the suggestions of the customer boxes" },
+    { "GET", "locations/search", "look-up: the suggestions of the location boxes" },
+    // The dashboard: each widget answers the user types the company's
+    // widget settings show it to, and refuses the others itself.
+    { "GET", "widgets/*", "the dashboard's widgets, shown by user type as the company set them" },
+};
+// clang-format on
+
+} // namespace
+
+std::span<const OpenShape> openShapes()
+{
+    return recordShapeOpen;
+}
+
+std::string_view openReason(std::string_view method, std::string_view shape)
+{
+    const auto it = std::find_if(std::begin(recordShapeOpen), std::end(recordShapeOpen),
+        [&](const OpenShape &open) { return open.method == method && open.shape == shape; });
+    return it == std::end(recordShapeOpen) ? std::string_view() : it->reason;
+}
+
+} // namespace localserver

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace localserver {
+
+struct RecordTarget;
+struct Session;
+
+// Who may send a request of one declared shape of the records. The router
+// checks it before it calls the shape's handler.
+struct ShapeRights
+{
+    enum class Rule {
+        Named,         // one of the catalogue's rights in `names` ("OrderEdit"); "Administrator" for one
+        KindView,      // the kind's view right, with the pickers' reads of its lists and records
+        KindAdd,       // the kind's add right, and the rights of the fields the body sets
+        KindEdit,      // the kind's edit right, and the rights of the fields the body changes
+        KindRemove,    // the kind's delete right
+        KindBulk,      // the kind's add or edit right; each item is checked as it is written
+        Administrator, // the company's administrator
+        Service,       // no signed-in user: what the service alone writes
+        Open,          // every signed-in user of the company, for the reason openShapes() gives
+    };
+    Rule rule = Rule::Named;
+    std::vector<std::string_view> names; // Named: one of them is needed (empty: no right declared)
+
+    static ShapeRights named(std::initializer_list<std::string_view> anyOf) { return { Rule::Named, anyOf }; }
+    static ShapeRights kindView() { return { Rule::KindView, {} }; }
+    static ShapeRights kindAdd() { return { Rule::KindAdd, {} }; }
+    static ShapeRights kindEdit() { return { Rule::KindEdit, {} }; }
+    static ShapeRights kindRemove() { return { Rule::KindRemove, {} }; }
+    static ShapeRights kindBulk() { return { Rule::KindBulk, {} }; }
+    static ShapeRights administrator() { return { Rule::Administrator, {} }; }
+    static ShapeRights service() { return { Rule::Service, {} }; }
+    static ShapeRights open() { return { Rule::Open, {} }; }
+};
+
+// Answers a request of its shape; false hands it on to the next declaration
+// of the same shape (at last the kind's generic one), whose rights are
+// checked in turn.
+using ShapeHandler = std::function<bool(
+    const Session &, const RecordTarget &, const httplib::Request &, httplib::Response &)>;
+
+// One shape the records' router answers. An extension declares each shape it
+// answers with the rights its page asks before it offers the action or shows
+// the figure, and the router calls its handler only for a request of that
+// shape, after those rights passed:
+//
+//   std::vector<RecordShape> OrderRoutes::shapes()
+//   {
+//       const auto status = [this](const Session &s, const RecordTarget &t, const httplib::Request &req,
+//                               httplib::Response &res) { ... return true; };
+//       return {
+//           { "POST", "orders/:id/hold", ShapeRights::kindEdit(), status },
+//           { "GET", "orders/:id/tracking-info", ShapeRights::named({ "OrderView" }), tracking },
+//       };
+//   }
+//   // Server.cpp
+//   m->records.addShapes(m->orders.shapes());
+//
+// The shape names the kind's path (under its owner's: "orders/:id/stops"),
+// each record id as ":id", any one other segment as "*" ("orders/shipper-info/:id",
+// "exports/*"). GET covers HEAD. An action on a record asks at least the
+// kind's edit right unless its page asks another. A shape open to every
+// signed-in user is listed in openShapes() with its reason.
+struct RecordShape
+{
+    std::string method;
+    std::string shape;
+    ShapeRights rights;
+    ShapeHandler handler;
+};
+
+// A shape every signed-in user of the company may send, and why.
+struct OpenShape
+{
+    std::string_view method;
+    std::string_view shape;
+    std::string_view reason;
+};
+std::span<const OpenShape> openShapes();
+// The reason of an open shape; empty when openShapes() does not list it.
+std::string_view openReason(std::string_view method, std::string_view shape);
+
+// Whether a declared shape names a request's shape as gate::shapeOf() gives
+// it ("orders/:id/stops/:id"): "*" stands for any one segment.
+bool shapeMatches(std::string_view declared, std::string_view shape);
+
+} // namespace localserver

@@ -1,0 +1,288 @@
+#include "DemoWorld.h"
+
+#include "gate/ActionRights.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
+#include "gate/RightsTable.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+#include "records/RecordKind.h"
+#include "records/kinds/Kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace localserver::test {
+namespace {
+
+// One user of each demo type; every shape of the records' table is sent as
+// each of them.
+constexpr const char *dispatchUsers[] = {
+    "custom@northwind.example.com",
+    "coordinator@northwind.example.com",
+    "safety@northwind.example.com",
+    "accounting@northwind.example.com",
+    "shop@northwind.example.com",
+    "manager@northwind.example.com",
+    "dataentry@northwind.example.com",
+    "admin@northwind.example.com",
+};
+
+// A record id no demo company has: a request that passes the rights finds
+// nothing to change.
+constexpr const char *dispatchAbsentId = "987654";
+
+class DispatchWorld : public DemoWorld
+{
+public:
+    static DispatchWorld &get()
+    {
+        static DispatchWorld world;
+        return world;
+    }
+
+    const RecordDispatch &table() const { return m_server->recordDispatch(); }
+
+    // Whom the service takes each demo user for: his rights as the
+    // administrator reads them on the users page.
+    const Caller &callerOf(const std::string &email)
+    {
+        if (m_callers.empty()) {
+            const Reply users = send("admin@northwind.example.com", "GET", "users/list?limit=1000");
+            const nlohmann::json &items
+                = users.json.is_object() ? users.json.value("items", nlohmann::json::array()) : users.json;
+            for (const nlohmann::json &user : items) {
+                const std::string mail = user.value("email", nlohmann::json()).is_string()
+                    ? user["email"].get<std::string>()
+                    : std::string();
+                if (mail.empty())
+                    continue;
+                m_callers.emplace(mail,
+                    user.value("type", "") == "Administrator"
+                        ? Caller::service()
+                        : Caller::withRights(user.value("rights", nlohmann::json()).is_string()
+                                ? user["rights"].get<std::string>()
+                                : std::string()));
+            }
+        }
+        const auto it = m_callers.find(email);
+        if (it == m_callers.end())
+            throw std::runtime_error("the users page does not list " + email);
+        return it->second;
+    }
+
+    // One request over the user's own kept-alive connection.
+    Reply call(
+        const std::string &email, const std::string &method, const std::string &path, const std::string &body)
+    {
+        auto &client = m_clients[email];
+        if (!client) {
+            client = std::make_unique<httplib::Client>("127.0.0.1", m_port);
+            client->set_keep_alive(true);
+            client->set_tcp_nodelay(true);
+        }
+        httplib::Headers headers = TestClient::bearer(as(email));
+        httplib::Request req;
+        req.method = method;
+        req.path = "/api/app/" + path;
+        req.headers = headers;
+        if (method != "GET" && method != "DELETE") {
+            req.body = body;
+            req.set_header("Content-Type", "application/json");
+        }
+        Reply reply;
+        if (const auto result = client->send(req)) {
+            reply.status = result->status;
+            reply.body = result->body;
+            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+        }
+        return reply;
+    }
+
+private:
+    DispatchWorld()
+        : DemoWorld(4, false)
+    { }
+
+    std::map<std::string, Caller> m_callers;
+    std::map<std::string, std::unique_ptr<httplib::Client>> m_clients;
+};
+
+// A path of the shape: absent record ids, any segment as "zz".
+std::string dispatchPathOf(const std::string &shape)
+{
+    std::string path;
+    std::size_t start = 0;
+    while (start <= shape.size()) {
+        const std::size_t slash = std::min(shape.find('/', start), shape.size());
+        const std::string part = shape.substr(start, slash - start);
+        path += (path.empty() ? "" : "/")
+            + (part == ":id"      ? std::string(dispatchAbsentId)
+                    : part == "*" ? "zz"
+                                  : part);
+        start = slash + 1;
+    }
+    return path;
+}
+
+// Whether the kind's own right lets the caller through: 0 and the rights of
+// routes that check their own are everyone's, the service's own no one's.
+bool dispatchHolds(const Caller &caller, int right)
+{
+    if (right == gate::serviceOnly)
+        return false;
+    if (right == gate::checkedByItsRoute)
+        return true;
+    return right == gate::administratorOnly ? caller.everything() : caller.holds(right);
+}
+
+// What the table says of one shape for one caller: whether it lets him
+// through (nullopt: the table declares nothing that tells).
+std::optional<bool> dispatchAllows(
+    const RecordDispatch::Entry &entry, const Caller &caller, const KindRegistry &kinds)
+{
+    const ShapeRights &rights = entry.shape.rights;
+    const RecordKind *kind = entry.kind;
+    switch (rights.rule) {
+    case ShapeRights::Rule::Named:
+        if (rights.names.empty())
+            return std::nullopt;
+        return std::any_of(rights.names.begin(), rights.names.end(),
+            [&](std::string_view name) { return dispatchHolds(caller, gate::rightNumber(name)); });
+    case ShapeRights::Rule::Administrator:
+        return caller.everything();
+    case ShapeRights::Rule::Service:
+        return false;
+    case ShapeRights::Rule::Open:
+        return true;
+    case ShapeRights::Rule::KindView: {
+        if (!kind)
+            return std::nullopt;
+        const RecordKind *viewed = entry.ownerKind.empty() ? kind : kinds.find(entry.ownerKind);
+        if (!viewed->viewRight || caller.holds(viewed->viewRight))
+            return true;
+        // Without it: what the pickers read of a top-level kind.
+        const std::string &shape = entry.shape.shape;
+        const std::string rest = shape.size() > kind->path.size() ? shape.substr(kind->path.size() + 1) : "";
+        return entry.ownerKind.empty()
+            && (rest.empty() || rest == "list" || rest == "list/search" || rest == ":id"
+                || rest == "short-list");
+    }
+    case ShapeRights::Rule::KindAdd:
+    case ShapeRights::Rule::KindEdit:
+    case ShapeRights::Rule::KindRemove:
+    case ShapeRights::Rule::KindBulk: {
+        if (!kind)
+            return std::nullopt;
+        const auto own = gate::kindRights(kind->path, entry.ownerKind);
+        if (!own)
+            return false;
+        if (rights.rule == ShapeRights::Rule::KindBulk)
+            return caller.everything() || own->add == gate::checkedByItsRoute
+                || own->edit == gate::checkedByItsRoute || dispatchHolds(caller, own->add)
+                || dispatchHolds(caller, own->edit);
+        const int right = rights.rule == ShapeRights::Rule::KindAdd ? own->add
+            : rights.rule == ShapeRights::Rule::KindEdit            ? own->edit
+                                                                    : own->remove;
+        return dispatchHolds(caller, right);
+    }
+    }
+    return std::nullopt;
+}
+
+std::string dispatchNameOf(const RecordDispatch::Entry &entry)
+{
+    return entry.shape.method + " " + entry.shape.shape;
+}
+
+TEST(DispatchTable, EveryShapeDeclaresRightsOfTheCatalogue)
+{
+    DispatchWorld &world = DispatchWorld::get();
+    std::set<std::string> seen;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        if (!entry.undeclared.empty())
+            continue;
+        const std::string name = dispatchNameOf(entry);
+        const ShapeRights &rights = entry.shape.rights;
+        EXPECT_TRUE(entry.shape.handler) << name;
+        if (rights.rule == ShapeRights::Rule::Named) {
+            EXPECT_FALSE(rights.names.empty()) << name << " declares no right";
+            for (std::string_view right : rights.names)
+                EXPECT_NE(gate::rightNumber(right), gate::serviceOnly)
+                    << name << ": the catalogue's copy has no right " << right;
+        }
+        if (rights.rule == ShapeRights::Rule::Open)
+            EXPECT_FALSE(openReason(entry.shape.method, entry.shape.shape).empty())
+                << name << " is open to everyone without a reason in openShapes()";
+        if (rights.rule != ShapeRights::Rule::Named && rights.rule != ShapeRights::Rule::Administrator
+            && rights.rule != ShapeRights::Rule::Service && rights.rule != ShapeRights::Rule::Open)
+            EXPECT_TRUE(entry.kind) << name << " asks the rights of a kind it does not name";
+        seen.insert(name);
+    }
+    // Each open shape is declared where it is answered.
+    for (const OpenShape &open : openShapes())
+        EXPECT_TRUE(seen.count(std::string(open.method) + " " + std::string(open.shape)))
+            << open.method << " " << open.shape << " is listed open but nobody declares it";
+}
+
+TEST(DispatchTable, OnlyTheListedExtensionsMatchTheirPathsThemselves)
+{
+    DispatchWorld &world = DispatchWorld::get();
+    EXPECT_TRUE(world.table().unlisted().empty())
+        << world.table().unlisted().front() << " answers paths it declares nowhere";
+    std::set<std::string> registered;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (!entry.undeclared.empty())
+            EXPECT_TRUE(registered.insert(entry.undeclared).second)
+                << entry.undeclared << " is registered twice";
+    // A converted extension leaves the list.
+    for (std::string_view name : RecordDispatch::stillUndeclaredExtensions())
+        EXPECT_TRUE(registered.count(std::string(name))) << name << " is listed but declares its shapes";
+}
+
+TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
+{
+    DispatchWorld &world = DispatchWorld::get();
+    const KindRegistry kinds(describedKinds(true));
+    // Not JSON: a request that passes the rights changes nothing.
+    const std::string body = "not json";
+    // An extension that still matches paths itself may answer a kind's
+    // generic shape with rights of its own: until none is left, a generic
+    // shape may refuse more than it declares, never less.
+    const bool transitional = !RecordDispatch::stillUndeclaredExtensions().empty();
+    int sent = 0;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        if (!entry.undeclared.empty())
+            continue;
+        const std::string name = dispatchNameOf(entry);
+        // One row of a list is enough to tell whether it answers.
+        const std::string path
+            = dispatchPathOf(entry.shape.shape) + (entry.shape.method == "GET" ? "?limit=1" : "");
+        for (const char *user : dispatchUsers) {
+            const std::optional<bool> allows = dispatchAllows(entry, world.callerOf(user), kinds);
+            ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
+            const Reply reply = world.call(user, entry.shape.method, path, body);
+            ++sent;
+            ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
+            EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
+            if (*allows) {
+                if (!(entry.generic && transitional))
+                    EXPECT_NE(reply.status, 403)
+                        << name << " refuses " << user
+                        << ", whom its rights let through: " << reply.body.substr(0, 300);
+            } else {
+                EXPECT_EQ(reply.status, 403)
+                    << name << " answers " << user << ", who lacks its rights: " << reply.body.substr(0, 300);
+                EXPECT_FALSE(reply.message().empty()) << name << " refuses " << user << " without a sentence";
+            }
+        }
+    }
+    EXPECT_GT(sent, 0);
+}
+
+} // namespace
+} // namespace localserver::test
