@@ -160,21 +160,13 @@ constexpr int TruckGroupAdd = 265;
 constexpr int TruckGroupEdit = 266;
 constexpr int TruckGroupDelete = 267;
 // The reads and imports that the records' extensions declare.
-constexpr int ClaimView = 43;
 constexpr int PartView = 137;
-constexpr int FuelCardTransactionsView = 80;
 constexpr int FuelCardTransactionsImport = 84;
-constexpr int ExpressCodesView = 85;
 constexpr int ExpressCodesImport = 89;
 constexpr int CarrierImport = 105;
-constexpr int MaintenanceView = 125;
-constexpr int TollView = 132;
 constexpr int TicketsView = 162;
-constexpr int AccidentsView = 166;
 constexpr int InspectionsView = 170;
 constexpr int ExpressCodesVoid = 181;
-constexpr int RecurringChargesView = 209;
-constexpr int DriverChargesView = 213;
 constexpr int VendorImport = 240;
 constexpr int DriverImport = 241;
 constexpr int CustomerImport = 242;
@@ -334,21 +326,13 @@ constexpr NamedRight namedTable[] = {
     { "TruckGroupAdd", rightsTable::TruckGroupAdd },
     { "TruckGroupEdit", rightsTable::TruckGroupEdit },
     { "TruckGroupDelete", rightsTable::TruckGroupDelete },
-    { "ClaimView", rightsTable::ClaimView },
     { "PartView", rightsTable::PartView },
-    { "FuelCardTransactionsView", rightsTable::FuelCardTransactionsView },
     { "FuelCardTransactionsImport", rightsTable::FuelCardTransactionsImport },
-    { "ExpressCodesView", rightsTable::ExpressCodesView },
     { "ExpressCodesImport", rightsTable::ExpressCodesImport },
     { "CarrierImport", rightsTable::CarrierImport },
-    { "MaintenanceView", rightsTable::MaintenanceView },
-    { "TollView", rightsTable::TollView },
     { "TicketsView", rightsTable::TicketsView },
-    { "AccidentsView", rightsTable::AccidentsView },
     { "InspectionsView", rightsTable::InspectionsView },
     { "ExpressCodesVoid", rightsTable::ExpressCodesVoid },
-    { "RecurringChargesView", rightsTable::RecurringChargesView },
-    { "DriverChargesView", rightsTable::DriverChargesView },
     { "VendorImport", rightsTable::VendorImport },
     { "DriverImport", rightsTable::DriverImport },
     { "CustomerImport", rightsTable::CustomerImport },
