@@ -144,6 +144,7 @@
 #include "util/Log.h"
 #include "util/ScratchFolder.h"
 
+#include <algorithm>
 #include <httplib.h>
 
 #include <atomic>
@@ -609,40 +610,42 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension("commentRules", m->commentRules.extension());
     m->records.addExtension("claimFiles", m->claimFiles.extension());
     m->records.addExtension("safety", m->safety.extension());
-    m->records.addExtension("invoiceSubmissions", m->invoiceSubmissions.extension());
+    m->records.addWatcher(m->invoiceSubmissions.watcher());
+    m->records.addShapes(m->invoiceSubmissions.shapes());
     m->records.addExtension("vehicleInspections", m->vehicleInspections.extension());
     m->records.addExtension("safetyRecords", m->safetyRecords.extension());
-    m->records.addExtension("scheduledJobs", m->scheduledJobs.extension());
-    m->records.addExtension("changeLog", m->changeLog.extension());
+    m->records.addShapes(m->scheduledJobs.shapes());
+    m->records.addShapes(m->changeLog.shapes());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);
     m->configFiles.registerOn(m->api);
     m->records.addExtension("highlightSets", m->highlightSets.extension());
-    m->records.addExtension("exports", m->exports.extension());
-    m->records.addExtension("orderDocuments", m->orderDocuments.extension());
-    m->records.addExtension("orderCharges", m->orderCharges.extension());
-    m->records.addExtension("fileRoutes", m->fileRoutes.extension());
+    m->records.addShapes(m->exports.shapes());
+    m->records.addShapes(m->orderDocuments.shapes());
+    m->records.addShapes(m->orderCharges.shapes());
+    m->records.addShapes(m->fileRoutes.shapes());
     m->records.addExtension("templates", m->templates.extension());
     m->records.addExtension("invoicingList", m->invoicingList.extension());
     m->records.addExtension("commentAlerts", m->commentAlerts.extension());
     m->records.addExtension("documentTypes", m->documentTypes.extension());
-    m->records.addExtension("startPoints", m->startPoints.extension());
-    m->records.addExtension("truckMap", m->truckMap.extension());
+    m->records.addShapes(m->startPoints.shapes());
+    m->records.addShapes(m->truckMap.shapes());
     m->records.addExtension("widgetRoutes", m->widgetRoutes.extension());
     m->records.addExtension("hosStatus", m->hosStatus.extension());
     m->records.addExtension("truckGroupPresets", m->truckGroupPresets.extension());
-    m->records.addExtension("planning", m->planning.extension());
-    m->records.addExtension("truckAssignments", m->truckAssignments.extension());
+    m->records.addShapes(m->planning.shapes());
+    m->records.addShapes(m->truckAssignments.shapes());
     m->records.addExtension("truckRoutes", m->truckRoutes.extension());
     m->records.addExtension("driverCoordinators", m->driverCoordinators.extension());
     m->records.addExtension("suggestions", m->suggestions.extension());
-    m->records.addExtension("staffUsers", m->staffUsers.extension());
-    m->records.addExtension("storedSettlements", m->storedSettlements.extension());
-    m->records.addExtension("payeePay", m->payeePay.extension());
-    m->records.addExtension("driverPay", m->driverPay.extension());
-    m->records.addExtension("staffPay", m->staffPay.extension());
-    m->records.addExtension("staffCharges", m->staffCharges.extension());
+    m->records.addShapes(m->staffUsers.shapes());
+    m->records.addShapes(m->storedSettlements.shapes());
+    m->records.addShapes(m->payeePay.shapes());
+    m->records.addWatcher(m->driverPay.watcher());
+    m->records.addShapes(m->driverPay.shapes());
+    m->records.addShapes(m->staffPay.shapes());
+    m->records.addShapes(m->staffCharges.shapes());
     m->records.addExtension("carriers", m->carriers.extension());
     m->records.addExtension("vendors", m->vendors.extension());
     m->records.addExtension("parts", m->parts.extension());
@@ -655,7 +658,6 @@ Server::Server(const ServerOptions &options)
     m->serviceCatalogue.registerOn(m->api);
     m->parts.registerOn(m->api);
     m->records.addShapes(m->orders.shapes());
-    m->records.addExtension("orders", m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
     m->orders.setNewStops(
@@ -671,15 +673,15 @@ Server::Server(const ServerOptions &options)
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });
-    m->records.addExtension("miles", m->miles.extension());
-    m->records.addExtension("movementWaypoints", m->movementWaypoints.extension());
-    m->records.addExtension("movements", m->movements.extension());
-    m->records.addExtension("dispatch", m->dispatch.extension());
-    m->records.addExtension("stops", m->stops.extension());
+    m->records.addShapes(m->miles.shapes());
+    m->records.addShapes(m->movementWaypoints.shapes());
+    m->records.addShapes(m->movements.shapes());
+    m->records.addShapes(m->dispatch.shapes());
+    m->records.addShapes(m->stops.shapes());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension("imports", m->imports.extension());
-    m->records.addExtension("charges", m->charges.extension(m->records));
+    m->records.addShapes(m->charges.shapes(m->records));
     m->records.addExtension("trailerRoutes", m->trailerRoutes.extension());
     m->records.addExtension("customerRoutes", m->customerRoutes.extension());
     m->records.addExtension("locationRoutes", m->locationRoutes.extension());
@@ -748,6 +750,17 @@ Server::Server(const ServerOptions &options)
     m->records.setCredentialReaders([&accounts](std::int64_t userId, const std::string &tenantId) {
         const auto member = accounts.membership(userId, tenantId);
         return member && member->userType == StaffAccounts::administrator;
+    });
+    // The service's own staff sign in to a company as the sign-ins its
+    // "serviceStaff" setting names.
+    m->records.setServiceStaff([&accounts](const Session &session) {
+        const auto user = accounts.userById(session.userId);
+        const auto tenant = accounts.tenant(session.tenantId);
+        if (!user || !tenant)
+            return false;
+        const auto staff = tenant->settings.find("serviceStaff");
+        return staff != tenant->settings.end() && staff->is_array()
+            && std::find(staff->begin(), staff->end(), nlohmann::json(user->email)) != staff->end();
     });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);

@@ -89,15 +89,41 @@ const NamedActionRow actionRightsTable[] = {
 };
 // clang-format on
 
+// The catalogue's rights that the records' shapes ask besides those of
+// gate/RightsTable, by the program's names and numbers.
+// clang-format off
+constexpr NamedRight actionRightsOfShapes[] = {
+    { "TruckView", 5 }, { "TrailerView", 9 }, { "LocationView", 25 },
+    { "OrderInvoice", 34 }, { "OrderComplete", 35 }, { "OrderClear", 37 }, { "OrderVoid", 38 },
+    { "ClaimView", 43 }, { "OrderPlanningView", 53 }, { "OrderConnect", 54 }, { "ChangesLogView", 61 },
+    { "FuelCardTransactionsView", 80 }, { "ExpressCodesView", 85 }, { "CarrierView", 101 },
+    { "MaintenanceView", 125 }, { "TollView", 132 }, { "AccidentsView", 166 }, { "OrderRollBack", 171 },
+    { "DriverRecurringChargeForAll", 177 }, { "OrderEditDistance", 194 }, { "RecurringChargesAdd", 206 },
+    { "RecurringChargesEdit", 207 }, { "RecurringChargesDelete", 208 }, { "RecurringChargesView", 209 },
+    { "OrderRollBackInvoiced", 210 }, { "OrderExtraPay", 211 }, { "OrderClearInvCompl", 212 },
+    { "DriverChargesView", 213 }, { "CompanyFilesView", 217 }, { "TruckChargesEdit", 220 },
+    { "TruckChargesDelete", 221 }, { "TruckChargesView", 222 }, { "TrailerChargesEdit", 224 },
+    { "TrailerChargesDelete", 225 }, { "TrailerChargesView", 226 }, { "OrderPlanningEditNotes", 227 },
+    { "TendersView", 232 }, { "TendersAcceptReject", 233 }, { "VendorFilesView", 238 },
+    { "DriverChargesDelete", 248 }, { "DriverChargesEdit", 247 }, { "RecurringChargesList", 249 },
+    { "SystemUserEdit", 253 }, { "UserChargesView", 254 }, { "UserChargesAdd", 255 },
+    { "UserChargesEdit", 256 }, { "UserChargesDelete", 257 },
+};
+// clang-format on
+
 int actionRightsNumberOf(std::string_view name)
 {
     if (name == "Administrator")
         return administratorOnly;
-    const auto rights = namedRights();
-    const auto it = std::find_if(
-        rights.begin(), rights.end(), [&](const NamedRight &right) { return right.name == name; });
+    for (const std::span<const NamedRight> rights :
+        { namedRights(), std::span<const NamedRight>(actionRightsOfShapes) }) {
+        const auto it = std::find_if(
+            rights.begin(), rights.end(), [&](const NamedRight &right) { return right.name == name; });
+        if (it != rights.end())
+            return it->number;
+    }
     // The tests hold every name to the catalogue; an unknown one refuses everyone.
-    return it == rights.end() ? serviceOnly : it->number;
+    return serviceOnly;
 }
 
 const std::vector<ActionRow> &actionRightsRows()
@@ -127,6 +153,11 @@ bool actionRightsMatches(std::string_view pattern, std::string_view shape)
 }
 
 } // namespace
+
+std::span<const NamedRight> shapeRights()
+{
+    return actionRightsOfShapes;
+}
 
 int rightNumber(std::string_view name)
 {

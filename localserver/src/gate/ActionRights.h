@@ -14,6 +14,8 @@ struct RecordTarget;
 
 namespace gate {
 
+struct NamedRight;
+
 // The right of a record path that is more than a plain read or write of its
 // kind: an action ("orders/:id/bids/:id/approve") or a kind's own path. Its
 // shape names the kind's path (under its owner's, "orders/:id/stops") and
@@ -36,6 +38,9 @@ std::span<const ActionRow> actionRows();
 // `administratorOnly` for "Administrator", `serviceOnly` (held by no one)
 // for a name the catalogue's copy lacks.
 int rightNumber(std::string_view name);
+// The rights of the catalogue the records' shapes name besides
+// gate::namedRights() (the tests hold both to the program's catalogue).
+std::span<const NamedRight> shapeRights();
 
 // 403 unless the caller holds one of the rights (an empty list lets everyone
 // through).

@@ -29,21 +29,45 @@ struct ShapeRights
         KindRemove,    // the kind's delete right
         KindBulk,      // the kind's add or edit right; each item is checked as it is written
         Administrator, // the company's administrator
-        Service,       // no signed-in user: what the service alone writes
+        Service,       // what the service alone does: only its own staff signed in to the company
         Open,          // every signed-in user of the company, for the reason openShapes() gives
     };
     Rule rule = Rule::Named;
-    std::vector<std::string_view> names; // Named: one of them is needed (empty: no right declared)
+    // Named: one of them is needed (empty: no right declared); a kind's rule:
+    // one of them besides, when not empty.
+    std::vector<std::string_view> names;
+    std::string_view refusal;
 
-    static ShapeRights named(std::initializer_list<std::string_view> anyOf) { return { Rule::Named, anyOf }; }
-    static ShapeRights kindView() { return { Rule::KindView, {} }; }
-    static ShapeRights kindAdd() { return { Rule::KindAdd, {} }; }
-    static ShapeRights kindEdit() { return { Rule::KindEdit, {} }; }
-    static ShapeRights kindRemove() { return { Rule::KindRemove, {} }; }
-    static ShapeRights kindBulk() { return { Rule::KindBulk, {} }; }
-    static ShapeRights administrator() { return { Rule::Administrator, {} }; }
-    static ShapeRights service() { return { Rule::Service, {} }; }
-    static ShapeRights open() { return { Rule::Open, {} }; }
+    // Of a kind's rule: one of these rights besides (the page's own right on
+    // top of the kind's edit right).
+    ShapeRights andOneOf(std::initializer_list<std::string_view> anyOf) const
+    {
+        ShapeRights rights = *this;
+        rights.names = anyOf;
+        return rights;
+    }
+
+    // The sentence a caller without the rights of `names` is refused with,
+    // where the page says more than the general one.
+    ShapeRights saying(std::string_view sentence) const
+    {
+        ShapeRights rights = *this;
+        rights.refusal = sentence;
+        return rights;
+    }
+
+    static ShapeRights named(std::initializer_list<std::string_view> anyOf)
+    {
+        return { Rule::Named, anyOf, {} };
+    }
+    static ShapeRights kindView() { return { Rule::KindView, {}, {} }; }
+    static ShapeRights kindAdd() { return { Rule::KindAdd, {}, {} }; }
+    static ShapeRights kindEdit() { return { Rule::KindEdit, {}, {} }; }
+    static ShapeRights kindRemove() { return { Rule::KindRemove, {}, {} }; }
+    static ShapeRights kindBulk() { return { Rule::KindBulk, {}, {} }; }
+    static ShapeRights administrator() { return { Rule::Administrator, {}, {} }; }
+    static ShapeRights service() { return { Rule::Service, {}, {} }; }
+    static ShapeRights open() { return { Rule::Open, {}, {} }; }
 };
 
 // Answers a request of its shape; false hands it on to the next declaration
@@ -81,6 +105,15 @@ struct RecordShape
     ShapeRights rights;
     ShapeHandler handler;
 };
+
+// Shapes one handler answers, each with its rights.
+struct ShapeRow
+{
+    const char *method;
+    const char *shape;
+    ShapeRights rights;
+};
+std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_list<ShapeRow> rows);
 
 // A shape every signed-in user of the company may send, and why.
 struct OpenShape
