@@ -399,8 +399,10 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     const Caller &caller = Caller::current();
     if (req.method == "GET" || req.method == "HEAD")
         gate::requireView(caller, m_store.kinds(), target);
-    // An action, or a kind whose every path needs a right of its own.
-    gate::requireAction(caller, req.method, target);
+    // A kind of Preferences, whose every write is the administrator's.
+    if (req.method != "GET" && req.method != "HEAD"
+        && recordRoutesIsSetting(target.scope.ownerKind.empty() ? kind.path : target.scope.ownerKind))
+        gate::requireAny(caller, { gate::administratorOnly });
     if (req.method == "POST" && target.rest.size() == 1 && target.rest[0] == "bulk" && !kind.isView())
         gate::requireBulk(caller, kind, target.scope.ownerKind);
     const auto action = recordRoutesWriteOf(kind, target.rest, req.method);

@@ -123,9 +123,9 @@ private:
         const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
-    // The rights of the generic paths (reads, create, change, delete) and of
-    // the actions of gate/ActionRights, before an extension that matches its
-    // paths itself takes the request: 403 when the caller lacks them.
+    // The rights of the generic paths (reads, create, change, delete, the
+    // kinds of Preferences), before an extension that matches its paths
+    // itself takes the request: 403 when the caller lacks them.
     void checkRights(const RecordTarget &target, const httplib::Request &req) const;
     // 403 unless the caller holds the rights a shape declares.
     void requireShape(const Session &session, const RecordDispatch::Entry &entry, const RecordTarget &target,

@@ -10,10 +10,10 @@ namespace localserver {
 namespace {
 
 // Who reads a stored settlement, its items, its statement and its mail: the
-// settlement pages.
+// settlement pages, on top of what reads the record the path is under.
 ShapeRights settlementShapesReaders()
 {
-    return ShapeRights::named({ "Settlements", "SettlementView", "SettlementEdit" });
+    return ShapeRights::kindView().andOneOf({ "Settlements", "SettlementView", "SettlementEdit" });
 }
 
 } // namespace
@@ -102,7 +102,8 @@ std::vector<RecordShape> StaffPayRoutes::shapes()
             // The statement of a settlement, and its mail.
             { "GET", "settlements/:id/file", settlementShapesReaders() },
             { "GET", "settlements/:id/email", settlementShapesReaders() },
-            { "POST", "settlements/:id/update-email-sent-date", settlementShapesReaders() },
+            { "POST", "settlements/:id/update-email-sent-date",
+                R::named({ "Settlements", "SettlementView", "SettlementEdit" }) },
             // A staff user's recurring charges booked now.
             { "POST", "users/:id/recurring-charges/create-charges", R::named({ "UserChargesAdd" }) },
         });
