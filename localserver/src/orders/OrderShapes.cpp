@@ -24,7 +24,7 @@ std::vector<RecordShape> OrderRoutes::shapes()
             { "GET", "orders/shipper-info/:id", R::named({ "OrderView" }) },
             { "GET", "orders/consignee-info/:id", R::named({ "OrderView" }) },
             { "GET", "orders/customer-users", R::named({ "OrderView" }) },
-            { "GET", "orders/:id/driver-charges/list", R::named({ "DriverChargesView" }) },
+            { "GET", "orders/:id/driver-charges/list", R::named({ "DriverChargesView", "OrderExtraPay" }) },
             { "GET", "orders/:id/money-codes/list", R::named({ "ExpressCodesView" }) },
             { "GET", "orders/:id/stops/dispatch-info", R::named({ "OrderView" }) },
             // Tracking: the Share button of the order page.
