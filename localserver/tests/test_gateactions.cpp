@@ -241,7 +241,6 @@ const ActionRowCase actionCases[] = {
     { "CustomDeletesTruckPhoto", actionsCustom, "DELETE", "trucks/{truck}/photo", "", 403 },
     { "ShopDeletesCustomerPhoto", actionsShop, "DELETE", "customers/{customer}/photo", "", 403 },
     // Reads of pay: the settlement pages' and the charges tabs'.
-    { "CustomReadsSettlement", actionsCustom, "GET", "settlements/{settlement}", "", 403 },
     { "ShopReadsSettlementStatement", actionsShop, "GET", "settlements/{settlement}/file", "", 403 },
     { "ShopReadsSettlementMovements", actionsShop, "GET", "settlements/{settlement}/movements/list", "", 403 },
     { "CustomReadsSettlementOrders", actionsCustom, "GET", "settlements/{settlement}/orders", "", 403 },

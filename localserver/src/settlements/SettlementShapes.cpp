@@ -77,12 +77,11 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
     const R edit = R::named({ "SettlementEdit" });
     std::vector<RecordShape> shapes = shapesOf(extension(),
         {
-            { "GET", "settlements/:id",
-                R::kindView().andOneOf({ "Settlements", "SettlementView", "SettlementEdit" }) },
+            // The record as the pickers read it to a user without the view right.
+            { "GET", "settlements/:id", R::kindView() },
             { "PUT", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }) },
             { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }) },
-            { "GET", "settlements/:id/counters",
-                R::kindView().andOneOf({ "Settlements", "SettlementView", "SettlementEdit" }) },
+            { "GET", "settlements/:id/counters", R::kindView() },
             { "GET", "settlements/:id/email", read },
         });
     for (const char *list : { "driver-charges", "fuel-card-transactions", "money-codes", "tolls", "movements",
