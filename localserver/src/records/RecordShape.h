@@ -79,25 +79,28 @@ using ShapeHandler = std::function<bool(
 // One shape the records' router answers. An extension declares each shape it
 // answers with the rights its page asks before it offers the action or shows
 // the figure, and the router calls its handler only for a request of that
-// shape, after those rights passed:
+// shape, after the rights of every declaration of the shape passed:
 //
-//   std::vector<RecordShape> OrderRoutes::shapes()
+//   std::vector<RecordShape> StopRoutes::shapes()
 //   {
-//       const auto status = [this](const Session &s, const RecordTarget &t, const httplib::Request &req,
-//                               httplib::Response &res) { ... return true; };
-//       return {
-//           { "POST", "orders/:id/hold", ShapeRights::kindEdit(), status },
-//           { "GET", "orders/:id/tracking-info", ShapeRights::named({ "OrderView" }), tracking },
-//       };
+//       using R = ShapeRights;
+//       return shapesOf(extension(), {
+//           { "POST", "orders/:id/stops/:id/move-up", R::named({ "OrderEdit" }) },
+//           { "GET", "orders/:id/stops/max-pay-unit", R::named({ "OrderView" }) },
+//           { "PUT", "orders/:id/stops/:id", R::kindEdit() }, // a generic shape it answers first
+//       });
 //   }
-//   // Server.cpp
-//   m->records.addShapes(m->orders.shapes());
+//   // Server.cpp, where addExtension("stops", ...) was; and the name leaves
+//   // the list in RecordDispatch.cpp.
+//   m->records.addShapes(m->stops.shapes());
 //
 // The shape names the kind's path (under its owner's: "orders/:id/stops"),
-// each record id as ":id", any one other segment as "*" ("orders/shipper-info/:id",
-// "exports/*"). GET covers HEAD. An action on a record asks at least the
-// kind's edit right unless its page asks another. A shape open to every
-// signed-in user is listed in openShapes() with its reason.
+// each record id as ":id", any one other segment as "*" ("exports/*"). GET
+// covers HEAD. An action on a record asks at least the kind's edit right
+// unless its page asks another. A generic shape the extension checks and then
+// hands on (returning false) is declared too, with the generic rule and its
+// own right besides (R::kindView().andOneOf({ "TendersView" })). A shape open
+// to every signed-in user is listed in openShapes() with its reason.
 struct RecordShape
 {
     std::string method;
