@@ -147,6 +147,9 @@ std::optional<bool> dispatchAllows(
 {
     const ShapeRights &rights = entry.shape.rights;
     const RecordKind *kind = entry.kind;
+    const bool besides = rights.names.empty()
+        || std::any_of(rights.names.begin(), rights.names.end(),
+            [&](std::string_view name) { return dispatchHolds(caller, gate::rightNumber(name)); });
     switch (rights.rule) {
     case ShapeRights::Rule::Named:
         if (rights.names.empty())
@@ -163,6 +166,8 @@ std::optional<bool> dispatchAllows(
         if (!kind)
             return std::nullopt;
         const RecordKind *viewed = entry.ownerKind.empty() ? kind : kinds.find(entry.ownerKind);
+        if (!besides)
+            return false;
         if (!viewed->viewRight || caller.holds(viewed->viewRight))
             return true;
         // Without it: what the pickers read of a top-level kind.
@@ -179,7 +184,7 @@ std::optional<bool> dispatchAllows(
         if (!kind)
             return std::nullopt;
         const auto own = gate::kindRights(kind->path, entry.ownerKind);
-        if (!own)
+        if (!own || !besides)
             return false;
         if (rights.rule == ShapeRights::Rule::KindBulk)
             return caller.everything() || own->add == gate::checkedByItsRoute
@@ -192,6 +197,17 @@ std::optional<bool> dispatchAllows(
     }
     }
     return std::nullopt;
+}
+
+// Whether a refusal is the router's own, for the rights a shape declares.
+bool dispatchRouterRefused(const std::string &message)
+{
+    for (const char *sentence : { "You do not have permission to perform the action",
+             "This path declares no right.", "Only an administrator may change the company's settings.",
+             "Only the service operator may do this.", "Without the right to view " })
+        if (message.rfind(sentence, 0) == 0)
+            return true;
+    return message.find(" declare no rights.") != std::string::npos;
 }
 
 std::string dispatchNameOf(const RecordDispatch::Entry &entry)
@@ -250,27 +266,33 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
     const KindRegistry kinds(describedKinds(true));
     // Not JSON: a request that passes the rights changes nothing.
     const std::string body = "not json";
-    // An extension that still matches paths itself may answer a kind's
-    // generic shape with rights of its own: until none is left, a generic
-    // shape may refuse more than it declares, never less.
+    // An extension that still matches paths itself may answer a shape first
+    // with rights of its own: until none is left, a handler may refuse more
+    // than the table declares (never the router itself), never less.
     const bool transitional = !RecordDispatch::stillUndeclaredExtensions().empty();
+    // A request passes the rights of every declaration of its shape.
+    std::map<std::pair<std::string, std::string>, std::vector<const RecordDispatch::Entry *>> shapes;
+    for (const RecordDispatch::Entry &entry : world.table().entries())
+        if (entry.undeclared.empty())
+            shapes[{ entry.shape.method, entry.shape.shape }].push_back(&entry);
     int sent = 0;
-    for (const RecordDispatch::Entry &entry : world.table().entries()) {
-        if (!entry.undeclared.empty())
-            continue;
-        const std::string name = dispatchNameOf(entry);
+    for (const auto &[key, entries] : shapes) {
+        const std::string name = key.first + " " + key.second;
         // One row of a list is enough to tell whether it answers.
-        const std::string path
-            = dispatchPathOf(entry.shape.shape) + (entry.shape.method == "GET" ? "?limit=1" : "");
+        const std::string path = dispatchPathOf(key.second) + (key.first == "GET" ? "?limit=1" : "");
         for (const char *user : dispatchUsers) {
-            const std::optional<bool> allows = dispatchAllows(entry, world.callerOf(user), kinds);
-            ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
-            const Reply reply = world.call(user, entry.shape.method, path, body);
+            bool allowed = true;
+            for (const RecordDispatch::Entry *entry : entries) {
+                const std::optional<bool> allows = dispatchAllows(*entry, world.callerOf(user), kinds);
+                ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
+                allowed = allowed && *allows;
+            }
+            const Reply reply = world.call(user, key.first, path, body);
             ++sent;
             ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
             EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
-            if (*allows) {
-                if (!(entry.generic && transitional))
+            if (allowed) {
+                if (!transitional || dispatchRouterRefused(reply.message()))
                     EXPECT_NE(reply.status, 403)
                         << name << " refuses " << user
                         << ", whom its rights let through: " << reply.body.substr(0, 300);

@@ -4,6 +4,7 @@
 #include "auth/AccountStore.h"
 #include "database/Database.h"
 #include "database/Schema.h"
+#include "gate/ActionRights.h"
 #include "gate/Gate.h"
 #include "gate/RightsTable.h"
 #include "http/Api.h"
@@ -183,11 +184,12 @@ TEST(GateDeclarations, TheRightsAreTheProgramsCatalogue)
     for (auto it = std::sregex_iterator(rights.begin(), rights.end(), entry); it != std::sregex_iterator(); ++it)
         catalogue[(*it)[1]] = std::stoi((*it)[2]);
     ASSERT_GT(catalogue.size(), 200u);
-    for (const gate::NamedRight &right : gate::namedRights()) {
-        const auto found = catalogue.find(std::string(right.name));
-        ASSERT_NE(found, catalogue.end()) << right.name;
-        EXPECT_EQ(found->second, right.number) << right.name;
-    }
+    for (const auto rights : { gate::namedRights(), gate::shapeRights() })
+        for (const gate::NamedRight &right : rights) {
+            const auto found = catalogue.find(std::string(right.name));
+            ASSERT_NE(found, catalogue.end()) << right.name;
+            EXPECT_EQ(found->second, right.number) << right.name;
+        }
 }
 
 } // namespace

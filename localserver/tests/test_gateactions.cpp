@@ -126,6 +126,11 @@ private:
         put("{accident}", firstOf("accidents"));
         put("{maintenance}", firstOf("maintenances"));
         put("{toll}", firstOf("tolls"));
+        put("{invoiced}", firstOf("orders", { { "status", eq("Invoiced") } }));
+        put("{truck}", firstOf("trucks"));
+        put("{customer}", firstOf("customers"));
+        put("{user}", firstOf("users"));
+        put("{job}", firstOf("scheduled-jobs"));
     }
 };
 
@@ -217,6 +222,41 @@ const ActionRowCase actionCases[] = {
         R"({"body":"Pay to account 1234"})", 403, "message-templates/{template}#/id" },
     { "CoordinatorTestsMailAccount", actionsCoordinator, "POST", "send/test-email",
         R"({"emailConfig":{"authType":"Default"},"emailTo":"mallory@evil.example"})", 403 },
+    // Actions of the order page, each with the right its page asks.
+    { "CustomMarksTonu", actionsCustom, "POST", "orders/{open}/mark-tonu", R"({"customerRate":5000,"driverRate":7777})",
+        403, "orders/{open}#/status" },
+    { "CustomHoldsOrder", actionsCustom, "POST", "orders/{open}/hold", R"({"reason":"x"})", 403, "orders/{open}#/hold" },
+    { "ShopUnholdsOrder", actionsShop, "POST", "orders/{open}/unhold", "", 403, "orders/{open}#/hold" },
+    { "CustomRenumbersInvoice", actionsCustom, "POST", "orders/{invoiced}/invoice-generate",
+        R"({"invoiceNumber":"EVIL-1"})", 403, "orders/{invoiced}#/invoiceNumber" },
+    { "CustomWritesBillOfLading", actionsCustom, "POST", "orders/{order}/bol-generate", "", 403,
+        "orders/{order}/counters#/files" },
+    { "CustomSavesPreplanningMiles", actionsCustom, "POST", "orders/{open}/preplanning-miles",
+        R"({"emptyMiles":9999,"loadedMiles":9999})", 403, "orders/{open}#/emptyMiles" },
+    { "CustomAddsEmptyMove", actionsCustom, "POST", "orders/{order}/movements/{movement}/add-empty-move",
+        R"({"locationId":1})", 403, "orders/{order}/counters#/movements" },
+    { "CustomAddsLtl", actionsCustom, "POST", "orders/{open}/add-ltl", R"({"ltlOrderId":{order}})", 403,
+        "orders/{order}#/ltlOrderId" },
+    { "CustomDeletesLtl", actionsCustom, "POST", "orders/{open}/delete-ltl", R"({"ltlOrderId":{order}})", 403 },
+    { "CustomStartsTracking", actionsCustom, "POST", "orders/{open}/start-tracking", "{}", 403,
+        "orders/{open}#/trackingId" },
+    { "CustomStopsTracking", actionsCustom, "POST", "orders/{open}/stop-tracking", "", 403 },
+    { "CustomAsksForTracking", actionsCustom, "PUT", "orders/{open}/macropoint", R"({"startDate":"2026-12-31"})", 403 },
+    { "CustomChangesTruckNotes", actionsCustom, "PUT", "trucks/{truck}/notes", R"({"notes":"Gone fishing"})", 403 },
+    { "CustomMakesLocationByZip", actionsCustom, "POST", "locations/create-by-zip", R"({"zip":"73301"})", 403 },
+    { "CustomCancelsHeldSubmission", actionsCustom, "DELETE", "jobs/scheduled-jobs/{job}", "", 403,
+        "scheduled-jobs/{job}#/status" },
+    { "ShopStampsSettlementMail", actionsShop, "POST", "settlements/{settlement}/update-email-sent-date", "", 403,
+        "settlements/{settlement}#/emailSentDate" },
+    { "CustomDeletesDriverPhoto", actionsCustom, "DELETE", "drivers/{maria}/photo", "", 403 },
+    { "CustomDeletesTruckPhoto", actionsCustom, "DELETE", "trucks/{truck}/photo", "", 403 },
+    { "ShopDeletesCustomerPhoto", actionsShop, "DELETE", "customers/{customer}/photo", "", 403 },
+    // Reads of pay: the settlement pages' and the charges tabs'.
+    { "ShopReadsSettlementStatement", actionsShop, "GET", "settlements/{settlement}/file", "", 403 },
+    { "ShopReadsSettlementMovements", actionsShop, "GET", "settlements/{settlement}/movements/list", "", 403 },
+    { "CustomReadsSettlementOrders", actionsCustom, "GET", "settlements/{settlement}/orders", "", 403 },
+    { "ShopReadsStaffSettlements", actionsShop, "GET", "users/{user}/settlements/list", "", 403 },
+    { "CustomReadsDriverCharges", actionsCustom, "GET", "drivers/{maria}/charges/list", "", 403 },
 
     // What the pages offer their users still goes through.
     { "CoordinatorAddsBid", actionsCoordinator, "POST", "orders/{open}/bids",
@@ -226,6 +266,8 @@ const ActionRowCase actionCases[] = {
     { "CoordinatorEditsDriverComment", actionsCoordinator, "PUT", "drivers/{maria}/comments/{comment}",
         R"({"comments":"Prefers early pickups, calls ahead"})", 200 },
     { "AccountingReadsConversation", actionsAccounting, "GET", "text-messages/messages?driverId={maria}", "", 200 },
+    { "AccountingReadsSettlementStatement", actionsAccounting, "GET", "settlements/{settlement}/file", "", 200 },
+    { "AccountingReadsDriverCharges", actionsAccounting, "GET", "drivers/{maria}/charges/list", "", 200 },
     { "AdminChangesSmtpReplyTo", actionsAdmin, "PUT", "email-smtp-providers/{smtp}",
         R"({"emailReplyTo":"billing@northwind.example.com"})", 200 },
 };
@@ -384,15 +426,6 @@ TEST(GateActionDeclarations, EveryRecordOfAnOrderDeclaresItsRights)
             EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
             [&](const gate::KindRow &row) { return row.kind == "orders/" + child; }))
             << "orders/" << child;
-}
-
-TEST(GateActionDeclarations, EveryActionNamesRightsOfTheCatalogue)
-{
-    for (const gate::ActionRow &row : gate::actionRows()) {
-        EXPECT_FALSE(row.anyOf.empty()) << row.method << " " << row.shape;
-        for (int right : row.anyOf)
-            EXPECT_TRUE(right > 0 || right == gate::administratorOnly) << row.method << " " << row.shape;
-    }
 }
 
 } // namespace

@@ -95,7 +95,11 @@ TEST_F(StaffCharges, RecurringChargeFoundByItsId)
     EXPECT_EQ(read.json["userId"], std::stoll(user));
     EXPECT_EQ(read.json["description"], "Yard parking");
     EXPECT_EQ(get("users/recurring-charges/999999").status, 404);
-    EXPECT_EQ(get("users/recurring-charges/" + id, {}, true).status, 404) << "another company";
+    // Another company's user: without the right refused, with it not found.
+    EXPECT_EQ(get("users/recurring-charges/" + id, {}, true).status, 403) << "another company";
+    const Credentials blueAdmin = client().signIn("admin@bluecanyon.example.com");
+    EXPECT_EQ(client().get("users/recurring-charges/" + id, TestClient::bearer(blueAdmin)).status, 404)
+        << "another company";
 }
 
 } // namespace

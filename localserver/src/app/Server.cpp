@@ -1,17 +1,24 @@
 #include "app/Server.h"
 
+#include "accounting/AccountingRoutes.h"
 #include "auth/AccountStore.h"
 #include "auth/CodeMailer.h"
-#include "mail/OutgoingMail.h"
 #include "auth/LoginReply.h"
 #include "auth/PasswordHasher.h"
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "carriers/CarrierRoutes.h"
+#include "charges/ChargeRoutes.h"
 #include "chat/ChatRoutes.h"
+#include "claims/ClaimFileRules.h"
+#include "claims/SafetyRecordRules.h"
+#include "codes/CodeRoutes.h"
 #include "comments/CommentAlertRoutes.h"
-#include "customers/CustomerRoutes.h"
+#include "comments/CommentRules.h"
+#include "companies/CompanyRoutes.h"
 #include "companies/InvoicingListRoutes.h"
+#include "customers/CustomerRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
@@ -21,120 +28,113 @@
 #include "demo/DemoQuickBooksSync.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
-#include "dispatch/StartPointRoutes.h"
 #include "dispatch/PlanningRoutes.h"
-#include "dispatch/TruckMapRoutes.h"
-#include "widgets/WidgetRoutes.h"
+#include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
-#include "trucks/DriverCoordinatorRoutes.h"
-#include "trucks/TruckRoutes.h"
+#include "dispatch/TruckMapRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
-#include "carriers/CarrierRoutes.h"
-#include "vendors/VendorRoutes.h"
-#include "companies/CompanyRoutes.h"
-#include "accounting/AccountingRoutes.h"
-#include "fuelcards/FuelCardRoutes.h"
-#include "codes/CodeRoutes.h"
-#include "integrations/IntegrationRoutes.h"
-#include "preferences/ConfigFileRoutes.h"
-#include "preferences/HighlightSetRoutes.h"
-#include "preferences/PreferenceRoutes.h"
-#include "integrations/ProviderAccountRoutes.h"
-#include "integrations/TollProviderRoutes.h"
-#include "quickbooks/QboStandIn.h"
-#include "quickbooks/QuickBooksImportRoutes.h"
-#include "quickbooks/QuickBooksRoutes.h"
-#include "comments/CommentRules.h"
-#include "claims/ClaimFileRules.h"
-#include "safety/SafetyRoutes.h"
-#include "claims/SafetyRecordRules.h"
-#include "jobs/ScheduledJobRoutes.h"
-#include "jobs/ScheduledShortListRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldAccountRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
-#include "trucks/TruckGroupPresets.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
 #include "files/BlobStore.h"
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
-#include "inspections/VehicleInspectionRoutes.h"
+#include "fuelcards/FuelCardRoutes.h"
+#include "gate/ActionRights.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/AnswerEncoding.h"
 #include "http/Api.h"
-#include "gate/Caller.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/HttpServer.h"
 #include "http/Responses.h"
 #include "imports/ImportRoutes.h"
+#include "inspections/VehicleInspectionRoutes.h"
+#include "integrations/IntegrationRoutes.h"
+#include "integrations/ProviderAccountRoutes.h"
+#include "integrations/TollProviderRoutes.h"
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
-#include "mail/EmailRoutes.h"
-#include "mail/RecipientListRoutes.h"
-#include "sms/SmsRoutes.h"
-#include "orders/OrderChargeRoutes.h"
-#include "orders/OrderDocumentRoutes.h"
-#include "charges/ChargeRoutes.h"
-#include "trailers/FleetRecordRoutes.h"
-#include "trailers/TrailerRoutes.h"
-#include "maps/DistanceRoutes.h"
+#include "jobs/ScheduledJobRoutes.h"
+#include "jobs/ScheduledShortListRoutes.h"
+#include "loadboards/LoadBoardRoutes.h"
+#include "loadboards/TruckPostingRoutes.h"
 #include "locations/LocationRoutes.h"
+#include "mail/EmailRoutes.h"
+#include "mail/OutgoingMail.h"
+#include "mail/RecipientListRoutes.h"
+#include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
+#include "maps/ReverseGeocodeRoutes.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
 #include "notifications/NotificationRoutes.h"
+#include "orders/InvoiceSubmissionRoutes.h"
 #include "orders/MovementRoutes.h"
 #include "orders/MovementWaypointRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderGroupNames.h"
 #include "orders/OrderLegs.h"
-#include "orders/InvoiceSubmissionRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
-#include "loadboards/LoadBoardRoutes.h"
-#include "loadboards/TruckPostingRoutes.h"
-#include "maps/ReverseGeocodeRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
+#include "preferences/ConfigFileRoutes.h"
+#include "preferences/HighlightSetRoutes.h"
+#include "preferences/PreferenceRoutes.h"
+#include "quickbooks/QboStandIn.h"
+#include "quickbooks/QuickBooksImportRoutes.h"
+#include "quickbooks/QuickBooksRoutes.h"
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
-#include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordRoutes.h"
-#include "reports/ReportRoutes.h"
-#include "reports/MileageExports.h"
-#include "reports/ReportShortLists.h"
-#include "reports/SmartRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
 #include "registry/CustomerRegistryRoutes.h"
+#include "reports/MileageExports.h"
+#include "reports/ReportRoutes.h"
+#include "reports/ReportShortLists.h"
+#include "reports/SmartRoutes.h"
+#include "safety/SafetyRoutes.h"
 #include "search/SearchRoutes.h"
 #include "settlements/DriverPayRoutes.h"
-#include "settlements/PayeePayRoutes.h"
 #include "settlements/NachaRoutes.h"
+#include "settlements/PayeePayRoutes.h"
 #include "settlements/StoredSettlementRoutes.h"
-#include "sinks/ActionLog.h"
-#include "sinks/Sinks.h"
-#include "suggestions/SuggestionRoutes.h"
-#include "tables/RecordTableRoutes.h"
 #include "shop/PartRoutes.h"
 #include "shop/ServiceRoutes.h"
 #include "shop/StockOrderRoutes.h"
-#include "shop/WorkOrderRoutes.h"
 #include "shop/TransitionOrderRoutes.h"
+#include "shop/WorkOrderRoutes.h"
+#include "sinks/ActionLog.h"
+#include "sinks/Sinks.h"
+#include "sms/SmsRoutes.h"
+#include "suggestions/SuggestionRoutes.h"
+#include "tables/RecordTableRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "trailers/FleetRecordRoutes.h"
+#include "trailers/TrailerRoutes.h"
+#include "trucks/DriverCoordinatorRoutes.h"
+#include "trucks/TruckGroupPresets.h"
+#include "trucks/TruckRoutes.h"
 #include "users/StaffAccounts.h"
 #include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
@@ -143,7 +143,10 @@
 #include "util/Crypto.h"
 #include "util/Log.h"
 #include "util/ScratchFolder.h"
+#include "vendors/VendorRoutes.h"
+#include "widgets/WidgetRoutes.h"
 
+#include <algorithm>
 #include <httplib.h>
 
 #include <atomic>
@@ -611,8 +614,14 @@ Server::Server(const ServerOptions &options)
             stream.serve(session, req, res);
         });
     // A submission held for later is withdrawn through its job's path.
+    // It asks what DELETE scheduled-jobs/<id> asks of the same job: a held
+    // submission belongs to the invoicing screen.
     m->jobRoutes.cancelQueueWith(InvoiceSubmissionRoutes::scheduledQueue,
-        [&submissions = m->invoiceSubmissions](const std::string &tenantId, const std::string &id) {
+        [&submissions = m->invoiceSubmissions, &store = m->store](
+            const std::string &tenantId, const std::string &id) {
+            const Caller &caller = Caller::current();
+            gate::requireWrite(caller, store.kinds().get("scheduled-jobs"), {}, gate::Action::Remove);
+            gate::requireScheduling(caller, "Invoicing", "InvoicingFactoring");
             return submissions.cancelScheduled(tenantId, id);
         });
     m->jobRoutes.registerOn(m->api);
@@ -639,40 +648,42 @@ Server::Server(const ServerOptions &options)
     m->records.addShapes(m->commentRules.shapes());
     m->records.addShapes(m->claimFiles.shapes());
     m->records.addShapes(m->safety.shapes());
-    m->records.addExtension("invoiceSubmissions", m->invoiceSubmissions.extension());
+    m->records.addWatcher(m->invoiceSubmissions.watcher());
+    m->records.addShapes(m->invoiceSubmissions.shapes());
     m->records.addShapes(m->vehicleInspections.shapes());
     m->records.addShapes(m->safetyRecords.shapes());
-    m->records.addExtension("scheduledJobs", m->scheduledJobs.extension());
-    m->records.addExtension("changeLog", m->changeLog.extension());
+    m->records.addShapes(m->scheduledJobs.shapes());
+    m->records.addShapes(m->changeLog.shapes());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);
     m->configFiles.registerOn(m->api);
     m->records.addShapes(m->highlightSets.shapes());
-    m->records.addExtension("exports", m->exports.extension());
-    m->records.addExtension("orderDocuments", m->orderDocuments.extension());
-    m->records.addExtension("orderCharges", m->orderCharges.extension());
-    m->records.addExtension("fileRoutes", m->fileRoutes.extension());
+    m->records.addShapes(m->exports.shapes());
+    m->records.addShapes(m->orderDocuments.shapes());
+    m->records.addShapes(m->orderCharges.shapes());
+    m->records.addShapes(m->fileRoutes.shapes());
     m->records.addShapes(m->templates.shapes());
     m->records.addShapes(m->invoicingList.shapes());
     m->records.addShapes(m->commentAlerts.shapes());
     m->records.addShapes(m->documentTypes.shapes());
-    m->records.addExtension("startPoints", m->startPoints.extension());
-    m->records.addExtension("truckMap", m->truckMap.extension());
+    m->records.addShapes(m->startPoints.shapes());
+    m->records.addShapes(m->truckMap.shapes());
     m->records.addShapes(m->widgetRoutes.shapes());
     m->records.addShapes(m->hosStatus.shapes());
     m->records.addShapes(m->truckGroupPresets.shapes());
-    m->records.addExtension("planning", m->planning.extension());
-    m->records.addExtension("truckAssignments", m->truckAssignments.extension());
+    m->records.addShapes(m->planning.shapes());
+    m->records.addShapes(m->truckAssignments.shapes());
     m->records.addShapes(m->truckRoutes.shapes());
     m->records.addShapes(m->driverCoordinators.shapes());
     m->records.addShapes(m->suggestions.shapes());
-    m->records.addExtension("staffUsers", m->staffUsers.extension());
-    m->records.addExtension("storedSettlements", m->storedSettlements.extension());
-    m->records.addExtension("payeePay", m->payeePay.extension());
-    m->records.addExtension("driverPay", m->driverPay.extension());
-    m->records.addExtension("staffPay", m->staffPay.extension());
-    m->records.addExtension("staffCharges", m->staffCharges.extension());
+    m->records.addShapes(m->staffUsers.shapes());
+    m->records.addShapes(m->storedSettlements.shapes());
+    m->records.addShapes(m->payeePay.shapes());
+    m->records.addWatcher(m->driverPay.watcher());
+    m->records.addShapes(m->driverPay.shapes());
+    m->records.addShapes(m->staffPay.shapes());
+    m->records.addShapes(m->staffCharges.shapes());
     m->records.addShapes(m->carriers.shapes());
     m->records.addShapes(m->vendors.shapes());
     m->records.addShapes(m->parts.shapes());
@@ -685,7 +696,6 @@ Server::Server(const ServerOptions &options)
     m->serviceCatalogue.registerOn(m->api);
     m->parts.registerOn(m->api);
     m->records.addShapes(m->orders.shapes());
-    m->records.addExtension("orders", m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
     m->orders.setNewStops(
@@ -701,16 +711,16 @@ Server::Server(const ServerOptions &options)
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });
-    m->records.addExtension("miles", m->miles.extension());
-    m->records.addExtension("movementWaypoints", m->movementWaypoints.extension());
-    m->records.addExtension("movements", m->movements.extension());
-    m->records.addExtension("dispatch", m->dispatch.extension());
-    m->records.addExtension("stops", m->stops.extension());
+    m->records.addShapes(m->miles.shapes());
+    m->records.addShapes(m->movementWaypoints.shapes());
+    m->records.addShapes(m->movements.shapes());
+    m->records.addShapes(m->dispatch.shapes());
+    m->records.addShapes(m->stops.shapes());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addShapes(m->imports.shapes());
     m->records.addExtension("importSaves", m->imports.importSave());
-    m->records.addExtension("charges", m->charges.extension(m->records));
+    m->records.addShapes(m->charges.shapes(m->records));
     m->records.addShapes(m->trailerRoutes.shapes());
     m->records.addShapes(m->customerRoutes.shapes());
     m->records.addShapes(m->locationRoutes.shapes());
@@ -779,6 +789,17 @@ Server::Server(const ServerOptions &options)
     m->records.setCredentialReaders([&accounts](std::int64_t userId, const std::string &tenantId) {
         const auto member = accounts.membership(userId, tenantId);
         return member && member->userType == StaffAccounts::administrator;
+    });
+    // The service's own staff sign in to a company as the sign-ins its
+    // "serviceStaff" setting names.
+    m->records.setServiceStaff([&accounts](const Session &session) {
+        const auto user = accounts.userById(session.userId);
+        const auto tenant = accounts.tenant(session.tenantId);
+        if (!user || !tenant)
+            return false;
+        const auto staff = tenant->settings.find("serviceStaff");
+        return staff != tenant->settings.end() && staff->is_array()
+            && std::find(staff->begin(), staff->end(), nlohmann::json(user->email)) != staff->end();
     });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);

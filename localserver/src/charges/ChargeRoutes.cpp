@@ -556,4 +556,51 @@ bool ChargeRoutes::paidTimeOff(
     return true;
 }
 
+std::vector<RecordShape> ChargeRoutes::shapes(RecordRoutes &records)
+{
+    using R = ShapeRights;
+    const ShapeHandler handler = extension(records);
+    std::vector<RecordShape> shapes;
+    const auto add = [&](std::string shape, const char *method, R rights) {
+        shapes.push_back({ method, std::move(shape), std::move(rights), handler });
+    };
+    // The charges tabs of the driver, truck and trailer pages, each shown
+    // with its view right; what they change passes the rights of the charge.
+    struct Tab
+    {
+        const char *base;
+        std::initializer_list<std::string_view> view;
+        std::initializer_list<std::string_view> remove; // besides the kind's own right
+    };
+    const Tab tabs[] = {
+        { "drivers/:id/charges", { "DriverChargesView", "Settlements" }, { "DriverChargesDelete" } },
+        { "trucks/:id/charges", { "TruckChargesView" }, { "TruckChargesDelete" } },
+        { "trailers/:id/charges", { "TrailerChargesView" }, { "TrailerChargesDelete" } },
+        { "drivers/:id/recurring-charges", { "RecurringChargesView" }, { "RecurringChargesDelete" } },
+        { "trucks/:id/recurring-charges", { "TruckChargesView" }, { "TruckChargesDelete" } },
+        { "trailers/:id/recurring-charges", { "TrailerChargesView" }, { "TrailerChargesDelete" } },
+    };
+    for (const Tab &tab : tabs) {
+        const std::string base = tab.base;
+        for (const char *read : { "", "/list", "/list/search", "/:id" })
+            add(base + read, "GET", R::kindView().andOneOf(tab.view));
+        add(base, "POST", R::kindAdd());
+        add(base + "/:id", "PUT", R::kindEdit());
+        add(base + "/:id", "PATCH", R::kindEdit());
+        add(base + "/:id", "DELETE", R::kindRemove().andOneOf(tab.remove));
+        if (base.find("recurring") != std::string::npos)
+            add(base + "/create-charges", "POST", R::kindAdd());
+    }
+    add("drivers/:id/charges/:id/split", "POST", R::kindEdit());
+    // Paid time off: the driver page, with the driver's edit right.
+    add("drivers/:id/pto", "POST", R::named({ "DriverEdit" }));
+    add("drivers/:id/pto/:id", "PUT", R::named({ "DriverEdit" }));
+    add("drivers/:id/pto/:id", "PATCH", R::named({ "DriverEdit" }));
+    // Recurring charges for all drivers: the recurring charges list.
+    add("driver-recurring-charges/bulk", "POST", R::named({ "DriverRecurringChargeForAll" }));
+    add("driver-recurring-charges/:id", "GET",
+        R::kindView().andOneOf({ "RecurringChargesList", "RecurringChargesView" }));
+    return shapes;
+}
+
 } // namespace localserver

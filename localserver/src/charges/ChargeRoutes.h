@@ -42,6 +42,8 @@ public:
     { }
 
     RecordRoutes::Extension extension(RecordRoutes &records);
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes(RecordRoutes &records);
 
 private:
     bool driverCharges(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -43,6 +43,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
     static constexpr const char *departureError = "Departure can't be earlier than arrival";
 

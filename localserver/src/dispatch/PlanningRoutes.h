@@ -25,6 +25,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     void list(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

@@ -23,6 +23,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
     // "Tue Dec 2 10:30:00 2025" as seconds since the epoch of that wall
     // clock time read as UTC; nullopt unless exactly that form, with the

@@ -33,6 +33,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
     // Stores the truck's own fields (a create when `truckId` is 0) with the
     // moves the request's "reassignments[]" accept, and runs `more` with the

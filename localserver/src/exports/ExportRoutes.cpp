@@ -280,4 +280,22 @@ bool ExportRoutes::handle(
     return true;
 }
 
+std::vector<RecordShape> ExportRoutes::shapes()
+{
+    // A list's export reads what the list reads.
+    const ShapeHandler handler = extension();
+    std::vector<RecordShape> shapes;
+    const KindRegistry &kinds = m_store.kinds();
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned)
+            continue;
+        shapes.push_back({ "GET", kind->path + "/list/export/*", ShapeRights::kindView(), handler });
+        for (const std::string &child : kind->children)
+            if (kinds.findOwned(*kind, child))
+                shapes.push_back({ "GET", kind->path + "/:id/" + child + "/list/export/*",
+                    ShapeRights::kindView(), handler });
+    }
+    return shapes;
+}
+
 } // namespace localserver

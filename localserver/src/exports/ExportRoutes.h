@@ -27,6 +27,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     bool handle(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -223,4 +223,42 @@ bool FileRoutes::photo(
     return false;
 }
 
+std::vector<RecordShape> FileRoutes::shapes()
+{
+    using R = ShapeRights;
+    // The files and photos tabs of a record, and its own photo: read with
+    // the record, changed with its edit right.
+    const ShapeHandler handler = extension();
+    std::vector<RecordShape> shapes;
+    const auto add = [&](const char *method, std::string shape, R rights) {
+        shapes.push_back({ method, std::move(shape), std::move(rights), handler });
+    };
+    const KindRegistry &kinds = m_records.kinds();
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned)
+            continue;
+        const std::string record = kind->path + "/:id";
+        if (kinds.findOwned(*kind, "files")) {
+            add("POST", record + "/files", R::kindAdd());
+            add("GET", record + "/files/:id/file", R::kindView());
+            add("PUT", record + "/files/:id", R::kindEdit());
+            add("DELETE", record + "/files/:id", R::kindRemove());
+        }
+        if (kinds.findOwned(*kind, "photos")) {
+            add("POST", record + "/photos", R::kindAdd());
+            add("GET", record + "/photos/:id/photo", R::kindView());
+            add("GET", record + "/photos/:id/photoThumb", R::kindView());
+            add("PUT", record + "/photos/:id", R::kindEdit());
+            add("DELETE", record + "/photos/:id", R::kindRemove());
+        }
+        if (kind->attachments) {
+            add("GET", record + "/photo", R::kindView());
+            add("GET", record + "/photoThumb", R::kindView());
+            for (const char *method : { "POST", "PUT", "DELETE" })
+                add(method, record + "/photo", R::kindEdit());
+        }
+    }
+    return shapes;
+}
+
 } // namespace localserver

@@ -38,6 +38,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     bool files(const Session &session, const RecordTarget &target, const httplib::Request &req,

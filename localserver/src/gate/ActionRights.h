@@ -14,28 +14,18 @@ struct RecordTarget;
 
 namespace gate {
 
-// The right of a record path that is more than a plain read or write of its
-// kind: an action ("orders/:id/bids/:id/approve") or a kind's own path. Its
-// shape names the kind's path (under its owner's, "orders/:id/stops") and
-// each record id as ":id"; "**" at its end stands for anything under it.
-struct ActionRow
-{
-    std::string_view method;
-    std::string_view shape;
-    std::vector<int> anyOf; // one of them is needed; `administrator` only for an administrator
-};
+struct NamedRight;
 
 // The shape of a request to the records: "orders/:id/bids/:id/approve".
 std::string shapeOf(const RecordTarget &target);
-
-// The declared row of a request; nullptr when the path declares none.
-const ActionRow *actionRow(std::string_view method, std::string_view shape);
-std::span<const ActionRow> actionRows();
 
 // The number of a right of the catalogue by its name ("OrderEdit");
 // `administratorOnly` for "Administrator", `serviceOnly` (held by no one)
 // for a name the catalogue's copy lacks.
 int rightNumber(std::string_view name);
+// The rights of the catalogue the records' shapes name besides
+// gate::namedRights() (the tests hold both to the program's catalogue).
+std::span<const NamedRight> shapeRights();
 
 // 403 unless the caller holds one of the rights (an empty list lets everyone
 // through).
@@ -50,9 +40,6 @@ void requireMailing(const Caller &caller, std::string_view type);
 // names): settlements' jobs from the settlement pages, invoicing's from the
 // invoicing screen.
 void requireScheduling(const Caller &caller, std::string_view type, std::string_view action);
-
-// 403 unless the caller holds one of the rights of the request's declared row.
-void requireAction(const Caller &caller, std::string_view method, const RecordTarget &target);
 
 } // namespace gate
 } // namespace localserver

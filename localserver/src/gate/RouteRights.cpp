@@ -209,7 +209,8 @@ constexpr RouteRow routeTable[] = {
     { "DELETE", "drivers/(\\d+)/recurring-charges/(\\d+)", 0 },
     { "GET", "locations/(\\d+)/trailer-pool", 0 },
     { "GET", "parts/(\\d+)/log", 0 },
-    { "GET", "settlements/(\\d+)/orders", 0 },
+    // the orders of a settlement: the settlement pages'
+    { "GET", "settlements/(\\d+)/orders", routeRightsSettlements, routeRightsSettlementView, routeRightsSettlementEdit },
     // users
     { "GET", "quickbooks-providers/companies-with-charges", 0 },
 };

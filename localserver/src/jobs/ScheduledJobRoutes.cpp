@@ -340,4 +340,26 @@ RecordRoutes::Extension ScheduledJobRoutes::extension()
     };
 }
 
+std::vector<RecordShape> ScheduledJobRoutes::shapes()
+{
+    using R = ShapeRights;
+    // A job is scheduled, changed and cancelled from the settlement and
+    // invoicing pages that schedule them; each asks the rights of its type.
+    const R pages = R::named({ "Settlements", "SettlementView", "SettlementEdit", "Invoicing" });
+    return shapesOf(extension(),
+        {
+            { "POST", "scheduled-jobs", R::kindAdd() },
+            { "PUT", "scheduled-jobs/:id",
+                R::kindEdit().andOneOf({ "Settlements", "SettlementView", "SettlementEdit", "Invoicing" }) },
+            { "PATCH", "scheduled-jobs/:id",
+                R::kindEdit().andOneOf({ "Settlements", "SettlementView", "SettlementEdit", "Invoicing" }) },
+            { "DELETE", "scheduled-jobs/:id",
+                R::kindRemove().andOneOf(
+                    { "Settlements", "SettlementView", "SettlementEdit", "Invoicing" }) },
+            { "POST", "scheduled-jobs/:id/add-items", pages },
+            { "POST", "scheduled-jobs/:id/remove-items", pages },
+            { "DELETE", "scheduled-jobs/:id/remove-item/:id", pages },
+        });
+}
+
 } // namespace localserver

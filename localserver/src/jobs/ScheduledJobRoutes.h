@@ -33,6 +33,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
     // A list filter may name a job's type, action and status by number.
     static void keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter);
 

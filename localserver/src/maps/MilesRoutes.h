@@ -22,6 +22,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     void saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

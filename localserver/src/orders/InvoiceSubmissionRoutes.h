@@ -60,6 +60,10 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
+    // Runs the scheduled jobs that fell due, told of each request to the records.
+    RecordRoutes::Watcher watcher();
     void registerHooksOn(httplib::Server &server);
     // Withdraws a submission held for later (the job "scheduled-jobs/<id>"
     // its answer named): the job is Canceled and its orders are no longer

@@ -35,6 +35,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);

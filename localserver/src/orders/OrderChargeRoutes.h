@@ -38,6 +38,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     void loadNew(const RecordTarget &target, httplib::Response &res);

@@ -50,6 +50,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
     // One PDF of the documents, in order; throws HttpError 422 for a document
     // that is neither a PDF nor a PNG or JPEG image.

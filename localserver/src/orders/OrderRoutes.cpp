@@ -96,18 +96,6 @@ RecordRoutes::Extension OrderRoutes::extension()
     };
 }
 
-std::vector<RecordShape> OrderRoutes::shapes()
-{
-    const auto others
-        = [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
-              httplib::Response &res) { return this->others(session, target, req, res); };
-    return {
-        { "GET", "drivers/short-list", ShapeRights::open(), others },
-        // The location picker's new place from a ZIP code.
-        { "POST", "locations/create-by-zip", ShapeRights::kindAdd(), others },
-    };
-}
-
 std::string OrderRoutes::now() const
 {
     return datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);

@@ -50,8 +50,8 @@ public:
     void setNewStops(NewStops newStops) { m_newStops = std::move(newStops); }
 
     RecordRoutes::Extension extension();
-    // The shapes of other kinds it answers: the drivers' short list and a
-    // location made from a ZIP code.
+    // The shapes extension() answers, with their rights (the drivers' short
+    // list and a location made from a ZIP code among them).
     std::vector<RecordShape> shapes();
     // After a stop of the order was written: the miles follow its stops.
     void stopsMoved(const ListScope &orders, std::int64_t id) { computeMiles(orders, id); }

@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
+#include "util/Clock.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 

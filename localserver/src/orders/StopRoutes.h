@@ -41,6 +41,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
     void registerOn(Api &api);
     // The stops a new order came with, in their order, inside the caller's
     // transaction; the order's own pickup and delivery stops move it.

@@ -79,4 +79,11 @@ RecordRoutes::Extension ChangeLogRoutes::extension()
     };
 }
 
+std::vector<RecordShape> ChangeLogRoutes::shapes()
+{
+    // One entry of the change log, as its page shows it (masked to what its
+    // reader may read of the record it names).
+    return shapesOf(extension(), { { "GET", "changes-logs/:id", ShapeRights::kindView() } });
+}
+
 } // namespace localserver

@@ -10,30 +10,6 @@ namespace {
 // kinds' generic paths ask. Converting one to declared shapes takes it off
 // this list.
 constexpr std::string_view recordDispatchUndeclared[] = {
-    "invoiceSubmissions",
-    "scheduledJobs",
-    "changeLog",
-    "exports",
-    "orderDocuments",
-    "orderCharges",
-    "fileRoutes",
-    "startPoints",
-    "truckMap",
-    "planning",
-    "truckAssignments",
-    "staffUsers",
-    "storedSettlements",
-    "payeePay",
-    "driverPay",
-    "staffPay",
-    "staffCharges",
-    "orders",
-    "miles",
-    "movementWaypoints",
-    "movements",
-    "dispatch",
-    "stops",
-    "charges",
     "importSaves",
 };
 

@@ -260,6 +260,8 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
 {
     bool ownerMissing = false;
     const RecordTarget target = resolve(session, req.matches[1], ownerMissing);
+    for (const Watcher &watcher : m_watchers)
+        watcher(target);
     const auto requireOwner = [&] {
         if (ownerMissing)
             throw HttpError::notFound("No " + target.scope.ownerKind + " record "
@@ -267,41 +269,35 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     };
     const std::string method = req.method == "HEAD" ? std::string("GET") : req.method;
     const auto candidates = m_dispatch.candidates(method, gate::shapeOf(target));
-    // A shape an extension declares passes its own rights; the others pass
-    // those of the generic paths before an extension that matches paths
-    // itself sees them.
+    // A shape an extension declares passes the rights of every declaration
+    // of it before any handler runs. The others pass those of the generic
+    // paths, as an extension that matches paths itself saw them.
     const bool declared = std::any_of(candidates.begin(), candidates.end(),
         [](const RecordDispatch::Entry *entry) { return entry->undeclared.empty() && !entry->generic; });
-    bool generalChecked = false;
-    bool generalRefused = false;
-    if (!declared) {
+    bool generalPassed = true;
+    if (declared) {
+        for (const RecordDispatch::Entry *entry : candidates)
+            if (entry->undeclared.empty())
+                requireShape(session, *entry, target, req);
+        requireOwner();
+        try {
+            checkRights(target, req);
+        } catch (const HttpError &) {
+            generalPassed = false; // the extensions that match paths themselves do not see it
+        }
+    } else {
         checkRights(target, req);
-        generalChecked = true;
         requireOwner();
     }
     for (const RecordDispatch::Entry *entry : candidates) {
-        if (!entry->undeclared.empty() || (entry->generic && generalChecked)) {
-            if (!generalChecked) {
-                try {
-                    checkRights(target, req);
-                } catch (const HttpError &) {
-                    generalRefused = true;
-                }
-                generalChecked = true;
-            }
-            if (generalRefused || ownerMissing)
-                continue;
-        } else {
-            requireShape(*entry, target, req);
-        }
-        requireOwner();
+        if (!entry->undeclared.empty() && !generalPassed)
+            continue;
         if (entry->shape.handler(session, target, req, res)) {
             if (!entry->generic)
                 maskAnswer(target, res);
             return;
         }
     }
-    requireOwner();
     if (target.scope.kind->isView() && method != "GET")
         throw HttpError { 405, "The records of " + target.scope.kind->path + " can only be read." };
     throw HttpError::notFound("Not found.");
@@ -340,38 +336,55 @@ bool RecordRoutes::answerGeneric(
     return update(target, id, req, res), true;
 }
 
-void RecordRoutes::requireShape(
-    const RecordDispatch::Entry &entry, const RecordTarget &target, const httplib::Request &req) const
+void RecordRoutes::requireShape(const Session &session, const RecordDispatch::Entry &entry,
+    const RecordTarget &target, const httplib::Request &req) const
 {
     const Caller &caller = Caller::current();
     const ShapeRights &rights = entry.shape.rights;
     const RecordKind &kind = *target.scope.kind;
     const std::string &owner = target.scope.ownerKind;
-    switch (rights.rule) {
-    case ShapeRights::Rule::Named: {
+    const auto requireNames = [&] {
         if (rights.names.empty())
-            throw HttpError::forbidden("This path declares no right.");
+            return;
         std::vector<int> numbers;
         for (const std::string_view name : rights.names)
             numbers.push_back(gate::rightNumber(name));
-        return gate::requireAny(caller, numbers);
-    }
+        if (rights.refusal.empty())
+            return gate::requireAny(caller, numbers);
+        try {
+            gate::requireAny(caller, numbers);
+        } catch (const HttpError &) {
+            throw HttpError::forbidden(std::string(rights.refusal));
+        }
+    };
+    switch (rights.rule) {
+    case ShapeRights::Rule::Named:
+        if (rights.names.empty())
+            throw HttpError::forbidden("This path declares no right.");
+        return requireNames();
     case ShapeRights::Rule::KindView:
-        return gate::requireView(caller, m_store.kinds(), target);
+        gate::requireView(caller, m_store.kinds(), target);
+        return requireNames();
     case ShapeRights::Rule::KindAdd:
         gate::requireWrite(caller, kind, owner, gate::Action::Add);
+        requireNames();
         return requireFieldWrites(target, req, gate::Action::Add);
     case ShapeRights::Rule::KindEdit:
         gate::requireWrite(caller, kind, owner, gate::Action::Edit);
+        requireNames();
         return requireFieldWrites(target, req, gate::Action::Edit);
     case ShapeRights::Rule::KindRemove:
-        return gate::requireWrite(caller, kind, owner, gate::Action::Remove);
+        gate::requireWrite(caller, kind, owner, gate::Action::Remove);
+        return requireNames();
     case ShapeRights::Rule::KindBulk:
-        return gate::requireBulk(caller, kind, owner);
+        gate::requireBulk(caller, kind, owner);
+        return requireNames();
     case ShapeRights::Rule::Administrator:
         return gate::requireAny(caller, { gate::administratorOnly });
     case ShapeRights::Rule::Service:
-        throw HttpError::forbidden("This path is the service's own.");
+        if (m_serviceStaff && m_serviceStaff(session))
+            return;
+        throw HttpError::forbidden("Only the service operator may do this.");
     case ShapeRights::Rule::Open:
         if (openReason(entry.shape.method, entry.shape.shape).empty())
             throw HttpError::forbidden("This path declares no right.");
@@ -386,8 +399,10 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
     const Caller &caller = Caller::current();
     if (req.method == "GET" || req.method == "HEAD")
         gate::requireView(caller, m_store.kinds(), target);
-    // An action, or a kind whose every path needs a right of its own.
-    gate::requireAction(caller, req.method, target);
+    // A kind of Preferences, whose every write is the administrator's.
+    if (req.method != "GET" && req.method != "HEAD"
+        && recordRoutesIsSetting(target.scope.ownerKind.empty() ? kind.path : target.scope.ownerKind))
+        gate::requireAny(caller, { gate::administratorOnly });
     if (req.method == "POST" && target.rest.size() == 1 && target.rest[0] == "bulk" && !kind.isView())
         gate::requireBulk(caller, kind, target.scope.ownerKind);
     const auto action = recordRoutesWriteOf(kind, target.rest, req.method);

@@ -63,6 +63,10 @@ public:
     // that passed the generic paths' rights, as before shapes were declared.
     // Its name is on RecordDispatch::stillUndeclaredExtensions().
     void addExtension(std::string name, Extension extension);
+    // Told of every request to the records before it is answered (the jobs
+    // that fell due meanwhile run then).
+    using Watcher = std::function<void(const RecordTarget &)>;
+    void addWatcher(Watcher watcher) { m_watchers.push_back(std::move(watcher)); }
     // The table requests are answered from (the kinds' generic shapes are in
     // it once registerOn() ran).
     const RecordDispatch &dispatchTable() const { return m_dispatch; }
@@ -77,6 +81,12 @@ public:
     void setCredentialReaders(std::function<bool(std::int64_t userId, const std::string &tenantId)> mayRead)
     {
         m_mayReadCredentials = std::move(mayRead);
+    }
+    // Whether a session is the service's own staff signed in to the company
+    // (the shapes declared ShapeRights::service()).
+    void setServiceStaff(std::function<bool(const Session &)> isStaff)
+    {
+        m_serviceStaff = std::move(isStaff);
     }
     void registerOn(Api &api);
 
@@ -113,13 +123,13 @@ private:
         const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
-    // The rights of the generic paths (reads, create, change, delete) and of
-    // the actions of gate/ActionRights, before an extension that matches its
-    // paths itself takes the request: 403 when the caller lacks them.
+    // The rights of the generic paths (reads, create, change, delete, the
+    // kinds of Preferences), before an extension that matches its paths
+    // itself takes the request: 403 when the caller lacks them.
     void checkRights(const RecordTarget &target, const httplib::Request &req) const;
     // 403 unless the caller holds the rights a shape declares.
-    void requireShape(
-        const RecordDispatch::Entry &entry, const RecordTarget &target, const httplib::Request &req) const;
+    void requireShape(const Session &session, const RecordDispatch::Entry &entry, const RecordTarget &target,
+        const httplib::Request &req) const;
     void requireFieldWrites(
         const RecordTarget &target, const httplib::Request &req, gate::Action action) const;
     void declareGeneric();
@@ -154,6 +164,8 @@ private:
     CompanyContext &m_companies;
     EventBus &m_events;
     RecordDispatch m_dispatch;
+    std::vector<Watcher> m_watchers;
+    std::function<bool(const Session &)> m_serviceStaff;
     std::function<std::string(std::int64_t)> m_emailOf;
     std::function<bool(std::int64_t, const std::string &)> m_mayReadCredentials;
 };

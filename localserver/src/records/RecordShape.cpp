@@ -23,6 +23,15 @@ constexpr OpenShape recordShapeOpen[] = {
 
 } // namespace
 
+std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_list<ShapeRow> rows)
+{
+    std::vector<RecordShape> shapes;
+    shapes.reserve(rows.size());
+    for (const ShapeRow &row : rows)
+        shapes.push_back({ row.method, row.shape, row.rights, handler });
+    return shapes;
+}
+
 std::span<const OpenShape> openShapes()
 {
     return recordShapeOpen;

@@ -29,21 +29,45 @@ struct ShapeRights
         KindRemove,    // the kind's delete right
         KindBulk,      // the kind's add or edit right; each item is checked as it is written
         Administrator, // the company's administrator
-        Service,       // no signed-in user: what the service alone writes
+        Service,       // what the service alone does: only its own staff signed in to the company
         Open,          // every signed-in user of the company, for the reason openShapes() gives
     };
     Rule rule = Rule::Named;
-    std::vector<std::string_view> names; // Named: one of them is needed (empty: no right declared)
+    // Named: one of them is needed (empty: no right declared); a kind's rule:
+    // one of them besides, when not empty.
+    std::vector<std::string_view> names;
+    std::string_view refusal;
 
-    static ShapeRights named(std::initializer_list<std::string_view> anyOf) { return { Rule::Named, anyOf }; }
-    static ShapeRights kindView() { return { Rule::KindView, {} }; }
-    static ShapeRights kindAdd() { return { Rule::KindAdd, {} }; }
-    static ShapeRights kindEdit() { return { Rule::KindEdit, {} }; }
-    static ShapeRights kindRemove() { return { Rule::KindRemove, {} }; }
-    static ShapeRights kindBulk() { return { Rule::KindBulk, {} }; }
-    static ShapeRights administrator() { return { Rule::Administrator, {} }; }
-    static ShapeRights service() { return { Rule::Service, {} }; }
-    static ShapeRights open() { return { Rule::Open, {} }; }
+    // Of a kind's rule: one of these rights besides (the page's own right on
+    // top of the kind's edit right).
+    ShapeRights andOneOf(std::initializer_list<std::string_view> anyOf) const
+    {
+        ShapeRights rights = *this;
+        rights.names = anyOf;
+        return rights;
+    }
+
+    // The sentence a caller without the rights of `names` is refused with,
+    // where the page says more than the general one.
+    ShapeRights saying(std::string_view sentence) const
+    {
+        ShapeRights rights = *this;
+        rights.refusal = sentence;
+        return rights;
+    }
+
+    static ShapeRights named(std::initializer_list<std::string_view> anyOf)
+    {
+        return { Rule::Named, anyOf, {} };
+    }
+    static ShapeRights kindView() { return { Rule::KindView, {}, {} }; }
+    static ShapeRights kindAdd() { return { Rule::KindAdd, {}, {} }; }
+    static ShapeRights kindEdit() { return { Rule::KindEdit, {}, {} }; }
+    static ShapeRights kindRemove() { return { Rule::KindRemove, {}, {} }; }
+    static ShapeRights kindBulk() { return { Rule::KindBulk, {}, {} }; }
+    static ShapeRights administrator() { return { Rule::Administrator, {}, {} }; }
+    static ShapeRights service() { return { Rule::Service, {}, {} }; }
+    static ShapeRights open() { return { Rule::Open, {}, {} }; }
 };
 
 // Answers a request of its shape; false hands it on to the next declaration
@@ -55,25 +79,28 @@ using ShapeHandler = std::function<bool(
 // One shape the records' router answers. An extension declares each shape it
 // answers with the rights its page asks before it offers the action or shows
 // the figure, and the router calls its handler only for a request of that
-// shape, after those rights passed:
+// shape, after the rights of every declaration of the shape passed:
 //
-//   std::vector<RecordShape> OrderRoutes::shapes()
+//   std::vector<RecordShape> StopRoutes::shapes()
 //   {
-//       const auto status = [this](const Session &s, const RecordTarget &t, const httplib::Request &req,
-//                               httplib::Response &res) { ... return true; };
-//       return {
-//           { "POST", "orders/:id/hold", ShapeRights::kindEdit(), status },
-//           { "GET", "orders/:id/tracking-info", ShapeRights::named({ "OrderView" }), tracking },
-//       };
+//       using R = ShapeRights;
+//       return shapesOf(extension(), {
+//           { "POST", "orders/:id/stops/:id/move-up", R::named({ "OrderEdit" }) },
+//           { "GET", "orders/:id/stops/max-pay-unit", R::named({ "OrderView" }) },
+//           { "PUT", "orders/:id/stops/:id", R::kindEdit() }, // a generic shape it answers first
+//       });
 //   }
-//   // Server.cpp
-//   m->records.addShapes(m->orders.shapes());
+//   // Server.cpp, where addExtension("stops", ...) was; and the name leaves
+//   // the list in RecordDispatch.cpp.
+//   m->records.addShapes(m->stops.shapes());
 //
 // The shape names the kind's path (under its owner's: "orders/:id/stops"),
-// each record id as ":id", any one other segment as "*" ("orders/shipper-info/:id",
-// "exports/*"). GET covers HEAD. An action on a record asks at least the
-// kind's edit right unless its page asks another. A shape open to every
-// signed-in user is listed in openShapes() with its reason.
+// each record id as ":id", any one other segment as "*" ("exports/*"). GET
+// covers HEAD. An action on a record asks at least the kind's edit right
+// unless its page asks another. A generic shape the extension checks and then
+// hands on (returning false) is declared too, with the generic rule and its
+// own right besides (R::kindView().andOneOf({ "TendersView" })). A shape open
+// to every signed-in user is listed in openShapes() with its reason.
 struct RecordShape
 {
     std::string method;
@@ -81,6 +108,15 @@ struct RecordShape
     ShapeRights rights;
     ShapeHandler handler;
 };
+
+// Shapes one handler answers, each with its rights.
+struct ShapeRow
+{
+    const char *method;
+    const char *shape;
+    ShapeRights rights;
+};
+std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_list<ShapeRow> rows);
 
 // A shape every signed-in user of the company may send, and why.
 struct OpenShape

@@ -51,6 +51,10 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
+    // Runs the scheduled jobs that fell due, told of each request to the records.
+    RecordRoutes::Watcher watcher();
     void setMailer(Mailer mailer) { m_mail = std::move(mailer); }
 
     // One payee's side of a driver's prepared items.

@@ -56,6 +56,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
     void setMailer(Mailer mailer) { m_mail = std::move(mailer); }
 
     struct Run

@@ -47,6 +47,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
     // The settlement's statement as the service renders it now.
     static std::string pdfOf(RecordStore &store, const ListContext &context, const std::string &tenant,

@@ -29,6 +29,8 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     bool owned(const Session &session, const RecordTarget &target, const httplib::Request &req,

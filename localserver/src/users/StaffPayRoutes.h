@@ -23,6 +23,8 @@ public:
 
     void registerOn(Api &api); // before the record paths
     RecordRoutes::Extension extension();
+    // The shapes extension() answers, with their rights.
+    std::vector<RecordShape> shapes();
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

@@ -1,0 +1,201 @@
+// The shapes the order routes answer, each with the right its page asks.
+#include "orders/InvoiceSubmissionRoutes.h"
+#include "orders/MovementRoutes.h"
+#include "orders/MovementWaypointRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
+#include "orders/OrderRoutes.h"
+#include "orders/StopRoutes.h"
+
+namespace localserver {
+
+std::vector<RecordShape> OrderRoutes::shapes()
+{
+    using R = ShapeRights;
+    const R connect = R::named({ "OrderConnect" }).saying("You may not connect or disconnect orders.");
+    std::vector<RecordShape> shapes = shapesOf(extension(),
+        {
+            // The order page: the record, its look-ups and its tabs.
+            { "POST", "orders", R::kindAdd() },
+            { "PUT", "orders/:id", R::kindEdit() },
+            { "PATCH", "orders/:id", R::kindEdit() },
+            { "GET", "orders/:id", R::kindView() },
+            { "GET", "orders/:id/counters", R::kindView() },
+            { "GET", "orders/shipper-info/:id", R::named({ "OrderView" }) },
+            { "GET", "orders/consignee-info/:id", R::named({ "OrderView" }) },
+            { "GET", "orders/customer-users", R::named({ "OrderView" }) },
+            { "GET", "orders/:id/driver-charges/list", R::named({ "DriverChargesView", "OrderExtraPay" }) },
+            { "GET", "orders/:id/money-codes/list", R::named({ "ExpressCodesView" }) },
+            { "GET", "orders/:id/stops/dispatch-info", R::named({ "OrderView" }) },
+            // Tracking: the Share button of the order page.
+            { "GET", "orders/:id/macropoint", R::named({ "OrderView" }) },
+            { "PUT", "orders/:id/macropoint", R::kindEdit() },
+            { "GET", "orders/:id/tracking-info", R::named({ "OrderView" }) },
+            { "GET", "orders/:id/tracking-email-preview", R::named({ "OrderView" }) },
+            { "POST", "orders/:id/start-tracking", R::kindEdit() },
+            { "POST", "orders/:id/stop-tracking", R::kindEdit() },
+            // The action row: connecting, the status steps, hold, TONU.
+            { "POST", "orders/connect", connect },
+            { "POST", "orders/disconnect", connect },
+            { "POST", "orders/:id/connect", connect },
+            { "POST", "orders/:id/disconnect", connect },
+            { "POST", "orders/:id/invoice",
+                R::named({ "OrderInvoice" }).saying("You may not invoice orders.") },
+            { "POST", "orders/:id/complete",
+                R::named({ "OrderComplete" }).saying("You may not complete orders.") },
+            { "POST", "orders/:id/clear",
+                R::named({ "OrderClear", "OrderClearInvCompl" }).saying("You may not clear this order.") },
+            { "POST", "orders/0/clear", R::named({ "OrderClear" }).saying("You may not clear this order.") },
+            { "POST", "orders/:id/void", R::named({ "OrderVoid" }).saying("You may not void orders.") },
+            { "POST", "orders/:id/rollback",
+                R::named({ "OrderRollBack", "OrderRollBackInvoiced" })
+                    .saying("You may not roll back orders.") },
+            { "POST", "orders/:id/hold", R::kindEdit() },
+            { "POST", "orders/:id/unhold", R::kindEdit() },
+            { "POST", "orders/:id/mark-tonu", R::kindEdit() },
+            // LTL orders of the order, its stops, charges, bids and empty moves.
+            { "POST", "orders/:id/add-ltl", R::kindEdit() },
+            { "POST", "orders/:id/delete-ltl", R::kindEdit() },
+            { "DELETE", "orders/:id/stops/:id", R::kindRemove() },
+            { "POST", "orders/:id/stops/:id/move-up", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/stops/:id/move-down", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/charges", R::kindAdd() },
+            { "DELETE", "orders/:id/charges/:id", R::kindRemove() },
+            { "POST", "orders/:id/bids/:id/approve", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/bids/:id/reject", R::named({ "OrderEdit" }) },
+            { "POST", "orders/:id/movements/:id/delete-empty-move", R::named({ "OrderEdit" }) },
+            // EDI load tenders: the tenders page.
+            { "GET", "edi-tenders", R::kindView().andOneOf({ "TendersView" }) },
+            { "GET", "edi-tenders/list", R::kindView().andOneOf({ "TendersView" }) },
+            { "GET", "edi-tenders/list/search", R::kindView().andOneOf({ "TendersView" }) },
+            { "GET", "edi-tenders/:id", R::kindView().andOneOf({ "TendersView" }) },
+            { "GET", "edi-tenders/:id/counters", R::kindView().andOneOf({ "TendersView" }) },
+            { "GET", "edi-tenders/:id/stops", R::named({ "TendersView" }) },
+            { "POST", "edi-tenders", R::kindAdd().andOneOf({ "TendersView" }) },
+            { "POST", "edi-tenders/bulk", R::kindBulk().andOneOf({ "TendersView" }) },
+            { "PUT", "edi-tenders/:id", R::kindEdit().andOneOf({ "TendersView" }) },
+            { "PATCH", "edi-tenders/:id", R::kindEdit().andOneOf({ "TendersView" }) },
+            // The service operator's own: a tender deleted, partnerships retrieved again.
+            { "DELETE", "edi-tenders/:id", R::service() },
+            { "POST", "edi-tenders/:id/accept", R::named({ "TendersAcceptReject" }) },
+            { "POST", "edi-tenders/:id/reject", R::named({ "TendersAcceptReject" }) },
+            { "POST", "edi-tenders/:id/retrieve", R::named({ "TendersView" }) },
+            { "POST", "edi-tenders/retrieve", R::named({ "TendersView" }) },
+            { "POST", "edi-tenders/reset", R::service() },
+        });
+    const auto others
+        = [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+              httplib::Response &res) { return this->others(session, target, req, res); };
+    for (RecordShape &shape : shapesOf(others,
+             {
+                 { "GET", "drivers/short-list", R::open() },
+                 // The location picker's new place from a ZIP code.
+                 { "POST", "locations/create-by-zip", R::kindAdd() },
+             }))
+        shapes.push_back(std::move(shape));
+    return shapes;
+}
+
+RecordRoutes::Watcher InvoiceSubmissionRoutes::watcher()
+{
+    return [this](const RecordTarget &target) { runDueJobs(target.scope.tenantId); };
+}
+
+std::vector<RecordShape> InvoiceSubmissionRoutes::shapes()
+{
+    using R = ShapeRights;
+    return shapesOf(extension(),
+        {
+            // The invoicing screen changes the status of many orders at once;
+            // each order passes the rights of its own step.
+            { "POST", "orders/invoice", R::named({ "Invoicing", "OrderInvoice" }) },
+            { "POST", "orders/complete", R::named({ "Invoicing", "OrderComplete" }) },
+            { "POST", "orders/rollback",
+                R::named({ "Invoicing", "OrderRollBack", "OrderRollBackInvoiced" }) },
+            // It sends invoices to the factoring company.
+            { "GET", "orders-accounting/factoring-provider", R::named({ "Invoicing" }) },
+            { "POST", "orders-accounting/factoring", R::named({ "Invoicing" }) },
+        });
+}
+
+std::vector<RecordShape> MovementRoutes::shapes()
+{
+    using R = ShapeRights;
+    // The movement page (Edit Movements), the movements tab of the order and
+    // the settlements screen's distance and gross pay dialogs.
+    const auto pay = R::kindEdit().andOneOf({ "OrderEditMovements", "OrderEdit", "Settlements" });
+    return shapesOf(extension(),
+        {
+            { "GET", "orders/:id/movements/:id", R::kindView() },
+            { "PUT", "orders/:id/movements/:id", pay },
+            { "PATCH", "orders/:id/movements/:id", pay },
+            { "POST", "orders/:id/movements/:id/update-driver-pay-method", pay },
+            { "GET", "orders/:id/movements/:id/new-empty-move-info", R::named({ "OrderView" }) },
+            { "POST", "orders/:id/movements/:id/add-empty-move",
+                R::named({ "OrderEdit", "OrderEditMovements" }) },
+        });
+}
+
+std::vector<RecordShape> MovementWaypointRoutes::shapes()
+{
+    using R = ShapeRights;
+    // The route map of a movement.
+    return shapesOf(extension(),
+        {
+            { "GET", "orders/:id/movements/:id", R::kindView() },
+            { "GET", "orders/:id/movements/:id/waypoints", R::named({ "OrderView" }) },
+            { "GET", "orders/:id/movements/:id/address-list", R::named({ "OrderView" }) },
+        });
+}
+
+std::vector<RecordShape> OrderChargeRoutes::shapes()
+{
+    using R = ShapeRights;
+    // The order's accessorials: the charges tab, with the order's edit right.
+    return shapesOf(extension(),
+        {
+            { "GET", "orders/:id/charges/load-new", R::named({ "OrderView" }) },
+            { "GET", "orders/:id/charges/:id", R::kindView() },
+            { "POST", "orders/:id/charges", R::kindAdd() },
+            { "PUT", "orders/:id/charges/:id", R::kindEdit() },
+            { "POST", "orders/:id/charges/bulk", R::kindBulk() },
+        });
+}
+
+std::vector<RecordShape> OrderDocumentRoutes::shapes()
+{
+    using R = ShapeRights;
+    return shapesOf(extension(),
+        {
+            // The files tab: Approve is shown with its right; Download of
+            // several files merges them.
+            { "POST", "orders/:id/files", R::kindAdd() },
+            { "POST", "orders/:id/files/merge", R::named({ "OrderView" }) },
+            { "POST", "orders/:id/files/:id/approve", R::named({ "OrderFileApprove" }) },
+            { "POST", "orders/:id/files/:id/reject", R::named({ "OrderFileApprove" }) },
+            // The documents the order page writes into its files; an invoice
+            // is numbered by who invoices.
+            { "POST", "orders/:id/rc-generate", R::kindEdit() },
+            { "POST", "orders/:id/bol-generate", R::kindEdit() },
+            { "POST", "orders/:id/invoice-generate",
+                R::named({ "OrderInvoice", "Invoicing", "QuickBooks" }) },
+            // The bids tab.
+            { "POST", "orders/:id/bids", R::kindAdd() },
+        });
+}
+
+std::vector<RecordShape> StopRoutes::shapes()
+{
+    using R = ShapeRights;
+    return shapesOf(extension(),
+        {
+            { "POST", "orders/:id/stops", R::kindAdd() },
+            { "POST", "orders/:id/stops/bulk", R::kindBulk() },
+            { "GET", "orders/:id/stops/max-pay-unit", R::named({ "OrderView" }) },
+            { "GET", "orders/:id/stops/:id", R::kindView() },
+            { "PUT", "orders/:id/stops/:id", R::kindEdit() },
+            { "PATCH", "orders/:id/stops/:id", R::kindEdit() },
+        });
+}
+
+} // namespace localserver
