@@ -214,6 +214,30 @@ TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
     EXPECT_TRUE(get(path(open), { { "extraData", "true" } }).json["extraData"]["qbListId"].is_null());
 }
 
+TEST_F(WorkOrders, TotalsOfAnApprovedOrExportedOrderStay)
+{
+    const Credentials shopUser = client().signIn("shop@northwind.example.com");
+    const auto total = [&](std::int64_t id, double subtotal) {
+        return client().send("PUT", "/api/app/" + path(id, "/total"),
+            nlohmann::json { { "subtotal", subtotal }, { "taxTotal", 0 } }.dump(),
+            TestClient::bearer(shopUser));
+    };
+    const double exportedBefore = get(path(exported)).json.value("subtotal", 0.0);
+    const Reply refused = total(exported, 99999);
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(refused.message(), "A work order exported to QuickBooks keeps its totals.");
+    EXPECT_EQ(get(path(exported)).json.value("subtotal", 0.0), exportedBefore);
+    // What its lines add to still passes: the page sends it after each change.
+    EXPECT_EQ(total(exported, exportedBefore).status, 200);
+
+    // An approved order's totals change only with the right to approve.
+    nlohmann::json approved = get(path(open)).json;
+    approved["approved"] = true;
+    ASSERT_EQ(send("PUT", path(open), approved).status, 200);
+    EXPECT_EQ(total(open, 12345).status, 403);
+    EXPECT_EQ(send("PUT", path(open, "/total"), { { "subtotal", 12345 }, { "taxTotal", 0 } }).status, 200);
+}
+
 TEST_F(WorkOrders, MechanicsAndInspections)
 {
     const Reply services = get(path(open, "/services"));

@@ -15,6 +15,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace localserver {
 namespace {
@@ -319,10 +320,22 @@ void WorkOrderRoutes::registerOn(Api &api)
     api.put("work-orders/(\\d+)/total",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, workOrderEditRight);
+            const nlohmann::json stored = order(session, id, workOrderEditRight);
             const nlohmann::json body = bodyOf(req);
             const nlohmann::json values = { { "subtotal", numberOr(body, "subtotal", 0) },
                 { "taxTotal", numberOr(body, "taxTotal", 0) } };
+            // The totals the page sends after each change of its lines; an
+            // approved order's change only with the right to approve, and
+            // one in QuickBooks keeps them (sending them unchanged passes).
+            const auto same = [&](const char *name) {
+                return std::abs(values[name].get<double>() - numberOr(stored, name, 0)) < 0.005;
+            };
+            if (!same("subtotal") || !same("taxTotal")) {
+                if (!qbListId(session, id).is_null())
+                    throw HttpError(409, "A work order exported to QuickBooks keeps its totals.");
+                if (stored.value("approved", nlohmann::json(false)) == true)
+                    requireApprover(session);
+            }
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] { m_store.update(scope(session, "work-orders"), id, values, context); });
             sendJson(res, 200, values);
