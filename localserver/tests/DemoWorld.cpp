@@ -1,5 +1,7 @@
 #include "DemoWorld.h"
 
+#include <sstream>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -61,6 +63,24 @@ std::string DemoWorld::filled(std::string text) const
         for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
             text.replace(at, name.size(), id);
     return text;
+}
+
+std::vector<std::string> DemoWorld::listed(const std::string &list)
+{
+    std::vector<std::string> out;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty())
+            out.push_back(item);
+    return out;
+}
+
+std::vector<nlohmann::json> DemoWorld::recordsOf(const nlohmann::json &answer)
+{
+    const nlohmann::json &items = answer.is_object() && answer.contains("items") ? answer["items"] : answer;
+    if (!items.is_array())
+        return { answer };
+    return { items.begin(), items.end() };
 }
 
 } // namespace localserver::test

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace localserver::test {
 
@@ -28,6 +29,11 @@ public:
         const std::string &sort = "id||ASC");
     // The text with the ids of the records the rows name: "{maria}" -> "17".
     std::string filled(std::string text) const;
+
+    // The items of a comma-separated list of a row ("/amount,/total").
+    static std::vector<std::string> listed(const std::string &list);
+    // The records of an answer: a page's items, an array's elements or the record.
+    static std::vector<nlohmann::json> recordsOf(const nlohmann::json &answer);
 
 protected:
     DemoWorld(int threads, bool testHooks);

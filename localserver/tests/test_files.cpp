@@ -88,6 +88,37 @@ TEST_F(Files, UploadListHeadDownloadAndDelete)
     EXPECT_EQ(get(order + "/counters", { { "tabs", "files" } }).json["files"], 0);
 }
 
+TEST_F(Files, AFileComesApprovedOnlyFromWhoApprovesFilesAndStampedByTheService)
+{
+    // The files tab sends a single dropped file approved, whoever drops it.
+    struct Case
+    {
+        const char *email;
+        bool approved;
+    };
+    const Case cases[] = {
+        { "coordinator@northwind.example.com", false }, // edits orders, approves no file
+        { "accounting@northwind.example.com", true },   // approves files
+    };
+    for (const Case &c : cases) {
+        const Credentials who = client().signIn(c.email);
+        httplib::Client http("127.0.0.1", port());
+        const auto result = http.Post(("/api/app/" + order + "/files").c_str(), TestClient::bearer(who),
+            httplib::MultipartFormDataItems { { "file", "bol", "bol.txt", "text/plain" },
+                { "approved", "true", "", "" } });
+        ASSERT_TRUE(result) << c.email;
+        ASSERT_EQ(result->status, 201) << c.email << result->body;
+        const nlohmann::json created = nlohmann::json::parse(result->body)[0];
+        EXPECT_EQ(get(order + "/files/" + std::to_string(created["id"].get<std::int64_t>())).json["approved"],
+            c.approved)
+            << c.email;
+    }
+    // Who uploaded a file and when are the service's.
+    const Reply forged = upload("POST", order + "/files",
+        { { "file", "x", "x.txt", "text/plain" }, { "uploadedAt", "2000-01-01T00:00:00Z", "", "" } });
+    EXPECT_EQ(forged.status, 403) << forged.body;
+}
+
 TEST_F(Files, NamesAreCleanedAndNeverPaths)
 {
     const Reply created = upload("POST", order + "/files",

@@ -225,24 +225,6 @@ void PrintTo(const MasksRow &row, std::ostream *out)
     *out << row.name;
 }
 
-std::vector<std::string> masksPointers(const std::string &list)
-{
-    std::vector<std::string> out;
-    std::stringstream in(list);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty())
-            out.push_back(item);
-    return out;
-}
-
-std::vector<nlohmann::json> masksRecords(const nlohmann::json &answer)
-{
-    const nlohmann::json &items = answer.is_object() && answer.contains("items") ? answer["items"] : answer;
-    if (!items.is_array())
-        return { answer };
-    return { items.begin(), items.end() };
-}
-
 class GateMasks : public ::testing::TestWithParam<MasksRow>
 { };
 
@@ -257,13 +239,13 @@ TEST_P(GateMasks, AnswersOnlyWhatItsUserMayRead)
         EXPECT_NE(reply.message().find("no right"), std::string::npos) << reply.body;
         return;
     }
-    const std::vector<nlohmann::json> records = masksRecords(reply.json);
+    const std::vector<nlohmann::json> records = DemoWorld::recordsOf(reply.json);
     if (row.empty) {
         EXPECT_TRUE(records.empty()) << reply.body.substr(0, 600);
         return;
     }
     ASSERT_FALSE(records.empty()) << reply.body.substr(0, 600);
-    for (const std::string &pointer : masksPointers(row.absent)) {
+    for (const std::string &pointer : DemoWorld::listed(row.absent)) {
         const std::string inRecord = pointer.rfind("/0/", 0) == 0 ? pointer.substr(2) : pointer;
         for (const nlohmann::json &record : records)
             EXPECT_FALSE(record.contains(nlohmann::json::json_pointer(inRecord)))

@@ -63,25 +63,6 @@ private:
     std::string m_error;
 };
 
-std::vector<std::string> readsPointers(const std::string &list)
-{
-    std::vector<std::string> out;
-    std::stringstream in(list);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty())
-            out.push_back(item);
-    return out;
-}
-
-// The records of an answer: a page's items, an array's elements or the record.
-std::vector<nlohmann::json> readsRecords(const nlohmann::json &answer)
-{
-    const nlohmann::json &items = answer.is_object() && answer.contains("items") ? answer["items"] : answer;
-    if (items.is_array())
-        return { items.begin(), items.end() };
-    return { answer };
-}
-
 // One read of one user type: its status, the members every record of the
 // answer must not hold and those the first must hold.
 struct ReadsRow
@@ -171,13 +152,13 @@ TEST_P(GateReads, MoneyAndPersonalDataGoToThoseWhosePagesShowThem)
         EXPECT_FALSE(reply.message().empty()) << reply.body;
         return;
     }
-    const auto records = readsRecords(reply.json);
+    const auto records = DemoWorld::recordsOf(reply.json);
     ASSERT_FALSE(records.empty()) << reply.body.substr(0, 600);
     for (const nlohmann::json &record : records)
-        for (const std::string &pointer : readsPointers(row.absent))
+        for (const std::string &pointer : DemoWorld::listed(row.absent))
             EXPECT_FALSE(record.contains(nlohmann::json::json_pointer(pointer)))
                 << pointer << " in " << record.dump().substr(0, 600);
-    for (const std::string &pointer : readsPointers(row.present))
+    for (const std::string &pointer : DemoWorld::listed(row.present))
         EXPECT_TRUE(records.front().contains(nlohmann::json::json_pointer(pointer)))
             << pointer << " not in " << records.front().dump().substr(0, 600);
 }

@@ -3,6 +3,8 @@
 #include "events/EventBus.h"
 #include "files/FileNames.h"
 #include "files/FileStore.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -102,6 +104,19 @@ bool FileRoutes::files(
     if (rest.empty() && req.method == "POST") {
         nlohmann::json fields = nlohmann::json::object();
         const auto parts = uploads(req, &fields, target.scope.kind);
+        // The files tab sends a single dropped file approved: it is, when
+        // its sender may approve files; another's stays unapproved.
+        const Caller &caller = Caller::current();
+        if (fields.contains("approved")) {
+            try {
+                gate::requireFieldWrites(
+                    caller, *target.scope.kind, { { "approved", fields["approved"] } }, nullptr);
+            } catch (const HttpError &) {
+                fields.erase("approved");
+            }
+        }
+        // Who uploaded it and when are the service's to write.
+        gate::requireFieldWrites(caller, *target.scope.kind, fields, nullptr);
         nlohmann::json created = nlohmann::json::array();
         for (const auto &part : parts)
             created.push_back(m_files.add(target.scope, part, fields, session.userId, company.list()));

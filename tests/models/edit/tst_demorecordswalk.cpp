@@ -239,9 +239,10 @@ private Q_SLOTS:
         Timing::setScale(0.1);
         QVERIFY2(session->start(), qPrintable(session->error()));
         // One company per run: what a company's settings switch on stays
-        // for the program's life.
+        // for the program's life. Its administrator opens every page, the
+        // settings of Preferences too.
         if (qEnvironmentVariable("FERROW_WALK_COMPANY") == QLatin1StringView(DemoAccounts::blueCanyon))
-            QVERIFY(signInAs(DemoAccounts::owner, DemoAccounts::blueCanyon));
+            QVERIFY(signInAs(DemoAccounts::blueCanyonAdmin, DemoAccounts::blueCanyon));
     }
 
     void walk_data()
