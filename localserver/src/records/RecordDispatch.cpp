@@ -74,9 +74,11 @@ std::vector<const RecordDispatch::Entry *> RecordDispatch::candidates(
     return out;
 }
 
-std::span<const std::string_view> RecordDispatch::stillUndeclaredExtensions()
+const std::vector<std::string_view> &RecordDispatch::stillUndeclaredExtensions()
 {
-    return recordDispatchUndeclared;
+    static const std::vector<std::string_view> names(
+        std::begin(recordDispatchUndeclared), std::end(recordDispatchUndeclared));
+    return names;
 }
 
 } // namespace localserver

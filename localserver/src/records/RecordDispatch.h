@@ -3,7 +3,6 @@
 #include "records/RecordShape.h"
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +40,7 @@ public:
     // The extensions still registered without declared shapes, by the names
     // Server gives them. Each converted extension leaves this list; one
     // registered that way but missing from it is named by unlisted().
-    static std::span<const std::string_view> stillUndeclaredExtensions();
+    static const std::vector<std::string_view> &stillUndeclaredExtensions();
     const std::vector<std::string> &unlisted() const { return m_unlisted; }
 
 private:

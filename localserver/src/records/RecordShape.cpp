@@ -32,9 +32,10 @@ std::vector<RecordShape> shapesOf(const ShapeHandler &handler, std::initializer_
     return shapes;
 }
 
-std::span<const OpenShape> openShapes()
+const std::vector<OpenShape> &openShapes()
 {
-    return recordShapeOpen;
+    static const std::vector<OpenShape> shapes(std::begin(recordShapeOpen), std::end(recordShapeOpen));
+    return shapes;
 }
 
 std::string_view openReason(std::string_view method, std::string_view shape)

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,7 +124,9 @@ struct OpenShape
     std::string_view shape;
     std::string_view reason;
 };
-std::span<const OpenShape> openShapes();
+// (Not a std::span: the service's sources that include qpdf compile as C++17
+// under clang, and this header reaches them.)
+const std::vector<OpenShape> &openShapes();
 // The reason of an open shape; empty when openShapes() does not list it.
 std::string_view openReason(std::string_view method, std::string_view shape);
 
