@@ -525,13 +525,15 @@ TestCase {
         page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarHeader").length === 1, 10000, "the Calendar column shows");
         trucks.intervalBox.currentIndex = data.index;
-        const header = all(page.trucksTable, "calendarHeader")[0];
-        tryCompare(header, "width", data.width, 5000);
+        // A width change lays the header row out again and may make its
+        // delegate anew: the header is looked up each time, not kept.
+        const headerNow = () => all(page.trucksTable, "calendarHeader")[0];
+        tryVerify(() => headerNow() !== undefined && headerNow().width === data.width, 5000, "the header takes the width");
         tryVerify(() => all(page.trucksTable, "calendarCell").length > 0 && all(page.trucksTable, "calendarCell")[0].width === data.width, 5000, "the cells take the width");
         const day = data.width / 8;
-        tryVerify(() => all(header, "hourLabel").length === 8 * data.hours.length, 5000);
-        const centreOf = label => label.mapToItem(header, label.width / 2, 0).x;
-        const sorted = () => all(header, "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
+        tryVerify(() => all(headerNow(), "hourLabel").length === 8 * data.hours.length, 5000);
+        const centreOf = label => label.mapToItem(headerNow(), label.width / 2, 0).x;
+        const sorted = () => all(headerNow(), "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
         // The label's centre is the hour boundary within its day.
         const misplaced = () => {
             const labels = sorted();
