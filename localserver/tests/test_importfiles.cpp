@@ -262,8 +262,8 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
     EXPECT_EQ(one.json["yourUnitPrice"], 3.899);
 }
 
-// The list shows an imported purchase as its record does: the total paid,
-// fuel for diesel, the driver the file names (the demo's Maria Lopez) with
+// The list shows an imported purchase as its record does: the total paid
+// (EFS's Amt is already discounted: it and the fee), fuel for diesel, the driver the file names (the demo's Maria Lopez) with
 // her own name.
 TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
 {
@@ -278,7 +278,7 @@ TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
                             .json;
     ASSERT_EQ(listed["items"].size(), 1u) << listed.dump();
     const auto &item = listed["items"][0];
-    EXPECT_DOUBLE_EQ(item["total"].get<double>(), 447.23);
+    EXPECT_DOUBLE_EQ(item["total"].get<double>(), 471.33);
     EXPECT_EQ(item["type"], "Fuel");
     EXPECT_EQ(item["driverName"], "Maria Lopez");
     const Reply one = get("fuel-card-transactions/" + item["id"].dump());
@@ -339,6 +339,49 @@ TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
         const auto &original = one.json["extraData"]["originalTransaction"];
         EXPECT_EQ(original["id"], one.json["fuelCardTransactionId"]) << c.card;
         EXPECT_DOUBLE_EQ(original["amount"].get<double>(), c.total) << c.card;
+    }
+}
+
+// EFS's Amt and Love's Total Amount Due already hold the discount taken off:
+// a purchase pays what the file says was paid, and its amount is what the
+// products cost before the discount.
+TEST_F(ImportFiles, EfsAndLovesPurchasesPayTheFilesAmount)
+{
+    struct Case
+    {
+        const char *provider;
+        const char *card;
+        nlohmann::json row;
+        double total;
+        double amount;
+    };
+    const Case cases[] = {
+        { "EfsIMAP", "7083-0599-0201",
+            { { "amount", 469.83 }, { "discount", 24.10 }, { "fees", 1.50 }, { "retailAmount", 493.93 } }, 471.33,
+            493.93 },
+        // Without a retail amount, the discount is added back to Amt.
+        { "EfsIMAP", "7083-0599-0202", { { "amount", 29.99 }, { "discount", 2.00 }, { "fees", 2.25 } }, 32.24,
+            31.99 },
+        { "LOVEs", "7083-0599-0203",
+            { { "totalAmountDue", 468.20 }, { "discount", 12.40 }, { "fee", 0 }, { "dieselGrossCost", 480.60 } },
+            468.20, 480.60 },
+        { "LOVEs", "7083-0599-0204", { { "totalAmountDue", 101.50 }, { "discount", 3.00 }, { "fee", 1.50 } },
+            101.50, 103.00 },
+    };
+    for (const Case &c : cases) {
+        nlohmann::json row = c.row;
+        row["cardNumber"] = c.card;
+        row["transactionDate"] = "2026-05-02 10:00:00";
+        const Reply saved = send("POST", std::string("fuel-card-transactions/bulk?provider=") + c.provider,
+            nlohmann::json::array({ row }));
+        ASSERT_EQ(saved.status, 200) << c.card << saved.body;
+        const auto listed = get("fuel-card-transactions/list",
+            { { "fields", "id,total,amount" },
+                { "search", std::string(R"({"cardNumber":{"$eq":")") + c.card + "\"}}" } })
+                                .json;
+        ASSERT_EQ(listed["items"].size(), 1u) << c.card << listed.dump();
+        EXPECT_DOUBLE_EQ(listed["items"][0]["total"].get<double>(), c.total) << c.card;
+        EXPECT_DOUBLE_EQ(listed["items"][0]["amount"].get<double>(), c.amount) << c.card;
     }
 }
 

@@ -411,6 +411,24 @@ void importBulkTcsProduct(const nlohmann::json &given, nlohmann::json &out)
         out["type"] = largest->type;
 }
 
+// An EFS row's Amt is its quantity at the discounted unit price: the
+// purchase's amount is before the discount, so it is the row's retail
+// amount (Amt with the discount where the file gives no retail amount).
+// The total then follows as for every purchase, less the discount once.
+void importBulkEfsAmount(nlohmann::json &out)
+{
+    const auto number = [&](const char *name) { return importBulkNumberOf(out.value(name, nlohmann::json())); };
+    if (const auto total = number("total"); total && *total != 0)
+        return;
+    const auto discounted = number("amount");
+    if (!discounted)
+        return;
+    const auto retail = number("retailAmount");
+    out["amount"] = retail && *retail != 0
+        ? *retail
+        : std::round((*discounted + number("discount").value_or(0)) * 100) / 100;
+}
+
 // The provider's own record of a purchase: the fields the file filled.
 nlohmann::json providerRecord(const nlohmann::json &given)
 {
@@ -483,6 +501,8 @@ nlohmann::json ImportBulk::stored(
         out["provider"] = options.provider;
     if (kind.path == "fuel-card-transactions" && options.provider == "TcsIMAP")
         importBulkTcsProduct(record, out);
+    if (kind.path == "fuel-card-transactions" && options.provider == "EfsIMAP")
+        importBulkEfsAmount(out);
     return out;
 }
 

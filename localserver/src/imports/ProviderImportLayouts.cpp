@@ -16,7 +16,8 @@ const std::vector<ImportLayout> &providerImportLayouts()
                 { "Truck Stop", "truckStop", T::Text, "Love's #412", "locationName" },
                 { "City", "city", T::Text, "Ontario" }, { "State", "state", T::Text, "OR" },
                 { "Discount", "discount", T::Number, "12.40" },
-                { "Total Amount Due", "totalAmountDue", T::Number, "468.20", "amount" },
+                // What was paid: the products less the discount, with the fee.
+                { "Total Amount Due", "totalAmountDue", T::Number, "468.20", "total" },
                 { "Diesel Gallons", "dieselGallons", T::Number, "118.250", "quantity" },
                 { "Diesel Gross Cost", "dieselGrossCost", T::Number, "480.60" },
                 { "Reefer Gallons", "reeferGallons", T::Number, "0" },

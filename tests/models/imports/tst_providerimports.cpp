@@ -202,7 +202,7 @@ private Q_SLOTS:
                                       "7083-0500-1002", "7083-0500-1004" }
                                << 0 << 10 << QVariant(0.0) << "locationName"
                                << "Love's #412, Exit 374"
-                               << QVariantMap { { "amount", 468.2 }, { "quantity", 118.25 },
+                               << QVariantMap { { "total", 468.2 }, { "amount", 480.6 }, { "quantity", 118.25 },
                                       { "item", "DIESEL" }, { "provider", "LOVEs" }, { "unit", "101" } }
                                << "dieselGrossCost"
                                << "480.6";

@@ -274,7 +274,8 @@ TestCase {
                     "value": "880102",
                     "stored": {
                         "provider": "EfsIMAP",
-                        "amount": 372.3
+                        "amount": 391.9,
+                        "total": 372.3
                     },
                     // A quoted line break keeps the words apart.
                     "opened": [{
@@ -287,7 +288,7 @@ TestCase {
                                 "locationName": "Lakeside Travel Center"
                             }
                         }],
-                    "listed": [["880101", "$447.23", "Maria Lopez", "Fuel", "101"], ["880102", "$352.70", "Aisha Khan", "Fuel", "102"], ["880103", "$30.24", "Maria Lopez", "NonFuel", "101"]]
+                    "listed": [["880101", "$471.33", "Maria Lopez", "Fuel", "101"], ["880102", "$372.30", "Aisha Khan", "Fuel", "102"], ["880103", "$32.24", "Maria Lopez", "NonFuel", "101"]]
                 }), Object.assign({}, fuel, {
                     "tag": "EFS broken",
                     "template": "EFS Fuel Cards",
@@ -300,7 +301,8 @@ TestCase {
                     "value": "880301",
                     "stored": {
                         "provider": "EfsIMAP",
-                        "amount": 390
+                        "amount": 410,
+                        "total": 390
                     }
                 }), Object.assign({}, fuel, {
                     "tag": "TCS broken",
