@@ -199,17 +199,6 @@ std::optional<bool> dispatchAllows(
     return std::nullopt;
 }
 
-// Whether a refusal is the router's own, for the rights a shape declares.
-bool dispatchRouterRefused(const std::string &message)
-{
-    for (const char *sentence : { "You do not have permission to perform the action",
-             "This path declares no right.", "Only an administrator may change the company's settings.",
-             "Only the service operator may do this.", "Without the right to view " })
-        if (message.rfind(sentence, 0) == 0)
-            return true;
-    return message.find(" declare no rights.") != std::string::npos;
-}
-
 std::string dispatchNameOf(const RecordDispatch::Entry &entry)
 {
     return entry.shape.method + " " + entry.shape.shape;
@@ -220,8 +209,6 @@ TEST(DispatchTable, EveryShapeDeclaresRightsOfTheCatalogue)
     DispatchWorld &world = DispatchWorld::get();
     std::set<std::string> seen;
     for (const RecordDispatch::Entry &entry : world.table().entries()) {
-        if (!entry.undeclared.empty())
-            continue;
         const std::string name = dispatchNameOf(entry);
         const ShapeRights &rights = entry.shape.rights;
         EXPECT_TRUE(entry.shape.handler) << name;
@@ -245,36 +232,16 @@ TEST(DispatchTable, EveryShapeDeclaresRightsOfTheCatalogue)
             << open.method << " " << open.shape << " is listed open but nobody declares it";
 }
 
-TEST(DispatchTable, OnlyTheListedExtensionsMatchTheirPathsThemselves)
-{
-    DispatchWorld &world = DispatchWorld::get();
-    EXPECT_TRUE(world.table().unlisted().empty())
-        << world.table().unlisted().front() << " answers paths it declares nowhere";
-    std::set<std::string> registered;
-    for (const RecordDispatch::Entry &entry : world.table().entries())
-        if (!entry.undeclared.empty())
-            EXPECT_TRUE(registered.insert(entry.undeclared).second)
-                << entry.undeclared << " is registered twice";
-    // A converted extension leaves the list.
-    for (std::string_view name : RecordDispatch::stillUndeclaredExtensions())
-        EXPECT_TRUE(registered.count(std::string(name))) << name << " is listed but declares its shapes";
-}
-
 TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
 {
     DispatchWorld &world = DispatchWorld::get();
     const KindRegistry kinds(describedKinds(true));
     // Not JSON: a request that passes the rights changes nothing.
     const std::string body = "not json";
-    // An extension that still matches paths itself may answer a shape first
-    // with rights of its own: until none is left, a handler may refuse more
-    // than the table declares (never the router itself), never less.
-    const bool transitional = !RecordDispatch::stillUndeclaredExtensions().empty();
     // A request passes the rights of every declaration of its shape.
     std::map<std::pair<std::string, std::string>, std::vector<const RecordDispatch::Entry *>> shapes;
     for (const RecordDispatch::Entry &entry : world.table().entries())
-        if (entry.undeclared.empty())
-            shapes[{ entry.shape.method, entry.shape.shape }].push_back(&entry);
+        shapes[{ entry.shape.method, entry.shape.shape }].push_back(&entry);
     int sent = 0;
     for (const auto &[key, entries] : shapes) {
         const std::string name = key.first + " " + key.second;
@@ -292,10 +259,8 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
             ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
             EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
             if (allowed) {
-                if (!transitional || dispatchRouterRefused(reply.message()))
-                    EXPECT_NE(reply.status, 403)
-                        << name << " refuses " << user
-                        << ", whom its rights let through: " << reply.body.substr(0, 300);
+                EXPECT_NE(reply.status, 403)
+                    << name << " refuses " << user << ", whom its rights let through: " << reply.body.substr(0, 300);
             } else {
                 EXPECT_EQ(reply.status, 403)
                     << name << " answers " << user << ", who lacks its rights: " << reply.body.substr(0, 300);

@@ -719,7 +719,6 @@ Server::Server(const ServerOptions &options)
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addShapes(m->imports.shapes());
-    m->records.addExtension("importSaves", m->imports.importSave());
     m->records.addShapes(m->charges.shapes(m->records));
     m->records.addShapes(m->trailerRoutes.shapes());
     m->records.addShapes(m->customerRoutes.shapes());

@@ -363,14 +363,13 @@ void ImportRoutes::sendDeleteWarning(
 
 RecordRoutes::Extension ImportRoutes::importSave()
 {
-    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const auto &rest = target.rest;
         if (!target.ownerPath.empty() || req.method != "POST" || rest.size() != 1 || rest[0] != "bulk"
             || !ImportLayouts::isImportKind(target.scope.kind->path)
             || req.get_param_value("answer") == "records")
             return false;
-        requireImportRight(session, target.scope.kind->path);
         saveImport(target, req, res);
         return true;
     };
@@ -403,6 +402,13 @@ std::vector<RecordShape> ImportRoutes::shapes()
         if (kind != "customers")
             shapes.push_back({ "POST", kind + "/parse", import, a });
     }
+    // A bulk write of a kind the lists import is its import save; the plain
+    // bulk write (answer=records) answers the saved records and asks the
+    // same rights.
+    const RecordRoutes::Extension save = importSave();
+    for (const auto &[kind, right] : importRights)
+        if (ImportLayouts::isImportKind(kind))
+            shapes.push_back({ "POST", kind + "/bulk", ShapeRights::kindBulk().andOneOf({ right }), save });
     return shapes;
 }
 

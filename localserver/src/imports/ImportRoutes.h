@@ -56,10 +56,6 @@ public:
     // its page asks; the router calls answer() only for those.
     std::vector<RecordShape> shapes();
     RecordRoutes::Extension answer();
-    // The import save, POST <kind>/bulk: its right depends on the query item
-    // answer=records (the plain bulk write, with the kind's rights), which a
-    // declared shape cannot tell, so it still matches its requests itself.
-    RecordRoutes::Extension importSave();
 
     // The import parse of an upload to "<kind>/parse" where another route
     // owns the path (customers: its JSON body is the MC lookup).
@@ -73,6 +69,8 @@ public:
     static std::string parseFile(const ImportLayout &layout, const std::string &bytes);
 
 private:
+    // The import save, POST <kind>/bulk without answer=records.
+    RecordRoutes::Extension importSave();
     void sendTemplate(const RecordTarget &target, const std::string &provider, httplib::Response &res);
     void parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

@@ -5,14 +5,6 @@
 namespace localserver {
 namespace {
 
-// The extensions Server still registers with RecordRoutes::addExtension():
-// each answers whatever paths it matches inside itself, after the rights the
-// kinds' generic paths ask. Converting one to declared shapes takes it off
-// this list.
-constexpr std::string_view recordDispatchUndeclared[] = {
-    "importSaves",
-};
-
 bool recordDispatchHasWildcard(std::string_view shape)
 {
     return shape == "*" || shape.find("/*") != std::string_view::npos || shape.rfind("*/", 0) == 0;
@@ -39,12 +31,7 @@ bool shapeMatches(std::string_view declared, std::string_view shape)
 void RecordDispatch::add(Entry entry)
 {
     const std::size_t index = m_entries.size();
-    if (!entry.undeclared.empty()) {
-        const auto listed = stillUndeclaredExtensions();
-        if (std::find(listed.begin(), listed.end(), entry.undeclared) == listed.end())
-            m_unlisted.push_back(entry.undeclared);
-        m_undeclared.push_back(index);
-    } else if (recordDispatchHasWildcard(entry.shape.shape)) {
+    if (recordDispatchHasWildcard(entry.shape.shape)) {
         m_wildcards.push_back(index);
     } else {
         m_exact[entry.shape.method + " " + entry.shape.shape].push_back(index);
@@ -55,7 +42,7 @@ void RecordDispatch::add(Entry entry)
 std::vector<const RecordDispatch::Entry *> RecordDispatch::candidates(
     std::string_view method, std::string_view shape) const
 {
-    std::vector<std::size_t> found = m_undeclared;
+    std::vector<std::size_t> found;
     std::string key;
     key.reserve(method.size() + 1 + shape.size());
     key.append(method).append(" ").append(shape);
@@ -72,13 +59,6 @@ std::vector<const RecordDispatch::Entry *> RecordDispatch::candidates(
     for (const std::size_t index : found)
         out.push_back(&m_entries[index]);
     return out;
-}
-
-const std::vector<std::string_view> &RecordDispatch::stillUndeclaredExtensions()
-{
-    static const std::vector<std::string_view> names(
-        std::begin(recordDispatchUndeclared), std::end(recordDispatchUndeclared));
-    return names;
 }
 
 } // namespace localserver

@@ -147,13 +147,8 @@ void RecordRoutes::addShapes(std::vector<RecordShape> shapes)
 {
     for (RecordShape &shape : shapes) {
         auto [kind, owner] = kindOfShape(shape.shape);
-        m_dispatch.add({ std::move(shape), kind, std::move(owner), false, {} });
+        m_dispatch.add({ std::move(shape), kind, std::move(owner), false });
     }
-}
-
-void RecordRoutes::addExtension(std::string name, Extension extension)
-{
-    m_dispatch.add({ { {}, {}, {}, std::move(extension) }, nullptr, {}, false, std::move(name) });
 }
 
 std::pair<const RecordKind *, std::string> RecordRoutes::kindOfShape(const std::string &shape) const
@@ -202,7 +197,7 @@ void RecordRoutes::declareGenericOf(
     const auto generic = [this](const Session &, const RecordTarget &target, const httplib::Request &req,
                              httplib::Response &res) { return answerGeneric(target, req, res); };
     const auto declare = [&](const char *method, const std::string &shape, ShapeRights rights) {
-        m_dispatch.add({ { method, shape, std::move(rights), generic }, &kind, ownerKind, true, {} });
+        m_dispatch.add({ { method, shape, std::move(rights), generic }, &kind, ownerKind, true });
     };
     // The company's accounts with outside services, its API keys and its
     // message templates live in Preferences, which only an administrator opens.
@@ -270,28 +265,18 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     const std::string method = req.method == "HEAD" ? std::string("GET") : req.method;
     const auto candidates = m_dispatch.candidates(method, gate::shapeOf(target));
     // A shape an extension declares passes the rights of every declaration
-    // of it before any handler runs. The others pass those of the generic
-    // paths, as an extension that matches paths itself saw them.
+    // of it before any handler runs. One only the kinds' generic shapes
+    // answer (or none: 404) passes the general rules of its method.
     const bool declared = std::any_of(candidates.begin(), candidates.end(),
-        [](const RecordDispatch::Entry *entry) { return entry->undeclared.empty() && !entry->generic; });
-    bool generalPassed = true;
+        [](const RecordDispatch::Entry *entry) { return !entry->generic; });
     if (declared) {
         for (const RecordDispatch::Entry *entry : candidates)
-            if (entry->undeclared.empty())
-                requireShape(session, *entry, target, req);
-        requireOwner();
-        try {
-            checkRights(target, req);
-        } catch (const HttpError &) {
-            generalPassed = false; // the extensions that match paths themselves do not see it
-        }
+            requireShape(session, *entry, target, req);
     } else {
         checkRights(target, req);
-        requireOwner();
     }
+    requireOwner();
     for (const RecordDispatch::Entry *entry : candidates) {
-        if (!entry->undeclared.empty() && !generalPassed)
-            continue;
         if (entry->shape.handler(session, target, req, res)) {
             if (!entry->generic)
                 maskAnswer(target, res);

@@ -59,10 +59,6 @@ public:
     // The shapes an extension answers, in front of those declared after them
     // and of the kinds' generic shapes.
     void addShapes(std::vector<RecordShape> shapes);
-    // An extension that still matches its paths itself: it sees every request
-    // that passed the generic paths' rights, as before shapes were declared.
-    // Its name is on RecordDispatch::stillUndeclaredExtensions().
-    void addExtension(std::string name, Extension extension);
     // Told of every request to the records before it is answered (the jobs
     // that fell due meanwhile run then).
     using Watcher = std::function<void(const RecordTarget &)>;

@@ -89,8 +89,7 @@ using ShapeHandler = std::function<bool(
 //           { "PUT", "orders/:id/stops/:id", R::kindEdit() }, // a generic shape it answers first
 //       });
 //   }
-//   // Server.cpp, where addExtension("stops", ...) was; and the name leaves
-//   // the list in RecordDispatch.cpp.
+//   // Server.cpp
 //   m->records.addShapes(m->stops.shapes());
 //
 // The shape names the kind's path (under its owner's: "orders/:id/stops"),
