@@ -215,6 +215,7 @@ FuelCardTestCase {
     // the user has been through them. A purchase of the test's own: texts
     // longer than their fields, no card, date or invoice, a state spelt out.
     function test_motiveFieldRules() {
+        const usualWidth = original("MT-1207").originalPage.implicitWidth;
         const letters = n => "Abcdefghij".repeat(Math.ceil(n / 10)).slice(0, n);
         const tenant = FuelCardFixture.tenant();
         const stored = TestServer.addRecords(tenant, "fuel-card-provider-transactions", {
@@ -258,6 +259,8 @@ FuelCardTestCase {
             compare(shownText.length, cut[name], name);
             compare(shownText, String(record[name]).slice(0, cut[name]), name);
         }
+        // The long texts do not widen the page beyond the demo's purchase.
+        compare(page.originalPage.implicitWidth, usualWidth);
         compare(field(page, "transactionDate").text, "");
         compare(field(page, "cost1").text, "$0.00");
         compare(field(page, "pricePerUnit1").text, "$0.000");

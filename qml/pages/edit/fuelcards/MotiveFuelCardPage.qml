@@ -7,7 +7,8 @@ import qml
 
 // Motive's own record of a purchase, read-only: card, date, vehicle,
 // driver, merchant and invoice with the totals paid, rebated and net, and
-// the three item groups (empty for a purchase of fewer items).
+// the three item groups (empty for a purchase of fewer items). Its text
+// fields are as wide as their column, so a long text does not widen it.
 EditPage {
     id: page
     analyticsName: "Motive Fuel Card"
@@ -41,6 +42,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "cardNumber"
                         bindingTarget: page.editModel
                         mandatory: true
@@ -63,6 +65,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "vehicleId"
                         bindingTarget: page.editModel
                         maximumLength: 20
@@ -73,6 +76,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "driverName"
                         bindingTarget: page.editModel
                         maximumLength: 100
@@ -83,6 +87,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "merchantName"
                         bindingTarget: page.editModel
                         maximumLength: 100
@@ -123,6 +128,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "invoiceNumber"
                         bindingTarget: page.editModel
                         mandatory: true
@@ -176,6 +182,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "category1"
                         bindingTarget: page.editModel
                         maximumLength: 100
@@ -254,6 +261,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        Layout.preferredWidth: 150
                         maximumLength: 300
                         objectName: "description1"
                         text: page.editModel.description1
@@ -280,6 +288,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "category2"
                         bindingTarget: page.editModel
                         maximumLength: 100
@@ -358,6 +367,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        Layout.preferredWidth: 150
                         maximumLength: 300
                         objectName: "description2"
                         text: page.editModel.description2
@@ -379,6 +389,7 @@ EditPage {
                     }
                     TextField {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 150
                         bindingProperty: "category3"
                         bindingTarget: page.editModel
                         maximumLength: 100
@@ -457,6 +468,7 @@ EditPage {
                     TextArea {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 30
+                        Layout.preferredWidth: 150
                         maximumLength: 300
                         objectName: "description3"
                         text: page.editModel.description3
