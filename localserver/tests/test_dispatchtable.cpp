@@ -10,6 +10,7 @@
 #include "records/kinds/Kinds.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <map>
@@ -168,8 +169,14 @@ std::optional<bool> dispatchAllows(
         const RecordKind *viewed = entry.ownerKind.empty() ? kind : kinds.find(entry.ownerKind);
         if (!besides)
             return false;
+        // A record's tab with a right of its own (a driver's charges).
+        if (!entry.ownerKind.empty() && !caller.holds(gate::ownedViewRight(entry.ownerKind, kind->path)))
+            return false;
         if (!viewed->viewRight || caller.holds(viewed->viewRight))
             return true;
+        // A kind of money or personal data is read whole or not at all.
+        if (viewed->viewWhole)
+            return false;
         // Without it: what the pickers read of a top-level kind.
         const std::string &shape = entry.shape.shape;
         const std::string rest = shape.size() > kind->path.size() ? shape.substr(kind->path.size() + 1) : "";
@@ -197,6 +204,17 @@ std::optional<bool> dispatchAllows(
     }
     }
     return std::nullopt;
+}
+
+// Whether a refusal is the router's own, for the rights a shape declares.
+bool dispatchRouterRefused(const std::string &message)
+{
+    for (const char *sentence : { "You do not have permission to perform the action",
+             "This path declares no right.", "Only an administrator may change the company's settings.",
+             "Only the service operator may do this.", "Without the right to view ", "You have no right to read " })
+        if (message.rfind(sentence, 0) == 0)
+            return true;
+    return message.find(" declare no rights.") != std::string::npos;
 }
 
 std::string dispatchNameOf(const RecordDispatch::Entry &entry)
@@ -250,6 +268,9 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
         for (const char *user : dispatchUsers) {
             bool allowed = true;
             for (const RecordDispatch::Entry *entry : entries) {
+                // The request goes without a query: a declaration of another form passes it by.
+                if (entry->shape.applies && !entry->shape.applies(httplib::Request {}))
+                    continue;
                 const std::optional<bool> allows = dispatchAllows(*entry, world.callerOf(user), kinds);
                 ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
                 allowed = allowed && *allows;
@@ -258,9 +279,13 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
             ++sent;
             ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
             EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
+            // A handler may refuse more than its declaration for reasons of
+            // its own (a finer right of its page, the record's author or
+            // state), never less; the router refuses exactly what it says.
             if (allowed) {
-                EXPECT_NE(reply.status, 403)
-                    << name << " refuses " << user << ", whom its rights let through: " << reply.body.substr(0, 300);
+                if (dispatchRouterRefused(reply.message()))
+                    EXPECT_NE(reply.status, 403) << name << " refuses " << user
+                                                 << ", whom its rights let through: " << reply.body.substr(0, 300);
             } else {
                 EXPECT_EQ(reply.status, 403)
                     << name << " answers " << user << ", who lacks its rights: " << reply.body.substr(0, 300);

@@ -367,8 +367,7 @@ RecordRoutes::Extension ImportRoutes::importSave()
                httplib::Response &res) {
         const auto &rest = target.rest;
         if (!target.ownerPath.empty() || req.method != "POST" || rest.size() != 1 || rest[0] != "bulk"
-            || !ImportLayouts::isImportKind(target.scope.kind->path)
-            || req.get_param_value("answer") == "records")
+            || !ImportLayouts::isImportKind(target.scope.kind->path))
             return false;
         saveImport(target, req, res);
         return true;
@@ -402,13 +401,16 @@ std::vector<RecordShape> ImportRoutes::shapes()
         if (kind != "customers")
             shapes.push_back({ "POST", kind + "/parse", import, a });
     }
-    // A bulk write of a kind the lists import is its import save; the plain
-    // bulk write (answer=records) answers the saved records and asks the
-    // same rights.
+    // A bulk write of a kind the lists import is its import save, which asks
+    // the import right besides the kind's; the plain bulk write
+    // (answer=records) is the kind's own, with the kind's rights.
     const RecordRoutes::Extension save = importSave();
+    const auto isImport
+        = [](const httplib::Request &req) { return req.get_param_value("answer") != "records"; };
     for (const auto &[kind, right] : importRights)
         if (ImportLayouts::isImportKind(kind))
-            shapes.push_back({ "POST", kind + "/bulk", ShapeRights::kindBulk().andOneOf({ right }), save });
+            shapes.push_back(
+                { "POST", kind + "/bulk", ShapeRights::kindBulk().andOneOf({ right }), save, isImport });
     return shapes;
 }
 

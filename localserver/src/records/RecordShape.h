@@ -105,6 +105,10 @@ struct RecordShape
     std::string shape;
     ShapeRights rights;
     ShapeHandler handler;
+    // Set: the declaration holds only for the requests of its shape it
+    // accepts (one form of a path its query tells apart); the others pass
+    // it by, rights and handler.
+    std::function<bool(const httplib::Request &)> applies = {};
 };
 
 // Shapes one handler answers, each with its rights.

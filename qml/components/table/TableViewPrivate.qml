@@ -544,8 +544,11 @@ QtObject {
         const old = Math.max(31, Number(header.data(header.index(0, column), ColumnsModel.WidthRole)));
         if (old === width)
             return;
-        headerWidth += width - old;
+        // The column takes its width before the total changes: the views'
+        // content width follows the total at once, and a header cell made
+        // meanwhile that asks for the same width must find it taken.
         header.setData(header.index(0, column), width, ColumnsModel.WidthRole);
+        headerWidth += width - old;
         resizeTable(true, true);
     }
     // Lays both views out again once the current pass of the event loop

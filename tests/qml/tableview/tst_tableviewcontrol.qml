@@ -211,6 +211,23 @@ TestCase {
         verify(last);
         compare(last.x + last.width, 2000);
     }
+    // A header cell made while the views follow a new column width (the
+    // planning calendar's, as its interval changes) asks for that width
+    // again: the total counts it once.
+    function test_aWidthAskedAgainMeanwhileCountsOnce() {
+        loadGrid("resizing");
+        const d = control.d;
+        const old = headerCell(2).columnWidth;
+        const total = d.headerWidth;
+        const again = () => {
+            d.headerWidthChanged.disconnect(again);
+            d.resizeColumn(2, old + 90);
+        };
+        d.headerWidthChanged.connect(again);
+        d.resizeColumn(2, old + 90);
+        compare(d.headerWidth, total + 90);
+        tryCompare(headerCell(2), "columnWidth", old + 90);
+    }
     function test_shiftClickChecksTheRangeInOneCall() {
         table = GridFixture.drivers(true, 10);
         control.model = table;
