@@ -319,7 +319,9 @@ InvoicingPageCase {
         compare(invoiced.status, "Invoiced");
         // Its status changed today, whichever day it is billed on.
         verify(typeof invoiced.statusChangeDate === "string", JSON.stringify(invoiced.statusChangeDate));
-        compare(Qt.formatDate(new Date(invoiced.statusChangeDate), "yyyy-MM-dd"), Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd"));
+        // The instant is UTC; its day is the company's (Chicago), which may
+        // be a day behind this machine's.
+        compare(DateHelper.formatDateTime(new Date(invoiced.statusChangeDate), "yyyy-MM-dd"), Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd"));
         Config.setValue(Config.InvoiceUseDeviveryDate, previous === undefined ? "" : previous, company, true);
     }
     function test_invoiceDialog_data() {

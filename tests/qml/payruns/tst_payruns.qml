@@ -51,7 +51,9 @@ TestCase {
             if (panel.companyBox.textAt(i) === "Northwind Freight Lines")
                 panel.companyBox.currentIndex = i;
         }
-        const now = new Date();
+        // The company's today (Chicago), which may be a day behind this
+        // machine's: a later cutoff would take in legs not yet due.
+        const now = DateHelper.currentServerDate();
         panel.cutoffField.date = now;
         today = Qt.formatDate(now, "yyyy-MM-dd");
     }
@@ -179,7 +181,7 @@ TestCase {
         selectPayee("Owen Brooks");
         const owen = page.controller.selectedItemId;
         const errors = approveAndProcess();
-        verify(errors.indexOf("User " + owen + ". Owen Brooks is paid up to " + Qt.formatDate(new Date(), "MM/dd/yyyy") + " by settlement ") >= 0, errors);
+        verify(errors.indexOf("User " + owen + ". Owen Brooks is paid up to " + Qt.formatDate(DateHelper.currentServerDate(), "MM/dd/yyyy") + " by settlement ") >= 0, errors);
         // A new list of the period leaves them out.
         list.addAll();
         tryVerify(() => rowOfPayee("Grace Kim") < 0 && rowOfPayee("Owen Brooks") < 0, 20000, "the posted leave the period");
@@ -320,7 +322,7 @@ TestCase {
             const name = String(model.data(model.index(row, nameColumn)));
             const cutoff = model.data(model.index(row, cutoffColumn));
             // As the list shows it.
-            if (String(cutoff) !== Qt.formatDate(new Date(), "MM/dd/yyyy"))
+            if (String(cutoff) !== Qt.formatDate(DateHelper.currentServerDate(), "MM/dd/yyyy"))
                 continue;
             paidToday[name] = (paidToday[name] || 0) + 1;
             newIds[String(model.rowId(row))] = name;
