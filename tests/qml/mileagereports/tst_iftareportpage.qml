@@ -225,6 +225,10 @@ TestCase {
         const page = openReport();
         const controller = page.controller;
         chooseCompany(page, "NW Dedicated");
+        // Two quarters back: truck 104 ran then, and its fuel is of the
+        // last week, which the last quarter holds in a quarter's first days.
+        page.periodBox.currentIndex = 1;
+        verify(!controller.periodRequiresFile, "a whole quarter");
         controller.addAll();
         tryVerify(() => page.trucksList.view.count === 1, 10000);
         compare(String(controller.data(controller.index(0, 0), Qt.UserRole + 1)), "104");

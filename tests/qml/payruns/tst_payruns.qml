@@ -243,7 +243,8 @@ TestCase {
         compare(String(taken[0].settlementId), String(posted.id));
     }
     // Tom Becker's truck lease, week by week: 150 plus 0.12 a mile of the
-    // legs he drove in its week; together they are the miles of his run.
+    // legs he drove in its week; together they are the miles of his run's
+    // legs that ended by the last lease day (the next week's are not due).
     // Aisha Khan's run holds what came due since her last settlement; Dana
     // Whitfield, whose weekly phone plan has come due, is in the run.
     function test_2a_leasesAndChargesOfTheirWeeks() {
@@ -252,14 +253,24 @@ TestCase {
         const tom = selectPayee("Tom Becker");
         const leases = rowsOf(tom.chargesModel).filter(c => String(c["Description"]).indexOf("Truck 103 lease") === 0);
         verify(leases.length > 0, "his lease weeks");
+        const dayOf = shown => {
+            const [month, day, year] = String(shown).split("/");
+            return year + "-" + month.padStart(2, "0") + "-" + day.padStart(2, "0");
+        };
         let miles = 0;
+        let lastLease = "";
         for (const lease of leases) {
             const mileage = moneyOf(lease["Mileage"]);
             compare(moneyOf(lease["Rate"]), Math.round((150 + 0.12 * mileage) * 100) / 100, JSON.stringify(lease));
             miles += mileage;
+            lastLease = [lastLease, dayOf(lease["Date"])].sort().pop();
         }
         verify(miles > 0, "he drove in his lease weeks");
-        compare(Math.round(miles * 1000), Math.round(figureOf(tom, "Total Miles") * 1000));
+        const legs = rowsOf(tom.ordersModel);
+        verify(legs.length > 0, "his legs");
+        const leased = legs.filter(leg => dayOf(leg["End Date"]) <= lastLease).reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0);
+        compare(Math.round(miles * 1000), Math.round(leased * 1000), JSON.stringify(legs));
+        compare(Math.round(legs.reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0) * 1000), Math.round(figureOf(tom, "Total Miles") * 1000));
 
         const aisha = selectPayee("Aisha Khan");
         const driverId = String(page.controller.selectedItemId);
@@ -322,7 +333,7 @@ TestCase {
             const name = String(model.data(model.index(row, nameColumn)));
             const cutoff = model.data(model.index(row, cutoffColumn));
             // As the list shows it.
-            if (String(cutoff) !== Qt.formatDate(DateHelper.currentServerDate(), "MM/dd/yyyy"))
+            if (String(cutoff) !== Qt.formatDate(DateHelper.currentServerDate(), Config.getValue(Config.DateFormat)))
                 continue;
             paidToday[name] = (paidToday[name] || 0) + 1;
             newIds[String(model.rowId(row))] = name;
