@@ -8,7 +8,10 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace localserver::test {
 namespace {
@@ -186,8 +189,27 @@ TEST_F(OrderDocuments, DemoInvoicesListTheirLines)
     ASSERT_NE(id, 0);
     const std::string text = flatText(documentText(id, "Invoice"));
     for (const char *expected : { "Invoice NW-1005", "Prairie Grain Co-op", "Freight charges: Corn", "Total $1,200.00",
-             "Due date: 01/" })
+             "Terms: Net 15" })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+    // Due by its terms: fifteen days after the invoice's date, whichever
+    // month that falls in.
+    const auto dateAfter = [&text](const std::string &label) -> std::optional<std::chrono::sys_days> {
+        const std::size_t at = text.find(label);
+        unsigned month = 0, day = 0;
+        int year = 0;
+        if (at == std::string::npos
+            || std::sscanf(text.c_str() + at + label.size(), "%2u/%2u/%4d", &month, &day, &year) != 3)
+            return std::nullopt;
+        const std::chrono::year_month_day date { std::chrono::year(year), std::chrono::month(month),
+            std::chrono::day(day) };
+        if (!date.ok())
+            return std::nullopt;
+        return std::chrono::sys_days(date);
+    };
+    const auto invoiced = dateAfter("Invoice date: ");
+    const auto due = dateAfter("Due date: ");
+    ASSERT_TRUE(invoiced && due) << text;
+    EXPECT_EQ((*due - *invoiced).count(), 15) << text;
 }
 
 // One order's papers name one sender: the rate confirmation from the RC

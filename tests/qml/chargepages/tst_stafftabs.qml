@@ -123,7 +123,8 @@ ChargeTestCase {
         verify(column !== -1);
         const shown = settlementsTab.table.columnTextById(column, id).split(" ")[0].replace(/\//g, "-");
         compare(settlementsTab.fileName(id), "Settlement_" + id + "_Dozo_Vov_Vuv_" + shown + ".pdf");
-        verify(/^\d\d-\d\d-\d{4}$/.test(shown), shown);
+        // As the company writes its dates (M/d/yyyy): 2-21-2027.
+        verify(/^\d{1,2}-\d{1,2}-\d{4}$/.test(shown), shown);
         const columns = settlementsTab.table.model.columns();
         for (let row = 0; row < columns.rowCount(); ++row) {
             if (String(columns.data(columns.index(row, 0), ColumnsModel.NameRole)).toLowerCase() === "date")

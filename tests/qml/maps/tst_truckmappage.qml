@@ -36,6 +36,10 @@ TestCase {
             });
         verify(page);
         waitIdle();
+        verify(page.refreshTimer.running, "the first load plans the reload");
+        // The reload (scaled to 3 s) checks every truck again and makes
+        // the rows anew: the cases of the check boxes run without it.
+        page.refreshTimer.stop();
     }
     function markerAt(unit) {
         return evaluate("(function (m) { return m ? [m.getLatLng().lat, m.getLatLng().lng] : null; })(markersMap[" + JSON.stringify(unit) + "])");
@@ -83,7 +87,7 @@ TestCase {
         moved.clear();
         MapsTest.moveTruck(row.itemId, 44.9778, -93.265, "Minneapolis, MN");
         moved.wait(10000);
-        verify(page.refreshTimer.running);
+        page.refreshTimer.start();
         reloaded.clear();
         reloaded.wait(30000);
         waitIdle();

@@ -163,19 +163,33 @@ TestCase {
                 compare(String(findChild(page.originalPage, name).text), shown.original[name], shown.value + " original " + name);
         }
         // The list, reloaded, shows the new rows; the type and the truck,
-        // columns the list hides at first, as stored.
+        // columns the list hides at first, as stored. It runs newest first,
+        // and the demo's own purchases are of the last weeks, so the file's
+        // rows may be a few pages on: the user pages until each was seen.
         const listTable = list.page.tableModel;
-        for (const [invoice, total, driver, type, truck] of (data.listed || [])) {
-            let found = -1;
-            tryVerify(() => {
-                    found = -1;
-                    for (let i = 0; i < listTable.rowCount(); ++i) {
-                        if (listCell(listTable, i, "invoice") === invoice)
-                            found = i;
-                    }
-                    return found >= 0;
-                }, 10000, "invoice " + invoice);
-            compare([listCell(listTable, found, "total"), listCell(listTable, found, "driverName")], [total, driver], "invoice " + invoice);
+        const pager = list.page.tableView.pager;
+        const rows = data.listed || [];
+        const seen = {};
+        const look = () => {
+            for (let i = 0; i < listTable.rowCount(); ++i)
+                seen[listCell(listTable, i, "invoice")] = [listCell(listTable, i, "total"), listCell(listTable, i, "driverName")];
+            return rows.every(([invoice]) => seen[invoice] !== undefined);
+        };
+        if (rows.length > 0) {
+            // The reload asked above has loaded.
+            tryVerify(() => !pager.loading && listTable.rowCount() > 0, 10000);
+            pageLoads.target = listTable;
+            while (!look()) {
+                const next = findChild(pager, "nextPageButton");
+                verify(next.enabled, "the imported rows are on the list's pages: " + rows.filter(([invoice]) => seen[invoice] === undefined).map(([invoice]) => invoice));
+                const before = pager.currentPage;
+                pageLoads.clear();
+                mouseClick(next);
+                tryVerify(() => pageLoads.count > 0 && pager.currentPage === before + 1 && !pager.loading, 10000);
+            }
+        }
+        for (const [invoice, total, driver, type, truck] of rows) {
+            compare(seen[invoice], [total, driver], "invoice " + invoice);
             const record = ImportsFixture.find(data.path, "invoice", invoice);
             compare(record.length, 1, "invoice " + invoice);
             compare([record[0].type, record[0].truckUnitNumber], [type, truck], "invoice " + invoice);
@@ -430,4 +444,9 @@ TestCase {
     }
 
     when: windowShown
+
+    SignalSpy {
+        id: pageLoads
+        signalName: "rowsLoaded"
+    }
 }
