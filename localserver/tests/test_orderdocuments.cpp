@@ -2,13 +2,13 @@
 #include "RecordTest.h"
 #include "http/HttpError.h"
 #include "orders/OrderDocumentRoutes.h"
+#include "util/DateTimeText.h"
 
 // qpdf's pointer holder as its current interface has it (no transition shim).
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -193,23 +193,19 @@ TEST_F(OrderDocuments, DemoInvoicesListTheirLines)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
     // Due by its terms: fifteen days after the invoice's date, whichever
     // month that falls in.
-    const auto dateAfter = [&text](const std::string &label) -> std::optional<std::chrono::sys_days> {
+    const auto dateAfter = [&text](const std::string &label) -> std::optional<std::int64_t> {
         const std::size_t at = text.find(label);
         unsigned month = 0, day = 0;
         int year = 0;
         if (at == std::string::npos
             || std::sscanf(text.c_str() + at + label.size(), "%2u/%2u/%4d", &month, &day, &year) != 3)
             return std::nullopt;
-        const std::chrono::year_month_day date { std::chrono::year(year), std::chrono::month(month),
-            std::chrono::day(day) };
-        if (!date.ok())
-            return std::nullopt;
-        return std::chrono::sys_days(date);
+        return datetime::daysFromCivil(year, month, day);
     };
     const auto invoiced = dateAfter("Invoice date: ");
     const auto due = dateAfter("Due date: ");
     ASSERT_TRUE(invoiced && due) << text;
-    EXPECT_EQ((*due - *invoiced).count(), 15) << text;
+    EXPECT_EQ(*due - *invoiced, 15) << text;
 }
 
 // One order's papers name one sender: the rate confirmation from the RC
