@@ -753,6 +753,12 @@ TestCase {
         const cell = cellAt(table, key, id);
         return cell ? cell.shownText : "<no " + key + " of " + id + ">";
     }
+    // That the cell comes to show `expected`: a list just reloaded places
+    // its cells on the next layout pass, later on a busy machine.
+    function compareShown(table, key, id, expected, message) {
+        let shown;
+        tryVerify(() => (shown = shownCell(table, key, id)) === expected, 5000, (message ? message + ": " : "") + key + " of " + id + " reads " + shown + ", not " + expected);
+    }
     // With FERROW_SCREENSHOT set, a picture of the window beside that file,
     // its name ending in "-" and suffix.
     function picture(suffix) {
@@ -796,7 +802,7 @@ TestCase {
         // The column of NW-1002's pickup day, free before the order is assigned.
         const pickupDay = dayColumn(String(before.shipperDateFrom).slice(0, 10));
         verify(pickupDay !== "", "the calendar shows " + before.shipperDateFrom);
-        compare(shownCell(page.trucksTable, pickupDay, truck.id), "");
+        compareShown(page.trucksTable, pickupDay, truck.id, "");
         showStatus(0);
         selectTruck(truck.id);
         selectOrders([order]);
@@ -848,17 +854,17 @@ TestCase {
         verify(demo.length >= 3);
         for (const stored of demo) {
             verify(rowOf(page.controller.ordersModel, stored.id) >= 0, stored.orderNumber + " is listed");
-            compare(shownCell(page.ordersTable, "shipperName", stored.id), String(stored.shipperName), stored.orderNumber);
-            compare(shownCell(page.ordersTable, "loadNumber", stored.id), String(stored.loadNumber), stored.orderNumber);
+            compareShown(page.ordersTable, "shipperName", stored.id, String(stored.shipperName), stored.orderNumber);
+            compareShown(page.ordersTable, "loadNumber", stored.id, String(stored.loadNumber), stored.orderNumber);
         }
         // The Assigned tab: the truck, its trailer, the driver and the
         // gross pay (the rate, nothing of it kept by the company).
         showStatus(1);
         tryVerify(() => rowOf(page.controller.ordersModel, order) >= 0, 10000, "NW-1002 is Assigned");
-        compare(shownCell(page.ordersTable, "orderTrucks", order), "102");
-        compare(shownCell(page.ordersTable, "orderTrailer", order), "5302");
-        compare(shownCell(page.ordersTable, "driverName", order), "Aisha Khan");
-        compare(shownCell(page.ordersTable, "payUnit", order), "$2,400.00");
+        compareShown(page.ordersTable, "orderTrucks", order, "102");
+        compareShown(page.ordersTable, "orderTrailer", order, "5302");
+        compareShown(page.ordersTable, "driverName", order, "Aisha Khan");
+        compareShown(page.ordersTable, "payUnit", order, "$2,400.00");
         picture("assigned");
         const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
         compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
