@@ -70,7 +70,9 @@ Page {
         if (row !== undefined && row !== null) {
             rejectTenderDialog.tenderId = d.appendToRejectModel(row);
         } else if (controller.tenderModel.checkedIdList().length > 0) {
-            for (let i = 0; i < tendersTable.rowCount; ++i) {
+            // The model's rows: the view counts a reloaded list's rows only
+            // once it has laid them out.
+            for (let i = 0; i < controller.tenderModel.rowCount(); ++i) {
                 if (controller.tenderModel.isChecked(i))
                     d.appendToRejectModel(i);
             }
