@@ -32,6 +32,34 @@ TestCase {
     function cleanup() {
         MainTest.setActiveWidgets([]);
     }
+    // A demo customer's id, read from the service's store.
+    function customerNamed(name) {
+        for (let id = 1; id < 200; ++id) {
+            if (TestServer.record(demo.admin.tenantId, "customers", id).name === name)
+                return id;
+        }
+        fail("no customer " + name);
+    }
+    // Two loads of the test's own, picked up today: "This Month", the
+    // charts' first period, then holds lanes and customers on a month's
+    // first day too, when the demo's loads are all of the month before.
+    function initTestCase() {
+        const today = Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd");
+        const loads = [["DASH-1", "Prairie Grain Co-op", "Peoria", "IL", 1100], ["DASH-2", "Great Lakes Paper", "Green Bay", "WI", 1400]];
+        const stored = TestServer.addRecords(demo.admin.tenantId, "orders", loads.map(([number, customer, city, state, rate]) => ({
+                        "orderNumber": number,
+                        "status": "Assigned",
+                        "customerId": customerNamed(customer),
+                        "pickupDate": today,
+                        "deliveryDate": today,
+                        "pickupCity": city,
+                        "pickupState": state,
+                        "deliveryCity": "Chicago",
+                        "deliveryState": "IL",
+                        "rate": rate
+                    })));
+        compare(stored.length, 2);
+    }
     function init() {
         TestServer.clearFaults();
         TestServer.clearRequestLog();
