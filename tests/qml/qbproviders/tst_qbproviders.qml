@@ -76,7 +76,8 @@ TestCase {
             compare(page.accountFields[i].companyId, lines);
             compare(page.accountFields[i].table, "accounts");
         }
-        verify(page.accountFields[0].text !== "", "the chosen fuel-card account is named");
+        // Its name is looked up once the record has loaded.
+        tryVerify(() => page.accountFields[0].text !== "", 10000, "the chosen fuel-card account is named");
         page.companyField.itemId = dedicated;
         tryCompare(page.editModel, "companyId", dedicated);
         for (let i = 0; i < page.accountFields.length; ++i) {
