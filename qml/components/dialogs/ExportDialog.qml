@@ -10,16 +10,24 @@ import ferrow.validators
 T.Dialog {
     id: root
 
-    readonly property bool acceptable: itemsBox.currentIndex >= 0 && typeBox.currentIndex >= 0 && pageField.acceptableInput
+    // Read from the text itself: the field's acceptableInput is not always
+    // told again when the text turns valid.
+    readonly property bool acceptable: itemsBox.currentIndex >= 0 && typeBox.currentIndex >= 0 && typedPage >= 1 && typedPage <= Math.max(1, totalPages)
     property int itemsToExport: 0
     property int modelCount: -1
     readonly property alias pageField: pageField
     property int pageToExport: 0
     property int totalPages: 0
     property string typeToExport: ""
+    // The page the field holds; 0 for none.
+    readonly property int typedPage: pageOf(pageField.text)
 
     signal exportAccepted
 
+    // The page a text names; 0 for none.
+    function pageOf(text: string): int {
+        return /^[0-9]{1,9}$/.test(text) ? parseInt(text, 10) : 0;
+    }
     function pagesFor(items) {
         return items > 0 ? Math.ceil(modelCount / items) : 1;
     }
@@ -39,7 +47,9 @@ T.Dialog {
             pageToExport = totalPages;
     }
     onAccepted: {
-        pageToExport = parseInt(pageField.text);
+        if (!acceptable)
+            return;
+        pageToExport = typedPage;
         itemsToExport = items.get(itemsBox.currentIndex).cost;
         typeToExport = types.get(typeBox.currentIndex).cost;
         exportAccepted();
@@ -133,8 +143,9 @@ T.Dialog {
             }
 
             onTextChanged: {
-                if (text !== "" && parseInt(text) !== root.pageToExport)
-                    root.pageToExport = parseInt(text);
+                const page = root.pageOf(text);
+                if (page > 0 && page !== root.pageToExport)
+                    root.pageToExport = page;
             }
         }
         Label {

@@ -40,6 +40,16 @@ TestCase {
         control.exportTitle = "";
         table = null;
     }
+    // The texts of the buttons a dialog's footer shows.
+    function footerButtons(dialog) {
+        const shown = [];
+        const box = dialog.footer;
+        for (let i = 0; i < box.contentChildren.length; ++i) {
+            if (box.contentChildren[i].visible)
+                shown.push(box.contentChildren[i].text);
+        }
+        return shown;
+    }
     function loadGrid(key) {
         const grid = GridFixture.grid(key);
         table = grid;
@@ -177,6 +187,35 @@ TestCase {
             verify(shown.indexOf("$") === 0, shown);
             verify(text.indexOf(" " + shown + " ") >= 0, shown + " in " + text.substring(0, 600));
         }
+    }
+    // A start page typed away leaves nothing to accept: no Ok, and Enter
+    // sends no export.
+    function test_anEmptyStartPageOffersNoOk() {
+        loadGrid("export_empty_page");
+        const pager = control.pager;
+        mouseClick(findChild(pager, "exportButton"));
+        const dialog = pager.exportDialog;
+        tryCompare(dialog, "opened", true);
+        const field = dialog.pageField;
+        mouseClick(field);
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Backspace);
+        compare(field.text, "");
+        const spy = createTemporaryObject(spyComponent, testCase, {
+                "target": dialog,
+                "signalName": "exportAccepted"
+            });
+        keyClick(Qt.Key_Return);
+        compare(spy.count, 0);
+        compare(footerButtons(dialog), ["Cancel"]);
+        keyClick(Qt.Key_2);
+        tryCompare(dialog, "acceptable", true);
+        compare(footerButtons(dialog).sort(), ["Cancel", "OK"]);
+        compare(dialog.pageToExport, 2);
+        // A page past the last is no page either.
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_3);
+        compare(footerButtons(dialog), ["Cancel"]);
     }
     function test_serviceExportWritesTheFile() {
         loadGrid("export_ok");
