@@ -158,6 +158,7 @@ RowLayout {
     Button {
         icon.name: "columns"
         implicitWidth: 40
+        objectName: "columnsButton"
         toolTipText: qsTr("Visible Columns")
         visible: bar.host.columnsEnabled && bar.host.width > 630
 

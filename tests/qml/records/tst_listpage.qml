@@ -403,6 +403,18 @@ TestCase {
     // reused cells of a reloaded page, centred and not, hold no blank from
     // an earlier layout (GLP-20850's Empty Miles read blank while the
     // column's total counted it).
+    // The pager's columns button opens the list's columns dialog, as the
+    // header's menu entry of the same name does.
+    function test_pagersColumnsButtonOpensTheColumnsDialog() {
+        const window = list("orders");
+        const page = window.page;
+        const button = findChild(page.tableView.pager, "columnsButton");
+        verify(button, "the pager's columns button");
+        tryVerify(() => button.visible && button.width > 0, 5000, "the button is shown");
+        mouseClick(button);
+        tryVerify(() => page.tableView.columnsDialog && page.tableView.columnsDialog.opened, 5000, "the columns dialog opens");
+        page.tableView.columnsDialog.close();
+    }
     function test_refreshedCellsShowTheirValues() {
         const window = list("orders");
         const page = window.page;
