@@ -252,11 +252,12 @@ Item {
             Layout.minimumHeight: 20
             Layout.minimumWidth: 100
 
+            // The row's width whatever the view: a width taken from the view
+            // was none while a picture was still being read, and the name
+            // stayed hidden.
             Label {
                 id: header
-                // As wide as the view at most, once there is one: bound to an
-                // empty loader the name had no room on the first opening.
-                Layout.maximumWidth: loader.item ? loader.implicitWidth : Infinity
+                Layout.fillWidth: !root.loading
                 elide: Text.ElideRight
                 objectName: "fileName"
                 rightPadding: root.loading ? 0 : (root.imageRotationEnabled ? 80 : 40)
@@ -268,7 +269,7 @@ Item {
                 visible: root.loading
             }
             Item {
-                Layout.fillWidth: true
+                Layout.fillWidth: root.loading
             }
         }
         Loader {

@@ -335,7 +335,11 @@ OrderTabsTestCase {
     // screen: the file's window shows its tools and a close control of its
     // own inside the window, and goes when the order's Cancel destroys the
     // order's window, with no script error on either way out.
-    function test_theFullScreenViewerGoesWithItsOrder(data) {
+    // Opens order 129's file `name` in the viewer, as the user does: the
+    // order's alerts dismissed, the Files tab, the file's row, View. The
+    // viewer's pop-up once it has shown the file. With `doubleClick` the
+    // row is double-clicked instead.
+    function viewFileOf129(name, doubleClick) {
         compare(OrderTabsFixture.record("orders", "129").loadNumber, "OB-44120");
         const page = open("129");
         // The order's driver, truck and trailer have alerts: OK first.
@@ -354,15 +358,48 @@ OrderTabsTestCase {
         for (let r = 0; r < tab.table.count && row < 0; ++r) {
             tab.table.currentRow = r;
             tab.table.d.updateSelectedId();
-            if (tab.table.columnText(nameColumn) === "Scan.pdf")
+            if (tab.table.columnText(nameColumn) === name)
                 row = r;
         }
-        verify(row >= 0, "Scan.pdf listed");
-        tab.table.selection.select(row, Qt.NoModifier);
-        tryVerify(() => tab.rowSelected);
-        press(tab.viewButton);
+        verify(row >= 0, name + " listed");
+        if (doubleClick) {
+            let cell = null;
+            tryVerify(() => (cell = tab.table.contentTable.itemAtCell(Qt.point(nameColumn, row))) !== null, 5000);
+            mouseDoubleClickSequence(cell);
+        } else {
+            tab.table.selection.select(row, Qt.NoModifier);
+            tryVerify(() => tab.rowSelected);
+            press(tab.viewButton);
+        }
         const popup = tab.fileViewerPopup;
         tryVerify(() => popup && popup.opened && !popup.viewer.loading, 10000);
+        return popup;
+    }
+    // The name above the file is shown whole, whatever kind of file it is.
+    function test_theViewerShowsTheFilesName_data() {
+        return [{
+                "tag": "PDF",
+                "name": "Scan.pdf"
+            }, {
+                "tag": "TIFF",
+                "name": "Fax.tiff"
+            }, {
+                "tag": "TIFF, double-clicked",
+                "name": "Fax.tiff",
+                "doubleClick": true
+            }];
+    }
+    function test_theViewerShowsTheFilesName(data) {
+        const popup = viewFileOf129(data.name, data.doubleClick === true);
+        const header = findChild(popup.viewer, "fileName");
+        compare(header.text, data.name);
+        tryVerify(() => !isPolishScheduled(header.parent));
+        verify(header.width - header.leftPadding - header.rightPadding >= header.contentWidth,
+            "the name has its room: " + header.width + " for " + header.contentWidth);
+        verify(!header.truncated, "the name is not elided");
+    }
+    function test_theFullScreenViewerGoesWithItsOrder(data) {
+        const popup = viewFileOf129("Scan.pdf");
         compare(popup.viewer.fileName, "Scan.pdf");
         const expand = findChild(popup.contentItem, "expandTool");
         verify(expand.visible);
