@@ -130,13 +130,14 @@ std::string dispatchPathOf(const std::string &shape)
     return path;
 }
 
-// Whether the kind's own right lets the caller through: 0 and the rights of
-// routes that check their own are everyone's, the service's own no one's.
+// Whether the kind's own right lets the caller through: the rights of routes
+// that check their own and those open to everyone are everyone's, the
+// service's own and an undeclared one (0) no one's.
 bool dispatchHolds(const Caller &caller, int right)
 {
-    if (right == gate::serviceOnly)
+    if (right == gate::serviceOnly || right == 0)
         return false;
-    if (right == gate::checkedByItsRoute)
+    if (right == gate::checkedByItsRoute || right == gate::everyone)
         return true;
     return right == gate::administratorOnly ? caller.everything() : caller.holds(right);
 }
@@ -214,7 +215,7 @@ bool dispatchRouterRefused(const std::string &message)
              "Only the service operator may do this.", "Without the right to view ", "You have no right to read " })
         if (message.rfind(sentence, 0) == 0)
             return true;
-    return message.find(" declare no rights.") != std::string::npos;
+    return message.find(" declare no right") != std::string::npos;
 }
 
 std::string dispatchNameOf(const RecordDispatch::Entry &entry)
@@ -248,6 +249,51 @@ TEST(DispatchTable, EveryShapeDeclaresRightsOfTheCatalogue)
     for (const OpenShape &open : openShapes())
         EXPECT_TRUE(seen.count(std::string(open.method) + " " + std::string(open.shape)))
             << open.method << " " << open.shape << " is listed open but nobody declares it";
+}
+
+// Every kind says who reads it and, when it can be written, who adds,
+// changes and deletes its records: a right of the catalogue, the
+// administrator, the service alone, a route that checks the rights of its
+// pages, or every user of the company with the reason. A right left at 0 is
+// no right, and a kind that declares none is refused every write.
+TEST(DispatchTable, EveryKindDeclaresItsReadAndWriteRights)
+{
+    const KindRegistry kinds(describedKinds(true));
+    const auto declared = [](int right) { return right != 0; };
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned)
+            continue;
+        const auto rights = gate::kindRights(kind->path);
+        ASSERT_TRUE(rights) << kind->path << " declares no rights";
+        const gate::KindRow *row = gate::kindRow(kind->path);
+        ASSERT_TRUE(row) << kind->path;
+        // A view of another kind reads with its source's right unless it declares one.
+        const gate::KindRow *source = kind->isView() ? gate::kindRow(kind->source) : nullptr;
+        EXPECT_TRUE(declared(rights->view) || (source && declared(source->view)))
+            << kind->path << " declares no view right";
+        if (!kind->isView()) {
+            EXPECT_TRUE(declared(rights->add)) << kind->path << " declares no add right";
+            EXPECT_TRUE(declared(rights->edit)) << kind->path << " declares no edit right";
+            EXPECT_TRUE(declared(rights->remove)) << kind->path << " declares no delete right";
+        }
+        for (const int right : { rights->view, rights->add, rights->edit, rights->remove })
+            if (right == gate::everyone)
+                EXPECT_FALSE(row->open.empty()) << kind->path << " is open to everyone without a reason";
+        // What the row says the kind is read with is what the gate asks.
+        if (rights->view > 0)
+            EXPECT_EQ(kind->viewRight, rights->view) << kind->path;
+        if (rights->view == gate::everyone)
+            EXPECT_EQ(kind->viewRight, 0) << kind->path;
+        for (const std::string &child : kind->children) {
+            const RecordKind *owned = kinds.findOwned(*kind, child);
+            if (!owned || owned->isView())
+                continue;
+            const auto own = gate::kindRights(child, kind->path);
+            ASSERT_TRUE(own) << kind->path << "/" << child << " declares no rights";
+            EXPECT_TRUE(declared(own->add) && declared(own->edit) && declared(own->remove))
+                << kind->path << "/" << child << " leaves a write right at 0";
+        }
+    }
 }
 
 TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
@@ -298,3 +344,4 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
 
 } // namespace
 } // namespace localserver::test
+

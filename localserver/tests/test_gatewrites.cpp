@@ -24,13 +24,9 @@ constexpr const char *writesNobody = "custom@northwind.example.com";
 // without a right: a path whose handler checks none fails here.
 // clang-format off
 const std::map<std::string, std::string> writesOpenToEveryone = {
-    // One's own: layouts, highlights, widgets, notifications, sign-out,
-    // chat, the terms one accepts, one's own preferences.
-    { "table-fields", "one's own list layout" },
-    { "table-tabs", "one's own list tabs" },
-    { "highlights", "one's own row highlights" },
-    { "highlight-sets", "one's own highlight sets" },
-    { "widgets", "one's own dashboard" },
+    // One's own: notifications, sign-out, chat, the terms one accepts,
+    // one's own preferences. (The company's form, list, highlight and
+    // dashboard settings are Preferences', the administrator's.)
     { "notifications", "one's own notifications" },
     { "main/analytics", "the program's usage counters" },
     { "POST auth/logout", "one's own session" },
@@ -49,7 +45,6 @@ const std::map<std::string, std::string> writesOpenToEveryone = {
     { "PATCH notifications(/.*)?", "one's own notifications" },
     { "POST notifications(/.*)?", "one's own notifications" },
     { "PUT notifications(/.*)?", "one's own notifications" },
-    { "POST highlight-set-highlights/(\\d+)/bulk", "one's own highlight sets" },
     { "POST main/analytics", "the program's usage counters" },
     // Computations and look-ups that store nothing.
     { "POST maps/distance", "a computation" },

@@ -46,9 +46,11 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
             fields += std::string(",") + field.name;
         // Blue Canyon's dispatcher holds no tender rights: its owner reads them.
         const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
-        // Nor its settlements or change log (Settlements History, Changes Log).
-        const bool ownersOnly = std::string(kind.path) == "edi-tenders"
-            || std::string(kind.path) == "settlements" || std::string(kind.path) == "changes-logs";
+        // Nor its settlements or change log (Settlements History, Changes
+        // Log), nor the shop's orders (Work, Stock and Transition Orders: View).
+        const std::set<std::string> ownersOnlyPaths { "edi-tenders", "settlements", "changes-logs", "work-orders",
+            "stock-orders", "transition-orders" };
+        const bool ownersOnly = ownersOnlyPaths.count(kind.path) != 0;
         const Reply blue = ownersOnly
             ? client().get(std::string(kind.path) + "/list?fields=" + fields + "&limit=0",
                 TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))

@@ -466,6 +466,8 @@ std::vector<RecordShape> DriverRoutes::shapes()
         { "claims", ShapeRights::named({ "ClaimView" }) },
         { "accidents", ShapeRights::named({ "AccidentsView" }) },
         { "settlements", ShapeRights::named({ "SettlementView" }) },
+        { "tickets", ShapeRights::named({ "TicketsView" }) },
+        { "inspections", ShapeRights::named({ "InspectionsView" }) },
     };
     for (const auto &[tab, kind] : driverListedTabs()) {
         const auto read = tabReads.find(tab);

@@ -16,9 +16,7 @@ constexpr int gateMaskDepth = 3; // embedded records followed into embedded reco
 
 const KindRow *gateRowOf(std::string_view name)
 {
-    const auto rows = kindRows();
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const KindRow &row) { return row.kind == name; });
-    return it == rows.end() ? nullptr : &*it;
+    return kindRow(name);
 }
 
 // A value that sets nothing on a new record.
@@ -190,11 +188,11 @@ std::optional<KindRights> kindRights(std::string_view kind, std::string_view own
         const KindRow *row = gateRowOf(kind);
         if (!row)
             return std::nullopt;
-        return KindRights { row->add, row->edit, row->remove };
+        return KindRights { row->add, row->edit, row->remove, row->view };
     }
     const std::string owned = std::string(ownerKind) + "/" + std::string(kind);
     if (const KindRow *row = gateRowOf(owned))
-        return KindRights { row->add, row->edit, row->remove };
+        return KindRights { row->add, row->edit, row->remove, row->view };
     // Files, photos and comments change their record: its edit right (the
     // tab of a record the user may not edit is read-only).
     if (kind == "files" || kind == "photos" || kind == "comments") {
@@ -213,7 +211,11 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     if (!rights)
         throw HttpError::forbidden("The records of " + name + " declare no rights.");
     const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
-    if (needed == checkedByItsRoute)
+    // No right declared is no right: nobody writes what its kind does not say.
+    if (needed == 0)
+        throw HttpError::forbidden("The records of " + name + " declare no right to "
+            + (action == Action::Add ? "add" : action == Action::Edit ? "change" : "delete") + " them.");
+    if (needed == checkedByItsRoute || needed == everyone)
         return;
     if (needed == serviceOnly)
         throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
@@ -294,6 +296,11 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);
+}
+
+bool readsWhole(const Caller &caller, const RecordKind &kind)
+{
+    return kind.viewRight == 0 || caller.holds(kind.viewRight);
 }
 
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind)

@@ -22,13 +22,15 @@ namespace gate {
 
 enum class Action { Add, Edit, Remove };
 
-// The rights of adding, changing and deleting a kind's records (0: every
-// user of the company).
+// The rights of adding, changing, deleting and reading a kind's records, as
+// its row declares them (gate/RightsTable.h): 0 is no right, and a write
+// that asks it is refused.
 struct KindRights
 {
     int add = 0;
     int edit = 0;
     int remove = 0;
+    int view = 0; // 0 on an owned kind: its owner's
 };
 
 // The rights of a top-level kind, or of a kind owned by `ownerKind`;
@@ -51,6 +53,10 @@ void requireFieldWrites(
 bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
 
 bool hides(const Caller &caller, const FieldSpec &field);
+// Whether the caller reads the kind's records whole (holds its view right):
+// what a route adds to its answer beside the kind's fields (figures made of
+// its records) goes only to him.
+bool readsWhole(const Caller &caller, const RecordKind &kind);
 // Whether the caller misses a field of the kind or of a record it embeds.
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind);
 // Removes what the caller may not read from an answer about the kind: one

@@ -168,6 +168,11 @@ constexpr int TicketsView = 162;
 constexpr int InspectionsView = 170;
 constexpr int ExpressCodesVoid = 181;
 constexpr int VendorImport = 240;
+constexpr int StockOrderView = 141;
+constexpr int WorkOrderView = 145;
+constexpr int ServicesView = 149;
+constexpr int TransitionOrderView = 158;
+constexpr int TendersAcceptReject = 233;
 constexpr int DriverImport = 241;
 constexpr int CustomerImport = 242;
 constexpr int LocationImport = 243;
@@ -334,6 +339,10 @@ constexpr NamedRight namedTable[] = {
     { "InspectionsView", rightsTable::InspectionsView },
     { "ExpressCodesVoid", rightsTable::ExpressCodesVoid },
     { "VendorImport", rightsTable::VendorImport },
+    { "StockOrderView", rightsTable::StockOrderView },
+    { "WorkOrderView", rightsTable::WorkOrderView },
+    { "ServicesView", rightsTable::ServicesView },
+    { "TransitionOrderView", rightsTable::TransitionOrderView },
     { "DriverImport", rightsTable::DriverImport },
     { "CustomerImport", rightsTable::CustomerImport },
     { "LocationImport", rightsTable::LocationImport },
@@ -350,6 +359,8 @@ constexpr int SettlementsRead = eitherRightBase;
 constexpr int DriverChargesRead = eitherRightBase + 1;
 constexpr int CarrierChargesRead = eitherRightBase + 2;
 constexpr int StaffPayRead = eitherRightBase + 3;
+constexpr int MovementEdit = eitherRightBase + 4;
+constexpr int MessagesRead = eitherRightBase + 5;
 } // namespace rightsTable
 
 struct RightsTableEitherRow
@@ -366,60 +377,93 @@ const RightsTableEitherRow rightsTableEither[] = {
     { rightsTable::CarrierChargesRead, { rightsTable::CarrierView, rightsTable::Settlements } },
     // A staff member's pay: his page (Staff: View) and the staff pay run.
     { rightsTable::StaffPayRead, { rightsTable::UserView, rightsTable::Settlements } },
+    // A movement: the movement page (Edit Movements), the order's movements
+    // tab and the settlements screen's distance and gross pay dialogs.
+    { rightsTable::MovementEdit,
+        { rightsTable::OrderEditMovements, rightsTable::OrderEdit, rightsTable::Settlements } },
+    // The texts sent and received: the Messages page and the message history.
+    { rightsTable::MessagesRead, { rightsTable::SendSMS, rightsTable::SmsHistoryView } },
 };
 
-// Kinds whose rows hold zeros are open to every user of the company: the
-// program's own settings (columns, tabs, highlights), what the service keeps
-// for itself, and records whose routes check rights of their own (dispatch,
-// tenders, the actions of gate/ActionRights).
+// Why what every user of the company may do is his (the rows' `open`).
+namespace rightsTableWhy {
+constexpr std::string_view pickers = "the pickers, tabs and lists of other pages read them; what they keep of "
+                                     "money or personal data carries rights of its own";
+constexpr std::string_view settings = "every page reads the company's form, list, highlight and dashboard "
+                                      "settings, which Preferences changes";
+constexpr std::string_view accounts = "the program's menus and pages read the company's accounts with outside "
+                                      "services; their logins and keys are masked";
+constexpr std::string_view ownNotes = "a user's own notifications: the notification routes answer every path of "
+                                      "them, and only their user reads, marks and deletes them";
+constexpr std::string_view usage = "each user's program sends its own usage counters";
+constexpr std::string_view tenders = "the order page shows the tender an order came from; the tenders page "
+                                     "asks \"Tenders: View\" besides";
+constexpr std::string_view jobs = "the settlement and invoicing pages list the jobs they scheduled";
+constexpr std::string_view tests = "a kind of the tests alone";
+} // namespace rightsTableWhy
+
+// Each kind's add, edit, delete and view rights. A right of the catalogue;
+// `administratorOnly` for what Preferences keeps (which only an
+// administrator opens); `serviceOnly` for what the service alone writes;
+// `checkedByItsRoute` for records whose routes check the rights of their
+// pages (charges, scheduled jobs); `everyone` with the row's reason. A kind
+// read only with its view right and no picker row (viewTable) is read whole
+// or not at all. The views of a kind ("orders-accounting") read with their
+// source's view right unless they declare one.
 // clang-format off
+constexpr int V = everyone; // a view right every user of the company holds, for the row's reason
 constexpr KindRow kindTable[] = {
-    { "drivers", rightsTable::DriverAdd, rightsTable::DriverEdit, rightsTable::DriverDelete },
-    { "trucks", rightsTable::TruckAdd, rightsTable::TruckEdit, rightsTable::TruckDelete },
-    { "trailers", rightsTable::TrailerAdd, rightsTable::TrailerEdit, rightsTable::TrailerDelete },
-    { "users", rightsTable::UserAdd, rightsTable::UserEdit, rightsTable::UserDelete },
-    { "customers", rightsTable::CustomerAdd, rightsTable::CustomerEdit, rightsTable::CustomerDelete },
-    { "locations", rightsTable::LocationAdd, rightsTable::LocationEdit, rightsTable::LocationDelete },
-    { "orders", rightsTable::OrderAdd, rightsTable::OrderEdit, rightsTable::OrderDelete },
-    { "companies", rightsTable::CompanyAdd, rightsTable::CompanyEdit, rightsTable::CompanyDelete },
-    { "claims", rightsTable::ClaimAdd, rightsTable::ClaimEdit, rightsTable::ClaimDelete },
-    { "fuel-card-transactions", rightsTable::FuelCardTransactionsAdd, rightsTable::FuelCardTransactionsEdit, rightsTable::FuelCardTransactionsDelete },
-    { "express-codes", rightsTable::ExpressCodesAdd, rightsTable::ExpressCodesEdit, rightsTable::ExpressCodesDelete },
-    { "order-groups", rightsTable::OrderGroupAdd, rightsTable::OrderGroupEdit, rightsTable::OrderGroupDelete },
-    { "customer-groups", rightsTable::CustomerGroupAdd, rightsTable::CustomerGroupEdit, rightsTable::CustomerGroupDelete },
-    { "carriers", rightsTable::CarrierAdd, rightsTable::CarrierEdit, rightsTable::CarrierDelete },
-    { "driver-groups", rightsTable::DriverGroupAdd, rightsTable::DriverGroupEdit, rightsTable::DriverGroupDelete },
-    { "truck-groups", rightsTable::TruckGroupAdd, rightsTable::TruckGroupEdit, rightsTable::TruckGroupDelete },
-    { "accounts", rightsTable::AccountAdd, rightsTable::AccountEdit, rightsTable::AccountDelete },
-    { "maintenances", rightsTable::MaintenanceAdd, rightsTable::MaintenanceEdit, rightsTable::MaintenanceDelete },
-    // A pay run stores its rightsTable::Settlements with the right to prepare them.
-    { "settlements", rightsTable::Settlements, rightsTable::SettlementEdit, rightsTable::SettlementDelete },
-    { "tolls", rightsTable::TollAdd, rightsTable::TollEdit, rightsTable::TollDelete },
-    { "parts", rightsTable::PartAdd, rightsTable::PartEdit, rightsTable::PartDelete },
-    { "stock-orders", rightsTable::StockOrderAdd, rightsTable::StockOrderEdit, rightsTable::StockOrderDelete },
-    { "work-orders", rightsTable::WorkOrderAdd, rightsTable::WorkOrderEdit, rightsTable::WorkOrderDelete },
-    { "services", rightsTable::ServicesAdd, rightsTable::ServicesEdit, rightsTable::ServicesDelete },
-    { "warehouses", rightsTable::WarehousesAdd, rightsTable::WarehousesEdit, rightsTable::WarehousesDelete },
-    { "transition-orders", rightsTable::TransitionOrderAdd, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderDelete },
-    { "tickets", rightsTable::TicketsAdd, rightsTable::TicketsEdit, rightsTable::TicketsDelete },
-    { "accidents", rightsTable::AccidentsAdd, rightsTable::AccidentsEdit, rightsTable::AccidentsDelete },
-    { "inspections", rightsTable::InspectionsAdd, rightsTable::InspectionsEdit, rightsTable::InspectionsDelete },
-    { "vehicle-inspections", rightsTable::VehicleInspectionAdd, rightsTable::VehicleInspectionEdit, rightsTable::VehicleInspectionDelete },
-    { "multipoint-inspections", rightsTable::MultiPointInspectionAdd, rightsTable::MultiPointInspectionEdit, rightsTable::MultiPointInspectionDelete },
-    { "fuel-cards", rightsTable::FuelCardsAdd, rightsTable::FuelCardsEdit, rightsTable::FuelCardsDelete },
-    { "vendors", rightsTable::VendorAdd, rightsTable::VendorEdit, rightsTable::VendorDelete },
-    { "transponders", rightsTable::TranspondersAdd, rightsTable::TranspondersEdit, rightsTable::TranspondersDelete },
-    { "quickbooks-providers", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks },
-    { "wire-codes", rightsTable::WireCodesAdd, rightsTable::WireCodesEdit, rightsTable::WireCodesDelete },
-    { "charges-codes", rightsTable::ChargesCodesAdd, rightsTable::ChargesCodesEdit, rightsTable::ChargesCodesDelete },
+    { "drivers", rightsTable::DriverAdd, rightsTable::DriverEdit, rightsTable::DriverDelete, rightsTable::DriverView },
+    { "trucks", rightsTable::TruckAdd, rightsTable::TruckEdit, rightsTable::TruckDelete, V, rightsTableWhy::pickers },
+    { "trailers", rightsTable::TrailerAdd, rightsTable::TrailerEdit, rightsTable::TrailerDelete, V, rightsTableWhy::pickers },
+    // Staff: the staff pickers of every page read names; a staff member's
+    // rights, address and pay carry rights of their own.
+    { "users", rightsTable::UserAdd, rightsTable::UserEdit, rightsTable::UserDelete, V, rightsTableWhy::pickers },
+    { "customers", rightsTable::CustomerAdd, rightsTable::CustomerEdit, rightsTable::CustomerDelete, rightsTable::CustomerView },
+    { "locations", rightsTable::LocationAdd, rightsTable::LocationEdit, rightsTable::LocationDelete, V, rightsTableWhy::pickers },
+    { "orders", rightsTable::OrderAdd, rightsTable::OrderEdit, rightsTable::OrderDelete, rightsTable::OrderView },
+    { "companies", rightsTable::CompanyAdd, rightsTable::CompanyEdit, rightsTable::CompanyDelete, V, rightsTableWhy::pickers },
+    { "claims", rightsTable::ClaimAdd, rightsTable::ClaimEdit, rightsTable::ClaimDelete, rightsTable::ClaimView },
+    { "fuel-card-transactions", rightsTable::FuelCardTransactionsAdd, rightsTable::FuelCardTransactionsEdit, rightsTable::FuelCardTransactionsDelete, rightsTable::FuelCardTransactionsView },
+    // The providers' own lines, which their imports bring.
+    { "fuel-card-provider-transactions", serviceOnly, serviceOnly, serviceOnly, rightsTable::FuelCardTransactionsView },
+    { "express-codes", rightsTable::ExpressCodesAdd, rightsTable::ExpressCodesEdit, rightsTable::ExpressCodesDelete, rightsTable::ExpressCodesView },
+    { "order-groups", rightsTable::OrderGroupAdd, rightsTable::OrderGroupEdit, rightsTable::OrderGroupDelete, V, rightsTableWhy::pickers },
+    { "customer-groups", rightsTable::CustomerGroupAdd, rightsTable::CustomerGroupEdit, rightsTable::CustomerGroupDelete, V, rightsTableWhy::pickers },
+    { "carriers", rightsTable::CarrierAdd, rightsTable::CarrierEdit, rightsTable::CarrierDelete, V, rightsTableWhy::pickers },
+    { "driver-groups", rightsTable::DriverGroupAdd, rightsTable::DriverGroupEdit, rightsTable::DriverGroupDelete, V, rightsTableWhy::pickers },
+    { "truck-groups", rightsTable::TruckGroupAdd, rightsTable::TruckGroupEdit, rightsTable::TruckGroupDelete, V, rightsTableWhy::pickers },
+    { "accounts", rightsTable::AccountAdd, rightsTable::AccountEdit, rightsTable::AccountDelete, V, rightsTableWhy::pickers },
+    { "maintenances", rightsTable::MaintenanceAdd, rightsTable::MaintenanceEdit, rightsTable::MaintenanceDelete, rightsTable::MaintenanceView },
+    // A pay run stores its settlements with the right to prepare them.
+    { "settlements", rightsTable::Settlements, rightsTable::SettlementEdit, rightsTable::SettlementDelete, rightsTable::SettlementsRead },
+    { "tolls", rightsTable::TollAdd, rightsTable::TollEdit, rightsTable::TollDelete, rightsTable::TollView },
+    { "parts", rightsTable::PartAdd, rightsTable::PartEdit, rightsTable::PartDelete, V, rightsTableWhy::pickers },
+    { "stock-orders", rightsTable::StockOrderAdd, rightsTable::StockOrderEdit, rightsTable::StockOrderDelete, rightsTable::StockOrderView },
+    { "work-orders", rightsTable::WorkOrderAdd, rightsTable::WorkOrderEdit, rightsTable::WorkOrderDelete, rightsTable::WorkOrderView },
+    { "services", rightsTable::ServicesAdd, rightsTable::ServicesEdit, rightsTable::ServicesDelete, rightsTable::ServicesView },
+    { "warehouses", rightsTable::WarehousesAdd, rightsTable::WarehousesEdit, rightsTable::WarehousesDelete, V, rightsTableWhy::pickers },
+    { "transition-orders", rightsTable::TransitionOrderAdd, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderDelete, rightsTable::TransitionOrderView },
+    { "tickets", rightsTable::TicketsAdd, rightsTable::TicketsEdit, rightsTable::TicketsDelete, rightsTable::TicketsView },
+    { "accidents", rightsTable::AccidentsAdd, rightsTable::AccidentsEdit, rightsTable::AccidentsDelete, rightsTable::AccidentsView },
+    { "inspections", rightsTable::InspectionsAdd, rightsTable::InspectionsEdit, rightsTable::InspectionsDelete, rightsTable::InspectionsView },
+    { "vehicle-inspections", rightsTable::VehicleInspectionAdd, rightsTable::VehicleInspectionEdit, rightsTable::VehicleInspectionDelete, V, rightsTableWhy::pickers },
+    { "multipoint-inspections", rightsTable::MultiPointInspectionAdd, rightsTable::MultiPointInspectionEdit, rightsTable::MultiPointInspectionDelete, V, rightsTableWhy::pickers },
+    { "fuel-cards", rightsTable::FuelCardsAdd, rightsTable::FuelCardsEdit, rightsTable::FuelCardsDelete, V, rightsTableWhy::pickers },
+    { "vendors", rightsTable::VendorAdd, rightsTable::VendorEdit, rightsTable::VendorDelete, V, rightsTableWhy::pickers },
+    { "transponders", rightsTable::TranspondersAdd, rightsTable::TranspondersEdit, rightsTable::TranspondersDelete, V, rightsTableWhy::pickers },
+    { "quickbooks-providers", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks, V, rightsTableWhy::accounts },
+    { "wire-codes", rightsTable::WireCodesAdd, rightsTable::WireCodesEdit, rightsTable::WireCodesDelete, V, rightsTableWhy::pickers },
+    { "charges-codes", rightsTable::ChargesCodesAdd, rightsTable::ChargesCodesEdit, rightsTable::ChargesCodesDelete, V, rightsTableWhy::pickers },
     // The order's own records change with the order (the order page is
-    // read-only without its edit right); its movements answer the rights of
-    // the pages that change them (gate/ActionRights); its history is the
-    // service's record of what happened to it.
+    // read-only without its edit right); its movements with the rights of
+    // the pages that change them: the movement page, the order's movements
+    // tab and the settlements screen; its history is the service's record
+    // of what happened to it.
     { "orders/stops", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
     { "orders/bids", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
     { "orders/charges", rightsTable::OrderEdit, rightsTable::OrderEdit, rightsTable::OrderEdit },
-    { "orders/movements", rightsTable::OrderEdit, 0, rightsTable::OrderEdit },
+    { "orders/movements", rightsTable::OrderEdit, rightsTable::MovementEdit, rightsTable::OrderEdit },
     { "orders/history", serviceOnly, serviceOnly, serviceOnly },
     // The tabs of a record that keep records of their own change with the
     // record (read-only without its edit right).
@@ -445,76 +489,79 @@ constexpr KindRow kindTable[] = {
     { "trailers/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
     { "users/charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
     { "users/recurring-charges", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
-    // Kept in Preferences, which only an administrator opens.
-    { "email-smtp-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "factoring-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "edi-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "eld-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "express-code-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "service-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "service-providers/maps", administratorOnly, administratorOnly, administratorOnly },
-    { "api-keys", administratorOnly, administratorOnly, administratorOnly },
-    { "message-templates", administratorOnly, administratorOnly, administratorOnly },
+    // Kept in Preferences, which only an administrator opens: the company's
+    // accounts with outside services, its API keys and message texts, and
+    // the settings of its forms, lists, highlights and dashboard.
+    { "email-smtp-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "factoring-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "edi-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "eld-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "express-code-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "service-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "service-providers/maps", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "api-keys", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "message-templates", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
+    { "fuel-card-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "toll-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "load-board-providers", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "edi-partnerships", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::accounts },
+    { "table-fields", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
+    { "table-tabs", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
+    { "highlights", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
+    { "highlight-sets", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
+    { "widgets", administratorOnly, administratorOnly, administratorOnly, V, rightsTableWhy::settings },
     // The files of vendors and invoicing companies have rights of their own.
     { "vendors/files", rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit, rightsTable::VendorFilesEdit },
     { "companies/files", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
     // Written through the routes of the pages that change them (the shop's
     // parts of orders, a settlement's movements, a dispatch's trailer drops,
-    // an order's extra pay): those pages' rights. What no page writes (the
-    // change log, the text messages sent, the EDI hub's waiting tenders, the
-    // ELD's clocks, the zip codes) the service alone writes.
-    { "settlement-movements", rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementEdit },
-    { "part-log", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
-    { "part-stock", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
-    { "part-cross-references", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit },
-    { "transition-order-parts", rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit },
-    { "stock-order-parts", rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderEdit },
-    { "work-order-parts", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
-    { "work-order-services", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
-    { "work-order-service-mechanics", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit },
-    { "trailer-drops", rightsTable::OrderDispatch, rightsTable::OrderDispatch, rightsTable::OrderDispatch },
-    { "driver-charges", rightsTable::DriverChargesEdit, rightsTable::DriverChargesEdit, rightsTable::DriverChargesDelete },
-    { "changes-logs", serviceOnly, serviceOnly, serviceOnly },
-    { "edi-waiting-tenders", serviceOnly, serviceOnly, serviceOnly },
-    { "eld-hos-clocks", serviceOnly, serviceOnly, serviceOnly },
-    { "text-messages", serviceOnly, serviceOnly, serviceOnly },
-    { "zips", serviceOnly, serviceOnly, serviceOnly },
-    // More accounts with outside services, kept in Preferences.
-    { "fuel-card-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "toll-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "load-board-providers", administratorOnly, administratorOnly, administratorOnly },
-    { "edi-partnerships", administratorOnly, administratorOnly, administratorOnly },
+    // an order's extra pay): those pages' rights, and read with them. What
+    // no page writes (the change log, the text messages sent, the EDI hub's
+    // waiting tenders, the ELD's clocks, the zip codes) the service alone
+    // writes.
+    { "settlement-movements", rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementsRead },
+    { "part-log", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
+    { "part-stock", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
+    { "part-cross-references", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
+    { "transition-order-parts", rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderView },
+    { "stock-order-parts", rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderView },
+    { "work-order-parts", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderView },
+    { "work-order-services", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderView },
+    { "work-order-service-mechanics", rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderEdit, rightsTable::WorkOrderView },
+    { "trailer-drops", rightsTable::OrderDispatch, rightsTable::OrderDispatch, rightsTable::OrderDispatch, V, rightsTableWhy::pickers },
+    { "driver-charges", rightsTable::DriverChargesEdit, rightsTable::DriverChargesEdit, rightsTable::DriverChargesDelete, rightsTable::DriverChargesRead },
+    { "changes-logs", serviceOnly, serviceOnly, serviceOnly, rightsTable::ChangesLogView },
+    { "edi-waiting-tenders", serviceOnly, serviceOnly, serviceOnly, administratorOnly },
+    { "eld-hos-clocks", serviceOnly, serviceOnly, serviceOnly, V, rightsTableWhy::pickers },
+    { "text-messages", serviceOnly, serviceOnly, serviceOnly, rightsTable::MessagesRead },
+    { "zips", serviceOnly, serviceOnly, serviceOnly, V, rightsTableWhy::pickers },
     // Kept by a record and written with its edit right.
-    { "carrier-contacts", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
-    { "carrier-insurance", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
-    { "carrier-charges", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit },
-    { "trailer-dimensions", rightsTable::TrailerEdit, rightsTable::TrailerEdit, rightsTable::TrailerEdit },
-    { "location-open-hours", rightsTable::LocationEdit, rightsTable::LocationEdit, rightsTable::LocationEdit },
-    { "claim-accident-links", rightsTable::ClaimEdit, rightsTable::ClaimEdit, rightsTable::ClaimEdit },
-    { "inspection-tickets", rightsTable::InspectionsEdit, rightsTable::InspectionsEdit, rightsTable::InspectionsEdit },
+    { "carrier-contacts", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit, V, rightsTableWhy::pickers },
+    { "carrier-insurance", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit, V, rightsTableWhy::pickers },
+    { "carrier-charges", rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierEdit, rightsTable::CarrierChargesRead },
+    { "trailer-dimensions", rightsTable::TrailerEdit, rightsTable::TrailerEdit, rightsTable::TrailerEdit, V, rightsTableWhy::pickers },
+    { "location-open-hours", rightsTable::LocationEdit, rightsTable::LocationEdit, rightsTable::LocationEdit, V, rightsTableWhy::pickers },
+    { "claim-accident-links", rightsTable::ClaimEdit, rightsTable::ClaimEdit, rightsTable::ClaimEdit, V, rightsTableWhy::pickers },
+    { "inspection-tickets", rightsTable::InspectionsEdit, rightsTable::InspectionsEdit, rightsTable::InspectionsEdit, rightsTable::InspectionsView },
     // The document types of the files tabs.
-    { "driver-document-types", rightsTable::DriverEdit, rightsTable::DriverEdit, rightsTable::DriverEdit },
-    { "company-document-types", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit },
-    { "quickbooks", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks },
+    { "driver-document-types", rightsTable::DriverEdit, rightsTable::DriverEdit, rightsTable::DriverEdit, V, rightsTableWhy::pickers },
+    { "company-document-types", rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, rightsTable::CompanyFilesEdit, V, rightsTableWhy::pickers },
+    { "quickbooks", rightsTable::QuickBooks, rightsTable::QuickBooks, rightsTable::QuickBooks, V, rightsTableWhy::accounts },
     // Scheduled by the settlement and invoicing pages, whose rights its
     // routes and actions check by the job's type.
-    { "scheduled-jobs", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute },
-    // Open to every user of the company.
-    { "table-fields" },
-    { "table-tabs" },
-    { "highlights" },
-    { "widgets" },
-    { "main/analytics" },
-    { "fuel-card-provider-transactions" },
-    { "edi-tenders" },
-    { "notifications" },
-    { "test-grid" },
-    { "user-charges" },
-    { "orders-accounting" },
-    { "trucks-planning" },
-    { "driver-recurring-charges" },
-    { "movements" },
-    { "highlight-sets" },
+    { "scheduled-jobs", checkedByItsRoute, checkedByItsRoute, checkedByItsRoute, V, rightsTableWhy::jobs },
+    // The tenders the EDI hub sent: changed by the tenders page's accept and
+    // reject, deleted by the service operator (an administrator).
+    { "edi-tenders", rightsTable::TendersAcceptReject, rightsTable::TendersAcceptReject, administratorOnly, V, rightsTableWhy::tenders },
+    { "notifications", everyone, everyone, everyone, V, rightsTableWhy::ownNotes },
+    { "main/analytics", everyone, serviceOnly, serviceOnly, administratorOnly, rightsTableWhy::usage },
+    { "test-grid", everyone, everyone, everyone, V, rightsTableWhy::tests },
+    // Views of other kinds, read with their source's view right.
+    { "orders-accounting", 0, 0, 0, rightsTable::OrderView },
+    { "trucks-planning", 0, 0, 0, V, rightsTableWhy::pickers },
+    { "driver-recurring-charges", 0, 0, 0, rightsTable::RecurringChargesView },
+    { "user-charges", 0, 0, 0, rightsTable::UserChargesView },
+    { "movements", 0, 0, 0, rightsTable::OrderView },
 };
 // clang-format on
 
@@ -560,6 +607,11 @@ const FieldRow fieldTable[] = {
     { "drivers", "stopFeeTypes", 0, fieldTableDriverPayWrite },
     { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
     { "users", "ssn", rightsTable::UserView, {} },
+    // What the staff page alone shows of a staff member: his rights, the
+    // address he last signed in from and his personal e-mail.
+    { "users", "rights", rightsTable::UserView, {} },
+    { "users", "ipAddress", rightsTable::UserView, {} },
+    { "users", "personalEmail", rightsTable::UserView, {} },
     { "vendors", "accountNumber", rightsTable::VendorView, {} },
     { "vendors", "routing", rightsTable::VendorView, {} },
     { "vendors", "bankNumber", rightsTable::VendorView, {} },
@@ -635,16 +687,15 @@ constexpr RightsTableApproval rightsTableApprovals[] = {
     { "carriers", "settlementApproved", rightsTable::Settlements },
 };
 
-// The kinds whose whole records need their view right. Without it a user
-// reads only what the pickers of the other pages read of them (the field a
-// picker shows and the fields it hands on to its page), for the pages he may
-// open: a work order's customer, an inspection's driver, a claim's order.
-// The rest of the record, and the records under it, are refused. Views of a
-// kind ("orders-accounting") follow their source.
+// What a user without a kind's view right reads of it: the field a picker
+// of the other pages shows and the fields it hands on to its page, for the
+// pages he may open (a work order's customer, an inspection's driver, a
+// claim's order). The rest of the record, and the records under it, are
+// refused. A kind with a view right and no row here is read whole or not at
+// all. Views of a kind ("orders-accounting") follow their source.
 struct ViewRow
 {
     std::string_view kind;
-    int view = 0;
     std::initializer_list<std::string_view> pickerFields;
 };
 
@@ -652,44 +703,40 @@ struct ViewRow
 const ViewRow viewTable[] = {
     // The order pickers of claims, accidents, tickets, express codes and the
     // movement history.
-    { "orders", rightsTable::OrderView,
+    { "orders",
         { "status", "customerId", "driverId", "coDriverId", "truckId", "trailerId", "planningUserId",
             "invoiceNumber", "billCustomerId", "invoicingCompanyId", "driverAdvance", "driverPayToOwnerId" } },
     // The customer pickers: the bill-to box of a rate confirmation, the order
     // groups and the fleet and shop pages.
-    { "customers", rightsTable::CustomerView,
+    { "customers",
         { "name", "active", "creditRating", "billingMethod", "billingType", "comments", "mcNumber", "dotNumber",
             "email", "phoneNumber", "address", "city", "state", "country", "zip" } },
     // The driver pickers of the fleet, safety, charge, message, settlement
     // and shop pages.
-    { "drivers", rightsTable::DriverView,
+    { "drivers",
         { "firstName", "lastName", "driverFullName", "active", "email", "phone", "phoneNumber", "truckId", "deductTolls",
             "fuelCardDeducted", "ownerChargeEnabled", "currentDriverGroupIds", "settlementApproved" } },
     // Every order's movements with their pay.
-    { "movements", rightsTable::OrderView, {} },
+    { "movements", {} },
+    // The service picker of a work order: its name and description; the
+    // price is the services page's.
+    { "services", { "name", "description" } },
     // Money and personal data: the driver, truck and order tabs that list
     // them filter by the ids they name, and read nothing else without the
     // right of their page.
-    { "fuel-card-transactions", rightsTable::FuelCardTransactionsView, { "driverId", "truckId", "settlementId" } },
-    { "tolls", rightsTable::TollView, { "driverId", "truckId", "settlementId" } },
-    { "express-codes", rightsTable::ExpressCodesView, { "driverId", "truckId", "orderId", "settlementId" } },
-    { "claims", rightsTable::ClaimView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
-    { "accidents", rightsTable::AccidentsView, { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
-    { "maintenances", rightsTable::MaintenanceView, { "truckId", "trailerId", "driverId" } },
-    { "driver-charges", rightsTable::DriverChargesRead, { "driverId", "orderId" } },
-    { "user-charges", rightsTable::UserChargesView, { "userId" } },
-    { "carrier-charges", rightsTable::CarrierChargesRead, { "carrierId" } },
-    { "driver-recurring-charges", rightsTable::RecurringChargesView, { "driverId" } },
+    { "fuel-card-transactions", { "driverId", "truckId", "settlementId" } },
+    { "tolls", { "driverId", "truckId", "settlementId" } },
+    { "express-codes", { "driverId", "truckId", "orderId", "settlementId" } },
+    { "claims", { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
+    { "accidents", { "status", "caseNumber", "orderId", "driverId", "truckId", "trailerId" } },
+    { "maintenances", { "truckId", "trailerId", "driverId" } },
+    { "driver-charges", { "driverId", "orderId" } },
+    { "user-charges", { "userId" } },
+    { "carrier-charges", { "carrierId" } },
+    { "driver-recurring-charges", { "driverId" } },
     // A settlement's window opens read-only without the right: whom it pays
     // and when, not how much.
-    { "settlements", rightsTable::SettlementsRead,
-        { "date", "cutoffDate", "driverId", "UserID", "carrierId", "vendorId", "invoicingCompanyId" } },
-};
-
-// Kinds no picker of another page reads: without the view right nothing of
-// them is answered.
-const ViewRow rightsTableWholeViews[] = {
-    { "changes-logs", rightsTable::ChangesLogView, {} },
+    { "settlements", { "date", "cutoffDate", "driverId", "UserID", "carrierId", "vendorId", "invoicingCompanyId" } },
 };
 
 // The records a record's tab lists under it, read with that tab's right
@@ -713,22 +760,35 @@ const RightsTableOwnedView rightsTableOwnedViews[] = {
 };
 // clang-format on
 
+const KindRow *rightsTableRowOf(std::string_view name)
+{
+    const auto it = std::find_if(
+        std::begin(kindTable), std::end(kindTable), [&](const KindRow &row) { return row.kind == name; });
+    return it == std::end(kindTable) ? nullptr : &*it;
+}
+
+// The view right a top-level kind declares (a view's own, else its
+// source's); 0 for none.
+int rightsTableViewOf(const RecordKind &kind)
+{
+    if (kind.owned)
+        return 0;
+    if (const KindRow *row = rightsTableRowOf(kind.path); row && row->view)
+        return row->view;
+    if (kind.isView())
+        if (const KindRow *source = rightsTableRowOf(kind.source))
+            return source->view;
+    return 0;
+}
+
 const ViewRow *viewRowOf(const RecordKind &kind)
 {
     if (kind.owned)
         return nullptr;
-    for (const std::span<const ViewRow> table :
-        { std::span<const ViewRow>(viewTable), std::span<const ViewRow>(rightsTableWholeViews) })
-        for (const ViewRow &row : table)
-            if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
-                return &row;
+    for (const ViewRow &row : viewTable)
+        if (kind.path == row.kind || (kind.isView() && kind.source == row.kind))
+            return &row;
     return nullptr;
-}
-
-bool rightsTableViewIsWhole(const ViewRow &row)
-{
-    return std::any_of(std::begin(rightsTableWholeViews), std::end(rightsTableWholeViews),
-        [&](const ViewRow &whole) { return &whole == &row; });
 }
 
 bool viewRowShows(const ViewRow &row, std::string_view name)
@@ -741,6 +801,11 @@ bool viewRowShows(const ViewRow &row, std::string_view name)
 std::span<const KindRow> kindRows()
 {
     return kindTable;
+}
+
+const KindRow *kindRow(std::string_view kind)
+{
+    return rightsTableRowOf(kind);
 }
 
 std::span<const NamedRight> namedRights()
@@ -767,6 +832,9 @@ void addFieldRights(std::vector<RecordKind> &kinds)
                 field.readRight = row.read;
                 field.writeRights.assign(row.write.begin(), row.write.end());
             }
+            for (ComputedSpec &computed : kind.computed)
+                if (computed.name == row.field)
+                    computed.readRight = row.read;
         }
     }
     for (RecordKind &kind : kinds) {
@@ -780,19 +848,21 @@ void addFieldRights(std::vector<RecordKind> &kinds)
         }
     }
     // What the pickers do not show is read with the kind's view right (a
-    // field guarded by a right of its own keeps it).
+    // field guarded by a right of its own keeps it); a kind no picker reads
+    // is read whole or not at all.
     for (RecordKind &kind : kinds) {
-        const ViewRow *row = viewRowOf(kind);
-        if (!row)
+        const int view = rightsTableViewOf(kind);
+        if (view == 0 || view == everyone)
             continue;
-        kind.viewRight = row->view;
-        kind.viewWhole = rightsTableViewIsWhole(*row);
+        const ViewRow *row = viewRowOf(kind);
+        kind.viewRight = view;
+        kind.viewWhole = !row;
         for (FieldSpec &field : kind.fields)
-            if (!field.internal && field.readRight == 0 && !viewRowShows(*row, field.name))
-                field.readRight = row->view;
+            if (!field.internal && field.readRight == 0 && (!row || !viewRowShows(*row, field.name)))
+                field.readRight = view;
         for (ComputedSpec &computed : kind.computed)
-            if (!viewRowShows(*row, computed.name))
-                computed.readRight = row->view;
+            if (computed.readRight == 0 && (!row || !viewRowShows(*row, computed.name)))
+                computed.readRight = view;
     }
 }
 

@@ -55,7 +55,8 @@ constexpr RouteRow routeTable[] = {
     { "GET", R"(customers/short-list)", 0 },
     { "GET", R"(drivers/groups)", 0 },
     { "GET", R"(highlight-set-highlights/(\d+))", 0 },
-    { "POST", R"(highlight-set-highlights/(\d+)/bulk)", 0 },
+    // a highlighting preset's rules, kept in Preferences
+    { "POST", R"(highlight-set-highlights/(\d+)/bulk)", administratorOnly },
     { "POST", R"(load-boards/truck/delete)", routeRightsLoadBoardsPost },
     { "POST", R"(load-boards/truck/get)", 0 },
     { "POST", R"(load-boards/truck/refresh)", routeRightsLoadBoardsPost },
@@ -201,7 +202,8 @@ constexpr RouteRow routeTable[] = {
     { "POST", "main/analytics", 0 },
     // sms
     { "POST", "send/sms", 0 },
-    { "GET", "text-messages/driver-groups", 0 },
+    // the Messages page's groups with their drivers' numbers
+    { "GET", "text-messages/driver-groups", routeRightsSendSms, routeRightsSmsHistoryView },
     // the conversation of the Messages page, and of the message history
     { "GET", "text-messages/messages", routeRightsSendSms, routeRightsSmsHistoryView },
     { "GET", "text-messages/unread-count", 0 },

@@ -364,6 +364,7 @@ std::vector<RecordShape> TruckRoutes::shapes()
         { "accidents", ShapeRights::named({ "AccidentsView" }) },
         { "fuel-card-transactions", ShapeRights::named({ "FuelCardTransactionsView" }) },
         { "tolls", ShapeRights::named({ "TollView" }) },
+        { "tickets", ShapeRights::named({ "TicketsView" }) },
     };
     for (const auto &[tab, kind] : truckListedTabs()) {
         const auto read = tabReads.find(tab);
