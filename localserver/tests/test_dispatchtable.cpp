@@ -212,7 +212,8 @@ bool dispatchRouterRefused(const std::string &message)
 {
     for (const char *sentence : { "You do not have permission to perform the action",
              "This path declares no right.", "Only an administrator may change the company's settings.",
-             "Only the service operator may do this.", "Without the right to view ", "You have no right to read " })
+             "Only the service operator may do this.", "Without the right to view ",
+             "You have no right to read " })
         if (message.rfind(sentence, 0) == 0)
             return true;
     return message.find(" declare no right") != std::string::npos;
@@ -330,8 +331,9 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
             // state), never less; the router refuses exactly what it says.
             if (allowed) {
                 if (dispatchRouterRefused(reply.message()))
-                    EXPECT_NE(reply.status, 403) << name << " refuses " << user
-                                                 << ", whom its rights let through: " << reply.body.substr(0, 300);
+                    EXPECT_NE(reply.status, 403)
+                        << name << " refuses " << user
+                        << ", whom its rights let through: " << reply.body.substr(0, 300);
             } else {
                 EXPECT_EQ(reply.status, 403)
                     << name << " answers " << user << ", who lacks its rights: " << reply.body.substr(0, 300);
@@ -344,4 +346,3 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
 
 } // namespace
 } // namespace localserver::test
-

@@ -50,6 +50,13 @@ private:
             m_names["{order}"] = idOf(viewsAdmin, "orders", { { "rate", { { "$gt", 0 } } } });
             m_names["{customers order}"]
                 = idOf(viewsAdmin, "orders", { { "customerId", eq(std::stoll(m_names["{obrien}"])) } });
+            // A ticket of Maria Lopez's, and the truck it names.
+            m_names["{ticket}"]
+                = idOf(viewsAdmin, "tickets", { { "driverId", eq(std::stoll(m_names["{maria}"])) } });
+            m_names["{truck 101}"] = idOf(viewsAdmin, "trucks", { { "unitNumber", eq("101") } });
+            // A settlement of Maria Lopez's, paid for its movements.
+            m_names["{settlement}"]
+                = idOf(viewsAdmin, "settlements", { { "driverId", eq(std::stoll(m_names["{maria}"])) } });
         } catch (const std::exception &e) {
             m_error = e.what();
         }
@@ -123,6 +130,35 @@ const ViewsRow viewsRows[] = {
     { "AdminReadsCustomer", viewsAdmin, "customers/{obrien}", 200, "", "/creditLimit" },
     { "CustomReadsDriver", viewsCustom, "drivers/{maria}", 200, "", "/licenseNumber" },
     { "CoordinatorReadsCustomer", viewsCoordinator, "customers/{obrien}", 200, "", "/creditLimit" },
+    // The shop's orders, parts and prices go with the shop pages' rights.
+    { "CustomListsWorkOrders", viewsCustom, "work-orders/list?limit=5", 403 },
+    { "CustomListsWorkOrderParts", viewsCustom, "work-order-parts/list?limit=5", 403 },
+    { "CustomListsStockOrders", viewsCustom, "stock-orders/list?limit=5", 403 },
+    { "CustomListsPartLog", viewsCustom, "part-log/list?limit=5", 403 },
+    { "CustomListsServices", viewsCustom, "services/list?limit=5", 200, "/price", "/name" },
+    { "ShopListsWorkOrders", viewsShop, "work-orders/list?limit=5", 200, "", "/id" },
+    { "ShopListsServices", viewsShop, "services/list?limit=5", 200, "", "/price" },
+    // Tickets and inspections go with the safety pages' rights.
+    { "CustomListsTickets", viewsCustom, "tickets/list?limit=5", 403 },
+    { "CustomReadsTicket", viewsCustom, "tickets/{ticket}", 403 },
+    { "CustomListsInspections", viewsCustom, "inspections/list?limit=5", 403 },
+    { "CustomListsTrucksTickets", viewsCustom, "trucks/{truck 101}/tickets/list", 403 },
+    { "CustomListsDriversTickets", viewsCustom, "drivers/{maria}/tickets/list", 403 },
+    { "CoordinatorReadsTicket", viewsCoordinator, "tickets/{ticket}", 200, "", "/driverId" },
+    // A settlement's pay, with the settlement pages' rights.
+    { "CustomListsSettlementMovements", viewsCustom, "settlement-movements/list?limit=5", 403 },
+    { "CustomExportsSettlementMovements", viewsCustom, "settlement-movements/list/export/csv", 403 },
+    { "CustomReadsSettlement", viewsCustom, "settlements/{settlement}", 200, "/extraData,/total", "/date" },
+    { "AccountingReadsSettlement", "accounting@northwind.example.com", "settlements/{settlement}", 200, "",
+        "/extraData/grossPayTotal,/total" },
+    // A staff member's rights, last address and personal e-mail go with
+    // the staff page's right; the drivers' numbers with the Messages page's.
+    { "CustomListsUsers", viewsCustom, "users/list?limit=50", 200, "/rights,/ipAddress,/personalEmail", "/id" },
+    { "ShopListsUsers", viewsShop, "users/list?limit=50", 200, "/rights,/ipAddress,/personalEmail", "/id" },
+    { "AdminListsUsers", viewsAdmin, "users/list?limit=50&fields=id,rights", 200, "", "/rights" },
+    { "CustomReadsDriverGroupsNumbers", viewsCustom, "text-messages/driver-groups", 403 },
+    { "ShopReadsDriverGroupsNumbers", viewsShop, "text-messages/driver-groups", 403 },
+    { "CoordinatorReadsDriverGroupsNumbers", viewsCoordinator, "text-messages/driver-groups", 200, "", "/0/phoneNumber" },
 };
 // clang-format on
 
@@ -142,7 +178,8 @@ std::vector<std::string> viewsPointers(const std::string &list)
 }
 
 class GateViews : public ::testing::TestWithParam<ViewsRow>
-{ };
+{
+};
 
 TEST_P(GateViews, AUserWithoutAKindsViewReadsWhatItsPickersShow)
 {
@@ -151,8 +188,12 @@ TEST_P(GateViews, AUserWithoutAKindsViewReadsWhatItsPickersShow)
     const ViewsRow &row = GetParam();
     const Reply reply = world.send(row.user, row.path);
     ASSERT_EQ(reply.status, row.status) << reply.body.substr(0, 600);
+    // Refused with the sentence of the pickers, of a kind read whole, or of
+    // the page's right.
     if (row.status == 403)
-        EXPECT_NE(reply.message().find("you may read only what their pickers show"), std::string::npos)
+        EXPECT_TRUE(reply.message().find("you may read only what their pickers show") != std::string::npos
+            || reply.message().rfind("You have no right to read ", 0) == 0
+            || reply.message() == "You do not have permission to perform the action")
             << reply.body;
     if (row.status == 400)
         EXPECT_NE(reply.message().find("no right"), std::string::npos) << reply.body;
@@ -222,7 +263,8 @@ TEST(GateViewsDeclarations, TheProgramsPickersReadOnlyThePickersFields)
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // Each block that names one of the kinds as its table: the block's
         // own braces, from the nearest opening one before the name.
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), table); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), table); it != std::sregex_iterator();
+             ++it) {
             const std::size_t at = std::size_t(it->position());
             std::size_t open = at;
             for (int depth = 0; open > 0; --open) {
@@ -246,7 +288,8 @@ TEST(GateViewsDeclarations, TheProgramsPickersReadOnlyThePickersFields)
                 read.push_back(m[1].str());
             if (std::regex_search(block, m, extra)) {
                 const std::string list = m[1].str();
-                for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted); q != std::sregex_iterator(); ++q)
+                for (auto q = std::sregex_iterator(list.begin(), list.end(), quoted);
+                     q != std::sregex_iterator(); ++q)
                     read.push_back((*q)[1].str());
             }
             if (read.empty())
@@ -279,7 +322,8 @@ TEST(GateViewsDeclarations, TheProgramsPickersReadOnlyThePickersFields)
                             || guarded(described.field(e.substr(at + 1, e.find('}', at) - at - 1)));
                 }
                 // What the kind does not know no one reads.
-                if ((field == described.fields.end() && computed == described.computed.end()) || followsItsOwn)
+                if ((field == described.fields.end() && computed == described.computed.end())
+                    || followsItsOwn)
                     continue;
                 const bool ok = same("id")
                     || std::any_of(shown.begin(), shown.end(),

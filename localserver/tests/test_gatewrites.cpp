@@ -91,8 +91,9 @@ public:
         const Reply reply = send(writesAdmin, "GET", list + "/list?fields=id&limit=1&sort=id||ASC", {});
         const nlohmann::json &items
             = reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
-        return items.is_array() && !items.empty() && items[0].is_object() ? items[0].value("id", std::int64_t(0))
-                                                                           : 0;
+        return items.is_array() && !items.empty() && items[0].is_object()
+            ? items[0].value("id", std::int64_t(0))
+            : 0;
     }
 
     const std::vector<std::string> &openRoutes() const { return m_server->routesOpenToEveryone(); }
@@ -103,7 +104,8 @@ private:
     { }
 };
 
-void expectRefused(WritesWorld &world, const std::string &method, const std::string &path, const std::string &body)
+void expectRefused(
+    WritesWorld &world, const std::string &method, const std::string &path, const std::string &body)
 {
     const Reply reply = world.send(writesNobody, method, path, body);
     // A write refused to every user (a bulk write of records saved one at a
@@ -190,6 +192,88 @@ TEST(GateWrites, ARightlessUserIsRefusedEveryWriteOfAPathItsHandlerChecks)
         SCOPED_TRACE(route);
         expectRefused(world, method, path, "{}");
     }
+}
+
+} // namespace
+} // namespace localserver::test
+
+namespace localserver::test {
+namespace {
+
+// A write of the company's settings that Preferences keeps, as a user who
+// may not open Preferences: refused with a sentence, and the settings the
+// administrator reads stay as they were.
+struct SettingsWrite
+{
+    const char *name;
+    const char *user;
+    const char *method;
+    const char *path; // "{set}": the first highlighting preset
+    const char *body;
+    const char *read; // what the administrator reads before and after
+};
+
+constexpr const char *settingsShop = "shop@northwind.example.com";
+
+// clang-format off
+const SettingsWrite settingsWrites[] = {
+    { "FormFields", writesNobody, "POST", "table-fields/bulk",
+        R"([{"tableName":"trucks","fieldName":"Owner","hidden":true,"required":false}])", "table-fields/list?limit=0" },
+    { "FormTabs", writesNobody, "POST", "table-tabs/bulk", R"([{"tableName":"trucks","tabName":"Files","hidden":true}])",
+        "table-tabs/list?limit=0" },
+    { "WidgetDeleted", writesNobody, "DELETE", "widgets/5", "", "widgets" },
+    { "HighlightDeleted", writesNobody, "DELETE", "highlights/1", "", "highlights" },
+    { "Highlights", writesNobody, "POST", "highlights/bulk", R"([{"name":"TruckAiDays","warnValue":"1"}])", "highlights" },
+    { "HighlightPreset", writesNobody, "POST", "highlight-sets", R"({"name":"Mine"})", "highlight-sets/list?limit=0" },
+    { "HighlightPresetRules", writesNobody, "POST", "highlight-set-highlights/{set}/bulk", "[]",
+        "highlight-set-highlights/{set}" },
+    // The shop user who gives his own type the revenue widget.
+    { "ShopsOwnWidget", settingsShop, "POST", "widgets/bulk", R"([{"name":"DailyGross","active":true,"userTypes":"6"}])",
+        "widgets" },
+};
+// clang-format on
+
+std::string settingsFilled(WritesWorld &world, std::string text)
+{
+    const std::size_t at = text.find("{set}");
+    if (at != std::string::npos)
+        text.replace(at, 5, std::to_string(world.firstOf("highlight-sets")));
+    return text;
+}
+
+TEST(GateWrites, OnlyTheAdministratorChangesWhatPreferencesKeeps)
+{
+    WritesWorld &world = WritesWorld::get();
+    ASSERT_NE(world.firstOf("highlight-sets"), 0) << "the demo company keeps a highlighting preset";
+    const auto shopReads = [&](const char *path) { return world.send(settingsShop, "GET", path, {}).status; };
+    const char *dailyGross = "widgets/daily-gross?period=week&type=pickup";
+    ASSERT_EQ(shopReads(dailyGross), 403);
+    ASSERT_EQ(shopReads("widgets/top-ten-customers"), 403);
+    for (const SettingsWrite &row : settingsWrites) {
+        SCOPED_TRACE(row.name);
+        const std::string read = settingsFilled(world, row.read);
+        const Reply before = world.send(writesAdmin, "GET", read, {});
+        ASSERT_EQ(before.status, 200) << before.body;
+        const Reply reply = world.send(row.user, row.method, settingsFilled(world, row.path), row.body);
+        EXPECT_EQ(reply.status, 403) << reply.body;
+        EXPECT_EQ(reply.message(), "Only an administrator may change the company's settings.") << reply.body;
+        EXPECT_EQ(world.send(writesAdmin, "GET", read, {}).body, before.body);
+    }
+    // The revenue widgets stay closed to the shop user.
+    EXPECT_EQ(shopReads(dailyGross), 403);
+    EXPECT_EQ(shopReads("widgets/top-ten-customers"), 403);
+    // The administrator saves the revenue widget as Preferences does, as it is.
+    const Reply widgets = world.send(writesAdmin, "GET", "widgets", {});
+    ASSERT_TRUE(widgets.json.is_array()) << widgets.body;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const nlohmann::json &widget : widgets.json)
+        if (widget.value("name", "") == "DailyGross")
+            rows.push_back({ { "name", "DailyGross" }, { "active", widget["active"] },
+                { "userTypes", widget["userTypes"] } });
+    ASSERT_EQ(rows.size(), 1u) << widgets.body;
+    const Reply saved = world.send(writesAdmin, "POST", "widgets/bulk", rows.dump());
+    EXPECT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(world.send(writesAdmin, "GET", "widgets", {}).body, widgets.body);
 }
 
 } // namespace

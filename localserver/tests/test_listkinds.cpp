@@ -21,7 +21,8 @@ std::string words(const std::string &name)
         const char c = name[i];
         if (i == 0)
             out += char(std::toupper(static_cast<unsigned char>(c)));
-        else if (std::isupper(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+        else if (std::isupper(static_cast<unsigned char>(c))
+            && !std::isupper(static_cast<unsigned char>(name[i - 1])))
             out += std::string(" ") + c;
         else
             out += c;
@@ -48,8 +49,8 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
         const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
         // Nor its settlements or change log (Settlements History, Changes
         // Log), nor the shop's orders (Work, Stock and Transition Orders: View).
-        const std::set<std::string> ownersOnlyPaths { "edi-tenders", "settlements", "changes-logs", "work-orders",
-            "stock-orders", "transition-orders" };
+        const std::set<std::string> ownersOnlyPaths { "edi-tenders", "settlements", "changes-logs",
+            "work-orders", "stock-orders", "transition-orders" };
         const bool ownersOnly = ownersOnlyPaths.count(kind.path) != 0;
         const Reply blue = ownersOnly
             ? client().get(std::string(kind.path) + "/list?fields=" + fields + "&limit=0",

@@ -214,7 +214,10 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     // No right declared is no right: nobody writes what its kind does not say.
     if (needed == 0)
         throw HttpError::forbidden("The records of " + name + " declare no right to "
-            + (action == Action::Add ? "add" : action == Action::Edit ? "change" : "delete") + " them.");
+            + (action == Action::Add         ? "add"
+                    : action == Action::Edit ? "change"
+                                             : "delete")
+            + " them.");
     if (needed == checkedByItsRoute || needed == everyone)
         return;
     if (needed == serviceOnly)

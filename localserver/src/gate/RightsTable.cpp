@@ -387,14 +387,17 @@ const RightsTableEitherRow rightsTableEither[] = {
 
 // Why what every user of the company may do is his (the rows' `open`).
 namespace rightsTableWhy {
-constexpr std::string_view pickers = "the pickers, tabs and lists of other pages read them; what they keep of "
-                                     "money or personal data carries rights of its own";
+constexpr std::string_view pickers
+    = "the pickers, tabs and lists of other pages read them; what they keep of "
+      "money or personal data carries rights of its own";
 constexpr std::string_view settings = "every page reads the company's form, list, highlight and dashboard "
                                       "settings, which Preferences changes";
-constexpr std::string_view accounts = "the program's menus and pages read the company's accounts with outside "
-                                      "services; their logins and keys are masked";
-constexpr std::string_view ownNotes = "a user's own notifications: the notification routes answer every path of "
-                                      "them, and only their user reads, marks and deletes them";
+constexpr std::string_view accounts
+    = "the program's menus and pages read the company's accounts with outside "
+      "services; their logins and keys are masked";
+constexpr std::string_view ownNotes
+    = "a user's own notifications: the notification routes answer every path of "
+      "them, and only their user reads, marks and deletes them";
 constexpr std::string_view usage = "each user's program sends its own usage counters";
 constexpr std::string_view tenders = "the order page shows the tender an order came from; the tenders page "
                                      "asks \"Tenders: View\" besides";
