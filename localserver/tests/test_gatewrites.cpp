@@ -278,3 +278,69 @@ TEST(GateWrites, OnlyTheAdministratorChangesWhatPreferencesKeeps)
 
 } // namespace
 } // namespace localserver::test
+
+namespace localserver::test {
+namespace {
+
+// What this test lets every user write is what the rights table opens to
+// everyone, and the other way round: a kind the table opens without the
+// test's reason, or one the test lets through that the table closes, fails.
+TEST(GateWrites, WhatTheTestLetsThroughIsWhatTheTableOpens)
+{
+    const KindRegistry kinds(describedKinds(false));
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned || kind->isView())
+            continue;
+        const auto rights = gate::kindRights(kind->path);
+        ASSERT_TRUE(rights) << kind->path;
+        const bool open = rights->add == gate::everyone || rights->edit == gate::everyone
+            || rights->remove == gate::everyone;
+        EXPECT_EQ(open, writesOpen(kind->path)) << kind->path;
+    }
+}
+
+// A movement is changed with the rights of the pages that change it, in a
+// bulk write too: a user with none of them (the custom user, the safety
+// user) stores nothing.
+struct MovementWrite
+{
+    const char *user;
+    const char *order; // the demo order, by its number
+    const char *item;  // what the bulk item sets besides the movement's id
+};
+
+const MovementWrite movementWrites[] = {
+    { writesNobody, "NW-1001", R"({"payUnit":9999,"distance":1})" },
+    { "safety@northwind.example.com", "NW-1001", R"({"payUnit":1,"driverSettlementId":null})" },
+};
+
+TEST(GateWrites, AMovementIsWrittenOnlyWithTheRightsOfItsPages)
+{
+    WritesWorld &world = WritesWorld::get();
+    for (const MovementWrite &row : movementWrites) {
+        SCOPED_TRACE(std::string(row.user) + " on order " + row.order);
+        const Reply orders = world.send(writesAdmin, "GET",
+            std::string("orders/list?fields=id&search=%7B%22orderNumber%22%3A%7B%22%24eq%22%3A%22")
+                + row.order + "%22%7D%7D",
+            {});
+        ASSERT_EQ(orders.status, 200) << orders.body;
+        const nlohmann::json &found = orders.json["items"];
+        ASSERT_EQ(found.size(), 1u) << orders.body;
+        const std::string under
+            = "orders/" + std::to_string(found[0]["id"].get<std::int64_t>()) + "/movements";
+        const std::int64_t movement = world.firstOf(under);
+        ASSERT_NE(movement, 0) << under;
+        const std::string record = under + "/" + std::to_string(movement);
+        const Reply before = world.send(writesAdmin, "GET", record, {});
+        nlohmann::json item = nlohmann::json::parse(row.item);
+        item["id"] = movement;
+        const Reply reply
+            = world.send(row.user, "POST", under + "/bulk", nlohmann::json::array({ item }).dump());
+        EXPECT_EQ(reply.status, 403) << reply.body;
+        EXPECT_FALSE(reply.message().empty()) << reply.body;
+        EXPECT_EQ(world.send(writesAdmin, "GET", record, {}).body, before.body);
+    }
+}
+
+} // namespace
+} // namespace localserver::test

@@ -193,15 +193,13 @@ std::optional<KindRights> kindRights(std::string_view kind, std::string_view own
     const std::string owned = std::string(ownerKind) + "/" + std::string(kind);
     if (const KindRow *row = gateRowOf(owned))
         return KindRights { row->add, row->edit, row->remove, row->view };
-    // Files, photos and comments change their record: its edit right (the
-    // tab of a record the user may not edit is read-only).
-    if (kind == "files" || kind == "photos" || kind == "comments") {
-        const KindRow *owner = gateRowOf(ownerKind);
-        const int edit = owner ? owner->edit : 0;
-        return KindRights { edit, edit, edit };
-    }
-    // What else a record owns declares its rights in the table.
-    return std::nullopt;
+    // What a record keeps under it and declares no rights of its own
+    // (files, photos, comments) changes the record: its edit right (the tab
+    // of a record the user may not edit is read-only).
+    const KindRow *owner = gateRowOf(ownerKind);
+    if (!owner)
+        return std::nullopt;
+    return KindRights { owner->edit, owner->edit, owner->edit };
 }
 
 void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action)

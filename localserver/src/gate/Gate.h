@@ -33,9 +33,9 @@ struct KindRights
     int view = 0; // 0 on an owned kind: its owner's
 };
 
-// The rights of a top-level kind, or of a kind owned by `ownerKind`;
-// nullopt for a kind that declares none (which the tests refuse, and the gate
-// refuses every write of).
+// The rights of a top-level kind, or of a kind owned by `ownerKind` (its
+// own row, else its owner's edit right); nullopt for a kind that declares
+// none (which the tests refuse, and the gate refuses every write of).
 std::optional<KindRights> kindRights(std::string_view kind, std::string_view ownerKind = {});
 
 // 403 unless the caller may add, change or delete records of the kind.
