@@ -1,6 +1,8 @@
 #include "RecordTest.h"
 #include "StreamReader.h"
 
+#include "demo/DemoRights.h"
+
 #include <algorithm>
 #include <map>
 
@@ -339,7 +341,7 @@ TEST_F(GateRightsExports, AnExportLeavesOutWhatItsUserMayNotRead)
     const Credentials cora = client().signIn(gateCoordinator);
     const std::int64_t after = lastEventId("northwind");
     const Reply started = client().get(
-        "users/list/export/csv?fields=name,ssn&fileName=Staff", TestClient::bearer(cora));
+        "users/list/export/csv?fields=name,ssn,rights&fileName=Staff", TestClient::bearer(cora));
     ASSERT_EQ(started.status, 202) << started.body;
     const std::string jobId = started.json.value("jobId", "");
     eventsUntil("northwind", after, [&](const nlohmann::json &events) {
@@ -351,6 +353,14 @@ TEST_F(GateRightsExports, AnExportLeavesOutWhatItsUserMayNotRead)
     ASSERT_EQ(file.status, 200) << file.body;
     EXPECT_NE(file.body.find("Grace Kim"), std::string::npos) << file.body;
     EXPECT_EQ(file.body.find("123-45-6789"), std::string::npos) << file.body;
+    // Nor the staff's rights, which the staff page alone shows: the
+    // coordinator's own among them, as the administrator reads them.
+    const Reply staff = get("users/list", { { "fields", "id,rights" }, { "limit", "0" } });
+    ASSERT_EQ(staff.status, 200) << staff.body;
+    EXPECT_TRUE(std::any_of(staff.json["items"].begin(), staff.json["items"].end(),
+        [](const nlohmann::json &user) { return user.value("rights", "") == demoRightsHex(1); }))
+        << staff.body;
+    EXPECT_EQ(file.body.find(demoRightsHex(1)), std::string::npos) << file.body;
 }
 
 using GateEvents = RecordTest;
