@@ -126,6 +126,10 @@ const ViewsRow viewsRows[] = {
         "/payToNameGiven", "/id" },
     // Those who hold the view right read it whole.
     { "CoordinatorReadsOrder", viewsCoordinator, "orders/{order}", 200, "", "/rate" },
+    // What a route adds beside the kind's fields goes with the view right too.
+    { "ShopReadsCustomersBalance", viewsShop, "customers/{obrien}?extraData=true", 200, "/extraData", "/name" },
+    { "CoordinatorReadsCustomersBalance", viewsCoordinator, "customers/{obrien}?extraData=true", 200, "",
+        "/extraData/cBalance" },
     { "CoordinatorListsOrdersStops", viewsCoordinator, "orders/{order}/stops", 200 },
     { "AdminReadsCustomer", viewsAdmin, "customers/{obrien}", 200, "", "/creditLimit" },
     { "CustomReadsDriver", viewsCustom, "drivers/{maria}", 200, "", "/licenseNumber" },

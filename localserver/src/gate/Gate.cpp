@@ -13,6 +13,8 @@ namespace localserver::gate {
 namespace {
 
 constexpr int gateMaskDepth = 3; // embedded records followed into embedded records
+// The member in which routes add to a record what its kind does not describe.
+constexpr const char *gateExtraData = "extraData";
 
 const KindRow *gateRowOf(std::string_view name)
 {
@@ -162,6 +164,12 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
     for (const RelationSpec &relation : kind.relations)
         if (gateHidesRelation(caller, kinds, kind, relation))
             answer.erase(relation.name);
+    // What a route adds to a record beside its kind's fields (a settlement's
+    // gross pay, a customer's balance) goes with the kind's view right, as
+    // the fields it is made of do. (An embedded driver's yes or no of an
+    // owner, which the charge pages ask of every user, stays.)
+    if (depth == 0 && kind.viewRight && !caller.holds(kind.viewRight) && !kind.field(gateExtraData))
+        answer.erase(gateExtraData);
     // A list's page: {"items": [...]} ({"data": [...]} on some paths).
     for (const char *page : { "items", "data" }) {
         if (kind.field(page))
@@ -297,11 +305,6 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);
-}
-
-bool readsWhole(const Caller &caller, const RecordKind &kind)
-{
-    return kind.viewRight == 0 || caller.holds(kind.viewRight);
 }
 
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind)

@@ -53,10 +53,6 @@ void requireFieldWrites(
 bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
 
 bool hides(const Caller &caller, const FieldSpec &field);
-// Whether the caller reads the kind's records whole (holds its view right):
-// what a route adds to its answer beside the kind's fields (figures made of
-// its records) goes only to him.
-bool readsWhole(const Caller &caller, const RecordKind &kind);
 // Whether the caller misses a field of the kind or of a record it embeds.
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind);
 // Removes what the caller may not read from an answer about the kind: one

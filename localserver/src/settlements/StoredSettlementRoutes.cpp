@@ -2,8 +2,6 @@
 
 #include "auth/AccountStore.h"
 #include "files/FileStore.h"
-#include "gate/Caller.h"
-#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -161,10 +159,6 @@ void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, h
     s["userId"] = s.value("UserID", nlohmann::json());
     if (!s.value("driverGroups", nlohmann::json()).is_array())
         s["driverGroups"] = nlohmann::json::array();
-    // Its figures go with its view right: the read-only window of a user
-    // without it shows whom it pays and when, not how much.
-    if (!gate::readsWhole(Caller::current(), *target.scope.kind))
-        return sendJson(res, 200, s);
     // The owner's movements are the driver's, at the owner's pay.
     const std::int64_t moves = payee == "Owner" ? number(s, "pairedSettlementId") : id;
     ListRequest request;
