@@ -162,6 +162,7 @@ const ViewsRow viewsRows[] = {
     { "AdminListsUsers", viewsAdmin, "users/list?limit=50&fields=id,rights", 200, "", "/rights" },
     { "CustomReadsDriverGroupsNumbers", viewsCustom, "text-messages/driver-groups", 403 },
     { "ShopReadsDriverGroupsNumbers", viewsShop, "text-messages/driver-groups", 403 },
+    { "CustomReadsUnreadTextsNumbers", viewsCustom, "text-messages/unread-count?source=drivers", 403 },
     { "CoordinatorReadsDriverGroupsNumbers", viewsCoordinator, "text-messages/driver-groups", 200, "", "/0/phoneNumber" },
 };
 // clang-format on

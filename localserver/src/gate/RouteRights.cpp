@@ -206,7 +206,8 @@ constexpr RouteRow routeTable[] = {
     { "GET", "text-messages/driver-groups", routeRightsSendSms, routeRightsSmsHistoryView },
     // the conversation of the Messages page, and of the message history
     { "GET", "text-messages/messages", routeRightsSendSms, routeRightsSmsHistoryView },
-    { "GET", "text-messages/unread-count", 0 },
+    // the Messages page's unread texts by their drivers' numbers
+    { "GET", "text-messages/unread-count", routeRightsSendSms, routeRightsSmsHistoryView },
     // tables
     { "DELETE", "drivers/(\\d+)/recurring-charges/(\\d+)", 0 },
     { "GET", "locations/(\\d+)/trailer-pool", 0 },
