@@ -80,7 +80,8 @@ TEST_F(Dispatch, PrepareGivesTheOrderItsStopsAndTheTrucksStart)
     const auto &first = r.json["stops"][0];
     EXPECT_EQ(first["stopId"], stops[0]);
     EXPECT_EQ(first["type"], "Pickup");
-    EXPECT_EQ(first["status"], "Available");
+    // Waiting for its dispatch: the window lets the dispatcher enter its arrival.
+    EXPECT_EQ(first["status"], "InProgress");
     EXPECT_EQ(first["name"], "Toledo Dock");
     EXPECT_EQ(first["zip"], "43604");
     EXPECT_EQ(first["maxGrossPay"], 2400);
@@ -152,11 +153,14 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
     // Toledo, Akron and back, from the truck's yard in Gary (the order's start
     // point is not set: no empty miles), as the map reports each leg in metres.
     const Reply routed = client().post("/directions/v2:computeRoutes",
-        { { "origin", { { "location", { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } },
+        { { "origin",
+              { { "location", { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } },
             { "intermediates",
-                { { { "location", { { "latLng", { { "latitude", 41.08 }, { "longitude", -81.52 } } } } } } } },
+                { { { "location",
+                    { { "latLng", { { "latitude", 41.08 }, { "longitude", -81.52 } } } } } } } },
             { "destination",
-                { { "location", { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } } },
+                { { "location",
+                    { { "latLng", { { "latitude", 41.6528 }, { "longitude", -83.5379 } } } } } } } },
         { { "X-Goog-Api-Key", "demo-map-key" }, { "X-Goog-FieldMask", "routes.legs.distanceMeters" } });
     ASSERT_EQ(routed.status, 200) << routed.body;
     double miles = 0;
@@ -167,8 +171,8 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
 
     const std::string movements = base + "/movements";
     const auto planned = seed(movements,
-        { { { "status", "Loaded" }, { "orderStopId", stops[0] }, { "orderStopEndId", stops[2] }, { "distance", 999 },
-            { "locked", false } } });
+        { { { "status", "Loaded" }, { "orderStopId", stops[0] }, { "orderStopEndId", stops[2] },
+            { "distance", 999 }, { "locked", false } } });
     ASSERT_EQ(planned.size(), 1u);
     const nlohmann::json routes = { route(0, 240.5, { { 41.58, -87.33 }, { 41.6528, -83.5379 } }),
         route(1, 120.25, { { 41.6528, -83.5379 }, { 41.08, -81.52 }, { 41.6528, -83.5379 } }) };
@@ -207,12 +211,14 @@ TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
     first["locationStartId"] = places[0];
     const auto shown = [&] {
         const Reply list = get(movements + "/list",
-            { { "fields", "id,status,locked,miles,payUnit,origin,destination" }, { "sort", "priority||ASC" } });
+            { { "fields", "id,status,locked,miles,payUnit,origin,destination" },
+                { "sort", "priority||ASC" } });
         EXPECT_EQ(list.status, 200) << list.body;
         return list.json["items"];
     };
     // The first stop alone, as the window checks it by itself.
-    const Reply once = send("POST", base + "/stops/dispatch", { { "stops", { first } }, { "routes", routes } });
+    const Reply once
+        = send("POST", base + "/stops/dispatch", { { "stops", { first } }, { "routes", routes } });
     ASSERT_EQ(once.status, 200) << once.body;
     const nlohmann::json after = shown();
     ASSERT_EQ(after.size(), 2u) << after.dump();
@@ -280,6 +286,61 @@ TEST_F(Dispatch, PrepareRollbackListsTheLatestStopFirst)
     EXPECT_EQ(r.json[1]["realDateTo"], "2026-03-02T11:00:00.000Z");
 }
 
+// The shipper's and the consignee's stop wait for their dispatch whether
+// they were saved from the stop page (which sends a stop not yet sent as
+// "InProgress") or never; once dispatched, their times are the order's
+// actual pickup and delivery times, and rolling a stop back takes its
+// times off the order again.
+TEST_F(Dispatch, TheShipperAndConsigneeStopsGiveTheOrderItsActualTimes)
+{
+    const std::int64_t id = seed("orders",
+        { { { "orderNumber", "DW-101" }, { "status", "Assigned" }, { "truckId", truck },
+            { "rate", 900 } } })[0];
+    const std::string path = "orders/" + std::to_string(id);
+    std::vector<std::int64_t> own;
+    for (const auto &[type, place] : { std::pair { "OrderPickup", 1 }, { "OrderDelivery", 2 } }) {
+        const Reply r = send("POST", path + "/stops", { { "type", type }, { "locationId", places[place] } });
+        ASSERT_EQ(r.status, 200) << r.body;
+        own.push_back(r.json.value("id", std::int64_t(0)));
+    }
+    const std::string delivery = path + "/stops/" + std::to_string(own[1]);
+    ASSERT_EQ(send("PUT", delivery, { { "status", "InProgress" } }).status, 200);
+    const auto statuses = [&] { return values(get(path + "/prepare-dispatch").json["stops"], "status"); };
+    EXPECT_EQ(statuses(), (std::vector<std::string> { "InProgress", "InProgress" }));
+    const auto order = [&] { return get(path).json; };
+    const auto stop
+        = [&](std::int64_t stopId) { return get(path + "/stops/" + std::to_string(stopId)).json; };
+
+    const auto dispatch = [&](const nlohmann::json &entry) {
+        return send("POST", path + "/stops/dispatch",
+            { { "stops", { entry } }, { "routes", nlohmann::json::array() } });
+    };
+    ASSERT_EQ(dispatch(stopBody(own[0], "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z")).status, 200);
+    nlohmann::json now = order();
+    EXPECT_EQ(now["status"], "InProgress");
+    EXPECT_EQ(now["realShipperDateFrom"], stop(own[0])["actualDateFrom"]);
+    EXPECT_EQ(now["realShipperDateTo"], stop(own[0])["actualDateTo"]);
+    EXPECT_FALSE(now["realShipperDateFrom"].is_null());
+    EXPECT_TRUE(now["realConsigneeDateFrom"].is_null());
+    EXPECT_EQ(statuses(), (std::vector<std::string> { "Dispatched", "InProgress" }));
+
+    ASSERT_EQ(dispatch(stopBody(own[1], "2026-03-03T09:00:00Z", nullptr)).status, 200);
+    now = order();
+    EXPECT_FALSE(now["realConsigneeDateFrom"].is_null());
+    EXPECT_EQ(now["realConsigneeDateFrom"], stop(own[1])["actualDateFrom"]);
+    EXPECT_TRUE(now["realConsigneeDateTo"].is_null());
+
+    ASSERT_EQ(send("POST", path + "/rollback", { { "stopId", own[1] } }).status, 200);
+    now = order();
+    EXPECT_TRUE(now["realConsigneeDateFrom"].is_null()) << now["realConsigneeDateFrom"];
+    EXPECT_FALSE(now["realShipperDateFrom"].is_null());
+    ASSERT_EQ(send("POST", path + "/rollback", { { "stopId", own[0] } }).status, 200);
+    now = order();
+    EXPECT_EQ(now["status"], "Assigned");
+    EXPECT_TRUE(now["realShipperDateFrom"].is_null()) << now["realShipperDateFrom"];
+    EXPECT_TRUE(now["realShipperDateTo"].is_null()) << now["realShipperDateTo"];
+}
+
 TEST_F(Dispatch, UnassignedTrailersAreTheActiveOnesOnNoTruck)
 {
     seed("trailers", { { { "unitNumber", "DT-9" }, { "active", false } } });
@@ -303,4 +364,3 @@ TEST_F(Dispatch, UnassignedTrailersAreTheActiveOnesOnNoTruck)
 
 } // namespace
 } // namespace localserver::test
-

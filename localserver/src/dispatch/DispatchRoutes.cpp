@@ -64,6 +64,15 @@ nlohmann::json dispatchKeyValue(std::int64_t id)
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
+// A stop as the dispatch window reads it: one the driver has been sent to
+// or has checked in at keeps its status; any other waits for its dispatch,
+// "InProgress", whose arrival and start point the dispatcher enters.
+std::string dispatchStatusOf(const nlohmann::json &stop)
+{
+    const std::string status = dispatchTextOf(stop, "status");
+    return status == "Dispatched" || status == "CheckedIn" ? status : std::string("InProgress");
+}
+
 // "City, ST" of a location, as the movements list shows a place.
 std::string dispatchPlaceTextOf(const std::optional<nlohmann::json> &location)
 {
@@ -108,7 +117,8 @@ DispatchSlots dispatchSlotsOf(const std::vector<nlohmann::json> &movements)
         slots.id[1] = slots.firstLoaded;
     if (loaded.front() > 0 && dispatchTextOf(movements[loaded.front() - 1], "status") == "Empty")
         slots.id[0] = dispatchKeyOf(movements[loaded.front() - 1], "id");
-    if (loaded.back() + 1 < movements.size() && dispatchTextOf(movements[loaded.back() + 1], "status") == "Empty")
+    if (loaded.back() + 1 < movements.size()
+        && dispatchTextOf(movements[loaded.back() + 1], "status") == "Empty")
         slots.id[2] = dispatchKeyOf(movements[loaded.back() + 1], "id");
     return slots;
 }
@@ -160,7 +170,7 @@ nlohmann::json DispatchRoutes::stopObject(
     const auto location = record(tenantId, "locations", dispatchKeyOf(stop, "locationId"));
     const nlohmann::json place = location ? *location : nlohmann::json::object();
     nlohmann::json out = { { "stopId", dispatchKeyOf(stop, "id") }, { "type", dispatchTextOf(stop, "type") },
-        { "status", dispatchTextOf(stop, "status") }, { "name", dispatchTextOf(place, "name") },
+        { "status", dispatchStatusOf(stop) }, { "name", dispatchTextOf(place, "name") },
         { "address", dispatchTextOf(place, "address") }, { "city", dispatchTextOf(place, "city") },
         { "state", dispatchTextOf(place, "state") }, { "zip", dispatchTextOf(place, "zip") },
         { "country", dispatchTextOf(place, "country") }, { "latitude", dispatchValueOf(place, "latitude") },
@@ -526,7 +536,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             const std::int64_t from = phase == 0 ? firstLocation : phase == 1 ? firstStop : lastStop;
             const std::int64_t to = phase == 0 ? firstStop : phase == 1 ? lastStop : lastLocation;
             for (const auto &[key, place] : { std::pair { "origin", from }, std::pair { "destination", to } })
-                if (const std::string text = dispatchPlaceTextOf(record(tenantId, "locations", place)); !text.empty())
+                if (const std::string text = dispatchPlaceTextOf(record(tenantId, "locations", place));
+                    !text.empty())
                     movement[key] = text;
             if (slots.id[phase]) {
                 m_legs.store().update(movementScope, slots.id[phase], movement, context, &target.author);
@@ -536,12 +547,11 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 throw HttpError::badRequest("\"routes\" name phase " + std::to_string(phase) + " twice.");
             movement["priority"] = 0;
             created[phase] = m_legs.store().create(movementScope, movement, context, &target.author);
-            const auto at = [&](std::int64_t id) {
-                return std::find(sequence.begin(), sequence.end(), id);
-            };
+            const auto at = [&](std::int64_t id) { return std::find(sequence.begin(), sequence.end(), id); };
             auto where = sequence.end();
             if (phase == 0)
-                where = slots.id[1] ? at(slots.id[1]) : (slots.firstLoaded ? at(slots.firstLoaded) : sequence.begin());
+                where = slots.id[1] ? at(slots.id[1])
+                                    : (slots.firstLoaded ? at(slots.firstLoaded) : sequence.begin());
             else if (phase == 1)
                 where = slots.id[2] ? at(slots.id[2]) : sequence.end();
             else if (slots.lastLoaded || created[1])
@@ -552,8 +562,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             const auto was = std::find_if(existing.begin(), existing.end(),
                 [&](const nlohmann::json &m) { return dispatchKeyOf(m, "id") == sequence[i]; });
             if (was == existing.end() || dispatchKeyOf(*was, "priority") != std::int64_t(i))
-                m_legs.store().update(movementScope, sequence[i], { { "priority", std::int64_t(i) } }, context,
-                    &target.author);
+                m_legs.store().update(
+                    movementScope, sequence[i], { { "priority", std::int64_t(i) } }, context, &target.author);
         }
         nlohmann::json orderFields = { { "status", "InProgress" }, { "preplanningRoutes", nullptr } };
         // Dispatched stops go to the driver's app: the order reads as sent.

@@ -3,6 +3,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -61,8 +62,8 @@ void OrderPlaces::update(
         if (orders.kind->field(name) && order->value(name, nlohmann::json()) != value)
             fields[name] = value;
     };
-    for (const auto &[prefix, side] :
-        { std::pair { "pickup", &pickup }, std::pair { "shipper", &pickup }, std::pair { "delivery", &delivery } }) {
+    for (const auto &[prefix, side] : { std::pair { "pickup", &pickup }, std::pair { "shipper", &pickup },
+             std::pair { "delivery", &delivery } }) {
         if (!*side)
             continue;
         const nlohmann::json *place = &**side;
@@ -104,15 +105,31 @@ void OrderPlaces::update(
     if (stopsKind) {
         const ListScope stops { stopsKind, orders.tenantId, "orders", orderId };
         ListRequest request;
-        request.fields = { "id", "stopNumber" };
+        request.fields = { "id", "stopNumber", "type", "actualDateFrom", "actualDateTo" };
         request.sort = { { "priority", false }, { "id", false } };
         const auto rows = queryRows(store, stops, request, context);
         set("stopsCount", nlohmann::json(std::to_string(rows.size())));
+        // The actual pickup and delivery times are those of the shipper's
+        // and the consignee's stop (the last one of each, as the order page
+        // reads them): a dispatch writes them, a roll back clears them.
+        for (const char *type : { "OrderPickup", "OrderDelivery" }) {
+            const auto stop = std::find_if(rows.rbegin(), rows.rend(),
+                [type](const nlohmann::json &row) { return orderPlacesTextOf(row, "type") == type; });
+            if (stop == rows.rend())
+                continue;
+            const bool pickup = std::string(type) == "OrderPickup";
+            const std::string side = pickup ? "Shipper" : "Consignee";
+            const nlohmann::json from = stop->value("actualDateFrom", nlohmann::json());
+            set("real" + side + "DateFrom", from);
+            set("real" + side + "DateTo", stop->value("actualDateTo", nlohmann::json()));
+            // What the accounting panel filters by.
+            set(pickup ? "realDateFrom" : "realDeliveryDateFrom", from);
+        }
         // A stop without a number of its own is numbered by its place in the order.
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (orderPlacesTextOf(rows[i], "stopNumber").empty())
-                store.update(stops, orderPlacesKeyOf(rows[i], "id"), { { "stopNumber", std::to_string(i + 1) } },
-                    context);
+                store.update(stops, orderPlacesKeyOf(rows[i], "id"),
+                    { { "stopNumber", std::to_string(i + 1) } }, context);
     }
     if (!fields.empty())
         store.update(orders, orderId, fields, context);

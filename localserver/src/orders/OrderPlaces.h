@@ -10,8 +10,9 @@ namespace localserver {
 // shipper's and the consignee's name, city, state, zip and country (the
 // orders list's "pickup..." and "delivery...", Order Planning's
 // "shipper..."), their one-line addresses, the number of stops, the
-// stops' numbers in their order where a stop was given none, and the unit
-// number of its trailer and the name of its co-driver. Written after every
+// stops' numbers in their order where a stop was given none, the actual
+// pickup and delivery times of its shipper's and consignee's stops, and the
+// unit number of its trailer and the name of its co-driver. Written after every
 // change of the order's places, stops or assets, whoever made the order (its
 // window, a tender, a load-board booking) or gave it its truck.
 class OrderPlaces

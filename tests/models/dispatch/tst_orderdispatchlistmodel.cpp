@@ -100,7 +100,9 @@ private Q_SLOTS:
         QCOMPARE(role(model, 4, Model::PointTypeRole).toInt(), int(Model::SplitDrop));
         QCOMPARE(role(model, 0, Model::NameRole).toString(), QStringLiteral("Split Pickup: Toledo Dock"));
         QCOMPARE(column(model, Model::CheckableRole), (QList<bool> { false, false, true, true, true }));
-        QCOMPARE(column(model, Model::InProgressRole), (QList<bool> { false, false, false, false, true }));
+        // A stop waiting for its dispatch comes in progress: its arrival is
+        // the dispatcher's to enter.
+        QCOMPARE(column(model, Model::InProgressRole), (QList<bool> { false, false, true, false, true }));
         QCOMPARE(role(model, 3, Model::DateToMandatoryRole), QVariant(uint(1)));
         QCOMPARE(role(model, 2, Model::DateToMandatoryRole), QVariant(uint(0)));
         // The first two are dispatched: the third is the one checked.

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
+import ferrow.enums
 import ferrow.components
 import ferrow.models
 import ferrow.testing
@@ -26,6 +28,29 @@ TestCase {
         Config.setValue(Config.EmailEnabled, 0, 0, true);
         DispatchPageFixture.clearWindows();
     }
+    // Closes the order window's "Assets Alerts" with its Ok, as a
+    // dispatcher does, once it shows after a load (the demo's truck 101,
+    // Maria Lopez and trailer 5301 carry alerts); its shade lies over the
+    // window until then. After a reload the alert may stay away (`soon`
+    // false): it is then closed only if it comes within a few seconds.
+    function dismissAlerts(window, soon) {
+        const alerts = window.page.item.dialogs.messageDialog;
+        const shown = () => alerts.item !== null && alerts.item.opened;
+        if (soon === false) {
+            for (let waited = 0; waited < 3000 && !shown(); waited += 100)
+                wait(100);
+            if (!shown())
+                return;
+        }
+        tryVerify(shown, 10000, "the assets alerts");
+        compare(alerts.item.title, "Assets Alerts");
+        mouseClick(alerts.item.standardButton(T.Dialog.Ok));
+        tryVerify(() => !alerts.item.visible, 5000);
+    }
+    // The dispatch window that the order window opened for order `id`.
+    function dispatchWindowOf(id) {
+        return WindowFactory.windowsList.find(w => w && w.title === "Dispatch Order - " + id && w.visible);
+    }
     // The id of the record of `path` whose `field` holds `value`.
     function idOf(path, field, value) {
         const found = DispatchPageFixture.list(path, ["id", field]).filter(r => String(r[field]) === value);
@@ -47,6 +72,20 @@ TestCase {
                 "phoneNumber": "3125550101",
                 "email": "wanda@window.example.com"
             });
+    }
+
+    // What the map page itself holds: its stop markers, the legs drawn for
+    // its routes and whether the points lie in its view.
+    function mapState(webMap, points) {
+        let result;
+        let done = false;
+        const script = "(function (points) { const legs = Object.keys(directionsDisplayMap).reduce(function (n, k) { return n + directionsDisplayMap[k].polylines.length; }, 0)" + " + Object.keys(routePolylineMap).length;" + " const bounds = googleMap.getBounds();" + " return JSON.stringify({ markers: Object.keys(routeMarkersMap).length, legs: legs," + " inView: points.every(function (p) { return bounds.contains(L.latLng(p[0], p[1])); }) }); })(" + JSON.stringify(points) + ")";
+        webMap.view.runJavaScript(script, value => {
+                result = value;
+                done = true;
+            });
+        tryVerify(() => done, 10000);
+        return result ? JSON.parse(result) : null;
     }
     // Opens the dispatch window of the order; the page once its current
     // list has loaded and its map has computed the routes.
@@ -89,6 +128,9 @@ TestCase {
             list.push(panel.orderList.itemAtIndex(i));
         return list;
     }
+    function smsWindow() {
+        return WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Message");
+    }
     function stop(type, location, from, to) {
         return {
             "type": type,
@@ -97,9 +139,6 @@ TestCase {
             "scheduledDateFrom": from,
             "scheduledDateTo": to
         };
-    }
-    function smsWindow() {
-        return WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Message");
     }
     function stopsOf(id) {
         return DispatchPageFixture.stops(id).map(s => s.status);
@@ -136,7 +175,9 @@ TestCase {
         // Both stops at once: the departure of the first one is asked for.
         last.checked = true;
         tryVerify(() => first.dateToMandatory);
+        first.actualDateFrom = new Date(2026, 2, 2, 8, 30);
         first.actualDateTo = new Date(2026, 2, 2, 9, 30);
+        last.actualDateFrom = new Date(2026, 2, 3, 8, 30);
         last.actualDateTo = new Date(2026, 2, 3, 9, 30);
         const saved = signalSpy.createObject(testCase, {
                 "target": page.editModel,
@@ -191,6 +232,7 @@ TestCase {
         verify(!prevFirst.checked, "the previous order checks nothing by itself");
         verify(!findChild(page.dispatchPrev, "sendMessageBox").parent.visible);
         prevFirst.checked = true;
+        prevFirst.actualDateFrom = new Date(2026, 2, 2, 8, 30);
         const saved = signalSpy.createObject(testCase, {
                 "target": page.editModel,
                 "signalName": "saved"
@@ -228,6 +270,7 @@ TestCase {
                 "truckId": Number(truck("WD-4"))
             });
         const page = open(id);
+        rows(page.dispatchCurr)[0].actualDateFrom = new Date(2026, 2, 2, 8, 30);
         TestServer.armFault("orders/" + id + "/stops/dispatch", 409, 1, {
                 "body": {
                     "message": "Stops changed meanwhile"
@@ -238,20 +281,6 @@ TestCase {
         verify(window.visible);
         tryVerify(() => !page.processing && !window.page.editModel.saving, 10000, "Ok is there for another try");
         compare(stopsOf(id), ["Available", "Available"]);
-    }
-
-    // What the map page itself holds: its stop markers, the legs drawn for
-    // its routes and whether the points lie in its view.
-    function mapState(webMap, points) {
-        let result;
-        let done = false;
-        const script = "(function (points) { const legs = Object.keys(directionsDisplayMap).reduce(function (n, k) { return n + directionsDisplayMap[k].polylines.length; }, 0)" + " + Object.keys(routePolylineMap).length;" + " const bounds = googleMap.getBounds();" + " return JSON.stringify({ markers: Object.keys(routeMarkersMap).length, legs: legs," + " inView: points.every(function (p) { return bounds.contains(L.latLng(p[0], p[1])); }) }); })(" + JSON.stringify(points) + ")";
-        webMap.view.runJavaScript(script, value => {
-                result = value;
-                done = true;
-            });
-        tryVerify(() => done, 10000);
-        return result ? JSON.parse(result) : null;
     }
     // Maria Lopez's load for tomorrow, opened from the demo as a dispatcher
     // does: its stops waiting for their dispatch, its route with both stop
@@ -309,9 +338,9 @@ TestCase {
         const parts = [field, findChild(first, "startPointRefresh"), date];
         const planned = findChild(findChild(first, "toLine"), "plannedDate");
         const cut = list => list.filter(part => {
-                const box = part.mapToItem(panel.orderList, 0, 0, part.width, part.height);
-                return !part.visible || box.x < 0 || box.x + box.width > panel.orderList.width;
-            }).map(part => part.objectName);
+                    const box = part.mapToItem(panel.orderList, 0, 0, part.width, part.height);
+                    return !part.visible || box.x < 0 || box.x + box.width > panel.orderList.width;
+                }).map(part => part.objectName);
         const input = field.textField;
         const nameFits = () => input.contentWidth <= input.width - input.leftPadding - input.rightPadding;
         verify(nameFits(), "\"" + field.text + "\" needs " + Math.ceil(input.contentWidth) + " px of " + input.width);
@@ -332,7 +361,7 @@ TestCase {
                 "truckId": Number(truck("WD-5")),
                 "driverId": Number(shared.driver)
             }, [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Stop", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z"), stop("Delivery", shared.yard, "2026-03-04T08:00:00Z", "2026-03-04T10:00:00Z")]);
-        open(id);
+        rows(open(id).dispatchCurr)[0].actualDateFrom = new Date(2026, 2, 2, 8, 30);
         window.page.saveAndClose();
         tryVerify(() => !window || !window.visible, 30000);
         if (window)
@@ -349,19 +378,28 @@ TestCase {
         verify(DispatchPageFixture.fileSize(path) > 0);
     }
     // Maria Lopez's load dispatched as a dispatcher does it: its order
-    // window, Dispatch, OK in the dispatch window. The order keeps its one
-    // loaded movement and its miles, in the window's fields, its movements
-    // and IFTA tabs and the orders list; it reads as sent to the driver.
-    // (Runs after the tests that want NW-1001 waiting for its dispatch.)
+    // window, Dispatch; Cancel asks to save, and Save refuses the stop
+    // without its arrival as Ok does; the arrival typed, Ok. The order is in
+    // progress with that arrival, its General tab shows the stop's times,
+    // and it keeps its one loaded movement and its miles, in the window's
+    // fields, its movements and IFTA tabs and the orders list; it reads as
+    // sent to the driver. Rolling the stop back from the order window takes
+    // the times off again. (Runs after the tests that want NW-1001 waiting
+    // for its dispatch.)
     function test_fDispatchingTheDemoLoadKeepsItsMiles() {
         const id = idOf("orders", "orderNumber", "NW-1001");
         const orderWindow = WindowFactory.editViewWindow("orders", id, null);
         verify(orderWindow !== null);
         WindowFactory.showWindow(orderWindow);
         tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        // Clicks go to the window once it shows and is active, as a user's do.
+        orderWindow.requestActivate();
+        tryCompare(orderWindow, "active", true, 10000);
+        dismissAlerts(orderWindow);
         const model = orderWindow.page.editModel;
         const loadedField = findChild(orderWindow.page, "loadedMilesField");
         const totalField = findChild(orderWindow.page, "totalMilesField");
+        const arrivalField = findChild(orderWindow.page, "realPickupFromField");
         const before = DispatchPageFixture.record("orders", id);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
         const loadedBefore = shown(before.loadedMiles);
@@ -369,27 +407,76 @@ TestCase {
         tryCompare(loadedField, "text", loadedBefore, 15000);
         tryCompare(totalField, "text", totalBefore, 15000);
         verify(!model.dispatched);
+        compare(arrivalField.text, "", "not picked up yet");
+        const openDispatch = () => {
+            const dispatchButton = findChild(orderWindow.page, "dispatchButton");
+            verify(dispatchButton, "the Dispatch button");
+            tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+            mouseClick(dispatchButton);
+            tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+            window = dispatchWindowOf(id);
+            window.requestActivate();
+            tryCompare(window, "active", true, 10000);
+            tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+            const page = window.page.item;
+            tryVerify(() => page.dispatchCurr.orderList.count > 0 && !page.preloader.running, 15000, "the stops load");
+            tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+            return page;
+        };
+        let page = openDispatch();
+        let first = rows(page.dispatchCurr)[0];
+        verify(first.checked, "the pickup comes checked");
+        verify(first.dateFromEditable, "its arrival is the dispatcher's to enter");
+        verify(first.deFrom.mandatory && !first.deFrom.readOnly);
+        const ok = findChild(window.page, "okButton");
+        verify(ok.enabled, "Ok is offered");
+        verify(!window.page.modified, "nothing edited yet");
+        // Half an hour into the appointment.
+        const arrival = new Date(first.plannedDateFrom.getTime() + 30 * 60000);
+        arrival.setSeconds(0, 0);
+        const arrivalText = Qt.formatDateTime(arrival, "M/d/yyyy h:mm");
 
-        const dispatchButton = findChild(orderWindow.page, "dispatchButton");
-        verify(dispatchButton, "the Dispatch button");
-        tryVerify(() => dispatchButton.enabled, 10000);
-        if (dispatchButton.buttonClicked !== undefined)
-            dispatchButton.buttonClicked();
-        else
-            dispatchButton.clicked();
-        tryVerify(() => WindowFactory.windowsList.some(w => w && w.title === "Dispatch Order - " + id), 10000, "the dispatch window opens");
-        window = WindowFactory.windowsList.find(w => w && w.title === "Dispatch Order - " + id);
-        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
-        const page = window.page.item;
-        tryVerify(() => page.dispatchCurr.orderList.count > 0 && !page.preloader.running, 15000, "the stops load");
-        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
-        window.page.saveAndClose();
+        // The customer's location update left off, then Cancel and Save:
+        // the arrival is missing, nothing is dispatched.
+        mouseClick(findChild(first, "sendUpdateBox"));
+        verify(!first.sendLocationUpdate);
+        verify(window.page.modified, "the window holds an edit");
+        TestServer.clearRequestLog();
+        mouseClick(findChild(window.page, "cancelButton"));
+        tryVerify(() => window.page.unsavedDialog.opened, 5000, "Save changes?");
+        mouseClick(window.page.unsavedDialog.standardButton(T.Dialog.Save));
+        tryCompare(window.page.messageNotifier, "text", "Please fill all required fields correctly.", 5000);
+        verify(window.visible, "the window stays open");
+        verify(first.deFrom.highlightMandatory, "the arrival is marked");
+        compare(DispatchPageFixture.record("orders", id).status, "Assigned");
+        compare(stopsOf(id), ["Available", "Available"]);
+        // Ok refuses it the same way.
+        mouseClick(ok);
+        verify(window.visible);
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("orders/" + id + "/stops/dispatch", "POST"), 0, "nothing sent");
+        compare(DispatchPageFixture.record("orders", id).status, "Assigned");
+
+        // The arrival typed again, then Ok.
+        typeInto(first.deFrom, arrivalText);
+        compare(first.actualDateFrom.getTime(), arrival.getTime());
+        verify(!first.lateReasonBox.visible, "on time");
+        mouseClick(ok);
         tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes after the dispatch");
         window = null;
-
+        // The order window reads the order again.
+        dismissAlerts(orderWindow, false);
         const after = DispatchPageFixture.record("orders", id);
+        compare(after.status, "InProgress");
+        const stops = DispatchPageFixture.stops(id);
+        compare(stops.map(s => s.status), ["Dispatched", "Available"]);
+        compare(new Date(stops[0].actualDateFrom).getTime(), arrival.getTime(), "the stop's arrival");
         compare(Number(after.loadedMiles), Number(before.loadedMiles));
         compare(after.dispatched, true);
+        tryCompare(model, "status", Order.InProgress, 15000);
+        tryVerify(() => model.realPickupFrom.getTime() === arrival.getTime(), 15000, "the order's actual pickup");
+        compare(arrivalField.text, Qt.formatDateTime(arrival, arrivalField.displayFormat));
+        compare(findChild(orderWindow.page, "realPickupToField").text, "");
         tryCompare(loadedField, "text", loadedBefore, 15000);
         tryCompare(totalField, "text", totalBefore, 15000);
         tryVerify(() => model.dispatched, 10000, "the Dispatched box is ticked");
@@ -405,7 +492,6 @@ TestCase {
         for (let row = 0; row < ifta.rowCount(); ++row)
             iftaMiles += Number(ifta.data(ifta.index(row, milesColumn)));
         verify(Math.abs(iftaMiles - Number(after.loadedMiles) - Number(after.emptyMiles)) < 0.01, iftaMiles + " IFTA miles");
-        orderWindow.destroy();
 
         // The orders list's row of the order.
         const list = WindowFactory.tableWindow("orders");
@@ -427,6 +513,25 @@ TestCase {
         verify(row >= 0, "NW-1001 on the list's first page");
         compare(Number(listModel.data(listModel.index(row, column))), Number(before.loadedMiles));
         list.destroy();
+
+        // Roll Back from the order window: the dispatched pickup is offered
+        // checked; OK takes it back, and its times go off the General tab.
+        const rollBack = findChild(orderWindow.page, "rollBackButton");
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        mouseClick(rollBack);
+        const dialogs = orderWindow.page.item.actionBar.dialogs;
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
+        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, 10000);
+        verify(findChild(rollBackList.itemAtIndex(0), "rollBackCheck").checked);
+        mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
+        tryVerify(() => !dialogs.stopsRollBack.visible, 10000);
+        tryCompare(model, "status", Order.Assigned, 15000);
+        dismissAlerts(orderWindow, false);
+        tryCompare(arrivalField, "text", "", 15000);
+        verify(isNaN(model.realPickupFrom.getTime()));
+        verify(!DispatchPageFixture.record("orders", id).realShipperDateFrom);
+        orderWindow.destroy();
     }
     // A truck of its own for each test, so that no previous order is found
     // unless the test makes one.
@@ -438,6 +543,17 @@ TestCase {
                 "locationDate": "2026-03-01T08:00:00Z",
                 "mpG": 6.5
             });
+    }
+    // Clicks a field's input and types into it, then leaves it.
+    function typeInto(field, text) {
+        const input = findChild(field, "dateText") || field;
+        mouseClick(input);
+        tryVerify(() => input.activeFocus, 5000);
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Backspace);
+        for (const character of text)
+            keyClick(character);
+        keyClick(Qt.Key_Tab);
     }
 
     Component {
