@@ -40,11 +40,15 @@ T.Dialog {
     width: 300
 
     // Declared inside a page, shown on the window's overlay; the page stays
-    // known for the usage analytics of the field.
+    // known for the usage analytics of the field. A page made before it is
+    // in a window (in a loader, a pop-up or a window still being made) has
+    // no overlay yet: the dialog stays with the page until the overlay is
+    // there, and moves then.
     Component.onCompleted: {
         priv.origin = parent;
-        parent = T.Overlay.overlay;
+        priv.moveTo(T.Overlay.overlay);
     }
+    T.Overlay.onOverlayChanged: priv.moveTo(T.Overlay.overlay)
     onAboutToShow: {
         // qmllint disable unqualified
         const windows = WindowFactory;
@@ -65,6 +69,11 @@ T.Dialog {
 
         property Item origin: null
         property bool retrieving: false
+
+        function moveTo(overlay: Item) {
+            if (overlay && root.parent !== overlay)
+                root.parent = overlay;
+        }
     }
     ColumnLayout {
         anchors.fill: parent

@@ -318,6 +318,7 @@ EditPage {
             sourceComponent: OrderFilesTab {
                 id: filesTab
                 editModel: page.editModel
+                emailComposer: page.actionBar.dialogs
                 popups: page.popups
                 readOnly: page.readOnly
             }

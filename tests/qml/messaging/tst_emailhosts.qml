@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import ferrow.utils
@@ -9,6 +10,40 @@ TestCase {
 
     property var window: null
 
+    function addresses(composer) {
+        const list = [];
+        for (let row = 0; row < composer.contactsModel.rowCount(); ++row)
+            list.push(composer.contactsModel.data(composer.contactsModel.index(row, 0), 258));
+        return list;
+    }
+    function attachments(composer) {
+        const files = composer.contactsModel.attachmentsModel();
+        const names = [];
+        for (let row = 0; row < files.rowCount(); ++row)
+            names.push(String(files.data(files.index(row, 0), 257)));
+        return names;
+    }
+    function cleanup() {
+        if (window) {
+            window.destroy();
+            window = null;
+        }
+    }
+    // Clicks the page's tab `text` in the window's tab bar.
+    function clickTab(page, text) {
+        const list = page.tabPanelModel.data;
+        for (let row = 0; row < list.length; ++row) {
+            if (list[row].text !== text)
+                continue;
+            const bar = window.page.tabPanel.list;
+            bar.positionViewAtIndex(row, ListView.Contain);
+            tryVerify(() => bar.itemAtIndex(row) !== null);
+            mouseClick(bar.itemAtIndex(row));
+            return;
+        }
+        fail("no tab " + text);
+    }
+
     // The id of the first record of `path` whose `field` is `value`.
     function idOf(path, field, value) {
         for (let id = 1; id < 100; ++id) {
@@ -18,17 +53,101 @@ TestCase {
         }
         return "";
     }
-    function cleanup() {
-        if (window) {
-            window.destroy();
-            window = null;
-        }
-    }
     function init() {
         TestServer.clearSinks();
         Config.setValue(Config.EmailEnabled, 1, 0, true);
     }
 
+    // The demo order `number` opened in its record window; the page.
+    function openDemoOrder(number) {
+        const found = MessagingFixture.list("orders", ["id", "orderNumber"]).filter(r => r.orderNumber === number);
+        compare(found.length, 1, number);
+        window = WindowFactory.editViewWindow("orders", String(found[0].id), null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        // The demo's truck 101, Maria Lopez and trailer 5301 carry alerts:
+        // closed with their Ok, as a dispatcher does.
+        const alerts = window.page.item.dialogs.messageDialog;
+        tryVerify(() => alerts.item !== null && alerts.item.opened, 10000, "the assets alerts");
+        mouseClick(alerts.item.standardButton(T.Dialog.Ok));
+        tryVerify(() => !alerts.item.visible, 5000);
+        return window.page.item;
+    }
+
+    // Send -> Email -> "+" -> Customer: the contact dialog opens over the
+    // composer, and the customer picked in its list (O'Brien Hauling of the
+    // demo, whose billing address is ap@obrienhauling.example.com) becomes
+    // a recipient.
+    function test_aCustomerPickedInTheContactDialogIsAdded() {
+        const page = openDemoOrder("NW-1001");
+        const send = findChild(page, "sendButton");
+        tryVerify(() => send.visible && send.enabled, 10000, "Send offered");
+        mouseClick(send);
+        const item = findChild(page, "sendEmailItem");
+        tryVerify(() => item.visible && item.menu !== null && item.menu.opened, 10000, "Email offered");
+        item.triggered();
+        const popup = findChild(window.page, "sendEmailPopup");
+        tryVerify(() => popup.opened, 10000, "the e-mail page opens");
+        const composer = findChild(window.page, "emailLoader").item;
+        tryVerify(() => composer.width > 0 && findChild(composer, "addContactButton").visible, 5000);
+        mouseClick(findChild(composer, "addContactButton"));
+        tryVerify(() => composer.addMenu.opened, 5000);
+        const customer = findChild(composer.addMenu, "addCustomer");
+        mouseClick(customer);
+        const dialog = findChild(composer, "customerDialog") || composer.customerDialog;
+        tryVerify(() => dialog && dialog.opened, 5000, "the contact dialog opens");
+        verify(dialog.parent !== null, "on the window's overlay");
+        const field = dialog.searchField;
+        mouseClick(field.textField);
+        for (const character of "O'Brien")
+            keyClick(character);
+        const suggestions = findChild(field, "suggestionPopup");
+        const rows = suggestions.list;
+        const rowOf = () => {
+            for (let row = 0; row < rows.count; ++row) {
+                const shown = rows.itemAtIndex(row);
+                if (shown && String(shown.text !== undefined ? shown.text : "").indexOf("O'Brien Hauling") >= 0)
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => suggestions.opened && rowOf() >= 0, 10000, "O'Brien Hauling suggested");
+        rows.positionViewAtIndex(rowOf(), ListView.Contain);
+        mouseClick(rows.itemAtIndex(rowOf()));
+        tryVerify(() => !dialog.dataRetrieving && dialog.chosen(), 10000, "the customer's fields come");
+        tryVerify(() => addresses(composer).indexOf("ap@obrienhauling.example.com") >= 0, 10000, "the address added: " + addresses(composer));
+        mouseClick(dialog.standardButton(T.Dialog.Ok));
+        tryVerify(() => !dialog.visible, 5000);
+        compare(addresses(composer).filter(a => a === "ap@obrienhauling.example.com").length, 1, "once");
+    }
+
+    // NW-1001 -> Files -> its file -> "Send via Email": the order's e-mail
+    // composer opens with the file attached and the order's subject.
+    function test_aFileOfTheFilesTabGoesOutAttached() {
+        const page = openDemoOrder("NW-1001");
+        clickTab(page, "Files");
+        const tab = page.tabs.files;
+        tryVerify(() => tab.made && tab.table.count > 0, 15000, "the order's files");
+        const nameColumn = tab.table.columnIndex("name");
+        const fileName = tab.table.columnTextById(nameColumn, tab.editModel.filesModel.rowId(0));
+        verify(fileName !== "");
+        tryVerify(() => tab.table.contentTable.itemAtCell(Qt.point(nameColumn, 0)) !== null, 10000);
+        mouseClick(tab.table.contentTable.itemAtCell(Qt.point(nameColumn, 0)));
+        tryVerify(() => tab.rowSelected, 5000);
+        verify(tab.sendButton.visible, "Send via Email offered");
+        tryVerify(() => tab.sendButton.enabled, 5000);
+        mouseClick(tab.sendButton);
+        const popup = findChild(window.page, "sendEmailPopup");
+        tryVerify(() => popup.opened, 10000, "the e-mail page opens");
+        const composer = findChild(window.page, "emailLoader").item;
+        verify(composer !== null);
+        compare(composer.subject, "Order: " + window.page.editModel.itemId);
+        tryVerify(() => attachments(composer).indexOf(fileName) >= 0, 15000, "the file attached: " + attachments(composer));
+        tryVerify(() => !tab.sendButton.visible || tab.sendButton.enabled, 10000, "the button comes back");
+    }
     function test_orderEmailGoesToTheDriverAndMarksTheOrderDispatched() {
         // Demo: truck 101, driven by Maria Lopez.
         const truck = idOf("trucks", "unitNumber", "101");

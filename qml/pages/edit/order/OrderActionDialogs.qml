@@ -14,9 +14,9 @@ Item {
     readonly property alias completeConfirmation: completeLoader
     readonly property alias connectCarrierDialog: connectCarrierLoader
     readonly property alias connectTruckDialog: connectTruckLoader
+    required property var editModel
     // The e-mail composer of the Send menu, once made.
     readonly property var emailPage: emailLoader.item
-    required property var editModel
     // The dialogs' fields are no edits of the order.
     readonly property bool ignoreEditTracking: true
     readonly property alias markTonuDialog: markTonuLoader
@@ -26,9 +26,9 @@ Item {
     readonly property alias rollBackTonuDialog: rollBackTonuLoader
     readonly property alias sendEmailPopup: sendEmailPopup
     readonly property alias sendSMSPopup: sendSMSPopup
+    readonly property alias shareDialog: shareLoader
     // The text composer of the Send menu, once made.
     readonly property var smsPage: smsLoader.item
-    readonly property alias shareDialog: shareLoader
     // The dialog of the stops to undo, once made.
     readonly property var stopsRollBack: stopsRollBackLoader.item
     readonly property bool stopsRollBackProcessing: stopsRollBack !== null && stopsRollBack.processing === true
@@ -41,10 +41,9 @@ Item {
             setUp(loader.item);
         loader.item.open();
     }
-    // The e-mail to the order's driver: the composer over the order, filled
-    // by the order with the driver's address, the order text and the
-    // order's documents; a sent e-mail marks the order dispatched.
-    function openEmail() {
+    // The composer over the order, made on first use (its loader makes the
+    // page at once), emptied and given the order's subject.
+    function openComposer() {
         emailLoader.active = true;
         const page = root.emailPage;
         if (page) {
@@ -52,7 +51,20 @@ Item {
             page.subject = qsTr("Order: ") + root.editModel.itemId;
         }
         sendEmailPopup.open();
+    }
+    // The e-mail to the order's driver: the composer filled by the order
+    // with the driver's address, the order text and the order's documents;
+    // a sent e-mail marks the order dispatched.
+    function openEmail() {
+        openComposer();
         root.editModel.sendEmail();
+    }
+    // A messaging page in a window of its own.
+    function openMessagePage(name, properties) {
+        const windows = windowFactory();
+        const window = windows.createWindow("messengers/sms/" + name, properties);
+        if (window)
+            windows.showWindow(window);
     }
     // The text to the order's driver: the composer over the order, emptied,
     // then filled by the order with the driver's number and the order text;
@@ -64,17 +76,20 @@ Item {
         sendSMSPopup.open();
         root.editModel.sendSMS();
     }
-    // A messaging page in a window of its own.
-    function openMessagePage(name, properties) {
-        const windows = windowFactory();
-        const window = windows.createWindow("messengers/sms/" + name, properties);
-        if (window)
-            windows.showWindow(window);
-    }
     // The order's dispatched stops, to pick the ones to undo.
     function rollBackStops() {
         stopsRollBackLoader.active = true;
         stopsRollBack.loadModel();
+    }
+    // The order's files by e-mail (the Files tab's "Send via Email"): the
+    // one file `fileId`, or the ticked ones when it is empty, attached to
+    // the composer as the order reports them.
+    function sendFiles(fileId) {
+        openComposer();
+        if (fileId)
+            root.editModel.sendFile(fileId);
+        else
+            root.editModel.sendFile();
     }
     function windowFactory() {
         const windows = WindowFactory;

@@ -26,6 +26,9 @@ OrderRecordTab {
     // The files of the running drop; 0 when none runs.
     readonly property int droppedCount: dropArea ? dropArea.filesCount : 0
     readonly property alias editButton: editButton
+    // What sends the order's files by e-mail: the order's action dialogs,
+    // whose composer the Send menu opens too.
+    property var emailComposer: null
     readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
     readonly property alias errorsDialog: errorsDialogLoader.item
     readonly property alias exportProgressDialog: exportProgressLoader.item
@@ -75,20 +78,11 @@ OrderRecordTab {
             return String(editModel.filesModel.checkedIdList()[0]);
         return selectedId();
     }
+    // The order's e-mail composer (the one of the Send menu) with the file,
+    // or the ticked files, attached.
     function sendByEmail() {
-        const popup = root.popups ? root.popups.emailPopup : undefined;
-        if (popup) {
-            popup.open();
-            const page = popup.page;
-            if (page) {
-                page.clearAll();
-                page.subject = "Order: " + editModel.itemId;
-            }
-        }
-        if (table.checkedCount > 1)
-            editModel.sendFile();
-        else
-            editModel.sendFile(fileToFetch());
+        if (emailComposer)
+            emailComposer.sendFiles(table.checkedCount > 1 ? "" : fileToFetch());
     }
     function showErrors(text) {
         const errors = dialog(errorsDialogLoader);
@@ -191,8 +185,8 @@ OrderRecordTab {
             }
         }
     }
-    // qmllint enable unqualified
 
+    // qmllint enable unqualified
     Component.onCompleted: {
         const read = (object, name) => object[name];
         let item = parent;
@@ -273,7 +267,7 @@ OrderRecordTab {
         rights: Rights.OrderSendEmail
         text: qsTr("Send via Email")
         // The e-mail page comes with the messaging part of the program.
-        visible: root.editModel.emailFeature && root.emailPageAvailable
+        visible: root.editModel.emailFeature && root.emailPageAvailable && root.emailComposer !== null
 
         onClicked: root.sendByEmail()
     }
