@@ -289,7 +289,8 @@ private Q_SLOTS:
     {
         const QString id = fixture.order(
             { { "orderNumber", "DR-6" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() } },
-            { stop("Pickup", 1), stop("Stop", 2, "InProgress"), stop("Delivery", 3) });
+            // The pickup checked in at by the driver: not in progress.
+            { stop("Pickup", 1, "CheckedIn"), stop("Stop", 2, "InProgress"), stop("Delivery", 3) });
         const QStringList ids = fixture.stopIds(id);
         Model model;
         QVERIFY(load(model, id));
