@@ -128,6 +128,16 @@ TestCase {
             list.push(panel.orderList.itemAtIndex(i));
         return list;
     }
+    // A picture of `shown` for a person to look at, when FERROW_SCREENSHOT
+    // names a file (under Xvfb); `suffix` tells the pictures apart.
+    function shoot(shown, suffix) {
+        const path = DispatchPageFixture.screenshotPath();
+        if (path === "")
+            return;
+        let saved = false;
+        shown.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-" + suffix + ".png"));
+        tryVerify(() => saved, 10000);
+    }
     function smsWindow() {
         return WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Message");
     }
@@ -461,6 +471,7 @@ TestCase {
         typeInto(first.deFrom, arrivalText);
         compare(first.actualDateFrom.getTime(), arrival.getTime());
         verify(!first.lateReasonBox.visible, "on time");
+        shoot(window, "NW-1001-arrival");
         mouseClick(ok);
         tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes after the dispatch");
         window = null;
@@ -477,6 +488,7 @@ TestCase {
         tryVerify(() => model.realPickupFrom.getTime() === arrival.getTime(), 15000, "the order's actual pickup");
         compare(arrivalField.text, Qt.formatDateTime(arrival, arrivalField.displayFormat));
         compare(findChild(orderWindow.page, "realPickupToField").text, "");
+        shoot(orderWindow, "NW-1001-dispatched");
         tryCompare(loadedField, "text", loadedBefore, 15000);
         tryCompare(totalField, "text", totalBefore, 15000);
         tryVerify(() => model.dispatched, 10000, "the Dispatched box is ticked");
@@ -530,6 +542,7 @@ TestCase {
         dismissAlerts(orderWindow, false);
         tryCompare(arrivalField, "text", "", 15000);
         verify(isNaN(model.realPickupFrom.getTime()));
+        shoot(orderWindow, "NW-1001-rolled-back");
         verify(!DispatchPageFixture.record("orders", id).realShipperDateFrom);
         orderWindow.destroy();
     }

@@ -76,6 +76,16 @@ TestCase {
         tryVerify(() => !alerts.item.visible, 5000);
         return window.page.item;
     }
+    // A picture of the window for a person to look at, when FERROW_SCREENSHOT
+    // names a file (under Xvfb); `suffix` tells the pictures apart.
+    function shoot(suffix) {
+        const path = MessagingFixture.screenshotPath();
+        if (path === "")
+            return;
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-" + suffix + ".png"));
+        tryVerify(() => saved, 10000);
+    }
 
     // Send -> Email -> "+" -> Customer: the contact dialog opens over the
     // composer, and the customer picked in its list (O'Brien Hauling of the
@@ -115,6 +125,7 @@ TestCase {
             return -1;
         };
         tryVerify(() => suggestions.opened && rowOf() >= 0, 10000, "O'Brien Hauling suggested");
+        shoot("contact-dialog");
         rows.positionViewAtIndex(rowOf(), ListView.Contain);
         mouseClick(rows.itemAtIndex(rowOf()));
         tryVerify(() => !dialog.dataRetrieving && dialog.chosen(), 10000, "the customer's fields come");
@@ -146,6 +157,7 @@ TestCase {
         verify(composer !== null);
         compare(composer.subject, "Order: " + window.page.editModel.itemId);
         tryVerify(() => attachments(composer).indexOf(fileName) >= 0, 15000, "the file attached: " + attachments(composer));
+        shoot("files-email");
         tryVerify(() => !tab.sendButton.visible || tab.sendButton.enabled, 10000, "the button comes back");
     }
     function test_orderEmailGoesToTheDriverAndMarksTheOrderDispatched() {
