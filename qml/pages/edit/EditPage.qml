@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.items
 import ferrow.utils
 
 // The base of every record page: what the record window hosting the page
@@ -62,10 +63,16 @@ Item {
         if (tabPanel)
             tabPanel.tabsModel = tabPanelModel;
         d.followHeight();
+        layoutRefresher.refresh();
         d.writeAnalyticsEnable = true;
     }
     onReadOnlyChanged: setReadOnly(page, readOnly)
 
+    // Lays out the page's forms again when a hidden part shows again.
+    LayoutRefresher {
+        id: layoutRefresher
+        target: page
+    }
     QtObject {
         id: d
 
@@ -119,6 +126,10 @@ Item {
                     if (old && current)
                         current.implicitHeightChanged.disconnect(old);
                     measure();
+                    // The tab's layouts were hidden: laid out again at
+                    // its size.
+                    if (current)
+                        layoutRefresher.refresh(current);
                     if (current) {
                         current.implicitHeightChanged.connect(measure);
                         handlers[stack.currentIndex] = measure;
