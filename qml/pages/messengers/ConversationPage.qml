@@ -223,12 +223,7 @@ Item {
                 if (settling)
                     return;
                 settling = true;
-                Qt.callLater(showNewest);
-            }
-            function showNewest() {
-                if (followsNewest)
-                    positionViewAtBeginning();
-                settling = false;
+                settle.start();
             }
 
             onContentYChanged: {
@@ -240,6 +235,17 @@ Item {
             onHeightChanged: if (followsNewest)
                 keepNewest()
 
+            // The move, once what changed is laid out.
+            Timer {
+                id: settle
+                interval: 0
+
+                onTriggered: {
+                    if (messages.followsNewest)
+                        messages.positionViewAtBeginning();
+                    messages.settling = false;
+                }
+            }
             Connections {
                 function onModelReset() {
                     messages.followsNewest = true;
