@@ -215,8 +215,9 @@ Item {
             // come, messages that grow (their pictures) and the list's own
             // height (the composer's files) then leave it at the bottom.
             property bool followsNewest: true
-            // A move to the newest end is queued: the list's own moves meanwhile
-            // (laying out what changed) are no scrolling of the user's.
+            // A move to the newest end is queued: the list's own moves
+            // meanwhile (laying out what changed) are no scrolling of the
+            // user's.
             property bool settling: false
 
             function keepNewest() {
@@ -226,8 +227,10 @@ Item {
                 settle.start();
             }
 
+            // A drag, the scroll bar or a move to the oldest end is the
+            // user's even while a move is queued.
             onContentYChanged: {
-                if (!settling)
+                if (!settling || moving || atYBeginning || scrollBar.pressed)
                     followsNewest = atYEnd;
             }
             onContentHeightChanged: if (followsNewest)
