@@ -16,6 +16,9 @@ Page {
     readonly property bool canAcceptReject: editModel !== null && editModel["canAcceptReject"] === true && Rights.hasRight(Rights.TendersAcceptReject)
     property bool cloneable: false
     property bool closeOnSave: false
+    // The height that shows the whole record view above the buttons, for a
+    // pop-up that takes the height of its form.
+    readonly property real fittingHeight: viewLoader.implicitHeight + buttons.height + 25
     readonly property alias configDialog: configDialog
     readonly property alias d: d
     property var editModel: null

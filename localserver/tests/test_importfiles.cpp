@@ -263,8 +263,8 @@ TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
 }
 
 // The list shows an imported purchase as its record does: the total paid
-// (EFS's Amt is already discounted: it and the fee), fuel for diesel, the driver the file names (the demo's Maria Lopez) with
-// her own name.
+// (EFS's Amt is already discounted: it and the fee), fuel for diesel, the driver the file names (the demo's
+// Maria Lopez) with her own name.
 TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
 {
     const nlohmann::json rows
@@ -288,9 +288,9 @@ TEST_F(ImportFiles, AnImportedPurchaseListsAsItsRecord)
 }
 
 // A TCS row's Amount is what was paid, its products less the discount with
-// the fee: the purchase keeps it to the cent as its total, takes its item
-// and type from its largest product, and its provider's record answers
-// with a number of its own (the file gives none).
+// the fee: the purchase keeps it to the cent as its total, takes its item,
+// type, quantity and price per gallon from its largest product, and its
+// provider's record answers with a number of its own (the file gives none).
 TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
 {
     struct Case
@@ -301,19 +301,37 @@ TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
         double amount;
         const char *item;
         const char *type;
+        double quantity;
+        double price;
     };
     const Case cases[] = {
         { "7083-0599-0101",
-            { { "fuelAmount", 455.10 }, { "fuelQuantity", 112.4 }, { "defAmount", 18.90 }, { "discount", 11.24 },
+            { { "fuelAmount", 455.10 }, { "fuelQuantity", 112.4 }, { "fuelPpg", 4.049 },
+                { "defAmount", 18.90 }, { "defQuantity", 5 }, { "defPpg", 3.78 }, { "discount", 11.24 },
                 { "fee", 0 }, { "amount", 462.76 } },
-            462.76, 474.00, "ULSD", "Fuel" },
+            462.76, 474.00, "ULSD", "Fuel", 112.4, 4.049 },
+        // The reefer fuel is the largest part: its 22 gallons at 4.10, not
+        // the diesel's 3.125 at 4.00 the file lists first.
         { "7083-0599-0102",
-            { { "fuelAmount", 12.5 }, { "reeferAmount", 88.00 }, { "cash", 40.00 }, { "discount", 0.31 },
-                { "fee", 1.25 }, { "amount", 141.75 } },
-            141.75, 140.81, "RFR", "Reefer" },
-        { "7083-0599-0103", { { "cash", 25.00 }, { "amount", 25.00 } }, 25.00, 25.00, "CADV", "CashAdvance" },
-        { "7083-0599-0104", { { "gasAmount", 60.00 }, { "fee", 2.00 }, { "amount", 62.00 } }, 62.00, 60.00, "UNRG",
-            "Fuel" },
+            { { "fuelAmount", 12.5 }, { "fuelQuantity", 3.125 }, { "fuelPpg", 4.00 },
+                { "reeferAmount", 90.20 }, { "reeferQuantity", 22 }, { "reeferPpg", 4.10 }, { "cash", 40.00 },
+                { "discount", 0.31 }, { "fee", 1.25 }, { "amount", 143.95 } },
+            143.95, 143.01, "RFR", "Reefer", 22, 4.10 },
+        { "7083-0599-0103", { { "cash", 25.00 }, { "amount", 25.00 } }, 25.00, 25.00, "CADV", "CashAdvance",
+            0, 0 },
+        { "7083-0599-0104",
+            { { "gasAmount", 60.00 }, { "gasQuantity", 16 }, { "gasPpg", 3.75 }, { "fee", 2.00 },
+                { "amount", 62.00 } },
+            62.00, 60.00, "UNRG", "Fuel", 16, 3.75 },
+        { "7083-0599-0105",
+            { { "oilAmount", 17.00 }, { "oilQuantity", 2 }, { "defAmount", 8.00 }, { "defQuantity", 2 },
+                { "defPpg", 4.00 }, { "amount", 25.00 } },
+            25.00, 25.00, "OIL", "NonFuel", 2, 8.5 },
+        // Cash has no gallons: the diesel's are not its.
+        { "7083-0599-0106",
+            { { "fuelAmount", 4.0 }, { "fuelQuantity", 1 }, { "fuelPpg", 4.0 }, { "cash", 25.00 },
+                { "amount", 29.00 } },
+            29.00, 29.00, "CADV", "CashAdvance", 0, 0 },
     };
     nlohmann::json rows = nlohmann::json::array();
     for (const Case &c : cases) {
@@ -324,7 +342,7 @@ TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
     }
     const Reply saved = send("POST", "fuel-card-transactions/bulk?provider=TcsIMAP", rows);
     ASSERT_EQ(saved.status, 200) << saved.body;
-    EXPECT_EQ(saved.json["insertedCount"], 4) << saved.body;
+    EXPECT_EQ(saved.json["insertedCount"], std::size(cases)) << saved.body;
     for (const Case &c : cases) {
         const auto listed = get("fuel-card-transactions/list",
             { { "fields", "id" }, { "search", std::string(R"({"cardNumber":{"$eq":")") + c.card + "\"}}" } })
@@ -336,6 +354,8 @@ TEST_F(ImportFiles, TcsPurchasesKeepTheFilesAmount)
         EXPECT_DOUBLE_EQ(one.json["amount"].get<double>(), c.amount) << c.card;
         EXPECT_EQ(one.json["item"], c.item) << c.card;
         EXPECT_EQ(one.json["type"], c.type) << c.card;
+        EXPECT_DOUBLE_EQ(one.json["quantity"].get<double>(), c.quantity) << c.card;
+        EXPECT_DOUBLE_EQ(one.json["yourUnitPrice"].get<double>(), c.price) << c.card;
         const auto &original = one.json["extraData"]["originalTransaction"];
         EXPECT_EQ(original["id"], one.json["fuelCardTransactionId"]) << c.card;
         EXPECT_DOUBLE_EQ(original["amount"].get<double>(), c.total) << c.card;
@@ -357,13 +377,14 @@ TEST_F(ImportFiles, EfsAndLovesPurchasesPayTheFilesAmount)
     };
     const Case cases[] = {
         { "EfsIMAP", "7083-0599-0201",
-            { { "amount", 469.83 }, { "discount", 24.10 }, { "fees", 1.50 }, { "retailAmount", 493.93 } }, 471.33,
-            493.93 },
+            { { "amount", 469.83 }, { "discount", 24.10 }, { "fees", 1.50 }, { "retailAmount", 493.93 } },
+            471.33, 493.93 },
         // Without a retail amount, the discount is added back to Amt.
         { "EfsIMAP", "7083-0599-0202", { { "amount", 29.99 }, { "discount", 2.00 }, { "fees", 2.25 } }, 32.24,
             31.99 },
         { "LOVEs", "7083-0599-0203",
-            { { "totalAmountDue", 468.20 }, { "discount", 12.40 }, { "fee", 0 }, { "dieselGrossCost", 480.60 } },
+            { { "totalAmountDue", 468.20 }, { "discount", 12.40 }, { "fee", 0 },
+                { "dieselGrossCost", 480.60 } },
             468.20, 480.60 },
         { "LOVEs", "7083-0599-0204", { { "totalAmountDue", 101.50 }, { "discount", 3.00 }, { "fee", 1.50 } },
             101.50, 103.00 },

@@ -11,6 +11,8 @@
 
 #include <QEvent>
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlProperty>
 #include <QSysInfo>
 #include <QVariant>
 
@@ -346,6 +348,17 @@ void EditModel::connectOnEdit(QObject *obj, const QString &signalName)
     const int slotIndex = metaObject()->indexOfSlot("onEdit()");
     if (slotIndex < 0) {
         qCWarning(lcEdit) << "Warning: wrong slot name: " << this << "onEdit()";
+        return;
+    }
+    // The change signal of a property is connected through the QML engine:
+    // a control's property that is an alias of an inner one (a date field's
+    // text) signals its changes only to connections the engine made.
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.notifySignalIndex() != signalIndex)
+            continue;
+        disconnect(obj, meta->method(signalIndex), this, metaObject()->method(slotIndex));
+        QQmlProperty(obj, QString::fromLatin1(property.name())).connectNotifySignal(this, slotIndex);
         return;
     }
     connect(obj, meta->method(signalIndex), this, metaObject()->method(slotIndex), Qt::UniqueConnection);

@@ -200,7 +200,8 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
             ? std::string()
             : ", invoice " + invoice;
         const auto paid = importBulkNumberOf(record.value("total", nlohmann::json()));
-        if (const auto amount = paid && *paid != 0 ? paid : importBulkNumberOf(record.value("amount", nlohmann::json()));
+        if (const auto amount
+            = paid && *paid != 0 ? paid : importBulkNumberOf(record.value("amount", nlohmann::json()));
             which.empty() && amount) {
             char written[32];
             std::snprintf(written, sizeof written, "%.2f", *amount);
@@ -381,23 +382,35 @@ private:
 
 // A TCS purchase splits its amount into product groups and names no item:
 // the group of the largest amount is the purchase's item and type (the
-// first of equal ones).
+// first of equal ones), and its quantity and price per gallon are the
+// purchase's, whichever group the file lists first. A group without a price
+// (oil) is priced at its amount over its quantity; one without a quantity
+// (cash, checks) gives none.
 void importBulkTcsProduct(const nlohmann::json &given, nlohmann::json &out)
 {
     struct Group
     {
         const char *field;
+        const char *quantity;
+        const char *price;
         const char *item;
         const char *type;
     };
-    static constexpr Group groups[] = { { "fuelAmount", "ULSD", "Fuel" }, { "bioAmount", "BDSL", "Fuel" },
-        { "reeferAmount", "RFR", "Reefer" }, { "oilAmount", "OIL", "NonFuel" }, { "defAmount", "DEF", "NonFuel" },
-        { "gasAmount", "UNRG", "Fuel" }, { "cash", "CADV", "CashAdvance" },
-        { "checkAmount", "CADV", "CashAdvance" } };
+    static constexpr Group groups[] = { { "fuelAmount", "fuelQuantity", "fuelPpg", "ULSD", "Fuel" },
+        { "bioAmount", "bioQuantity", "bioPpg", "BDSL", "Fuel" },
+        { "reeferAmount", "reeferQuantity", "reeferPpg", "RFR", "Reefer" },
+        { "oilAmount", "oilQuantity", nullptr, "OIL", "NonFuel" },
+        { "defAmount", "defQuantity", "defPpg", "DEF", "NonFuel" },
+        { "gasAmount", "gasQuantity", "gasPpg", "UNRG", "Fuel" },
+        { "cash", nullptr, nullptr, "CADV", "CashAdvance" },
+        { "checkAmount", nullptr, nullptr, "CADV", "CashAdvance" } };
+    const auto number = [&](const char *name) {
+        return name ? importBulkNumberOf(given.value(name, nlohmann::json())) : std::nullopt;
+    };
     const Group *largest = nullptr;
     double most = 0;
     for (const Group &group : groups) {
-        const auto amount = importBulkNumberOf(given.value(group.field, nlohmann::json()));
+        const auto amount = number(group.field);
         if (amount && std::abs(*amount) > most) {
             most = std::abs(*amount);
             largest = &group;
@@ -405,10 +418,17 @@ void importBulkTcsProduct(const nlohmann::json &given, nlohmann::json &out)
     }
     if (!largest)
         return;
-    if (out.value("item", nlohmann::json()).is_null())
-        out["item"] = largest->item;
     if (out.value("type", nlohmann::json()).is_null())
         out["type"] = largest->type;
+    if (!out.value("item", nlohmann::json()).is_null())
+        return;
+    out["item"] = largest->item;
+    const auto quantity = number(largest->quantity);
+    auto price = number(largest->price);
+    if (!price && largest->quantity && quantity && *quantity != 0)
+        price = std::round(*number(largest->field) / *quantity * 1000) / 1000;
+    out["quantity"] = quantity ? nlohmann::json(*quantity) : nlohmann::json(0);
+    out["yourUnitPrice"] = price ? nlohmann::json(*price) : nlohmann::json(0);
 }
 
 // An EFS row's Amt is its quantity at the discounted unit price: the
@@ -417,7 +437,8 @@ void importBulkTcsProduct(const nlohmann::json &given, nlohmann::json &out)
 // The total then follows as for every purchase, less the discount once.
 void importBulkEfsAmount(nlohmann::json &out)
 {
-    const auto number = [&](const char *name) { return importBulkNumberOf(out.value(name, nlohmann::json())); };
+    const auto number
+        = [&](const char *name) { return importBulkNumberOf(out.value(name, nlohmann::json())); };
     if (const auto total = number("total"); total && *total != 0)
         return;
     const auto discounted = number("amount");

@@ -85,8 +85,11 @@ Item {
             clear();
             return;
         }
+        // What was just sent shows at the bottom, wherever the list was.
+        messages.followsNewest = true;
         root.model.sendMessage(text);
         clear();
+        messages.keepNewest();
     }
     function appendText(text) {
         messageField.text = messageField.text + text;
@@ -206,6 +209,58 @@ Item {
             model: root.model
             spacing: 2
             verticalLayoutDirection: ListView.BottomToTop
+
+            // Whether the newest end stays in view: so until the user scrolls
+            // away from it, again once back there or after a send. Rows that
+            // come, messages that grow (their pictures) and the list's own
+            // height (the composer's files) then leave it at the bottom.
+            property bool followsNewest: true
+            // A move to the newest end is queued: the list's own moves
+            // meanwhile (laying out what changed) are no scrolling of the
+            // user's.
+            property bool settling: false
+
+            function keepNewest() {
+                if (settling)
+                    return;
+                settling = true;
+                settle.start();
+            }
+
+            // A drag, the scroll bar or a move to the oldest end is the
+            // user's even while a move is queued.
+            onContentYChanged: {
+                if (!settling || moving || atYBeginning || scrollBar.pressed)
+                    followsNewest = atYEnd;
+            }
+            onContentHeightChanged: if (followsNewest)
+                keepNewest()
+            onHeightChanged: if (followsNewest)
+                keepNewest()
+
+            // The move, once what changed is laid out.
+            Timer {
+                id: settle
+                interval: 0
+
+                onTriggered: {
+                    if (messages.followsNewest)
+                        messages.positionViewAtBeginning();
+                    messages.settling = false;
+                }
+            }
+            Connections {
+                function onModelReset() {
+                    messages.followsNewest = true;
+                    messages.keepNewest();
+                }
+                function onRowsAboutToBeInserted() {
+                    messages.keepNewest();
+                }
+
+                ignoreUnknownSignals: true
+                target: root.model
+            }
 
             delegate: MessageDelegate {
                 id: message

@@ -683,7 +683,9 @@ Page {
 
         anchors.centerIn: T.Overlay.overlay
         focus: true
-        height: 190
+        // At least 190 high, and as high as the form with its buttons: no
+        // field of it is cut.
+        height: Math.max(190, saintJohnPage.fittingHeight + topPadding + bottomPadding)
         modal: true
         parent: T.Overlay.overlay
         width: 400

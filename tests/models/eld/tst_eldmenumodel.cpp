@@ -1,6 +1,9 @@
 #include "common/SessionFixture.h"
 #include "models/eld/EldMenuModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,6 +95,30 @@ private Q_SLOTS:
         QVERIFY(session->deliver(1006, event("delete", 8, "", true)));
         QVERIFY(session->deliver(1006, event("delete", 99, "")));
         QCOMPARE(titles(model), QStringList { "Demo ELD" });
+    }
+
+    // The demo's "Demo ELD" account saved as a Motive account leaves the
+    // open menu through the service's own event, and comes back once it is
+    // an ELD account again.
+    void anAccountOfAnotherProviderLeavesTheMenu()
+    {
+        EldMenuModel model;
+        QCOMPARE(titles(model), QStringList { "Demo ELD" });
+        const QVariantList signIn = ConfigurationManager::getInstance()
+                                        ->getValue(ConfigurationManager::ActiveEldProviders, 0)
+                                        .toList();
+        const uint id = signIn.first().toMap().value("id").toUInt();
+        QVERIFY(id > 0);
+        const auto saveProvider = [id](const char *provider) {
+            HttpRequest request;
+            QSignalSpy done(&request, &HttpRequest::finished);
+            request.put(QStringLiteral("eld-providers/%1").arg(id), HttpParams { { "provider", provider } });
+            return done.wait(10000) && done.first().at(0).value<HttpResult>().isSuccess();
+        };
+        QVERIFY(saveProvider("Motive"));
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 0, 10000);
+        QVERIFY(saveProvider("ELD"));
+        QTRY_COMPARE_WITH_TIMEOUT(titles(model), QStringList { "Demo ELD" }, 10000);
     }
 
     void portalLoginOfARow()

@@ -3,6 +3,8 @@
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 
+#include <QColor>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -31,6 +33,15 @@ public:
         if (reply.status != 201)
             return 0;
         return QJsonDocument::fromJson(reply.body).object().value("id").toInteger();
+    }
+
+    // A picture of that size in the test's folder; its path.
+    Q_INVOKABLE QString writeImage(const QString &name, int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(QStringLiteral("steelblue")));
+        const QString path = tempPath(name);
+        return image.save(path) ? path : QString();
     }
 };
 

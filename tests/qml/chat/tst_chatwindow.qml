@@ -366,6 +366,53 @@ TestCase {
         tryVerify(() => list.atYEnd, 5000);
         tryVerify(() => TestServer.requestCount(read) > 0, 10000, "read on scrolling back");
     }
+    // Files attached through the paper clip's dialog, a text typed and Send
+    // clicked in Maria Lopez's conversation: the new message shows whole at
+    // the bottom of the list, also once the service's event has read the
+    // conversation again.
+    function test_9c_whatWasSentShowsAtTheBottom() {
+        openChannel("Maria Lopez");
+        const conversation = page.conversationPage;
+        const model = page.conversationModel;
+        const list = conversation.messagesList;
+        const channel = model.channelId;
+        // Enough messages that the list scrolls.
+        for (let i = 0; list.contentHeight < 2 * list.height && i < 20; ++i)
+            verify(ChatFixture.driverWrites(channel, 1, "Exit " + (200 + i)) > 0);
+        tryVerify(() => list.contentHeight >= 2 * list.height, 10000);
+        list.positionViewAtBeginning();
+        tryVerify(() => list.atYEnd, 5000);
+
+        // The paper clip's dialog answers with two files (the system's
+        // dialog itself needs a widgets application, which this is not).
+        const attach = findChild(conversation, "attachButton");
+        verify(attach.visible && attach.enabled);
+        conversation.fileDialog.fileNames = [ChatFixture.writeImage("dock-door.png", 640, 480), ChatFixture.writeFile("seal-number.txt", "Seal 4471")];
+        conversation.fileDialog.accepted();
+        tryCompare(conversation.composerFiles, "count", 2);
+        mouseClick(conversation.input);
+        const text = "Empty at door 7, seal 4471";
+        for (const character of text)
+            keyClick(character);
+        mouseClick(findChild(conversation, "sendButton"));
+        tryVerify(() => model.data(model.index(0, 0), 260) === text && model.data(model.index(0, 0), 263) === 2, 10000, "sent");
+        tryCompare(conversation.composerFiles, "count", 0);
+        waitForRendering(list, 5000);
+        const whole = () => {
+            const item = list.itemAtIndex(0);
+            if (!item || !item.visible)
+                return "not drawn";
+            const at = item.mapToItem(list, 0, 0);
+            return at.y >= -1 && at.y + item.height <= list.height + 1 ? "" : "at " + at.y + " to " + (at.y + item.height) + " of " + list.height;
+        };
+        tryVerify(() => whole() === "", 5000, whole());
+        verify(list.atYEnd);
+        // Maria's answer, read while the newest end shows, comes below it.
+        verify(ChatFixture.driverWrites(channel, 1, "Thanks, see you Monday") > 0);
+        tryVerify(() => model.data(model.index(0, 0), 260) === "Thanks, see you Monday", 10000);
+        waitForRendering(list, 5000);
+        tryVerify(() => whole() === "", 5000, whole());
+    }
     // The message menu's Edit, on an own message only, puts its text into
     // the composer; Send saves it in place with the edited mark.
     function test_9_editThroughTheMessageMenu() {

@@ -5,10 +5,10 @@ import ferrow.utils
 
 // Pictures into the folder FERROW_SCREENSHOT names (skipped without it):
 // Maria Lopez's direct message (demo driver 1) with her photo, the seal
-// picture, the signed BOL, the edited message and a message that failed to
-// go; the folded channel panel, the emoji picker and the members of
-// "Dispatch Chicago". Run under Xvfb with the xcb platform, where the style
-// draws its images.
+// picture, the signed BOL, the edited message, a message that failed to go
+// and one sent with two files; the folded channel panel, the emoji picker
+// and the members of "Dispatch Chicago". Run under Xvfb with the xcb
+// platform, where the style draws its images.
 TestCase {
     id: testCase
 
@@ -70,6 +70,17 @@ TestCase {
         tryVerify(() => page.conversationModel.data(page.conversationModel.index(0, 0), 263) === 3, 10000);
         TestServer.clearFaults();
         shoot(window.contentItem, "chat-maria-newest.png");
+
+        // Two files and a text sent: the message at the bottom, whole.
+        const conversation = page.conversationPage;
+        conversation.fileDialog.fileNames = [ChatFixture.writeImage("dock-door.png", 640, 480), ChatFixture.writeFile("seal-number.txt", "Seal 4471")];
+        conversation.fileDialog.accepted();
+        tryCompare(conversation.composerFiles, "count", 2);
+        shoot(window.contentItem, "chat-maria-attached.png");
+        conversation.newMessageText = "Empty at door 7, seal 4471";
+        mouseClick(findChild(conversation, "sendButton"));
+        tryVerify(() => page.conversationModel.data(page.conversationModel.index(0, 0), 263) === 2, 10000);
+        shoot(window.contentItem, "chat-maria-sent-files.png");
 
         showMessage(page, "Thanks, noted (30).");
         shoot(window.contentItem, "chat-maria-edited.png");

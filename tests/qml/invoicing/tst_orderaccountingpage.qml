@@ -590,6 +590,88 @@ InvoicingPageCase {
                 "popup": false
             }];
     }
+    // Northwind Brokerage's invoiced factoring order submitted: the Saint
+    // John form shows its fields whole, and a payment date typed, or picked
+    // with a click in the calendar, offers Ok with both boxes left at their
+    // first choices (ACH, Cash on Delivery).
+    function test_saintJohnOkComesWithThePaymentDate(data) {
+        const orders = addOrders("Northwind Brokerage", "Invoiced", [{
+                    "billingType": "Factoring"
+                }]);
+        openPage();
+        showOrders("Northwind Brokerage", "Invoiced", orders);
+        tryCompare(page.controller, "factoringProviderType", FactoringProvider.SaintJohn, 10000);
+        tryVerify(() => page.submitButton.buttonEnabled, 5000);
+        mouseClick(page.submitButton);
+        const popup = page.saintJohnPopup;
+        tryCompare(popup, "opened", true, 5000);
+        const frame = popup.frame;
+        tryVerify(() => frame.item !== null && frame.editModel !== null && !frame.editModel.loading, 10000);
+        const form = frame.item;
+        const ok = findChild(frame, "okButton");
+        compare(form.paymentTypeBox.currentText, "ACH");
+        compare(form.deliveryTypeBox.currentText, "Cash on Delivery");
+        verify(!ok.enabled);
+        waitForRendering(form, 5000);
+        // The form shows whole, with nothing to scroll: each field lies in
+        // its view, above the buttons.
+        const view = form.parent.parent.parent;
+        verify(view.contentHeight <= view.height, "the form " + view.contentHeight + " high in a view of " + view.height);
+        const bottom = ok.mapToItem(view, 0, 0).y;
+        for (const control of [form.paymentTypeBox, form.deliveryTypeBox, form.paymentDateField]) {
+            const at = control.mapToItem(view, 0, 0);
+            verify(at.y >= 0 && at.y + control.height <= Math.min(view.height, bottom), control.objectName + " at " + at.y + " to " + (at.y + control.height) + " of " + view.height);
+        }
+        const tomorrow = new Date();
+        tomorrow.setDate(tomorrow.getDate() + 1);
+        const field = form.paymentDateField;
+        if (data.typed) {
+            mouseClick(findChild(field, "dateText"));
+            for (const character of (tomorrow.getMonth() + 1) + "/" + tomorrow.getDate() + "/" + tomorrow.getFullYear())
+                keyClick(character);
+        } else {
+            mouseClick(findChild(field, "calendarButton"));
+            const calendar = findChild(field, "calendarPopup");
+            verify(calendar);
+            tryCompare(calendar, "opened", true, 5000);
+            const view = findChild(calendar.contentItem, "monthView");
+            let cell = null;
+            tryVerify(() => {
+                    const month = view.itemAt(view.contentX + view.width / 2, 10);
+                    const grid = month ? findChild(month, "monthGrid") : null;
+                    const cells = grid ? grid.contentItem.children : [];
+                    for (let i = 0; i < cells.length; ++i) {
+                        const m = cells[i]["model"];
+                        if (m && m.year === tomorrow.getFullYear() && m.month === tomorrow.getMonth() && m.day === tomorrow.getDate())
+                            cell = cells[i];
+                    }
+                    return cell !== null;
+                }, 5000, "tomorrow in the calendar");
+            mouseClick(cell);
+            tryCompare(calendar, "opened", false, 5000);
+        }
+        compare(field.text, (tomorrow.getMonth() + 1) + "/" + tomorrow.getDate() + "/" + tomorrow.getFullYear());
+        tryVerify(() => ok.enabled, 5000, "Ok offered");
+        compare([frame.editModel.paymentType, frame.editModel.deliveryType], ["ACH", "Cash on Delivery"]);
+        TestServer.clearRequestLog();
+        mouseClick(ok);
+        tryVerify(() => !popup.opened, 5000);
+        tryVerify(() => page.messageDialog.opened, 20000);
+        const sent = TestServer.requestLog("orders-accounting/factoring");
+        compare(sent.length, 1);
+        compare([sent[0].body.paymentType, sent[0].body.deliveryType], ["ACH", "Cash on Delivery"]);
+        verify(String(sent[0].body.paymentDate).indexOf(Qt.formatDate(tomorrow, "yyyy-MM-dd")) === 0, sent[0].body.paymentDate);
+        page.messageDialog.accept();
+    }
+    function test_saintJohnOkComesWithThePaymentDate_data() {
+        return [{
+                "tag": "typed",
+                "typed": true
+            }, {
+                "tag": "picked in the calendar",
+                "typed": false
+            }];
+    }
     // A later send time: the run is scheduled and says when.
     function test_scheduledSubmission() {
         const orders = addOrders("NW Dedicated", "Delivered", [{

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import qml
@@ -85,17 +84,58 @@ TestCase {
         tryVerify(() => !page.processing, 20000);
         window.destroy();
     }
+    // Submit on a factoring order of Northwind Brokerage (Saint John
+    // Capital): the page's form over the invoicing window, a day typed, and
+    // its calendar open.
     function test_saintJohnForm() {
         const path = InvoicingFixture.screenshotPath();
         if (path === "")
             skip("FERROW_SCREENSHOT is not set");
-        const popup = host.createObject(testCase);
-        popup.open();
-        popup.frame.load("0");
-        tryVerify(() => popup.frame.item !== null && !popup.frame.editModel.loading, 10000);
+        const brokerage = findRecord("companies", {
+                "name": "Northwind Brokerage"
+            });
+        const order = InvoicingFixture.addOrder({
+                "status": "Delivered",
+                "invoicingCompanyId": brokerage,
+                "billingType": "Factoring",
+                "rate": 1450,
+                "hold": false
+            });
+        verify(order !== "");
+        WindowFactory.openPage("planning/OrderAccountingPage");
+        const window = WindowFactory.singlePages["planning/OrderAccountingPage"];
+        const page = window.page;
+        window.width = 1100;
+        window.height = 700;
+        tryVerify(() => page.searchView.companyId > 0, 10000);
+        const companyField = findChild(page.searchView, "companyField");
+        for (let row = 0; row < companyField.count; ++row) {
+            if (companyField.textAt(row) === "Northwind Brokerage")
+                companyField.currentIndex = row;
+        }
+        findChild(page.searchView, "statusField").currentIndex = 0; // Delivered
+        tryVerify(() => page.tableView.model.count > 0 && page.d.submitCount > 0 && page.submitButton.buttonEnabled, 10000);
+        page.submitButton.buttonClicked();
+        const popup = page.saintJohnPopup;
+        tryVerify(() => popup.opened && popup.frame.item !== null && !popup.frame.editModel.loading, 10000);
+        const field = popup.frame.item.paymentDateField;
+        const tomorrow = new Date();
+        tomorrow.setDate(tomorrow.getDate() + 1);
+        // Keys go to the active window.
+        window.requestActivate();
+        tryVerify(() => window.active, 5000);
+        mouseClick(findChild(field, "dateText"));
+        for (const character of (tomorrow.getMonth() + 1) + "/" + tomorrow.getDate() + "/" + tomorrow.getFullYear())
+            keyClick(character);
         wait(500);
-        grabImage(testCase).save(path);
-        popup.destroy();
+        grabImage(window.contentItem).save(path);
+        // The calendar open over the form, beside the file named.
+        mouseClick(findChild(field, "calendarButton"));
+        tryVerify(() => findChild(field, "calendarPopup") !== null && findChild(field, "calendarPopup").opened, 5000);
+        wait(500);
+        grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-calendar.png");
+        popup.close();
+        window.destroy();
     }
     function test_scheduledJob() {
         const path = InvoicingFixture.screenshotPath();
@@ -125,24 +165,4 @@ TestCase {
     visible: true
     when: windowShown
     width: 500
-
-    Component {
-        id: host
-        T.Popup {
-            readonly property alias frame: frame
-
-            anchors.centerIn: T.Overlay.overlay
-            height: 190
-            modal: true
-            parent: T.Overlay.overlay
-            width: 400
-
-            EditViewPage {
-                id: frame
-                anchors.fill: parent
-                closeOnSave: true
-                name: "saint_john"
-            }
-        }
-    }
 }

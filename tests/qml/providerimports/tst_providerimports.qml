@@ -249,8 +249,12 @@ TestCase {
                         }, {
                             "field": "locationName",
                             "value": "Petro Joliet",
+                            // The reefer's line is the purchase's: its 22
+                            // gallons at its price, not the diesel's 3.125.
                             "general": {
-                                "totalField": "$141.75"
+                                "totalField": "$141.75",
+                                "quantityField": "22.000",
+                                "yourPriceField": "$4.000"
                             },
                             "item": "RFR",
                             "type": "Reefer",
