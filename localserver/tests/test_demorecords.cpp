@@ -453,6 +453,50 @@ TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
     EXPECT_EQ(file.body.find("\n622", entry + 1), std::string::npos) << "one entry";
 }
 
+// A stored settlement pays the vendor it names, whatever its payee's Pay To
+// has become since: Maria Lopez's demo settlements pay Lopez Hauling
+// Services after her record names Reyes Yard Services.
+TEST_F(DemoRecords, AStoredSettlementPaysTheVendorItNames)
+{
+    std::int64_t maria = 0, reyes = 0;
+    for (const auto &d : rowsOf(get("drivers/list", { { "fields", "id,lastName" }, { "limit", "0" } })))
+        if (d["lastName"] == "Lopez")
+            maria = idOf(d["id"]);
+    for (const auto &v : rowsOf(get("vendors/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (v["name"] == "Reyes Yard Services")
+            reyes = idOf(v["id"]);
+    ASSERT_TRUE(maria && reyes);
+    ASSERT_EQ(send("PUT", "drivers/" + std::to_string(maria), { { "payToId", reyes } }).status, 200);
+    std::map<std::string, double> hers;
+    for (const auto &s :
+        rowsOf(get("settlements/list", { { "fields", "id,driverId,total" }, { "limit", "0" } })))
+        if (idOf(s["driverId"]) == maria)
+            hers[std::to_string(idOf(s["id"]))] = s.value("total", 0.0);
+    ASSERT_FALSE(hers.empty());
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto &[id, total] : hers)
+        ids.push_back(std::stoll(id));
+    const Reply result = nachaOf(ids);
+    ASSERT_EQ(result.status, 200) << result.body;
+    ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
+    const std::string url = result.json["files"][0]["url"];
+    const Reply file = client().get(url.substr(url.find("/nacha/")));
+    ASSERT_EQ(file.status, 200);
+    std::set<std::string> paid;
+    for (std::size_t at = file.body.find("\n622"); at != std::string::npos;
+         at = file.body.find("\n622", at + 1)) {
+        const std::string entry = file.body.substr(at + 1, 94);
+        std::string id = entry.substr(39, 15);
+        id.erase(id.find_last_not_of(' ') + 1);
+        EXPECT_EQ(entry.substr(12, 10), "6603948215") << entry;
+        EXPECT_EQ(entry.substr(54, 22), "Lopez Hauling Services") << entry;
+        paid.insert(id);
+    }
+    for (const auto &[id, total] : hers)
+        if (total > 0)
+            EXPECT_TRUE(paid.count(id)) << "settlement " << id;
+}
+
 // A company without the identifiers its bank gives gets no NACHA file: the
 // errors name the settings it lacks. Demo records used: driver Maria Lopez,
 // vendor Lopez Hauling Services (her bank account).

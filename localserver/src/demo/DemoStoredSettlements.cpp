@@ -58,10 +58,15 @@ void directDeposits(DemoWriter &w)
                 { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
                 { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
                 { "accountNumber", "6603948215" }, { "routing", "071000013" } });
-    // Maria's pay goes to her company since her newer settlement: her
-    // record names it, as her page, her pay run and its preview show it.
-    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
-        w.updateFound("drivers", w.find("drivers", "lastName", "Lopez"), { { "payToId", lopez } });
+    // Maria's pay goes to her company: her record names it, as her page,
+    // her pay run and its preview show it, and so does each of her
+    // settlements, as its posting stored it.
+    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services")) {
+        const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
+        w.updateFound("drivers", maria, { { "payToId", lopez } });
+        for (const std::int64_t settlement : settlementsOf(w, "driverId", maria))
+            w.update("settlements", settlement, { { "vendorId", std::to_string(lopez) } });
+    }
     if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
         std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
         if (!payee)
@@ -311,9 +316,10 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             { { "comments", "Signed bill of lading" } }, 0, w.context());
     }
 
-    // Aisha's pay goes to Khan Trucking LLC: each of her three settlements
-    // pays a past load of truck 102 at her 25 %, the owner settlement paired
-    // with the last one its share of the same legs.
+    // Aisha's pay goes to Khan Trucking LLC, which each of her settlements
+    // names: each of her three settlements pays a past load of truck 102 at
+    // her 25 %, the owner settlement paired with the last one its share of
+    // the same legs.
     if (aisha) {
         const nlohmann::json driver = w.read("drivers", aisha);
         std::vector<std::int64_t> hers, owners;
@@ -339,7 +345,10 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             const nlohmann::json dates = { { "date", w.day(days + 3) }, { "cutoffDate", w.day(days + 2) },
                 { "invoicingCompanyId", companyId } };
             cutoffs[i] = days + 2;
-            w.update("settlements", hers[i], dates);
+            nlohmann::json paid = dates;
+            if (khanTrucking)
+                paid["vendorId"] = std::to_string(khanTrucking);
+            w.update("settlements", hers[i], paid);
             for (const std::int64_t owner : owners)
                 if (DemoWriter::key(w.read("settlements", owner), "pairedSettlementId") == hers[i])
                     w.update("settlements", owner,

@@ -512,6 +512,51 @@ TestCase {
         tryVerify(() => filter.rowCount() === 1);
         page.qbItemsDialog.close();
     }
+    // Import, Vendors, "All": Kim Payroll Services, linked to its QuickBooks
+    // vendor, keeps what QuickBooks does not hold (its tax id, of which
+    // QuickBooks shows the last digits, the letter case of its texts) and
+    // reads on its page as before; so the NACHA file still pays it.
+    function test_vendorImportAllKeepsWhatQuickBooksLacks() {
+        openOnFreightLines();
+        mouseClick(findChild(page, "importTab"));
+        tryCompare(page.tabBar, "currentIndex", 1);
+        const vendors = row("cImportVendors");
+        const box = vendors.choiceBox;
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        let entry = null;
+        tryVerify(() => {
+                entry = box.popup.contentItem.itemAtIndex(3);
+                return entry !== null;
+            }, 5000);
+        compare(entry.contentItem.text, "All");
+        mouseClick(entry);
+        tryCompare(box.popup, "visible", false);
+        compare(vendors.value, QBProcessType.All);
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        verify(!page.errorDialog.opened, page.errorDialog.detailedText);
+        const kim = QbPageFixture.list("vendors", ["id", "name"]).find(vendor => vendor.name === "Kim Payroll Services");
+        verify(kim !== undefined, "the vendor keeps its name as written");
+        const vendorWindow = WindowFactory.editViewWindow("vendors", String(kim.id), null);
+        verify(vendorWindow !== null);
+        WindowFactory.showWindow(vendorWindow);
+        tryVerify(() => vendorWindow.page.item !== null && !vendorWindow.page.editModel.loading, 10000);
+        const vendorPage = vendorWindow.page.item;
+        const general = vendorPage.general;
+        compare(findChild(vendorPage, "legalNameField").text, "Kim Payroll Services");
+        compare(findChild(vendorPage, "vendorNameField").text, "Kim Payroll");
+        compare(general.address.addressField.text, "818 S Wabash Ave");
+        compare(general.address.cityField.text, "Chicago");
+        compare(general.address.zipField.textField.text, "60605");
+        compare(general.address.countryField.text, "USA");
+        compare(general.taxField.text, "123-45-6789");
+        compare(findChild(vendorPage, "accountField").text, "4401928371");
+        compare(findChild(vendorPage, "routingField").text, "071000013");
+        verify(findChild(vendorPage, "activeBox").checked);
+        vendorWindow.page.d.modified = false;
+        vendorWindow.destroy();
+    }
     function vendorFault(realmEntity, message) {
         TestServer.armFault("/qbo/v3/company/" + realm + "/" + realmEntity, 400, 1, {
                 "method": "POST",

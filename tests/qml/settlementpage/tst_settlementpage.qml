@@ -225,6 +225,19 @@ TestCase {
         compare(cents(model.total), cents(total), "the total of its lines");
         verify(model.paycheck !== 0 || charges.tableModel.rowCount() > 0, "it pays something");
     }
+    // Maria Lopez's stored settlements pay Lopez Hauling Services, as their
+    // posting stored it: the window names it, as their NACHA file and
+    // their QuickBooks bill pay it.
+    function test_demoDriverSettlementsShowWhomTheyPay() {
+        const mine = SettlementFixture.list("settlements", ["id", "date", "driverId"]).filter(
+            record => String(record.driverId) === maria && String(record.date).indexOf("2025-") !== 0);
+        verify(mine.length > 0, "Maria's settlements");
+        for (const record of mine) {
+            const page = open(String(record.id));
+            tryCompare(page.general.payToField, "text", "Lopez Hauling Services", 10000);
+            cleanup();
+        }
+    }
     function test_detachingAMovementByItsOwnId() {
         const id = settlement({
                 "driverId": maria
