@@ -369,11 +369,12 @@ LocationsTestCase {
         tryVerify(() => page.poolTab.made && page.poolTab.table.count >= 3, 10000, "pool rows");
         const model = page.editModel.trailerPoolModel;
         const columns = model.activeColumns();
-        const columnOf = name => {
+        // The column whose header reads `title`.
+        const columnOf = title => {
             for (let c = 0; c < columns.rowCount(); ++c)
-                if (String(columns.data(columns.index(c, 0), ColumnsModel.NameRole)) === name)
+                if (String(columns.data(columns.index(c, 0), ColumnsModel.TitleRole)) === title)
                     return c;
-            fail("no column " + name);
+            fail("no column " + title);
             return -1;
         };
         const shown = {};

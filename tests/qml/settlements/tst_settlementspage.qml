@@ -464,8 +464,12 @@ TestCase {
         const from = text.indexOf("Movements (" + table.rowCount() + ")");
         verify(from >= 0, text);
         const movements = text.substring(from, text.indexOf("Charges (", from));
+        // As money: two decimals, thousands grouped.
         const [whole, cents] = sum.toFixed(2).split(".");
-        const money = whole.replace(/\B(?=(\d{3})+(?!\d))/g, ",") + "." + cents;
+        let grouped = whole;
+        for (let at = whole.length - 3; at > 0; at -= 3)
+            grouped = grouped.substring(0, at) + "," + grouped.substring(at);
+        const money = grouped + "." + cents;
         verify(movements.lastIndexOf(money) > movements.lastIndexOf("Total"), money + "\n" + movements);
         stored.destroy();
     }
