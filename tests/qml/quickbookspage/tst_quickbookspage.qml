@@ -346,6 +346,43 @@ TestCase {
         }
         history.destroy();
     }
+    // Export, Settlements "New", Maria Lopez's demo settlements: each goes
+    // as a bill to the vendor it pays, Lopez Hauling Services, which is
+    // exported first, as its page and its NACHA file name it.
+    function test_driverSettlementsBillTheVendorTheyPay() {
+        openOnFreightLines();
+        const row = "cSettlements";
+        choose(row, QBProcessType.New);
+        openItems(row);
+        const dialog = page.qbItemsDialog;
+        mouseClick(dialog.toggleAllButton);
+        dialog.searchField.text = "Maria Lopez";
+        tryVerify(() => dialog.filter.rowCount() > 0, 5000, "Maria's settlements");
+        for (let r = 0; r < dialog.filter.rowCount(); ++r) {
+            clickEntry(r, Qt.NoModifier);
+            verify(selectedAt(r));
+        }
+        const picked = dialog.filter.rowCount();
+        mouseClick(dialog.doneButton);
+        tryVerify(() => !dialog.visible);
+        TestServer.clearRequestLog();
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        const errors = page.errorDialog.opened ? page.errorDialog.detailedText : "";
+        verify(errors.indexOf("Pay to Company") < 0, errors);
+        const vendors = TestServer.requestLog("/qbo/v3/company/" + realm + "/vendor").filter(entry => entry.method === "POST" && entry.body.DisplayName === "Lopez Hauling Services");
+        compare(vendors.length, 1, "the vendor is exported once");
+        // Its QuickBooks id, as the service links it.
+        const vendor = QbPageFixture.list("vendors", ["id", "name"]).find(v => v.name === "Lopez Hauling Services");
+        const link = QbPageFixture.list("quickbooks", ["itemType", "itemId", "companyId", "qbListId"]).find(l => l.itemType === 13 && String(l.itemId) === String(vendor.id) && Number(l.companyId) === page.d.companyId);
+        verify(link !== undefined, "Lopez Hauling Services is linked");
+        const bills = TestServer.requestLog("/qbo/v3/company/" + realm + "/bill").filter(entry => entry.method === "POST");
+        compare(bills.length, picked, errors);
+        for (const bill of bills)
+            compare(bill.body.VendorRef.value, link.qbListId);
+        if (page.errorDialog.opened)
+            page.errorDialog.close();
+    }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();
         verify(!page.goButton.enabled);
