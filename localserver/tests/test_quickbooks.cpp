@@ -371,8 +371,15 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_GT(tom["tolls"].get<double>(), 0);   // the toll of his trip
     EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
     const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
-    // Hers pay Lopez Hauling Services, which they name, as their page does.
+    // Her newer one pays Lopez Hauling Services, which it names, as its page does.
     EXPECT_EQ(maria["vendorId"], idOf("vendors", "name", "Lopez Hauling Services"));
+    // A driver settlement that names no vendor pays none, though the driver's
+    // owner has a pay-to: the bill is refused, as its page and NACHA file
+    // name nobody.
+    const std::int64_t unnamed = seed("settlements",
+        { { { "driverId", std::to_string(aishaId) }, { "type", "Driver" }, { "date", "2026-12-28" },
+            { "paycheck", 100 }, { "total", 100 } } })[0];
+    EXPECT_EQ(row(unnamed)["vendorId"], 0) << row(unnamed).dump();
     ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
     EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
     EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);

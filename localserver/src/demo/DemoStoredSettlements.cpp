@@ -58,15 +58,10 @@ void directDeposits(DemoWriter &w)
                 { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
                 { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
                 { "accountNumber", "6603948215" }, { "routing", "071000013" } });
-    // Maria's pay goes to her company: her record names it, as her page,
-    // her pay run and its preview show it, and so does each of her
-    // settlements, as its posting stored it.
-    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services")) {
-        const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
-        w.updateFound("drivers", maria, { { "payToId", lopez } });
-        for (const std::int64_t settlement : settlementsOf(w, "driverId", maria))
-            w.update("settlements", settlement, { { "vendorId", std::to_string(lopez) } });
-    }
+    // Maria's pay goes to her company since her newer settlement: her
+    // record names it, as her page, her pay run and its preview show it.
+    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
+        w.updateFound("drivers", w.find("drivers", "lastName", "Lopez"), { { "payToId", lopez } });
     if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
         std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
         if (!payee)

@@ -347,9 +347,14 @@ TestCase {
         history.destroy();
     }
     // Export, Settlements "New", Maria Lopez's demo settlements: each goes
-    // as a bill to the vendor it pays, Lopez Hauling Services, which is
-    // exported first, as its page and its NACHA file name it.
+    // to the vendor it pays, as its window and its NACHA file name it. Her
+    // newer one is billed to Lopez Hauling Services, exported first; her
+    // older one names no vendor and is refused for it.
     function test_driverSettlementsBillTheVendorTheyPay() {
+        const maria = QbPageFixture.list("drivers", ["id", "lastName"]).find(d => d.lastName === "Lopez");
+        const hers = QbPageFixture.list("settlements", ["id", "driverId", "cutoffDate", "vendorId"]).filter(s => String(s.driverId) === String(maria.id)).sort((a, b) => String(b.cutoffDate).localeCompare(String(a.cutoffDate)));
+        verify(hers.length >= 2, "Maria's settlements");
+        const newer = String(hers[0].id), older = String(hers[1].id);
         openOnFreightLines();
         const row = "cSettlements";
         choose(row, QBProcessType.New);
@@ -362,26 +367,26 @@ TestCase {
             clickEntry(r, Qt.NoModifier);
             verify(selectedAt(r));
         }
-        const picked = dialog.filter.rowCount();
         mouseClick(dialog.doneButton);
         tryVerify(() => !dialog.visible);
         TestServer.clearRequestLog();
         mouseClick(page.goButton);
         tryVerify(() => !page.processing, 30000);
-        const errors = page.errorDialog.opened ? page.errorDialog.detailedText : "";
-        verify(errors.indexOf("Pay to Company") < 0, errors);
+        tryVerify(() => page.errorDialog.opened, 10000, "the older one is refused");
+        const errors = page.errorDialog.detailedText;
+        const refusals = errors.split("\n").filter(line => line.indexOf("Pay to Company") >= 0);
+        compare(refusals.length, 1, errors);
+        verify(refusals[0].startsWith("Settlement " + older + "."), refusals[0]);
         const vendors = TestServer.requestLog("/qbo/v3/company/" + realm + "/vendor").filter(entry => entry.method === "POST" && entry.body.DisplayName === "Lopez Hauling Services");
         compare(vendors.length, 1, "the vendor is exported once");
         // Its QuickBooks id, as the service links it.
         const vendor = QbPageFixture.list("vendors", ["id", "name"]).find(v => v.name === "Lopez Hauling Services");
         const link = QbPageFixture.list("quickbooks", ["itemType", "itemId", "companyId", "qbListId"]).find(l => l.itemType === 13 && String(l.itemId) === String(vendor.id) && Number(l.companyId) === page.d.companyId);
         verify(link !== undefined, "Lopez Hauling Services is linked");
-        const bills = TestServer.requestLog("/qbo/v3/company/" + realm + "/bill").filter(entry => entry.method === "POST");
-        compare(bills.length, picked, errors);
-        for (const bill of bills)
-            compare(bill.body.VendorRef.value, link.qbListId);
-        if (page.errorDialog.opened)
-            page.errorDialog.close();
+        const bills = TestServer.requestLog("/qbo/v3/company/" + realm + "/bill").filter(entry => entry.method === "POST" && entry.body.VendorRef.value === link.qbListId);
+        compare(bills.length, 1, "the newer settlement's bill: " + errors);
+        page.errorDialog.close();
+        verify(newer !== older);
     }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();
