@@ -453,6 +453,46 @@ TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
     EXPECT_EQ(file.body.find("\n622", entry + 1), std::string::npos) << "one entry";
 }
 
+// A stored settlement pays the vendor it names, whatever its payee's Pay To
+// has become since: after Maria Lopez's record names Reyes Yard Services,
+// her newer demo settlement still pays Lopez Hauling Services, and her
+// older one, which names no vendor (she was paid herself), is refused.
+TEST_F(DemoRecords, AStoredSettlementPaysTheVendorItNames)
+{
+    std::int64_t maria = 0, reyes = 0;
+    for (const auto &d : rowsOf(get("drivers/list", { { "fields", "id,lastName" }, { "limit", "0" } })))
+        if (d["lastName"] == "Lopez")
+            maria = idOf(d["id"]);
+    for (const auto &v : rowsOf(get("vendors/list", { { "fields", "id,name" }, { "limit", "0" } })))
+        if (v["name"] == "Reyes Yard Services")
+            reyes = idOf(v["id"]);
+    ASSERT_TRUE(maria && reyes);
+    ASSERT_EQ(send("PUT", "drivers/" + std::to_string(maria), { { "payToId", reyes } }).status, 200);
+    // Her demo settlements, the newer first.
+    std::vector<std::pair<std::string, std::int64_t>> hers;
+    for (const auto &s : rowsOf(get("settlements/list",
+             { { "fields", "id,driverId,cutoffDate,total" }, { "sort", "cutoffDate||DESC" }, { "limit", "0" } })))
+        if (idOf(s["driverId"]) == maria && s.value("total", 0.0) > 0)
+            hers.emplace_back(s.value("cutoffDate", std::string()), idOf(s["id"]));
+    ASSERT_GE(hers.size(), 2u);
+    const std::int64_t newer = hers[0].second, older = hers[1].second;
+    const Reply result = nachaOf(nlohmann::json::array({ newer, older }));
+    ASSERT_EQ(result.status, 200) << result.body;
+    EXPECT_EQ(result.json["errors"], nlohmann::json::array({ "Settlement " + std::to_string(older)
+                                          + " (Maria Lopez): the payee has no bank account to pay." }));
+    ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
+    const std::string url = result.json["files"][0]["url"];
+    const Reply file = client().get(url.substr(url.find("/nacha/")));
+    ASSERT_EQ(file.status, 200);
+    const std::size_t at = file.body.find("\n622");
+    ASSERT_NE(at, std::string::npos) << file.body;
+    const std::string entry = file.body.substr(at + 1, 94);
+    EXPECT_EQ(entry.substr(12, 10), "6603948215") << entry;
+    EXPECT_EQ(entry.substr(39, 15), std::to_string(newer) + std::string(15 - std::to_string(newer).size(), ' '));
+    EXPECT_EQ(entry.substr(54, 22), "Lopez Hauling Services") << entry;
+    EXPECT_EQ(file.body.find("\n622", at + 1), std::string::npos) << "one entry";
+}
+
 // A company without the identifiers its bank gives gets no NACHA file: the
 // errors name the settings it lacks. Demo records used: driver Maria Lopez,
 // vendor Lopez Hauling Services (her bank account).

@@ -476,6 +476,56 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     EXPECT_NE(text.find(money), std::string::npos) << money << "\n" << text;
 }
 
+// Aisha Khan's run posted with her owner's settlement: the owner's
+// settlement keeps the owner's percent (88) of her record, so its statement
+// prints each movement at the owner's share of its gross and their total is
+// the owner's pay.
+TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
+{
+    const std::int64_t aisha = driver("Khan");
+    const nlohmann::json movements = prepare(aisha, "movements");
+    const nlohmann::json legs = included(movements["movements"], "movementId");
+    ASSERT_FALSE(legs.empty()) << movements.dump();
+    const double driverPay = movements["total"]["driver"].value("movements", 0.0);
+    const double ownerPay = movements["total"]["owner"].value("movements", 0.0);
+    ASSERT_GT(ownerPay, 0) << movements.dump();
+    const nlohmann::json paired = { { "date", "2026-12-01" }, { "cutoffDate", "2099-12-31" },
+        { "paycheck", ownerPay }, { "total", ownerPay }, { "invoicingCompanyId", company() },
+        { "vendorId", idOf("vendors", "name", "Khan Trucking LLC") }, { "type", "Owner" } };
+    const Reply posted = send("POST", "settlements?sendImmediately=0",
+        settlementOf(aisha,
+            { { "cutoffDate", "2099-12-31" }, { "paycheck", driverPay }, { "total", driverPay },
+                { "movementsForDriver", legs }, { "pairedSettlement", paired } }));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string owner = std::to_string(posted.json["pairedSettlement"]["id"].get<std::int64_t>());
+    EXPECT_DOUBLE_EQ(get("settlements/" + owner).json.value("payValueOwner", 0.0), 88);
+
+    const std::string text = pdfText(get("settlements/" + owner + "/file").body);
+    const std::size_t from = text.find("Movements (" + std::to_string(legs.size()) + ")");
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::string table = text.substr(from, text.find("Charges (", from) - from);
+    const auto money = [](double value) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%.2f", value);
+        std::string text = out;
+        for (auto at = text.find('.'); at > 3; at -= 3)
+            text.insert(at - 3, ",");
+        return text;
+    };
+    double shares = 0;
+    for (const auto &shown : movements["movements"])
+        if (shown.value("settlementInclude", false)) {
+            const double share = std::round(shown["payUnit"].get<double>() * 88) / 100;
+            shares += share;
+            EXPECT_NE(table.find(money(share)), std::string::npos) << shown.dump() << "\n" << table;
+        }
+    // The total row: the legs' gross, then what the owner is paid of them.
+    const std::size_t total = table.rfind("Total");
+    ASSERT_NE(total, std::string::npos) << table;
+    EXPECT_NE(table.find(money(shares), total), std::string::npos) << table;
+    EXPECT_NEAR(shares, ownerPay, 0.01 * double(legs.size()));
+}
+
 // A settlement whose deductions exceed its pay leaves the debt to the next
 // one: a deduction of the amount, dated after the cutoff and linked to the
 // settlement, which the next run of the driver holds.

@@ -357,7 +357,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
         return reply.json.empty() ? nlohmann::json::object() : reply.json[0];
     };
     const std::int64_t aishaId = idOf("drivers", "lastName", "Khan");
-    // Her driver settlements name no vendor: she is paid to her owner company.
+    // Her driver settlements pay her owner company, as they name it.
     const nlohmann::json aisha = row(settlementOf("driverId", aishaId));
     EXPECT_EQ(aisha["driverType"], "Owner");
     EXPECT_EQ(aisha["Type"], 2);
@@ -371,6 +371,15 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_GT(tom["tolls"].get<double>(), 0);   // the toll of his trip
     EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
     const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
+    // Her newer one pays Lopez Hauling Services, which it names, as its page does.
+    EXPECT_EQ(maria["vendorId"], idOf("vendors", "name", "Lopez Hauling Services"));
+    // A driver settlement that names no vendor pays none, though the driver's
+    // owner has a pay-to: the bill is refused, as its page and NACHA file
+    // name nobody.
+    const std::int64_t unnamed = seed("settlements",
+        { { { "driverId", std::to_string(aishaId) }, { "type", "Driver" }, { "date", "2026-12-28" },
+            { "paycheck", 100 }, { "total", 100 } } })[0];
+    EXPECT_EQ(row(unnamed)["vendorId"], 0) << row(unnamed).dump();
     ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
     EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
     EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
@@ -436,6 +445,42 @@ TEST_F(QuickBooks, VendorImportLeavesTheCarriersOut)
     EXPECT_TRUE(reply.json[0]["errorMessages"].empty()) << reply.body;
     EXPECT_EQ(named("Red River Carriers"), payees);
     EXPECT_EQ(named("QB Import Tires"), 1);
+}
+
+// A linked vendor imported as the program sends it (texts in capitals, the
+// fields QuickBooks lacks empty, the tax id with its hidden digits as
+// zeros) keeps what QuickBooks does not hold; what QuickBooks holds anew
+// replaces the stored value. Demo record: Kim Payroll Services.
+TEST_F(QuickBooks, VendorImportKeepsWhatQuickBooksDoesNotHold)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::int64_t kim = idOf("vendors", "name", "Kim Payroll Services");
+    ASSERT_TRUE(freightLines && kim);
+    const nlohmann::json row = { { "id", kim }, { "qbListId", "22" }, { "name", "KIM PAYROLL SERVICES" },
+        { "vendorName", "" }, { "firstName", "GRACE" }, { "lastName", "KIM" }, { "address", "" },
+        { "city", "" }, { "state", "IL" }, { "country", "" }, { "zip", "" }, { "taxId", "000-00-6789" },
+        { "phoneNumber", "" }, { "email", "" }, { "comments", "Payroll by ACH" }, { "active", true },
+        { "f1099", true }, { "accountNumber", "" } };
+    const Reply reply
+        = send("POST", "quickbooks/vendors-import/" + std::to_string(freightLines) + "/bulk?type=All",
+            nlohmann::json::array({ row }));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_TRUE(reply.json[0]["errorMessages"].empty()) << reply.body;
+    const nlohmann::json vendor = get("vendors/" + std::to_string(kim)).json;
+    const struct
+    {
+        const char *field;
+        const char *kept;
+    } cases[] = {
+        { "name", "Kim Payroll Services" }, // the same name in capitals
+        { "vendorName", "Kim Payroll" },    // empty in QuickBooks
+        { "firstName", "Grace" }, { "lastName", "Kim" }, { "state", "IL" }, { "address", "818 S Wabash Ave" },
+        { "zip", "60605" }, { "country", "USA" }, { "taxId", "123-45-6789" }, // hidden in QuickBooks
+        { "accountNumber", "4401928371" }, { "routing", "071000013" }, { "email", "grace.kim@example.com" },
+        { "comments", "Payroll by ACH" }, // QuickBooks' new one
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vendor.value(c.field, std::string()), c.kept) << c.field;
 }
 
 TEST_F(QuickBooks, ItemRowsOfTheShop)

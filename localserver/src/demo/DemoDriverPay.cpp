@@ -59,15 +59,18 @@ void demoDriverPayNorthwind(DemoWriter &w)
             { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 110 },
             { "amount", 397.32 }, { "fees", 2.5 }, { "discount", 31.57 }, { "total", 368.25 },
             { "companyName", "Northwind Freight Lines" } });
-    // Maria: a code she drew 80 of, one still unused and a toll.
+    // Maria: a code she drew 80 of, one still unused and a toll. Freight
+    // Lines books its codes on its money codes account.
+    const nlohmann::json moneyCodes
+        = DemoWriter::keyOrNull(w.find("accounts", "name", "Money codes clearing"));
     w.add("express-codes",
         { { "driverId", maria }, { "refNumber", "EC-7110" }, { "code", "EC7110" },
-            { "issuedDate", w.day(-2) }, { "originalAmount", 100 }, { "amountUsed", 80 }, { "fee", 2.5 },
-            { "status", "Active" }, { "comments", "Lumper at ACME" } });
+            { "accountId", moneyCodes }, { "issuedDate", w.day(-2) }, { "originalAmount", 100 },
+            { "amountUsed", 80 }, { "fee", 2.5 }, { "status", "Active" }, { "comments", "Lumper at ACME" } });
     w.add("express-codes",
         { { "driverId", maria }, { "refNumber", "EC-7111" }, { "code", "EC7111" },
-            { "issuedDate", w.day(-1) }, { "originalAmount", 60 }, { "amountUsed", 0 }, { "fee", 1.5 },
-            { "status", "Active" }, { "comments", "Not drawn yet" } });
+            { "accountId", moneyCodes }, { "issuedDate", w.day(-1) }, { "originalAmount", 60 },
+            { "amountUsed", 0 }, { "fee", 1.5 }, { "status", "Active" }, { "comments", "Not drawn yet" } });
     w.add("tolls",
         { { "driverId", maria }, { "truckId", DemoWriter::keyOrNull(w.find("trucks", "unitNumber", "101")) },
             { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },

@@ -42,7 +42,10 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
             { "POD " + load + ".pdf", "application/pdf", DemoPdf::page("Proof of delivery " + load) },
             { { "type", "POD" }, { "approved", true } }, filer, w.context());
     OrderPapers papers(w.store(), w.companies());
-    files.add(scope, { "BOL " + load + ".pdf", "application/pdf", papers.billOfLading(orders, stored) },
+    // The bill of lading was signed at the pickup.
+    const std::string pickedUp = DemoWriter::text(stored, "pickupDate").substr(0, 10);
+    files.add(scope,
+        { "BOL " + load + ".pdf", "application/pdf", papers.billOfLading(orders, stored, pickedUp) },
         { { "type", "BOL" }, { "approved", number != "NW-1016" } }, filer, w.context());
     if (demoStatusInvoiced(plan.status)) {
         files.add(scope,

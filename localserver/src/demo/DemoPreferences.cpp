@@ -48,6 +48,12 @@ bool DemoPreferences::seed(RecordStore &store, CompanyContext &companies)
                  { "RCAgreement", "Carrier agrees to haul the load under the terms of this confirmation." },
              })
             addSetting(db, tenant, name, value);
+        // The company's order message, which Preferences -> Message
+        // Templates shows as its default and an order of a group without
+        // one of its own is sent.
+        if (const std::int64_t order = north.find("message-templates", "name", "order"))
+            addSetting(db, tenant, "TemplateOrderPickup",
+                DemoWriter::text(north.read("message-templates", order), "body"));
         addSetting(db, tenant, "ShopTaxCode", "IL Sales Tax", lines);
         addSetting(db, tenant, "ShopTaxCode", "WI Sales Tax", brokerage);
         const auto account

@@ -105,10 +105,29 @@ void DemoQuickBooks::seedRealms(QboStandIn &qbo)
                           { "CompanyName", "Lone Star Steel" }, { "SalesTermRef", { { "value", "3" } } } },
                         { { "Id", prairieId }, { "DisplayName", "Prairie Grain Co-op" },
                             { "CompanyName", "Prairie Grain Co-op" } } }) },
+            // The linked vendors as QuickBooks holds them: what the vendor
+            // and carrier pages hold, the tax id with its digits hidden.
             { "Vendor",
-                nlohmann::json::array({ { { "Id", kimPayrollId }, { "DisplayName", "Kim Payroll Services" } },
-                    { { "Id", redRiverId }, { "DisplayName", "Red River Carriers" },
-                        { "CompanyName", "Red River Carriers" } } }) },
+                nlohmann::json::array(
+                    { { { "Id", kimPayrollId }, { "DisplayName", "Kim Payroll Services" },
+                          { "CompanyName", "Kim Payroll" }, { "GivenName", "Grace" }, { "FamilyName", "Kim" },
+                          { "TaxIdentifier", "XXX-XX-6789" }, { "Vendor1099", true },
+                          { "AcctNum", "4401928371" },
+                          { "PrimaryPhone", { { "FreeFormNumber", "(312) 555-0191" } } },
+                          { "PrimaryEmailAddr", { { "Address", "grace.kim@example.com" } } },
+                          { "BillAddr",
+                              { { "Line1", "818 S Wabash Ave" }, { "City", "Chicago" },
+                                  { "CountrySubDivisionCode", "IL" }, { "PostalCode", "60605" },
+                                  { "Country", "USA" } } } },
+                        { { "Id", redRiverId }, { "DisplayName", "Red River Carriers" },
+                            { "CompanyName", "Red River Carriers" }, { "TaxIdentifier", "XX-XXX0336" },
+                            { "Vendor1099", true },
+                            { "PrimaryPhone", { { "FreeFormNumber", "(318) 555-0140" } } },
+                            { "PrimaryEmailAddr", { { "Address", "billing@redriver.example.com" } } },
+                            { "BillAddr",
+                                { { "Line1", "2400 Texas Ave" }, { "City", "Shreveport" },
+                                    { "CountrySubDivisionCode", "LA" }, { "PostalCode", "71103" },
+                                    { "Country", "USA" } } } } }) },
             { "Employee",
                 nlohmann::json::array(
                     { { { "Id", mariaId }, { "GivenName", "Maria" }, { "FamilyName", "Lopez" } } }) } });

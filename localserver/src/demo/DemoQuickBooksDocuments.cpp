@@ -2,6 +2,7 @@
 
 #include "database/Database.h"
 #include "demo/DemoQuickBooks.h"
+#include "demo/DemoQuickBooksProviders.h"
 #include "demo/DemoWriter.h"
 #include "quickbooks/QboStandIn.h"
 #include "records/RecordStore.h"
@@ -148,7 +149,11 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
               nlohmann::json::array({ { { "Id", freightItemId }, { "Name", "Freight" }, { "Type", "Service" },
                                           { "IncomeAccountRef", { { "value", "11" } } } },
                   { { "Id", ownerFreightItemId }, { "Name", "Freight - Owner" }, { "Type", "Service" },
-                      { "IncomeAccountRef", { { "value", "11" } } } } }) },
+                      { "IncomeAccountRef", { { "value", "11" } } } },
+                  // The shop's service, linked to it since the demo's start.
+                  { { "Id", DemoQuickBooksProviders::oilChangeListId }, { "Name", "Oil change" },
+                      { "Type", "Service" }, { "UnitPrice", 89 },
+                      { "IncomeAccountRef", { { "value", shopIncomeAccountId } } } } }) },
             { "TaxCode",
                 nlohmann::json::array({ { { "Id", "2" }, { "Name", "TAX" }, { "Taxable", true } },
                     { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },

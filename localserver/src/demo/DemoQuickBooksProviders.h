@@ -11,11 +11,11 @@ class RecordStore;
 // page), NW Dedicated on QuickBooks Desktop with its own invoice memo,
 // checks and driver pay account, Blue Canyon Logistics' bank account
 // (Online sandbox). The shop's "Oil change" service is already in Northwind
-// Freight Lines' QuickBooks.
+// Freight Lines' QuickBooks, as its service item "Oil change".
 class DemoQuickBooksProviders
 {
 public:
-    static constexpr const char *oilChangeListId = "80000040-1767225600";
+    static constexpr const char *oilChangeListId = "32";
 
     static bool seed(RecordStore &store, CompanyContext &companies);
 };

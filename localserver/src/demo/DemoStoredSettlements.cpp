@@ -311,9 +311,10 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             { { "comments", "Signed bill of lading" } }, 0, w.context());
     }
 
-    // Aisha's pay goes to Khan Trucking LLC: each of her three settlements
-    // pays a past load of truck 102 at her 25 %, the owner settlement paired
-    // with the last one its share of the same legs.
+    // Aisha's pay goes to Khan Trucking LLC, which each of her settlements
+    // names: each of her three settlements pays a past load of truck 102 at
+    // her 25 %, the owner settlement paired with the last one its share of
+    // the same legs.
     if (aisha) {
         const nlohmann::json driver = w.read("drivers", aisha);
         std::vector<std::int64_t> hers, owners;
@@ -339,7 +340,10 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
             const nlohmann::json dates = { { "date", w.day(days + 3) }, { "cutoffDate", w.day(days + 2) },
                 { "invoicingCompanyId", companyId } };
             cutoffs[i] = days + 2;
-            w.update("settlements", hers[i], dates);
+            nlohmann::json paid = dates;
+            if (khanTrucking)
+                paid["vendorId"] = std::to_string(khanTrucking);
+            w.update("settlements", hers[i], paid);
             for (const std::int64_t owner : owners)
                 if (DemoWriter::key(w.read("settlements", owner), "pairedSettlementId") == hers[i])
                     w.update("settlements", owner,

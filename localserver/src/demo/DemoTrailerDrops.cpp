@@ -13,6 +13,8 @@ namespace localserver::demohistory {
 // drop names the truck that brought the trailer and that truck's driver;
 // 5301 came with Maria Lopez on truck 101 when she delivered NW-1010 there,
 // on its delivery day (the trailer's page names truck 101 and her too).
+// A drop's coordinator is its truck's: Cora Coordinator for 101, Grace Kim
+// for 102 and 103; truck 104 has none.
 void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant)
 {
     const std::int64_t chicago = firstId(store, "locations", tenant, "\"name\" = 'Chicago Cross-Dock'");
@@ -30,13 +32,15 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         int day; // when no order names the day
         const char *time, *user;
         std::int64_t location;
+        const char *coordinator;
     };
     const Drop list[] = {
-        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago },
-        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago },
-        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago },
-        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago },
-        { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria },
+        { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago, nullptr },
+        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago,
+            "Cora Coordinator" },
+        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim" },
+        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim" },
+        { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria, nullptr },
     };
     const auto keyOrNull = [](std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); };
     for (const Drop &d : list) {
@@ -61,7 +65,8 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         store.create(drops,
             { { "trailerId", trailer }, { "locationId", d.location }, { "truckId", keyOrNull(truck) },
                 { "driverId", keyOrNull(driver) }, { "orderId", keyOrNull(order) },
-                { "dropDate", date + d.time }, { "dropUser", d.user }, { "coordinator", "Grace Kim" } },
+                { "dropDate", date + d.time }, { "dropUser", d.user },
+                { "coordinator", d.coordinator ? nlohmann::json(d.coordinator) : nlohmann::json() } },
             context);
     }
 }

@@ -360,7 +360,8 @@ std::string OrderPapers::rateConfirmation(const ListScope &orders, const nlohman
     return pdf.finish();
 }
 
-std::string OrderPapers::billOfLading(const ListScope &orders, const nlohmann::json &order)
+std::string OrderPapers::billOfLading(
+    const ListScope &orders, const nlohmann::json &order, const std::string &issuedOn)
 {
     const std::string &tenant = orders.tenantId;
     const std::int64_t companyId = orderjson::idOf(order.value("invoicingCompanyId", nlohmann::json()));
@@ -377,9 +378,15 @@ std::string OrderPapers::billOfLading(const ListScope &orders, const nlohmann::j
 
     DocumentPdf pdf;
     pdf.title("Bill of Lading");
-    pdf.fields({ { "BOL #", orderPapersText(order, "bol") }, { "Date", today(tenant) },
-        { "Order", orderPapersText(order, "orderNumber") }, { "Load #", orderPapersText(order, "loadNumber") },
-        { "Pickup #", orderPapersText(order, "pickupNumber") }, { "Delivery #", orderPapersText(order, "deliveryNumber") },
+    const auto issued = datetime::parseDate(issuedOn);
+    const std::string date = issued
+        ? issued->substr(5, 2) + "/" + issued->substr(8, 2) + "/" + issued->substr(0, 4)
+        : today(tenant);
+    pdf.fields({ { "BOL #", orderPapersText(order, "bol") }, { "Date", date },
+        { "Order", orderPapersText(order, "orderNumber") },
+        { "Load #", orderPapersText(order, "loadNumber") },
+        { "Pickup #", orderPapersText(order, "pickupNumber") },
+        { "Delivery #", orderPapersText(order, "deliveryNumber") },
         { "Seal #", orderPapersText(order, "seal") } });
 
     auto partyOf = [](const Stop *s) {

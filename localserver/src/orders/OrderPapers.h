@@ -36,7 +36,9 @@ public:
     { }
 
     std::string rateConfirmation(const ListScope &orders, const nlohmann::json &order);
-    std::string billOfLading(const ListScope &orders, const nlohmann::json &order);
+    // Dated `issuedOn` ("2026-12-10") when given, else today.
+    std::string billOfLading(
+        const ListScope &orders, const nlohmann::json &order, const std::string &issuedOn = {});
     std::string invoice(const ListScope &orders, const nlohmann::json &order);
 
     // "$2,480.00", "-$15.50".

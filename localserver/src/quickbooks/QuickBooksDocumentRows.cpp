@@ -5,6 +5,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "settlements/SettlementPayTo.h"
 
 #include <cmath>
 
@@ -347,16 +348,9 @@ nlohmann::json QuickBooksDocumentRows::settlement(
         row["carrierCharges"] = chargeRows(charges, "settlementId", id);
         return row;
     }
-    std::int64_t vendorId = quickBooksDocumentRowsKey(settlement, "vendorId");
-    if (!vendorId && !userId)
-        vendorId = quickBooksDocumentRowsKey(driver, "payToOwnerId");
-    // A staff user is paid to the vendor the user page names.
-    if (!vendorId && userId) {
-        const nlohmann::json user = record("users", userId);
-        vendorId = quickBooksDocumentRowsKey(user, "payToId");
-        if (!vendorId)
-            vendorId = quickBooksDocumentRowsKey(user, "vendorId");
-    }
+    // The bill goes to the vendor the settlement pays, as its page and its
+    // NACHA file name it.
+    const std::int64_t vendorId = settlementpayto::paidVendorOf(settlement);
     row["vendorId"] = vendorId;
     row["vendorQbListId"] = vendorId ? m_linkOf(quickBooksDocumentRowsVendorItem, vendorId) : std::string();
     if (userId) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -209,6 +210,44 @@ nlohmann::json quickBooksImportFieldsOf(
     return fields;
 }
 
+// QuickBooks Online hides the digits of a tax id: the program sends what
+// it could read as zeros in the shape of the kind ("000-00-1234" for a
+// person, "00-0001234" for a business).
+bool maskedTaxId(const std::string &taxId)
+{
+    return taxId.rfind("000-00-", 0) == 0 || (taxId.size() == 10 && taxId.rfind("00-000", 0) == 0);
+}
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// What of `fields` changes the stored record: QuickBooks knows less of a
+// record than the service does, so a text it sends empty, a text that is
+// the stored one in other letter case and a tax id it hides leave the stored
+// value as it is.
+nlohmann::json changedFields(const nlohmann::json &fields, const nlohmann::json &stored)
+{
+    nlohmann::json changed = nlohmann::json::object();
+    for (const auto &[key, value] : fields.items()) {
+        const std::string before = quickBooksImportText(stored, key.c_str());
+        if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) {
+            if (before.empty())
+                changed[key] = value;
+            continue;
+        }
+        if (value.is_string() && !before.empty()
+            && (sameIgnoringCase(value.get<std::string>(), before)
+                || (key == "taxId" && maskedTaxId(value.get<std::string>()))))
+            continue;
+        changed[key] = value;
+    }
+    return changed;
+}
+
 } // namespace
 
 RecordRoutes::Extension QuickBooksImportRoutes::answer()
@@ -334,10 +373,11 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
                 std::int64_t id = 0;
                 if (const auto it = row.find("id"); it != row.end() && !it->is_null()) {
                     id = quickBooksImportIdOf(*it);
-                    if (id <= 0 || !m_store.exists(records, id))
+                    const auto stored = id > 0 ? m_store.read(records, id, context) : std::nullopt;
+                    if (!stored)
                         throw HttpError::notFound("No " + std::string(kind->name) + " record "
                             + quickBooksImportText(row, "id") + ".");
-                    m_store.update(records, id, fields, context, &target.author);
+                    m_store.update(records, id, changedFields(fields, *stored), context, &target.author);
                 } else {
                     id = m_store.create(records, fields, context, &target.author);
                 }

@@ -339,7 +339,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         // Without a pay-to of its own, the settlement pays where the driver's
         // (or the owner's) pay goes.
         if (!number(record, "vendorId"))
-            if (const std::int64_t payTo = settlementpayto::vendorOf(m_store, context, tenant, record))
+            if (const std::int64_t payTo = settlementpayto::vendorAtPosting(m_store, context, tenant, record))
                 record["vendorId"] = std::to_string(payTo);
         record["name"] = text(*driver, "firstName") + " " + text(*driver, "lastName");
         if (const auto company = read(companies, number(object, "invoicingCompanyId")))
@@ -354,6 +354,9 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         if (paired.is_object()) {
             nlohmann::json owner = stored(paired);
             owner["pairedSettlementId"] = driverSettlement;
+            // The owner is paid its share of the driver's movements: the
+            // statement and the Movements tab read it off the settlement.
+            owner["payValueOwner"] = real(*driver, "payValueOwner", 0);
             ownerSettlement = m_store.create(settlements, owner, context, &target.author);
             m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
                 context, &target.author);

@@ -160,7 +160,7 @@ nlohmann::json NachaRoutes::generate(
             errors.push_back(named + ": its total is not a payment.");
             continue;
         }
-        const std::int64_t vendorId = settlementpayto::vendorOf(m_store, context, tenant, *s);
+        const std::int64_t vendorId = settlementpayto::paidVendorOf(*s);
         const auto vendor = vendorId ? m_store.read(scope("vendors"), vendorId, context) : std::nullopt;
         if (!vendor || onlyDigits(text(*vendor, "routing")).empty()
             || text(*vendor, "accountNumber").empty()) {

@@ -123,7 +123,7 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     // and the history show it.
     if (settlements.kind->field("vendorId") && !number(stored, "vendorId")
         && (number(stored, "UserID") || number(stored, "carrierId")))
-        if (const std::int64_t payTo = settlementpayto::vendorOf(m_store, context, tenant, stored))
+        if (const std::int64_t payTo = settlementpayto::vendorAtPosting(m_store, context, tenant, stored))
             stored["vendorId"] = std::to_string(payTo);
     std::int64_t id = 0;
     m_store.transaction([&] {

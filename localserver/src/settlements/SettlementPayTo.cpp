@@ -41,12 +41,17 @@ std::optional<nlohmann::json> readOf(RecordStore &store, const ListContext &cont
 
 } // namespace
 
-std::int64_t vendorOf(RecordStore &store, const ListContext &context, const std::string &tenantId,
+std::int64_t paidVendorOf(const nlohmann::json &settlement)
+{
+    return driverpay::number(settlement, "vendorId");
+}
+
+std::int64_t vendorAtPosting(RecordStore &store, const ListContext &context, const std::string &tenantId,
     const nlohmann::json &settlement)
 {
     using driverpay::number;
     using driverpay::text;
-    if (const std::int64_t named = number(settlement, "vendorId"))
+    if (const std::int64_t named = paidVendorOf(settlement))
         return named;
     const Payee payee = payeeOf(settlement);
     if (!payee.id)

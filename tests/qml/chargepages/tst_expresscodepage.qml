@@ -46,6 +46,23 @@ ChargeTestCase {
     function openNew() {
         return open("express_codes", "0");
     }
+    // Maria's codes of her pay run are booked by Northwind Freight Lines on
+    // its money codes account, as her run takes them.
+    function test_demoCodesNameTheirCompanyAndAccount(data) {
+        const page = open("express_codes", idOf("express-codes", "refNumber", data.refNumber));
+        tryCompare(page.companyField, "text", "Northwind Freight Lines", 10000);
+        tryCompare(page.accountField, "text", "Money codes clearing", 10000);
+        verify(!window.page.d.modified, "the loaded code is unchanged");
+    }
+    function test_demoCodesNameTheirCompanyAndAccount_data() {
+        return [{
+                "tag": "EC-7110",
+                "refNumber": "EC-7110"
+            }, {
+                "tag": "EC-7111",
+                "refNumber": "EC-7111"
+            }];
+    }
     function test_notesLimit(data) {
         const page = data.saved ? open("express_codes", addEfsCode({})) : openNew();
         page.commentsArea.text = "n".repeat(data.limit);

@@ -358,6 +358,32 @@ LocationsTestCase {
         keyClick(Qt.Key_Space);
         compare(hours.data(hours.index(0, 0), 260), !sunday);
     }
+    // The trailers at the Chicago Cross-Dock name the coordinator of the
+    // truck that dropped them: Cora Coordinator for 101 (5301, with Maria
+    // Lopez), Grace Kim for 102 (5302) and 103 (5303).
+    function test_demoPoolNamesTheTrucksCoordinators() {
+        const chicago = LocationsFixture.list("locations", ["id", "name"]).find(row => row.name === "Chicago Cross-Dock");
+        verify(chicago !== undefined);
+        const page = open("locations", String(chicago.id));
+        activate(page, "Trailer Pool");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count >= 3, 10000, "pool rows");
+        const model = page.editModel.trailerPoolModel;
+        const columns = model.activeColumns();
+        // The column whose header reads `title`.
+        const columnOf = title => {
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (String(columns.data(columns.index(c, 0), ColumnsModel.TitleRole)) === title)
+                    return c;
+            fail("no column " + title);
+            return -1;
+        };
+        const shown = {};
+        for (let row = 0; row < model.rowCount(); ++row)
+            shown[String(model.data(model.index(row, columnOf("Trailer"))))] = String(model.data(model.index(row, columnOf("Coordinator"))));
+        compare(shown["5301"], "Cora Coordinator", JSON.stringify(shown));
+        compare(shown["5302"], "Grace Kim", JSON.stringify(shown));
+        compare(shown["5303"], "Grace Kim", JSON.stringify(shown));
+    }
     function test_trailerPool() {
         const id = addLocation("Pool Test Yard");
         const trailer = LocationsFixture.addRecord("trailers", {

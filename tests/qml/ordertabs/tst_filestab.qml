@@ -137,6 +137,34 @@ OrderTabsTestCase {
         compare(TestServer.requestCount("orders/" + id + "/files/" + model.rowId(row) + "/file", "GET"), 1);
         tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
     }
+    // The demo's bill of lading of NW-1010, a load of days ago, is dated
+    // the day it was picked up, as it was signed then, not today.
+    function test_demoBillOfLadingIsDatedItsPickup() {
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber", "loadNumber", "pickupDate"]).find(o => o.orderNumber === "NW-1010");
+        verify(order !== undefined, "NW-1010 is listed");
+        const picked = String(order.pickupDate).substring(0, 10);
+        const tab = openFiles(String(order.id));
+        tryVerify(() => tab.table.count > 0, 10000);
+        const model = tab.editModel.filesModel;
+        const name = "BOL " + (order.loadNumber || order.orderNumber) + ".pdf";
+        let row = -1;
+        for (let r = 0; r < tab.table.count; ++r) {
+            if (tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)) === name)
+                row = r;
+        }
+        verify(row >= 0, name);
+        model.setChecked(row, true);
+        tryVerify(() => tab.downloadButton.enabled, 5000);
+        press(tab.downloadButton);
+        const target = OrderTabsFixture.folder() + "/demo-bol.pdf";
+        tab.saveFileDialog.fileName = target;
+        tab.saveFileDialog.accepted();
+        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+        const text = OrderTabsFixture.pdfText(target);
+        const dated = picked.substring(5, 7) + "/" + picked.substring(8, 10) + "/" + picked.substring(0, 4);
+        verify(text.indexOf("Date: " + dated) >= 0, dated + "\n" + text);
+    }
     function test_downloadNamesAndFetches_data() {
         return [{
                 "tag": "selected",

@@ -429,6 +429,24 @@ TestCase {
         const totals = {};
         for (const s of PayRunsFixture.list("settlements", ["id", "total"]))
             totals[String(s.id)] = Number(s.total);
+        // Maria Lopez's settlements of the page pay the vendor each names, as
+        // its window shows it: the demo's newer one and today's Lopez Hauling
+        // Services; the older one names none and is refused for it.
+        const vendorOf = {};
+        for (const s of PayRunsFixture.list("settlements", ["id", "vendorId"]))
+            vendorOf[String(s.id)] = Number(s.vendorId || 0);
+        let hers = 0;
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const id = String(model.rowId(row));
+            if (String(model.data(model.index(row, nameColumn))) !== "Maria Lopez" || !(totals[id] > 0))
+                continue;
+            if (vendorOf[id] > 0)
+                compare(paid[id], "Lopez Hauling Services", "settlement " + id);
+            else
+                verify(refusals.indexOf("Settlement " + id + " (Maria Lopez): the payee has no bank account to pay.") >= 0, refusals);
+            ++hers;
+        }
+        verify(hers >= 2, "Maria's settlements on the page");
         for (const id of toPay) {
             verify(paid[id] !== undefined, "settlement " + id + " of " + newIds[id] + " is paid: " + JSON.stringify(paid));
             // Each pays its net, Red River's less the balance it carried.

@@ -536,6 +536,30 @@ TestCase {
         tryCompare(tab.presetCombo, "currentText", "Default", 5000);
         verify(tab.editModel.defaultPreset);
     }
+    // The demo company's order message is its default template, and Retail
+    // keeps its own; Grain has none of its own, so its orders are sent the
+    // company's.
+    function test_demoOrderTemplates(data) {
+        const page = open();
+        activate(14);
+        const box = page.messagesTemplateLoader.item.order;
+        if (data.group !== "Default Template")
+            choose(box.groupBox, data.group);
+        tryVerify(() => !box.area.readOnly && box.groupBox.currentText === data.group, 10000);
+        tryVerify(() => box.area.text.indexOf(data.begins) === 0, 10000, data.group + ": " + box.area.text);
+        verify(!page.editModel.templateOrderGroupModified, "a template shown is no edit");
+    }
+    function test_demoOrderTemplates_data() {
+        return [{
+                "tag": "company default",
+                "group": "Default Template",
+                "begins": "Northwind {{#loadNumber}}load {{loadNumber}}"
+            }, {
+                "tag": "Retail",
+                "group": "Retail",
+                "begins": "Retail {{#loadNumber}}load"
+            }];
+    }
     function test_groupSwitchAsksToSave(data) {
         const page = open();
         activate(14);

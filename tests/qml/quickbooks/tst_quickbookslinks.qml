@@ -8,7 +8,7 @@ import ferrow.utils
 // and its QuickBooks Online stand-in (Northwind Freight Lines' QuickBooks
 // company, realm 9130354917, holds Lone Star Steel, Kim Payroll Services,
 // Red River Carriers and Maria Lopez linked, and Prairie Grain Co-op
-// unlinked).
+// unlinked), and QB Update of work order WO-1001 (its "Oil change" linked).
 TestCase {
     id: testCase
 
@@ -159,6 +159,38 @@ TestCase {
     function test_qbShowsOnEachKind(data) {
         const page = open(data.name, idOf(data.path, data.field, data.value));
         tryVerify(() => findChild(page, "qbButton").visible, 10000);
+    }
+    // WO-1001's "Oil change" is the service item QuickBooks holds under
+    // its link: once approved, QB Update sends the work order as an invoice
+    // on it.
+    function test_aWorkOrderOnALinkedServiceIsSent() {
+        const order = idOf("work-orders", "invoiceNumber", "WO-1001");
+        // Freight Lines' shop tax code, which a sign-in of the program reads
+        // with the company's settings (this test's session reads none).
+        const freightLines = Number(idOf("companies", "name", "Northwind Freight Lines"));
+        Config.setValue(Config.ShopTaxCode, "IL Sales Tax", freightLines, true);
+        const page = open("work_orders", order);
+        const approved = findChild(page, "approvedBox");
+        tryVerify(() => approved.visible && approved.enabled, 10000);
+        mouseClick(approved);
+        tryCompare(page.editModel, "approved", true);
+        const saved = spyComponent.createObject(testCase, {
+                "target": page.editModel,
+                "signalName": "saved"
+            });
+        page.save();
+        saved.wait(20000);
+        verify(saved.signalArguments[0][0], page.messageNotifier.text);
+        saved.destroy();
+        tryVerify(() => !page.editModel.loading, 10000);
+        const outcome = runQuickBooks(page, "qbUpdate", "Northwind Freight Lines");
+        verify(outcome.text.indexOf("Invalid Reference Id") < 0, outcome.text);
+        compare(outcome.text, "QuickBooks operation has been successfully completed!");
+        verify(outcome.success);
+        const invoices = QuickBooksFixture.qboRecords(freightLinesRealm, "Invoice");
+        const sent = invoices.filter(invoice => (invoice.Line || []).some(line => line.SalesItemLineDetail && line.SalesItemLineDetail.ItemRef && line.SalesItemLineDetail.ItemRef.value === "32"));
+        verify(sent.length > 0, JSON.stringify(invoices));
+        Config.setValue(Config.ShopTaxCode, "", freightLines, true);
     }
     function test_theConfigurationTheQuickBooksPageUses() {
         const config = Qt.createQmlObject("import ferrow.controllers; QuickBooksConfiguration {}", testCase);

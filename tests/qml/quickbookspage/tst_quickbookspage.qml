@@ -346,6 +346,48 @@ TestCase {
         }
         history.destroy();
     }
+    // Export, Settlements "New", Maria Lopez's demo settlements: each goes
+    // to the vendor it pays, as its window and its NACHA file name it. Her
+    // newer one is billed to Lopez Hauling Services, exported first; her
+    // older one names no vendor and is refused for it.
+    function test_driverSettlementsBillTheVendorTheyPay() {
+        const maria = QbPageFixture.list("drivers", ["id", "lastName"]).find(d => d.lastName === "Lopez");
+        const hers = QbPageFixture.list("settlements", ["id", "driverId", "cutoffDate", "vendorId"]).filter(s => String(s.driverId) === String(maria.id)).sort((a, b) => String(b.cutoffDate).localeCompare(String(a.cutoffDate)));
+        verify(hers.length >= 2, "Maria's settlements");
+        const newer = String(hers[0].id), older = String(hers[1].id);
+        openOnFreightLines();
+        const row = "cSettlements";
+        choose(row, QBProcessType.New);
+        openItems(row);
+        const dialog = page.qbItemsDialog;
+        mouseClick(dialog.toggleAllButton);
+        dialog.searchField.text = "Maria Lopez";
+        tryVerify(() => dialog.filter.rowCount() > 0, 5000, "Maria's settlements");
+        for (let r = 0; r < dialog.filter.rowCount(); ++r) {
+            clickEntry(r, Qt.NoModifier);
+            verify(selectedAt(r));
+        }
+        mouseClick(dialog.doneButton);
+        tryVerify(() => !dialog.visible);
+        TestServer.clearRequestLog();
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        tryVerify(() => page.errorDialog.opened, 10000, "the older one is refused");
+        const errors = page.errorDialog.detailedText;
+        const refusals = errors.split("\n").filter(line => line.indexOf("Pay to Company") >= 0);
+        compare(refusals.length, 1, errors);
+        verify(refusals[0].startsWith("Settlement " + older + "."), refusals[0]);
+        const vendors = TestServer.requestLog("/qbo/v3/company/" + realm + "/vendor").filter(entry => entry.method === "POST" && entry.body.DisplayName === "Lopez Hauling Services");
+        compare(vendors.length, 1, "the vendor is exported once");
+        // Its QuickBooks id, as the service links it.
+        const vendor = QbPageFixture.list("vendors", ["id", "name"]).find(v => v.name === "Lopez Hauling Services");
+        const link = QbPageFixture.list("quickbooks", ["itemType", "itemId", "companyId", "qbListId"]).find(l => l.itemType === 13 && String(l.itemId) === String(vendor.id) && Number(l.companyId) === page.d.companyId);
+        verify(link !== undefined, "Lopez Hauling Services is linked");
+        const bills = TestServer.requestLog("/qbo/v3/company/" + realm + "/bill").filter(entry => entry.method === "POST" && entry.body.VendorRef.value === link.qbListId);
+        compare(bills.length, 1, "the newer settlement's bill: " + errors);
+        page.errorDialog.close();
+        verify(newer !== older);
+    }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();
         verify(!page.goButton.enabled);
@@ -511,6 +553,51 @@ TestCase {
         page.qbItemsDialog.searchField.text = name;
         tryVerify(() => filter.rowCount() === 1);
         page.qbItemsDialog.close();
+    }
+    // Import, Vendors, "All": Kim Payroll Services, linked to its QuickBooks
+    // vendor, keeps what QuickBooks does not hold (its tax id, of which
+    // QuickBooks shows the last digits, the letter case of its texts) and
+    // reads on its page as before; so the NACHA file still pays it.
+    function test_vendorImportAllKeepsWhatQuickBooksLacks() {
+        openOnFreightLines();
+        mouseClick(findChild(page, "importTab"));
+        tryCompare(page.tabBar, "currentIndex", 1);
+        const vendors = row("cImportVendors");
+        const box = vendors.choiceBox;
+        mouseClick(box);
+        tryCompare(box.popup, "opened", true);
+        let entry = null;
+        tryVerify(() => {
+                entry = box.popup.contentItem.itemAtIndex(3);
+                return entry !== null;
+            }, 5000);
+        compare(entry.contentItem.text, "All");
+        mouseClick(entry);
+        tryCompare(box.popup, "visible", false);
+        compare(vendors.value, QBProcessType.All);
+        mouseClick(page.goButton);
+        tryVerify(() => !page.processing, 30000);
+        verify(!page.errorDialog.opened, page.errorDialog.detailedText);
+        const kim = QbPageFixture.list("vendors", ["id", "name"]).find(vendor => vendor.name === "Kim Payroll Services");
+        verify(kim !== undefined, "the vendor keeps its name as written");
+        const vendorWindow = WindowFactory.editViewWindow("vendors", String(kim.id), null);
+        verify(vendorWindow !== null);
+        WindowFactory.showWindow(vendorWindow);
+        tryVerify(() => vendorWindow.page.item !== null && !vendorWindow.page.editModel.loading, 10000);
+        const vendorPage = vendorWindow.page.item;
+        const general = vendorPage.general;
+        compare(findChild(vendorPage, "legalNameField").text, "Kim Payroll Services");
+        compare(findChild(vendorPage, "vendorNameField").text, "Kim Payroll");
+        compare(general.address.addressField.text, "818 S Wabash Ave");
+        compare(general.address.cityField.text, "Chicago");
+        compare(general.address.zipField.textField.text, "60605");
+        compare(general.address.countryField.text, "USA");
+        compare(general.taxField.text, "123-45-6789");
+        compare(findChild(vendorPage, "accountField").text, "4401928371");
+        compare(findChild(vendorPage, "routingField").text, "071000013");
+        verify(findChild(vendorPage, "activeBox").checked);
+        vendorWindow.page.d.modified = false;
+        vendorWindow.destroy();
     }
     function vendorFault(realmEntity, message) {
         TestServer.armFault("/qbo/v3/company/" + realm + "/" + realmEntity, 400, 1, {

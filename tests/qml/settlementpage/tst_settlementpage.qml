@@ -225,6 +225,23 @@ TestCase {
         compare(cents(model.total), cents(total), "the total of its lines");
         verify(model.paycheck !== 0 || charges.tableModel.rowCount() > 0, "it pays something");
     }
+    // Maria Lopez's stored settlements show whom each pays, as posting
+    // stored it and as its NACHA file and QuickBooks bill pay it: her newer
+    // one Lopez Hauling Services, her older one (before her company) nobody
+    // but her.
+    function test_demoDriverSettlementsShowWhomTheyPay() {
+        const mine = SettlementFixture.list("settlements", ["id", "date", "cutoffDate", "driverId"]).filter(
+            record => String(record.driverId) === maria && String(record.date).indexOf("2025-") !== 0).sort(
+            (a, b) => String(b.cutoffDate).localeCompare(String(a.cutoffDate)));
+        verify(mine.length >= 2, "Maria's settlements");
+        const expected = ["Lopez Hauling Services", ""];
+        for (let i = 0; i < 2; ++i) {
+            const page = open(String(mine[i].id));
+            tryVerify(() => page.general.driverField.text === "Maria Lopez", 10000);
+            tryCompare(page.general.payToField, "text", expected[i], 10000);
+            cleanup();
+        }
+    }
     function test_detachingAMovementByItsOwnId() {
         const id = settlement({
                 "driverId": maria

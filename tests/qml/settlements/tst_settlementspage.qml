@@ -401,6 +401,78 @@ TestCase {
             verify(text.indexOf(title + " (" + checked[name].length + ")") >= 0, title + "\n" + text);
         stored.destroy();
     }
+    // Aisha Khan's run posted from the page with her owner's settlement:
+    // the owner's settlement lists her movements at the owner's share on
+    // its Movements tab and in its statement, adding up to its paycheck.
+    function test_8b_anOwnersPostedSettlementPaysItsShare() {
+        listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Aisha Khan");
+        const driverId = String(page.controller.selectedItemId);
+        const newest = () => SettlementsFixture.list("settlements", ["id"]).reduce((top, s) => Math.max(top, Number(s.id)), 0);
+        const before = newest();
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        mouseClick(panel.mainButton);
+        tryVerify(() => !panel.processing, 20000, "the run ends");
+        verify(!panel.warningDialog.opened, panel.warningDialog.detailedText);
+        const owner = SettlementsFixture.list("settlements", ["id", "driverId", "type"]).find(s => Number(s.id) > before && String(s.driverId) === driverId && s.type === "Owner");
+        verify(owner !== undefined, "the owner's settlement is posted");
+        const stored = WindowFactory.editViewWindow("settlements", "", null);
+        verify(stored !== null);
+        WindowFactory.showWindow(stored);
+        tryVerify(() => stored.page.item !== null && !stored.page.editModel.loading, 15000);
+        const editModel = stored.page.editModel;
+        let answered = false;
+        const seen = () => answered = true;
+        editModel.loaded.connect(seen);
+        stored.page.load(String(owner.id));
+        tryVerify(() => answered && !editModel.loading, 15000);
+        editModel.loaded.disconnect(seen);
+        verify(editModel.paycheck > 0, "the owner is paid");
+        const settlement = stored.page.item;
+        const list = settlement.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === "Movements")
+                stored.page.tabPanel.activate(i);
+        }
+        const tab = settlement.tabs.movements;
+        tryVerify(() => tab.made && tab.tableModel !== null && tab.tableModel.rowCount() > 0, 10000, "its movements");
+        const table = tab.tableModel;
+        const active = table.activeColumns();
+        let paycheck = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.TitleRole)) === "Paycheck")
+                paycheck = c;
+        }
+        verify(paycheck >= 0, "the Paycheck column");
+        let sum = 0;
+        for (let row = 0; row < table.rowCount(); ++row) {
+            const shown = Number(String(table.data(table.index(row, paycheck))).replace(/[$,]/g, ""));
+            verify(shown > 0, "movement " + row + " pays the owner: " + table.data(table.index(row, paycheck)));
+            sum += shown;
+        }
+        sum = Math.round(sum * 100) / 100;
+        verify(Math.abs(sum - editModel.paycheck) <= 0.01 * table.rowCount(), sum + " of " + editModel.paycheck);
+        // The statement's movements, with their total.
+        const path = SettlementsFixture.tempPath("owner-statement-" + owner.id + ".pdf");
+        editModel.downloadSettlement(path);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 0, 15000, "the statement is saved");
+        const text = SettlementsFixture.pdfText(path);
+        const from = text.indexOf("Movements (" + table.rowCount() + ")");
+        verify(from >= 0, text);
+        const movements = text.substring(from, text.indexOf("Charges (", from));
+        // As money: two decimals, thousands grouped.
+        const [whole, cents] = sum.toFixed(2).split(".");
+        let grouped = whole;
+        for (let at = whole.length - 3; at > 0; at -= 3)
+            grouped = grouped.substring(0, at) + "," + grouped.substring(at);
+        const money = grouped + "." + cents;
+        verify(movements.lastIndexOf(money) > movements.lastIndexOf("Total"), money + "\n" + movements);
+        stored.destroy();
+    }
     // Last: the window closes. Closing during a run asks first; OK ends
     // the run, and the window goes once the payee in hand has its answer.
     function test_9_closingDuringARunEndsItFirst() {

@@ -45,12 +45,16 @@ private Q_SLOTS:
     {
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
-        // The company's templates and the records they are filled from.
-        QVERIFY(create("message-templates",
-            { { "name", "order" },
-                { "body",
+        // The company's templates and the records they are filled from: its
+        // order message as Preferences -> Message Templates stores it, its
+        // settlement message as a template record.
+        HttpRequest preferences;
+        preferences.postBulk(QStringLiteral("preferences"),
+            { QVariantMap { { "key", QVariantMap { { "name", "TemplateOrderPickup" }, { "companyId", 0 } } },
+                { "value",
                     "Load {{orderNumber}} from {{pickupCity}}{{#sendPayUnit}}, with "
-                    "pay{{/sendPayUnit}}." } }));
+                    "pay{{/sendPayUnit}}." } } });
+        QVERIFY(HttpTestSupport::waitForResult(preferences).isSuccess());
         QVERIFY(create("message-templates",
             { { "name", "settlement" }, { "body", "{{driver.fullName}}: settlement {{settlement.id}}" } }));
         driverId = create("drivers", { { "firstName", "Ada" }, { "lastName", "Moss" } });
