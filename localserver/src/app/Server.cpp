@@ -19,6 +19,7 @@
 #include "companies/CompanyRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "customers/CustomerRoutes.h"
+#include "records/KindRulesSetup.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
@@ -444,6 +445,10 @@ Server::Server(const ServerOptions &options)
     }
     m = std::make_unique<Parts>(options);
     m->store.lists().setAnswerCap(options.maxListAnswerBytes);
+    m->store.setContexts([&companies = m->companies](const std::string &tenantId) {
+        return companies.of(tenantId).list();
+    });
+    KindRulesSetup::addTo(m->store);
     // In memory every start seeds the same demo: it is seeded once and copied
     // (the copy holds the schema this program makes, too).
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"

@@ -237,7 +237,8 @@ RecordTarget RecordRoutes::resolve(const Session &session, const std::string &pa
         throw HttpError::notFound("Not found.");
     RecordTarget target { { kind, session.tenantId, {}, 0 },
         { parts.begin() + std::ptrdiff_t(used), parts.end() }, {},
-        { session.userId, m_emailOf ? m_emailOf(session.userId) : std::string() } };
+        { session.userId, m_emailOf ? m_emailOf(session.userId) : std::string(),
+            m_serviceStaff && m_serviceStaff(session) } };
     ownerMissing = false;
     if (target.rest.size() >= 2) {
         if (const RecordKind *owned = m_store.kinds().findOwned(*kind, target.rest[1])) {

@@ -2,6 +2,7 @@
 
 #include "auth/EmailAddress.h"
 #include "database/Database.h"
+#include "gate/Caller.h"
 #include "mail/OutgoingMail.h"
 #include "records/CompanyIds.h"
 #include "http/HttpError.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <stdexcept>
 
 namespace localserver {
 namespace {
@@ -183,7 +185,47 @@ std::size_t recordStoreTextCap(const FieldSpec &field)
     return 16u << 10;
 }
 
+// What afterCommit() queued on this thread, and how deep in transactions it is.
+thread_local int recordStoreCommitDepth = 0;
+thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
+
 } // namespace
+
+RecordStore::CommitScope::CommitScope()
+{
+    ++recordStoreCommitDepth;
+}
+
+RecordStore::CommitScope::~CommitScope()
+{
+    if (m_done)
+        return;
+    if (--recordStoreCommitDepth == 0)
+        recordStoreAfterCommit.clear();
+}
+
+void RecordStore::CommitScope::committed()
+{
+    m_done = true;
+    if (--recordStoreCommitDepth != 0)
+        return;
+    auto due = std::move(recordStoreAfterCommit);
+    recordStoreAfterCommit.clear();
+    for (const auto &f : due)
+        f();
+}
+
+void RecordStore::afterCommit(std::function<void()> f)
+{
+    if (recordStoreCommitDepth == 0)
+        return f();
+    recordStoreAfterCommit.push_back(std::move(f));
+}
+
+KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
+{
+    return options.author ? m_rules.find(scope) : nullptr;
+}
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
     const nlohmann::json &body, const ListContext &context, bool creating, bool byUser)
@@ -310,14 +352,31 @@ std::optional<std::int64_t> RecordStore::naturalMatch(
 std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &body,
     const ListContext &context, const ChangeAuthor *author)
 {
+    return create(scope, body, context, WriteOptions { author, {} });
+}
+
+std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &given,
+    const ListContext &context, const WriteOptions &options)
+{
     auto guard = m_db.lock();
+    const ChangeAuthor *author = options.author;
+    KindRules *rules = rulesOf(scope, options);
+    const nlohmann::json none;
+    nlohmann::json shaped = rules ? given : nlohmann::json();
+    std::optional<KindWrite> write;
+    if (rules) {
+        write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context, Caller::current(),
+            *author, *this, options.skip });
+        rules->check(*write);
+    }
+    const nlohmann::json &body = rules ? shaped : given;
     auto v = values(*scope.kind, body, context, true, author != nullptr);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
             { "modifiedById", "modifiedDate" });
     checkReferences(scope, v, author != nullptr);
     if (const auto existing = naturalMatch(scope, v)) {
-        update(scope, *existing, body, context, author);
+        update(scope, *existing, given, context, options);
         return *existing;
     }
     if (!scope.ownerKind.empty()) {
@@ -347,15 +406,37 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
     const std::int64_t id = m_db.lastInsertRowId();
     if (logged(m_kinds, scope, author))
         writeChange(m_db, m_kinds, scope, id, "I", author, {}, stateOf(m_db, scope, id));
+    if (write) {
+        write->id = id;
+        rules->stored(*write);
+    }
     return id;
 }
 
 void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
     const ListContext &context, const ChangeAuthor *author)
 {
+    update(scope, id, body, context, WriteOptions { author, {} });
+}
+
+void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &given,
+    const ListContext &context, const WriteOptions &options)
+{
     auto guard = m_db.lock();
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
+    const ChangeAuthor *author = options.author;
+    KindRules *rules = rulesOf(scope, options);
+    nlohmann::json stored;
+    nlohmann::json shaped = rules ? given : nlohmann::json();
+    std::optional<KindWrite> write;
+    if (rules) {
+        stored = read(scope, id, context).value_or(nlohmann::json::object());
+        write.emplace(KindWrite { KindWrite::Action::Update, scope, id, stored, shaped, context,
+            Caller::current(), *author, *this, options.skip });
+        rules->check(*write);
+    }
+    const nlohmann::json &body = rules ? shaped : given;
     auto v = values(*scope.kind, body, context, false, author != nullptr);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
@@ -371,13 +452,35 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     statement.run();
     if (logged(m_kinds, scope, author))
         writeChange(m_db, m_kinds, scope, id, "U", author, before, stateOf(m_db, scope, id));
+    if (write)
+        rules->stored(*write);
 }
 
 void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)
 {
+    remove(scope, id, WriteOptions { author, {} });
+}
+
+void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOptions &options)
+{
     auto guard = m_db.lock();
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
+    const ChangeAuthor *author = options.author;
+    KindRules *rules = rulesOf(scope, options);
+    nlohmann::json stored;
+    nlohmann::json body = nlohmann::json::object();
+    std::optional<ListContext> context;
+    std::optional<KindWrite> write;
+    if (rules) {
+        if (!m_contextOf)
+            throw std::logic_error("The kinds' rules need the companies' contexts (setContexts).");
+        context.emplace(m_contextOf(scope.tenantId));
+        stored = read(scope, id, *context).value_or(nlohmann::json::object());
+        write.emplace(KindWrite { KindWrite::Action::Remove, scope, id, stored, body, *context,
+            Caller::current(), *author, *this, options.skip });
+        rules->check(*write);
+    }
     for (const auto &[kind, relation] : m_kinds.referencesTo(scope.kind->path)) {
         auto used = m_db.prepare("SELECT 1 FROM " + recordStoreQuoted(kind->table())
             + " WHERE tenant_id = ?1 AND " + recordStoreQuoted(relation->key) + " = ?2 LIMIT 1");
@@ -399,6 +502,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAu
     prepared(m_db, recordCondition("DELETE FROM ", scope, id)).run();
     if (logged(m_kinds, scope, author))
         writeChange(m_db, m_kinds, scope, id, "D", author, before, {});
+    if (write)
+        rules->stored(*write);
 }
 
 void RecordStore::logChange(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Database.h"
+#include "records/KindRules.h"
 #include "records/ListEngine.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@ struct ChangeAuthor
 {
     std::int64_t userId = 0;
     std::string email;
+    bool serviceStaff = false; // the service's own staff signed in to the company
 };
 
 // Create, read, update and delete of described records, per tenant (and owner
@@ -35,13 +37,21 @@ public:
         , m_lists(db, kinds)
     { }
 
-    // Without an author (demo seeding, the server's own records) nothing is logged.
+    // The one door every road that stores a row goes through: a user's
+    // write (with its author) runs the kind's rules (rules()) save those its
+    // options leave out by name, and is logged. Without an author (demo
+    // seeding, the service's own bookkeeping) nothing is logged and no rule runs.
     std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context,
         const ChangeAuthor *author = nullptr);
+    std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context,
+        const WriteOptions &options);
     void update(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const ChangeAuthor *author = nullptr);
+    void update(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+        const ListContext &context, const WriteOptions &options);
     // 404 when absent, 409 while other records use it.
     void remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author = nullptr);
+    void remove(const ListScope &scope, std::int64_t id, const WriteOptions &options);
     bool exists(const ListScope &scope, std::int64_t id);
     // The record with the named relations embedded (to one: an object or null;
     // to many: an array); nullopt when the tenant has no such record.
@@ -56,13 +66,44 @@ public:
     // Runs before a record goes, inside the caller's transaction (files free their bytes).
     void onRemove(RemoveHook hook) { m_removeHooks.push_back(std::move(hook)); }
 
-    template<class F> void transaction(F &&f) { m_db.transaction(std::forward<F>(f)); }
+    // The rules of the kinds, run by create(), update() and remove().
+    KindRulesRegistry &rules() { return m_rules; }
+    // A company's context, which the rules of a remove read its row with.
+    void setContexts(std::function<ListContext(const std::string &tenantId)> contextOf)
+    {
+        m_contextOf = std::move(contextOf);
+    }
+    // Runs `f` once this thread's transaction commits (at once outside one);
+    // dropped when it rolls back. The events a write sends go so.
+    void afterCommit(std::function<void()> f);
+
+    template<class F> void transaction(F &&f)
+    {
+        CommitScope scope;
+        m_db.transaction(std::forward<F>(f));
+        scope.committed();
+    }
 
     ListEngine &lists() { return m_lists; }
     Database &database() { return m_db; }
     const KindRegistry &kinds() const { return m_kinds; }
 
 private:
+    // What afterCommit() queued, run when the outermost transaction commits.
+    class CommitScope
+    {
+    public:
+        CommitScope();
+        ~CommitScope();
+        CommitScope(const CommitScope &) = delete;
+        CommitScope &operator=(const CommitScope &) = delete;
+        void committed();
+
+    private:
+        bool m_done = false;
+    };
+    // The kind's rules of a write, or null when it runs none.
+    KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     // A user's write (`byUser`) also keeps every text within its field's cap (413).
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
         const ListContext &context, bool creating, bool byUser);
@@ -81,6 +122,8 @@ private:
     const KindRegistry &m_kinds;
     ListEngine m_lists;
     std::vector<RemoveHook> m_removeHooks;
+    KindRulesRegistry m_rules;
+    std::function<ListContext(const std::string &)> m_contextOf;
 };
 
 } // namespace localserver

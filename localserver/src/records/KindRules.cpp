@@ -1,0 +1,61 @@
+#include "records/KindRules.h"
+
+#include "gate/Caller.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+
+bool KindWrite::administrator() const
+{
+    return caller.everything();
+}
+
+bool KindWrite::holds(int right) const
+{
+    return caller.holds(right);
+}
+
+std::string KindWrite::now() const
+{
+    return datetime::formatUtc(store.database().nowSeconds() * 1000);
+}
+
+bool KindWrite::changes(const std::string &field) const
+{
+    const auto it = body.find(field);
+    if (it == body.end())
+        return false;
+    const nlohmann::json before
+        = stored.is_object() ? stored.value(field, nlohmann::json()) : nlohmann::json();
+    if (it->is_number() && before.is_number())
+        return it->get<double>() != before.get<double>();
+    return *it != before;
+}
+
+nlohmann::json KindWrite::valueOf(const std::string &field) const
+{
+    if (const auto it = body.find(field); it != body.end())
+        return *it;
+    return stored.is_object() ? stored.value(field, nlohmann::json()) : nlohmann::json();
+}
+
+void KindRulesRegistry::add(const std::string &path, std::unique_ptr<KindRules> rules)
+{
+    m_rules[path] = std::move(rules);
+}
+
+KindRules *KindRulesRegistry::find(const ListScope &scope) const
+{
+    if (m_rules.empty())
+        return nullptr;
+    const auto it = m_rules.find(pathOf(scope));
+    return it == m_rules.end() ? nullptr : it->second.get();
+}
+
+std::string KindRulesRegistry::pathOf(const ListScope &scope)
+{
+    return scope.ownerKind.empty() ? scope.kind->path : scope.ownerKind + "/" + scope.kind->path;
+}
+
+} // namespace localserver
