@@ -227,6 +227,27 @@ KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &opti
     return options.author ? m_rules.find(scope) : nullptr;
 }
 
+namespace {
+
+// The body under the kind's own field names, as the rules read it: a field
+// written under another name (an alias) goes by its own, and one written
+// under two names keeps the first, as values() stores it.
+nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::json &body)
+{
+    if (!body.is_object() || kind.aliases.empty())
+        return body;
+    nlohmann::json named = nlohmann::json::object();
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        const std::string &key = alias ? alias->field : written;
+        if (!named.contains(key))
+            named[key] = value;
+    }
+    return named;
+}
+
+} // namespace
+
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
     const nlohmann::json &body, const ListContext &context, bool creating, bool byUser)
 {
@@ -362,7 +383,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     const ChangeAuthor *author = options.author;
     KindRules *rules = rulesOf(scope, options);
     const nlohmann::json none;
-    nlohmann::json shaped = rules ? given : nlohmann::json();
+    nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
     if (rules) {
         write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context, Caller::current(),
@@ -428,7 +449,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     const ChangeAuthor *author = options.author;
     KindRules *rules = rulesOf(scope, options);
     nlohmann::json stored;
-    nlohmann::json shaped = rules ? given : nlohmann::json();
+    nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
     if (rules) {
         stored = read(scope, id, context).value_or(nlohmann::json::object());
