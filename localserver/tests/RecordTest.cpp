@@ -56,6 +56,19 @@ Reply RecordTest::sendForm(const std::string &method, const std::string &path,
     return reply;
 }
 
+std::vector<std::int64_t> RecordTest::storeAsService(
+    const std::string &path, const nlohmann::json &records, bool otherCompany)
+{
+    const std::string tenant = otherCompany ? "bluecanyon" : "northwind";
+    const Reply reply = client().post("/test/records?tenantId=" + tenant + "&path=" + path, records);
+    EXPECT_EQ(reply.status, 201) << reply.body;
+    std::vector<std::int64_t> ids;
+    if (reply.json.is_array())
+        for (const auto &record : reply.json)
+            ids.push_back(record.value("id", 0));
+    return ids;
+}
+
 std::vector<std::int64_t> RecordTest::seed(
     const std::string &path, const nlohmann::json &records, bool otherCompany)
 {

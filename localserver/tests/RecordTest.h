@@ -27,6 +27,10 @@ protected:
     // Creates the records through "<path>/bulk"; their ids in order.
     std::vector<std::int64_t> seed(
         const std::string &path, const nlohmann::json &records, bool otherCompany = false);
+    // Stores the records as the service's own bookings do (demo seeding),
+    // past the rules a user's write keeps: an order in any status; their ids.
+    std::vector<std::int64_t> storeAsService(
+        const std::string &path, const nlohmann::json &records, bool otherCompany = false);
     // Events of a tenant after `afterId`, waiting for at least one until `until` holds or 10 s pass.
     nlohmann::json eventsUntil(const std::string &tenantId, std::int64_t afterId,
         const std::function<bool(const nlohmann::json &events)> &until);

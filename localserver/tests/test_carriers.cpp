@@ -234,7 +234,7 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
     const std::int64_t carried = first.value("negativeCarrierChargeId", std::int64_t(0));
     ASSERT_NE(carried, 0) << first.dump();
 
-    const std::int64_t order = seed("orders",
+    const std::int64_t order = storeAsService("orders",
         { { { "orderNumber", "CT-1" }, { "status", "Delivered" }, { "invoicingCompanyId", company } } })[0];
     const std::vector<std::int64_t> legs = seed("orders/" + std::to_string(order) + "/movements",
         { { { "status", "Loaded" }, { "carrierId", haul }, { "distance", 412.5 }, { "payUnit", 900 },

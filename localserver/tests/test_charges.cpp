@@ -238,7 +238,7 @@ TEST_F(Charges, ComputedSubtypesCountOdometerAndEngineHours)
     // Leasing per mile counts the miles of the driver's orders delivered in each period.
     const std::string miles = newDriver("Miles");
     const std::int64_t milesId = std::stoll(miles.substr(8));
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "CH-M1" }, { "driverId", milesId }, { "deliveryDate", "2025-01-02" },
               { "miles", 100 } },
             { { "orderNumber", "CH-M2" }, { "driverId", milesId }, { "deliveryDate", "2025-01-08" },
@@ -291,7 +291,7 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
     };
     int n = 0;
     for (const auto &leg : legs) {
-        const std::int64_t order = seed("orders",
+        const std::int64_t order = storeAsService("orders",
             { { { "orderNumber", "CH-L" + std::to_string(++n) }, { "status", leg.status },
                 { "miles", 5000 } } })[0];
         nlohmann::json movement { { "status", "Loaded" }, { "dateTo", leg.ended },
@@ -302,7 +302,7 @@ TEST_F(Charges, LeasingPerMileCountsTheLegsOfEachWeek)
             movement["coDriverId"] = driverId;
         if (leg.paidOutside)
             movement["settlementDriverSkipped"] = "Paid";
-        seed("orders/" + std::to_string(order) + "/movements", nlohmann::json::array({ movement }));
+        storeAsService("orders/" + std::to_string(order) + "/movements", nlohmann::json::array({ movement }));
     }
     ASSERT_EQ(
         send("POST", driver + "/recurring-charges",
@@ -389,7 +389,7 @@ TEST_F(Charges, DriverChargeRulesAndSplit)
 
     // A charge of a completed order stays as it is.
     const std::int64_t order
-        = seed("orders", { { { "orderNumber", "CH-9" }, { "status", "Completed" } } })[0];
+        = storeAsService("orders", { { { "orderNumber", "CH-9" }, { "status", "Completed" } } })[0];
     const Reply extra = send("POST", driver + "/charges",
         { { "type", 3 }, { "date", "2025-02-02" }, { "rate", 40 }, { "orderId", order } });
     ASSERT_EQ(extra.status, 201) << extra.body;

@@ -70,7 +70,7 @@ TEST_F(Company, MapSettingsCarryTheKeyOnlyAsAPacket)
 TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
 {
     const auto customer = seed("customers", { { { "name", "O'Brien Hauling West" } } })[0];
-    const auto order = seed("orders",
+    const auto order = storeAsService("orders",
         { { { "orderNumber", "T-9" }, { "customerId", customer }, { "pickupCity", "Joliet" },
             { "rate", 1500 } } })[0];
     const std::string path = "orders/" + std::to_string(order) + "/message-template";
@@ -97,11 +97,11 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
     const auto frozen = seed("order-groups",
         { { { "name", "Frozen" }, { "orderPickupTemplate", "Frozen load {{orderNumber}}" } } })[0];
     const auto plain = seed("order-groups", { { { "name", "Plain" } } })[0];
-    const auto grouped = seed("orders",
+    const auto grouped = storeAsService("orders",
         { { { "orderNumber", "G-1" }, { "customerId", customer }, { "orderGroupId", frozen } } })[0];
     const auto ungrouped = seed(
         "orders", { { { "orderNumber", "G-2" }, { "customerId", customer }, { "orderGroupId", plain } } })[0];
-    const auto withLoad = seed("orders",
+    const auto withLoad = storeAsService("orders",
         { { { "orderNumber", "G-3" }, { "loadNumber", "PO-77" }, { "customerId", customer },
             { "orderGroupId", plain } } })[0];
     const auto orderMessage = [this](std::int64_t id) {

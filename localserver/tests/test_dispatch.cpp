@@ -33,7 +33,7 @@ protected:
             { { { "unitNumber", "DW-7" }, { "trailerId", trailer }, { "locationId", places[0] },
                 { "locationDate", "2026-03-01T08:00:00Z" } } })[0];
         const auto driver = seed("drivers", { { { "firstName", "Dana" }, { "lastName", "Wells" } } })[0];
-        order = seed("orders",
+        order = storeAsService("orders",
             { { { "orderNumber", "DW-100" }, { "status", "Assigned" }, { "truckId", truck },
                 { "driverId", driver }, { "rate", 2400 } } })[0];
         base = "orders/" + std::to_string(order);

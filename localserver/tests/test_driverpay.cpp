@@ -334,9 +334,10 @@ TEST_F(DriverPay, AMovementPaysEachRoleItsOwnMethod)
 TEST_F(DriverPay, ASettledRoleKeepsItsPay)
 {
     const std::int64_t maria = driver("Lopez"), tom = driver("Becker");
-    const std::int64_t order = seed("orders", { { { "orderNumber", "PAY-1" }, { "rate", 900 } } })[0];
+    const std::int64_t order
+        = storeAsService("orders", { { { "orderNumber", "PAY-1" }, { "rate", 900 } } })[0];
     const std::string movements = "orders/" + std::to_string(order) + "/movements";
-    const std::int64_t leg = seed(movements,
+    const std::int64_t leg = storeAsService(movements,
         { { { "status", "Loaded" }, { "driverId", maria }, { "coDriverId", tom },
             { "coDriverSettlementId", 8 }, { "settlementCoDriverSkipped", "Paid" } } })[0];
     const std::string path = movements + "/" + std::to_string(leg) + "/update-driver-pay-method";

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         RecordTest::SetUp();
-        order = "orders/" + std::to_string(seed("orders", { { { "orderNumber", "FL-1" } } })[0]);
+        order = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "FL-1" } } })[0]);
         driver = "drivers/"
             + std::to_string(seed("drivers", { { { "firstName", "Pat" }, { "lastName", "Lee" } } })[0]);
     }

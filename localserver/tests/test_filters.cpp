@@ -33,7 +33,7 @@ protected:
                 { { "name", "Acme Logistics" }, { "state", "CA" } },
                 { { "name", "UnderXScore" }, { "state", "NV" } } });
         ASSERT_EQ(customers.size(), 5u);
-        seed("orders",
+        storeAsService("orders",
             { { { "orderNumber", "F-1" }, { "customerId", customers[0] }, { "status", "Delivered" },
                   { "rate", 1200 }, { "pickupDate", "2026-03-01" },
                   { "bookedAt", "2026-03-01T20:00:00-06:00" }, { "notes", "Fragile; 100% insured" } },

@@ -96,7 +96,7 @@ TEST_F(Integrations, TheMacropointAccountSwitchesTrackingOfOrders)
     // Blue Canyon has no tracking switch of its own, and its dispatcher
     // (no administrator) cannot open an account for it.
     const std::int64_t theirs
-        = seed("orders", { { { "orderNumber", "BC-T1" }, { "status", "Assigned" } } }, true)[0];
+        = storeAsService("orders", { { { "orderNumber", "BC-T1" }, { "status", "Assigned" } } }, true)[0];
     const std::string theirTracking = "orders/" + std::to_string(theirs) + "/macropoint";
     EXPECT_EQ(get(theirTracking, {}, true).status, 404);
     const Reply refused = send("POST", "service-providers",
@@ -108,7 +108,7 @@ TEST_F(Integrations, TheMacropointAccountSwitchesTrackingOfOrders)
 
     // Northwind's switch follows its account as the administrator sets it.
     const std::int64_t order
-        = seed("orders", { { { "orderNumber", "NW-T1" }, { "status", "Assigned" } } })[0];
+        = storeAsService("orders", { { { "orderNumber", "NW-T1" }, { "status", "Assigned" } } })[0];
     const std::string tracking = "orders/" + std::to_string(order) + "/macropoint";
     const Reply macropoint = get("service-providers/list",
         { { "fields", "id" }, { "search", nlohmann::json { { "type", { { "$eq", "Macropoint" } } } }.dump() } });

@@ -19,7 +19,7 @@ protected:
 
     std::int64_t order(std::int64_t companyId, const std::string &billingType)
     {
-        return seed("orders",
+        return storeAsService("orders",
             { { { "orderNumber", "SUB-" + std::to_string(++orders) }, { "status", "Delivered" },
                 { "invoicingCompanyId", companyId }, { "billingType", billingType },
                 { "hold", false } } })[0];

@@ -12,7 +12,8 @@ protected:
     void SetUp() override
     {
         RecordTest::SetUp();
-        seed("customers",
+        // Their balances are the service's own, as its bookings keep them.
+        storeAsService("customers",
             { { { "name", "Export, Inc." }, { "state", "IL" }, { "balance", 10 } },
                 { { "name", "Second \"Quoted\"" }, { "state", "TX" }, { "balance", 2.5 } } });
     }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats, ::testing::ValuesIn(formats),
 // wall-clock time (Northwind keeps Chicago time).
 TEST_F(Exports, CellsAndTitlesAreWhatTheTableShows)
 {
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "EXP-1" }, { "pickupName", "Joliet Yard" }, { "status", "InProgress" },
             { "ltl", true }, { "shipperDateFrom", "2026-12-22T05:30:00Z" } } });
     const std::int64_t after = lastEventId("northwind");
@@ -123,7 +124,7 @@ TEST_F(Exports, CellsAndTitlesAreWhatTheTableShows)
 // with a text: the export holds the rows the list shows for that filter.
 TEST_F(Exports, AStatusFilterExportsTheRowsTheListShows)
 {
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "EXS-1" }, { "status", "Delivered" } },
             { { "orderNumber", "EXS-2" }, { "status", "InProgress" } },
             { { "orderNumber", "EXS-3" }, { "status", "Assigned" } } });
@@ -153,7 +154,7 @@ TEST_F(Exports, AStatusFilterExportsTheRowsTheListShows)
 // title.
 TEST_F(Exports, FilesHoldWhatTheTableShows)
 {
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "EXP-2" }, { "pickupName", "Gulf Coast Chemicals Incorporated of Baton Rouge" },
             { "coordinatorPhone", "773-555-0142" }, { "shipperDateFrom", "2026-12-22T05:30:00Z" },
             { "pickupDate", "2026-12-22" } } });

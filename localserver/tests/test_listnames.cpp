@@ -125,7 +125,7 @@ class StatusNumbers : public ListNames, public ::testing::WithParamInterface<Sta
 TEST_P(StatusNumbers, ReadTheSameInBothLists)
 {
     const StatusCase &c = GetParam();
-    const auto ids = seed("orders",
+    const auto ids = storeAsService("orders",
         { { { "orderNumber", "SN-1" }, { "status", "Invoiced" } },
             { { "orderNumber", "SN-2" }, { "status", "Delivered" } } });
     ASSERT_EQ(ids.size(), 2u);

@@ -91,7 +91,8 @@ TEST_F(Lists, SortsOnTwoKeysWithIdBreakingTies)
 
 TEST_F(Lists, DottedFieldsComeAsNestedObjectsInTheOrderAsked)
 {
-    seed("orders", { { { "orderNumber", "L-1" }, { "customerId", customers[1] }, { "rate", 100 } } });
+    storeAsService(
+        "orders", { { { "orderNumber", "L-1" }, { "customerId", customers[1] }, { "rate", 100 } } });
     const Reply reply = get("orders/list",
         { { "fields", "orderNumber,customer.name,customer.city,rate" },
             { "search", R"({"orderNumber": {"$eq": "L-1"}})" } });
@@ -130,7 +131,7 @@ TEST_F(Lists, ToolTipsAndColorsNameRowsAndCells)
         nlohmann::json::parse(R"([{"index":2,"toolTip":"Inactive customer","columns":{}}])"));
     EXPECT_EQ(reply.json["colors"], nlohmann::json::parse(R"([{"index":2,"color":"#9e9e9e","columns":{}}])"));
 
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "C-1" }, { "rate", 9000 } },
             { { "orderNumber", "C-2" }, { "rate", 10 }, { "late", true } } });
     const Reply orders = get("orders/list",
@@ -154,7 +155,7 @@ TEST_F(Lists, SearchAnswersAPlainArray)
 
 TEST_F(Lists, CountersAnswerOnlyTheTabsAsked)
 {
-    seed("orders",
+    storeAsService("orders",
         { { { "orderNumber", "K-1" }, { "customerId", customers[0] } },
             { { "orderNumber", "K-2" }, { "customerId", customers[0] } } });
     const std::string path = "customers/" + std::to_string(customers[0]) + "/counters";
@@ -187,7 +188,8 @@ TEST_F(Lists, BulkCreatesAndUpdatesInOneStepOrNotAtAll)
 
 TEST_F(Lists, RecordsReadWithRelationsAndUpdate)
 {
-    const auto ids = seed("orders", { { { "orderNumber", "R-1" }, { "customerId", customers[1] } } });
+    const auto ids
+        = storeAsService("orders", { { { "orderNumber", "R-1" }, { "customerId", customers[1] } } });
     const std::string path = "orders/" + std::to_string(ids[0]);
     // The order's default relation is its customer.
     EXPECT_EQ(get(path).json["customer"]["name"], "Alpha Freight");

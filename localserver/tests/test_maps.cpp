@@ -209,7 +209,7 @@ TEST_F(MapServices, RouteReportAndGeocodeForTheTrimblePage)
 
 TEST_F(MapServices, SaveMilesIntoTheOrdersMovements)
 {
-    const std::int64_t order = seed("orders", { { { "orderNumber", "MI-1" } } })[0];
+    const std::int64_t order = storeAsService("orders", { { { "orderNumber", "MI-1" } } })[0];
     const std::string movements = "orders/" + std::to_string(order) + "/movements";
     const Reply created = send("POST", movements, { { "locked", false } });
     ASSERT_EQ(created.status / 100, 2) << created.body;

@@ -20,7 +20,7 @@ protected:
         truck = seed("trucks", { { { "unitNumber", "WP-1" }, { "mpG", 6.5 } } })[0];
         // The stops come while the order is open; it is then invoiced and
         // completed, as a Completed order takes no new stops.
-        order = seed("orders", { { { "orderNumber", "WP-1" }, { "status", "Delivered" } } })[0];
+        order = storeAsService("orders", { { { "orderNumber", "WP-1" }, { "status", "Delivered" } } })[0];
         base = "orders/" + std::to_string(order);
         stops = seed(base + "/stops",
             { { { "priority", 1 }, { "locationId", places[0] }, { "status", "Dispatched" } },

@@ -18,7 +18,7 @@ protected:
         trucks = seed("trucks", { { { "unitNumber", "T-1" } }, { { "unitNumber", "T-2" } } });
         trailers = seed("trailers", { { { "unitNumber", "R-1" } }, { { "unitNumber", "R-2" } } });
         carriers = seed("carriers", { { { "name", "Carrier One" } }, { { "name", "Carrier Two" } } });
-        seed("orders",
+        storeAsService("orders",
             { { { "orderNumber", "N-1" }, { "driverId", drivers[0] }, { "truckId", trucks[0] },
                   { "trailerId", trailers[0] } },
                 { { "orderNumber", "N-2" }, { "driverId", drivers[1] }, { "coDriverId", drivers[0] },

@@ -13,7 +13,7 @@ protected:
     std::int64_t order(nlohmann::json fields)
     {
         fields["orderNumber"] = "C-" + std::to_string(++orders);
-        const std::vector<std::int64_t> ids = seed("orders", nlohmann::json::array({ fields }));
+        const std::vector<std::int64_t> ids = storeAsService("orders", nlohmann::json::array({ fields }));
         return ids.empty() ? 0 : ids[0];
     }
 

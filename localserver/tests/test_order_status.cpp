@@ -11,7 +11,7 @@ protected:
     {
         nlohmann::json record = fields;
         record["orderNumber"] = "S-" + std::to_string(++orders);
-        const std::vector<std::int64_t> ids = seed("orders", nlohmann::json::array({ record }));
+        const std::vector<std::int64_t> ids = storeAsService("orders", nlohmann::json::array({ record }));
         return ids.empty() ? 0 : ids[0];
     }
 

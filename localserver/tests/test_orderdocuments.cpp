@@ -68,7 +68,7 @@ protected:
     {
         nlohmann::json record = fields;
         record["orderNumber"] = "OD-" + std::to_string(++numbers);
-        return seed("orders", nlohmann::json::array({ record }))[0];
+        return storeAsService("orders", nlohmann::json::array({ record }))[0];
     }
     int numbers = 0;
 };

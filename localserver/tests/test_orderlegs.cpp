@@ -21,7 +21,7 @@ protected:
                   { "dropAndHook", true } },
                 { { "name", "Toledo Dock" }, { "latitude", 41.6528 }, { "longitude", -83.5379 } },
                 { { "name", "Akron Lot" }, { "latitude", 41.08 }, { "longitude", -81.52 } } });
-        order = seed("orders", { { { "orderNumber", "LEG-1" }, { "rate", 1800 } } })[0];
+        order = storeAsService("orders", { { { "orderNumber", "LEG-1" }, { "rate", 1800 } } })[0];
         stops = "orders/" + std::to_string(order) + "/stops";
         movements = "orders/" + std::to_string(order) + "/movements";
     }
@@ -111,7 +111,7 @@ TEST_F(OrderLegs, AppointmentsOnlyForTenderStops)
 
 TEST_F(OrderLegs, MovementsReadWithTheirContext)
 {
-    const auto legs = seed(movements,
+    const auto legs = storeAsService(movements,
         { { { "status", "Empty" }, { "priority", 1 }, { "locationId", places[2] },
               { "locationEndId", places[0] } },
             { { "status", "Loaded" }, { "priority", 2 }, { "locationId", places[0] },
@@ -222,7 +222,7 @@ TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
     // Blue Canyon limits trailer drops to drop-and-hook locations.
     const auto yards = seed("locations",
         { { { "name", "BC Yard" }, { "dropAndHook", true } }, { { "name", "BC Street" } } }, true);
-    const std::int64_t blueOrder = seed("orders", { { { "orderNumber", "BC-LEG" } } }, true)[0];
+    const std::int64_t blueOrder = storeAsService("orders", { { { "orderNumber", "BC-LEG" } } }, true)[0];
     const std::string blueMovements = "orders/" + std::to_string(blueOrder) + "/movements";
     const std::int64_t blueTrailer = seed("trailers", { { { "unitNumber", "BC-T1" } } }, true)[0];
     const auto legs = seed(blueMovements, { { { "status", "Loaded" }, { "trailerId", blueTrailer } } }, true);

@@ -16,10 +16,10 @@ TEST_F(OrderRecord, ThePageReadIsThePlainReadWithItsExtraData)
     const std::int64_t customer = seed("customers", { { { "name", billed }, { "city", "Line\nbreak" } } })[0];
     const std::int64_t driver
         = seed("drivers", { { { "firstName", "Åsa" }, { "lastName", "O'Brien \u0001" } } })[0];
-    const auto made = seed("orders",
+    const auto made = storeAsService("orders",
         { { { "orderNumber", "T-1" }, { "customerId", customer }, { "driverId", driver }, { "rate", 1234.5 },
-              { "miles", 12 }, { "late", true }, { "notes", "a \"note\"\r\n\u001f end" },
-              { "weight", -40 }, { "fixedLoadedMiles", 1e21 }, { "pallets", 0 },
+              { "miles", 12 }, { "late", true }, { "notes", "a \"note\"\r\n\u001f end" }, { "weight", -40 },
+              { "fixedLoadedMiles", 1e21 }, { "pallets", 0 },
               { "preplanningRoutes", { { "b", { 1, 2.5, nullptr } }, { "a", "x" } } } },
             { { "orderNumber", "T-2" }, { "customerId", customer }, { "rate", 700 } },
             { { "orderNumber", "T-3" } } });
@@ -89,8 +89,9 @@ TEST_F(OrderRecord, ThePageReadIsThePlainReadWithItsExtraData)
 TEST_F(OrderRecord, EachTabCounterIsTheCountOfItsList)
 {
     const std::int64_t driver = seed("drivers", { { { "firstName", "Tab" }, { "lastName", "Count" } } })[0];
-    const auto orders = seed("orders", { { { "orderNumber", "C-1" }, { "driverId", driver } },
-                                           { { "orderNumber", "C-2" } }, { { "orderNumber", "C-3" } } });
+    const auto orders = storeAsService("orders",
+        { { { "orderNumber", "C-1" }, { "driverId", driver } }, { { "orderNumber", "C-2" } },
+            { { "orderNumber", "C-3" } } });
     ASSERT_EQ(orders.size(), 3u);
     const std::string first = "orders/" + std::to_string(orders[0]);
     seed(first + "/stops", { { { "type", "Stop" } }, { { "type", "Stop" } }, { { "type", "Stop" } } });
@@ -99,7 +100,7 @@ TEST_F(OrderRecord, EachTabCounterIsTheCountOfItsList)
                                { { "driverId", driver }, { "orderId", std::to_string(orders[0]) } },
                                { { "driverId", driver }, { "orderId", std::to_string(orders[1]) } } });
     seed("express-codes", { { { "driverId", driver }, { "orderId", orders[0] } } });
-    seed("orders", { { { "orderNumber", "C-1 LTL" }, { "generalOrderId", orders[0] } } });
+    storeAsService("orders", { { { "orderNumber", "C-1 LTL" }, { "generalOrderId", orders[0] } } });
 
     // What each tab lists.
     const auto listed = [&](const std::string &order, const std::string &tab) -> nlohmann::json {

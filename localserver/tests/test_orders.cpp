@@ -88,8 +88,8 @@ TEST_F(Orders, StatusChangesAndClosedOrders)
     EXPECT_EQ(send("PUT", path(quote), { { "status", "Unassigned" }, { "loadNumber", "L-7" } }).status, 200);
 
     for (const char *closed : { "Void", "ReadyToBill", "PartiallyPaid", "Paid" }) {
-        const std::int64_t id
-            = seed("orders", { { { "orderNumber", std::string("C-") + closed }, { "status", closed } } })[0];
+        const std::int64_t id = storeAsService(
+            "orders", { { { "orderNumber", std::string("C-") + closed }, { "status", closed } } })[0];
         const Reply refused = send("PUT", path(id), { { "loadNumber", "L-8" } });
         EXPECT_EQ(refused.status, 409) << closed;
         EXPECT_FALSE(refused.message().empty()) << closed;
@@ -110,8 +110,8 @@ TEST_F(Orders, RightsOfGrossPayAndFinalData)
     EXPECT_EQ(as(dataEntry, path(open), { { "payUnit", 800 }, { "rate", 1100 } }), 200); // same pay: allowed
     EXPECT_EQ(as(coordinator, path(open), { { "payUnit", 850 } }), 200);
 
-    const std::int64_t invoiced
-        = seed("orders", { { { "orderNumber", "INV-1" }, { "status", "Invoiced" }, { "rate", 1500 } } })[0];
+    const std::int64_t invoiced = storeAsService(
+        "orders", { { { "orderNumber", "INV-1" }, { "status", "Invoiced" }, { "rate", 1500 } } })[0];
     EXPECT_EQ(as(coordinator, path(invoiced), { { "rate", 1600 } }), 403); // no right to final data
     EXPECT_EQ(as(coordinator, path(invoiced), { { "billingMethod", "COD" } }), 403);
     EXPECT_EQ(as(coordinator, path(invoiced), { { "loadNumber", "X" } }), 200);

@@ -13,7 +13,7 @@ protected:
     {
         RecordTest::SetUp();
         // Downtown Chicago, Elk Grove Village (about 20 miles away) and Dallas.
-        seed("orders",
+        storeAsService("orders",
             { { { "orderNumber", "P-1" }, { "pickupZip", "60606" }, { "deliveryZip", "75201" },
                   { "orderGroups", nlohmann::json::array({ { { "id", 1 } }, { { "id", 2 } } }) } },
                 { { "orderNumber", "P-2" }, { "pickupZip", "60007" }, { "deliveryZip", "60606" },

@@ -307,7 +307,7 @@ TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
 
     // A linked customer gives its QuickBooks Id; an accessorial its total.
     const std::int64_t loneStar = idOf("customers", "name", "Lone Star Steel");
-    const std::int64_t own = seed("orders",
+    const std::int64_t own = storeAsService("orders",
         { { { "orderNumber", "QBX-1" }, { "status", "Invoiced" }, { "customerId", loneStar }, { "rate", 900 },
             { "invoiceNumber", "QBX-1" } } })[0];
     const Reply added = send("POST", "orders/" + std::to_string(own) + "/charges",

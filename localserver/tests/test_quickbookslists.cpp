@@ -67,7 +67,7 @@ TEST_F(QuickBooksLists, AccountsAndInvoicesOfTheCompanyOnly)
         { { { "name", "Lists Fuel" }, { "companyId", company } },
             { { "name", "Lists Tolls" }, { "companyId", companies[1] } } });
     link("ACCOUNT", accounts[0], company, "81");
-    const auto orders = seed("orders",
+    const auto orders = storeAsService("orders",
         { { { "orderNumber", "QL-1" }, { "status", "Invoiced" }, { "invoicingCompanyId", company } },
             { { "orderNumber", "QL-2" }, { "status", "Invoiced" }, { "invoicingCompanyId", company } },
             { { "orderNumber", "QL-3" }, { "status", "Delivered" }, { "invoicingCompanyId", company } },

@@ -13,7 +13,7 @@ protected:
         RecordTest::SetUp();
         truck = seed("trucks", { { { "unitNumber", "T-900" } } })[0];
         yard = seed("locations", { { { "name", "Test Yard" } } })[0];
-        const auto ids = seed("orders",
+        const auto ids = storeAsService("orders",
             { { { "orderNumber", "SP-1" }, { "truckId", truck }, { "deliveryLocationId", yard },
                   { "deliveredAt", "2025-12-01T15:00:00Z" } },
                 { { "orderNumber", "SP-2" }, { "truckId", truck },
@@ -121,14 +121,14 @@ TEST_F(StartPoint, LastLoadBeforeThePickup)
         SCOPED_TRACE(c.name);
         // A truck of its own per case, planned for SP-10 picking up on 12/10.
         const std::int64_t trip = seed("trucks", { { { "unitNumber", "T-" + std::to_string(unit++) } } })[0];
-        const std::int64_t planned = seed("orders",
+        const std::int64_t planned = storeAsService("orders",
             { { { "orderNumber", "SP-10" }, { "truckId", trip }, { "status", "Unassigned" },
                 { "shipperDateFrom", "2025-12-10T14:00:00Z" } } })[0];
         if (!c.other.is_null()) {
             nlohmann::json other = c.other;
             other["orderNumber"] = "SP-11";
             other["truckId"] = trip;
-            seed("orders", nlohmann::json::array({ other }));
+            storeAsService("orders", nlohmann::json::array({ other }));
         }
         const Reply reply = startPoint({ { "currentOrderId", std::to_string(planned) } }, trip);
         if (!c.date) {

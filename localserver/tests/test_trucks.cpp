@@ -144,8 +144,8 @@ TEST_F(Trucks, ContinuityKeepsTheTrailerOfAnOrderInProgress)
     const std::int64_t other = seed("trailers", { { { "unitNumber", "8899" } } }, true)[0];
     ASSERT_EQ(send("PUT", t701, { { "trailerId", other } }, true).status, 200);
     ASSERT_EQ(send("PUT", t701, { { "trailerId", trailer } }, true).status, 200);
-    seed("orders", { { { "orderNumber", "BC-IP" }, { "status", "InProgress" }, { "trailerId", trailer } } },
-        true);
+    storeAsService("orders",
+        { { { "orderNumber", "BC-IP" }, { "status", "InProgress" }, { "trailerId", trailer } } }, true);
     EXPECT_TRUE(get(t701, { { "extraData", "true" } }, true)
                     .json["extraData"]["inProgressOrderId"]
                     .is_number_integer());

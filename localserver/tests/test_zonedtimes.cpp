@@ -57,7 +57,7 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
     EXPECT_EQ(datetime::formatUtc(*read), c.instant);
 
     const std::string number = std::string("Z-") + c.name;
-    const auto order = seed("orders", { { { "orderNumber", number }, { "bookedAt", c.written } } });
+    const auto order = storeAsService("orders", { { { "orderNumber", number }, { "bookedAt", c.written } } });
     ASSERT_EQ(order.size(), 1u);
     EXPECT_EQ(get("orders/" + std::to_string(order[0])).json["bookedAt"], c.instant);
 

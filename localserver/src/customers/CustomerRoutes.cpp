@@ -17,7 +17,7 @@
 namespace localserver {
 namespace {
 
-constexpr const char *customerRefused = "You do not have permission to perform the action";
+constexpr const char *customerRefused = CustomerRoutes::refusedMessage;
 
 constexpr std::array<std::string_view, 4> billingMethods { "None", "Prepaid", "Collect", "COD" };
 constexpr std::array<std::string_view, 3> billingTypes { "None", "Factoring", "Direct" };
@@ -223,27 +223,18 @@ nlohmann::json CustomerRoutes::idsOf(
     return ids;
 }
 
-void CustomerRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
+void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = customerBodyOf(req);
-    if ((body.contains("blacklisted") && !hasRight(session, blacklistRight))
-        || (body.contains("creditLimit") && !hasRight(session, creditLimitRight)))
-        throw HttpError::forbidden(customerRefused);
     nlohmann::json fields = body;
     for (const char *key : customerDocumentKeys)
         fields.erase(key);
     const std::string &tenantId = target.scope.tenantId;
     const auto context = m_companies.of(tenantId).list();
     m_store.transaction([&] {
-        nlohmann::json stored = nlohmann::json::object();
-        if (id) {
-            const auto record = m_store.read(target.scope, id, context);
-            if (!record)
-                throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
-            stored = *record;
-        }
-        check(fields, stored);
+        if (id && !m_store.exists(target.scope, id))
+            throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
         if (body.contains("users"))
             fields["salesUserIds"] = idsOf(scopeOf(tenantId, "users"), body["users"], "users");
         if (body.contains("customerGroups")) {

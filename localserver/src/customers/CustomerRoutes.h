@@ -23,7 +23,8 @@ class AccountStore;
 //        staff users and customer groups (400); "blacklisted" needs
 //        CustomerBlacklist and "creditLimit" CustomerEditCreditLimit (403,
 //        nothing stored); "balance" and "totalBalance" are the service's own
-//        and ignored; keys left out keep their values
+//        and ignored; keys left out keep their values. The checks of the
+//        record are its rules' (CustomerKindRules), on every road.
 //   POST customers/<id>/contacts | PUT, DELETE .../contacts/<c>   CustomerEdit;
 //        a name is required; "customerId" is the path's (another one 400);
 //        the "id" of a created contact's body is ignored
@@ -34,6 +35,8 @@ public:
     static constexpr int editRight = 23;
     static constexpr int creditLimitRight = 190;
     static constexpr int blacklistRight = 216;
+    // What a user without the right to a customer's field is told.
+    static constexpr const char *refusedMessage = "You do not have permission to perform the action";
 
     CustomerRoutes(
         RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)

@@ -3,6 +3,8 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -472,7 +474,10 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0
                     && m_legs.store().exists(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId")))
                     m_legs.store().update(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId"),
-                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
+                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context,
+                        // The drop pay the dispatch dialog sets, with the dispatch right.
+                        { &target.author,
+                            { KindRule::Steps, KindRule::Locks, KindRule::History, KindRule::Rights } });
         }
         // The routes become the order's movements, locked from now on. Each
         // phase of the route stands for a movement the order may have already
@@ -540,13 +545,15 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     !text.empty())
                     movement[key] = text;
             if (slots.id[phase]) {
-                m_legs.store().update(movementScope, slots.id[phase], movement, context, &target.author);
+                m_legs.store().update(movementScope, slots.id[phase], movement, context,
+                    MovementKindRules::dispatching(target.author));
                 continue;
             }
             if (created[phase])
                 throw HttpError::badRequest("\"routes\" name phase " + std::to_string(phase) + " twice.");
             movement["priority"] = 0;
-            created[phase] = m_legs.store().create(movementScope, movement, context, &target.author);
+            created[phase] = m_legs.store().create(
+                movementScope, movement, context, MovementKindRules::dispatching(target.author));
             const auto at = [&](std::int64_t id) { return std::find(sequence.begin(), sequence.end(), id); };
             auto where = sequence.end();
             if (phase == 0)
@@ -574,7 +581,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
                 orderFields["startPointDate"] = dispatchValueOf(entry, "startPointDate");
             }
-        m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context, &target.author);
+        m_legs.store().update(
+            m_legs.orders(tenantId), orderId, orderFields, context, OrderKindRules::action(target.author));
         // The order's miles are now its movements'.
         m_legs.stopsMoved(tenantId, orderId);
         m_legs.history(target, orderId, "InfoSent", std::to_string(writes.size()) + " stop(s) dispatched");

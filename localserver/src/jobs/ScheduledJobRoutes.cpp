@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -318,12 +319,14 @@ bool ScheduledJobRoutes::handle(
             for (const std::int64_t item : ids)
                 if (!member(before, item) && m_store.exists(orders, item))
                     m_store.update(orders, item,
-                        { { "scheduledJobID", id }, { "scheduledDate", stored->value("scheduledDate", nlohmann::json()) } },
-                        company.list(), &target.author);
+                        { { "scheduledJobID", id },
+                            { "scheduledDate", stored->value("scheduledDate", nlohmann::json()) } },
+                        company.list(), OrderKindRules::action(target.author));
             for (const std::int64_t item : before)
                 if (!member(ids, item) && m_store.exists(orders, item))
-                    m_store.update(orders, item, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
-                        company.list(), &target.author);
+                    m_store.update(orders, item,
+                        { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } }, company.list(),
+                        OrderKindRules::action(target.author));
         });
     }
     update(target, id, *stored, { { "jobParams", params } }, res);

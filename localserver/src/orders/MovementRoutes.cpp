@@ -218,19 +218,12 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     sendJson(res, 200, updated);
 }
 
-void MovementRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,
+void MovementRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id);
-    if (in.contains("distance") && !m_legs.hasRight(session, editDistanceRight))
-        throw HttpError::forbidden("You have no right to edit distances.");
-    // The gross pay of a movement is read-only without its right on every
-    // page that shows it; the value the page read comes back unchanged.
-    if (in.contains("payUnit") && !(stored.contains("payUnit") && stored["payUnit"] == in["payUnit"])
-        && !m_legs.hasRight(session, OrderRules::editGrossPayRight))
-        throw HttpError::forbidden("You have no right to edit the gross pay.");
     nlohmann::json fields = nlohmann::json::object();
     for (const char *key :
         { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
@@ -264,18 +257,8 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     };
     if (changes("locationId") && !originEditable(target, stored))
         throw HttpError(409, "The origin of this movement cannot be changed.");
-    const bool driverSettled = settled(stored, "driverSettlementId", "settlementDriverSkipped");
-    const bool coDriverSettled = settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped");
-    const bool carrierSettled = settled(stored, "carrierSettlementId", "settlementCarrierSkipped");
-    if ((changes("driverId") && driverSettled) || (changes("coDriverId") && coDriverSettled)
-        || (changes("carrierId") && carrierSettled))
-        throw HttpError(409, "A settlement already covers this movement: its drivers and carrier stay.");
-    // A movement stored without gross pay has none (null), which is 0 here.
-    const nlohmann::json storedPay = stored.value("payUnit", nlohmann::json());
-    if (fields.contains("payUnit")
-        && fields["payUnit"].get<double>() != (storedPay.is_number() ? storedPay.get<double>() : 0.0)
-        && (driverSettled || coDriverSettled || carrierSettled))
-        throw HttpError(409, "A settlement already covers this movement: its gross pay stays.");
+    // The rights of its pay and distance and what a settlement covers are
+    // the movement's rules (MovementKindRules), on every road.
 
     nlohmann::json updated;
     m_legs.store().transaction([&] {

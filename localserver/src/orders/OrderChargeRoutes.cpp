@@ -180,8 +180,6 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
             { { "driverChargeId", charge.value("driverChargeId", nlohmann::json()) },
                 { "coDriverChargeId", charge.value("coDriverChargeId", nlohmann::json()) } },
             company.list());
-        OrderTotals::update(m_store, { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 },
-            target.scope.ownerId, company.list());
         writeHistory(target, session.userId, "Accessorial", type);
         if (driverChanged || coDriverChanged)
             writeHistory(target, session.userId, "ExtraPay", type);

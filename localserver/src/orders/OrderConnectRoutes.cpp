@@ -2,6 +2,8 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/MovementKindRules.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
 #include "orders/TruckLastLoad.h"
@@ -123,7 +125,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             changes[asset] = nullptr;
         m_store.transaction([&] {
             removeMovements();
-            m_store.update(scope, id, changes, company.list(), &target.author);
+            m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
             computeMiles(scope, id);
             writeHistory(scope, id, session.userId, "Unassign", "Disconnected");
         });
@@ -210,7 +212,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
     }
     m_store.transaction([&] {
         removeMovements();
-        m_store.update(scope, id, changes, company.list(), &target.author);
+        m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
         // The truck runs empty from its start point to the first stop, then
         // loaded over the stops; each move with its road miles, so that the
         // order keeps the miles it had.
@@ -222,7 +224,8 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
             const auto move = [&](nlohmann::json fields, const std::vector<std::int64_t> &places) {
                 fields.update(leg);
                 fields.update(orderConnectRoute(m_store, scope.tenantId, places, company.list()));
-                m_store.create(movements, fields, company.list(), &target.author);
+                m_store.create(
+                    movements, fields, company.list(), MovementKindRules::dispatching(target.author));
             };
             std::vector<std::int64_t> places;
             for (const auto &stop : stops)

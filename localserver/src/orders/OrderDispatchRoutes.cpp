@@ -1,6 +1,7 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -125,7 +126,7 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
         else if (status == "Delivered")
             changes = { { "status", "InProgress" } };
         if (!changes.empty())
-            m_store.update(scope, id, changes, company.list(), &target.author);
+            m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
         computeMiles(scope, id);
         writeHistory(scope, id, session.userId, "OrderRollBack",
             "Stop " + std::to_string(stopId) + " rolled back"

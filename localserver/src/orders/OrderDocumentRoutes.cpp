@@ -11,6 +11,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
+#include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "util/Clock.h"
@@ -196,15 +197,16 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
         const std::string number
             = body.is_object() ? orderjson::textOf(body, "invoiceNumber") : std::string();
         if (!number.empty() && number != orderjson::textOf(order, "invoiceNumber")) {
-            m_store.update(
-                target.scope, orderId, { { "invoiceNumber", number } }, company.list(), &target.author);
+            m_store.update(target.scope, orderId, { { "invoiceNumber", number } }, company.list(),
+                OrderKindRules::action(target.author));
             order["invoiceNumber"] = number;
         }
     }
     std::string bol = orderjson::textOf(order, "bol");
     if (what == "bol-generate" && bol.empty()) {
         bol = std::to_string(orderId);
-        m_store.update(target.scope, orderId, { { "bol", bol } }, company.list(), &target.author);
+        m_store.update(
+            target.scope, orderId, { { "bol", bol } }, company.list(), OrderKindRules::action(target.author));
     }
     if (what == "bol-generate")
         order["bol"] = bol;

@@ -9,6 +9,7 @@
 #include "http/Responses.h"
 #include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
@@ -84,11 +85,8 @@ RecordRoutes::Extension OrderRoutes::extension()
                 body["quantity"] = 1;
             const auto company = m_companies.of(target.scope.tenantId);
             std::int64_t id = 0;
-            m_store.transaction([&] {
-                id = m_store.create(target.scope, body, company.list(), &target.author);
-                OrderTotals::update(m_store, { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 },
-                    target.scope.ownerId, company.list());
-            });
+            m_store.transaction(
+                [&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
             sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
             return true;
         }
@@ -237,7 +235,7 @@ bool OrderRoutes::orders(
             }
             m_store.transaction([&] {
                 m_store.update(scope, id, { { "macropoint", settings } },
-                    m_companies.of(scope.tenantId).list(), &target.author);
+                    m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
             });
         }
         if (!settings.is_object())
@@ -287,7 +285,7 @@ bool OrderRoutes::orders(
                 { { "trackingId", trackingId }, { "trackingLink", link },
                     { "startTracking", datetime::formatUtc(*start) },
                     { "endTracking", datetime::formatUtc(*end) } },
-                m_companies.of(scope.tenantId).list(), &target.author);
+                m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
         });
         sendJson(res, 200, { { "trackingId", trackingId }, { "trackingLink", link } });
         return true;
@@ -302,7 +300,7 @@ bool OrderRoutes::orders(
                 m_store.update(scope, id,
                     { { "trackingId", nullptr }, { "trackingLink", nullptr }, { "startTracking", nullptr },
                         { "endTracking", nullptr } },
-                    m_companies.of(scope.tenantId).list(), &target.author);
+                    m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
             });
             sendJson(res, 200, { { "id", id } });
         } else {
@@ -413,7 +411,7 @@ void OrderRoutes::nameGroups(const std::string &tenantId, nlohmann::json &body)
 }
 
 void OrderRoutes::create(
-    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+    const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json body = orderBodyOf(req);
     // The stops the order comes with are records of their own, made after it.
@@ -425,33 +423,20 @@ void OrderRoutes::create(
         body.erase(it);
     }
     normalize(body);
-    OrderRules::checkKeys(body);
-    OrderRules::checkNewStatus(body);
-    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
-        body["statusChangeDate"] = now();
     nameGroups(target.scope.tenantId, body);
-    body.erase("emptyMiles");
-    body.erase("loadedMiles");
-    if (!body.contains("orderNumber"))
-        body["orderNumber"] = "new";
-    if (!body.contains("createdBy"))
-        body["createdBy"] = enteredBy(session, target);
     const auto company = m_companies.of(target.scope.tenantId);
+    // The stops it comes with say where it goes: once they are stored, its
+    // figures follow them (the order's rules would make its own stops).
+    const bool ownStops = stops.is_array() && m_newStops;
+    const WriteOptions options { &target.author,
+        ownStops ? KindRuleSet { KindRule::Figures } : KindRuleSet {} };
     std::int64_t id = 0;
     m_store.transaction([&] {
-        id = m_store.create(target.scope, body, company.list(), &target.author);
-        if (body["orderNumber"] == "new")
-            m_store.update(target.scope, id, { { "orderNumber", std::to_string(id) } }, company.list());
-        if (stops.is_array() && m_newStops) {
-            // The stops say where the order goes: its own stops move it.
+        id = m_store.create(target.scope, body, company.list(), options);
+        if (ownStops) {
             m_newStops(target, id, stops);
-        } else {
-            const nlohmann::json stored = order(target.scope, id);
-            syncStops(target.scope, id, stored);
+            computeMiles(target.scope, id);
         }
-        computeMiles(target.scope, id);
-        for (const auto &entry : OrderRules::historyOf(nullptr, body))
-            writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
     });
     sendOrder(target.scope, id, 201, res);
 }
@@ -464,33 +449,19 @@ nlohmann::json OrderRoutes::enteredBy(const Session &session, const RecordTarget
     return staff ? nlohmann::json(staff) : nlohmann::json();
 }
 
-void OrderRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,
+void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    const nlohmann::json stored = order(target.scope, id);
+    order(target.scope, id); // 404 for no such order
     nlohmann::json body = orderBodyOf(req);
     normalize(body);
     body.erase("createdBy");
     body.erase("type");
-    checkStatusUpdate(session, stored, body);
-    OrderRules::checkUpdate(stored, body, now());
-    OrderRules::checkKeys(body);
-    const auto member = m_accounts.membership(session.userId, session.tenantId);
-    OrderRules::checkRights(stored, body, member && member->userType == StaffAccounts::administrator,
-        member ? member->rights : std::string());
     nameGroups(target.scope.tenantId, body);
-    // The miles are the service's to compute.
-    body.erase("emptyMiles");
-    body.erase("loadedMiles");
+    // The order's rules (OrderKindRules) check it and keep its stops,
+    // figures and history.
     const auto company = m_companies.of(target.scope.tenantId);
-    m_store.transaction([&] {
-        m_store.update(target.scope, id, body, company.list(), &target.author);
-        const nlohmann::json updated = order(target.scope, id);
-        syncStops(target.scope, id, updated);
-        computeMiles(target.scope, id);
-        for (const auto &entry : OrderRules::historyOf(stored, body))
-            writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
-    });
+    m_store.transaction([&] { m_store.update(target.scope, id, body, company.list(), &target.author); });
     sendOrder(target.scope, id, 200, res);
 }
 
@@ -524,7 +495,7 @@ void OrderRoutes::read(
     const bool charged = m_store.lists().count(chargesOfOrder, {}, context) > 0;
     for (const auto &charge :
         charged ? queryRows(m_store, chargesOfOrder, charges, context) : std::vector<nlohmann::json>()) {
-        if (charge.value("customerCharge", false))
+        if (charge.value("customerCharge", nlohmann::json()) == true)
             fees += charge.value("rate", 0.0) * double(charge.value("quantity", 0));
     }
     std::string customer;
@@ -542,41 +513,9 @@ void OrderRoutes::read(
     res.set_header("Content-Type", "application/json");
 }
 
-void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohmann::json &o)
-{
-    const RecordKind *stopsKind = m_store.kinds().findOwned(*scope.kind, "stops");
-    const ListScope stops { stopsKind, scope.tenantId, "orders", id };
-    const auto company = m_companies.of(scope.tenantId);
-    const auto follow = [&](const char *type, const char *location, const char *from, const char *to,
-                            std::int64_t priority) {
-        const nlohmann::json locationId = o.value(location, nlohmann::json());
-        ListRequest request;
-        request.search = { { "type", { { "$eq", type } } } };
-        const auto rows = queryRows(m_store, stops, request, company.list());
-        nlohmann::json values = { { "locationId", orderIdOf(locationId) ? locationId : nlohmann::json() },
-            { "scheduledDateFrom", o.value(from, nlohmann::json()) },
-            { "scheduledDateTo", o.value(to, nlohmann::json()) } };
-        if (rows.empty()) {
-            if (!orderIdOf(locationId))
-                return;
-            values["type"] = type;
-            values["priority"] = priority;
-            m_store.create(stops, values, company.list());
-        } else {
-            m_store.update(stops, orderIdOf(rows.front()["id"]), values, company.list());
-        }
-    };
-    follow("OrderPickup", "pickupId", "shipperDateFrom", "shipperDateTo", 0);
-    follow("OrderDelivery", "deliveryLocationId", "consigneeDateFrom", "consigneeDateTo", 1000000);
-}
-
 void OrderRoutes::computeMiles(const ListScope &scope, std::int64_t id)
 {
-    OrderMiles::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
-    // And the places and stops its lists show, which follow the same writes.
-    OrderPlaces::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
-    // The totals and names its lists show, which follow its rate and charges.
-    OrderTotals::update(m_store, scope, id, m_companies.of(scope.tenantId).list());
+    OrderKindRules::recount(m_store, scope, id, m_companies.of(scope.tenantId).list());
 }
 
 void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId,

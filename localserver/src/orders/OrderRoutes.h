@@ -15,7 +15,8 @@ namespace localserver {
 class AccountStore;
 
 // The order record beyond the generic paths, under "/api/app/":
-//   POST orders, PUT orders/<id>          the order, checked by OrderRules; the
+//   POST orders, PUT orders/<id>          the order, checked by its rules on
+//                                         every write (OrderKindRules): the
 //                                         stops follow the shipper and consignee,
 //                                         the miles come from the stops, history
 //                                         is written
@@ -86,8 +87,6 @@ private:
     nlohmann::json order(const ListScope &scope, std::int64_t id);
     // Group ids of the body as {id, name}.
     void nameGroups(const std::string &tenantId, nlohmann::json &body);
-    // The order's own pickup and delivery stops follow its shipper and consignee.
-    void syncStops(const ListScope &scope, std::int64_t id, const nlohmann::json &order);
     // Empty and loaded miles from the start point and the stops' locations.
     void computeMiles(const ListScope &scope, std::int64_t id);
     void writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId, const std::string &action,
@@ -107,8 +106,6 @@ private:
     // forbids it, 403 without the right.
     bool statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
         const std::string &what, const httplib::Request &req, httplib::Response &res);
-    // A PUT that marks the order dispatched or rolls a TONU order back.
-    void checkStatusUpdate(const Session &session, const nlohmann::json &stored, const nlohmann::json &body);
     void requireRight(const Session &session, int right, const std::string &message);
     void clearOrder(const RecordTarget &target, std::int64_t id, bool clearAssets, bool clearAccessorials,
         bool clearExtraPay, nlohmann::json &changes);

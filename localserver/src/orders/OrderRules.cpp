@@ -216,11 +216,22 @@ void OrderRules::checkNewStatus(nlohmann::json &body)
 
 void OrderRules::checkUpdate(const nlohmann::json &stored, nlohmann::json &body, const std::string &now)
 {
+    checkOpen(stored);
+    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
+        body["statusChangeDate"] = now;
+    checkStep(stored, body);
+}
+
+void OrderRules::checkOpen(const nlohmann::json &stored)
+{
     const std::string current = orderRulesTextOf(stored, "status");
     if (isClosed(current))
         throw HttpError { 409, "The order is " + current + " and can no longer be changed." };
-    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
-        body["statusChangeDate"] = now;
+}
+
+void OrderRules::checkStep(const nlohmann::json &stored, nlohmann::json &body)
+{
+    const std::string current = orderRulesTextOf(stored, "status");
     if (!body.contains("status") || body["status"].is_null()) {
         body.erase("status");
         return;
@@ -244,20 +255,18 @@ void OrderRules::checkUpdate(const nlohmann::json &stored, nlohmann::json &body,
             + "." };
 }
 
-void OrderRules::checkRights(
-    const nlohmann::json &stored, const nlohmann::json &body, bool administrator, std::string_view rightsHex)
+void OrderRules::checkRights(const nlohmann::json &stored, const nlohmann::json &body, const Caller &caller)
 {
-    if (administrator)
+    if (caller.everything())
         return;
-    if (orderRulesChanges(stored, body, "payUnit") && !StaffAccounts::hasRight(rightsHex, editGrossPayRight))
+    if (orderRulesChanges(stored, body, "payUnit") && !caller.holds(editGrossPayRight))
         throw HttpError::forbidden("You may not change the gross pay of this order.");
     const std::string status = orderRulesTextOf(stored, "status");
     if (status != "Invoiced" && status != "Completed")
         return;
     for (const char *member :
         { "rate", "billingMethod", "billingType", "billCustomerId", "customerId", "invoicingCompanyId" }) {
-        if (orderRulesChanges(stored, body, member)
-            && !StaffAccounts::hasRight(rightsHex, editFinalDataRight))
+        if (orderRulesChanges(stored, body, member) && !caller.holds(editFinalDataRight))
             throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
     }
 }

@@ -8,6 +8,7 @@
 
 namespace localserver {
 
+class Caller;
 struct RecordKind;
 
 // What the service allows when an order is written, apart from storing it:
@@ -40,9 +41,12 @@ public:
     // Quote to Unassigned (also written as the number 0); "NOW()" as the
     // date of the change becomes `now`. Rewrites the body's status as a key.
     static void checkUpdate(const nlohmann::json &stored, nlohmann::json &body, const std::string &now);
-    // 403 when the body changes what the user may not change.
-    static void checkRights(const nlohmann::json &stored, const nlohmann::json &body, bool administrator,
-        std::string_view rightsHex);
+    // Its two halves: 409 for an order that is closed; 409 for a status the
+    // body names that a PUT may not step to (rewritten as a key).
+    static void checkOpen(const nlohmann::json &stored);
+    static void checkStep(const nlohmann::json &stored, nlohmann::json &body);
+    // 403 when the body changes what the caller may not change.
+    static void checkRights(const nlohmann::json &stored, const nlohmann::json &body, const Caller &caller);
     static bool isClosed(std::string_view status);
     // Whether the order's stops still change: not once the order is
     // completed, paid or void.

@@ -4,6 +4,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -33,7 +34,7 @@ constexpr int invoiceRight = 34;
 constexpr int completeRight = 35;
 constexpr int clearRight = 37;
 constexpr int voidRight = 38;
-constexpr int orderStatusRollBackRight = 171;
+constexpr int orderStatusRollBackRight = OrderKindRules::rollBackRight;
 constexpr int rollBackFinalRight = 210; // roll back an invoiced or completed order
 constexpr int clearFinalRight = 212;    // clear an invoiced or completed order
 
@@ -75,25 +76,6 @@ void OrderRoutes::requireRight(const Session &session, int right, const std::str
         return;
     if (!member || !StaffAccounts::hasRight(member->rights, right))
         throw HttpError::forbidden(message);
-}
-
-void OrderRoutes::checkStatusUpdate(
-    const Session &session, const nlohmann::json &stored, const nlohmann::json &body)
-{
-    const std::string status = textOf(stored, "status");
-    if (flagOf(body, "dispatched") && !flagOf(stored, "dispatched")) {
-        if (status == "Unassigned")
-            throw orderStatusConflict("An Unassigned order cannot be dispatched.");
-        if (!idOf(stored, "driverId") && !idOf(stored, "coDriverId"))
-            throw orderStatusConflict("The order has no driver to dispatch.");
-    }
-    const auto wanted = body.find("status");
-    if (status == "TONU" && wanted != body.end() && wanted->is_string() && *wanted != status) {
-        if (*wanted != "Unassigned" && *wanted != "Assigned" && *wanted != "InProgress")
-            throw orderStatusConflict(
-                "A TONU order is rolled back to Unassigned, Assigned or In Progress only.");
-        requireRight(session, orderStatusRollBackRight, "You may not roll back orders.");
-    }
 }
 
 void OrderRoutes::runStatusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
@@ -220,7 +202,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             clearOrder(target, id, queryFlag(req, "clearAssets"), queryFlag(req, "clearAccessorials"),
                 queryFlag(req, "clearExtraPay"), changes);
             datedStatus();
-            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
+            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
+                OrderKindRules::action(target.author));
             computeMiles(scope, id);
             writeHistory(scope, id, session.userId, action, comment);
         });
@@ -292,7 +275,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 computeMiles(scope, id);
             }
             datedStatus();
-            m_store.update(scope, id, changes, company.list(), &target.author);
+            m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
             writeHistory(scope, id, session.userId, action, comment);
         });
         sendOrder(scope, id, 200, res);
@@ -320,7 +303,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     }
     datedStatus();
     m_store.transaction([&] {
-        m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
+        m_store.update(
+            scope, id, changes, m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
         writeHistory(scope, id, session.userId, action, comment);
     });
     if (what == "invoice" && m_invoiced)

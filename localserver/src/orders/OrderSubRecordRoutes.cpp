@@ -2,6 +2,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
@@ -90,7 +91,7 @@ bool OrderRoutes::subRecordOperation(
         m_store.transaction([&] {
             m_store.update(orders, ltlId,
                 { { "generalOrderId", add ? nlohmann::json(id) : nlohmann::json() } }, company.list(),
-                &target.author);
+                OrderKindRules::action(target.author));
             if (add) {
                 // The LTL order's pickup and delivery become stops of this trip.
                 std::int64_t priority = 500000;
@@ -196,7 +197,6 @@ bool OrderRoutes::subRecordOperation(
             throw HttpError::notFound("No charges record " + rest[0] + ".");
         m_store.transaction([&] {
             m_store.remove(target.scope, id, &target.author);
-            OrderTotals::update(m_store, orders, orderId, company.list());
             writeHistory(orders, orderId, session.userId, "Accessorial",
                 "Charge deleted: " + textOf(*charge, "description"));
         });
@@ -231,7 +231,8 @@ bool OrderRoutes::subRecordOperation(
             m_store.update(target.scope, id, { { "status", approve ? "Approved" : "Rejected" } },
                 company.list(), &target.author);
             if (!changes.empty())
-                m_store.update(orders, orderId, changes, company.list(), &target.author);
+                m_store.update(
+                    orders, orderId, changes, company.list(), OrderKindRules::action(target.author));
             writeHistory(orders, orderId, session.userId, approve ? "PreAssign" : "Unassign",
                 approve ? "Bid approved" : "Bid rejected");
         });

@@ -3,6 +3,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -164,10 +165,9 @@ std::int64_t OrderRoutes::orderFromTender(
         { "dispatchNotes", orderTenderValueOr(tender, "comments") },
         { "fixedLoadedMiles", orderTenderValueOr(tender, "loadedMiles") },
         { "planningUserId", enteredByUser } };
-    const std::int64_t id = m_store.create(orders, body, company.list(), &target.author);
-    m_store.update(orders, id, { { "orderNumber", std::to_string(id) } }, company.list());
-    syncStops(orders, id, order(orders, id));
-    computeMiles(orders, id);
+    // Its history names the tender it came from.
+    const std::int64_t id
+        = m_store.create(orders, body, company.list(), { &target.author, { KindRule::History } });
     writeHistory(
         orders, id, session.userId, "Rate", "Order created from load tender " + textOf(tender, "loadNumber"));
     return id;
@@ -268,8 +268,8 @@ bool OrderRoutes::tenderOperation(
             orderId = orderFromTender(session, target, tenderId, *tender);
         // Rejecting the tender voids its order and takes its hold off.
         if (!accept && orderId) {
-            m_store.update(
-                orders, orderId, { { "status", "Void" }, { "hold", false } }, company.list(), &target.author);
+            m_store.update(orders, orderId, { { "status", "Void" }, { "hold", false } }, company.list(),
+                OrderKindRules::action(target.author));
             writeHistory(orders, orderId, session.userId, "OrderVoid", "Tender rejected: " + reason);
         }
     });

@@ -1,5 +1,6 @@
 #include "orders/OrderTotals.h"
 
+#include "orders/JsonMembers.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -59,7 +60,7 @@ void OrderTotals::update(
         request.fields = { "customerCharge", "rate", "quantity" };
         for (const auto &charge :
             queryRows(store, { charges, orders.tenantId, "orders", orderId }, request, context))
-            if (charge.value("customerCharge", false))
+            if (members::flagOf(charge, "customerCharge")) // a charge stored without it (null) is none
                 accessorials += orderTotalsNumberOf(charge, "rate") * orderTotalsNumberOf(charge, "quantity");
     }
     accessorials = orderTotalsCents(accessorials);

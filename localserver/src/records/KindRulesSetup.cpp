@@ -4,8 +4,12 @@
 
 // The rules of each group of kinds, one include block per group.
 // Orders and what they hold.
+#include "orders/MovementKindRules.h"
+#include "orders/OrderChargeKindRules.h"
+#include "orders/OrderKindRules.h"
 
 // Customers.
+#include "customers/CustomerKindRules.h"
 
 // The shop's kinds.
 
@@ -19,8 +23,12 @@ void KindRulesSetup::addTo(RecordStore &store)
 {
     KindRulesRegistry &rules = store.rules();
     // Orders and what they hold.
+    rules.add("orders", std::make_unique<OrderKindRules>());
+    rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
+    rules.add("orders/movements", std::make_unique<MovementKindRules>());
 
     // Customers.
+    rules.add("customers", std::make_unique<CustomerKindRules>());
 
     // The shop's kinds.
 

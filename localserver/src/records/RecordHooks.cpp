@@ -17,7 +17,18 @@ namespace {
 ListScope scopeOf(const httplib::Request &req, RecordStore &store)
 {
     const std::string tenantId = req.get_param_value("tenantId");
-    const RecordKind *kind = store.kinds().find(req.get_param_value("path"));
+    const std::string path = req.get_param_value("path");
+    // "orders/5/movements": the records a record holds.
+    const std::size_t first = path.find('/');
+    const std::size_t second = first == std::string::npos ? first : path.find('/', first + 1);
+    if (second != std::string::npos) {
+        const RecordKind *owner = store.kinds().find(path.substr(0, first));
+        const RecordKind *owned = owner ? store.kinds().findOwned(*owner, path.substr(second + 1)) : nullptr;
+        const std::int64_t ownerId = RecordRoutes::parseId(path.substr(first + 1, second - first - 1));
+        if (!tenantId.empty() && owned && ownerId)
+            return { owned, tenantId, owner->path, ownerId };
+    }
+    const RecordKind *kind = store.kinds().find(path);
     if (tenantId.empty() || !kind)
         throw HttpError::badRequest(
             "The query items \"tenantId\" and \"path\" (a described kind) are required.");

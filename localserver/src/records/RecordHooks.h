@@ -18,6 +18,7 @@ class RecordStore;
 // company without signing in:
 //   GET  /test/records?tenantId=...&path=orders&id=5    the record (404 when absent)
 //   POST /test/records?tenantId=...&path=orders          body: a record or an array; the stored records
+//        (path "orders/5/movements": the records one of them holds)
 // `created` hears of each stored record after its transaction (the service's
 // own follow-ups, such as pushing a new notification to its user).
 class RecordHooks

@@ -543,8 +543,18 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
     });
     if (!saved.empty())
         changed(target.scope, saved.back());
+    // Records kept under another record are read with its view right: a
+    // writer without it is answered their ids, as a read of them is refused.
+    bool readable = true;
+    if (!target.ownerPath.empty()) {
+        try {
+            gate::requireView(caller, m_store.kinds(), target);
+        } catch (const HttpError &) {
+            readable = false;
+        }
+    }
     for (nlohmann::json &record : saved)
-        record = answerOf(target, std::move(record));
+        record = readable ? answerOf(target, std::move(record)) : nlohmann::json { { "id", record["id"] } };
     sendJson(res, 200, saved);
 }
 

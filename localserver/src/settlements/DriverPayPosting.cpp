@@ -7,10 +7,11 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
-#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementMail.h"
+#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -186,7 +187,8 @@ void DriverPayRoutes::mark(
     }
     m_store.transaction([&] {
         for (const auto &[where, change] : changes)
-            m_store.update(where, change.first, change.second, context, &target.author);
+            m_store.update(
+                where, change.first, change.second, context, MovementKindRules::posting(target.author));
     });
     sendJson(res, 200, { { "updated", changes.size() } });
 }
@@ -205,7 +207,8 @@ void DriverPayRoutes::updatePayUnit(
         throw HttpError(409, "The movement is settled already.");
     const auto context = m_companies.of(target.scope.tenantId).list();
     m_store.transaction([&] {
-        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author);
+        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context,
+            MovementKindRules::posting(target.author));
     });
     sendJson(res, 200, *read(target.scope, id));
 }
@@ -364,7 +367,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
                 { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
-                context, &target.author);
+                context, MovementKindRules::posting(target.author));
             nlohmann::json row = driverPayPostingMovementRow(
                 *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver);
             // A movement read through its order does not name the order.

@@ -4,11 +4,12 @@
 
 #include "database/Database.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
-#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementMail.h"
+#include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -87,7 +88,8 @@ void PayeePayRoutes::mark(
     const auto context = m_companies.of(tenant).list();
     m_store.transaction([&] {
         for (const auto &[where, change] : changes)
-            m_store.update(where, change.first, change.second, context, &target.author);
+            m_store.update(
+                where, change.first, change.second, context, MovementKindRules::posting(target.author));
     });
     sendJson(res, 200, { { "updated", changes.size() } });
 }
@@ -196,7 +198,8 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const auto context = m_companies.of(tenant).list();
     const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
         for (const auto &[where, leg] : legs)
-            m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context, &target.author);
+            m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context,
+                MovementKindRules::posting(target.author));
         for (const std::int64_t charge : chargeIds)
             m_store.update(charges, charge, { { "settlementId", settlement } }, context, &target.author);
         // A negative total: the carrier's debt waits for its next settlement.

@@ -1,0 +1,23 @@
+#include "customers/CustomerKindRules.h"
+
+#include "customers/CustomerRoutes.h"
+#include "http/HttpError.h"
+
+namespace localserver {
+
+void CustomerKindRules::check(KindWrite &write)
+{
+    if (write.removing())
+        return;
+    nlohmann::json &body = write.body;
+    if (write.runs(KindRule::Rights)
+        && ((body.contains("blacklisted") && !write.holds(CustomerRoutes::blacklistRight))
+            || (body.contains("creditLimit") && !write.holds(CustomerRoutes::creditLimitRight))))
+        throw HttpError::forbidden(CustomerRoutes::refusedMessage);
+    body.erase("balance");
+    body.erase("totalBalance");
+    if (write.runs(KindRule::Values))
+        CustomerRoutes::check(body, write.creating() ? nlohmann::json::object() : write.stored);
+}
+
+} // namespace localserver

@@ -1,0 +1,169 @@
+#include "orders/OrderKindRules.h"
+
+#include "gate/Caller.h"
+#include "http/HttpError.h"
+#include "orders/JsonMembers.h"
+#include "orders/OrderMiles.h"
+#include "orders/OrderPlaces.h"
+#include "orders/OrderRules.h"
+#include "orders/OrderTotals.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "users/StaffAccounts.h"
+
+namespace localserver {
+namespace {
+
+using members::flagOf;
+using members::idOf;
+using members::textOf;
+
+// What the order's own stops follow.
+constexpr const char *orderKindPlaceFields[] = { "pickupId", "deliveryLocationId", "shipperDateFrom",
+    "shipperDateTo", "consigneeDateFrom", "consigneeDateTo" };
+
+void orderKindCheckNew(KindWrite &write)
+{
+    nlohmann::json &body = write.body;
+    if (write.runs(KindRule::Values))
+        OrderRules::checkKeys(body);
+    if (write.runs(KindRule::Steps))
+        OrderRules::checkNewStatus(body);
+    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
+        body["statusChangeDate"] = write.now();
+    if (!body.contains("orderNumber"))
+        body["orderNumber"] = "new";
+    // Who entered it: the staff user record of whoever is signed in (none
+    // for the service's own staff).
+    if (!body.contains("createdBy") || body["createdBy"].is_null()) {
+        const std::int64_t staff
+            = StaffAccounts::recordOf(write.store.database(), write.scope.tenantId, write.author.userId);
+        body["createdBy"] = staff ? nlohmann::json(staff) : nlohmann::json();
+    }
+}
+
+// A write that marks the order dispatched or rolls a TONU order back.
+void orderKindCheckDispatchAndTonu(KindWrite &write)
+{
+    const nlohmann::json &stored = write.stored;
+    const nlohmann::json &body = write.body;
+    const std::string status = textOf(stored, "status");
+    if (write.runs(KindRule::Steps) && flagOf(body, "dispatched") && !flagOf(stored, "dispatched")) {
+        if (status == "Unassigned")
+            throw HttpError(409, "An Unassigned order cannot be dispatched.");
+        if (!idOf(stored, "driverId") && !idOf(stored, "coDriverId"))
+            throw HttpError(409, "The order has no driver to dispatch.");
+    }
+    const auto wanted = body.find("status");
+    if (status == "TONU" && wanted != body.end() && wanted->is_string() && *wanted != status) {
+        if (write.runs(KindRule::Steps) && *wanted != "Unassigned" && *wanted != "Assigned"
+            && *wanted != "InProgress")
+            throw HttpError(409, "A TONU order is rolled back to Unassigned, Assigned or In Progress only.");
+        if (write.runs(KindRule::Rights) && !write.holds(OrderKindRules::rollBackRight))
+            throw HttpError::forbidden("You may not roll back orders.");
+    }
+}
+
+void orderKindCheckUpdate(KindWrite &write)
+{
+    nlohmann::json &body = write.body;
+    orderKindCheckDispatchAndTonu(write);
+    if (write.runs(KindRule::Locks))
+        OrderRules::checkOpen(write.stored);
+    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
+        body["statusChangeDate"] = write.now();
+    if (write.runs(KindRule::Steps))
+        OrderRules::checkStep(write.stored, body);
+    if (write.runs(KindRule::Values))
+        OrderRules::checkKeys(body);
+    if (write.runs(KindRule::Rights))
+        OrderRules::checkRights(write.stored, body, write.caller);
+}
+
+} // namespace
+
+WriteOptions OrderKindRules::action(const ChangeAuthor &author)
+{
+    return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History } };
+}
+
+void OrderKindRules::check(KindWrite &write)
+{
+    if (write.removing())
+        return;
+    if (write.creating())
+        orderKindCheckNew(write);
+    else
+        orderKindCheckUpdate(write);
+    // The miles are the service's to compute.
+    write.body.erase("emptyMiles");
+    write.body.erase("loadedMiles");
+}
+
+void OrderKindRules::stored(const KindWrite &write)
+{
+    if (write.removing())
+        return;
+    RecordStore &store = write.store;
+    if (write.creating() && write.body.value("orderNumber", nlohmann::json()) == "new")
+        store.update(write.scope, write.id, { { "orderNumber", std::to_string(write.id) } }, write.context);
+    if (write.runs(KindRule::Figures)) {
+        bool places = write.creating();
+        for (const char *field : orderKindPlaceFields)
+            places = places || write.body.contains(field);
+        if (places)
+            followStops(write, store.read(write.scope, write.id, write.context).value_or(nlohmann::json()));
+        recount(store, write.scope, write.id, write.context);
+    }
+    if (write.runs(KindRule::History)) {
+        const ListScope history { store.kinds().findOwned(*write.scope.kind, "history"), write.scope.tenantId,
+            "orders", write.id };
+        const nlohmann::json before = write.creating() ? nlohmann::json() : write.stored;
+        for (const auto &entry : OrderRules::historyOf(before, write.body))
+            store.create(history,
+                { { "date", write.now() },
+                    { "userId",
+                        write.author.userId ? nlohmann::json(write.author.userId) : nlohmann::json() },
+                    { "action", entry.action }, { "comment", entry.comment } },
+                write.context);
+    }
+}
+
+void OrderKindRules::followStops(const KindWrite &write, const nlohmann::json &o)
+{
+    RecordStore &store = write.store;
+    const RecordKind *stopsKind = store.kinds().findOwned(*write.scope.kind, "stops");
+    const ListScope stops { stopsKind, write.scope.tenantId, "orders", write.id };
+    const auto follow = [&](const char *type, const char *location, const char *from, const char *to,
+                            std::int64_t priority) {
+        const nlohmann::json locationId = o.value(location, nlohmann::json());
+        ListRequest request;
+        request.search = { { "type", { { "$eq", type } } } };
+        const auto rows = queryRows(store, stops, request, write.context);
+        nlohmann::json values = { { "locationId", idOf(o, location) ? locationId : nlohmann::json() },
+            { "scheduledDateFrom", o.value(from, nlohmann::json()) },
+            { "scheduledDateTo", o.value(to, nlohmann::json()) } };
+        if (rows.empty()) {
+            if (!idOf(o, location))
+                return;
+            values["type"] = type;
+            values["priority"] = priority;
+            store.create(stops, values, write.context);
+        } else {
+            store.update(stops, idOf(rows.front(), "id"), values, write.context);
+        }
+    };
+    follow("OrderPickup", "pickupId", "shipperDateFrom", "shipperDateTo", 0);
+    follow("OrderDelivery", "deliveryLocationId", "consigneeDateFrom", "consigneeDateTo", 1000000);
+}
+
+void OrderKindRules::recount(
+    RecordStore &store, const ListScope &orders, std::int64_t id, const ListContext &context)
+{
+    OrderMiles::update(store, orders, id, context);
+    OrderPlaces::update(store, orders, id, context);
+    OrderTotals::update(store, orders, id, context);
+}
+
+} // namespace localserver

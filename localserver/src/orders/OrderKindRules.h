@@ -1,0 +1,40 @@
+#pragma once
+
+#include "records/KindRules.h"
+
+namespace localserver {
+
+// The rules of an order, on every write of one (PUT orders/<id>, POST
+// orders, bulk writes, imports, the actions):
+// - steps: a new order is Unassigned or a Quote; a write changes the status
+//   only from Quote to Unassigned or rolls a TONU order back, and marks
+//   dispatched only an assigned order with a driver (OrderRules);
+// - locks: a Void or paid order no longer changes;
+// - rights: a TONU order's roll back, the gross pay and the rate and billing
+//   of an Invoiced or Completed order need their rights;
+// - values: the key members hold their keys; the miles are the service's;
+// - figures: its own pickup and delivery stops follow its shipper and
+//   consignee, its miles, places and totals follow its stops and rate;
+// - history: each write adds the entries OrderRules::historyOf() names.
+class OrderKindRules : public KindRules
+{
+public:
+    static constexpr int rollBackRight = 171;
+
+    // An action on an order (invoicing, connecting, tracking, ...) checks
+    // the steps, the state and the rights it needs itself (its shape
+    // declares them) and writes its own history.
+    static WriteOptions action(const ChangeAuthor &author);
+
+    void check(KindWrite &write) override;
+    void stored(const KindWrite &write) override;
+
+    // The order's own pickup and delivery stops after its shipper and
+    // consignee (the service's bookkeeping, without an author).
+    static void followStops(const KindWrite &write, const nlohmann::json &order);
+    // Its miles, places and totals (OrderMiles, OrderPlaces, OrderTotals).
+    static void recount(
+        RecordStore &store, const ListScope &orders, std::int64_t id, const ListContext &context);
+};
+
+} // namespace localserver
