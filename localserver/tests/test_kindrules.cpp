@@ -56,6 +56,8 @@ struct DoorTarget
         = false; // the lists import the kind: its bulk write without "answer=records" is the import save
 };
 
+// One rule of a kind: who breaks it, on what, with which write, and how
+// each door refuses it. Rows of other kinds go here alike.
 struct RuleCase
 {
     const char *rule;
@@ -91,10 +93,11 @@ std::function<DoorTarget(KindRulesThroughEveryDoor &)> aCustomer(const char *nam
     };
 }
 
-// A movement of an order of its own; `settled`: a generated settlement pays its driver.
-std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled)
+// A movement of an order of its own; `settled`: a generated settlement pays
+// its driver; `payAction`: the write is the action that sets a driver's pay.
+std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled, bool payAction = false)
 {
-    return [settled](KindRulesThroughEveryDoor &t) {
+    return [settled, payAction](KindRulesThroughEveryDoor &t) {
         const std::int64_t order
             = t.booked("orders", { { { "orderNumber", "DOOR-M" }, { "status", "Delivered" } } })[0];
         const std::string path = "orders/" + std::to_string(order) + "/movements";
@@ -105,6 +108,8 @@ std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled)
             movement["settlementDriverSkipped"] = "Paid";
         }
         const std::int64_t id = t.booked(path, nlohmann::json::array({ movement }))[0];
+        if (!payAction)
+            return DoorTarget { path, id };
         return DoorTarget { path, id, path + "/" + std::to_string(id) + "/update-driver-pay-method",
             { { "payMethod", 1 }, { "payValue", 0.5 }, { "payValue2", 0 }, { "driverId", 1 } } };
     };
@@ -152,7 +157,7 @@ const RuleCase ruleCases[] = {
     { "a movement's settlement is the service's", "", aMovement(true), { { "driverSettlementId", nullptr } },
         403, "The field \"driverSettlementId\" of movements is written by the service alone.",
         "driverSettlementId", false },
-    { "a settled driver's pay stays", "", aMovement(true), { { "driverPayMethod", 1 } }, 409,
+    { "a settled driver's pay stays", "", aMovement(true, true), { { "driverPayMethod", 1 } }, 409,
         "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false },
 };
 
@@ -201,7 +206,7 @@ TEST_F(KindRulesThroughEveryDoor, EachRefusedWriteIsRefusedAlikeAndStoresNothing
             EXPECT_EQ(countOf(target.path, "name", c.importRow["name"].get<std::string>()), 0) << "import";
         }
 
-        if (!target.action.empty() && c.body.contains("driverPayMethod")) {
+        if (!target.action.empty()) {
             const Reply action = sendAs(c.login, "POST", target.action, target.actionBody);
             EXPECT_EQ(action.status, c.status) << "action: " << action.body;
             EXPECT_EQ(action.message(), c.sentence) << "action";

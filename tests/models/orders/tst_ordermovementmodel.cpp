@@ -56,9 +56,12 @@ private Q_SLOTS:
         groupB = create("driver-groups", { { "name", "Flatbed team" } });
         order = create("orders", { { "orderNumber", "MV-1" } });
         movements = "orders/" + order + "/movements";
-        legs = seed(movements,
-            { QVariantMap { { "status", "Empty" }, { "priority", 1 }, { "locationId", lot.toUInt() },
-                  { "locationEndId", yard.toUInt() }, { "distance", 10.5 } },
+        // What generated settlements cover is the service's own: the legs
+        // are stored as its bookings store them.
+        const QVariantList stored = server().addRecords(tenant(), movements,
+            QVariantList {
+                QVariantMap { { "status", "Empty" }, { "priority", 1 }, { "locationId", lot.toUInt() },
+                    { "locationEndId", yard.toUInt() }, { "distance", 10.5 } },
                 QVariantMap { { "status", "Loaded" }, { "priority", 2 }, { "locationId", yard.toUInt() },
                     { "locationEndId", dock.toUInt() }, { "driverId", 1 }, { "driverSettlementId", 5 },
                     { "settlementDriverSkipped", "Paid" }, { "coDriverSettlementId", 6 },
@@ -67,6 +70,8 @@ private Q_SLOTS:
                 QVariantMap { { "status", "Loaded" }, { "priority", 3 }, { "locationId", dock.toUInt() },
                     { "locationEndId", lot.toUInt() }, { "carrierId", 3 }, { "carrierSettlementId", 8 },
                     { "generalOrderId", 12 }, { "trailerId", 2 } } });
+        for (const QVariant &leg : stored)
+            legs.append(leg.toMap().value("id").toString());
         QCOMPARE(legs.size(), 3);
     }
 

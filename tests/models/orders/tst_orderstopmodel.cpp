@@ -69,7 +69,9 @@ private Q_SLOTS:
         order = create("orders", { { "orderNumber", "ST-1" }, { "rate", 1500 } });
         // A new order starts Unassigned: the invoiced one is seeded as it stands.
         // Invoiced once its stop is added (an Invoiced order takes no new stops).
-        closedOrder = seed("orders", { QVariantMap { { "orderNumber", "ST-2" }, { "status", "Delivered" } } }).value(0);
+        // An order in a later status, as its operations leave it.
+        closedOrder
+            = QString::number(add("orders", { { "orderNumber", "ST-2" }, { "status", "Delivered" } }));
         yard = create("locations", { { "name", "Stop Yard" } });
         dock = create("locations", { { "name", "Stop Dock" } });
         QVERIFY(!order.isEmpty() && !closedOrder.isEmpty() && !yard.isEmpty());

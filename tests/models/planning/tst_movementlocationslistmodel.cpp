@@ -66,9 +66,9 @@ class TestMovementLocationsListModel : public SessionTestCase
         // A Completed order takes no new stops: it gets them while delivered,
         // then is invoiced and completed.
         const bool complete = status == QLatin1String("Completed");
-        const QString order = seed("orders",
-            { QVariantMap { { "orderNumber", "MR-" + status }, { "status", complete ? "Delivered" : status } } })
-                                  .value(0);
+        // Stored in its status as the order's operations leave it.
+        const QString order = QString::number(add(
+            "orders", { { "orderNumber", "MR-" + status }, { "status", complete ? "Delivered" : status } }));
         QVariantList stops;
         for (int i = 0; i < stopPlaces.size(); ++i)
             stops.append(
