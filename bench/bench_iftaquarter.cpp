@@ -36,7 +36,8 @@ public:
             return;
         const int perOrder = movementCount / orderCount;
         for (int order = 0; order < orderCount; ++order) {
-            const nlohmann::json stored = service.post("/api/app/orders/bulk",
+            // Completed, as its operations leave it: stored as the service's own bookings.
+            const nlohmann::json stored = service.book("orders",
                 nlohmann::json::array({ { { "orderNumber", "BMQ-" + std::to_string(order) }, { "status", "Completed" },
                     { "pickupDate", "2020-02-03" }, { "deliveryDate", "2020-02-05" } } }));
             if (stored.empty())

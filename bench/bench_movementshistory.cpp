@@ -51,7 +51,8 @@ public:
         // Demo trucks, trailers and drivers 1-4 (truck 101 ... 104, Maria Lopez ...).
         const std::int64_t spacing = 29 * day / legsPerOrder;
         for (int order = 0; order < orderCount; ++order) {
-            const nlohmann::json stored = service.post("/api/app/orders/bulk",
+            // Delivered, as its operations leave it: stored as the service's own bookings.
+            const nlohmann::json stored = service.book("orders",
                 nlohmann::json::array({ { { "orderNumber", "BM-" + std::to_string(order) }, { "status", "Delivered" } } }));
             if (stored.empty())
                 return;

@@ -45,7 +45,8 @@ public:
                     { "status", "Assigned" }, { "customerId", customer }, { "driverId", driver },
                     { "rate", 1000 + i % 500 }, { "pickupId", locations[std::size_t(i) % locations.size()] },
                     { "deliveryLocationId", locations[std::size_t(i + 7) % locations.size()] } });
-            for (const auto &o : service.post("/api/app/orders/bulk", batch))
+            // Assigned, as connecting leaves them: stored as the service's own bookings.
+            for (const auto &o : service.book("orders", batch))
                 ids.push_back(o["id"]);
         }
         // Four stops an order: spread over at most 100 orders, 4,000 stops each.

@@ -41,7 +41,8 @@ public:
                     { "pickupDate", date }, { "rate", 200 + (i * 37) % 6000 }, { "miles", i % 2500 },
                     { "late", i % 11 == 0 }, { "pickupCity", words[i % 8] } });
             }
-            service.post("/api/app/orders/bulk", orders);
+            // In every status, as their operations leave them: stored as the service's own bookings.
+            service.book("orders", orders);
         }
     }
 

@@ -58,7 +58,8 @@ public:
             truckIds.push_back(truck.value("id", std::int64_t(0)));
         const std::int64_t spacing = 29 * day / legsPerOrder;
         for (int order = 0; order < orderCount; ++order) {
-            const nlohmann::json stored = service.post("/api/app/orders/bulk",
+            // Delivered, as its operations leave it: stored as the service's own bookings.
+            const nlohmann::json stored = service.book("orders",
                 nlohmann::json::array({ { { "orderNumber", "BT-" + std::to_string(order) }, { "status", "Delivered" },
                     { "rate", 2500 } } }));
             if (stored.empty())

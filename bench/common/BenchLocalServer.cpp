@@ -19,7 +19,17 @@ ServerOptions BenchLocalServer::bulkSeedOptions()
 {
     ServerOptions o = demoOptions();
     o.maxBodyBytes = 64u * 1024 * 1024;
+    o.testHooks = true;
     return o;
+}
+
+nlohmann::json BenchLocalServer::book(const std::string &path, const nlohmann::json &records)
+{
+    const auto reply = m_client->Post(
+        "/test/records?tenantId=northwind&path=" + path, records.dump(), "application/json");
+    if (!reply || reply->status != 201)
+        return nlohmann::json::array();
+    return nlohmann::json::parse(reply->body, nullptr, false);
 }
 
 BenchLocalServer::BenchLocalServer(const ServerOptions &options)

@@ -18,7 +18,8 @@ class BenchLocalServer
 public:
     // In memory, with the demo data, on a free port.
     static localserver::ServerOptions demoOptions();
-    // The same, taking the 64 MiB bodies of bulk seeding.
+    // The same, taking the 64 MiB bodies of bulk seeding, with the test
+    // paths that store records as the service's own bookings do (book()).
     static localserver::ServerOptions bulkSeedOptions();
 
     explicit BenchLocalServer(const localserver::ServerOptions &options = demoOptions());
@@ -35,6 +36,11 @@ public:
     // A signed-in POST of the body; the parsed answer of a 200, else an
     // empty array.
     nlohmann::json post(const std::string &path, const nlohmann::json &body);
+    // Stores Northwind's records of the path ("orders", "orders/5/movements")
+    // as the service's own bookings do, past the rules of a user's write (an
+    // order in any status); the stored records, else an empty array.
+    // Needs bulkSeedOptions().
+    nlohmann::json book(const std::string &path, const nlohmann::json &records);
     // A signed-in GET; true for a 200.
     bool get(const std::string &path);
 
