@@ -293,7 +293,7 @@ TEST_F(Dispatch, PrepareRollbackListsTheLatestStopFirst)
 // times off the order again.
 TEST_F(Dispatch, TheShipperAndConsigneeStopsGiveTheOrderItsActualTimes)
 {
-    const std::int64_t id = seed("orders",
+    const std::int64_t id = storeAsService("orders",
         { { { "orderNumber", "DW-101" }, { "status", "Assigned" }, { "truckId", truck },
             { "rate", 900 } } })[0];
     const std::string path = "orders/" + std::to_string(id);
