@@ -1,0 +1,340 @@
+#include "DemoWorld.h"
+#include "RecordTest.h"
+
+#include <algorithm>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *shopRulesAdmin = "admin@northwind.example.com";
+// Edits work orders, parts and services, but may not approve or price them.
+constexpr const char *shopRulesShop = "shop@northwind.example.com";
+constexpr const char *shopRulesCanyon = "admin@bluecanyon.example.com";
+
+constexpr const char *shopRulesPriceRight = "You have no right to approve or price work orders.";
+constexpr const char *shopRulesExported = "A work order exported to QuickBooks keeps its totals.";
+
+// One demo server for the table: WO-1001 (open, truck 101: the Oil Filter
+// and Turbocharger lines, the "Oil change" and "Brake inspection" lines)
+// and WO-1002 (approved and exported to QuickBooks: one "Tire rotation"
+// line at 45) of Northwind's shop, and an ELD account Blue Canyon's
+// administrator adds. A refused row stores nothing, which each row checks;
+// the rows that pass change what no other row reads.
+class ShopRulesWorld : public DemoWorld
+{
+public:
+    static ShopRulesWorld &get()
+    {
+        static ShopRulesWorld world;
+        return world;
+    }
+
+    nlohmann::json read(const std::string &email, const std::string &path)
+    {
+        return send(email, "GET", path).json;
+    }
+
+private:
+    ShopRulesWorld()
+        : DemoWorld(8, true)
+    {
+        const auto eq = [](auto value) { return nlohmann::json { { "$eq", value } }; };
+        const auto name = [&](const char *key, const std::string &id) { m_names[key] = id; };
+        const auto lineOf
+            = [&](const char *kind, const std::string &order, const char *field, const std::string &id) {
+                  return idOf(shopRulesAdmin, kind,
+                      { { "$and",
+                          nlohmann::json::array({ { { "workOrderId", eq(std::stoll(order)) } },
+                              { { field, eq(std::stoll(id)) } } }) } });
+              };
+        const std::string open = idOf(shopRulesAdmin, "work-orders", { { "invoiceNumber", eq("WO-1001") } });
+        const std::string exported
+            = idOf(shopRulesAdmin, "work-orders", { { "invoiceNumber", eq("WO-1002") } });
+        name("{open}", open);
+        name("{exported}", exported);
+        name("{exportedDate}", read(shopRulesAdmin, "work-orders/" + exported).value("date", ""));
+        const std::string turbo = idOf(shopRulesAdmin, "parts", { { "name", eq("Turbocharger") } });
+        const std::string oil = idOf(shopRulesAdmin, "parts", { { "name", eq("Oil Filter") } });
+        name("{turbo}", turbo);
+        name("{oil}", oil);
+        name("{shopWarehouse}", idOf(shopRulesAdmin, "warehouses", { { "name", eq("Shop Warehouse") } }));
+        name("{turboLine}", lineOf("work-order-parts", open, "partId", turbo));
+        const std::string brakes = idOf(shopRulesAdmin, "services", { { "name", eq("Brake inspection") } });
+        const std::string tires = idOf(shopRulesAdmin, "services", { { "name", eq("Tire rotation") } });
+        name("{brakes}", brakes);
+        name("{tires}", tires);
+        name("{oilChange}", idOf(shopRulesAdmin, "services", { { "name", eq("Oil change") } }));
+        name("{brakeLine}", lineOf("work-order-services", open, "serviceId", brakes));
+        name("{tireLine}", lineOf("work-order-services", exported, "serviceId", tires));
+        const std::string company = idOf(shopRulesCanyon, "companies", nullptr);
+        const Reply eld = send(shopRulesCanyon, "POST", "eld-providers",
+            nlohmann::json { { "provider", "ELD" }, { "name", "Canyon Portal" },
+                { "companyId", std::stoll(company) }, { "apiKey", "canyon-key" },
+                { "matchDriverBy", "PhoneNumber" }, { "matchTruckBy", "UnitNumber" } }
+                .dump());
+        name("{canyonEld}", std::to_string(eld.json.value("id", std::int64_t(0))));
+    }
+};
+
+// One write of one user by one road: the status and sentence it answers,
+// and the stored values ("<path>#<pointer>,<pointer>", read by the
+// company's administrator; an empty pointer is the whole answer) that stay
+// as they were.
+struct ShopRuleCase
+{
+    const char *name;
+    const char *user;
+    const char *method;
+    const char *path;
+    const char *body;
+    int status;
+    const char *message;
+    const char *kept;
+};
+
+// clang-format off
+const ShopRuleCase shopRuleCases[] = {
+    // A price of a work order line is the approver's, by every road.
+    { "PartLinePriceByAction", shopRulesShop, "PUT", "work-orders/{open}/parts/{turboLine}/price",
+        R"({"price":0.01})", 403, shopRulesPriceRight, "work-order-parts/{turboLine}#/price,/salePrice,/amount" },
+    { "PartLinePriceByPut", shopRulesShop, "PUT", "work-order-parts/{turboLine}", R"({"price":0.01})", 403,
+        shopRulesPriceRight, "work-order-parts/{turboLine}#/price" },
+    { "PartLinePriceByBulk", shopRulesShop, "POST", "work-order-parts/bulk", R"([{"id":{turboLine},"price":0.01}])",
+        403, shopRulesPriceRight, "work-order-parts/{turboLine}#/price" },
+    { "PartLineSalePriceByBulk", shopRulesShop, "POST", "work-order-parts/bulk",
+        R"([{"id":{turboLine},"salePrice":0.01,"amount":0.01}])", 403, shopRulesPriceRight,
+        "work-order-parts/{turboLine}#/salePrice,/amount" },
+    { "NewPartLinePriceByBulk", shopRulesShop, "POST", "work-order-parts/bulk",
+        R"([{"workOrderId":{open},"partId":{oil},"quantity":1,"price":0.01,"salePrice":0.01,"amount":0.01}])", 403,
+        shopRulesPriceRight, "work-orders/{open}/parts#" },
+    { "NewPartLinePriceByAction", shopRulesShop, "POST", "work-orders/{open}/parts",
+        R"({"partId":{oil},"quantity":1,"price":0.01,"salePrice":0.01,"amount":0.01})", 403, shopRulesPriceRight,
+        "work-orders/{open}/parts#" },
+    { "ServiceLinePriceByAction", shopRulesShop, "PUT", "work-orders/{open}/services/{brakeLine}/price",
+        R"({"price":0.01})", 403, shopRulesPriceRight, "work-order-services/{brakeLine}#/price,/amount" },
+    { "ServiceLinePriceByPut", shopRulesShop, "PUT", "work-order-services/{brakeLine}", R"({"price":0.01})", 403,
+        shopRulesPriceRight, "work-order-services/{brakeLine}#/price" },
+    { "ServiceLinePriceByBulk", shopRulesShop, "POST", "work-order-services/bulk",
+        R"([{"id":{brakeLine},"price":0.01}])", 403, shopRulesPriceRight, "work-order-services/{brakeLine}#/price" },
+    { "NewServiceLinePriceByBulk", shopRulesShop, "POST", "work-order-services/bulk",
+        R"([{"workOrderId":{open},"serviceId":{brakes},"quantity":1,"price":0.01,"salePrice":0.01,"amount":0.01}])",
+        403, shopRulesPriceRight, "work-orders/{open}/services#" },
+    // Approval is the approver's.
+    { "UnapproveByPut", shopRulesShop, "PUT", "work-orders/{exported}",
+        R"({"date":"{exportedDate}","approved":false,"taxable":true})", 403, shopRulesPriceRight,
+        "work-orders/{exported}#/approved" },
+    { "UnapproveByBulk", shopRulesShop, "POST", "work-orders/bulk", R"([{"id":{exported},"approved":false}])", 403,
+        shopRulesPriceRight, "work-orders/{exported}#/approved" },
+    // The shop's service catalogue: its prices are the approvers' too.
+    { "ServicePriceByPut", shopRulesShop, "PUT", "services/{tires}", R"({"name":"Tire rotation","price":0.01})",
+        403, shopRulesPriceRight, "services/{tires}#/price" },
+    { "ServicePriceByBulk", shopRulesShop, "POST", "services/bulk", R"([{"id":{tires},"price":0.01}])", 403,
+        shopRulesPriceRight, "services/{tires}#/price" },
+    { "NewServicePriceByPost", shopRulesShop, "POST", "services", R"({"name":"Wheel alignment","price":99})",
+        403, shopRulesPriceRight, "services/list?fields=id,name#/total" },
+    { "NewServicePriceByBulk", shopRulesShop, "POST", "services/bulk", R"([{"name":"Wheel alignment","price":99}])",
+        403, shopRulesPriceRight, "services/list?fields=id,name#/total" },
+    // A work order exported to QuickBooks keeps its totals, and with them
+    // its lines' prices and quantities, by every road.
+    { "ExportedServicePriceByAction", shopRulesAdmin, "PUT", "work-orders/{exported}/services/{tireLine}/price",
+        R"({"price":60})", 409, shopRulesExported, "work-order-services/{tireLine}#/price,/amount" },
+    { "ExportedServiceQuantityByAction", shopRulesAdmin, "PUT",
+        "work-orders/{exported}/services/{tireLine}/quantity", R"({"quantity":2})", 409, shopRulesExported,
+        "work-order-services/{tireLine}#/quantity,/amount" },
+    { "ExportedServicePriceByPut", shopRulesAdmin, "PUT", "work-order-services/{tireLine}", R"({"price":60})",
+        409, shopRulesExported, "work-order-services/{tireLine}#/price" },
+    { "ExportedServiceAmountByBulk", shopRulesAdmin, "POST", "work-order-services/bulk",
+        R"([{"id":{tireLine},"amount":90}])", 409, shopRulesExported, "work-order-services/{tireLine}#/amount" },
+    { "ExportedNewServiceByAction", shopRulesAdmin, "POST", "work-orders/{exported}/services",
+        R"({"serviceId":{brakes},"quantity":1,"price":120,"salePrice":120,"amount":120})", 409, shopRulesExported,
+        "work-orders/{exported}/services#" },
+    { "ExportedNewServiceByBulk", shopRulesAdmin, "POST", "work-order-services/bulk",
+        R"([{"workOrderId":{exported},"serviceId":{brakes},"quantity":1,"price":120,"salePrice":120,"amount":120}])",
+        409, shopRulesExported, "work-orders/{exported}/services#" },
+    { "ExportedServiceRemoved", shopRulesAdmin, "DELETE", "work-order-services/{tireLine}", "", 409,
+        shopRulesExported, "work-orders/{exported}/services#" },
+    { "ExportedTotalByAction", shopRulesAdmin, "PUT", "work-orders/{exported}/total",
+        R"({"subtotal":1,"taxTotal":0})", 409, shopRulesExported, "work-orders/{exported}#/subtotal,/taxTotal" },
+    { "ExportedTotalByPut", shopRulesAdmin, "PUT", "work-orders/{exported}",
+        R"({"date":"{exportedDate}","approved":true,"taxable":true,"subtotal":1})", 409, shopRulesExported,
+        "work-orders/{exported}#/subtotal" },
+    { "ExportedTotalByBulk", shopRulesAdmin, "POST", "work-orders/bulk", R"([{"id":{exported},"subtotal":1}])",
+        409, shopRulesExported, "work-orders/{exported}#/subtotal" },
+    { "ExportedWarehouseByBulk", shopRulesAdmin, "POST", "work-orders/bulk",
+        R"([{"id":{exported},"warehouseId":{shopWarehouse}}])", 409,
+        "Changing Warehouse is not allowed for the Work Order exported to QB", "work-orders/{exported}#/warehouseId" },
+    // What moved a part, and what a warehouse holds, the service counts
+    // from the orders: no user writes them.
+    { "PartLogByBulk", shopRulesShop, "POST", "part-log/bulk",
+        R"([{"partId":{oil},"orderName":"FAKE","quantity":5,"activity":"Used","type":"WorkOrder"}])", 403, "",
+        "parts/{oil}/log#" },
+    { "PartLogByAdministrator", shopRulesAdmin, "POST", "part-log",
+        R"({"partId":{oil},"orderName":"FAKE","quantity":5,"activity":"Used","type":"WorkOrder"})", 403, "",
+        "parts/{oil}/log#" },
+    { "PartStockByBulk", shopRulesShop, "POST", "part-stock/bulk",
+        R"([{"partId":{oil},"warehouseId":{shopWarehouse},"quantity":500}])", 403, "", "parts/{oil}#/quantity" },
+    // A part's own checks hold in a bulk write too.
+    { "PartCategoryByBulk", shopRulesShop, "POST", "parts/bulk", R"([{"id":{oil},"category":"x"}])", 400,
+        "\"category\" must be a category id such as 2.5.6.", "parts/{oil}#/category" },
+    // An ELD account's checks hold on every road; its connection is the
+    // service's to make.
+    { "EldMatchByPut", shopRulesCanyon, "PUT", "eld-providers/{canyonEld}", R"({"matchDriverBy":"Nonsense"})", 400,
+        "\"matchDriverBy\" must be one of its key names.", "eld-providers/{canyonEld}#/matchDriverBy" },
+    { "EldMatchByBulk", shopRulesCanyon, "POST", "eld-providers/bulk",
+        R"([{"id":{canyonEld},"matchDriverBy":"Nonsense"}])", 400, "\"matchDriverBy\" must be one of its key names.",
+        "eld-providers/{canyonEld}#/matchDriverBy" },
+    { "EldConnectedByBulk", shopRulesCanyon, "POST", "eld-providers/bulk", R"([{"id":{canyonEld},"loggedIn":true}])",
+        200, "", "eld-providers/{canyonEld}#/loggedIn" },
+    { "EldProviderByBulk", shopRulesCanyon, "POST", "eld-providers/bulk",
+        R"([{"name":"Nowhere","provider":"Nowhere","companyId":1}])", 400, "\"provider\" must be one of its key names.",
+        "eld-providers/list?fields=id#/total" },
+};
+// clang-format on
+
+class ShopRules : public ::testing::TestWithParam<ShopRuleCase>
+{
+};
+
+TEST_P(ShopRules, HoldOnEveryRoad)
+{
+    ShopRulesWorld &world = ShopRulesWorld::get();
+    const ShopRuleCase &row = GetParam();
+    const std::string reader = row.user == std::string(shopRulesCanyon) ? shopRulesCanyon : shopRulesAdmin;
+    const std::string kept = world.filled(row.kept);
+    const std::string keptPath = kept.substr(0, kept.find('#'));
+    const std::vector<std::string> pointers = DemoWorld::listed(kept.substr(kept.find('#') + 1));
+    const auto keptValues = [&] {
+        const Reply read = world.send(reader, "GET", keptPath);
+        EXPECT_EQ(read.status, 200) << keptPath << ": " << read.body.substr(0, 200);
+        const nlohmann::json &record = read.json;
+        nlohmann::json values = nlohmann::json::array();
+        if (pointers.empty())
+            values.push_back(record);
+        for (const std::string &pointer : pointers)
+            values.push_back(record.value(nlohmann::json::json_pointer(pointer), nlohmann::json()));
+        return values;
+    };
+    const nlohmann::json before = keptValues();
+    const std::string path = world.filled(row.path);
+    ASSERT_EQ(path.find('{'), std::string::npos) << "the demo has no record for " << path;
+    const Reply reply = world.send(row.user, row.method, path, world.filled(row.body));
+    EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
+    if (row.status >= 400) {
+        EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
+        EXPECT_NE(reply.message().find(row.message), std::string::npos) << reply.message();
+    }
+    EXPECT_EQ(keptValues(), before) << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShopRules, ::testing::ValuesIn(shopRuleCases),
+    [](const ::testing::TestParamInfo<ShopRuleCase> &info) { return std::string(info.param.name); });
+
+// The ELD menu follows event 1006 whatever road changed an account: a bulk
+// write's accounts are announced one by one, as a plain write's are; an
+// account moved to another provider is announced with that provider, so
+// that the menu drops it from the ELD accounts.
+class ShopRulesEvents : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        canyon = client().signIn(shopRulesCanyon);
+        ASSERT_FALSE(canyon.accessToken.empty());
+    }
+    // A call as Blue Canyon's administrator, whose settings these are.
+    Reply canyonSends(const std::string &method, const std::string &path, const nlohmann::json &body)
+    {
+        return client().send(method, path, body.dump(), TestClient::bearer(canyon));
+    }
+    std::vector<nlohmann::json> eldEvents(std::int64_t after, std::size_t count)
+    {
+        std::vector<nlohmann::json> found;
+        eventsUntil("bluecanyon", after, [&](const nlohmann::json &events) {
+            found.clear();
+            for (const auto &event : events)
+                if (event["action"] == 1006)
+                    found.push_back(event["data"]);
+            return found.size() >= count;
+        });
+        return found;
+    }
+    std::int64_t company()
+    {
+        return get("companies/list", { { "fields", "id" }, { "limit", "1" } }, true).json["items"][0]["id"];
+    }
+
+    Credentials canyon;
+};
+
+TEST_F(ShopRulesEvents, EveryRoadAnnouncesTheAccount)
+{
+    const std::int64_t before = lastEventId("bluecanyon");
+    const Reply bulk = canyonSends("POST", "eld-providers/bulk",
+        nlohmann::json::array({ { { "provider", "ELD" }, { "name", "Mesa Portal" },
+                                    { "companyId", company() }, { "apiKey", "mesa" } },
+            { { "provider", "Samsara" }, { "name", "Mesa Samsara" }, { "companyId", company() },
+                { "apiKey", "samsara" } } }));
+    ASSERT_EQ(bulk.status, 200) << bulk.body;
+    const std::int64_t portal = bulk.json[0]["id"];
+    const std::vector<nlohmann::json> created = eldEvents(before, 2);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[0]["action"], "create");
+    EXPECT_EQ(created[0]["provider"], "ELD");
+    EXPECT_EQ(created[0]["id"], portal);
+    EXPECT_EQ(created[0]["name"], "Mesa Portal");
+    EXPECT_EQ(created[0]["active"], true);
+    EXPECT_EQ(created[1]["provider"], "Samsara");
+
+    const std::int64_t moved = lastEventId("bluecanyon");
+    ASSERT_EQ(
+        canyonSends("PUT", "eld-providers/" + std::to_string(portal), { { "provider", "Motive" } }).status,
+        200);
+    const std::vector<nlohmann::json> update = eldEvents(moved, 1);
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_EQ(update[0]["action"], "update");
+    EXPECT_EQ(update[0]["provider"], "Motive");
+    EXPECT_EQ(update[0]["id"], portal);
+    EXPECT_EQ(update[0]["activeCount"], created[1]["activeCount"]);
+}
+
+// A refused bulk write announces nothing: its accounts were never stored.
+TEST_F(ShopRulesEvents, ARefusedWriteAnnouncesNothing)
+{
+    const std::int64_t before = lastEventId("bluecanyon");
+    const Reply bulk = canyonSends("POST", "eld-providers/bulk",
+        nlohmann::json::array(
+            { { { "provider", "ELD" }, { "name", "Kept Back" }, { "companyId", company() } },
+                { { "provider", "ELD" }, { "name", "Refused" }, { "matchTruckBy", "Colour" } } }));
+    ASSERT_EQ(bulk.status, 400) << bulk.body;
+    // A later change is the first event the stream sees.
+    const Reply marker = canyonSends("POST", "eld-providers",
+        { { "provider", "Samsara" }, { "name", "Marker" }, { "companyId", company() }, { "apiKey", "m" } });
+    ASSERT_EQ(marker.status, 201) << marker.body;
+    const std::vector<nlohmann::json> events = eldEvents(before, 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0]["name"], "Marker");
+}
+
+// A service saved without a price or a description keeps the stored ones:
+// a write changes what it names.
+TEST_F(ShopRulesEvents, AServiceKeepsWhatAWriteLeavesOut)
+{
+    const Reply created = send("POST", "services",
+        { { "name", "Axle alignment" }, { "price", 140 }, { "description", "Both axles" } });
+    ASSERT_EQ(created.status, 200) << created.body;
+    const std::string path = "services/" + std::to_string(created.json["id"].get<std::int64_t>());
+    const Reply renamed = send("PUT", path, { { "name", "Axle alignment, 2 axles" } });
+    ASSERT_EQ(renamed.status, 200) << renamed.body;
+    const Reply stored = get(path);
+    EXPECT_EQ(stored.json["name"], "Axle alignment, 2 axles");
+    EXPECT_EQ(stored.json["price"], 140);
+    EXPECT_EQ(stored.json["description"], "Both axles");
+    // An empty name is still refused, and a price below 0.
+    EXPECT_EQ(send("PUT", path, { { "name", "" } }).status, 400);
+    EXPECT_EQ(send("PUT", path, { { "price", -1 } }).status, 400);
+    EXPECT_EQ(get(path).json["price"], 140);
+}
+
+} // namespace
+} // namespace localserver::test
