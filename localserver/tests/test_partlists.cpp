@@ -82,14 +82,19 @@ TEST_F(PartLists, WarehouseAndCategoryListTheirParts)
         noHome,
         movedOut
     };
-    seed("part-stock",
+    // Stock rows are the service's own: stored as it stores them.
+    const auto stock = [&](const char *tenant, const nlohmann::json &rows) {
+        const Reply stored = client().send(
+            "POST", std::string("/test/records?tenantId=") + tenant + "&path=part-stock", rows.dump());
+        ASSERT_EQ(stored.status, 201) << stored.body;
+    };
+    stock("northwind",
         { { { "partId", ids[stockHere] }, { "warehouseId", one }, { "quantity", 3 } },
             { { "partId", ids[emptyRow] }, { "warehouseId", one }, { "quantity", 0 } },
             { { "partId", ids[otherTree] }, { "warehouseId", one }, { "quantity", 4 } },
             { { "partId", ids[noHome] }, { "warehouseId", two }, { "quantity", 5 } } });
     // Rows of another company never count, whatever ids they hold.
-    seed("part-stock", { { { "partId", ids[otherCompany] }, { "warehouseId", one }, { "quantity", 7 } } },
-        true);
+    stock("bluecanyon", { { { "partId", ids[otherCompany] }, { "warehouseId", one }, { "quantity", 7 } } });
     const auto buy = seed("stock-orders",
         { { { "date", "2026-04-02T09:00:00Z" }, { "invoiceNumber", "PL-1" }, { "warehouseId", one } } })[0];
     seed("stock-order-parts",

@@ -19,7 +19,6 @@
 #include "companies/CompanyRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "customers/CustomerRoutes.h"
-#include "records/KindRulesSetup.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
@@ -36,6 +35,7 @@
 #include "documents/DocumentTypeRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldAccountRoutes.h"
+#include "eld/EldAccountRules.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
 #include "events/EventBus.h"
@@ -97,6 +97,7 @@
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/KindRulesSetup.h"
 #include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
@@ -379,7 +380,7 @@ struct Server::Parts
     HighlightSetRoutes highlightSets { store };
     ConfigFileRoutes configFiles { store };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
-    EldAccountRoutes eldAccounts { store, companies, records, events, providerAccounts };
+    EldAccountRoutes eldAccounts { store, companies, records, providerAccounts };
     TollProviderRoutes tollProviders { store, companies, records, providerAccounts };
     QboStandIn qbo { clock };
     QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
@@ -445,10 +446,11 @@ Server::Server(const ServerOptions &options)
     }
     m = std::make_unique<Parts>(options);
     m->store.lists().setAnswerCap(options.maxListAnswerBytes);
-    m->store.setContexts([&companies = m->companies](const std::string &tenantId) {
-        return companies.of(tenantId).list();
-    });
+    m->store.setContexts(
+        [&companies = m->companies](const std::string &tenantId) { return companies.of(tenantId).list(); });
     KindRulesSetup::addTo(m->store);
+    // The ELD accounts announce their changes on the company's event stream.
+    m->store.rules().add("eld-providers", std::make_unique<EldAccountRules>(m->events));
     // In memory every start seeds the same demo: it is seeded once and copied
     // (the copy holds the schema this program makes, too).
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
@@ -493,28 +495,29 @@ Server::Server(const ServerOptions &options)
 
     TestHooks *hooks = m->hooks.get();
     const Authenticator &authenticator = m->authenticator;
-    http.set_pre_routing_handler([hooks, bodyCap = options.maxBodyBytes](
-                                     const httplib::Request &req, httplib::Response &res) {
-        // The library hands its own, writable request to this handler.
-        AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
-        // A compressed body would grow past the body's cap as the library
-        // inflates it, before any cap is checked; no client sends one.
-        const std::string encoding = req.get_header_value("Content-Encoding");
-        if (!encoding.empty() && encoding != "identity") {
-            HttpServer::closeAfterAnswer();
-            sendMessage(res, 415, "A request body is read only as it is, not compressed.");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        // A body of no stated length grows as it arrives; room for the most
-        // it may hold is taken at once (memory the system gives as it is
-        // written), so that growing it never holds two copies.
-        if (!req.has_header("Content-Length") && req.method != "GET" && req.method != "HEAD")
-            const_cast<httplib::Request &>(req).body.reserve(bodyCap);
-        return hooks && hooks->applyFault(req, res) ? httplib::Server::HandlerResponse::Handled
-                                                    : httplib::Server::HandlerResponse::Unhandled;
-    });
-    http.set_error_handler(httplib::Server::HandlerWithResponse(
-        [&authenticator, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
+    http.set_pre_routing_handler(
+        [hooks, bodyCap = options.maxBodyBytes](const httplib::Request &req, httplib::Response &res) {
+            // The library hands its own, writable request to this handler.
+            AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
+            // A compressed body would grow past the body's cap as the library
+            // inflates it, before any cap is checked; no client sends one.
+            const std::string encoding = req.get_header_value("Content-Encoding");
+            if (!encoding.empty() && encoding != "identity") {
+                HttpServer::closeAfterAnswer();
+                sendMessage(res, 415, "A request body is read only as it is, not compressed.");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            // A body of no stated length grows as it arrives; room for the most
+            // it may hold is taken at once (memory the system gives as it is
+            // written), so that growing it never holds two copies.
+            if (!req.has_header("Content-Length") && req.method != "GET" && req.method != "HEAD")
+                const_cast<httplib::Request &>(req).body.reserve(bodyCap);
+            return hooks && hooks->applyFault(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                        : httplib::Server::HandlerResponse::Unhandled;
+        });
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([&authenticator, bodyCap = options.maxBodyBytes](
+                                                 const httplib::Request &req, httplib::Response &res) {
             // A body read past its cap fails to read as if malformed.
             if (HttpServer::bodyPassedCap())
                 res.status = 413;
@@ -572,7 +575,8 @@ Server::Server(const ServerOptions &options)
         return nlohmann::json::parse(items);
     });
     m->reply.setEldAccounts([&store, &companies](const std::string &tenantId) {
-        return nlohmann::json { { "gpsTabView", EldAccountRoutes::portalAccounts(store, companies, tenantId) },
+        return nlohmann::json { { "gpsTabView",
+                                    EldAccountRoutes::portalAccounts(store, companies, tenantId) },
             { "activeCount", EldAccountRoutes::activeCount(store, tenantId) } };
     });
     m->reply.setStaffRecords([&store](const std::string &tenantId, std::int64_t accountId) {
@@ -583,8 +587,7 @@ Server::Server(const ServerOptions &options)
                                      std::int64_t id) -> std::optional<nlohmann::json> {
         const RecordKind &kind = store.kinds().get("eld-providers");
         const auto record = store.read({ &kind, tenantId, {}, 0 }, id, companies.of(tenantId).list());
-        if (!record || record->value("provider", nlohmann::json()) != "ELD"
-            || !record->value("active", true))
+        if (!record || record->value("provider", nlohmann::json()) != "ELD" || !record->value("active", true))
             return std::nullopt;
         const nlohmann::json plain = providerAccounts.plain(kind, *record);
         const auto text = [&plain](const char *key) {
@@ -703,10 +706,8 @@ Server::Server(const ServerOptions &options)
     m->records.addShapes(m->orders.shapes());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
-    m->orders.setNewStops(
-        [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
-            parts->stops.addStops(order, id, stops);
-        });
+    m->orders.setNewStops([parts = m.get()](const RecordTarget &order, std::int64_t id,
+                              const nlohmann::json &stops) { parts->stops.addStops(order, id, stops); });
     m->orders.setLegsChanged([parts = m.get()](const std::string &tenantId, std::int64_t id) {
         parts->legs.legsChanged(tenantId, id);
     });
@@ -773,7 +774,8 @@ Server::Server(const ServerOptions &options)
         m->qbo.registerHooksOn(http);
         NotificationRoutes &notifications = m->notifications;
         RecordHooks::registerOn(http, m->store, m->companies,
-            [&notifications](const std::string &tenantId, const std::string &path, const nlohmann::json &record) {
+            [&notifications](
+                const std::string &tenantId, const std::string &path, const nlohmann::json &record) {
                 if (path == "notifications")
                     notifications.stored(tenantId, record);
             });

@@ -523,8 +523,10 @@ constexpr KindRow kindTable[] = {
     // waiting tenders, the ELD's clocks, the zip codes) the service alone
     // writes.
     { "settlement-movements", rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementEdit, rightsTable::SettlementsRead },
-    { "part-log", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
-    { "part-stock", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
+    // What moved a part and what a warehouse holds: counted from the
+    // shop's orders.
+    { "part-log", serviceOnly, serviceOnly, serviceOnly, rightsTable::PartView },
+    { "part-stock", serviceOnly, serviceOnly, serviceOnly, rightsTable::PartView },
     { "part-cross-references", rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartEdit, rightsTable::PartView },
     { "transition-order-parts", rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderEdit, rightsTable::TransitionOrderView },
     { "stock-order-parts", rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderEdit, rightsTable::StockOrderView },
@@ -796,7 +798,8 @@ const ViewRow *viewRowOf(const RecordKind &kind)
 
 bool viewRowShows(const ViewRow &row, std::string_view name)
 {
-    return name == "id" || std::find(row.pickerFields.begin(), row.pickerFields.end(), name) != row.pickerFields.end();
+    return name == "id"
+        || std::find(row.pickerFields.begin(), row.pickerFields.end(), name) != row.pickerFields.end();
 }
 
 } // namespace

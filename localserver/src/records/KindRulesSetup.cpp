@@ -12,6 +12,11 @@
 #include "customers/CustomerKindRules.h"
 
 // The shop's kinds.
+#include "shop/PartRules.h"
+#include "shop/ServiceRules.h"
+#include "shop/WorkOrderPartRules.h"
+#include "shop/WorkOrderRules.h"
+#include "shop/WorkOrderServiceRules.h"
 
 // The company's accounts with outside services.
 
@@ -31,6 +36,11 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("customers", std::make_unique<CustomerKindRules>());
 
     // The shop's kinds.
+    rules.add("work-orders", std::make_unique<WorkOrderRules>());
+    rules.add("work-order-parts", std::make_unique<WorkOrderPartRules>());
+    rules.add("work-order-services", std::make_unique<WorkOrderServiceRules>());
+    rules.add("services", std::make_unique<ServiceRules>());
+    rules.add("parts", std::make_unique<PartRules>());
 
     // The company's accounts with outside services.
 

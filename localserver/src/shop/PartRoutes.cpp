@@ -13,7 +13,6 @@
 #include <httplib.h>
 
 #include <map>
-#include <regex>
 #include <utility>
 
 namespace localserver {
@@ -24,33 +23,14 @@ constexpr int partEditRight = 135;
 constexpr int partDeleteRight = 136;
 constexpr int partViewRight = 137;
 
-bool categoryForm(const std::string &text)
-{
-    static const std::regex form(R"((\d+\.){1,3})");
-    return text.empty() || std::regex_match(text, form);
-}
-
 } // namespace
-
-void PartRoutes::checkPart(const nlohmann::json &body)
-{
-    if (!body.is_object())
-        return; // the record routes refuse it themselves
-    if (const auto it = body.find("category"); it != body.end() && !it->is_null()
-        && (!it->is_string() || !categoryForm(it->get<std::string>())))
-        throw HttpError::badRequest("\"category\" must be a category id such as 2.5.6.");
-    if (const auto it = body.find("warranty"); it != body.end() && !it->is_null()
-        && (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 65535))
-        throw HttpError::badRequest("\"warranty\" must be a whole number of months from 0 to 65535.");
-    if (body.contains("quantity"))
-        throw HttpError::badRequest("\"quantity\" is the sum of the part's stock and cannot be written.");
-}
 
 void PartRoutes::requireRight(const Session &session, int right, const char *what) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (!member
-        || (member->userType != StaffAccounts::administrator && !StaffAccounts::hasRight(member->rights, right)))
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, right)))
         throw HttpError::forbidden(std::string("You have no right to ") + what + " parts.");
 }
 
@@ -73,11 +53,7 @@ RecordRoutes::Extension PartRoutes::answer()
             // The lists also serve the part search of the work, stock and
             // transition orders, whose users hold those orders' rights.
             requireRight(session, partViewRight, "view");
-        if (creating || changing) {
-            if (const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body))
-                checkPart(*body);
-        }
-        return false; // the record routes store it
+        return false; // the record routes store it, with the part's rules
     };
 }
 
@@ -100,8 +76,8 @@ nlohmann::json PartRoutes::links(const Session &session, std::int64_t partId)
     request.sort = { { "otherId", true } };
     request.search = { { "partId", { { "$eq", partId } } } };
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &row :
-        queryRows(m_store, scope(session, "part-cross-references"), request, m_companies.of(session.tenantId).list()))
+    for (const auto &row : queryRows(m_store, scope(session, "part-cross-references"), request,
+             m_companies.of(session.tenantId).list()))
         rows.push_back({ { "id", row.value("otherId", nlohmann::json()) },
             { "partId", row.value("otherId", nlohmann::json()) },
             { "partMake", row.value("other.make", nlohmann::json()) },
@@ -126,7 +102,8 @@ nlohmann::json PartRoutes::stock(const Session &session, std::int64_t partId)
             const auto serial = row.find("serialNumber");
             const auto quantity = row.find("quantity");
             if (warehouse)
-                units[{ warehouse, serial != row.end() && serial->is_string() ? serial->get<std::string>() : "" }]
+                units[{
+                    warehouse, serial != row.end() && serial->is_string() ? serial->get<std::string>() : "" }]
                     += sign * (quantity != row.end() && quantity->is_number() ? quantity->get<double>() : 0);
         }
     };
@@ -183,8 +160,10 @@ void PartRoutes::registerOn(Api &api)
                     throw HttpError(409, "The parts are cross-referenced already.");
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] {
-                m_store.create(scope(session, "part-cross-references"), { { "partId", id }, { "otherId", other } }, context);
-                m_store.create(scope(session, "part-cross-references"), { { "partId", other }, { "otherId", id } }, context);
+                m_store.create(scope(session, "part-cross-references"),
+                    { { "partId", id }, { "otherId", other } }, context);
+                m_store.create(scope(session, "part-cross-references"),
+                    { { "partId", other }, { "otherId", id } }, context);
             });
             sendJson(res, 200, { { "id", other }, { "partId", id } });
         });
@@ -203,8 +182,8 @@ void PartRoutes::registerOn(Api &api)
                     { { "$and",
                         nlohmann::json::array({ { { "partId", { { "$eq", other } } } },
                             { { "otherId", { { "$eq", id } } } } }) } } }) } };
-            const auto found = queryRows(
-                m_store, scope(session, "part-cross-references"), request, m_companies.of(session.tenantId).list());
+            const auto found = queryRows(m_store, scope(session, "part-cross-references"), request,
+                m_companies.of(session.tenantId).list());
             if (found.empty())
                 throw HttpError::notFound("The parts are not cross-referenced.");
             m_store.transaction([&] {

@@ -6,7 +6,6 @@
 #include "http/Responses.h"
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -35,21 +34,24 @@ void ServiceRoutes::requireRight(const Session &session, int right, const char *
         throw HttpError::forbidden(std::string("You have no right to ") + what + " services.");
 }
 
-nlohmann::json ServiceRoutes::checked(const nlohmann::json &body) const
+// The keys of a save: a new service takes price 0 and no description when
+// it names none, a stored one keeps what the save leaves out.
+nlohmann::json ServiceRoutes::valuesOf(const nlohmann::json &body, bool creating)
 {
-    const auto name = body.find("name");
-    if (name == body.end() || !name->is_string() || name->get<std::string>().empty())
-        throw HttpError::badRequest("\"name\" is required.");
-    const auto price = body.find("price");
-    if (price != body.end() && !price->is_null() && (!price->is_number() || price->get<double>() < 0))
-        throw HttpError::badRequest("\"price\" must be a number of 0 or more.");
-    const auto description = body.find("description");
-    if (description != body.end() && !description->is_null()
-        && (!description->is_string() || description->get<std::string>().size() > 1024))
-        throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
-    return { { "name", *name },
-        { "price", price != body.end() && !price->is_null() ? *price : nlohmann::json(0) },
-        { "description", description != body.end() ? *description : nlohmann::json() } };
+    nlohmann::json values = creating
+        ? nlohmann::json { { "name", nullptr }, { "price", 0 }, { "description", nullptr } }
+        : nlohmann::json::object();
+    for (const char *key : { "name", "price", "description" })
+        if (const auto it = body.find(key);
+            it != body.end() && !(it->is_null() && std::string(key) == "price"))
+            values[key] = *it;
+    return values;
+}
+
+ChangeAuthor ServiceRoutes::author(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
 }
 
 nlohmann::json ServiceRoutes::service(const Session &session, std::int64_t id)
@@ -71,10 +73,12 @@ void ServiceRoutes::registerOn(Api &api)
         });
     api.post("services", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireRight(session, serviceAddRight, "add");
-        const nlohmann::json values = checked(orderjson::bodyOf(req));
+        const nlohmann::json values = valuesOf(orderjson::bodyOf(req), true);
+        const ChangeAuthor writer = author(session);
         std::int64_t id = 0;
         m_store.transaction([&] {
-            id = m_store.create(scope(session, "services"), values, m_companies.of(session.tenantId).list());
+            id = m_store.create(
+                scope(session, "services"), values, m_companies.of(session.tenantId).list(), &writer);
         });
         sendJson(res, 200, service(session, id));
     });
@@ -83,10 +87,11 @@ void ServiceRoutes::registerOn(Api &api)
             requireRight(session, serviceEditRight, "edit");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             service(session, id);
-            const nlohmann::json values = checked(orderjson::bodyOf(req));
+            const nlohmann::json values = valuesOf(orderjson::bodyOf(req), false);
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 m_store.update(
-                    scope(session, "services"), id, values, m_companies.of(session.tenantId).list());
+                    scope(session, "services"), id, values, m_companies.of(session.tenantId).list(), &writer);
             });
             sendJson(res, 200, service(session, id));
         });
@@ -95,15 +100,8 @@ void ServiceRoutes::registerOn(Api &api)
             requireRight(session, serviceDeleteRight, "delete");
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             service(session, id);
-            ListRequest request;
-            request.fields = { "id" };
-            request.limit = 1;
-            request.search = { { "serviceId", { { "$eq", id } } } };
-            if (!queryRows(m_store, scope(session, "work-order-services"), request,
-                    m_companies.of(session.tenantId).list())
-                     .empty())
-                throw HttpError(409, "The service is on a work order.");
-            m_store.transaction([&] { m_store.remove(scope(session, "services"), id); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction([&] { m_store.remove(scope(session, "services"), id, &writer); });
             sendJson(res, 200, { { "id", id } });
         });
 }

@@ -15,10 +15,10 @@ class AccountStore;
 // get 403); its lists are the record paths':
 //   GET    services/<id>
 //   POST   services {name, price, description}     the stored service
-//   PUT    services/<id> {name, price, description}
-//   DELETE services/<id>                            409 while a work order lists it
-// "name" is required, "price" a number of 0 or more, "description" at most
-// 1024 characters; a refused body is 400 {"message"}.
+//   PUT    services/<id> {name, price, description}   what it leaves out stays
+//   DELETE services/<id>
+// What a service keeps on every write (its name, its price and who sets it,
+// that a service on a work order stays) is the kind's own (ServiceRules).
 class ServiceRoutes
 {
 public:
@@ -33,7 +33,8 @@ public:
 private:
     void requireRight(const Session &session, int right, const char *what) const;
     ListScope scope(const Session &session, const char *path) const;
-    nlohmann::json checked(const nlohmann::json &body) const;
+    static nlohmann::json valuesOf(const nlohmann::json &body, bool creating);
+    ChangeAuthor author(const Session &session) const;
     nlohmann::json service(const Session &session, std::int64_t id);
 
     RecordStore &m_store;

@@ -7,13 +7,15 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
-#include "shop/PartUsageLog.h"
+#include "shop/WorkOrderTerms.h"
 
 #include <httplib.h>
 
 #include <cmath>
 
-// The part and service lines of work orders (see WorkOrderRoutes.h).
+// The part and service lines of work orders (see WorkOrderRoutes.h). What a
+// line keeps on every write is the kinds' own (WorkOrderPartRules,
+// WorkOrderServiceRules): these paths name the line and shape its values.
 namespace localserver {
 namespace {
 
@@ -25,16 +27,8 @@ using partline::serialOf;
 constexpr int workOrderLineEditRight = 143;
 constexpr int workOrderLineViewRight = 145;
 
-double workOrderLineMoney(double value)
-{
-    return std::round(value * 100) / 100;
-}
-
-double workOrderLineNumber(const nlohmann::json &row, const char *key)
-{
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<double>() : 0.0;
-}
+using workorder::money;
+using workorder::numberOf;
 
 // A price of a body: 400 unless a number of 0 or more.
 double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
@@ -45,6 +39,15 @@ double workOrderLinePriceOf(const nlohmann::json &body, const char *key)
     if (!it->is_number() || it->get<double>() < 0)
         throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of 0 or more.");
     return it->get<double>();
+}
+
+// The sale price and amount a line's body gives; without them the line's
+// rules reckon them from its price and quantity.
+void workOrderLineFigures(nlohmann::json &values, const nlohmann::json &line)
+{
+    for (const char *key : { "salePrice", "amount" })
+        if (line.contains(key) && !line[key].is_null())
+            values[key] = workOrderLinePriceOf(line, key);
 }
 
 // A member of a related record, flat ("order.warehouseId") or nested.
@@ -132,88 +135,19 @@ nlohmann::json WorkOrderRoutes::serviceLine(const Session &session, std::int64_t
         "No service line " + std::to_string(lineId) + " in work order " + std::to_string(orderId) + ".");
 }
 
-std::size_t WorkOrderRoutes::lineCount(const Session &session, std::int64_t orderId)
-{
-    return partLines(session, orderId).size() + serviceLines(session, orderId).size();
-}
-
-// The units of the part in the warehouse: of that serial number, or all of
-// them without one, as the stock sums count them.
-double WorkOrderRoutes::units(
-    const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serial)
-{
-    const auto context = m_companies.of(session.tenantId).list();
-    if (serial.empty()) {
-        ListRequest request;
-        request.fields = { "id", "quantitySum" };
-        request.items = { { "warehouseId", std::to_string(warehouseId) } };
-        request.search = { { "id", { { "$eq", partId } } } };
-        const auto rows = queryRows(m_store, scope(session, "parts"), request, context);
-        return rows.empty() ? 0 : workOrderLineNumber(rows.front(), "quantitySum");
-    }
-    // The list compares texts without case; serial numbers keep theirs.
-    const auto sum = [&](const char *path, std::vector<std::string> fields,
-                         const std::function<double(const nlohmann::json &)> &sign) {
-        ListRequest request;
-        fields.push_back("serialNumber");
-        fields.push_back("quantity");
-        request.fields = fields;
-        request.search = { { "partId", { { "$eq", partId } } } };
-        double total = 0;
-        for (const auto &row : queryRows(m_store, scope(session, path), request, context))
-            if (serialOf(row) == serial)
-                total += sign(row) * workOrderLineNumber(row, "quantity");
-        return total;
-    };
-    const auto in = [warehouseId](const nlohmann::json &row) {
-        return idOf(related(row, "order", "warehouseId")) == warehouseId ? 1.0 : 0.0;
-    };
-    return sum("part-stock", { "warehouseId" },
-               [warehouseId](const nlohmann::json &row) {
-                   return idOf(row.value("warehouseId", nlohmann::json())) == warehouseId ? 1.0 : 0.0;
-               })
-        + sum("stock-order-parts", { "order.warehouseId" }, in)
-        + sum("transition-order-parts", { "order.warehouseToId", "order.warehouseFromId" },
-            [warehouseId](const nlohmann::json &row) {
-                return (idOf(related(row, "order", "warehouseToId")) == warehouseId ? 1.0 : 0.0)
-                    - (idOf(related(row, "order", "warehouseFromId")) == warehouseId ? 1.0 : 0.0);
-            })
-        - sum("work-order-parts", { "order.warehouseId" }, in);
-}
-
-void WorkOrderRoutes::checkStock(const Session &session, std::int64_t warehouseId, std::int64_t partId,
-    const std::string &serial, double quantity)
-{
-    if (!warehouseId)
-        throw HttpError::badRequest("Parts come from a warehouse: the work order has none.");
-    if (units(session, partId, warehouseId, serial) + 1e-9 < quantity)
-        throw HttpError::badRequest(serial.empty()
-                ? "There are not enough parts in the selected warehouse"
-                : "There are no parts with this serial number in the selected warehouse");
-}
-
-// A part line of a body, checked against the catalogue and the stock of
-// the warehouse; a price only an approver may set other than the highest
-// bought one.
-nlohmann::json WorkOrderRoutes::partValues(
-    const Session &session, const nlohmann::json &line, std::int64_t warehouseId)
+// A part line of a body: the catalogue part and unit it takes, its quantity
+// and money.
+nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohmann::json &line)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
     const std::int64_t partId = idOf(line.value("partId", nlohmann::json()));
     if (!partId || !m_store.exists(scope(session, "parts"), partId))
         throw HttpError::badRequest("\"partId\" must name a part.");
-    const double quantity = quantityOf(line);
-    const std::string serial = serialOf(line);
-    if (!serial.empty() && quantity != 1)
-        throw HttpError::badRequest("A part with a serial number is used one at a time.");
-    const double price = workOrderLinePriceOf(line, "price");
-    if (price != maxPrice(session, partId, serial))
-        requireApprover(session);
-    checkStock(session, warehouseId, partId, serial, quantity);
-    return { { "partId", partId }, { "quantity", quantity }, { "price", price },
-        { "salePrice", workOrderLinePriceOf(line, "salePrice") },
-        { "amount", workOrderLinePriceOf(line, "amount") }, { "serialNumber", serial } };
+    nlohmann::json values = { { "partId", partId }, { "quantity", quantityOf(line) },
+        { "price", workOrderLinePriceOf(line, "price") }, { "serialNumber", serialOf(line) } };
+    workOrderLineFigures(values, line);
+    return values;
 }
 
 nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nlohmann::json &line)
@@ -221,22 +155,14 @@ nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nloh
     if (!line.is_object())
         throw HttpError::badRequest("Each service line must be a JSON object.");
     const std::int64_t serviceId = idOf(line.value("serviceId", nlohmann::json()));
-    const auto context = m_companies.of(session.tenantId).list();
-    const auto service
-        = serviceId ? m_store.read(scope(session, "services"), serviceId, context) : std::nullopt;
-    if (!service)
+    if (!serviceId || !m_store.exists(scope(session, "services"), serviceId))
         throw HttpError::badRequest("\"serviceId\" must name a service.");
-    const double price = workOrderLinePriceOf(line, "price");
-    if (price != workOrderLineNumber(*service, "price"))
-        requireApprover(session);
     const auto description = line.find("description");
-    if (description != line.end() && !description->is_null()
-        && (!description->is_string() || description->get<std::string>().size() > 1024))
-        throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
-    return { { "serviceId", serviceId }, { "quantity", quantityOf(line) }, { "price", price },
-        { "salePrice", workOrderLinePriceOf(line, "salePrice") },
-        { "amount", workOrderLinePriceOf(line, "amount") },
+    nlohmann::json values = { { "serviceId", serviceId }, { "quantity", quantityOf(line) },
+        { "price", workOrderLinePriceOf(line, "price") },
         { "description", description != line.end() ? *description : nlohmann::json() } };
+    workOrderLineFigures(values, line);
+    return values;
 }
 
 // Puts exactly the named active staff users on the service line.
@@ -264,11 +190,14 @@ void WorkOrderRoutes::setMechanics(const Session &session, std::int64_t lineId, 
 
 void WorkOrderRoutes::removeLines(const Session &session, std::int64_t orderId, bool services)
 {
+    const ChangeAuthor writer = author(session);
+    const WriteOptions options { &writer, { KindRule::Locks } };
     for (const auto &line : services ? serviceLines(session, orderId) : partLines(session, orderId)) {
         const std::int64_t lineId = line["id"].get<std::int64_t>();
         if (services)
             setMechanics(session, lineId, nlohmann::json::array());
-        m_store.remove(scope(session, services ? "work-order-services" : "work-order-parts"), lineId);
+        m_store.remove(
+            scope(session, services ? "work-order-services" : "work-order-parts"), lineId, options);
     }
 }
 
@@ -283,15 +212,14 @@ void WorkOrderRoutes::registerLines(Api &api)
     api.post("work-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
+            order(session, id, workOrderLineEditRight);
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
             m_store.transaction([&] {
-                nlohmann::json line
-                    = partValues(session, bodyOf(req), idOf(stored.value("warehouseId", nlohmann::json())));
+                nlohmann::json line = partValues(session, bodyOf(req));
                 line["workOrderId"] = id;
-                lineId = m_store.create(scope(session, "work-order-parts"), line, context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                lineId = m_store.create(scope(session, "work-order-parts"), line, context, &writer);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -301,7 +229,7 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t partId = RecordRoutes::parseId(req.matches[2]);
-            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
+            order(session, id, workOrderLineEditRight);
             const nlohmann::json body = bodyOf(req);
             const std::string serial = serialOf(body);
             nlohmann::json current;
@@ -311,25 +239,15 @@ void WorkOrderRoutes::registerLines(Api &api)
             if (current.is_null())
                 throw HttpError::notFound("No line of part " + std::to_string(partId) + " in work order "
                     + std::to_string(id) + ".");
-            const double quantity = quantityOf(body);
-            if (!serial.empty() && quantity != 1)
-                throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
-            const double price = workOrderLinePriceOf(body, "price");
-            if (price != workOrderLineNumber(current, "price"))
-                requireApprover(session);
-            const double more = quantity - workOrderLineNumber(current, "quantity");
-            if (more > 0)
-                checkStock(
-                    session, idOf(stored.value("warehouseId", nlohmann::json())), partId, serial, more);
             const std::int64_t lineId = current["id"].get<std::int64_t>();
+            const nlohmann::json values
+                = { { "quantity", quantityOf(body) }, { "price", workOrderLinePriceOf(body, "price") },
+                      { "salePrice", workOrderLinePriceOf(body, "salePrice") },
+                      { "amount", workOrderLinePriceOf(body, "amount") } };
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                m_store.update(scope(session, "work-order-parts"), lineId,
-                    { { "quantity", quantity }, { "price", price },
-                        { "salePrice", workOrderLinePriceOf(body, "salePrice") },
-                        { "amount", workOrderLinePriceOf(body, "amount") } },
-                    context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                m_store.update(scope(session, "work-order-parts"), lineId, values, context, &writer);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -337,23 +255,17 @@ void WorkOrderRoutes::registerLines(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
-            const nlohmann::json stored = order(session, id, workOrderLineEditRight);
+            order(session, id, workOrderLineEditRight);
             const nlohmann::json current = partLine(session, id, lineId);
             if (!serialOf(current).empty())
                 throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
             const double quantity = quantityOf(bodyOf(req));
-            const double more = quantity - workOrderLineNumber(current, "quantity");
-            if (more > 0)
-                checkStock(session, idOf(stored.value("warehouseId", nlohmann::json())),
-                    idOf(current["partId"]), std::string(), more);
+            const nlohmann::json values = { { "quantity", quantity },
+                { "amount", money(numberOf(current, "salePrice") * quantity) } };
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                m_store.update(scope(session, "work-order-parts"), lineId,
-                    { { "quantity", quantity },
-                        { "amount",
-                            workOrderLineMoney(workOrderLineNumber(current, "salePrice") * quantity) } },
-                    context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                m_store.update(scope(session, "work-order-parts"), lineId, values, context, &writer);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -366,19 +278,15 @@ void WorkOrderRoutes::registerLines(Api &api)
             const nlohmann::json body = bodyOf(req);
             if (!body.contains("price"))
                 throw HttpError::badRequest("\"price\" is required.");
+            // The sale price follows the order's margin.
             const double price = workOrderLinePriceOf(body, "price");
-            if (price != workOrderLineNumber(current, "price"))
-                requireApprover(session);
-            const double salePrice
-                = workOrderLineMoney(price * (workOrderLineNumber(stored, "margin") / 100 + 1));
+            const double salePrice = money(price * (numberOf(stored, "margin") / 100 + 1));
+            const nlohmann::json values = { { "price", price }, { "salePrice", salePrice },
+                { "amount", money(salePrice * numberOf(current, "quantity")) } };
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                m_store.update(scope(session, "work-order-parts"), lineId,
-                    { { "price", price }, { "salePrice", salePrice },
-                        { "amount",
-                            workOrderLineMoney(salePrice * workOrderLineNumber(current, "quantity")) } },
-                    context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                m_store.update(scope(session, "work-order-parts"), lineId, values, context, &writer);
             });
             sendJson(res, 200, partLine(session, id, lineId));
         });
@@ -388,12 +296,8 @@ void WorkOrderRoutes::registerLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             partLine(session, id, lineId);
-            if (lineCount(session, id) == 1)
-                throw HttpError(409, "Cannot remove last part! At least one part/service required!");
-            m_store.transaction([&] {
-                m_store.remove(scope(session, "work-order-parts"), lineId);
-                partusage::writeWorkOrder(m_store, session.tenantId, m_companies.of(session.tenantId).list(), id);
-            });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction([&] { m_store.remove(scope(session, "work-order-parts"), lineId, &writer); });
             sendJson(res, 200, { { "id", lineId } });
         });
 }
@@ -413,9 +317,11 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             nlohmann::json line = serviceValues(session, bodyOf(req));
             line["workOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
-            m_store.transaction(
-                [&] { lineId = m_store.create(scope(session, "work-order-services"), line, context); });
+            m_store.transaction([&] {
+                lineId = m_store.create(scope(session, "work-order-services"), line, context, &writer);
+            });
             sendJson(res, 200, serviceLine(session, id, lineId));
         });
     const auto change = [this](const std::string &field) {
@@ -427,27 +333,24 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const nlohmann::json body = bodyOf(req);
             if (!body.contains(field))
                 throw HttpError::badRequest("\"" + field + "\" is required.");
+            // A service line has no margin: it sells at its price.
             nlohmann::json values;
             if (field == "price") {
                 const double price = workOrderLinePriceOf(body, "price");
-                if (price != workOrderLineNumber(current, "price"))
-                    requireApprover(session);
                 values = { { "price", price }, { "salePrice", price },
-                    { "amount", workOrderLineMoney(price * workOrderLineNumber(current, "quantity")) } };
+                    { "amount", money(price * numberOf(current, "quantity")) } };
             } else if (field == "quantity") {
                 const double quantity = quantityOf(body);
                 values = { { "quantity", quantity },
-                    { "amount", workOrderLineMoney(quantity * workOrderLineNumber(current, "price")) } };
+                    { "amount", money(quantity * numberOf(current, "price")) } };
             } else {
-                if (!body["description"].is_null()
-                    && (!body["description"].is_string()
-                        || body["description"].get<std::string>().size() > 1024))
-                    throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
                 values = { { "description", body["description"] } };
             }
             const auto context = m_companies.of(session.tenantId).list();
-            m_store.transaction(
-                [&] { m_store.update(scope(session, "work-order-services"), lineId, values, context); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction([&] {
+                m_store.update(scope(session, "work-order-services"), lineId, values, context, &writer);
+            });
             sendJson(res, 200, serviceLine(session, id, lineId));
         };
     };
@@ -472,11 +375,10 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, workOrderLineEditRight);
             serviceLine(session, id, lineId);
-            if (lineCount(session, id) == 1)
-                throw HttpError(409, "Cannot remove last service! At least one part/service required!");
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 setMechanics(session, lineId, nlohmann::json::array());
-                m_store.remove(scope(session, "work-order-services"), lineId);
+                m_store.remove(scope(session, "work-order-services"), lineId, &writer);
             });
             sendJson(res, 200, { { "id", lineId } });
         });

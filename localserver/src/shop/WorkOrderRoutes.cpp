@@ -8,7 +8,8 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "shop/PartLineValues.h"
-#include "shop/PartUsageLog.h"
+#include "shop/PartUnits.h"
+#include "shop/WorkOrderTerms.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -28,8 +29,6 @@ constexpr int workOrderAddRight = 142;
 constexpr int workOrderEditRight = 143;
 constexpr int workOrderDeleteRight = 144;
 constexpr int workOrderViewRight = 145;
-constexpr int approveRight = 150;
-constexpr int workOrderItemType = 12; // WORK_ORDER_INVOICE of the QuickBooks links
 
 double numberOr(const nlohmann::json &body, const char *key, double fallback)
 {
@@ -51,16 +50,13 @@ bool flagOr(const nlohmann::json &body, const char *key, bool fallback)
     return it->get<bool>();
 }
 
-nlohmann::json workOrderTextOrNull(const nlohmann::json &body, const char *key, std::size_t limit)
+nlohmann::json workOrderTextOrNull(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
     if (it == body.end() || it->is_null())
         return nullptr;
     if (!it->is_string())
         throw HttpError::badRequest(std::string("\"") + key + "\" must be a text.");
-    if (it->get<std::string>().size() > limit)
-        throw HttpError::badRequest(
-            std::string("\"") + key + "\" takes at most " + std::to_string(limit) + " characters.");
     return *it;
 }
 
@@ -85,10 +81,10 @@ void WorkOrderRoutes::requireRight(const Session &session, int right, const char
         throw HttpError::forbidden(std::string("You have no right to ") + what + " work orders.");
 }
 
-void WorkOrderRoutes::requireApprover(const Session &session) const
+ChangeAuthor WorkOrderRoutes::author(const Session &session) const
 {
-    if (!holds(session, approveRight))
-        throw HttpError::forbidden("You have no right to approve or price work orders.");
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
 }
 
 nlohmann::json WorkOrderRoutes::order(const Session &session, std::int64_t id, int right)
@@ -104,20 +100,11 @@ nlohmann::json WorkOrderRoutes::order(const Session &session, std::int64_t id, i
 
 nlohmann::json WorkOrderRoutes::qbListId(const Session &session, std::int64_t orderId)
 {
-    ListRequest request;
-    request.fields = { "qbListId" };
-    request.search = { { "$and",
-        nlohmann::json::array({ { { "itemType", { { "$eq", workOrderItemType } } } },
-            { { "itemId", { { "$eq", orderId } } } } }) } };
-    for (const auto &row :
-        queryRows(m_store, scope(session, "quickbooks"), request, m_companies.of(session.tenantId).list()))
-        if (row.value("qbListId", nlohmann::json()).is_string())
-            return row["qbListId"];
-    return nullptr;
+    return workorder::qbListId(m_store, session.tenantId, m_companies.of(session.tenantId).list(), orderId);
 }
 
-// The header keys of a save, checked; `stored` is the order as it is (null
-// for a create), whose approval and taxability only an approver changes.
+// The header keys of a save, parsed; `stored` is the order as it is (null
+// for a create).
 nlohmann::json WorkOrderRoutes::header(
     const Session &session, const nlohmann::json &body, const nlohmann::json *stored)
 {
@@ -140,16 +127,10 @@ nlohmann::json WorkOrderRoutes::header(
     key("trailerId", "trailers");
     key("maintenanceId", "maintenances");
     key("multipointInspectionId", "multipoint-inspections");
-    values["comments"] = workOrderTextOrNull(body, "comments", 1000);
-    values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber", 25);
-    const bool approved = flagOr(body, "approved", stored ? stored->value("approved", false) : false);
-    const bool taxable = flagOr(body, "taxable", stored ? stored->value("taxable", false) : false);
-    const bool approvedBefore = stored ? stored->value("approved", false) : false;
-    const bool taxableBefore = stored ? stored->value("taxable", false) : taxable;
-    if (approved != approvedBefore || taxable != taxableBefore)
-        requireApprover(session);
-    values["approved"] = approved;
-    values["taxable"] = taxable;
+    values["comments"] = workOrderTextOrNull(body, "comments");
+    values["invoiceNumber"] = workOrderTextOrNull(body, "invoiceNumber");
+    values["approved"] = flagOr(body, "approved", stored ? stored->value("approved", false) : false);
+    values["taxable"] = flagOr(body, "taxable", stored ? stored->value("taxable", false) : false);
     for (const char *number : { "tax", "margin", "subtotal", "taxTotal" })
         values[number] = numberOr(body, number, stored ? stored->value(number, 0.0) : 0.0);
     return values;
@@ -176,20 +157,6 @@ void WorkOrderRoutes::makeMaintenance(
         = m_store.create(scope(session, "maintenances"), record, m_companies.of(session.tenantId).list());
 }
 
-double WorkOrderRoutes::maxPrice(const Session &session, std::int64_t partId, const std::string &serial)
-{
-    ListRequest request;
-    request.fields = { "price", "serialNumber" };
-    request.search = { { "partId", { { "$eq", partId } } } };
-    double price = 0;
-    for (const auto &row : queryRows(
-             m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
-        if (serial.empty() || serialOf(row) == serial)
-            price = std::max(price,
-                row.value("price", nlohmann::json(0.0)).is_number() ? row["price"].get<double>() : 0.0);
-    return price;
-}
-
 void WorkOrderRoutes::registerOn(Api &api)
 {
     // Before "work-orders/<id>": its own path.
@@ -199,8 +166,8 @@ void WorkOrderRoutes::registerOn(Api &api)
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
-            sendJson(
-                res, 200, { { "price", maxPrice(session, partId, req.get_param_value("serialNumber")) } });
+            PartUnits units(m_store, session.tenantId, m_companies.of(session.tenantId).list());
+            sendJson(res, 200, { { "price", units.maxPrice(partId, req.get_param_value("serialNumber")) } });
         });
     api.get("work-orders-service-mechanics/users",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
@@ -256,24 +223,25 @@ void WorkOrderRoutes::registerOn(Api &api)
             if (!parts.empty() && !warehouse)
                 throw HttpError::badRequest("Parts come from a warehouse: \"warehouseId\" is required.");
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
                 if (flagOr(body, "createMaintenance", false))
                     makeMaintenance(session, values, nullptr);
-                id = m_store.create(scope(session, "work-orders"), values, context);
+                id = m_store.create(scope(session, "work-orders"), values, context, &writer);
                 for (const auto &line : parts) {
-                    nlohmann::json checked = partValues(session, line, warehouse);
-                    checked["workOrderId"] = id;
-                    m_store.create(scope(session, "work-order-parts"), checked, context);
+                    nlohmann::json parsed = partValues(session, line);
+                    parsed["workOrderId"] = id;
+                    m_store.create(scope(session, "work-order-parts"), parsed, context, &writer);
                 }
                 for (const auto &line : services) {
-                    nlohmann::json checked = serviceValues(session, line);
+                    nlohmann::json parsed = serviceValues(session, line);
                     const nlohmann::json mechanics = line.is_object()
                         ? line.value("mechanics", nlohmann::json::array())
                         : nlohmann::json::array();
-                    checked["workOrderId"] = id;
+                    parsed["workOrderId"] = id;
                     const std::int64_t lineId
-                        = m_store.create(scope(session, "work-order-services"), checked, context);
+                        = m_store.create(scope(session, "work-order-services"), parsed, context, &writer);
                     nlohmann::json ids = nlohmann::json::array();
                     if (mechanics.is_array())
                         for (const auto &mechanic : mechanics)
@@ -282,7 +250,6 @@ void WorkOrderRoutes::registerOn(Api &api)
                                     : mechanic);
                     setMechanics(session, lineId, ids);
                 }
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
@@ -293,14 +260,14 @@ void WorkOrderRoutes::registerOn(Api &api)
             const nlohmann::json body = bodyOf(req);
             nlohmann::json values = header(session, body, &stored);
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 if (flagOr(body, "createMaintenance", false))
                     makeMaintenance(session, values, &stored);
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];
-                m_store.update(scope(session, "work-orders"), id, values, context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                m_store.update(scope(session, "work-orders"), id, values, context, &writer);
             });
             sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
@@ -309,35 +276,26 @@ void WorkOrderRoutes::registerOn(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             requireRight(session, workOrderDeleteRight, "delete");
             order(session, id, workOrderViewRight);
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 removeLines(session, id, false);
                 removeLines(session, id, true);
-                m_store.remove(scope(session, "work-orders"), id);
-                partusage::writeWorkOrder(m_store, session.tenantId, m_companies.of(session.tenantId).list(), id);
+                m_store.remove(scope(session, "work-orders"), id, &writer);
             });
             sendJson(res, 200, { { "id", id } });
         });
     api.put("work-orders/(\\d+)/total",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const nlohmann::json stored = order(session, id, workOrderEditRight);
+            order(session, id, workOrderEditRight);
             const nlohmann::json body = bodyOf(req);
+            // The totals the page sends after each change of its lines.
             const nlohmann::json values = { { "subtotal", numberOr(body, "subtotal", 0) },
                 { "taxTotal", numberOr(body, "taxTotal", 0) } };
-            // The totals the page sends after each change of its lines; an
-            // approved order's change only with the right to approve, and
-            // one in QuickBooks keeps them (sending them unchanged passes).
-            const auto same = [&](const char *name) {
-                return std::abs(values[name].get<double>() - numberOr(stored, name, 0)) < 0.005;
-            };
-            if (!same("subtotal") || !same("taxTotal")) {
-                if (!qbListId(session, id).is_null())
-                    throw HttpError(409, "A work order exported to QuickBooks keeps its totals.");
-                if (stored.value("approved", nlohmann::json(false)) == true)
-                    requireApprover(session);
-            }
             const auto context = m_companies.of(session.tenantId).list();
-            m_store.transaction([&] { m_store.update(scope(session, "work-orders"), id, values, context); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction(
+                [&] { m_store.update(scope(session, "work-orders"), id, values, context, &writer); });
             sendJson(res, 200, values);
         });
     api.put("work-orders/(\\d+)/warehouse",
@@ -356,11 +314,11 @@ void WorkOrderRoutes::registerOn(Api &api)
                 ? (*target)["margin"].get<double>()
                 : 0.0;
             const double margin = warehouseMargin > 0 ? warehouseMargin : stored.value("margin", 0.0);
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 removeLines(session, id, false);
                 m_store.update(scope(session, "work-orders"), id,
-                    { { "warehouseId", warehouse }, { "margin", margin } }, context);
-                partusage::writeWorkOrder(m_store, session.tenantId, context, id);
+                    { { "warehouseId", warehouse }, { "margin", margin } }, context, &writer);
             });
             sendJson(res, 200, { { "qbListId", nullptr }, { "margin", margin } });
         });

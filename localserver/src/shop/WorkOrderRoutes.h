@@ -13,9 +13,11 @@ class AccountStore;
 
 // Work orders, shop work on one truck or trailer for a customer, under
 // "/api/app/" (rights WorkOrderView 145 to read, Add 142, Edit 143, Delete
-// 144; administrators hold them all; others get 403). Changing "approved",
-// "taxable" or a price needs WorkOrderApprove 150 as well (403); values
-// sent back unchanged pass.
+// 144; administrators hold them all; others get 403). What a work order and
+// its lines keep on every write (approval and prices, the QuickBooks lock,
+// the stock of the warehouse, the last line, the part log) is the kinds'
+// own (WorkOrderRules, WorkOrderPartRules, WorkOrderServiceRules); these
+// paths parse their bodies and shape their answers.
 //   GET    work-orders/<id>[?extraData=true]   the order; with extraData
 //          "extraData.qbListId" of its QuickBooks link (item type 12)
 //   POST   work-orders {date, customerId, truckId, trailerId, warehouseId, approved,
@@ -73,25 +75,22 @@ private:
 
     bool holds(const Session &session, int right) const;
     void requireRight(const Session &session, int right, const char *what) const;
-    void requireApprover(const Session &session) const;
+    // Who writes: a user's write runs the kinds' rules and is logged.
+    ChangeAuthor author(const Session &session) const;
     ListScope scope(const Session &session, const char *path) const;
     nlohmann::json order(const Session &session, std::int64_t id, int right);
     nlohmann::json partLines(const Session &session, std::int64_t orderId);
     nlohmann::json serviceLines(const Session &session, std::int64_t orderId);
     nlohmann::json partLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
-    std::size_t lineCount(const Session &session, std::int64_t orderId);
     nlohmann::json qbListId(const Session &session, std::int64_t orderId);
     nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
     void makeMaintenance(const Session &session, nlohmann::json &values, const nlohmann::json *stored);
-    double maxPrice(const Session &session, std::int64_t partId, const std::string &serial);
-    double units(
-        const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serial);
-    void checkStock(const Session &session, std::int64_t warehouseId, std::int64_t partId,
-        const std::string &serial, double quantity);
-    nlohmann::json partValues(const Session &session, const nlohmann::json &line, std::int64_t warehouseId);
+    nlohmann::json partValues(const Session &session, const nlohmann::json &line);
     nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);
+    // The lines go with their order, or with its warehouse: the lines' own
+    // locks (the last line) are left out by name.
     void removeLines(const Session &session, std::int64_t orderId, bool services);
 
     RecordStore &m_store;

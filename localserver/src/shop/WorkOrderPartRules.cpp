@@ -1,0 +1,113 @@
+#include "shop/WorkOrderPartRules.h"
+
+#include "http/HttpError.h"
+#include "orders/OrderJson.h"
+#include "records/RecordStore.h"
+#include "shop/PartLineValues.h"
+#include "shop/PartUnits.h"
+#include "shop/PartUsageLog.h"
+#include "shop/WorkOrderTerms.h"
+
+namespace localserver {
+namespace {
+
+using orderjson::idOf;
+using workorder::money;
+using workorder::numberOf;
+
+double workOrderPartValue(const KindWrite &write, const char *key)
+{
+    const nlohmann::json value = write.valueOf(key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
+
+bool workOrderPartChangesMoney(const KindWrite &write, const char *key)
+{
+    return write.body.contains(key)
+        && !workorder::sameMoney(workOrderPartValue(write, key), numberOf(write.stored, key));
+}
+
+} // namespace
+
+void WorkOrderPartRules::check(KindWrite &write)
+{
+    if (!write.removing()) {
+        if (write.runs(KindRule::Values)) {
+            if (!write.creating()
+                && (write.changes("workOrderId") || write.changes("partId")
+                    || (write.body.contains("serialNumber")
+                        && partline::serialOf(write.body) != partline::serialOf(write.stored))))
+                throw HttpError::badRequest("A part line keeps its work order, part and serial number.");
+            if (write.creating() || write.body.contains("quantity"))
+                partline::quantityOf(nlohmann::json { { "quantity", write.valueOf("quantity") } });
+            if (!partline::serialOf(write.creating() ? write.body : write.stored).empty()
+                && workOrderPartValue(write, "quantity") != 1)
+                throw HttpError::badRequest(write.creating()
+                        ? "A part with a serial number is used one at a time."
+                        : "Can not edit quantity of part with Serial Number!");
+            workorder::requireAmounts(write.body, { "price", "salePrice", "amount" });
+        }
+    }
+    const nlohmann::json order = workorder::orderOf(write);
+    const std::int64_t orderId = idOf(order.value("id", nlohmann::json()));
+    if (write.creating() && write.runs(KindRule::Figures)) {
+        // A new line that names no sale price or amount sells as the
+        // order's margin and its quantity make it.
+        nlohmann::json &body = write.body;
+        if (!body.contains("salePrice") || body["salePrice"].is_null())
+            body["salePrice"]
+                = money(workOrderPartValue(write, "price") * (numberOf(order, "margin") / 100 + 1));
+        if (!body.contains("amount") || body["amount"].is_null())
+            body["amount"]
+                = money(workOrderPartValue(write, "salePrice") * workOrderPartValue(write, "quantity"));
+    }
+    RecordStore &store = write.store;
+    const std::string &tenant = write.scope.tenantId;
+    const bool amounts = write.creating() || write.removing() || workOrderPartChangesMoney(write, "quantity")
+        || workOrderPartChangesMoney(write, "price") || workOrderPartChangesMoney(write, "salePrice")
+        || workOrderPartChangesMoney(write, "amount");
+    if (write.runs(KindRule::Locks)) {
+        if (amounts && workorder::exported(store, tenant, write.context, orderId))
+            throw HttpError(409, workorder::exportedTotals);
+        if (write.removing() && workorder::lineCount(store, tenant, write.context, orderId) == 1)
+            throw HttpError(409, "Cannot remove last part! At least one part/service required!");
+    }
+    if (write.removing())
+        return;
+    const std::int64_t partId = idOf(write.valueOf("partId"));
+    const std::string serial = partline::serialOf(write.creating() ? write.body : write.stored);
+    PartUnits units(store, tenant, write.context);
+    if (write.runs(KindRule::Rights) && !write.holds(workorder::approveRight)) {
+        // Without the right to price, a line costs what the part was bought
+        // at and sells as the order's margin and its quantity make it.
+        const double price = workOrderPartValue(write, "price");
+        const bool repriced = write.creating() ? !workorder::sameMoney(price, units.maxPrice(partId, serial))
+                                               : workOrderPartChangesMoney(write, "price");
+        const double salePrice = workOrderPartValue(write, "salePrice");
+        const bool resold = write.creating()
+            ? !workorder::sameMoney(salePrice, money(price * (numberOf(order, "margin") / 100 + 1)))
+            : workOrderPartChangesMoney(write, "salePrice");
+        const bool reckoned = (write.creating() || write.body.contains("amount"))
+            && !workorder::sameMoney(workOrderPartValue(write, "amount"),
+                money(salePrice * workOrderPartValue(write, "quantity")));
+        if (repriced || resold || reckoned)
+            workorder::requireApprover(write);
+    }
+    if (write.runs(KindRule::Values)) {
+        const double more = workOrderPartValue(write, "quantity")
+            - (write.creating() ? 0 : numberOf(write.stored, "quantity"));
+        if (more > 1e-9)
+            units.require(idOf(order.value("warehouseId", nlohmann::json())), partId, serial, more);
+    }
+}
+
+void WorkOrderPartRules::stored(const KindWrite &write)
+{
+    if (!write.runs(KindRule::Figures))
+        return;
+    const std::int64_t orderId = idOf(write.valueOf("workOrderId"));
+    if (orderId)
+        partusage::writeWorkOrder(write.store, write.scope.tenantId, write.context, orderId);
+}
+
+} // namespace localserver

@@ -1,0 +1,89 @@
+#include "shop/WorkOrderServiceRules.h"
+
+#include "http/HttpError.h"
+#include "orders/OrderJson.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "shop/PartLineValues.h"
+#include "shop/WorkOrderTerms.h"
+
+namespace localserver {
+namespace {
+
+using orderjson::idOf;
+using workorder::money;
+using workorder::numberOf;
+
+double workOrderServiceValue(const KindWrite &write, const char *key)
+{
+    const nlohmann::json value = write.valueOf(key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
+
+bool workOrderServiceChangesMoney(const KindWrite &write, const char *key)
+{
+    return write.body.contains(key)
+        && !workorder::sameMoney(workOrderServiceValue(write, key), numberOf(write.stored, key));
+}
+
+} // namespace
+
+void WorkOrderServiceRules::check(KindWrite &write)
+{
+    if (!write.removing() && write.runs(KindRule::Values)) {
+        if (!write.creating() && (write.changes("workOrderId") || write.changes("serviceId")))
+            throw HttpError::badRequest("A service line keeps its work order and service.");
+        if (write.creating() || write.body.contains("quantity"))
+            partline::quantityOf(nlohmann::json { { "quantity", write.valueOf("quantity") } });
+        workorder::requireAmounts(write.body, { "price", "salePrice", "amount" });
+        const auto description = write.body.find("description");
+        if (description != write.body.end() && !description->is_null()
+            && (!description->is_string() || description->get<std::string>().size() > 1024))
+            throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
+    }
+    const nlohmann::json order = workorder::orderOf(write);
+    const std::int64_t orderId = idOf(order.value("id", nlohmann::json()));
+    if (write.creating() && write.runs(KindRule::Figures)) {
+        // A service line has no margin: without figures of its own it sells
+        // at its price, times its quantity.
+        nlohmann::json &body = write.body;
+        if (!body.contains("salePrice") || body["salePrice"].is_null())
+            body["salePrice"] = workOrderServiceValue(write, "price");
+        if (!body.contains("amount") || body["amount"].is_null())
+            body["amount"]
+                = money(workOrderServiceValue(write, "price") * workOrderServiceValue(write, "quantity"));
+    }
+    RecordStore &store = write.store;
+    const std::string &tenant = write.scope.tenantId;
+    const bool amounts = write.creating() || write.removing()
+        || workOrderServiceChangesMoney(write, "quantity") || workOrderServiceChangesMoney(write, "price")
+        || workOrderServiceChangesMoney(write, "salePrice") || workOrderServiceChangesMoney(write, "amount");
+    if (write.runs(KindRule::Locks)) {
+        if (amounts && workorder::exported(store, tenant, write.context, orderId))
+            throw HttpError(409, workorder::exportedTotals);
+        if (write.removing() && workorder::lineCount(store, tenant, write.context, orderId) == 1)
+            throw HttpError(409, "Cannot remove last service! At least one part/service required!");
+    }
+    if (write.removing() || !write.runs(KindRule::Rights) || write.holds(workorder::approveRight))
+        return;
+    // Without the right to price, a line costs what the catalogue says.
+    const double price = workOrderServiceValue(write, "price");
+    bool repriced
+        = workOrderServiceChangesMoney(write, "price") || workOrderServiceChangesMoney(write, "salePrice");
+    if (write.creating()) {
+        const ListScope services { &store.kinds().get("services"), tenant, {}, 0 };
+        const std::int64_t serviceId = idOf(write.valueOf("serviceId"));
+        const auto service = serviceId ? store.read(services, serviceId, write.context) : std::nullopt;
+        if (!service)
+            throw HttpError::badRequest("\"serviceId\" must name a service.");
+        repriced = !workorder::sameMoney(price, numberOf(*service, "price"))
+            || !workorder::sameMoney(workOrderServiceValue(write, "salePrice"), price);
+    }
+    const bool reckoned = (write.creating() || write.body.contains("amount"))
+        && !workorder::sameMoney(
+            workOrderServiceValue(write, "amount"), money(price * workOrderServiceValue(write, "quantity")));
+    if (repriced || reckoned)
+        workorder::requireApprover(write);
+}
+
+} // namespace localserver
