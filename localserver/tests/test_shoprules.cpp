@@ -14,7 +14,8 @@ constexpr const char *shopRulesCanyon = "admin@bluecanyon.example.com";
 constexpr const char *shopRulesPriceRight = "You have no right to approve or price work orders.";
 constexpr const char *shopRulesExported = "A work order exported to QuickBooks keeps its totals.";
 
-// One demo server for the table: WO-1001 (open, truck 101: the Oil Filter
+// One demo server for the table: the Alternator units ALT-1001 to ALT-1003
+// bought by stock orders MTP-4410 and MTP-4452 (its only line), WO-1001 (open, truck 101: the Oil Filter
 // and Turbocharger lines, the "Oil change" and "Brake inspection" lines)
 // and WO-1002 (approved and exported to QuickBooks: one "Tire rotation"
 // line at 45) of Northwind's shop, and an ELD account Blue Canyon's
@@ -66,6 +67,12 @@ private:
         name("{oilChange}", idOf(shopRulesAdmin, "services", { { "name", eq("Oil change") } }));
         name("{brakeLine}", lineOf("work-order-services", open, "serviceId", brakes));
         name("{tireLine}", lineOf("work-order-services", exported, "serviceId", tires));
+        const std::string secondBuy
+            = idOf(shopRulesAdmin, "stock-orders", { { "invoiceNumber", eq("MTP-4452") } });
+        name("{secondBuy}", secondBuy);
+        name("{alternator}", idOf(shopRulesAdmin, "parts", { { "name", eq("Alternator") } }));
+        name("{alternatorLine}",
+            idOf(shopRulesAdmin, "stock-order-parts", { { "stockOrderId", eq(std::stoll(secondBuy)) } }));
         const std::string company = idOf(shopRulesCanyon, "companies", nullptr);
         const Reply eld = send(shopRulesCanyon, "POST", "eld-providers",
             nlohmann::json { { "provider", "ELD" }, { "name", "Canyon Portal" },
@@ -176,6 +183,22 @@ const ShopRuleCase shopRuleCases[] = {
     // A part's own checks hold in a bulk write too.
     { "PartCategoryByBulk", shopRulesShop, "POST", "parts/bulk", R"([{"id":{oil},"category":"x"}])", 400,
         "\"category\" must be a category id such as 2.5.6.", "parts/{oil}#/category" },
+    // A unit with a serial number is bought once; a stock order keeps a line.
+    { "StockSerialByAction", shopRulesAdmin, "POST", "stock-orders/{secondBuy}/parts",
+        R"({"partId":{alternator},"quantity":1,"price":1,"serialNumber":"ALT-1001"})", 400,
+        "Serial Number is already in use by Stock Order", "stock-orders/{secondBuy}/parts#" },
+    { "StockSerialByBulk", shopRulesAdmin, "POST", "stock-order-parts/bulk",
+        R"([{"stockOrderId":{secondBuy},"partId":{alternator},"quantity":1,"price":1,"serialNumber":"ALT-1001"}])",
+        400, "Serial Number is already in use by Stock Order", "stock-orders/{secondBuy}/parts#" },
+    { "StockSerialQuantityByBulk", shopRulesAdmin, "POST", "stock-order-parts/bulk",
+        R"([{"id":{alternatorLine},"quantity":5}])", 400, "Can not edit quantity of part with Serial Number!",
+        "stock-orders/{secondBuy}/parts#" },
+    { "StockNegativeQuantityByPut", shopRulesAdmin, "PUT", "stock-order-parts/{alternatorLine}",
+        R"({"quantity":-3})", 400, "\"quantity\" must be a number above 0", "stock-orders/{secondBuy}/parts#" },
+    { "StockLastLineByDelete", shopRulesAdmin, "DELETE", "stock-order-parts/{alternatorLine}", "", 409,
+        "Cannot remove last part! At least one part required!", "stock-orders/{secondBuy}/parts#" },
+    { "StockLastLineByAction", shopRulesAdmin, "DELETE", "stock-orders/{secondBuy}/parts/{alternatorLine}", "",
+        409, "Cannot remove last part! At least one part required!", "stock-orders/{secondBuy}/parts#" },
     // An ELD account's checks hold on every road; its connection is the
     // service's to make.
     { "EldMatchByPut", shopRulesCanyon, "PUT", "eld-providers/{canyonEld}", R"({"matchDriverBy":"Nonsense"})", 400,

@@ -14,6 +14,7 @@
 // The shop's kinds.
 #include "shop/PartRules.h"
 #include "shop/ServiceRules.h"
+#include "shop/StockOrderPartRules.h"
 #include "shop/WorkOrderPartRules.h"
 #include "shop/WorkOrderRules.h"
 #include "shop/WorkOrderServiceRules.h"
@@ -41,6 +42,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("work-order-services", std::make_unique<WorkOrderServiceRules>());
     rules.add("services", std::make_unique<ServiceRules>());
     rules.add("parts", std::make_unique<PartRules>());
+    rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
 
     // The company's accounts with outside services.
 

@@ -9,7 +9,9 @@ namespace localserver::partusage {
 void writeWorkOrder(
     RecordStore &store, const std::string &tenantId, const ListContext &context, std::int64_t workOrderId)
 {
-    const auto scopeOf = [&](const char *path) { return ListScope { &store.kinds().get(path), tenantId, {}, 0 }; };
+    const auto scopeOf = [&](const char *path) {
+        return ListScope { &store.kinds().get(path), tenantId, {}, 0 };
+    };
     const ListScope log = scopeOf("part-log");
 
     ListRequest kept;

@@ -38,6 +38,12 @@ double stockOrderPriceOf(const nlohmann::json &line)
 
 } // namespace
 
+ChangeAuthor StockOrderRoutes::author(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
+}
+
 ListScope StockOrderRoutes::scope(const Session &session, const char *path) const
 {
     return { &m_store.kinds().get(path), session.tenantId, {}, 0 };
@@ -47,16 +53,17 @@ void StockOrderRoutes::requireRight(const Session &session, int right, const cha
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (!member
-        || (member->userType != StaffAccounts::administrator && !StaffAccounts::hasRight(member->rights, right)))
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, right)))
         throw HttpError::forbidden(std::string("You have no right to ") + what + " stock orders.");
 }
 
 nlohmann::json StockOrderRoutes::order(const Session &session, std::int64_t id, int right)
 {
     requireRight(session, right, right == stockOrderViewRight ? "view" : "change");
-    const auto record
-        = id ? m_store.read(scope(session, "stock-orders"), id, m_companies.of(session.tenantId).list())
-             : std::nullopt;
+    const auto record = id
+        ? m_store.read(scope(session, "stock-orders"), id, m_companies.of(session.tenantId).list())
+        : std::nullopt;
     if (!record)
         throw HttpError::notFound("No stock-orders record " + std::to_string(id) + ".");
     return *record;
@@ -105,7 +112,8 @@ void StockOrderRoutes::checkHeader(const Session &session, const nlohmann::json 
         throw HttpError::badRequest("\"vendorId\" must name a vendor.");
 }
 
-std::int64_t StockOrderRoutes::holder(const Session &session, std::int64_t partId, const std::string &serialNumber)
+std::int64_t StockOrderRoutes::holder(
+    const Session &session, std::int64_t partId, const std::string &serialNumber)
 {
     ListRequest request;
     request.fields = { "stockOrderId", "serialNumber" };
@@ -113,8 +121,8 @@ std::int64_t StockOrderRoutes::holder(const Session &session, std::int64_t partI
         nlohmann::json::array({ { { "partId", { { "$eq", partId } } } },
             { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
     // The list compares texts without case; serial numbers keep theirs.
-    for (const auto &row :
-        queryRows(m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
+    for (const auto &row : queryRows(
+             m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
         if (serialOf(row) == serialNumber)
             return idOf(row.value("stockOrderId", nlohmann::json()));
     return 0;
@@ -137,22 +145,19 @@ nlohmann::json StockOrderRoutes::checkedLine(
         for (const auto &other : others)
             if (idOf(other.value("partId", nlohmann::json())) == partId && serialOf(other) == serial)
                 throw HttpError::badRequest("Serial Number is already in use!");
-        if (const std::int64_t order = holder(session, partId, serial))
-            throw HttpError::badRequest(
-                "Serial Number is already in use by Stock Order " + std::to_string(order) + "!");
     }
     return { { "partId", partId }, { "quantity", quantity }, { "price", price }, { "serialNumber", serial } };
 }
 
 void StockOrderRoutes::registerOn(Api &api)
 {
-    api.get("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                      httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        nlohmann::json record = order(session, id, stockOrderViewRight);
-        record["parts"] = lines(session, id);
-        sendJson(res, 200, record);
-    });
+    api.get("stock-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            nlohmann::json record = order(session, id, stockOrderViewRight);
+            record["parts"] = lines(session, id);
+            sendJson(res, 200, record);
+        });
     api.get("stock-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
@@ -174,6 +179,7 @@ void StockOrderRoutes::registerOn(Api &api)
             for (const auto &line : *parts)
                 checked.push_back(checkedLine(session, line, checked));
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
                 id = m_store.create(scope(session, "stock-orders"),
@@ -181,43 +187,49 @@ void StockOrderRoutes::registerOn(Api &api)
                         { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
                         { "vendorId", body.value("vendorId", nlohmann::json()) },
                         { "warehouseId", warehouse } },
-                    context);
+                    context, &writer);
                 for (nlohmann::json line : checked) {
                     line["stockOrderId"] = id;
-                    m_store.create(scope(session, "stock-order-parts"), line, context);
+                    m_store.create(scope(session, "stock-order-parts"), line, context, &writer);
                 }
             });
             nlohmann::json record = *m_store.read(scope(session, "stock-orders"), id, context);
             record["parts"] = lines(session, id);
             sendJson(res, 200, record);
         });
-    api.put("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                      httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        order(session, id, stockOrderEditRight);
-        const nlohmann::json body = bodyOf(req);
-        checkHeader(session, body);
-        const auto context = m_companies.of(session.tenantId).list();
-        m_store.transaction([&] {
-            m_store.update(scope(session, "stock-orders"), id,
-                { { "date", body["date"] }, { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
-                    { "vendorId", body.value("vendorId", nlohmann::json()) } },
-                context);
+    api.put("stock-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, stockOrderEditRight);
+            const nlohmann::json body = bodyOf(req);
+            checkHeader(session, body);
+            const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
+            m_store.transaction([&] {
+                m_store.update(scope(session, "stock-orders"), id,
+                    { { "date", body["date"] },
+                        { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
+                        { "vendorId", body.value("vendorId", nlohmann::json()) } },
+                    context, &writer);
+            });
+            sendJson(res, 200, *m_store.read(scope(session, "stock-orders"), id, context));
         });
-        sendJson(res, 200, *m_store.read(scope(session, "stock-orders"), id, context));
-    });
-    api.del("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                      httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        requireRight(session, stockOrderDeleteRight, "delete");
-        order(session, id, stockOrderViewRight);
-        m_store.transaction([&] {
-            for (const auto &line : lines(session, id))
-                m_store.remove(scope(session, "stock-order-parts"), line["id"].get<std::int64_t>());
-            m_store.remove(scope(session, "stock-orders"), id);
+    api.del("stock-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            requireRight(session, stockOrderDeleteRight, "delete");
+            order(session, id, stockOrderViewRight);
+            // The lines go with their order: the last line's lock is left out.
+            const ChangeAuthor writer = author(session);
+            const WriteOptions withOrder { &writer, { KindRule::Locks } };
+            m_store.transaction([&] {
+                for (const auto &line : lines(session, id))
+                    m_store.remove(
+                        scope(session, "stock-order-parts"), line["id"].get<std::int64_t>(), withOrder);
+                m_store.remove(scope(session, "stock-orders"), id, &writer);
+            });
+            sendJson(res, 200, { { "id", id } });
         });
-        sendJson(res, 200, { { "id", id } });
-    });
     api.post("stock-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
@@ -225,9 +237,11 @@ void StockOrderRoutes::registerOn(Api &api)
             nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
             line["stockOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
-            m_store.transaction(
-                [&] { lineId = m_store.create(scope(session, "stock-order-parts"), line, context); });
+            m_store.transaction([&] {
+                lineId = m_store.create(scope(session, "stock-order-parts"), line, context, &writer);
+            });
             line["id"] = lineId;
             sendJson(res, 200, line);
         });
@@ -249,7 +263,10 @@ void StockOrderRoutes::registerOn(Api &api)
                 values["price"] = stockOrderPriceOf(body);
             }
             const auto context = m_companies.of(session.tenantId).list();
-            m_store.transaction([&] { m_store.update(scope(session, "stock-order-parts"), lineId, values, context); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction([&] {
+                m_store.update(scope(session, "stock-order-parts"), lineId, values, context, &writer);
+            });
             sendJson(res, 200, line(session, id, lineId));
         };
     };
@@ -261,9 +278,9 @@ void StockOrderRoutes::registerOn(Api &api)
             const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
             order(session, id, stockOrderEditRight);
             line(session, id, lineId);
-            if (lines(session, id).size() == 1)
-                throw HttpError(409, "Cannot remove last part! At least one part required!");
-            m_store.transaction([&] { m_store.remove(scope(session, "stock-order-parts"), lineId); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction(
+                [&] { m_store.remove(scope(session, "stock-order-parts"), lineId, &writer); });
             sendJson(res, 200, { { "id", lineId } });
         });
     // Every line of a stored order goes, as before its warehouse changes;
@@ -276,9 +293,12 @@ void StockOrderRoutes::registerOn(Api &api)
             if (!body.is_object() || !body.empty())
                 throw HttpError::badRequest("The body of \"delete-parts\" is an empty JSON object.");
             std::size_t deleted = 0;
+            const ChangeAuthor writer = author(session);
+            const WriteOptions everyLine { &writer, { KindRule::Locks } };
             m_store.transaction([&] {
                 for (const auto &line : lines(session, id)) {
-                    m_store.remove(scope(session, "stock-order-parts"), line["id"].get<std::int64_t>());
+                    m_store.remove(
+                        scope(session, "stock-order-parts"), line["id"].get<std::int64_t>(), everyLine);
                     ++deleted;
                 }
             });

@@ -28,9 +28,9 @@ class AccountStore;
 //   GET    stock-orders/<part>/serial-number-in-use?serialNumber=...
 //          {"stockOrderId"}: the stock order that holds that unit of the part, else 0
 // A line names a stored part, a quantity above 0 and a price of 0 or more; a
-// line with a serial number is one unit that no stock order holds yet. A
-// refused body is 400 {"message"}. The lines add to the stock of the
-// order's warehouse.
+// line with a serial number is one unit that no stock order holds yet (the
+// lines' rules, StockOrderPartRules, on every road). A refused body is 400
+// {"message"}. The lines add to the stock of the order's warehouse.
 class StockOrderRoutes
 {
 public:
@@ -46,10 +46,13 @@ private:
     nlohmann::json order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
     void checkHeader(const Session &session, const nlohmann::json &body);
-    nlohmann::json checkedLine(const Session &session, const nlohmann::json &line, const nlohmann::json &others);
+    nlohmann::json checkedLine(
+        const Session &session, const nlohmann::json &line, const nlohmann::json &others);
     std::int64_t holder(const Session &session, std::int64_t partId, const std::string &serialNumber);
     nlohmann::json line(const Session &session, std::int64_t orderId, std::int64_t lineId);
     void requireRight(const Session &session, int right, const char *what);
+    // Who writes: a user's write runs the kinds' rules and is logged.
+    ChangeAuthor author(const Session &session) const;
     ListScope scope(const Session &session, const char *path) const;
 
     RecordStore &m_store;

@@ -108,11 +108,12 @@ std::int64_t TransitionOrderRoutes::serialCount(
         ListRequest request;
         request.fields = { "id" };
         request.search = { { "$and",
-            nlohmann::json::array({ { { "partId", { { "$eq", partId } } } },
-                { { warehouseField, { { "$eq", warehouseId } } } },
-                { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
+            nlohmann::json::array(
+                { { { "partId", { { "$eq", partId } } } }, { { warehouseField, { { "$eq", warehouseId } } } },
+                    { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
         return std::int64_t(
-            queryRows(m_store, scope(session, path), request, m_companies.of(session.tenantId).list()).size());
+            queryRows(m_store, scope(session, path), request, m_companies.of(session.tenantId).list())
+                .size());
     };
     return count("part-stock", "warehouseId") + count("stock-order-parts", "order.warehouseId")
         + count("transition-order-parts", "order.warehouseToId")

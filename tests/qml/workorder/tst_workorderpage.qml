@@ -113,12 +113,13 @@ TestCase {
                     "warehouseId": Number(model().warehouseId),
                     "category": "2.2.2."
                 }])[0];
-        ShopFixture.seed("part-stock", [{
+        // Stock rows are the service's own: stored straight in it.
+        verify(ShopFixture.addRecord("part-stock", {
                     "partId": Number(part),
                     "warehouseId": Number(model().warehouseId),
                     "quantity": 5,
                     "serialNumber": ""
-                }]);
+                }) !== "");
         enterPart(barcode);
         tryCompare(model().partsModel, "count", 1, 10000);
         page.openPartCell(0, 0);
@@ -201,6 +202,36 @@ TestCase {
         verify(!page.warehouseIcon.visible);
         verify(page.warehouseArea.enabled);
     }
+    // WO-1002 is in QuickBooks: a new price of its "Tire rotation" line is
+    // refused with the reason, and the window and the stored order keep 45.
+    function test_anExportedOrderKeepsItsLinePrices() {
+        open(orderId("WO-1002"));
+        tryVerify(() => model().exportedQb && model().servicesModel.count === 1, 10000);
+        compare(model().servicePrice(0), 45);
+        const columns = model().servicesModel.activeColumns();
+        let price = -1;
+        for (let i = 0; i < columns.rowCount(); ++i)
+            if (String(columns.data(columns.index(i, 0), 257)) === "Price")
+                price = i;
+        verify(price >= 0);
+        const errors = errorsOf();
+        window.page.item.openServiceCell(0, price);
+        const dialog = window.page.item.servicePriceDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.money, 45);
+        dialog.money = 60;
+        mouseClick(dialog.standardButton(T.Dialog.Ok));
+        tryCompare(errors, "count", 1, 10000);
+        compare(errors.signalArguments[0][0], "A work order exported to QuickBooks keeps its totals.");
+        compare(model().servicePrice(0), 45);
+        compare(ShopFixture.list("work-order-services", ["id", "price"]).find(row => row.id === model().getWorkOrderServiceId(0)).price, 45);
+        // Opened again, the line still costs 45.
+        window.page.d.modified = false;
+        window.destroy();
+        open(orderId("WO-1002"));
+        tryVerify(() => model().servicesModel.count === 1, 10000);
+        compare(model().servicePrice(0), 45);
+    }
     function test_createMaintenanceNeedsOneVehicle() {
         const page = open(0);
         verify(!page.createMaintenanceBox.enabled, "no vehicle");
@@ -280,17 +311,13 @@ TestCase {
         const page = openNew();
         const turbo = ShopFixture.list("parts", ["id", "name"]).find(row => row.name === "Turbocharger").id;
         const shop = model().warehouseId;
-        ShopFixture.seed("part-stock", [{
-                    "partId": turbo,
-                    "warehouseId": Number(shop),
-                    "quantity": 1,
-                    "serialNumber": "WX-1"
-                }, {
-                    "partId": turbo,
-                    "warehouseId": Number(shop),
-                    "quantity": 1,
-                    "serialNumber": "WX-2"
-                }]);
+        for (const serial of ["WX-1", "WX-2"])
+            verify(ShopFixture.addRecord("part-stock", {
+                        "partId": turbo,
+                        "warehouseId": Number(shop),
+                        "quantity": 1,
+                        "serialNumber": serial
+                    }) !== "");
         page.addPartRow.entryMode = 3;
         enterPart("TC-4048");
         tryVerify(() => page.addPartRow.serialNumberField.enabled, 10000);
