@@ -14,7 +14,8 @@ constexpr const char *shopRulesCanyon = "admin@bluecanyon.example.com";
 constexpr const char *shopRulesPriceRight = "You have no right to approve or price work orders.";
 constexpr const char *shopRulesExported = "A work order exported to QuickBooks keeps its totals.";
 
-// One demo server for the table: the Alternator units ALT-1001 to ALT-1003
+// One demo server for the table: the move of Turbocharger TC-5003 from the
+// Main to the Shop Warehouse, the Alternator units ALT-1001 to ALT-1003
 // bought by stock orders MTP-4410 and MTP-4452 (its only line), WO-1001 (open, truck 101: the Oil Filter
 // and Turbocharger lines, the "Oil change" and "Brake inspection" lines)
 // and WO-1002 (approved and exported to QuickBooks: one "Tire rotation"
@@ -71,6 +72,12 @@ private:
             = idOf(shopRulesAdmin, "stock-orders", { { "invoiceNumber", eq("MTP-4452") } });
         name("{secondBuy}", secondBuy);
         name("{alternator}", idOf(shopRulesAdmin, "parts", { { "name", eq("Alternator") } }));
+        const std::string main = idOf(shopRulesAdmin, "warehouses", { { "name", eq("Main Warehouse") } });
+        name("{mainWarehouse}", main);
+        name("{transfer}",
+            idOf(shopRulesAdmin, "transition-orders", { { "warehouseFromId", eq(std::stoll(main)) } }));
+        name("{turboTransfer}",
+            idOf(shopRulesAdmin, "transition-order-parts", { { "serialNumber", eq("TC-5003") } }));
         name("{alternatorLine}",
             idOf(shopRulesAdmin, "stock-order-parts", { { "stockOrderId", eq(std::stoll(secondBuy)) } }));
         const std::string company = idOf(shopRulesCanyon, "companies", nullptr);
@@ -199,6 +206,19 @@ const ShopRuleCase shopRuleCases[] = {
         "Cannot remove last part! At least one part required!", "stock-orders/{secondBuy}/parts#" },
     { "StockLastLineByAction", shopRulesAdmin, "DELETE", "stock-orders/{secondBuy}/parts/{alternatorLine}", "",
         409, "Cannot remove last part! At least one part required!", "stock-orders/{secondBuy}/parts#" },
+    // A transition order moves parts to another warehouse, units it holds.
+    { "TransferToItselfByBulk", shopRulesAdmin, "POST", "transition-orders/bulk",
+        R"([{"id":{transfer},"warehouseToId":{mainWarehouse}}])", 400, "The parts must go to another warehouse.",
+        "transition-orders/{transfer}#/warehouseToId" },
+    { "TransferMissingUnitByBulk", shopRulesAdmin, "POST", "transition-order-parts/bulk",
+        R"([{"transitionOrderId":{transfer},"partId":{alternator},"quantity":1,"serialNumber":"NO-SUCH"}])", 400,
+        "There are no parts with this serial number in the selected warehouse", "transition-orders/{transfer}/parts#" },
+    { "TransferMissingUnitByAction", shopRulesAdmin, "POST", "transition-orders/{transfer}/parts",
+        R"({"partId":{alternator},"quantity":1,"serialNumber":"NO-SUCH"})", 400,
+        "There are no parts with this serial number in the selected warehouse", "transition-orders/{transfer}/parts#" },
+    { "TransferSerialQuantityByPut", shopRulesAdmin, "PUT", "transition-order-parts/{turboTransfer}",
+        R"({"quantity":3})", 400, "Can not edit quantity of part with Serial Number!",
+        "transition-orders/{transfer}/parts#" },
     // An ELD account's checks hold on every road; its connection is the
     // service's to make.
     { "EldMatchByPut", shopRulesCanyon, "PUT", "eld-providers/{canyonEld}", R"({"matchDriverBy":"Nonsense"})", 400,

@@ -15,6 +15,8 @@
 #include "shop/PartRules.h"
 #include "shop/ServiceRules.h"
 #include "shop/StockOrderPartRules.h"
+#include "shop/TransitionOrderPartRules.h"
+#include "shop/TransitionOrderRules.h"
 #include "shop/WorkOrderPartRules.h"
 #include "shop/WorkOrderRules.h"
 #include "shop/WorkOrderServiceRules.h"
@@ -43,6 +45,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("services", std::make_unique<ServiceRules>());
     rules.add("parts", std::make_unique<PartRules>());
     rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
+    rules.add("transition-orders", std::make_unique<TransitionOrderRules>());
+    rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
 

@@ -35,6 +35,12 @@ struct TransitionOrderRoutes::Order
     std::int64_t warehouseFromId = 0;
 };
 
+ChangeAuthor TransitionOrderRoutes::author(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
+}
+
 ListScope TransitionOrderRoutes::scope(const Session &session, const char *path) const
 {
     return { &m_store.kinds().get(path), session.tenantId, {}, 0 };
@@ -121,8 +127,8 @@ std::int64_t TransitionOrderRoutes::serialCount(
         - count("work-order-parts", "order.warehouseId");
 }
 
-nlohmann::json TransitionOrderRoutes::checkedLine(const Session &session, std::int64_t warehouseFromId,
-    const nlohmann::json &line, const nlohmann::json &others)
+nlohmann::json TransitionOrderRoutes::checkedLine(
+    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -137,9 +143,6 @@ nlohmann::json TransitionOrderRoutes::checkedLine(const Session &session, std::i
         for (const auto &other : others)
             if (idOf(other.value("partId", nlohmann::json())) == partId && serialOf(other) == serial)
                 throw HttpError::badRequest("Serial Number is already in use!");
-        if (serialCount(session, partId, warehouseFromId, serial) == 0)
-            throw HttpError::badRequest(
-                "There are no parts with this serial number in the selected warehouse");
     }
     return { { "partId", partId }, { "quantity", quantity }, { "serialNumber", serial } };
 }
@@ -170,17 +173,18 @@ void TransitionOrderRoutes::registerOn(Api &api)
             const std::int64_t from = idOf(body["warehouseFromId"]);
             nlohmann::json checked = nlohmann::json::array();
             for (const auto &line : *parts)
-                checked.push_back(checkedLine(session, from, line, checked));
+                checked.push_back(checkedLine(session, line, checked));
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t id = 0;
             m_store.transaction([&] {
                 id = m_store.create(scope(session, "transition-orders"),
                     { { "date", body["date"] }, { "warehouseFromId", from },
                         { "warehouseToId", idOf(body["warehouseToId"]) } },
-                    context);
+                    context, &writer);
                 for (nlohmann::json line : checked) {
                     line["transitionOrderId"] = id;
-                    m_store.create(scope(session, "transition-order-parts"), line, context);
+                    m_store.create(scope(session, "transition-order-parts"), line, context, &writer);
                 }
             });
             nlohmann::json record = *m_store.read(scope(session, "transition-orders"), id, context);
@@ -194,11 +198,12 @@ void TransitionOrderRoutes::registerOn(Api &api)
             const nlohmann::json body = bodyOf(req);
             checkWarehouses(session, body);
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 m_store.update(scope(session, "transition-orders"), id,
                     { { "date", body["date"] }, { "warehouseFromId", idOf(body["warehouseFromId"]) },
                         { "warehouseToId", idOf(body["warehouseToId"]) } },
-                    context);
+                    context, &writer);
             });
             sendJson(res, 200, *m_store.read(scope(session, "transition-orders"), id, context));
         });
@@ -207,24 +212,29 @@ void TransitionOrderRoutes::registerOn(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             requireRight(session, transitionOrderDeleteRight, "delete");
             order(session, id, transitionOrderViewRight);
+            // The lines go with their order: the last line's lock is left out.
+            const ChangeAuthor writer = author(session);
+            const WriteOptions withOrder { &writer, { KindRule::Locks } };
             m_store.transaction([&] {
                 for (const auto &line : lines(session, id))
-                    m_store.remove(scope(session, "transition-order-parts"), line["id"].get<std::int64_t>());
-                m_store.remove(scope(session, "transition-orders"), id);
+                    m_store.remove(
+                        scope(session, "transition-order-parts"), line["id"].get<std::int64_t>(), withOrder);
+                m_store.remove(scope(session, "transition-orders"), id, &writer);
             });
             sendJson(res, 200, { { "id", id } });
         });
     api.post("transition-orders/(\\d+)/parts",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            const Order found = order(session, id, transitionOrderEditRight);
-            nlohmann::json line
-                = checkedLine(session, found.warehouseFromId, bodyOf(req), lines(session, id));
+            order(session, id, transitionOrderEditRight);
+            nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
             line["transitionOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
             std::int64_t lineId = 0;
-            m_store.transaction(
-                [&] { lineId = m_store.create(scope(session, "transition-order-parts"), line, context); });
+            m_store.transaction([&] {
+                lineId = m_store.create(scope(session, "transition-order-parts"), line, context, &writer);
+            });
             line["id"] = lineId;
             sendJson(res, 200, line);
         });
@@ -242,8 +252,9 @@ void TransitionOrderRoutes::registerOn(Api &api)
                     + std::to_string(id) + ".");
             if (!serialOf(*line).empty())
                 throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                m_store.update(linesScope, lineId, { { "quantity", quantity } }, context);
+                m_store.update(linesScope, lineId, { { "quantity", quantity } }, context, &writer);
             });
             sendJson(res, 200, *m_store.read(linesScope, lineId, context));
         });
@@ -259,9 +270,9 @@ void TransitionOrderRoutes::registerOn(Api &api)
             if (!listed)
                 throw HttpError::notFound("No part line " + std::to_string(lineId) + " in transition order "
                     + std::to_string(id) + ".");
-            if (current.size() == 1)
-                throw HttpError(409, "Cannot remove last part! At least one part required!");
-            m_store.transaction([&] { m_store.remove(scope(session, "transition-order-parts"), lineId); });
+            const ChangeAuthor writer = author(session);
+            m_store.transaction(
+                [&] { m_store.remove(scope(session, "transition-order-parts"), lineId, &writer); });
             sendJson(res, 200, { { "id", lineId } });
         });
     api.get("warehouses/(\\d+)/parts/(\\d+)/serial-number-in-use",

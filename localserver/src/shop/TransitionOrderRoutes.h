@@ -29,7 +29,8 @@ class AccountStore;
 //          those on work orders of the warehouse (also with WorkOrderView 145)
 // The two warehouses must exist and differ; a line names a stored part and a
 // quantity above 0; a line with a serial number holds one unit that the source
-// warehouse has, listed once per part. A refused body is 400 {"message"}.
+// warehouse has, listed once per part (the kinds' rules, TransitionOrderRules,
+// on every road). A refused body is 400 {"message"}.
 class TransitionOrderRoutes
 {
 public:
@@ -46,11 +47,13 @@ private:
     Order order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
     void checkWarehouses(const Session &session, const nlohmann::json &body);
-    nlohmann::json checkedLine(const Session &session, std::int64_t warehouseFromId,
-        const nlohmann::json &line, const nlohmann::json &others);
+    nlohmann::json checkedLine(
+        const Session &session, const nlohmann::json &line, const nlohmann::json &others);
     std::int64_t serialCount(const Session &session, std::int64_t partId, std::int64_t warehouseId,
         const std::string &serialNumber);
     void requireRight(const Session &session, int right, const char *what);
+    // Who writes: a user's write runs the kinds' rules and is logged.
+    ChangeAuthor author(const Session &session) const;
     ListScope scope(const Session &session, const char *path) const;
 
     RecordStore &m_store;
