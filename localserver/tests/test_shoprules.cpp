@@ -187,6 +187,13 @@ const ShopRuleCase shopRuleCases[] = {
         "parts/{oil}/log#" },
     { "PartStockByBulk", shopRulesShop, "POST", "part-stock/bulk",
         R"([{"partId":{oil},"warehouseId":{shopWarehouse},"quantity":500}])", 403, "", "parts/{oil}#/quantity" },
+    // Cross-referenced parts list each other, once; mechanics are active staff.
+    { "CrossReferenceItselfByBulk", shopRulesAdmin, "POST", "part-cross-references/bulk",
+        R"([{"partId":{oil},"otherId":{oil}}])", 400, "\"otherId\" must name another part.",
+        "parts/{oil}/cross-reference-parts#" },
+    { "MechanicUnknownByBulk", shopRulesAdmin, "POST", "work-order-service-mechanics/bulk",
+        R"([{"workOrderServiceId":{brakeLine},"mechanicId":999999}])", 400,
+        "Each mechanic must be an active staff user.", "work-orders/{open}/services#" },
     // A part's own checks hold in a bulk write too.
     { "PartCategoryByBulk", shopRulesShop, "POST", "parts/bulk", R"([{"id":{oil},"category":"x"}])", 400,
         "\"category\" must be a category id such as 2.5.6.", "parts/{oil}#/category" },
@@ -339,6 +346,44 @@ TEST_F(ShopRulesEvents, EveryRoadAnnouncesTheAccount)
     EXPECT_EQ(update[0]["provider"], "Motive");
     EXPECT_EQ(update[0]["id"], portal);
     EXPECT_EQ(update[0]["activeCount"], created[1]["activeCount"]);
+}
+
+// A link written by a bulk write is kept from both sides, as the part
+// window's tab keeps it, and goes from both sides with either.
+TEST_F(ShopRulesEvents, ACrossReferenceListsBothParts)
+{
+    const Reply parts = get("parts/list", { { "fields", "id,name" }, { "limit", "1000" } });
+    const auto idOf = [&](const char *name) {
+        for (const auto &row : parts.json["items"])
+            if (row["name"] == name)
+                return row["id"].get<std::int64_t>();
+        return std::int64_t(0);
+    };
+    const std::int64_t oil = idOf("Oil Filter");
+    const std::int64_t alternator = idOf("Alternator");
+    ASSERT_TRUE(oil && alternator);
+    const auto linked = [&](std::int64_t part, std::int64_t other) {
+        const Reply links = get("parts/" + std::to_string(part) + "/cross-reference-parts");
+        for (const auto &row : links.json["items"])
+            if (row["partId"] == other)
+                return true;
+        return false;
+    };
+    const Reply bulk = send("POST", "part-cross-references/bulk?answer=records",
+        nlohmann::json::array({ { { "partId", oil }, { "otherId", alternator } } }));
+    ASSERT_EQ(bulk.status, 200) << bulk.body;
+    EXPECT_TRUE(linked(oil, alternator));
+    EXPECT_TRUE(linked(alternator, oil));
+    EXPECT_EQ(
+        send("POST", "parts/" + std::to_string(alternator) + "/cross-reference-parts", { { "id", oil } })
+            .status,
+        409);
+    ASSERT_EQ(
+        send("DELETE", "part-cross-references/" + std::to_string(bulk.json[0]["id"].get<std::int64_t>()))
+            .status,
+        200);
+    EXPECT_FALSE(linked(oil, alternator));
+    EXPECT_FALSE(linked(alternator, oil));
 }
 
 // A refused bulk write announces nothing: its accounts were never stored.

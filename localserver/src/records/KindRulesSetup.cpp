@@ -12,11 +12,13 @@
 #include "customers/CustomerKindRules.h"
 
 // The shop's kinds.
+#include "shop/PartCrossReferenceRules.h"
 #include "shop/PartRules.h"
 #include "shop/ServiceRules.h"
 #include "shop/StockOrderPartRules.h"
 #include "shop/TransitionOrderPartRules.h"
 #include "shop/TransitionOrderRules.h"
+#include "shop/WorkOrderMechanicRules.h"
 #include "shop/WorkOrderPartRules.h"
 #include "shop/WorkOrderRules.h"
 #include "shop/WorkOrderServiceRules.h"
@@ -42,8 +44,10 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("work-orders", std::make_unique<WorkOrderRules>());
     rules.add("work-order-parts", std::make_unique<WorkOrderPartRules>());
     rules.add("work-order-services", std::make_unique<WorkOrderServiceRules>());
+    rules.add("work-order-service-mechanics", std::make_unique<WorkOrderMechanicRules>());
     rules.add("services", std::make_unique<ServiceRules>());
     rules.add("parts", std::make_unique<PartRules>());
+    rules.add("part-cross-references", std::make_unique<PartCrossReferenceRules>());
     rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
     rules.add("transition-orders", std::make_unique<TransitionOrderRules>());
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());

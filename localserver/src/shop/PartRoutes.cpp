@@ -25,6 +25,12 @@ constexpr int partViewRight = 137;
 
 } // namespace
 
+ChangeAuthor PartRoutes::author(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
+}
+
 void PartRoutes::requireRight(const Session &session, int right, const char *what) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
@@ -155,15 +161,12 @@ void PartRoutes::registerOn(Api &api)
             const std::int64_t other = orderjson::idOf(orderjson::bodyOf(req).value("id", nlohmann::json()));
             if (!other || other == id || !m_store.exists(scope(session, "parts"), other))
                 throw HttpError::badRequest("\"id\" must name another part.");
-            for (const auto &link : links(session, id))
-                if (link["partId"] == other)
-                    throw HttpError(409, "The parts are cross-referenced already.");
             const auto context = m_companies.of(session.tenantId).list();
+            const ChangeAuthor writer = author(session);
+            // One side: the link's rules keep the other.
             m_store.transaction([&] {
                 m_store.create(scope(session, "part-cross-references"),
-                    { { "partId", id }, { "otherId", other } }, context);
-                m_store.create(scope(session, "part-cross-references"),
-                    { { "partId", other }, { "otherId", id } }, context);
+                    { { "partId", id }, { "otherId", other } }, context, &writer);
             });
             sendJson(res, 200, { { "id", other }, { "partId", id } });
         });
@@ -186,9 +189,10 @@ void PartRoutes::registerOn(Api &api)
                 m_companies.of(session.tenantId).list());
             if (found.empty())
                 throw HttpError::notFound("The parts are not cross-referenced.");
+            const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                for (const auto &row : found)
-                    m_store.remove(scope(session, "part-cross-references"), row["id"].get<std::int64_t>());
+                m_store.remove(scope(session, "part-cross-references"),
+                    found.front()["id"].get<std::int64_t>(), &writer);
             });
             sendJson(res, 200, { { "id", other } });
         });

@@ -39,6 +39,8 @@ public:
 
 private:
     void requireRight(const Session &session, int right, const char *what) const;
+    // Who writes: a user's write runs the kinds' rules and is logged.
+    ChangeAuthor author(const Session &session) const;
     ListScope scope(const Session &session, const char *path) const;
     nlohmann::json links(const Session &session, std::int64_t partId);
     nlohmann::json stock(const Session &session, std::int64_t partId);

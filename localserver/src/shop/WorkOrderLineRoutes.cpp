@@ -165,27 +165,22 @@ nlohmann::json WorkOrderRoutes::serviceValues(const Session &session, const nloh
     return values;
 }
 
-// Puts exactly the named active staff users on the service line.
+// Puts exactly the named staff users on the service line (the mechanics'
+// rules take active ones only).
 void WorkOrderRoutes::setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids)
 {
     const auto context = m_companies.of(session.tenantId).list();
-    std::vector<std::int64_t> users;
-    for (const auto &id : ids) {
-        const std::int64_t user = idOf(id);
-        const auto record = user ? m_store.read(scope(session, "users"), user, context) : std::nullopt;
-        if (!record || !record->value("active", true))
-            throw HttpError::badRequest("Each mechanic must be an active staff user.");
-        users.push_back(user);
-    }
+    const ChangeAuthor writer = author(session);
     ListRequest request;
     request.fields = { "id" };
     request.search = { { "workOrderServiceId", { { "$eq", lineId } } } };
     for (const auto &row :
         queryRows(m_store, scope(session, "work-order-service-mechanics"), request, context))
-        m_store.remove(scope(session, "work-order-service-mechanics"), row["id"].get<std::int64_t>());
-    for (const std::int64_t user : users)
+        m_store.remove(
+            scope(session, "work-order-service-mechanics"), row["id"].get<std::int64_t>(), &writer);
+    for (const auto &id : ids)
         m_store.create(scope(session, "work-order-service-mechanics"),
-            { { "workOrderServiceId", lineId }, { "mechanicId", user } }, context);
+            { { "workOrderServiceId", lineId }, { "mechanicId", idOf(id) } }, context, &writer);
 }
 
 void WorkOrderRoutes::removeLines(const Session &session, std::int64_t orderId, bool services)
