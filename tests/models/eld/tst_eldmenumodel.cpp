@@ -4,6 +4,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/http/support/HttpTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -146,6 +147,26 @@ private Q_SLOTS:
         model.retrieveLoginInfo(0);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         QCOMPARE(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 2);
+    }
+
+    // An account the company adds in a bulk write joins the open menu as
+    // one added on its page does: the service announces it.
+    void anAccountOfABulkWriteJoinsTheMenu()
+    {
+        EldMenuModel model;
+        HttpRequest companies;
+        companies.get(QStringLiteral("companies/list?fields=id&limit=1"));
+        const HttpResult listed = HttpTestSupport::waitForResult(companies);
+        QVERIFY2(listed.isSuccess(), qPrintable(listed.errorText));
+        const QVariant company
+            = listed.document.object().value("items").toArray().at(0).toObject().value("id");
+        HttpRequest bulk;
+        bulk.postBulk(QStringLiteral("eld-providers"),
+            { QVariantMap { { "provider", "ELD" }, { "name", "Yard Portal" }, { "companyId", company },
+                { "apiKey", "yard-key" } } });
+        const HttpResult stored = HttpTestSupport::waitForResult(bulk);
+        QVERIFY2(stored.isSuccess(), qPrintable(stored.errorText));
+        QTRY_COMPARE_WITH_TIMEOUT(titles(model), (QStringList { "Demo ELD", "Yard Portal" }), 10000);
     }
 };
 
