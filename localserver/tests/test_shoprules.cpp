@@ -14,7 +14,8 @@ constexpr const char *shopRulesCanyon = "admin@bluecanyon.example.com";
 constexpr const char *shopRulesPriceRight = "You have no right to approve or price work orders.";
 constexpr const char *shopRulesExported = "A work order exported to QuickBooks keeps its totals.";
 
-// One demo server for the table: the move of Turbocharger TC-5003 from the
+// One demo server for the table: WO-1003 (an "Oil change" line), approved
+// here, the move of Turbocharger TC-5003 from the
 // Main to the Shop Warehouse, the Alternator units ALT-1001 to ALT-1003
 // bought by stock orders MTP-4410 and MTP-4452 (its only line), WO-1001 (open, truck 101: the Oil Filter
 // and Turbocharger lines, the "Oil change" and "Brake inspection" lines)
@@ -68,6 +69,12 @@ private:
         name("{oilChange}", idOf(shopRulesAdmin, "services", { { "name", eq("Oil change") } }));
         name("{brakeLine}", lineOf("work-order-services", open, "serviceId", brakes));
         name("{tireLine}", lineOf("work-order-services", exported, "serviceId", tires));
+        // WO-1003 (truck 102's oil change), approved for the table.
+        const std::string approved
+            = idOf(shopRulesAdmin, "work-orders", { { "invoiceNumber", eq("WO-1003") } });
+        name("{approved}", approved);
+        send(shopRulesAdmin, "POST", "work-orders/bulk", R"([{"id":)" + approved + R"(,"approved":true}])");
+        name("{approvedLine}", lineOf("work-order-services", approved, "serviceId", m_names["{oilChange}"]));
         const std::string secondBuy
             = idOf(shopRulesAdmin, "stock-orders", { { "invoiceNumber", eq("MTP-4452") } });
         name("{secondBuy}", secondBuy);
@@ -139,6 +146,15 @@ const ShopRuleCase shopRuleCases[] = {
         "work-orders/{exported}#/approved" },
     { "UnapproveByBulk", shopRulesShop, "POST", "work-orders/bulk", R"([{"id":{exported},"approved":false}])", 403,
         shopRulesPriceRight, "work-orders/{exported}#/approved" },
+    // What an approved order's lines add up to is the approver's.
+    { "ApprovedQuantityByAction", shopRulesShop, "PUT", "work-orders/{approved}/services/{approvedLine}/quantity",
+        R"({"quantity":2})", 403, shopRulesPriceRight, "work-order-services/{approvedLine}#/quantity,/amount" },
+    { "ApprovedQuantityByBulk", shopRulesShop, "POST", "work-order-services/bulk",
+        R"([{"id":{approvedLine},"quantity":2,"amount":178}])", 403, shopRulesPriceRight,
+        "work-order-services/{approvedLine}#/quantity,/amount" },
+    { "ApprovedNewLineByAction", shopRulesShop, "POST", "work-orders/{approved}/services",
+        R"({"serviceId":{oilChange},"quantity":1,"price":89,"salePrice":89,"amount":89})", 403, shopRulesPriceRight,
+        "work-orders/{approved}/services#" },
     // The shop's service catalogue: its prices are the approvers' too.
     { "ServicePriceByPut", shopRulesShop, "PUT", "services/{tires}", R"({"name":"Tire rotation","price":0.01})",
         403, shopRulesPriceRight, "services/{tires}#/price" },

@@ -183,10 +183,11 @@ void WorkOrderRoutes::setMechanics(const Session &session, std::int64_t lineId, 
             { { "workOrderServiceId", lineId }, { "mechanicId", idOf(id) } }, context, &writer);
 }
 
-void WorkOrderRoutes::removeLines(const Session &session, std::int64_t orderId, bool services)
+void WorkOrderRoutes::removeLines(
+    const Session &session, std::int64_t orderId, bool services, KindRuleSet skip)
 {
     const ChangeAuthor writer = author(session);
-    const WriteOptions options { &writer, { KindRule::Locks } };
+    const WriteOptions options { &writer, skip };
     for (const auto &line : services ? serviceLines(session, orderId) : partLines(session, orderId)) {
         const std::int64_t lineId = line["id"].get<std::int64_t>();
         if (services)

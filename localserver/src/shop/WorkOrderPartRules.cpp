@@ -72,6 +72,10 @@ void WorkOrderPartRules::check(KindWrite &write)
         if (write.removing() && workorder::lineCount(store, tenant, write.context, orderId) == 1)
             throw HttpError(409, "Cannot remove last part! At least one part/service required!");
     }
+    // An approved order's totals are the approver's, and with them what
+    // its lines add up to.
+    if (write.runs(KindRule::Rights) && amounts && order.value("approved", nlohmann::json(false)) == true)
+        workorder::requireApprover(write);
     if (write.removing())
         return;
     const std::int64_t partId = idOf(write.valueOf("partId"));

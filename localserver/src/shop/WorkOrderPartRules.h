@@ -15,7 +15,8 @@ namespace localserver {
 //   that right keeps sale price and amount as the margin and the quantity
 //   make them (403);
 // - a work order exported to QuickBooks keeps its totals: its lines are
-//   neither added, removed nor repriced, their quantities stay (409);
+//   neither added, removed nor repriced, their quantities stay (409); those
+//   of an approved order change so only with the approver's right (403);
 // - an order keeps at least one line (409);
 // - the part log follows the lines of the order.
 class WorkOrderPartRules : public KindRules

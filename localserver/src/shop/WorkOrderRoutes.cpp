@@ -278,8 +278,9 @@ void WorkOrderRoutes::registerOn(Api &api)
             order(session, id, workOrderViewRight);
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                removeLines(session, id, false);
-                removeLines(session, id, true);
+                // Who may delete the order deletes its lines with it.
+                removeLines(session, id, false, { KindRule::Locks, KindRule::Rights });
+                removeLines(session, id, true, { KindRule::Locks, KindRule::Rights });
                 m_store.remove(scope(session, "work-orders"), id, &writer);
             });
             sendJson(res, 200, { { "id", id } });
@@ -316,7 +317,7 @@ void WorkOrderRoutes::registerOn(Api &api)
             const double margin = warehouseMargin > 0 ? warehouseMargin : stored.value("margin", 0.0);
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
-                removeLines(session, id, false);
+                removeLines(session, id, false, { KindRule::Locks });
                 m_store.update(scope(session, "work-orders"), id,
                     { { "warehouseId", warehouse }, { "margin", margin } }, context, &writer);
             });

@@ -89,9 +89,9 @@ private:
     nlohmann::json partValues(const Session &session, const nlohmann::json &line);
     nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);
-    // The lines go with their order, or with its warehouse: the lines' own
-    // locks (the last line) are left out by name.
-    void removeLines(const Session &session, std::int64_t orderId, bool services);
+    // The lines go with their order, or with its warehouse: the rules left
+    // out are named (the last line's lock; with the order, the approval too).
+    void removeLines(const Session &session, std::int64_t orderId, bool services, KindRuleSet skip);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

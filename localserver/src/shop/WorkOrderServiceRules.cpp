@@ -64,6 +64,10 @@ void WorkOrderServiceRules::check(KindWrite &write)
         if (write.removing() && workorder::lineCount(store, tenant, write.context, orderId) == 1)
             throw HttpError(409, "Cannot remove last service! At least one part/service required!");
     }
+    // An approved order's totals are the approver's, and with them what
+    // its lines add up to.
+    if (write.runs(KindRule::Rights) && amounts && order.value("approved", nlohmann::json(false)) == true)
+        workorder::requireApprover(write);
     if (write.removing() || !write.runs(KindRule::Rights) || write.holds(workorder::approveRight))
         return;
     // Without the right to price, a line costs what the catalogue says.

@@ -12,7 +12,8 @@ namespace localserver {
 //   approver changes it; a user without that right keeps the amount as
 //   price and quantity make it (403);
 // - a work order exported to QuickBooks keeps its totals: its lines are
-//   neither added, removed nor repriced, their quantities stay (409);
+//   neither added, removed nor repriced, their quantities stay (409); those
+//   of an approved order change so only with the approver's right (403);
 // - an order keeps at least one line (409).
 class WorkOrderServiceRules : public KindRules
 {
