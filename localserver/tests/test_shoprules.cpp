@@ -1,8 +1,6 @@
 #include "DemoWorld.h"
 #include "RecordTest.h"
 
-#include <algorithm>
-
 namespace localserver::test {
 namespace {
 
@@ -14,13 +12,13 @@ constexpr const char *shopRulesCanyon = "admin@bluecanyon.example.com";
 constexpr const char *shopRulesPriceRight = "You have no right to approve or price work orders.";
 constexpr const char *shopRulesExported = "A work order exported to QuickBooks keeps its totals.";
 
-// One demo server for the table: WO-1003 (an "Oil change" line), approved
-// here, the move of Turbocharger TC-5003 from the
-// Main to the Shop Warehouse, the Alternator units ALT-1001 to ALT-1003
-// bought by stock orders MTP-4410 and MTP-4452 (its only line), WO-1001 (open, truck 101: the Oil Filter
-// and Turbocharger lines, the "Oil change" and "Brake inspection" lines)
-// and WO-1002 (approved and exported to QuickBooks: one "Tire rotation"
-// line at 45) of Northwind's shop, and an ELD account Blue Canyon's
+// One demo server for the table, on Northwind's shop: WO-1001 (open,
+// truck 101: the Oil Filter and Turbocharger lines, the "Oil change" and
+// "Brake inspection" lines), WO-1002 (approved and exported to QuickBooks:
+// one "Tire rotation" line at 45), WO-1003 (an "Oil change" line, approved
+// here), the Alternator units ALT-1001 to ALT-1003 bought by stock orders
+// MTP-4410 and MTP-4452 (its only line), the move of Turbocharger TC-5003
+// from the Main to the Shop Warehouse; and an ELD account Blue Canyon's
 // administrator adds. A refused row stores nothing, which each row checks;
 // the rows that pass change what no other row reads.
 class ShopRulesWorld : public DemoWorld
