@@ -6,6 +6,8 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
+#include "records/KindRegistry.h"
+#include "records/RecordShape.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
