@@ -1,20 +1,29 @@
 #include "PdfText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <string>
+#include <unistd.h>
 
 namespace localserver::test {
 
 std::string pdfText(const std::string &pdf)
 {
-    std::random_device random;
-    const auto path = std::filesystem::temp_directory_path() / ("ferrow-pdftext-" + std::to_string(random()) + ".pdf");
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << pdf;
+    // A file of this call's own: test programs run side by side, and a
+    // name another one may draw as well reads that one's document.
+    std::string name = (std::filesystem::temp_directory_path() / "ferrow-pdftext-XXXXXX.pdf").string();
+    const int fd = ::mkstemps(name.data(), 4);
+    if (fd < 0)
+        return {};
+    for (std::size_t written = 0; written < pdf.size();) {
+        const ssize_t n = ::write(fd, pdf.data() + written, pdf.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    const std::filesystem::path path = name;
     std::string text;
     const std::string command = "pdftotext -q -layout '" + path.string() + "' - 2>/dev/null";
     if (FILE *pipe = popen(command.c_str(), "r")) {

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "RecordTest.h"
 
 #include <algorithm>
@@ -72,23 +73,6 @@ protected:
                 && !row.value("payToOwner", false))
                 ids.push_back({ { "id", row[id] } });
         return ids;
-    }
-
-    // The text of a PDF as pdftotext reads it.
-    static std::string pdfText(const std::string &pdf)
-    {
-        const auto path
-            = std::filesystem::temp_directory_path() / ("driverpay-" + std::to_string(std::rand()) + ".pdf");
-        std::ofstream(path, std::ios::binary) << pdf;
-        std::string text;
-        if (FILE *out = popen(("pdftotext -layout '" + path.string() + "' - 2>/dev/null").c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-                text.append(buffer, n);
-            pclose(out);
-        }
-        std::filesystem::remove(path);
-        return text;
     }
 
     std::size_t settlementCount()
