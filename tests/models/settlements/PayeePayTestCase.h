@@ -57,14 +57,22 @@ protected:
     }
 
     // A leg of an order hauled by a carrier, ended three days ago.
-    static QString seedLeg(const QString &order, const QString &carrier, double payUnit,
+    QString seedLeg(const QString &order, const QString &carrier, double payUnit,
         double distance = 100, const QVariantMap &extra = {})
     {
         QVariantMap leg { { "carrierId", carrier.toLongLong() }, { "payUnit", payUnit },
             { "distance", distance }, { "status", "Loaded" },
             { "dateTo", QDate::currentDate().addDays(-3).toString(Qt::ISODate) + "T12:00:00.000Z" } };
         leg.insert(extra);
-        return create(QStringLiteral("orders/%1/movements").arg(order), leg);
+        const QString path = QStringLiteral("orders/%1/movements").arg(order);
+        // Skip marks are the service's own: a leg that carries one is
+        // stored as the service stores it.
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            if (it.key().startsWith(QLatin1String("settlement"))) {
+                const QVariantList made = server().addRecords(tenant(), path, { leg });
+                return made.isEmpty() ? QString() : made.first().toMap().value("id").toString();
+            }
+        return create(path, leg);
     }
 
     QString seedCarrierCharge(
