@@ -36,6 +36,7 @@ protected:
         ServerOptions o = RecordTest::options();
         o.maxBodyBytes = 1024 * 1024; // room for the hostile bodies below
         o.headDeadline = 500ms;
+        o.requestDeadline = 2000ms;
         o.maxEventStreams = 80;
         return o;
     }
@@ -246,6 +247,57 @@ TEST_F(Limits, SlowHeadsHoldNoWorkerAndMeetADeadline)
     EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
     EXPECT_NE(answer.find("did not arrive in time"), std::string::npos) << answer;
     othersAreAnswered("after the deadline");
+}
+
+TEST_F(Limits, SlowBodiesHoldNoWorkerAndMeetADeadline)
+{
+    // 100 connections before any sign-in, far more than the service has
+    // workers, each with a whole head and the first byte of a body that
+    // would come one byte every few seconds: framed by its length, in
+    // chunks, or to the connection's end.
+    const std::string heads[] = {
+        "POST /api/app/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: 100000\r\n\r\n{",
+        "POST /api/app/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n186a0\r\n{",
+        "PUT /api/app/customers/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n\r\n{",
+    };
+    std::vector<std::unique_ptr<RawSocket>> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(std::make_unique<RawSocket>(port()));
+        ASSERT_TRUE(slow.back()->connected());
+        slow.back()->send(heads[i % 3]);
+    }
+    // A signed-in user's read is answered at once.
+    const auto started = std::chrono::steady_clock::now();
+    const Reply read = get("customers/1");
+    EXPECT_EQ(read.status, 200) << read.body;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    othersAreAnswered("with 100 slow bodies");
+    // The whole request has a deadline: each of them is answered 408.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string answer = slow[i]->answer();
+        EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << i << ": " << answer;
+        EXPECT_NE(answer.find("The request did not arrive in time."), std::string::npos) << answer;
+    }
+
+    // A client that waits for "100 Continue" gets it once, and then the answer.
+    RawSocket waiting(port());
+    const std::string body = R"({"login":"admin@northwind.example.com","password":"wrong"})";
+    waiting.send("POST /api/app/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                 "Content-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n");
+    waiting.send(body);
+    const std::string answer = waiting.answer();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 400", 0), 0u) << answer;
+    EXPECT_NE(answer.find("The e-mail or the password is not correct."), std::string::npos) << answer;
+
+    // A stated length over the cap is refused before any of it arrives.
+    RawSocket large(port());
+    large.send("POST /api/app/auth/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5000000\r\n\r\n");
+    const std::string refused = large.answer();
+    EXPECT_EQ(refused.rfind("HTTP/1.1 413", 0), 0u) << refused;
+    EXPECT_NE(refused.find("The request body is larger than 1 MB."), std::string::npos) << refused;
 }
 
 TEST_F(Limits, IdleConnectionsAreClosedWithoutAnAnswer)

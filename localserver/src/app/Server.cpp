@@ -174,12 +174,22 @@ std::unique_ptr<Database> openDatabase(const ServerOptions &options)
     return Database::openFile(options.dataDir / databaseFile);
 }
 
+// The answer to a body over the cap, however it was sent.
+std::string bodyTooLarge(std::size_t cap)
+{
+    constexpr std::size_t megabyte = 1024 * 1024;
+    return "The request body is larger than "
+        + (cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB." : std::to_string(cap) + " bytes.");
+}
+
 HttpServer::Limits httpLimits(const ServerOptions &options)
 {
     HttpServer::Limits limits;
     limits.workers = std::size_t(options.threads);
     limits.headDeadline = options.headDeadline;
+    limits.requestDeadline = std::max(options.requestDeadline, options.headDeadline);
     limits.maxBodyBytes = options.maxBodyBytes;
+    limits.bodyTooLarge = bodyTooLarge(options.maxBodyBytes);
     return limits;
 }
 
@@ -204,14 +214,6 @@ const char *defaultMessage(int status)
     default:
         return status >= 500 ? "Internal server error." : "The request failed.";
     }
-}
-
-// The answer to a body over the cap, however it was sent.
-std::string bodyTooLarge(std::size_t cap)
-{
-    constexpr std::size_t megabyte = 1024 * 1024;
-    return "The request body is larger than "
-        + (cap % megabyte == 0 ? std::to_string(cap / megabyte) + " MB." : std::to_string(cap) + " bytes.");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "http/HttpServer.h"
 
 #include "http/ConnectionStream.h"
+#include "http/RequestFraming.h"
 #include "util/Log.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -57,7 +59,8 @@ void httpServerCloseAfterAnswer(int socket, std::chrono::milliseconds limit)
     const auto until = HeadClock::now() + limit;
     char drop[16 * 1024];
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - HeadClock::now()).count();
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(until - HeadClock::now()).count();
         if (left <= 0)
             break;
         pollfd one { socket, POLLIN, 0 };
@@ -75,9 +78,11 @@ void httpServerCloseAfterAnswer(int socket, std::chrono::milliseconds limit)
     ::close(socket);
 }
 
-bool httpServerHasWholeHead(const std::string &received, std::size_t from)
+// Just past the head's blank line; 0 while the head is not whole.
+std::size_t httpServerHeadEnd(const std::string &received, std::size_t from)
 {
-    return received.find("\r\n\r\n", from > 3 ? from - 3 : 0) != std::string::npos;
+    const std::size_t at = received.find("\r\n\r\n", from > 3 ? from - 3 : 0);
+    return at == std::string::npos ? 0 : at + 4;
 }
 
 // The accept loop hands each connection straight to the head gatherer.
@@ -246,7 +251,11 @@ private:
     {
         Connection connection;
         HeadClock::time_point deadline;
-        bool idle = false; // no byte of its next (or first) request yet
+        HeadClock::time_point started; // the request's first byte
+        bool idle = false;             // no byte of its next (or first) request yet
+        std::size_t scanned = 0;       // how much was searched for the head's end
+        std::size_t headEnd = 0;
+        std::optional<RequestFraming> framing; // once the head is whole
     };
 
     void wake()
@@ -264,10 +273,6 @@ private:
         }
         const auto now = HeadClock::now();
         for (Connection &connection : inbox) {
-            if (httpServerHasWholeHead(connection.received, 0)) {
-                m_workers.push(std::move(connection));
-                continue;
-            }
             // The head's deadline runs from its first byte. Before it, the
             // connection is idle: a client may open one and send on it later
             // (or never), and an idle connection is closed without a word
@@ -275,9 +280,59 @@ private:
             // request that was never read.
             const bool idle = connection.received.empty();
             const auto idleFor = connection.served > 0 ? m_limits.idleTimeout : m_limits.headDeadline;
-            const auto deadline = now + (idle ? idleFor : m_limits.headDeadline);
-            waiting.push_back({ std::move(connection), deadline, idle });
+            Waiting one { std::move(connection), now + (idle ? idleFor : m_limits.headDeadline), now, idle };
+            if (idle || advance(one, false))
+                waiting.push_back(std::move(one));
         }
+    }
+
+    // Once the head is whole, gathers the body it frames; a whole request
+    // goes to the workers. False once the connection is done with here
+    // (handed on or closed).
+    bool advance(Waiting &one, bool ended)
+    {
+        Connection &connection = one.connection;
+        if (!one.framing) {
+            const std::size_t headEnd = httpServerHeadEnd(connection.received, one.scanned);
+            one.scanned = connection.received.size();
+            if (!headEnd) {
+                if (connection.received.size() > m_limits.maxHeadBytes) {
+                    httpServerAnswerAndClose(connection.socket, 431, "Request Header Fields Too Large",
+                        "The request's head is too large.");
+                    return false;
+                }
+                if (ended)
+                    httpServerClose(connection.socket);
+                return !ended;
+            }
+            one.headEnd = headEnd;
+            one.framing.emplace(connection.received, headEnd);
+            // The whole request, its body too, has its own deadline.
+            one.deadline = one.started + m_limits.requestDeadline;
+            if (one.framing->expectsContinue()) {
+                static const char goOn[] = "HTTP/1.1 100 Continue\r\n\r\n";
+                (void)::send(connection.socket, goOn, sizeof goOn - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                RequestFraming::dropExpect(connection.received, one.headEnd);
+                one.framing.emplace(connection.received, one.headEnd);
+            }
+        }
+        switch (one.framing->state(connection.received, m_limits.maxBodyBytes, ended)) {
+        case RequestFraming::State::Partial:
+            return true;
+        case RequestFraming::State::OverCap:
+            // A stated length over the cap is refused before any of it is
+            // read; a body that grew past it goes to a worker, which reads
+            // up to the cap and refuses it.
+            if (one.framing->body() == RequestFraming::Body::Length) {
+                httpServerAnswerAndClose(connection.socket, 413, "Payload Too Large", m_limits.bodyTooLarge);
+                return false;
+            }
+            [[fallthrough]];
+        case RequestFraming::State::Whole:
+            m_workers.push(std::move(connection));
+            return false;
+        }
+        return false;
     }
 
     // False once the connection is done with here (handed on or closed).
@@ -290,26 +345,23 @@ private:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return true;
+                return advance(one, false);
             if (n <= 0) {
+                // The client sent all it will: a body read to the
+                // connection's end is whole; a head cut short is dropped.
+                if (n == 0 && one.framing)
+                    return advance(one, true);
                 httpServerClose(connection.socket);
                 return false;
             }
             if (one.idle) {
                 one.idle = false;
+                one.started = now;
                 one.deadline = now + m_limits.headDeadline;
             }
-            const std::size_t before = connection.received.size();
             connection.received.append(buffer, std::size_t(n));
-            if (httpServerHasWholeHead(connection.received, before)) {
-                m_workers.push(std::move(connection));
+            if (!advance(one, false))
                 return false;
-            }
-            if (connection.received.size() > m_limits.maxHeadBytes) {
-                httpServerAnswerAndClose(connection.socket, 431, "Request Header Fields Too Large",
-                    "The request's head is too large.");
-                return false;
-            }
         }
     }
 
@@ -358,14 +410,15 @@ private:
                         httpServerClose(one.connection.socket);
                     else
                         httpServerAnswerAndClose(one.connection.socket, 408, "Request Timeout",
-                            "The request's head did not arrive in time.");
+                            one.framing ? "The request did not arrive in time."
+                                        : "The request's head did not arrive in time.");
                     continue;
                 }
                 still.push_back(std::move(one));
             }
             waiting.swap(still);
-            m_idle = std::size_t(std::count_if(
-                waiting.begin(), waiting.end(), [](const Waiting &one) { return one.idle; }));
+            m_idle = std::size_t(
+                std::count_if(waiting.begin(), waiting.end(), [](const Waiting &one) { return one.idle; }));
         }
         for (const Waiting &one : waiting)
             httpServerClose(one.connection.socket);
@@ -421,7 +474,7 @@ void HttpServer::leaveWorkerPool()
 namespace {
 thread_local bool closeAfterThisAnswer = false;
 thread_local const ConnectionStream *servedStream = nullptr;
-}
+} // namespace
 
 void HttpServer::closeAfterAnswer()
 {

@@ -10,12 +10,12 @@
 namespace localserver {
 
 // The HTTP library's server with the service's own handling of connections.
-// A connection costs no worker while its request's head is on its way: one
-// thread gathers heads, each within a whole deadline (not a timeout per
-// receive, which a client sending a line now and then would renew forever),
-// and so keeps idle keep-alive connections too. Only a whole head goes to a
-// worker. A worker that goes on with one answer for long (an event stream)
-// leaves the pool, which starts another in its place, so that streams never
+// A connection costs no worker while its request is on its way: one thread
+// gathers heads and the bodies they frame, each within a whole deadline (not
+// a timeout per receive, which a client sending a byte now and then would
+// renew forever), and so keeps idle keep-alive connections too. Only a whole
+// request goes to a worker, so that slow senders never hold the workers. A worker that goes on with one
+// answer for long (an event stream) leaves the pool, which starts another in its place, so that streams never
 // hold the workers that answer requests.
 class HttpServer : public httplib::Server
 {
@@ -30,7 +30,10 @@ public:
         // A kept-alive connection waiting for its next request, closed
         // without an answer when nothing comes.
         std::chrono::milliseconds idleTimeout { 1000 };
-        std::chrono::milliseconds readTimeout { 10000 }; // each receive of a body
+        // From a request's first byte to its body's end; past it the
+        // request is answered 408.
+        std::chrono::milliseconds requestDeadline { 60000 };
+        std::chrono::milliseconds readTimeout { 10000 }; // each receive a worker still waits for
         std::chrono::milliseconds writeTimeout { 10000 };
         // After a last answer, how long what the client still sends is read
         // and dropped before the connection closes.
@@ -40,6 +43,8 @@ public:
         // the request is answered 413 as soon as it passes the cap, and its
         // connection closes.
         std::size_t maxBodyBytes = 32u * 1024 * 1024;
+        // The message of the answer to a body over the cap.
+        std::string bodyTooLarge = "The request body is too large.";
     };
 
     explicit HttpServer(const Limits &limits);
