@@ -19,10 +19,10 @@ struct ServerOptions
     bool testHooks = false;        // the "/test/" paths
     bool verbose = false;          // one log line per request
     std::chrono::seconds tokenLifetime { 3600 };
-    std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream
-    int threads = 64;                              // workers that answer requests
-    int maxEventStreams = 512;                     // open event streams of all sessions
-    std::chrono::milliseconds headDeadline { 10000 }; // a request's head, from its first byte
+    std::chrono::milliseconds keepAlive { 25000 };       // ":" comment on a quiet event stream
+    int threads = 64;                                    // workers that answer requests
+    int maxEventStreams = 512;                           // open event streams of all sessions
+    std::chrono::milliseconds headDeadline { 10000 };    // a request's head, from its first byte
     std::chrono::milliseconds requestDeadline { 60000 }; // its head and body, from the first byte
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
     std::size_t maxListAnswerBytes = 32u * 1024 * 1024;  // one list answer
