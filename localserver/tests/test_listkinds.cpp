@@ -146,24 +146,27 @@ TEST_F(ListKinds, ViewsListTheirSourceUnderTheirConditionAndAreReadOnly)
 
 TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
 {
+    // Two warehouses of the company's own; the parts name them.
+    const auto warehouses = seed("warehouses", { { { "name", "LK Front" } }, { { "name", "LK Back" } } });
+    ASSERT_EQ(warehouses.size(), 2u);
+    const std::string front = std::to_string(warehouses[0]);
     seed("parts",
-        { { { "name", "Oil filter" }, { "warehouseId", 7 }, { "category", "2.2.2." } },
-            { { "name", "Air filter" }, { "warehouseId", 7 }, { "category", "3.2.1." } },
-            { { "name", "Wiper" }, { "warehouseId", 8 }, { "category", "2.5.6." } } });
+        { { { "name", "Oil filter" }, { "warehouseId", warehouses[0] }, { "category", "2.2.2." } },
+            { { "name", "Air filter" }, { "warehouseId", warehouses[0] }, { "category", "3.2.1." } },
+            { { "name", "Wiper" }, { "warehouseId", warehouses[1] }, { "category", "2.5.6." } } });
     const auto names = [&](const httplib::Params &items) {
         httplib::Params query = items;
         query.emplace("fields", "name");
-        query.emplace("search", R"({"warehouseId": {"$gt": 6}})");
+        query.emplace("search", R"({"warehouseId": {"$gte": )" + front + "}}");
         return values(get("parts/list", query).json["items"], "name");
     };
     using Names = std::vector<std::string>;
-    EXPECT_EQ(
-        names({ { "warehouseId", "7" }, { "categoryId", "" } }), (Names { "Oil filter", "Air filter" }));
+    EXPECT_EQ(names({ { "warehouseId", front }, { "categoryId", "" } }), (Names { "Oil filter", "Air filter" }));
     // A category keeps its own parts and those of every category below it.
     EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2." } }), (Names { "Oil filter", "Wiper" }));
     EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2.5." } }), (Names { "Wiper" }));
     EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2.5.6." } }), (Names { "Wiper" }));
-    EXPECT_EQ(names({ { "warehouseId", "7" }, { "categoryId", "3." } }), (Names { "Air filter" }));
+    EXPECT_EQ(names({ { "warehouseId", front }, { "categoryId", "3." } }), (Names { "Air filter" }));
     EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "1." } }), Names {});
     EXPECT_EQ(names({}).size(), 3u);
 

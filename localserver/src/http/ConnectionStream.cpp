@@ -50,7 +50,8 @@ ConnectionStream::ConnectionStream(int socket, std::string received, std::chrono
 bool ConnectionStream::is_readable() const
 {
     short revents = 0;
-    return m_offset < m_pending.size() || connectionPoll(m_socket, POLLIN, m_readTimeout, revents) > 0;
+    return m_offset < m_pending.size() || (m_receivedOnly && m_ended)
+        || (!m_receivedOnly && connectionPoll(m_socket, POLLIN, m_readTimeout, revents) > 0);
 }
 
 bool ConnectionStream::is_writable() const
@@ -84,6 +85,12 @@ ssize_t ConnectionStream::readSome(char *ptr, size_t size)
             m_offset = 0;
         }
         return ssize_t(n);
+    }
+    if (m_receivedOnly) {
+        if (m_ended)
+            return 0;
+        m_passedBudget = m_passedBudget || m_overCap;
+        return -1;
     }
     short revents = 0;
     if (connectionPoll(m_socket, POLLIN, m_readTimeout, revents) <= 0)

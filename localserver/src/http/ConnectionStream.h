@@ -36,6 +36,17 @@ public:
     void setReadBudget(std::size_t bytes) { m_budget = bytes; }
     bool passedBudget() const { return m_passedBudget; }
 
+    // The request arrived whole (or past its cap) before this stream was
+    // made: a read past what was received waits for nothing. It reads the
+    // connection's end when the client `ended` sending, else fails, as a
+    // body over its cap when `overCap`.
+    void readReceivedOnly(bool ended, bool overCap)
+    {
+        m_receivedOnly = true;
+        m_ended = ended;
+        m_overCap = overCap;
+    }
+
 private:
     ssize_t readSome(char *ptr, size_t size);
 
@@ -45,6 +56,9 @@ private:
     std::size_t m_budget = std::size_t(-1);
     std::size_t m_read = 0;
     bool m_passedBudget = false;
+    bool m_receivedOnly = false;
+    bool m_ended = false;
+    bool m_overCap = false;
     std::chrono::milliseconds m_readTimeout;
     std::chrono::milliseconds m_writeTimeout;
 };

@@ -48,36 +48,6 @@ void httpServerAnswerAndClose(int socket, int status, const char *reason, const 
     ::close(socket);
 }
 
-// The end of a connection after its last answer. What the client may still
-// be sending (the body of a request answered before it was read) is taken in
-// and dropped until the client hangs up, for a short while at most: closing
-// with bytes unread sends a reset, and a client still sending its body then
-// fails the request before it reads the answer.
-void httpServerCloseAfterAnswer(int socket, std::chrono::milliseconds limit)
-{
-    ::shutdown(socket, SHUT_WR);
-    const auto until = HeadClock::now() + limit;
-    char drop[16 * 1024];
-    while (true) {
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(until - HeadClock::now()).count();
-        if (left <= 0)
-            break;
-        pollfd one { socket, POLLIN, 0 };
-        const int n = ::poll(&one, 1, int(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        const ssize_t got = ::recv(socket, drop, sizeof drop, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
-            continue;
-        if (got <= 0)
-            break;
-    }
-    ::close(socket);
-}
-
 // Just past the head's blank line; 0 while the head is not whole.
 std::size_t httpServerHeadEnd(const std::string &received, std::size_t from)
 {
@@ -273,6 +243,11 @@ private:
         }
         const auto now = HeadClock::now();
         for (Connection &connection : inbox) {
+            if (connection.draining) {
+                Waiting one { std::move(connection), now + m_limits.closeLinger, now, false };
+                waiting.push_back(std::move(one));
+                continue;
+            }
             // The head's deadline runs from its first byte. Before it, the
             // connection is idle: a client may open one and send on it later
             // (or never), and an idle connection is closed without a word
@@ -320,15 +295,12 @@ private:
         case RequestFraming::State::Partial:
             return true;
         case RequestFraming::State::OverCap:
-            // A stated length over the cap is refused before any of it is
-            // read; a body that grew past it goes to a worker, which reads
-            // up to the cap and refuses it.
-            if (one.framing->body() == RequestFraming::Body::Length) {
-                httpServerAnswerAndClose(connection.socket, 413, "Payload Too Large", m_limits.bodyTooLarge);
-                return false;
-            }
+            // A body over the cap (or a stated length over it) goes to a
+            // worker as it is: its read fails there, and it is refused.
+            connection.overCap = true;
             [[fallthrough]];
         case RequestFraming::State::Whole:
+            connection.ended = ended;
             m_workers.push(std::move(connection));
             return false;
         }
@@ -344,6 +316,15 @@ private:
             const ssize_t n = ::recv(connection.socket, buffer, sizeof buffer, MSG_DONTWAIT);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (connection.draining) {
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                    return true;
+                if (n <= 0) {
+                    ::close(connection.socket);
+                    return false;
+                }
+                continue;
+            }
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return advance(one, false);
             if (n <= 0) {
@@ -406,7 +387,9 @@ private:
                 if (now >= one.deadline && one.idle && !revents && !receive(one, now))
                     continue;
                 if (now >= one.deadline) {
-                    if (one.idle)
+                    if (one.connection.draining)
+                        ::close(one.connection.socket);
+                    else if (one.idle)
                         httpServerClose(one.connection.socket);
                     else
                         httpServerAnswerAndClose(one.connection.socket, 408, "Request Timeout",
@@ -505,6 +488,7 @@ void HttpServer::serve(Connection connection)
     ConnectionStream stream(
         connection.socket, std::move(connection.received), m_limits.readTimeout, m_limits.writeTimeout);
     stream.setReadBudget(head + m_limits.maxBodyBytes);
+    stream.readReceivedOnly(connection.ended, connection.overCap);
     servedStream = &stream;
     const bool last = connection.served + 1 >= keep_alive_max_count_;
     bool closed = false;
@@ -522,8 +506,16 @@ void HttpServer::serve(Connection connection)
         httpServerClose(connection.socket);
         return;
     }
-    if (!ok || closed || last) {
-        httpServerCloseAfterAnswer(connection.socket, m_limits.closeLinger);
+    if (!ok || closed || last || connection.ended) {
+        // What the client may still be sending (the body of a request
+        // answered before it was read) is taken in and dropped until the
+        // client hangs up, for a short while at most, by the thread that
+        // gathers requests: closing with bytes unread sends a reset, and a
+        // client still sending its body would then fail the request before
+        // it reads the answer.
+        ::shutdown(connection.socket, SHUT_WR);
+        connection.draining = true;
+        m_heads->add(std::move(connection));
         return;
     }
     connection.received = stream.takePending();

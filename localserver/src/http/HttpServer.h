@@ -74,6 +74,9 @@ public:
         int socket = -1;
         std::string received; // what arrived beyond what was served
         std::size_t served = 0;
+        bool ended = false;    // the client has sent all it will
+        bool overCap = false;  // the request's body passed the cap as it arrived
+        bool draining = false; // answered for the last time: what comes is dropped
     };
 
     class Heads;

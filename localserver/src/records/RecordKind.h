@@ -47,9 +47,20 @@ struct FieldSpec
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;
+    // The kind whose records the field names by id ("drivers"; an owned kind
+    // as "<owner>/<kind>", "orders/stops"; kinds that may each hold it
+    // joined by "|"): a number or a number's text holds one id, a JSON value
+    // a list of ids or of objects with an "id". A user's write names in it
+    // only records of its own company (400). `outsideIds` for the ids of
+    // another system or of the service's own accounts, which no record of
+    // the company holds. A to-one relation's key names its relation's kind.
+    std::string names;
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };
+
+// FieldSpec::names of an id that no record of the company holds.
+inline constexpr const char *outsideIds = "-";
 
 // What a list or a record read answers in place of a stored credential.
 inline constexpr const char *credentialMarker = "********";

@@ -138,30 +138,40 @@ void stamp(std::vector<std::pair<std::string, SqlValue>> &values,
     values.insert(values.end(), stamps.begin(), stamps.end());
 }
 
-// The id fields that name a record of another kind whatever kind holds
-// them, declared relation or not: a user's write names only records of his
-// own company in them.
-struct RecordStoreIdField
+// The ids a stored value of an id field names: one for a number or a
+// number's text, each of a JSON list's ids or objects with an "id" (or
+// their texts); none for null, 0 or a value that is no id.
+std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
 {
-    const char *field;
-    const char *kind;
-};
-
-constexpr RecordStoreIdField recordStoreIdFields[] = {
-    { "driverId", "drivers" },
-    { "coDriverId", "drivers" },
-    { "truckId", "trucks" },
-    { "trailerId", "trailers" },
-    { "companyId", "companies" },
-    { "invoicingCompanyId", "companies" },
-    { "customerId", "customers" },
-    { "billCustomerId", "customers" },
-    { "carrierId", "carriers" },
-    { "vendorId", "vendors" },
-    { "locationId", "locations" },
-    { "locationEndId", "locations" },
-    { "orderId", "orders" },
-};
+    const auto idOf = [](const nlohmann::json &item) -> std::int64_t {
+        const nlohmann::json &id = item.is_object() ? item.value("id", nlohmann::json()) : item;
+        if (id.is_number_integer())
+            return id.get<std::int64_t>();
+        if (id.is_string()) {
+            const std::string &text = id.get_ref<const std::string &>();
+            std::int64_t number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error == std::errc() && end == text.data() + text.size())
+                return number;
+        }
+        return 0;
+    };
+    std::vector<std::int64_t> ids;
+    if (const auto *number = std::get_if<std::int64_t>(&value))
+        ids.push_back(*number);
+    else if (const auto *text = std::get_if<std::string>(&value)) {
+        const nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_array()) {
+            for (const nlohmann::json &item : parsed)
+                ids.push_back(idOf(item));
+        } else if (!parsed.is_discarded())
+            ids.push_back(idOf(parsed));
+        else
+            ids.push_back(idOf(nlohmann::json(*text)));
+    }
+    std::erase(ids, 0);
+    return ids;
+}
 
 // The most bytes a user's write stores in one field: a name or another short
 // text a few KB, a note, comment, message or template 1 MB, a JSON value
@@ -306,33 +316,53 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
     return out;
 }
 
+const RecordKind *RecordStore::namedKind(const std::string &path) const
+{
+    if (const RecordKind *kind = m_kinds.find(path))
+        return kind;
+    const std::size_t slash = path.find('/');
+    const RecordKind *owner = slash == std::string::npos ? nullptr : m_kinds.find(path.substr(0, slash));
+    return owner ? m_kinds.findOwned(*owner, path.substr(slash + 1)) : nullptr;
+}
+
 void RecordStore::checkReferences(const ListScope &scope,
     const std::vector<std::pair<std::string, SqlValue>> &values, bool byUser, std::int64_t id)
 {
-    if (byUser) {
-        for (const RecordStoreIdField &idField : recordStoreIdFields) {
-            const FieldSpec *field = scope.kind->field(idField.field);
-            const RecordKind *other = m_kinds.find(idField.kind);
-            if (!field || field->type != FieldType::Integer || !other || other == scope.kind
-                || std::any_of(scope.kind->relations.begin(), scope.kind->relations.end(),
-                    [&](const RelationSpec &r) { return !r.many && r.key == field->name; }))
-                continue;
-            const auto it = std::find_if(
-                values.begin(), values.end(), [&](const auto &v) { return v.first == field->name; });
-            if (it == values.end() || !std::holds_alternative<std::int64_t>(it->second))
-                continue;
-            const std::int64_t named = std::get<std::int64_t>(it->second);
-            if (named == 0 || exists({ other, scope.tenantId, {}, 0 }, named))
-                continue;
-            // What the record already holds stays as it is.
-            if (id) {
-                auto stored = prepared(
-                    m_db, recordCondition("SELECT " + recordStoreQuoted(field->name) + " FROM ", scope, id));
-                if (stored.step() && !stored.isNull(0) && stored.integer(0) == named)
-                    continue;
+    // The kind's id fields: a user's write names in them only records of
+    // its own company, save those the record holds already.
+    for (const auto &[name, value] : values) {
+        const FieldSpec *field = byUser ? scope.kind->field(name) : nullptr;
+        if (!field || field->names.empty() || field->names == outsideIds)
+            continue;
+        std::vector<std::int64_t> named = recordStoreNamedIds(value);
+        if (named.empty())
+            continue;
+        if (id) {
+            auto stored = prepared(
+                m_db, recordCondition("SELECT " + recordStoreQuoted(field->name) + " FROM ", scope, id));
+            if (stored.step() && !stored.isNull(0)) {
+                const SqlValue held = stored.columnType(0) == SQLITE_INTEGER ? SqlValue(stored.integer(0))
+                                                                             : SqlValue(stored.text(0));
+                for (std::int64_t kept : recordStoreNamedIds(held))
+                    std::erase(named, kept);
             }
-            throw HttpError::badRequest(
-                "The field \"" + field->name + "\" names no " + other->path + " record of this company.");
+        }
+        std::string kinds = field->names;
+        for (const std::int64_t one : named) {
+            bool found = false;
+            std::string first;
+            for (std::size_t at = 0; at <= kinds.size() && !found;) {
+                const std::size_t bar = std::min(kinds.find('|', at), kinds.size());
+                const RecordKind *other = namedKind(kinds.substr(at, bar - at));
+                if (other && first.empty())
+                    first = other->path;
+                // An owned kind's records of any owner in the company.
+                found = other && exists({ other, scope.tenantId, {}, 0 }, one);
+                at = bar + 1;
+            }
+            if (!found)
+                throw HttpError::badRequest("The field \"" + field->name + "\" names no "
+                    + (first.empty() ? kinds : first) + " record of this company.");
         }
     }
     for (const RelationSpec &relation : scope.kind->relations) {

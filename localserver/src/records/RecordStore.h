@@ -108,10 +108,12 @@ private:
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
         const ListContext &context, bool creating, bool byUser);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
-    // also checks the ids its undeclared id fields name, save those the
-    // record holds already.
+    // also checks the ids its id fields name (FieldSpec::names), save those
+    // the record holds already.
     void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values,
         bool byUser = false, std::int64_t id = 0);
+    // The kind an id field's `names` part stands for; null when none.
+    const RecordKind *namedKind(const std::string &path) const;
     std::optional<std::int64_t> naturalMatch(
         const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
     void logChange(const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author);

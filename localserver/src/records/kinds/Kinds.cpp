@@ -46,6 +46,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addAccountingFields(all);
     addClaimFields(all);
     addListNames(all);
+    declareIdTargets(all);
     completeOwnedViews(all);
     gate::addFieldRights(all);
     return all;

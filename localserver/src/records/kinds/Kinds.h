@@ -36,6 +36,9 @@ void completeOwnedViews(std::vector<RecordKind> &kinds);
 // The names lists show beside the ids a record holds (a truck's trailer,
 // company and coordinator), computed from the records they name.
 void addListNames(std::vector<RecordKind> &kinds);
+// What each id field of the kinds names (FieldSpec::names), where no
+// relation of its kind says it.
+void declareIdTargets(std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 // The stops and movements of orders, with the fields their forms edit.
