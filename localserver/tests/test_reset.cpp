@@ -65,10 +65,14 @@ TEST_F(Reset, AttemptLimitVoidsTheCode)
             << reply.message();
     }
     EXPECT_EQ(verify(wrong(code)).status, 400); // the fifth wrong one
+    client().advanceClock(15);                  // past the wait the failures brought
     EXPECT_EQ(verify(code).status, 400);        // void now
+    client().advanceClock(30);
     EXPECT_EQ(confirm(code, "Fresh#2027").status, 400);
 
-    // A new request gives a new code that works.
+    // A new request gives a new code that works, once the wait the
+    // failures brought is over.
+    client().advanceClock(60);
     request(email);
     const std::string fresh = client().code(email, "reset");
     EXPECT_EQ(verify(fresh).status, 200);

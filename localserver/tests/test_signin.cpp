@@ -145,8 +145,10 @@ TEST_F(SignIn, TwoFactorCodeHasLimitedAttemptsAndLifetime)
         EXPECT_NE(reply.message().find("attempt"), std::string::npos) << reply.message();
     }
     EXPECT_EQ(client().login(twoFactor, DemoData::password, wrong).status, 400); // the fifth voids it
+    client().advanceClock(15); // past the wait the failures brought
     EXPECT_EQ(client().login(twoFactor, DemoData::password, code).status, 400);
 
+    client().advanceClock(60); // the wait the failures brought
     client().login(twoFactor, DemoData::password);
     code = client().code(twoFactor);
     client().advanceClock(11 * 60);

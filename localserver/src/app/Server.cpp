@@ -6,6 +6,7 @@
 #include "auth/LoginReply.h"
 #include "auth/PasswordHasher.h"
 #include "auth/ResetRoutes.h"
+#include "auth/SignInBrake.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
 #include "carriers/CarrierRoutes.h"
@@ -306,7 +307,7 @@ struct Server::Parts
         db->setClock([this] { return clock.nowSeconds(); });
     }
 
-    SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
+    SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply, brake }; }
 
     ServerOptions options;
     Clock clock;
@@ -322,6 +323,7 @@ struct Server::Parts
     LoginReply reply;
     std::unique_ptr<TestHooks> hooks;
     CodeMailer mailer;
+    SignInBrake brake { clock };
     HttpServer http { httpLimits(options) };
     // The HTTP server ignores a stop that comes before it serves: run() and
     // stop() tell each other (see stop()).

@@ -7,7 +7,8 @@ namespace localserver {
 // The password reset: "auth/reset-password" mails a code,
 // "auth/reset-password-code-verify" checks it, "auth/confirm-reset-password"
 // checks it again and sets the new password. The first call answers alike
-// whether or not the e-mail belongs to an account.
+// whether or not the e-mail belongs to an account, and mails a few codes an
+// hour at most (SignInBrake).
 class ResetRoutes
 {
 public:
@@ -21,8 +22,9 @@ private:
     void requestCode(const httplib::Request &req, httplib::Response &res);
     void verifyCode(const httplib::Request &req, httplib::Response &res);
     void confirm(const httplib::Request &req, httplib::Response &res);
-    // The account of the e-mail after a valid (not consumed) reset code.
-    User checkCode(const std::string &email, const std::string &code);
+    // The account of the e-mail after a valid (not consumed) reset code;
+    // a wrong one counts as a failure of the sign-in brake.
+    User checkCode(const httplib::Request &req, const std::string &email, const std::string &code);
 
     SignInRoutes::Services m;
 };

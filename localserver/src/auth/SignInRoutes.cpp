@@ -5,6 +5,7 @@
 #include "auth/LoginReply.h"
 #include "auth/PasswordHasher.h"
 #include "auth/PasswordPolicy.h"
+#include "auth/SignInBrake.h"
 #include "auth/VerificationCodes.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -52,6 +53,19 @@ User SignInRoutes::checkCredentials(const Services &m, const std::string &email,
     return *user;
 }
 
+User SignInRoutes::braked(
+    const httplib::Request &req, const std::string &email, const std::string &password, bool withCode)
+{
+    m.brake.check(withCode ? SignInBrake::Attempt::Code : SignInBrake::Attempt::SignIn, email, req.remote_addr);
+    try {
+        return checkCredentials(m, email, password);
+    } catch (const HttpError &e) {
+        if (e.status() == 400)
+            m.brake.failed(email, req.remote_addr);
+        throw;
+    }
+}
+
 void SignInRoutes::login(const httplib::Request &req, httplib::Response &res)
 {
     const auto body = JsonBody::parse(req);
@@ -60,7 +74,7 @@ void SignInRoutes::login(const httplib::Request &req, httplib::Response &res)
     const std::string code = body.optionalString("verificationCode").value_or("");
     const std::string tenantId = body.optionalString("tenant").value_or("");
 
-    const User user = checkCredentials(m, email, password);
+    const User user = braked(req, email, password, !code.empty());
 
     const auto all = m.accounts.tenantsOf(user.id);
     if (all.empty())
@@ -103,10 +117,13 @@ void SignInRoutes::login(const httplib::Request &req, httplib::Response &res)
         }
         const auto result = m.codes.check(user.id, Purpose::TwoFactor, code, true);
         if (result != VerificationCodes::Result::Valid)
+            m.brake.failed(email, req.remote_addr);
+        if (result != VerificationCodes::Result::Valid)
             throw HttpError::badRequest(VerificationCodes::message(
                 result, Purpose::TwoFactor, m.codes.attemptsLeft(user.id, Purpose::TwoFactor)));
     }
 
+    m.brake.succeeded(email);
     if (user.mustChangePassword) {
         sendJson(res, 200, { { "createNewPasswordRequired", true } });
         return;
@@ -127,7 +144,7 @@ void SignInRoutes::createNewPassword(const httplib::Request &req, httplib::Respo
     const std::string oldPassword = body.requiredString("oldPassword");
     const std::string newPassword = body.requiredString("newPassword");
 
-    const User user = checkCredentials(m, email, oldPassword);
+    const User user = braked(req, email, oldPassword, false);
     if (!user.mustChangePassword)
         throw HttpError::badRequest("This account does not need a new password.");
     if (const auto problem = PasswordPolicy::problem(newPassword))

@@ -16,6 +16,7 @@ class Api;
 class CodeMailer;
 class LoginReply;
 class PasswordHasher;
+class SignInBrake;
 class TokenService;
 class VerificationCodes;
 
@@ -33,6 +34,7 @@ public:
         CodeMailer &mailer;
         TokenService &tokens;
         const LoginReply &reply;
+        SignInBrake &brake;
     };
 
     explicit SignInRoutes(Services services)
@@ -47,6 +49,10 @@ public:
         const Services &services, const std::string &email, const std::string &password);
 
 private:
+    // checkCredentials() within the brake: a caller past a few failures
+    // waits (429), and a wrong e-mail or password counts as one.
+    User braked(const httplib::Request &req, const std::string &email, const std::string &password,
+        bool withCode);
     void login(const httplib::Request &req, httplib::Response &res);
     void createNewPassword(const httplib::Request &req, httplib::Response &res);
 

@@ -22,6 +22,8 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
     try {
         body();
     } catch (const HttpError &e) {
+        if (e.retryAfter() > 0)
+            res.set_header("Retry-After", std::to_string(e.retryAfter()));
         sendMessage(res, e.status(), e.what());
     } catch (const std::exception &e) {
         log::error(std::string("request failed: ") + e.what());

@@ -15,6 +15,9 @@ public:
         , m_status(status)
     { }
     int status() const { return m_status; }
+    // Seconds the caller should wait before asking again ("Retry-After"; 0: none).
+    long long retryAfter() const { return m_retryAfter; }
+    void setRetryAfter(long long seconds) { m_retryAfter = seconds; }
 
     static HttpError badRequest(std::string message) { return { 400, std::move(message) }; }
     static HttpError unauthorized(std::string message) { return { 401, std::move(message) }; }
@@ -23,6 +26,7 @@ public:
 
 private:
     int m_status;
+    long long m_retryAfter = 0;
 };
 
 } // namespace localserver

@@ -1,0 +1,142 @@
+// Guessing before sign-in is slowed down: failed sign-ins, two-factor and
+// reset codes per login and per address, reset codes mailed per hour;
+// successful sign-ins are never slowed. Time moves by the service's clock.
+#include "ServerFixture.h"
+
+#include "auth/SignInBrake.h"
+#include "demo/DemoData.h"
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *brakeAdmin = "admin@northwind.example.com";
+constexpr const char *brakeTwoFactor = "twofactor@northwind.example.com";
+constexpr const char *brakeResetLogin = "safety@northwind.example.com";
+
+using SignInBrakes = ServerTest;
+
+std::string retryAfter(const Reply &reply)
+{
+    const auto found = reply.headers.find("Retry-After");
+    return found == reply.headers.end() ? std::string() : found->second;
+}
+
+void expectBraked(const Reply &reply, const std::string &sentence, const std::string &seconds)
+{
+    EXPECT_EQ(reply.status, 429) << reply.body;
+    EXPECT_EQ(reply.message(), sentence);
+    EXPECT_EQ(retryAfter(reply), seconds);
+}
+
+TEST_F(SignInBrakes, WrongPasswordsOfOneLoginWaitLongerAndLonger)
+{
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i)
+        EXPECT_EQ(client().login(brakeAdmin, "wrong").status, 400) << i;
+    // Past the few free failures even the right password waits, and the
+    // sentence says how long.
+    expectBraked(client().login(brakeAdmin, DemoData::password),
+        "Too many failed sign-ins; try again in 15 seconds.", "15");
+    client().advanceClock(10);
+    expectBraked(
+        client().login(brakeAdmin, "wrong"), "Too many failed sign-ins; try again in 5 seconds.", "5");
+    client().advanceClock(5);
+    // Each further failure doubles the wait.
+    EXPECT_EQ(client().login(brakeAdmin, "wrong").status, 400);
+    expectBraked(client().login(brakeAdmin, DemoData::password),
+        "Too many failed sign-ins; try again in 30 seconds.", "30");
+    // Another login from the same address is not held by this one's failures.
+    EXPECT_EQ(client().login("coordinator@northwind.example.com", DemoData::password).status, 200);
+    client().advanceClock(30);
+    const Reply signedIn = client().login(brakeAdmin, DemoData::password);
+    ASSERT_EQ(signedIn.status, 200) << signedIn.body;
+    EXPECT_TRUE(signedIn.json.contains("token"));
+    // Signing in forgets the failures.
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i)
+        EXPECT_EQ(client().login(brakeAdmin, "wrong").status, 400) << i;
+}
+
+TEST_F(SignInBrakes, ManyFailuresFromOneAddressHoldItsOtherLogins)
+{
+    // Unknown logins count as failures too.
+    for (int i = 0; i < SignInBrake::freeAddressFailures; ++i)
+        EXPECT_EQ(client().login("nobody" + std::to_string(i) + "@example.com", "wrong").status, 400) << i;
+    expectBraked(client().login(brakeAdmin, DemoData::password),
+        "Too many failed sign-ins; try again in 15 seconds.", "15");
+    client().advanceClock(15);
+    EXPECT_EQ(client().login(brakeAdmin, DemoData::password).status, 200);
+}
+
+TEST_F(SignInBrakes, SuccessfulSignInsAreNeverSlowed)
+{
+    for (int i = 0; i < 3 * SignInBrake::freeAddressFailures; ++i)
+        ASSERT_EQ(client().login(brakeAdmin, DemoData::password).status, 200) << i;
+}
+
+TEST_F(SignInBrakes, NewTwoFactorCodesDoNotRestoreTheAttempts)
+{
+    // A new code with every attempt: the login's failures still add up.
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i) {
+        ASSERT_EQ(client().login(brakeTwoFactor, DemoData::password).status, 200) << i;
+        const std::string code = client().code(brakeTwoFactor);
+        EXPECT_EQ(
+            client().login(brakeTwoFactor, DemoData::password, code == "000000" ? "111111" : "000000").status,
+            400)
+            << i;
+    }
+    expectBraked(client().login(brakeTwoFactor, DemoData::password),
+        "Too many failed sign-ins; try again in 15 seconds.", "15");
+    expectBraked(client().login(brakeTwoFactor, DemoData::password, "123456"),
+        "Too many wrong verification codes; try again in 15 seconds.", "15");
+    client().advanceClock(15);
+    ASSERT_EQ(client().login(brakeTwoFactor, DemoData::password).status, 200);
+    const Reply signedIn = client().login(brakeTwoFactor, DemoData::password, client().code(brakeTwoFactor));
+    EXPECT_EQ(signedIn.status, 200) << signedIn.body;
+    EXPECT_TRUE(signedIn.json.contains("token"));
+}
+
+TEST_F(SignInBrakes, ResetCodesAreMailedAFewTimesAnHour)
+{
+    const auto request = [&](const std::string &email) {
+        return client().post("auth/reset-password", { { "email", email } });
+    };
+    std::string last;
+    for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i) {
+        ASSERT_EQ(request(brakeResetLogin).status, 200) << i;
+        last = client().code(brakeResetLogin, "reset");
+    }
+    // The next is refused and mails nothing, for an account and for an
+    // e-mail that is none alike.
+    const Reply refused = request(brakeResetLogin);
+    EXPECT_EQ(refused.status, 429) << refused.body;
+    EXPECT_EQ(refused.message(), "Too many verification codes asked for; try again in 60 minutes.");
+    EXPECT_EQ(retryAfter(refused), "3600");
+    EXPECT_EQ(client().code(brakeResetLogin, "reset"), last);
+    for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i)
+        EXPECT_EQ(request("nobody@example.com").status, 200) << i;
+    EXPECT_EQ(request("nobody@example.com").status, 429);
+    client().advanceClock(3600);
+    EXPECT_EQ(request(brakeResetLogin).status, 200);
+}
+
+TEST_F(SignInBrakes, WrongResetCodesAddUpOverNewCodes)
+{
+    const auto verify = [&](const std::string &code) {
+        return client().post("auth/reset-password-code-verify",
+            { { "email", brakeResetLogin }, { "verificationCode", code } });
+    };
+    client().post("auth/reset-password", { { "email", brakeResetLogin } });
+    std::string code = client().code(brakeResetLogin, "reset");
+    const std::string wrong = code == "123456" ? "654321" : "123456";
+    for (int i = 0; i < SignInBrake::freeLoginFailures - 1; ++i)
+        EXPECT_EQ(verify(wrong).status, 400) << i;
+    // A new code has its own attempts, but not the login's free failures.
+    client().post("auth/reset-password", { { "email", brakeResetLogin } });
+    code = client().code(brakeResetLogin, "reset");
+    EXPECT_EQ(verify(code == "123456" ? "654321" : "123456").status, 400);
+    expectBraked(verify(code), "Too many wrong verification codes; try again in 15 seconds.", "15");
+    client().advanceClock(15);
+    EXPECT_EQ(verify(code).status, 200);
+}
+
+} // namespace
+} // namespace localserver::test
