@@ -56,7 +56,8 @@ User SignInRoutes::checkCredentials(const Services &m, const std::string &email,
 User SignInRoutes::braked(
     const httplib::Request &req, const std::string &email, const std::string &password, bool withCode)
 {
-    m.brake.check(withCode ? SignInBrake::Attempt::Code : SignInBrake::Attempt::SignIn, email, req.remote_addr);
+    m.brake.check(
+        withCode ? SignInBrake::Attempt::Code : SignInBrake::Attempt::SignIn, email, req.remote_addr);
     try {
         return checkCredentials(m, email, password);
     } catch (const HttpError &e) {

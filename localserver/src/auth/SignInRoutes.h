@@ -51,8 +51,8 @@ public:
 private:
     // checkCredentials() within the brake: a caller past a few failures
     // waits (429), and a wrong e-mail or password counts as one.
-    User braked(const httplib::Request &req, const std::string &email, const std::string &password,
-        bool withCode);
+    User braked(
+        const httplib::Request &req, const std::string &email, const std::string &password, bool withCode);
     void login(const httplib::Request &req, httplib::Response &res);
     void createNewPassword(const httplib::Request &req, httplib::Response &res);
 
