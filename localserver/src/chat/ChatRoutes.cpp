@@ -46,10 +46,22 @@ nlohmann::json chatJsonBody(const httplib::Request &req)
     return body;
 }
 
+// A message's text and a channel's name keep the caps of a record's
+// message and name fields (413).
+std::string chatCapped(std::string text, const char *key)
+{
+    const std::size_t cap = std::string_view(key) == "name" ? 4u << 10 : 1u << 20;
+    if (text.size() > cap)
+        throw HttpError(413,
+            "The field \"" + std::string(key) + "\" of chat takes at most " + std::to_string(cap)
+                + " bytes; this one holds " + std::to_string(text.size()) + ".");
+    return text;
+}
+
 std::string textIn(const nlohmann::json &body, const char *key)
 {
     const auto it = body.find(key);
-    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return chatCapped(it != body.end() && it->is_string() ? it->get<std::string>() : std::string(), key);
 }
 
 bool isBlank(const std::string &text)
@@ -558,7 +570,7 @@ void ChatRoutes::send(
         if (total > maximumBytes)
             throw HttpError(413, "The files of a message are larger than 25 Mb.");
         if (req.has_file("body"))
-            body = req.get_file_value("body").content;
+            body = chatCapped(req.get_file_value("body").content, "body");
     } else {
         body = textIn(chatJsonBody(req), "body");
     }

@@ -119,7 +119,8 @@ bool FileRoutes::files(
         gate::requireFieldWrites(caller, *target.scope.kind, fields, nullptr);
         nlohmann::json created = nlohmann::json::array();
         for (const auto &part : parts)
-            created.push_back(m_files.add(target.scope, part, fields, session.userId, company.list()));
+            created.push_back(
+                m_files.add(target.scope, part, fields, session.userId, company.list(), &target.author));
         for (const auto &record : created)
             announce(record["id"].get<std::int64_t>());
         sendJson(res, 201, created);
@@ -160,7 +161,7 @@ bool FileRoutes::photos(const RecordTarget &target, const httplib::Request &req,
     if (rest.empty() && req.method == "POST") {
         nlohmann::json fields = nlohmann::json::object();
         const auto parts = uploads(req, &fields, target.scope.kind);
-        sendJson(res, 201, m_files.addPhoto(target.scope, parts.front(), fields, company.list()));
+        sendJson(res, 201, m_files.addPhoto(target.scope, parts.front(), fields, company.list(), &target.author));
         return true;
     }
     const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);

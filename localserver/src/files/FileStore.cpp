@@ -77,7 +77,7 @@ void FileStore::setKeys(const ListScope &scope, std::int64_t id, const Keys &key
 }
 
 nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
-    std::int64_t userId, const ListContext &context)
+    std::int64_t userId, const ListContext &context, const ChangeAuthor *author)
 {
     nlohmann::json body = fields;
     body["name"] = FileNames::clean(upload.name);
@@ -90,7 +90,7 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
     try {
         std::int64_t id = 0;
         m_records.transaction([&] {
-            id = m_records.create(files, body, context);
+            id = m_records.create(files, body, context, author);
             setKeys(files, id, { key, {} });
         });
         return *m_records.read(files, id, context);
@@ -166,10 +166,10 @@ nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload
     return storePhoto(photos, photoId(photos), upload, nlohmann::json::object(), context);
 }
 
-nlohmann::json FileStore::addPhoto(
-    const ListScope &photos, const Upload &upload, const nlohmann::json &fields, const ListContext &context)
+nlohmann::json FileStore::addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
+    const ListContext &context, const ChangeAuthor *author)
 {
-    return storePhoto(photos, std::nullopt, upload, fields, context);
+    return storePhoto(photos, std::nullopt, upload, fields, context, author);
 }
 
 nlohmann::json FileStore::replacePhoto(
@@ -181,7 +181,7 @@ nlohmann::json FileStore::replacePhoto(
 }
 
 nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std::int64_t> existing,
-    const Upload &upload, const nlohmann::json &fields, const ListContext &context)
+    const Upload &upload, const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author)
 {
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)
@@ -200,7 +200,7 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
                 old = keys(photos, id);
                 m_records.update(photos, id, body, context);
             } else {
-                id = m_records.create(photos, body, context);
+                id = m_records.create(photos, body, context, author);
             }
             setKeys(photos, id, fresh);
         });

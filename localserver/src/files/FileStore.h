@@ -31,8 +31,10 @@ public:
     FileStore(RecordStore &records, BlobStore &blobs);
 
     // A new file record of the owner (scope of kind "files"); the record.
+    // A user's upload (`author`) has its fields checked as any user's write
+    // (text caps, ids of the company).
     nlohmann::json add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
-        std::int64_t userId, const ListContext &context);
+        std::int64_t userId, const ListContext &context, const ChangeAuthor *author = nullptr);
     nlohmann::json replace(
         const ListScope &files, std::int64_t id, const Upload &upload, const ListContext &context);
     void remove(const ListScope &scope, std::int64_t id);
@@ -42,9 +44,10 @@ public:
     // replaced by a new upload.
     nlohmann::json setPhoto(const ListScope &photos, const Upload &upload, const ListContext &context);
     std::optional<std::int64_t> photoId(const ListScope &photos);
-    // One more photo of the owner, with its fields ("comments").
+    // One more photo of the owner, with its fields ("comments"), checked as
+    // add() checks them.
     nlohmann::json addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
-        const ListContext &context);
+        const ListContext &context, const ChangeAuthor *author = nullptr);
     // New bytes (and thumbnail) for one of the owner's photos.
     nlohmann::json replacePhoto(
         const ListScope &photos, std::int64_t id, const Upload &upload, const ListContext &context);
@@ -60,7 +63,7 @@ private:
     void freeOwnedBy(const ListScope &owner, std::int64_t ownerId);
     // Creates (no id) or updates the photo record and its bytes.
     nlohmann::json storePhoto(const ListScope &photos, std::optional<std::int64_t> id, const Upload &upload,
-        const nlohmann::json &fields, const ListContext &context);
+        const nlohmann::json &fields, const ListContext &context, const ChangeAuthor *author = nullptr);
 
     RecordStore &m_records;
     BlobStore &m_blobs;
