@@ -281,6 +281,16 @@ TEST_F(Limits, SlowBodiesHoldNoWorkerAndMeetADeadline)
         EXPECT_NE(answer.find("The request did not arrive in time."), std::string::npos) << answer;
     }
 
+    // A body of any method goes to the worker with its head, however it
+    // arrives: a DELETE's stated body that follows its head later.
+    RawSocket split(port());
+    split.send("DELETE /api/app/customers/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+               "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n");
+    std::this_thread::sleep_for(100ms); // the body in a segment of its own
+    split.send("{}");
+    const std::string unsignedIn = split.answer();
+    EXPECT_EQ(unsignedIn.rfind("HTTP/1.1 401", 0), 0u) << unsignedIn;
+
     // A client that waits for "100 Continue" gets it once, and then the answer.
     RawSocket waiting(port());
     const std::string body = R"({"login":"admin@northwind.example.com","password":"wrong"})";

@@ -161,7 +161,8 @@ bool FileRoutes::photos(const RecordTarget &target, const httplib::Request &req,
     if (rest.empty() && req.method == "POST") {
         nlohmann::json fields = nlohmann::json::object();
         const auto parts = uploads(req, &fields, target.scope.kind);
-        sendJson(res, 201, m_files.addPhoto(target.scope, parts.front(), fields, company.list(), &target.author));
+        sendJson(
+            res, 201, m_files.addPhoto(target.scope, parts.front(), fields, company.list(), &target.author));
         return true;
     }
     const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);

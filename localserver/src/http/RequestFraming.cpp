@@ -65,15 +65,15 @@ RequestFraming::RequestFraming(const std::string &received, std::size_t headEnd)
         } else if (name == "expect" && framingLower(value) == "100-continue")
             m_expectsContinue = true;
     });
-    // The library reads a body for these methods only.
-    if (method != "POST" && method != "PUT" && method != "PATCH" && method != "PRI")
-        m_body = Body::None;
-    else if (chunked)
+    // A stated length or chunks frame a body whatever the method; the
+    // library reads one to the connection's end for these methods only.
+    const bool toEnd = method == "POST" || method == "PUT" || method == "PATCH" || method == "PRI";
+    if (chunked)
         m_body = Body::Chunked;
     else if (hasLength)
         m_body = m_length ? Body::Length : Body::None;
     else
-        m_body = Body::ToEnd;
+        m_body = toEnd ? Body::ToEnd : Body::None;
     if (m_body == Body::None)
         m_expectsContinue = false;
 }

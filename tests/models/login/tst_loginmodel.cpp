@@ -7,6 +7,7 @@
 #include "support/LoginTestSupport.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
+#include "tools/timing/Timing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -120,6 +121,39 @@ private Q_SLOTS:
         // E-mail and password stay for the next try.
         QCOMPARE(model->getEmail(), email);
         QCOMPARE(model->getPassword(), password);
+    }
+
+    // Past a few wrong passwords the service makes the login wait (429 with
+    // the time to wait): the page waits with it as long as its requests
+    // wait for a busy service, then says to try later; once the wait is
+    // over the right password signs in.
+    void aBrakedLoginSaysToTryLater()
+    {
+        for (int i = 0; i < 5; ++i) {
+            const auto wrong = makeModel(DemoAccounts::trial, "Wrong#2026");
+            QSignalSpy refused(wrong.get(), &LoginModel::error);
+            wrong->authorize();
+            QVERIFY(refused.wait());
+            QCOMPARE(refused.first().first().toString(), QStringLiteral("The e-mail or the password is not correct."));
+        }
+        const double scale = Timing::scale();
+        Timing::setScale(0.01); // the page's waits, not the service's clock
+        const auto model = makeModel(DemoAccounts::trial, DemoAccounts::password);
+        QSignalSpy errors(model.get(), &LoginModel::error);
+        QSignalSpy authorized(model.get(), &LoginModel::authorized);
+        model->authorize();
+        const bool ended = errors.wait(20000);
+        Timing::setScale(scale);
+        QVERIFY(ended);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("Too many requests. Please try again later."));
+        QCOMPARE(authorized.count(), 0);
+        QVERIFY(!model->getProcessing());
+        const QList<QVariantMap> sent = logins();
+        QVERIFY(sent.size() > 6); // the waits were waited and the sign-in sent again
+
+        server->advanceClock(60);
+        model->authorize();
+        QVERIFY(authorized.wait());
     }
 
     // No service at the host: the client's own text, after its retries.
