@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace localserver {
 namespace {
@@ -70,10 +71,21 @@ void SignInBrake::check(Attempt attempt, const std::string &login, const std::st
             wait);
 }
 
+void SignInBrake::sweep(std::map<std::string, std::deque<std::int64_t>> &counted, std::int64_t before)
+{
+    if (counted.size() < sweepAbove)
+        return;
+    for (auto it = counted.begin(); it != counted.end();) {
+        forget(it->second, before);
+        it = it->second.empty() ? counted.erase(it) : std::next(it);
+    }
+}
+
 void SignInBrake::failed(const std::string &login, const std::string &address)
 {
     std::lock_guard lock(m_mutex);
     const std::int64_t now = m_clock.nowSeconds();
+    sweep(m_failures, now - window);
     m_failures[signInBrakeLogin(login)].push_back(now);
     m_failures["address:" + address].push_back(now);
 }
@@ -98,6 +110,7 @@ void SignInBrake::codeRequested(const std::string &login, const std::string &add
     }
     if (wait > 0)
         throw signInBrakeRefusal("Too many verification codes asked for", std::max<std::int64_t>(wait, 1));
+    sweep(m_codes, now - 3600);
     m_codes[signInBrakeLogin(login)].push_back(now);
     m_codes["address:" + address].push_back(now);
 }

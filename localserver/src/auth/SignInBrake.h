@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -47,6 +48,9 @@ private:
     // Seconds the key's failures make an attempt wait now (0: none).
     std::int64_t waitOf(const std::string &key, int free, std::int64_t now);
     static void forget(std::deque<std::int64_t> &times, std::int64_t before);
+    // Past `sweepAbove` keys (many logins guessed), drops those with nothing counted.
+    static void sweep(std::map<std::string, std::deque<std::int64_t>> &counted, std::int64_t before);
+    static constexpr std::size_t sweepAbove = 10000;
 
     const Clock &m_clock;
     std::mutex m_mutex;
