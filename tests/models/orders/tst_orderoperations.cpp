@@ -425,6 +425,13 @@ private Q_SLOTS:
                                 .toMap()
                                 .value("id")
                                 .toLongLong();
+        // The company's own expense accounts stand for "7" and "8" below.
+        const QVariantList accounts = server().addRecords(tenant(), "accounts",
+            QVariantList { QVariantMap { { "name", "TONU driver pay" } },
+                QVariantMap { { "name", "TONU co-driver pay" } } });
+        QCOMPARE(accounts.size(), 2);
+        const QString driverAccount = accounts.at(0).toMap().value("id").toString();
+        const QString coDriverAccount = accounts.at(1).toMap().value("id").toString();
         const qint64 id
             = addOrder({ { "status", "Assigned" }, { "driverId", driver }, { "coDriverId", driver } });
         auto order = loaded(id);
@@ -433,6 +440,8 @@ private Q_SLOTS:
             QVariant value = it.value();
             if (value.toString() == "DEST" || value.toString() == "LOC")
                 value = QString::number(yard);
+            else if (it.key().endsWith("AccountId"))
+                value = value.toString() == "7" ? driverAccount : coDriverAccount;
             QVERIFY(tonu->setProperty(it.key().toUtf8().constData(), value));
         }
         server().clearRequestLog();
@@ -446,7 +455,7 @@ private Q_SLOTS:
         if (sent.contains("movementDestinationId"))
             QCOMPARE(body.value("movementDestinationId").toLongLong(), yard);
         if (sent.contains("driverAccountId"))
-            QCOMPARE(body.value("driverAccountId").toInt(), 7);
+            QCOMPARE(body.value("driverAccountId").toLongLong(), driverAccount.toLongLong());
         QCOMPARE(storedStatus(id), QStringLiteral("TONU"));
         // The values stay for the next marking.
         for (auto it = set.begin(); it != set.end(); ++it)
