@@ -134,9 +134,6 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
     // Northwind's own records to write them into.
     const std::int64_t part = seed("parts", { { { "name", "Northwind filter" } } }).at(0);
     const std::int64_t warehouse = seed("warehouses", { { { "name", "Northwind shelf" } } }).at(0);
-    const std::int64_t stock = seed("part-stock",
-        { { { "partId", part }, { "warehouseId", warehouse },
-            { "quantity", 2 } } }).at(0);
     const Reply orders = get("orders/list", { { "limit", "1" }, { "sort", "id||ASC" } });
     ASSERT_FALSE(orders.json["items"].empty());
     const std::int64_t order = orders.json["items"][0]["id"];
@@ -165,10 +162,13 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
             "planningUserId", "users" },
         { "plain", "PUT", "warehouses/" + std::to_string(warehouse), { { "userId", blueUser } }, "userId",
             "warehouses/" + std::to_string(warehouse), "userId", "users" },
-        { "bulk", "POST", "part-stock/bulk?answer=records", { { { "id", stock }, { "partId", bluePart } } },
-            "partId", "part-stock/" + std::to_string(stock), "partId", "parts" },
-        { "plain", "PUT", "part-stock/" + std::to_string(stock), { { "warehouseId", blueWarehouse } },
-            "warehouseId", "part-stock/" + std::to_string(stock), "warehouseId", "warehouses" },
+        { "bulk", "POST", "parts/bulk?answer=records",
+            { { { "id", part }, { "warehouseId", blueWarehouse } } }, "warehouseId",
+            "parts/" + std::to_string(part), "warehouseId", "warehouses" },
+        { "plain", "PUT", "parts/" + std::to_string(part), { { "warehouseId", blueWarehouse } },
+            "warehouseId", "parts/" + std::to_string(part), "warehouseId", "warehouses" },
+        { "plain", "POST", "part-cross-references", { { "partId", bluePart }, { "otherId", part } }, "partId",
+            "parts/" + std::to_string(part), "crossReference", "parts" },
         { "plain", "PUT", driverPath, { { "driverGroups", { { { "id", blueGroup } } } } }, "groupIds",
             driverPath, "groupIds", "driver-groups" },
         { "bulk", "POST", "drivers/bulk?answer=records",
@@ -219,10 +219,7 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
     const std::int64_t ownUser
         = get("users/list", { { "limit", "1" }, { "sort", "id||ASC" } }).json["items"][0]["id"];
     EXPECT_EQ(send("PUT", "warehouses/" + std::to_string(warehouse), { { "userId", ownUser } }).status, 200);
-    EXPECT_EQ(send("PUT", "part-stock/" + std::to_string(stock),
-                  { { "partId", part }, { "warehouseId", warehouse } })
-                  .status,
-        200);
+    EXPECT_EQ(send("PUT", "parts/" + std::to_string(part), { { "warehouseId", warehouse } }).status, 200);
 }
 
 } // namespace
