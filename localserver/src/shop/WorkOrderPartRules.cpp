@@ -15,18 +15,6 @@ using orderjson::idOf;
 using workorder::money;
 using workorder::numberOf;
 
-double workOrderPartValue(const KindWrite &write, const char *key)
-{
-    const nlohmann::json value = write.valueOf(key);
-    return value.is_number() ? value.get<double>() : 0.0;
-}
-
-bool workOrderPartChangesMoney(const KindWrite &write, const char *key)
-{
-    return write.body.contains(key)
-        && !workorder::sameMoney(workOrderPartValue(write, key), numberOf(write.stored, key));
-}
-
 } // namespace
 
 void WorkOrderPartRules::check(KindWrite &write)
@@ -41,7 +29,7 @@ void WorkOrderPartRules::check(KindWrite &write)
             if (write.creating() || write.body.contains("quantity"))
                 partline::quantityOf(nlohmann::json { { "quantity", write.valueOf("quantity") } });
             if (!partline::serialOf(write.creating() ? write.body : write.stored).empty()
-                && workOrderPartValue(write, "quantity") != 1)
+                && workorder::writtenNumber(write, "quantity") != 1)
                 throw HttpError::badRequest(write.creating()
                         ? "A part with a serial number is used one at a time."
                         : "Can not edit quantity of part with Serial Number!");
@@ -56,16 +44,16 @@ void WorkOrderPartRules::check(KindWrite &write)
         nlohmann::json &body = write.body;
         if (!body.contains("salePrice") || body["salePrice"].is_null())
             body["salePrice"]
-                = money(workOrderPartValue(write, "price") * (numberOf(order, "margin") / 100 + 1));
+                = money(workorder::writtenNumber(write, "price") * (numberOf(order, "margin") / 100 + 1));
         if (!body.contains("amount") || body["amount"].is_null())
-            body["amount"]
-                = money(workOrderPartValue(write, "salePrice") * workOrderPartValue(write, "quantity"));
+            body["amount"] = money(
+                workorder::writtenNumber(write, "salePrice") * workorder::writtenNumber(write, "quantity"));
     }
     RecordStore &store = write.store;
     const std::string &tenant = write.scope.tenantId;
-    const bool amounts = write.creating() || write.removing() || workOrderPartChangesMoney(write, "quantity")
-        || workOrderPartChangesMoney(write, "price") || workOrderPartChangesMoney(write, "salePrice")
-        || workOrderPartChangesMoney(write, "amount");
+    const bool amounts = write.creating() || write.removing() || workorder::changesMoney(write, "quantity")
+        || workorder::changesMoney(write, "price") || workorder::changesMoney(write, "salePrice")
+        || workorder::changesMoney(write, "amount");
     if (write.runs(KindRule::Locks)) {
         if (amounts && workorder::exported(store, tenant, write.context, orderId))
             throw HttpError(409, workorder::exportedTotals);
@@ -84,21 +72,21 @@ void WorkOrderPartRules::check(KindWrite &write)
     if (write.runs(KindRule::Rights) && !write.holds(workorder::approveRight)) {
         // Without the right to price, a line costs what the part was bought
         // at and sells as the order's margin and its quantity make it.
-        const double price = workOrderPartValue(write, "price");
+        const double price = workorder::writtenNumber(write, "price");
         const bool repriced = write.creating() ? !workorder::sameMoney(price, units.maxPrice(partId, serial))
-                                               : workOrderPartChangesMoney(write, "price");
-        const double salePrice = workOrderPartValue(write, "salePrice");
+                                               : workorder::changesMoney(write, "price");
+        const double salePrice = workorder::writtenNumber(write, "salePrice");
         const bool resold = write.creating()
             ? !workorder::sameMoney(salePrice, money(price * (numberOf(order, "margin") / 100 + 1)))
-            : workOrderPartChangesMoney(write, "salePrice");
+            : workorder::changesMoney(write, "salePrice");
         const bool reckoned = (write.creating() || write.body.contains("amount"))
-            && !workorder::sameMoney(workOrderPartValue(write, "amount"),
-                money(salePrice * workOrderPartValue(write, "quantity")));
+            && !workorder::sameMoney(workorder::writtenNumber(write, "amount"),
+                money(salePrice * workorder::writtenNumber(write, "quantity")));
         if (repriced || resold || reckoned)
             workorder::requireApprover(write);
     }
     if (write.runs(KindRule::Values)) {
-        const double more = workOrderPartValue(write, "quantity")
+        const double more = workorder::writtenNumber(write, "quantity")
             - (write.creating() ? 0 : numberOf(write.stored, "quantity"));
         if (more > 1e-9)
             units.require(idOf(order.value("warehouseId", nlohmann::json())), partId, serial, more);

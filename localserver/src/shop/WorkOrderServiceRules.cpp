@@ -14,18 +14,6 @@ using orderjson::idOf;
 using workorder::money;
 using workorder::numberOf;
 
-double workOrderServiceValue(const KindWrite &write, const char *key)
-{
-    const nlohmann::json value = write.valueOf(key);
-    return value.is_number() ? value.get<double>() : 0.0;
-}
-
-bool workOrderServiceChangesMoney(const KindWrite &write, const char *key)
-{
-    return write.body.contains(key)
-        && !workorder::sameMoney(workOrderServiceValue(write, key), numberOf(write.stored, key));
-}
-
 } // namespace
 
 void WorkOrderServiceRules::check(KindWrite &write)
@@ -48,16 +36,16 @@ void WorkOrderServiceRules::check(KindWrite &write)
         // at its price, times its quantity.
         nlohmann::json &body = write.body;
         if (!body.contains("salePrice") || body["salePrice"].is_null())
-            body["salePrice"] = workOrderServiceValue(write, "price");
+            body["salePrice"] = workorder::writtenNumber(write, "price");
         if (!body.contains("amount") || body["amount"].is_null())
-            body["amount"]
-                = money(workOrderServiceValue(write, "price") * workOrderServiceValue(write, "quantity"));
+            body["amount"] = money(
+                workorder::writtenNumber(write, "price") * workorder::writtenNumber(write, "quantity"));
     }
     RecordStore &store = write.store;
     const std::string &tenant = write.scope.tenantId;
-    const bool amounts = write.creating() || write.removing()
-        || workOrderServiceChangesMoney(write, "quantity") || workOrderServiceChangesMoney(write, "price")
-        || workOrderServiceChangesMoney(write, "salePrice") || workOrderServiceChangesMoney(write, "amount");
+    const bool amounts = write.creating() || write.removing() || workorder::changesMoney(write, "quantity")
+        || workorder::changesMoney(write, "price") || workorder::changesMoney(write, "salePrice")
+        || workorder::changesMoney(write, "amount");
     if (write.runs(KindRule::Locks)) {
         if (amounts && workorder::exported(store, tenant, write.context, orderId))
             throw HttpError(409, workorder::exportedTotals);
@@ -71,9 +59,8 @@ void WorkOrderServiceRules::check(KindWrite &write)
     if (write.removing() || !write.runs(KindRule::Rights) || write.holds(workorder::approveRight))
         return;
     // Without the right to price, a line costs what the catalogue says.
-    const double price = workOrderServiceValue(write, "price");
-    bool repriced
-        = workOrderServiceChangesMoney(write, "price") || workOrderServiceChangesMoney(write, "salePrice");
+    const double price = workorder::writtenNumber(write, "price");
+    bool repriced = workorder::changesMoney(write, "price") || workorder::changesMoney(write, "salePrice");
     if (write.creating()) {
         const ListScope services { &store.kinds().get("services"), tenant, {}, 0 };
         const std::int64_t serviceId = idOf(write.valueOf("serviceId"));
@@ -81,11 +68,11 @@ void WorkOrderServiceRules::check(KindWrite &write)
         if (!service)
             throw HttpError::badRequest("\"serviceId\" must name a service.");
         repriced = !workorder::sameMoney(price, numberOf(*service, "price"))
-            || !workorder::sameMoney(workOrderServiceValue(write, "salePrice"), price);
+            || !workorder::sameMoney(workorder::writtenNumber(write, "salePrice"), price);
     }
     const bool reckoned = (write.creating() || write.body.contains("amount"))
-        && !workorder::sameMoney(
-            workOrderServiceValue(write, "amount"), money(price * workOrderServiceValue(write, "quantity")));
+        && !workorder::sameMoney(workorder::writtenNumber(write, "amount"),
+            money(price * workorder::writtenNumber(write, "quantity")));
     if (repriced || reckoned)
         workorder::requireApprover(write);
 }

@@ -84,6 +84,17 @@ bool sameMoney(double a, double b)
     return std::abs(a - b) < 0.005;
 }
 
+double writtenNumber(const KindWrite &write, const char *key)
+{
+    const nlohmann::json value = write.valueOf(key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
+
+bool changesMoney(const KindWrite &write, const char *key)
+{
+    return write.body.contains(key) && !sameMoney(writtenNumber(write, key), numberOf(write.stored, key));
+}
+
 void requireAmounts(const nlohmann::json &body, std::initializer_list<const char *> keys)
 {
     for (const char *key : keys) {

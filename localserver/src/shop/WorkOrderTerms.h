@@ -39,6 +39,10 @@ double money(double value);
 double numberOf(const nlohmann::json &row, const char *key);
 // Whether two amounts are the same to the cent.
 bool sameMoney(double a, double b);
+// A line's number as the write leaves it (0 when it is no number).
+double writtenNumber(const KindWrite &write, const char *key);
+// Whether the write's body sets an amount other than the stored one.
+bool changesMoney(const KindWrite &write, const char *key);
 // 400 unless each of the keys the body names is a number of 0 or more.
 void requireAmounts(const nlohmann::json &body, std::initializer_list<const char *> keys);
 
