@@ -166,7 +166,9 @@ void WorkOrderRoutes::registerOn(Api &api)
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
-            PartUnits units(m_store, session.tenantId, m_companies.of(session.tenantId).list());
+            // The units keep the context by reference: it lives as long as they do.
+            const ListContext context = m_companies.of(session.tenantId).list();
+            PartUnits units(m_store, session.tenantId, context);
             sendJson(res, 200, { { "price", units.maxPrice(partId, req.get_param_value("serialNumber")) } });
         });
     api.get("work-orders-service-mechanics/users",
