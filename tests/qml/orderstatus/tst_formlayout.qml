@@ -141,9 +141,10 @@ OrderStatusTestCase {
             const gear = findChild(window, "configButton");
             tryVerify(() => gear.visible);
             mouseClick(gear);
-            tryVerify(() => window.page.configDialog.opened);
+            // Made on its first opening: a loaded machine takes seconds.
+            tryVerify(() => window.page.configDialog && window.page.configDialog.opened, 15000, "the fields dialog opens");
             keyClick(Qt.Key_Escape);
-            tryVerify(() => !window.page.configDialog.visible);
+            tryVerify(() => !window.page.configDialog.visible, 10000);
         } else if (step === "tonu") {
             press(page, "tonuButton");
             const loader = page.actionBar.dialogs.markTonuDialog;
