@@ -93,6 +93,38 @@ TestCase {
                 "signalName": signalName
             });
     }
+    // Past five wrong passwords the service brakes the login: the page says
+    // so at once, with the time to wait, and takes input again; no greyed
+    // wait, nothing sent again. The login typed in capitals is braked alike.
+    function test_aBrakedLoginSaysWhenToTryAgainAtOnce() {
+        const page = openPage();
+        const form = part(page, "form");
+        const status = part(page, "statusLabel");
+        const email = demo.coordinator.email;
+        // The service counts the wait in whole seconds of its clock.
+        const braked = /^Too many failed sign-ins; try again in 1[45] seconds\.$/;
+        for (let i = 0; i < 5; ++i) {
+            signIn(page, email, "Wrong#2026");
+            verify(!form.enabled);
+            tryVerify(() => form.enabled, 5000, "try " + (i + 1) + " is answered");
+            compare(banner(page).text, "The e-mail or the password is not correct.");
+        }
+        for (const typed of [email, email.toUpperCase()]) {
+            TestServer.clearRequestLog();
+            const started = Date.now();
+            signIn(page, typed, "Wrong#2026");
+            tryVerify(() => form.enabled && braked.test(banner(page).text), 5000, typed);
+            verify(Date.now() - started < 3000, "at once, not after the wait: " + (Date.now() - started) + " ms");
+            verify(banner(page).visible, "the banner is shown");
+            compare(status.text, versionText, "no longer Connecting...");
+            compare(logins().length, 1, "not sent again");
+        }
+        // Once the wait is over the right password signs in.
+        TestServer.advanceClock(15);
+        const authorized = spy(page, "authorized");
+        signIn(page, email, demo.coordinator.password);
+        waitForSignIn(authorized);
+    }
     function test_busyPageTakesNoInput() {
         const page = openPage();
         TestServer.armDelay("auth/login", 1000);
