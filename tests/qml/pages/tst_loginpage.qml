@@ -14,6 +14,17 @@ TestCase {
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/LoginPage.qml")
     readonly property string versionText: "Version: " + Qt.application.version
 
+    // The page's message banner, once its first message made it; the
+    // dialogs have banners of their own.
+    function banner(page) {
+        const children = page.contentItem.children;
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "notifier")
+                return children[i];
+        }
+        return null;
+    }
+
     // A dialog of the page, which makes its dialogs on first use.
     function dialogOf(page, name) {
         verify(page.dialogs(), "the dialogs are made");
@@ -48,16 +59,6 @@ TestCase {
         tryCompare(part(page, "statusLabel"), "text", versionText);
         verify(part(page, "form").enabled);
         return page;
-    }
-    // The page's message banner, once its first message made it; the
-    // dialogs have banners of their own.
-    function banner(page) {
-        const children = page.contentItem.children;
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].objectName === "notifier")
-                return children[i];
-        }
-        return null;
     }
     function part(page, name) {
         const found = findChild(page, name);
@@ -124,6 +125,7 @@ TestCase {
         const authorized = spy(page, "authorized");
         signIn(page, email, demo.coordinator.password);
         waitForSignIn(authorized);
+        TestServer.advanceClock(15 * 60); // the address's failures count no more
     }
     function test_busyPageTakesNoInput() {
         const page = openPage();
@@ -460,6 +462,36 @@ TestCase {
         offer.footer.standardButton(Dialog.No).clicked();
         tryCompare(offer, "visible", false);
         verify(part(page, "form").enabled);
+    }
+    // Wrong two-factor codes brake the login too: past five, the next
+    // sign-in is answered at once with the time to wait, and no code is asked.
+    function test_wrongTwoFactorCodesBrakeTheLoginAtOnce() {
+        const page = openPage();
+        const form = part(page, "form");
+        const dialog = dialogOf(page, "twoFactorDialog");
+        const opened = spy(dialog, "opened");
+        const email = demo.twoFactor.email;
+        fill(page, email, demo.twoFactor.password);
+        for (let i = 0; i < 5; ++i) {
+            mouseClick(part(page, "loginButton"));
+            tryCompare(dialog, "opened", true);
+            const code = TestServer.twoFactorCode(email);
+            for (const key of (code === "000000" ? "111111" : "000000"))
+                keyClick(key);
+            mouseClick(findChild(dialog.footer, "bVerify"));
+            tryVerify(() => form.enabled, 5000, "code " + (i + 1) + " is answered");
+        }
+        TestServer.clearRequestLog();
+        opened.clear();
+        const started = Date.now();
+        mouseClick(part(page, "loginButton"));
+        tryVerify(() => form.enabled && /^Too many failed sign-ins; try again in 1[45] seconds\.$/.test(banner(page).text), 5000, banner(page).text);
+        verify(Date.now() - started < 3000, "at once: " + (Date.now() - started) + " ms");
+        compare(opened.count, 0, "no code is asked");
+        compare(logins().length, 1, "not sent again");
+        // Past the quarter of an hour the failures count no more, for this
+        // login nor for the address the other tests sign in from.
+        TestServer.advanceClock(15 * 60);
     }
     function typeInto(field, text) {
         field.text = "";
