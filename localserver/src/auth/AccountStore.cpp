@@ -35,22 +35,13 @@ Tenant readTenant(const Statement &s)
         t.settings = nlohmann::json::object();
     return t;
 }
-
-std::string accountStoreTrimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 } // namespace
 
 std::optional<User> AccountStore::userByEmail(std::string_view email) const
 {
     auto guard = m_db.lock();
     auto s = m_db.prepare(std::string("SELECT ") + userColumns + " FROM users WHERE email = ?1");
-    s.bind(1, accountStoreTrimmed(email));
+    s.bind(1, emailaddress::loginKey(email));
     if (!s.step())
         return std::nullopt;
     return readUser(s);
@@ -106,7 +97,7 @@ std::int64_t AccountStore::addUser(const User &u)
     auto guard = m_db.lock();
     m_db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, two_factor, "
                  "must_change_password, policies_accepted, active) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
-        .bindAll(accountStoreTrimmed(u.email), u.passwordHash, u.firstName, u.lastName, u.twoFactor,
+        .bindAll(emailaddress::trimmed(u.email), u.passwordHash, u.firstName, u.lastName, u.twoFactor,
             u.mustChangePassword, u.policiesAccepted, u.active)
         .run();
     return m_db.lastInsertRowId();
@@ -149,7 +140,7 @@ void AccountStore::moveLogin(std::int64_t userId, std::string_view email)
     emailaddress::requireNoControlCharacter(email);
     auto guard = m_db.lock();
     m_db.prepare("UPDATE users SET email = ?2, password_hash = '', must_change_password = 0 WHERE id = ?1")
-        .bindAll(userId, accountStoreTrimmed(email))
+        .bindAll(userId, emailaddress::trimmed(email))
         .run();
 }
 
