@@ -114,9 +114,7 @@ TEST_F(MovementMiles, EveryDemoOrdersMilesAreItsMovements)
             // its locked movements drove.
             const Reply prepared = get(path(id) + "/prepare-dispatch", {}, other);
             ASSERT_EQ(prepared.status, 200) << prepared.body;
-            const auto sentTo = [](const nlohmann::json &s) {
-                return s.value("status", "") == "Dispatched" || s.value("status", "") == "CheckedIn";
-            };
+            const auto sentTo = [](const nlohmann::json &s) { return s.value("status", "") == "Dispatched"; };
             const auto &stopRows = prepared.json["stops"];
             const bool allSent = std::all_of(stopRows.begin(), stopRows.end(), sentTo);
             const bool allLocked = std::all_of(

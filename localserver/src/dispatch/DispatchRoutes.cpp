@@ -76,11 +76,11 @@ std::string dispatchStatusOf(const nlohmann::json &stop)
     return status == "Dispatched" || status == "CheckedIn" ? status : std::string("InProgress");
 }
 
-// Whether the driver has been sent to the stop (or has checked in there).
+// Whether the driver has been sent to the stop: a stop checked in at is
+// still the dispatcher's to dispatch (with its times).
 bool dispatchSentTo(const nlohmann::json &stop)
 {
-    const std::string status = dispatchTextOf(stop, "status");
-    return status == "Dispatched" || status == "CheckedIn";
+    return dispatchTextOf(stop, "status") == "Dispatched";
 }
 
 // "City, ST" of a location, as the movements list shows a place.
