@@ -608,6 +608,12 @@ TestCase {
         verify(items[1].checked, "Indianapolis comes checked");
         tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 300, 15000, "loaded miles from Chicago on: " + panel.dispatchListModel.loadedDistance);
         compare(panel.loadedMilesText, shown(panel.dispatchListModel.loadedDistance));
+        // The picture once the map has fitted the route (as NW-1001's).
+        if (DispatchPageFixture.screenshotPath() !== "") {
+            window.width = 1350;
+            window.height = 800;
+            wait(3000);
+        }
         shoot(window, "NW-1015-dispatch");
         if (items[1].deFrom.mandatory && items[1].deFrom.text === "") {
             const arrival = new Date(items[1].plannedDateFrom.getTime() + 30 * 60000);
