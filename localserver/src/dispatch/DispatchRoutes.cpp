@@ -378,7 +378,15 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
         for (std::size_t i = 0; i < locked.size(); ++i)
             if (served(locked[i]))
                 keep = i + 1;
-        locked.erase(locked.begin() + std::ptrdiff_t(keep), locked.end());
+        if (keep < locked.size()) {
+            locked.erase(locked.begin() + std::ptrdiff_t(keep), locked.end());
+            // Its tolls are those of the legs it keeps.
+            lockedTollDistance = lockedTollCost = 0;
+            for (const auto &point : locked) {
+                lockedTollDistance += dispatchNumberOf(point, "tollDistance");
+                lockedTollCost += dispatchNumberOf(point, "tollCost");
+            }
+        }
     }
     // Dispatched stops that no locked movement holds (their route was never
     // stored) are laid on from the last one it holds, stop to stop, with the
