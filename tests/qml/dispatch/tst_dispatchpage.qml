@@ -15,6 +15,8 @@ TestCase {
     id: testCase
 
     property var shared: ({})
+    // Who a test signed in as besides the administrator ("" for none).
+    property string signedInAs: ""
     property var window: null
 
     function cleanup() {
@@ -27,6 +29,10 @@ TestCase {
         Config.setValue(Config.SmsEnabled, 0, 0, true);
         Config.setValue(Config.EmailEnabled, 0, 0, true);
         DispatchPageFixture.clearWindows();
+        if (signedInAs !== "") {
+            verify(DispatchPageFixture.signIn("admin@northwind.example.com"));
+            signedInAs = "";
+        }
     }
     // Closes the order window's "Assets Alerts" with its Ok, as a
     // dispatcher does, once it shows after a load (the demo's truck 101,
@@ -700,6 +706,71 @@ TestCase {
                 verify(Math.abs(Number(listModel.data(listModel.index(row, columns[name]))) - miles) < 0.001, name);
         }
         list.destroy();
+    }
+    // Maria Lopez's split load (NW-1020: truck 101 empty from St. Louis to
+    // Green Bay, then two loaded legs), dispatched at its pickup and rolled
+    // back again by the coordinator: the empty move goes with the pickup, and
+    // the General tab's empty miles with it.
+    function test_iARolledBackPickupTakesItsEmptyMiles() {
+        verify(DispatchPageFixture.signIn("coordinator@northwind.example.com"));
+        signedInAs = "coordinator@northwind.example.com";
+        const id = idOf("orders", "orderNumber", "NW-1020");
+        const orderWindow = WindowFactory.editViewWindow("orders", id, null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        orderWindow.requestActivate();
+        tryCompare(orderWindow, "active", true, 10000);
+        dismissAlerts(orderWindow, false);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const emptyField = findChild(orderWindow.page, "emptyMilesField");
+        const emptyMoves = () => DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]).filter(m => m.status === "Empty");
+        compare(emptyMoves().length, 1);
+        tryCompare(emptyField, "text", shown(emptyMoves()[0].distance), 15000);
+
+        // Dispatch: the pickup comes checked; its arrival, then Ok.
+        const dispatchButton = findChild(orderWindow.page, "dispatchButton");
+        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+        mouseClick(dispatchButton);
+        tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+        window = dispatchWindowOf(id);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        tryVerify(() => page.dispatchCurr.orderList.count === 4 && !page.preloader.running, 15000, "the stops load");
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        const first = rows(page.dispatchCurr)[0];
+        verify(first.checked, "the pickup comes checked");
+        const arrival = new Date(first.plannedDateFrom.getTime() + 30 * 60000);
+        arrival.setSeconds(0, 0);
+        typeInto(first.deFrom, Qt.formatDateTime(arrival, "M/d/yyyy h:mm"));
+        mouseClick(findChild(window.page, "okButton"));
+        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
+        window = null;
+        dismissAlerts(orderWindow, false);
+        tryCompare(orderWindow.page.editModel, "status", Order.InProgress, 15000);
+        compare(stopsOf(id), ["Dispatched", "Available", "Available", "Available"]);
+        compare(emptyMoves().length, 1);
+
+        // Roll Back from the order window: the pickup comes checked; OK.
+        const rollBack = findChild(orderWindow.page, "rollBackButton");
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        mouseClick(rollBack);
+        const dialogs = orderWindow.page.item.actionBar.dialogs;
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
+        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, 10000);
+        verify(findChild(rollBackList.itemAtIndex(0), "rollBackCheck").checked);
+        mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
+        tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
+        tryCompare(orderWindow.page.editModel, "status", Order.Assigned, 15000);
+        dismissAlerts(orderWindow, false);
+        compare(emptyMoves().length, 0, "the empty move went with the pickup");
+        tryCompare(emptyField, "text", shown(0), 15000);
+        compare(Number(DispatchPageFixture.record("orders", id).emptyMiles), 0);
+        shoot(orderWindow, "NW-1020-rolled-back");
+        orderWindow.destroy();
     }
     // A truck of its own for each test, so that no previous order is found
     // unless the test makes one.
