@@ -55,8 +55,8 @@ int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::stri
 // the caller may not read. A yes or no computed from one stays: whether a
 // driver is paid through an owner is what the charge pages ask of every
 // user, and tells no value.
-bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
-    const ComputedSpec &computed)
+bool gateHidesComputed(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const ComputedSpec &computed)
 {
     if (computed.readRight && !caller.holds(computed.readRight))
         return true;
@@ -98,6 +98,20 @@ bool gateHidesRelation(
     return key && hides(caller, *key);
 }
 
+// Whether the caller reads a field or computed field of the kind by its own name.
+bool gateReadsOwn(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const std::string &name)
+{
+    if (name == "id")
+        return true;
+    if (const FieldSpec *field = kind.field(name))
+        return !field->internal && !hides(caller, *field);
+    for (const ComputedSpec &computed : kind.computed)
+        if (computed.name == name)
+            return !gateHidesComputed(caller, kinds, kind, computed);
+    return false;
+}
+
 bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, int depth)
 {
     if (kind.viewRight && !caller.holds(kind.viewRight))
@@ -124,7 +138,8 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
 
 // A change log's state in an answer, as its reader may read it of the
 // record kind the entry names ("tableName", or "TableName" as stored).
-void gateMaskState(const Caller &caller, const KindRegistry &kinds, nlohmann::json &answer, const std::string &name)
+void gateMaskState(
+    const Caller &caller, const KindRegistry &kinds, nlohmann::json &answer, const std::string &name)
 {
     const auto state = answer.find(name);
     if (state == answer.end() || !state->is_string())
@@ -216,7 +231,9 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
     if (!rights)
         throw HttpError::forbidden("The records of " + name + " declare no rights.");
-    const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
+    const int needed = action == Action::Add ? rights->add
+        : action == Action::Edit             ? rights->edit
+                                             : rights->remove;
     // No right declared is no right: nobody writes what its kind does not say.
     if (needed == 0)
         throw HttpError::forbidden("The records of " + name + " declare no right to "
@@ -305,6 +322,21 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);
+}
+
+bool reads(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, std::string_view name)
+{
+    if (caller.everything())
+        return true;
+    if (kind.viewWhole && kind.viewRight && !caller.holds(kind.viewRight))
+        return false;
+    if (name.find('.') == std::string_view::npos) {
+        const std::string own(name);
+        if (const AliasSpec *alias = kind.alias(own))
+            return gateReadsOwn(caller, kinds, kind, alias->field);
+        return gateReadsOwn(caller, kinds, kind, own);
+    }
+    return caller.holds(gateDottedRight(kinds, kind, name));
 }
 
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind)
