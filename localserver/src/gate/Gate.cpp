@@ -55,8 +55,8 @@ int gateDottedRight(const KindRegistry &kinds, const RecordKind &kind, std::stri
 // the caller may not read. A yes or no computed from one stays: whether a
 // driver is paid through an owner is what the charge pages ask of every
 // user, and tells no value.
-bool gateHidesComputed(
-    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const ComputedSpec &computed)
+bool gateHidesComputed(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind,
+    const ComputedSpec &computed)
 {
     if (computed.readRight && !caller.holds(computed.readRight))
         return true;
@@ -138,8 +138,7 @@ bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind
 
 // A change log's state in an answer, as its reader may read it of the
 // record kind the entry names ("tableName", or "TableName" as stored).
-void gateMaskState(
-    const Caller &caller, const KindRegistry &kinds, nlohmann::json &answer, const std::string &name)
+void gateMaskState(const Caller &caller, const KindRegistry &kinds, nlohmann::json &answer, const std::string &name)
 {
     const auto state = answer.find(name);
     if (state == answer.end() || !state->is_string())
@@ -231,9 +230,7 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
     if (!rights)
         throw HttpError::forbidden("The records of " + name + " declare no rights.");
-    const int needed = action == Action::Add ? rights->add
-        : action == Action::Edit             ? rights->edit
-                                             : rights->remove;
+    const int needed = action == Action::Add ? rights->add : action == Action::Edit ? rights->edit : rights->remove;
     // No right declared is no right: nobody writes what its kind does not say.
     if (needed == 0)
         throw HttpError::forbidden("The records of " + name + " declare no right to "

@@ -71,6 +71,7 @@ struct OutputNode
 
 namespace {
 
+
 // A list tells that a credential is stored, never what it is.
 void appendMarker(std::string &out, const Statement &row, int column)
 {
@@ -80,8 +81,8 @@ void appendMarker(std::string &out, const Statement &row, int column)
         jsontext::appendQuoted(out, credentialMarker);
 }
 
-void writeObject(const listoutput::OutputNode &node, const std::vector<ListColumn> &columns,
-    const Statement &row, std::string &out)
+void writeObject(
+    const listoutput::OutputNode &node, const std::vector<ListColumn> &columns, const Statement &row, std::string &out)
 {
     out += '{';
     bool first = true;
@@ -143,8 +144,8 @@ bool asksScopeOnly(const RecordKind &kind, const ListRequest &request)
 std::optional<std::int64_t> askedId(const RecordKind &kind, const ListRequest &request)
 {
     if (!kind.condition.is_null() || !request.items.empty() || !request.distinctField.empty()
-        || !request.sort.empty() || request.limit != 0 || request.idName != "id"
-        || !request.search.is_object() || request.search.size() != 1)
+        || !request.sort.empty() || request.limit != 0 || request.idName != "id" || !request.search.is_object()
+        || request.search.size() != 1)
         return std::nullopt;
     const auto member = request.search.begin();
     if (member.key() != "id" || !member->is_object() || member->size() != 1)
@@ -264,9 +265,8 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
     made->byName.resize(made->columns.size());
     for (std::size_t i = 0; i < made->byName.size(); ++i)
         made->byName[i] = int(i);
-    std::sort(made->byName.begin(), made->byName.end(), [&](int a, int b) {
-        return made->columns[std::size_t(a)].name < made->columns[std::size_t(b)].name;
-    });
+    std::sort(made->byName.begin(), made->byName.end(),
+        [&](int a, int b) { return made->columns[std::size_t(a)].name < made->columns[std::size_t(b)].name; });
     for (const ListColumn &column : made->columns)
         made->writtenNames.push_back(RecordText::writtenName(column.name));
     if (m_shapes.size() >= maximumShapes)
@@ -381,8 +381,8 @@ ListEngine::Prepared ListEngine::prepare(
     // through the index of another condition it would compute the condition
     // for every row that index finds, before sorting them.
     const bool pageInIdOrder = computedCondition && idOrder && request.limit > 0 && group.empty();
-    const std::string from
-        = " FROM \"" + kind.table() + "\" AS t0" + (pageInIdOrder ? " NOT INDEXED" : scan) + resolver.joins();
+    const std::string from = " FROM \"" + kind.table() + "\" AS t0" + (pageInIdOrder ? " NOT INDEXED" : scan)
+        + resolver.joins();
     if (wanted != Wanted::Count) {
         p.select.append("SELECT " + selectList)
             .append(hintColumns)
@@ -531,8 +531,7 @@ std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &reques
     return statement.integer(0);
 }
 
-SqlFragment ListEngine::countSql(
-    const ListScope &scope, const ListRequest &request, const ListContext &context)
+SqlFragment ListEngine::countSql(const ListScope &scope, const ListRequest &request, const ListContext &context)
 {
     auto guard = m_db.lock();
     // The tab counters and an owner's lists count whole scopes: the text is
@@ -557,9 +556,8 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
     while (statement.step()) {
         for (std::size_t i = 0; i < shown.size(); ++i)
             values[i] = !shown[i].credential ? ValueCodec::toJson(shown[i].type, statement, int(i))
-                : statement.isNull(int(i)) || statement.text(int(i)).empty()
-                ? nlohmann::json()
-                : nlohmann::json(credentialMarker);
+                : statement.isNull(int(i)) || statement.text(int(i)).empty() ? nlohmann::json()
+                                                                             : nlohmann::json(credentialMarker);
         if (!row(values))
             return;
     }

@@ -18,10 +18,10 @@ namespace {
 
 struct Searched
 {
-    const char *path;           // the kind, also the record's window name
-    const char *entity;         // what the row says the record is
-    const char *field;          // the text searched and shown
-    const char *also = nullptr; // a text searched too, shown when the first is empty
+    const char *path;             // the kind, also the record's window name
+    const char *entity;           // what the row says the record is
+    const char *field;            // the text searched and shown
+    const char *also = nullptr;   // a text searched too, shown when the first is empty
 };
 
 // An order goes by its load number, the customer's reference every list and
@@ -52,40 +52,39 @@ void SearchRoutes::registerOn(Api &api)
             // texts that list shows him, and not at all when it shows none
             // (an order's load number without "Orders: View").
             const Caller &caller = Caller::current();
-            const auto shows = [&](const RecordKind &described, const char *name) {
-                return name && gate::reads(caller, m_store.kinds(), described, name);
+            const auto shows = [&](const RecordKind &described, const Searched &kind) {
+                const KindRegistry &kinds = m_store.kinds();
+                return gate::reads(caller, kinds, described, kind.field)
+                    && (!kind.also || gate::reads(caller, kinds, described, kind.also));
             };
-            const auto append
-                = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
-                      ListRequest request;
-                      request.reader = caller;
-                      request.fields = { "id", kind.field };
-                      if (kind.also)
-                          request.fields.push_back(kind.also);
-                      request.search = std::move(search);
-                      request.sort = { { kind.field, false }, { "id", false } };
-                      request.limit = std::int64_t(limit - rows.size());
-                      for (const auto &row : queryRows(
-                               m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
-                          nlohmann::json shown = row[kind.field];
-                          if ((!shown.is_string() || shown.get<std::string>().empty()) && kind.also)
-                              shown = row[kind.also];
-                          rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
-                              { "entityName", kind.entity }, { "tableName", kind.path } });
-                      }
-                  };
+            const auto append = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
+                ListRequest request;
+                request.reader = caller;
+                request.fields = { "id", kind.field };
+                if (kind.also)
+                    request.fields.push_back(kind.also);
+                request.search = std::move(search);
+                request.sort = { { kind.field, false }, { "id", false } };
+                request.limit = std::int64_t(limit - rows.size());
+                for (const auto &row :
+                    queryRows(m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
+                    nlohmann::json shown = row[kind.field];
+                    if ((!shown.is_string() || shown.get<std::string>().empty()) && kind.also)
+                        shown = row[kind.also];
+                    rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
+                        { "entityName", kind.entity }, { "tableName", kind.path } });
+                }
+            };
             // A number names records by id first: a long list of texts that
             // hold its digits does not push them out of the twenty rows.
             if (id)
                 for (const Searched &kind : searched)
-                    if (const RecordKind *described = m_store.kinds().find(kind.path); described
-                        && rows.size() < limit && shows(*described, kind.field)
-                        && (!kind.also || shows(*described, kind.also)))
+                    if (const RecordKind *described = m_store.kinds().find(kind.path);
+                        described && rows.size() < limit && shows(*described, kind))
                         append(kind, described, { { "id", { { "$eq", id } } } });
             for (const Searched &kind : searched) {
                 const RecordKind *described = m_store.kinds().find(kind.path);
-                if (!described || rows.size() >= limit || !shows(*described, kind.field)
-                    || (kind.also && !shows(*described, kind.also)))
+                if (!described || rows.size() >= limit || !shows(*described, kind))
                     continue;
                 nlohmann::json search = { { kind.field, { { "$cont", text } } } };
                 if (kind.also)
@@ -94,8 +93,7 @@ void SearchRoutes::registerOn(Api &api)
                     search = { { "$and",
                         { search,
                             { { "$or",
-                                { { { "id", { { "$lt", id } } } },
-                                    { { "id", { { "$gt", id } } } } } } } } } };
+                                { { { "id", { { "$lt", id } } } }, { { "id", { { "$gt", id } } } } } } } } } };
                 append(kind, described, std::move(search));
             }
             sendJson(res, 200, rows);
