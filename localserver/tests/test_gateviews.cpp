@@ -21,6 +21,7 @@ constexpr const char *viewsCoordinator = "coordinator@northwind.example.com";
 constexpr const char *viewsShop = "shop@northwind.example.com";     // no order, customer or driver view
 constexpr const char *viewsCustom = "custom@northwind.example.com"; // drivers: view only
 constexpr const char *viewsSafety = "safety@northwind.example.com"; // drivers, no orders or customers
+constexpr const char *viewsTrial = "trial@northwind.example.com";   // vendors and companies: view and add
 
 // One demo server for the table: every row only reads.
 class ViewsWorld : public DemoWorld
@@ -61,6 +62,9 @@ private:
             // Grace Kim, a staff member without a sign-in, hired in the demo.
             m_names["{grace}"] = idOf(viewsAdmin, "users", { { "name", eq("Grace Kim") } });
             m_names["{red river}"] = idOf(viewsAdmin, "carriers", { { "name", eq("Red River Carriers") } });
+            m_names["{khan}"] = idOf(viewsAdmin, "vendors", { { "name", eq("Khan Trucking LLC") } });
+            m_names["{freight lines}"]
+                = idOf(viewsAdmin, "companies", { { "name", eq("Northwind Freight Lines") } });
         } catch (const std::exception &e) {
             m_error = e.what();
         }
@@ -199,6 +203,12 @@ const ViewsRow viewsRows[] = {
     { "CustomReadsCarriersFilesList", viewsCustom, "carriers/{red river}/files/list", 403 },
     { "ShopReadsCarriersFiles", viewsShop, "carriers/{red river}/files", 403 },
     { "AdminListsCarriersFiles", viewsAdmin, "carriers/{red river}/files", 200, "", "/name" },
+    // So are a vendor's and an invoicing company's (the trial user edits
+    // neither, and reads neither's tax id).
+    { "TrialListsVendorsFiles", viewsTrial, "vendors/{khan}/files", 403 },
+    { "TrialReadsVendorsTaxId", viewsTrial, "vendors/{khan}", 200, "/taxId", "/name" },
+    { "TrialListsCompanysFiles", viewsTrial, "companies/{freight lines}/files", 403 },
+    { "CoordinatorListsCompanysFiles", viewsCoordinator, "companies/{freight lines}/files", 200, "", "/name" },
 };
 // clang-format on
 

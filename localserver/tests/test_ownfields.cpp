@@ -85,6 +85,42 @@ TEST_F(OwnFields, ANewOrderIsEnteredByItsAuthor)
     }
 }
 
+TEST_F(OwnFields, AnOrdersEnteredByStaysWhoEnteredIt)
+{
+    const Credentials cora = client().signIn("coordinator@northwind.example.com");
+    const std::int64_t coraRecord = staffRecord("Cora Coordinator");
+    const std::int64_t adamRecord = staffRecord("Adam Admin");
+    const Reply created
+        = sendAs(cora, "POST", "orders", { { "status", "Unassigned" }, { "loadNumber", "OWN-ENTERED" } });
+    ASSERT_EQ(created.status, 201) << created.body;
+    const std::string order = "orders/" + std::to_string(created.json.value("id", 0));
+    const std::string id = std::to_string(created.json.value("id", 0));
+    struct Case
+    {
+        const char *name;
+        const char *method;
+        std::string path;
+        nlohmann::json body;
+        int status;
+    };
+    const Case cases[] = {
+        // The order page never sends it: its save leaves it as it is.
+        { "PlainWrite", "PUT", order, { { "createdBy", adamRecord } }, 200 },
+        { "BulkItem", "POST", "orders/bulk?answer=records",
+            nlohmann::json::array({ { { "id", created.json["id"] }, { "createdBy", adamRecord } } }), 403 },
+        { "BulkItemClearing", "POST", "orders/bulk",
+            nlohmann::json::array({ { { "id", created.json["id"] }, { "createdBy", nullptr } } }), 403 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reply reply = send(c.method, c.path, c.body);
+        ASSERT_EQ(reply.status, c.status) << reply.body;
+        if (c.status == 403)
+            EXPECT_NE(reply.message().find(ownFieldsEnteredBy), std::string::npos) << reply.body;
+        EXPECT_EQ(get(order).json["createdBy"], coraRecord) << id;
+    }
+}
+
 TEST_F(OwnFields, AUsageRowIsItsWritersOwn)
 {
     const Credentials casey = client().signIn("custom@northwind.example.com");

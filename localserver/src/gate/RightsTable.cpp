@@ -783,8 +783,9 @@ const RightsTableOwnedView rightsTableOwnedViews[] = {
 // clang-format on
 
 // The files of a record that hold a field guarded by a read right of its
-// own: a carrier's files are its W-9 and the like, which carry its tax id.
-// They are read with that field's read right, as the field is.
+// own: the files of a carrier, a vendor and an invoicing company are their
+// W-9 and the like, which carry the tax id. They are read with that field's
+// read right, as the field is.
 struct RightsTableFilesCarry
 {
     std::string_view owner;
@@ -793,6 +794,8 @@ struct RightsTableFilesCarry
 
 constexpr RightsTableFilesCarry rightsTableFilesCarry[] = {
     { "carriers", "taxId" },
+    { "vendors", "taxId" },
+    { "companies", "taxId" },
 };
 
 const KindRow *rightsTableRowOf(std::string_view name)

@@ -73,6 +73,9 @@ void orderKindCheckDispatchAndTonu(KindWrite &write)
 void orderKindCheckUpdate(KindWrite &write)
 {
     nlohmann::json &body = write.body;
+    // Who entered it stays who entered it.
+    if (write.changes("createdBy") && orderjson::idOf(body["createdBy"]) != idOf(write.stored, "createdBy"))
+        throw HttpError::forbidden("The field \"createdBy\" of orders is written by the service alone.");
     orderKindCheckDispatchAndTonu(write);
     if (write.runs(KindRule::Locks))
         OrderRules::checkOpen(write.stored);
