@@ -41,6 +41,7 @@ private:
                 = idOf(importAdmin, "companies", { { "name", eq("Northwind Freight Lines") } });
             m_names["{khan}"] = idOf(importAdmin, "vendors", { { "name", eq("Khan Trucking LLC") } });
             m_names["{lone star}"] = idOf(importAdmin, "customers", { { "name", eq("Lone Star Steel") } });
+            m_names["{wo-1001}"] = idOf(importAdmin, "work-orders", { { "invoiceNumber", eq("WO-1001") } });
         } catch (const std::exception &e) {
             m_error = e.what();
         }
@@ -90,6 +91,11 @@ const ImportRightsRow importRightsRows[] = {
         "You do not have permission to perform the action",
         "POST", "accounts", R"({"name":"Trial Imported Bank","accountType":"Bank","accountClass":"Asset"})",
         IMPORT_SEARCH("accounts", "Trial%20Imported%20Bank"), "", R"({"/total":0})" },
+    // The invoice number QuickBooks gives an exported work order changes the work order.
+    { "TrialNumbersAWorkOrder", importTrial, "quickbooks/work-order-update-invoice-number/{wo-1001}",
+        R"({"invoiceNumber":"QB-7001"})", 403, "You do not have permission to perform the action",
+        "POST", "work-orders/bulk", R"([{"id":{wo-1001},"invoiceNumber":"QB-7001"}])",
+        "work-orders/{wo-1001}", "/invoiceNumber" },
     // An import of every row asks each row's own right: the linked row is
     // refused with the plain write's sentence, and only it.
     { "TrialLinkedVendorInAWholeImport", importTrial, "quickbooks/vendors-import/{freight lines}/bulk?type=All",
@@ -107,6 +113,9 @@ const ImportRightsRow importRightsRows[] = {
     { "AdminCreatesABankAccount", importAdmin, "quickbooks/accounts-import/{freight lines}/bulk?type=New",
         R"([{"name":"Admin Imported Bank","accountType":"Bank"}])", 200, "", "", "", "",
         IMPORT_SEARCH("accounts", "Admin%20Imported%20Bank"), "", R"({"/total":1})" },
+    { "AdminNumbersAWorkOrder", importAdmin, "quickbooks/work-order-update-invoice-number/{wo-1001}",
+        R"({"invoiceNumber":"QB-7002"})", 200, "", "", "", "",
+        "work-orders/{wo-1001}", "", R"({"/invoiceNumber":"QB-7002"})" },
 };
 // clang-format on
 
@@ -141,12 +150,17 @@ TEST_P(QuickBooksImportRights, AnImportRowAsksTheRightsOfThePlainWrite)
         EXPECT_EQ(reply.message(), row.sentence) << reply.body;
     else if (*row.sentence)
         EXPECT_NE(reply.body.find(nlohmann::json(row.sentence).dump()), std::string::npos) << reply.body;
-    else
+    else if (reply.json.is_array()) // an import's answer: no row refused
         EXPECT_EQ(reply.json, nlohmann::json::parse(R"([{"errorMessages":[]}])")) << reply.body;
     if (*row.plainMethod) {
         const Reply plain = world.send(row.user, row.plainMethod, row.plainPath, row.plainBody);
         EXPECT_EQ(plain.status, 403) << plain.body;
-        EXPECT_NE(std::string(row.sentence).find(plain.message()), std::string::npos) << plain.body;
+        // One sentence names the other: a bulk write's names its item, an
+        // import's error its row.
+        const std::string sentence = row.sentence;
+        EXPECT_TRUE(sentence.find(plain.message()) != std::string::npos
+            || plain.message().find(sentence) != std::string::npos)
+            << plain.body;
     }
 
     const Reply after = world.send(importAdmin, "GET", row.checked);
