@@ -171,6 +171,18 @@ void AccountStore::setMemberActive(std::int64_t userId, std::string_view tenantI
     m_db.prepare("UPDATE memberships SET active = ?3 WHERE user_id = ?1 AND tenant_id = ?2")
         .bindAll(userId, tenantId, active)
         .run();
+    if (!active)
+        endSessions(userId, tenantId);
+}
+
+void AccountStore::endSessions(std::int64_t userId, std::string_view tenantId)
+{
+    // Revoked, not only refused while the membership is off: a session
+    // (its access and refresh tokens) ends for good.
+    m_db.prepare("UPDATE sessions SET revoked_at = ?3 WHERE user_id = ?1 AND tenant_id = ?2 "
+                 "AND revoked_at IS NULL")
+        .bindAll(userId, tenantId, m_db.nowSeconds())
+        .run();
 }
 
 void AccountStore::removeMembership(std::int64_t userId, std::string_view tenantId)
@@ -179,6 +191,7 @@ void AccountStore::removeMembership(std::int64_t userId, std::string_view tenant
     m_db.prepare("DELETE FROM memberships WHERE user_id = ?1 AND tenant_id = ?2")
         .bindAll(userId, tenantId)
         .run();
+    endSessions(userId, tenantId);
 }
 
 std::vector<Membership> AccountStore::membersOf(std::string_view tenantId) const
