@@ -127,8 +127,8 @@ TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
     }
     const auto set = [&](const char *name, bool on) {
         const Reply saved = send("POST", "preferences/bulk",
-            nlohmann::json::array(
-                { { { "key", { { "name", name }, { "companyId", company() } } }, { "value", on ? "1" : "0" } } }));
+            nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", company() } } },
+                { "value", on ? "1" : "0" } } }));
         ASSERT_EQ(saved.status, 200) << saved.body;
     };
     struct Case
@@ -136,12 +136,12 @@ TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
         bool delivered, hold;
         bool nw1016;
     };
-    for (const Case c : { Case { false, false, false }, Case { true, false, false }, Case { false, true, false },
-             Case { true, true, true } }) {
+    for (const Case c : { Case { false, false, false }, Case { true, false, false },
+             Case { false, true, false }, Case { true, true, true } }) {
         set("SettlementsIncludeDelivered", c.delivered);
         set("SettlementsIncludeHold", c.hold);
-        const std::string named = std::string("delivered ") + (c.delivered ? "on" : "off") + ", hold "
-            + (c.hold ? "on" : "off");
+        const std::string named
+            = std::string("delivered ") + (c.delivered ? "on" : "off") + ", hold " + (c.hold ? "on" : "off");
         EXPECT_EQ(offered("Becker").count("NW-1016"), c.nw1016 ? 1u : 0u) << named;
         const std::set<std::string> maria = offered("Lopez");
         EXPECT_EQ(maria.count("RUN-DELIVERED"), c.delivered ? 1u : 0u) << named;

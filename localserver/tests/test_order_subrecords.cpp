@@ -177,8 +177,8 @@ TEST_F(OrderSubRecords, ExtraPayIsTheDriversChargesOfTheOrder)
                   .status,
         300);
 
-    const Reply accessorial = send("POST", path(id) + "/charges",
-        { { "type", "Detention" }, { "rate", 75 }, { "driverEarnings", 25 } });
+    const Reply accessorial = send(
+        "POST", path(id) + "/charges", { { "type", "Detention" }, { "rate", 75 }, { "driverEarnings", 25 } });
     ASSERT_EQ(accessorial.status, 201) << accessorial.body;
     const std::int64_t part = accessorial.json.value("driverChargeId", std::int64_t(0));
     ASSERT_NE(part, 0) << accessorial.body;

@@ -165,7 +165,8 @@ TEST_F(OrderDocuments, BillOfLadingBillsTheFreightToTheOrdersCustomer)
         std::vector<std::string> billTo;
     };
     const Case cases[] = {
-        { "NW-1001", true, { "O'Brien Hauling", "PO Box 4410", "Chicago, IL 60680", "ap@obrienhauling.example.com" } },
+        { "NW-1001", true,
+            { "O'Brien Hauling", "PO Box 4410", "Chicago, IL 60680", "ap@obrienhauling.example.com" } },
         { "NW-1008", true, { "Lone Star Steel", "1 Ledger Plaza", "Dallas, TX 75201" } },
         { "NW-1005", false, { "Prairie Grain Co-op" } },
     };
@@ -178,9 +179,12 @@ TEST_F(OrderDocuments, BillOfLadingBillsTheFreightToTheOrdersCustomer)
         }
         const std::string text = flatText(documentText(id, "BOL"));
         for (const std::string &expected : c.billTo)
-            EXPECT_NE(text.find(expected), std::string::npos) << c.order << ": " << expected << " in: " << text;
-        for (const char *expected : { "From", "Freight charges bill to", "Northwind Freight Lines", "Shipper", "Consignee" })
-            EXPECT_NE(text.find(expected), std::string::npos) << c.order << ": " << expected << " in: " << text;
+            EXPECT_NE(text.find(expected), std::string::npos)
+                << c.order << ": " << expected << " in: " << text;
+        for (const char *expected :
+            { "From", "Freight charges bill to", "Northwind Freight Lines", "Shipper", "Consignee" })
+            EXPECT_NE(text.find(expected), std::string::npos)
+                << c.order << ": " << expected << " in: " << text;
     }
 }
 

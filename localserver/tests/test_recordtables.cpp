@@ -276,8 +276,8 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
     // Released where it stands, the trailer leaves that pool too.
-    const Reply dropped = get("trailer-drops/list",
-        { { "fields", "id,trailerId" }, { "sort", "id||DESC" }, { "limit", "1" } });
+    const Reply dropped = get(
+        "trailer-drops/list", { { "fields", "id,trailerId" }, { "sort", "id||DESC" }, { "limit", "1" } });
     ASSERT_EQ(dropped.json["items"].size(), 1u) << dropped.body;
     ASSERT_EQ(dropped.json["items"][0]["trailerId"], moved);
     const Reply released = send("PUT", "trailer-drops/" + dropped.json["items"][0]["id"].dump(),

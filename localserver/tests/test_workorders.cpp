@@ -288,12 +288,13 @@ TEST_F(WorkOrders, TheListNamesEachTechnicianOnce)
         nlohmann::json named = nlohmann::json::array();
         for (const std::int64_t m : mechanics)
             named.push_back({ { "mechanicId", m } });
-        return nlohmann::json { { "serviceId", std::to_string(oilChange) }, { "quantity", 1 }, { "price", 89 },
-            { "salePrice", 89 }, { "amount", 89 }, { "mechanics", named } };
+        return nlohmann::json { { "serviceId", std::to_string(oilChange) }, { "quantity", 1 },
+            { "price", 89 }, { "salePrice", 89 }, { "amount", 89 }, { "mechanics", named } };
     };
     const Reply created = send("POST", "work-orders",
         header({ { "warehouseId", shop }, { "invoiceNumber", "T-WO-TECH" },
-            { "services", nlohmann::json::array({ line({ owen }), line({ owen, shane }), line({ shane }) }) } }));
+            { "services",
+                nlohmann::json::array({ line({ owen }), line({ owen, shane }), line({ shane }) }) } }));
     ASSERT_EQ(created.status, 200) << created.body;
     EXPECT_EQ(technicianOf(created.json["id"].get<std::int64_t>()), "Owen Brooks, Shane Shop");
 }

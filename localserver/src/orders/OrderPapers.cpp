@@ -159,13 +159,19 @@ std::vector<std::string> orderPapersParty(const nlohmann::json &record, const st
 // e-mail address the bills go to.
 std::vector<std::string> orderPapersBillTo(const nlohmann::json &customer, const nlohmann::json &order)
 {
-    const bool billing = customer.value("billingActive", false) && !orderPapersText(customer, "billingAddress").empty();
-    std::vector<std::string> lines = { orderPapersFirst({ orderPapersText(customer, "companyName"), orderPapersText(customer, "name"), orderPapersText(order, "billTo") }),
-        billing ? orderPapersText(customer, "billingAddress") : orderPapersText(customer, "address"),
-        billing ? orderPapersCityLine(orderPapersText(customer, "billingCity"), orderPapersText(customer, "billingState"),
-                      orderPapersText(customer, "billingZip"))
-                : orderPapersCityLine(orderPapersText(customer, "city"), orderPapersText(customer, "state"), orderPapersText(customer, "zip")) };
-    if (const std::string email = orderPapersFirst({ billing ? orderPapersText(customer, "billingEmail") : "", orderPapersText(customer, "email") }); !email.empty())
+    const bool billing
+        = customer.value("billingActive", false) && !orderPapersText(customer, "billingAddress").empty();
+    std::vector<std::string> lines
+        = { orderPapersFirst({ orderPapersText(customer, "companyName"), orderPapersText(customer, "name"),
+                orderPapersText(order, "billTo") }),
+              billing ? orderPapersText(customer, "billingAddress") : orderPapersText(customer, "address"),
+              billing ? orderPapersCityLine(orderPapersText(customer, "billingCity"),
+                  orderPapersText(customer, "billingState"), orderPapersText(customer, "billingZip"))
+                      : orderPapersCityLine(orderPapersText(customer, "city"),
+                          orderPapersText(customer, "state"), orderPapersText(customer, "zip")) };
+    if (const std::string email = orderPapersFirst(
+            { billing ? orderPapersText(customer, "billingEmail") : "", orderPapersText(customer, "email") });
+        !email.empty())
         lines.push_back("E-mail: " + email);
     return lines;
 }
@@ -421,10 +427,11 @@ std::string OrderPapers::billOfLading(
     const auto address = [&](const char *setting, const char *field) {
         return bolAddress ? bol(setting) : orderPapersText(company, field);
     };
-    std::vector<std::string> from = { orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }),
-        address("BolMailingAddress", "address"),
-        orderPapersCityLine(address("BolMailingCity", "city"), address("BolMailingState", "state"),
-            address("BolMailingZip", "zip")) };
+    std::vector<std::string> from
+        = { orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }),
+              address("BolMailingAddress", "address"),
+              orderPapersCityLine(address("BolMailingCity", "city"), address("BolMailingState", "state"),
+                  address("BolMailingZip", "zip")) };
     if (const std::string phone = orderPapersFirst({ bol("BolPhoneNumber"), orderPapersText(company, "phoneNumber") }); !phone.empty())
         from.push_back("Phone: " + phone);
     if (const std::string email = bol("BolEmail"); !email.empty())

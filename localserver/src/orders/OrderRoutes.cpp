@@ -186,7 +186,8 @@ bool OrderRoutes::orders(
         ListRequest request = ListRequest::fromQuery(req);
         // Extra pay names its order by number, express codes by text.
         const nlohmann::json mine = { { "orderId",
-            { { "$eq", rest[1] == "driver-charges" ? nlohmann::json(id) : nlohmann::json(std::to_string(id)) } } } };
+            { { "$eq",
+                rest[1] == "driver-charges" ? nlohmann::json(id) : nlohmann::json(std::to_string(id)) } } } };
         request.search
             = request.search.is_null() ? mine : nlohmann::json { { "$and", { request.search, mine } } };
         const char *kind = rest[1] == "driver-charges" ? "driver-charges" : "express-codes";

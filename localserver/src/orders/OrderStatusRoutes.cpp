@@ -351,7 +351,8 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
             ListRequest request;
             request.fields = { "id", "settlementID" };
             request.search = { { "orderId", { { "$eq", id } } } };
-            for (const auto &row : queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list()))
+            for (const auto &row :
+                queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list()))
                 if (!idOf(row, "settlementID"))
                     m_store.remove({ charges, scope.tenantId, {}, 0 }, idOf(row, "id"), &target.author);
         }

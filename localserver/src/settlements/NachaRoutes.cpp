@@ -82,8 +82,8 @@ std::string NachaRoutes::fileOf(const nlohmann::json &company, const std::vector
     const std::string bankName
         = text(company, "bankName").empty() ? "FERROW BANK" : text(company, "bankName");
     std::vector<std::string> records;
-    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + hhmm + std::string(1, modifier) + "094101"
-        + left(bankName, 23) + left(name, 23) + left("", 8));
+    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + hhmm
+        + std::string(1, modifier) + "094101" + left(bankName, 23) + left(name, 23) + left("", 8));
     // The originating bank's routing number without its check digit: it
     // opens the batch's number and every entry's trace number.
     const std::string originBank = nachaRight(bank, 9).substr(0, 8);

@@ -48,7 +48,8 @@ private:
         const auto known = m_settings.find(companyId);
         if (known != m_settings.end())
             return known->second;
-        Settings settings { on("SettlementsIncludeDelivered", companyId), on("SettlementsIncludeHold", companyId) };
+        Settings settings { on("SettlementsIncludeDelivered", companyId),
+            on("SettlementsIncludeHold", companyId) };
         return m_settings.emplace(companyId, settings).first->second;
     }
 
@@ -56,12 +57,13 @@ private:
     bool on(const char *name, std::int64_t companyId)
     {
         auto guard = m_db.lock();
-        auto statement = m_db.prepare(
-            "SELECT json_extract(c.value, '$.value') FROM tenants, json_each(tenants.settings, '$.config') AS c "
-            "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 "
-            "AND (COALESCE(json_extract(c.value, '$.companyId'), 0) = ?3 "
-            "OR COALESCE(json_extract(c.value, '$.companyId'), 0) = 0) "
-            "ORDER BY COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
+        auto statement
+            = m_db.prepare("SELECT json_extract(c.value, '$.value') FROM tenants, "
+                           "json_each(tenants.settings, '$.config') AS c "
+                           "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 "
+                           "AND (COALESCE(json_extract(c.value, '$.companyId'), 0) = ?3 "
+                           "OR COALESCE(json_extract(c.value, '$.companyId'), 0) = 0) "
+                           "ORDER BY COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
         statement.bind(1, m_tenantId);
         statement.bind(2, std::string(name));
         statement.bind(3, companyId);

@@ -101,11 +101,11 @@ Rectangle {
             HyperLabel {
                 id: label
                 fontSizeMode: Text.FixedSize
-                objectName: "itemsLabel"
                 // A job's items are stored text: plain, each link showing
                 // its own text ("#145"); a link opens only a list or a
                 // record of the program's own.
                 linkTexts: true
+                objectName: "itemsLabel"
                 othersText: true
                 richText: cell.displayValue === undefined || cell.displayValue === null ? "" : String(cell.displayValue)
                 width: parent.width

@@ -70,8 +70,8 @@ TestCase {
                 "linkTexts": true,
                 "richText": "<a href=\"/orders/145\">#145</a>, <a href='/orders/146'><b>#146</b> &amp; <img src=x></a> <i>due</i>",
                 "links": 2,
-                "body": "<a href=\"/orders/145\">#145</a>, <a href=\"/orders/146\">#146 &amp; </a> &lt;i&gt;due&lt;/i&gt;",
-                "copied": "#145, #146 &  <i>due</i>"
+                "body": "<a href=\"/orders/145\">#145</a>, <a href=\"/orders/146\">#146 &amp;</a> &lt;i&gt;due&lt;/i&gt;",
+                "copied": "#145, #146 & <i>due</i>"
             }, {
                 "tag": "a link without a text of its own shows its address",
                 "othersText": true,

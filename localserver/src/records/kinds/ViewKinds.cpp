@@ -128,7 +128,8 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     views.push_back(ownedView(kinds, "charges", "driver-charges", "drivers",
         { { "driverId", FieldType::Integer, "{ownerId}", "Driver" },
             { "driverName", FieldType::Text,
-                "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')"
+                "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), "
+                "'')"
                 " FROM \"rec_drivers\" d WHERE d.id = {ownerId} AND d.tenant_id = {tenant_id}",
                 "Driver" },
             { "createdByName", FieldType::Text,
