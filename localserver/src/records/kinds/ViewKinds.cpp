@@ -124,9 +124,16 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     // keeps (a driver page, an order's extra pay and accessorials, a claim
     // and a maintenance write them under the driver, where the driver's pay
     // runs read them), with the driver's name and who made each. An order's
-    // Extra Pay tab lists these by their order.
+    // Extra Pay tab lists these by their order. A charge's invoicing company
+    // is its expense account's, else its own, else its order's.
     views.push_back(ownedView(kinds, "charges", "driver-charges", "drivers",
         { { "driverId", FieldType::Integer, "{ownerId}", "Driver" },
+            { "invoicingCompany", FieldType::Text,
+                "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
+                "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+                "{tenant_id}), {companyId}, (SELECT o.\"invoicingCompanyId\" FROM \"rec_orders\" o WHERE o.id = "
+                "{orderId} AND o.tenant_id = {tenant_id}))",
+                "Invoicing company" },
             { "driverName", FieldType::Text,
                 "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), "
                 "'')"
