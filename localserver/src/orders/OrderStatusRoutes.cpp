@@ -255,9 +255,11 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                     continue;
                 const auto date = body.value(std::string(who) + "ChargeDate", nlohmann::json());
                 const std::int64_t account = idOf(body, (std::string(who) + "AccountId").c_str());
-                m_store.create({ m_store.kinds().find("driver-charges"), scope.tenantId, {}, 0 },
-                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver },
-                        { "orderId", std::to_string(id) },
+                // Extra pay of the order, kept with the driver's charges,
+                // where the driver's pay runs find it.
+                m_store.create({ m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
+                                   scope.tenantId, "drivers", driver },
+                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver }, { "orderId", id },
                         { "accountId", account ? nlohmann::json(account) : nlohmann::json() },
                         { "date", date.is_string() ? date.get<std::string>().substr(0, 10) : company.today },
                         { "description", "TONU" } },
@@ -356,12 +358,18 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
                 m_store.remove(charges, idOf(row, "id"), &target.author);
     }
     if (clearExtraPay) {
-        if (const RecordKind *kind = m_store.kinds().find("driver-charges")) {
-            const ListScope extraPay { kind, scope.tenantId, {}, 0 };
+        // The order's extra pay, kept with its drivers' charges; what a
+        // settlement has paid stays with that settlement.
+        const RecordKind *kind = m_store.kinds().find("driver-charges");
+        const RecordKind *charges = m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
+        if (kind && charges) {
             ListRequest request;
-            request.search = { { "orderId", { { "$eq", std::to_string(id) } } } };
-            for (const auto &row : queryRows(m_store, extraPay, request, company.list()))
-                m_store.remove(extraPay, idOf(row, "id"), &target.author);
+            request.fields = { "id", "settlementID" };
+            request.search = { { "orderId", { { "$eq", id } } } };
+            for (const auto &row :
+                queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list()))
+                if (!idOf(row, "settlementID"))
+                    m_store.remove({ charges, scope.tenantId, {}, 0 }, idOf(row, "id"), &target.author);
         }
     }
 }
