@@ -979,6 +979,12 @@ TestCase {
         verify(tab !== null);
         const area = tab.order.area;
         typeInto(area, "Pickup at the dock " + "and a long line without a break ".repeat(12));
+        const shot = PreferencesFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot.replace(/(\.png)?$/, "-templates-long.png")));
+            tryVerify(() => saved, 10000);
+        }
         tryVerify(() => area.lineCount > 1, 5000, "the text wraps");
         const content = window.contentItem;
         for (const item of [tab, tab.order, tab.settlement, area, tab.settlement.area, tab.order.saveButton]) {
