@@ -784,6 +784,48 @@ TestCase {
                 compare(overridden(r), before[r], "other groups untouched");
         }
     }
+    // The ELD account pop-up shows every field of the account whole, down
+    // to "Automatically import Trucks", without scrolling.
+    function test_eldAccountPopupShowsEveryField() {
+        const page = open();
+        const tab = providerTab(page, 9, page.eldLoader);
+        let row = -1;
+        for (let r = 0; r < tab.tableModel.rowCount(); ++r) {
+            if (String(tab.tableModel.data(tab.tableModel.index(r, 1), Qt.DisplayRole)) === "Demo ELD")
+                row = r;
+        }
+        verify(row >= 0, "Demo ELD listed");
+        selectRow(tab, row);
+        click(findChild(tab, "editButton"));
+        const popup = tab.popup;
+        tryCompare(popup, "opened", true, 5000);
+        tryVerify(() => popup.page && popup.page.item && popup.page.editModel.name === "Demo ELD", 10000);
+        const form = popup.page.item;
+        tryVerify(() => form.isELD, 5000);
+        const fields = ["activeBox", "nameField", "companyField", "providerBox", "apiKeyField", "hostField", "loginField", "passwordField", "matchDriverByBox", "matchTruckByBox", "importDriversBox", "importTrucksBox"];
+        const view = popup.page.viewLoader.parent.parent;
+        tryVerify(() => {
+            for (const name of fields) {
+                const field = findChild(form, name);
+                if (!field || !field.visible)
+                    return false;
+                const top = field.mapToItem(view, 0, 0).y;
+                if (top < 0 || top + field.height > view.height)
+                    return false;
+            }
+            return true;
+        }, 5000, "every field inside the pop-up");
+        compare(view.contentY, 0);
+        const shot = PreferencesFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot.replace(/(\.png)?$/, "-eld-popup.png")));
+            tryVerify(() => saved, 10000);
+        }
+        const box = findChild(form, "importTrucksBox");
+        verify(box.mapToItem(popup.contentItem, 0, box.height).y <= popup.height, "the last box inside the pop-up");
+        popup.close();
+    }
     function test_refusedDeleteShowsItsText() {
         const page = open();
         const tab = providerTab(page, 9, page.eldLoader);
