@@ -45,8 +45,8 @@ TEST_F(Company, WidgetsSaveBackWithEveryUserType)
     const Reply saved = send("POST", "widgets/bulk", rows);
     EXPECT_EQ(saved.status, 200) << saved.body;
     EXPECT_EQ(get("widgets").body, widgets.body);
-    const Reply refused
-        = send("POST", "widgets/bulk", nlohmann::json::array({ { { "name", "Orders" }, { "userTypes", "1,9" } } }));
+    const Reply refused = send(
+        "POST", "widgets/bulk", nlohmann::json::array({ { { "name", "Orders" }, { "userTypes", "1,9" } } }));
     EXPECT_EQ(refused.status, 400) << refused.body;
     EXPECT_EQ(get("widgets").body, widgets.body);
 }

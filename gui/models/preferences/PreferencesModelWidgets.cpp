@@ -45,7 +45,8 @@ QStringList PreferencesModel::checkedTypes(const Widget &widget)
 QString PreferencesModel::sentUserTypes(const Widget &widget)
 {
     // The kept types first, then the chosen ones in list order.
-    return WidgetsManager::getInstance()->rolesToString(widget.keptUserTypes + widget.userTypes->checkedValues());
+    return WidgetsManager::getInstance()->rolesToString(
+        widget.keptUserTypes + widget.userTypes->checkedValues());
 }
 
 bool PreferencesModel::widgetEdited(const Widget &widget) const
