@@ -25,6 +25,13 @@ public:
     // the steps, the state and the rights it needs itself (its shape
     // declares them) and writes its own history.
     static WriteOptions action(const ChangeAuthor &author);
+    // The dispatch of its stops: from Assigned, In Progress or Delivered to
+    // In Progress, with the order's locks, rights and history.
+    static WriteOptions dispatching(const ChangeAuthor &author);
+    // The roll back of its latest dispatched stop: back to Assigned or In
+    // Progress, with the roll back right; the action writes its own line
+    // of history.
+    static WriteOptions rollingBack(const ChangeAuthor &author);
 
     void check(KindWrite &write) override;
     void stored(const KindWrite &write) override;

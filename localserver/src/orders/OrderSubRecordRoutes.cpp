@@ -5,6 +5,7 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
+#include "orders/StopKindRules.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -105,7 +106,7 @@ bool OrderRoutes::subRecordOperation(
                             { "scheduledDateFrom", stop.value("scheduledDateFrom", nlohmann::json()) },
                             { "scheduledDateTo", stop.value("scheduledDateTo", nlohmann::json()) },
                             { "ltlOrderId", ltlId }, { "priority", priority++ } },
-                        company.list(), &target.author);
+                        company.list(), StopKindRules::linking(target.author));
                 }
             } else {
                 for (const auto &stop : stopsOf(tenantId, id))
