@@ -8,7 +8,9 @@ namespace localserver {
 // orders, bulk writes, imports, the actions):
 // - steps: a new order is Unassigned or a Quote; a write changes the status
 //   only from Quote to Unassigned or rolls a TONU order back, and marks
-//   dispatched only an assigned order with a driver (OrderRules);
+//   dispatched only an assigned order with a driver (OrderRules); the
+//   dispatch of its stops and its roll back take an Assigned, In Progress
+//   or Delivered order, with the dispatch or the roll back right;
 // - locks: a Void or paid order no longer changes;
 // - rights: a TONU order's roll back, the gross pay and the rate and billing
 //   of an Invoiced or Completed order need their rights;
