@@ -158,6 +158,51 @@ TEST(StopRulesInTheDemo, EveryDoorRefusesWhatTheStopFormRefuses)
     EXPECT_EQ(world.read("orders/134")["status"], "Void");
 }
 
+// A new stop is refused alike by the stops tab's form and by a bulk item,
+// and neither adds a stop.
+TEST(StopRulesInTheDemo, ANewStopIsRefusedAlikeByEveryDoor)
+{
+    StopWorld world;
+    struct Case
+    {
+        const char *rule;
+        const char *login;
+        int order;
+        nlohmann::json body;
+        int status;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        { "a type is one of its keys", stopCoordinator, 147, { { "type", "Nonsense" } }, 400,
+            "\"type\" must be a stop type key such as \"Pickup\"." },
+        { "a priority is not negative", stopCoordinator, 147, { { "type", "Stop" }, { "priority", -5 } }, 400,
+            "\"priority\" must not be negative." },
+        { "the tender stop is the service's", stopCoordinator, 147,
+            { { "type", "Stop" }, { "tenderStopId", 5 } }, 403,
+            "The field \"tenderStopId\" of stops is written by the service alone." },
+        { "a stop's gross pay needs its right", stopDataEntry, 147, { { "type", "Stop" }, { "payUnit", 5 } },
+            403, "You may not change the gross pay of this stop." },
+        { "an arrival is a date-time", stopCoordinator, 147,
+            { { "type", "Stop" }, { "actualDateFrom", 123 } }, 400,
+            "The field \"actualDateFrom\" must be an ISO 8601 date-time." },
+        { "a Void order takes no stop", stopCoordinator, 134, { { "type", "Stop" } }, 409,
+            "The order is Void and its stops can no longer be added or changed." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string stops = "orders/" + std::to_string(c.order) + "/stops";
+        const auto count = [&] { return world.read(stops + "/list?fields=id").value("total", -1); };
+        const int before = count();
+        const Reply plain = world.call(c.login, "POST", stops, c.body);
+        EXPECT_EQ(plain.status, c.status) << "plain: " << plain.body;
+        EXPECT_EQ(plain.message(), c.sentence) << "plain";
+        const Reply bulk = world.call(c.login, "POST", stops + "/bulk", nlohmann::json::array({ c.body }));
+        EXPECT_EQ(bulk.status, c.status) << "bulk: " << bulk.body;
+        EXPECT_EQ(bulk.message(), "Item 1: " + c.sentence) << "bulk";
+        EXPECT_EQ(count(), before);
+    }
+}
+
 // The administrator still dispatches, rolls back and changes stops, and a
 // bulk write of the order's own pickup moves the order as the form does.
 TEST(StopRulesInTheDemo, TheAdministratorDispatchesRollsBackAndMovesStops)

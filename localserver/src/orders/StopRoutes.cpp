@@ -9,6 +9,7 @@
 #include "orders/OrderRules.h"
 #include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
@@ -125,16 +126,23 @@ void StopRoutes::write(
         std::int64_t stopId = id;
         if (id == 0) {
             // Arrival and departure come with check-in, never with a new
-            // stop; a new stop comes last.
-            fields.erase("actualDateFrom");
-            fields.erase("actualDateTo");
-            std::int64_t last = 0;
-            for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
-                last = std::max<std::int64_t>(last,
-                    other.value("priority", nlohmann::json(0)).is_number_integer()
-                        ? other.value("priority", std::int64_t(0))
-                        : 0);
-            fields["priority"] = last + 1;
+            // stop: the form's are dropped (a value that is no date-time is
+            // refused as on every road). A new stop comes last unless it
+            // names its place.
+            for (const char *key : { "actualDateFrom", "actualDateTo" })
+                if (const auto it = fields.find(key); it != fields.end()
+                    && (it->is_null()
+                        || (it->is_string() && datetime::parseDateTime(it->get<std::string>(), 0))))
+                    fields.erase(it);
+            if (!fields.contains("priority")) {
+                std::int64_t last = 0;
+                for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
+                    last = std::max<std::int64_t>(last,
+                        other.value("priority", nlohmann::json(0)).is_number_integer()
+                            ? other.value("priority", std::int64_t(0))
+                            : 0);
+                fields["priority"] = last + 1;
+            }
             stopId = m_legs.store().create(target.scope, fields, context, &target.author);
         } else {
             m_legs.store().update(target.scope, id, fields, context, &target.author);

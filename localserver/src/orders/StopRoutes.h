@@ -18,8 +18,8 @@ class OrderLegs;
 //   POST orders/<id>/stops | PUT orders/<id>/stops/<s>
 //        the stop's own fields of the body, written under the stops' rules
 //        (StopKindRules) as every other road writes them. Actual dates are
-//        taken only on stored stops, a new stop comes last. Every write
-//        sends event 1150.
+//        taken only on stored stops, a new stop comes last unless it names
+//        its priority. Every write sends event 1150.
 //   addStops: the "stops" of POST orders [{"type" (number or key),
 //        "scheduledDateFrom", "scheduledDateTo", "locationId" or "location"
 //        {"name", "address", "city", "state", "zip", "country"}}] in their
