@@ -379,6 +379,44 @@ TEST_F(StopActionRules, TheDispatchAndItsRollBackTakeTheOrdersSteps)
     }
 }
 
+// Rejecting an order's approved bid unassigns only an Assigned order: a
+// running or closed order keeps its status and carrier, and the bid stays
+// approved.
+TEST_F(StopActionRules, RejectingTheApprovedBidTakesTheOrdersSteps)
+{
+    struct Case
+    {
+        const char *status;
+        int expected;
+        std::string sentence;
+        const char *after;
+    };
+    const Case cases[] = {
+        { "Assigned", 200, "", "Unassigned" },
+        { "InProgress", 409, "The bids of an order that is InProgress no longer change it.", "InProgress" },
+        { "Invoiced", 409, "The bids of an order that is Invoiced no longer change it.", "Invoiced" },
+        { "Paid", 409, "The order is Paid and can no longer be changed.", "Paid" },
+        { "Void", 409, "The order is Void and can no longer be changed.", "Void" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::int64_t order = storeAsService("orders",
+            { { { "orderNumber", std::string("BID-") + c.status }, { "status", c.status }, { "carrierId", 1 },
+                { "payUnit", 900 } } })[0];
+        const std::string base = "orders/" + std::to_string(order);
+        const std::int64_t bid = storeAsService(
+            base + "/bids", { { { "carrierId", 1 }, { "price", 900 }, { "status", "Approved" } } })[0];
+        const Reply reply
+            = sendAs(stopCoordinator, "POST", base + "/bids/" + std::to_string(bid) + "/reject", {});
+        EXPECT_EQ(reply.status, c.expected) << reply.body;
+        if (!c.sentence.empty())
+            EXPECT_EQ(reply.message(), c.sentence);
+        EXPECT_EQ(get(base).json["status"], c.after);
+        EXPECT_EQ(get(base + "/bids/" + std::to_string(bid)).json["status"],
+            c.expected == 200 ? "Rejected" : "Approved");
+    }
+}
+
 // A tender stop's new appointment is a write of the stop by its user: the
 // order's lock, the text cap and sane dates hold, and the change log names
 // who made it.

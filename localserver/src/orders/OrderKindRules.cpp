@@ -73,7 +73,12 @@ void orderKindCheckActionStep(const KindWrite &write)
     const std::string current = textOf(write.stored, "status");
     const auto wanted = write.body.find("status");
     const bool runs = current == "Assigned" || current == "InProgress" || current == "Delivered";
-    if (write.operation == StopKindRules::dispatchAction) {
+    if (write.operation == OrderKindRules::bidOperation) {
+        const bool assigns = current == "Unassigned" && wanted != write.body.end() && *wanted == "Assigned";
+        const bool unassigns = current == "Assigned" && wanted != write.body.end() && *wanted == "Unassigned";
+        if (wanted != write.body.end() && !assigns && !unassigns)
+            throw HttpError(409, "The bids of an order that is " + current + " no longer change it.");
+    } else if (write.operation == StopKindRules::dispatchAction) {
         if (!runs || (wanted != write.body.end() && *wanted != "InProgress"))
             throw HttpError(409, "An order that is " + current + " cannot be dispatched.");
     } else if (!runs || (wanted != write.body.end() && *wanted != "Assigned" && *wanted != "InProgress")) {
@@ -96,6 +101,7 @@ void orderKindCheckUpdate(KindWrite &write)
     nlohmann::json &body = write.body;
     const bool trip = write.operation == StopKindRules::dispatchAction
         || write.operation == StopKindRules::rollBackAction;
+    const bool stepped = trip || write.operation == OrderKindRules::bidOperation;
     if (trip && write.runs(KindRule::Rights))
         orderKindCheckActionRights(write);
     orderKindCheckDispatchAndTonu(write);
@@ -104,7 +110,7 @@ void orderKindCheckUpdate(KindWrite &write)
     if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
         body["statusChangeDate"] = write.now();
     if (write.runs(KindRule::Steps)) {
-        if (trip)
+        if (stepped)
             orderKindCheckActionStep(write);
         else
             OrderRules::checkStep(write.stored, body);
@@ -130,6 +136,11 @@ WriteOptions OrderKindRules::dispatching(const ChangeAuthor &author)
 WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
 {
     return { &author, { KindRule::History }, StopKindRules::rollBackAction };
+}
+
+WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
+{
+    return { &author, { KindRule::Rights, KindRule::History }, bidOperation };
 }
 
 void OrderKindRules::check(KindWrite &write)

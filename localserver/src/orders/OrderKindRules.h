@@ -2,6 +2,8 @@
 
 #include "records/KindRules.h"
 
+#include <string_view>
+
 namespace localserver {
 
 // The rules of an order, on every write of one (PUT orders/<id>, POST
@@ -34,6 +36,11 @@ public:
     // Progress, with the roll back right; the action writes its own line
     // of history.
     static WriteOptions rollingBack(const ChangeAuthor &author);
+    // Approving a carrier's bid assigns an Unassigned order, rejecting the
+    // approved one unassigns an Assigned order; the bid's own right covers
+    // the carrier and its pay, and the action writes its own history.
+    static constexpr std::string_view bidOperation = "bid";
+    static WriteOptions biddingOn(const ChangeAuthor &author);
 
     void check(KindWrite &write) override;
     void stored(const KindWrite &write) override;

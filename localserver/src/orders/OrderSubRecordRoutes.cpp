@@ -5,8 +5,8 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
-#include "orders/StopKindRules.h"
 #include "orders/OrderTotals.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -233,7 +233,7 @@ bool OrderRoutes::subRecordOperation(
                 company.list(), &target.author);
             if (!changes.empty())
                 m_store.update(
-                    orders, orderId, changes, company.list(), OrderKindRules::action(target.author));
+                    orders, orderId, changes, company.list(), OrderKindRules::biddingOn(target.author));
             writeHistory(orders, orderId, session.userId, approve ? "PreAssign" : "Unassign",
                 approve ? "Bid approved" : "Bid rejected");
         });
