@@ -239,9 +239,13 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
         }
         return units;
     };
-    // 5304 was dropped at Chicago, then taken on to Peoria.
+    // 5304 was dropped at Chicago, then taken on to Peoria; at Fleet Yard
+    // D&H, 5402's drop was released three days ago (5401's stands).
     EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5301", "5302", "5303" }));
     EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+    const std::int64_t yard = locationNamed("Fleet Yard D&H");
+    ASSERT_TRUE(yard);
+    EXPECT_EQ(unitsAt(yard), (std::set<std::string> { "5401" }));
     // Each drop names the truck that brought the trailer, its driver and the
     // order it delivered there, in the last days: 5301 with truck 101, Maria
     // Lopez and NW-1010 (the trailer's own page names them too).
@@ -271,6 +275,16 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     ASSERT_LT(drop.status, 300) << drop.body;
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
+    // Released where it stands, the trailer leaves that pool too.
+    const Reply dropped = get(
+        "trailer-drops/list", { { "fields", "id,trailerId" }, { "sort", "id||DESC" }, { "limit", "1" } });
+    ASSERT_EQ(dropped.json["items"].size(), 1u) << dropped.body;
+    ASSERT_EQ(dropped.json["items"][0]["trailerId"], moved);
+    const Reply released = send("PUT", "trailer-drops/" + dropped.json["items"][0]["id"].dump(),
+        { { "releasedAt", latest.substr(0, 10) + "T23:59:30Z" }, { "releasedBy", "Cora Coordinator" } });
+    ASSERT_LT(released.status, 300) << released.body;
+    EXPECT_EQ(unitsAt(peoria).count(unit), 0u);
+    EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
 
     EXPECT_EQ(get("locations/99999999/trailer-pool").status, 404);
     EXPECT_EQ(get("locations/" + std::to_string(chicago) + "/trailer-pool", {}, true).status, 404);

@@ -1,6 +1,7 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "orders/StopKindRules.h"
@@ -105,10 +106,24 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
         m_store.update(stopScope, stopId,
             { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
             company.list(), StopKindRules::rollingBack(target.author));
-        // The leg that ends at the stop goes with it.
-        for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list()))
-            if (idOf(row, "orderStopEndId") == stopId)
+        // The leg that ends at the stop goes with it, unless it still holds
+        // stops the driver has been sent to: that one stays whole (route,
+        // miles and pay), the stops still to go are dispatched over it again.
+        const auto holdsDispatched = [&](const nlohmann::json &movement) {
+            const std::int64_t from = idOf(movement, "orderStopId");
+            const auto start = std::find_if(stops.begin(), at,
+                [from](const nlohmann::json &stop) { return from && idOf(stop, "id") == from; });
+            return std::any_of(start, at, StopKindRules::dispatched);
+        };
+        for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list())) {
+            if (idOf(row, "orderStopEndId") == stopId && !holdsDispatched(row))
                 m_store.remove(movements, idOf(row, "id"), &target.author);
+            // With no stop dispatched any more the movements left are the
+            // order's plan again, as an assigned order's are.
+            else if (!othersDispatched && members::flagOf(row, "locked"))
+                m_store.update(movements, idOf(row, "id"), { { "locked", false } }, company.list(),
+                    MovementKindRules::dispatching(target.author));
+        }
         nlohmann::json changes = nlohmann::json::object();
         if (!othersDispatched)
             changes = { { "status", "Assigned" }, { "dispatched", false } };

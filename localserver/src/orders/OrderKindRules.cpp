@@ -3,6 +3,7 @@
 #include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
@@ -36,12 +37,16 @@ void orderKindCheckNew(KindWrite &write)
     if (!body.contains("orderNumber"))
         body["orderNumber"] = "new";
     // Who entered it: the staff user record of whoever is signed in (none
-    // for the service's own staff).
-    if (!body.contains("createdBy") || body["createdBy"].is_null()) {
-        const std::int64_t staff
-            = StaffAccounts::recordOf(write.store.database(), write.scope.tenantId, write.author.userId);
-        body["createdBy"] = staff ? nlohmann::json(staff) : nlohmann::json();
-    }
+    // for the service's own staff). The program sends the record it holds
+    // for the signed-in user; another user's is refused.
+    const std::int64_t staff
+        = StaffAccounts::recordOf(write.store.database(), write.scope.tenantId, write.author.userId);
+    const nlohmann::json author = staff ? nlohmann::json(staff) : nlohmann::json();
+    if (const auto given = body.find("createdBy"); given != body.end() && !given->is_null()
+        && !(given->is_string() && given->get_ref<const std::string &>().empty())
+        && orderjson::idOf(*given) != staff)
+        throw HttpError::forbidden("The field \"createdBy\" of orders is written by the service alone.");
+    body["createdBy"] = author;
 }
 
 // A write that marks the order dispatched or rolls a TONU order back.
@@ -99,6 +104,9 @@ void orderKindCheckActionRights(const KindWrite &write)
 void orderKindCheckUpdate(KindWrite &write)
 {
     nlohmann::json &body = write.body;
+    // Who entered it stays who entered it.
+    if (write.changes("createdBy") && orderjson::idOf(body["createdBy"]) != idOf(write.stored, "createdBy"))
+        throw HttpError::forbidden("The field \"createdBy\" of orders is written by the service alone.");
     const bool trip = write.operation == StopKindRules::dispatchAction
         || write.operation == StopKindRules::rollBackAction;
     const bool stepped = trip || write.operation == OrderKindRules::bidOperation;

@@ -26,6 +26,9 @@
 
 // The company's accounts with outside services.
 
+// The program's usage counters.
+#include "sinks/UsageKindRules.h"
+
 #include <memory>
 
 namespace localserver {
@@ -55,6 +58,9 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
+
+    // The program's usage counters.
+    rules.add("main/analytics", std::make_unique<UsageKindRules>());
 
     (void)rules;
 }
