@@ -7,6 +7,7 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderMiles.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
@@ -81,6 +82,23 @@ std::string dispatchStatusOf(const nlohmann::json &stop)
 bool dispatchSentTo(const nlohmann::json &stop)
 {
     return dispatchTextOf(stop, "status") == "Dispatched";
+}
+
+// The LTL order `ltlId` when it is one of the loads the order carries (on
+// it as its general order, or on one of its stops): 404 for no order of the
+// company, 400 for another order's.
+std::int64_t dispatchLtlLoadOf(
+    OrderLegs &legs, const std::string &tenantId, std::int64_t orderId, std::int64_t ltlId)
+{
+    const auto ltl = legs.order(tenantId, ltlId);
+    if (!ltl)
+        throw HttpError::notFound("No orders record " + std::to_string(ltlId) + ".");
+    if (dispatchKeyOf(*ltl, "generalOrderId") == orderId)
+        return ltlId;
+    for (const auto &stop : legs.children(tenantId, "stops", orderId))
+        if (dispatchKeyOf(stop, "ltlOrderId") == ltlId)
+            return ltlId;
+    throw HttpError::badRequest("Order " + std::to_string(ltlId) + " is no LTL load of this order.");
 }
 
 // "City, ST" of a location, as the movements list shows a place.
@@ -501,16 +519,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         if (id <= 0 || found == byId.end())
             throw HttpError::badRequest(
                 "Stop " + entry.value("id", nlohmann::json()).dump() + " is not a stop of this order.");
-        if (dispatchTextOf(found->second, "status") == "Dispatched")
-            throw HttpError(409, "Stop " + std::to_string(id) + " is dispatched already.");
         const nlohmann::json from = dispatchValueOf(entry, "dateFrom");
         const nlohmann::json to = dispatchValueOf(entry, "dateTo");
-        if (from.is_string() && to.is_string()) {
-            const auto arrival = datetime::parseDateTime(from.get<std::string>(), 0);
-            const auto departure = datetime::parseDateTime(to.get<std::string>(), 0);
-            if (arrival && departure && *departure < *arrival)
-                throw HttpError::badRequest(departureError);
-        }
         nlohmann::json fields
             = { { "status", "Dispatched" }, { "dropPayUnit", dispatchNumberOf(entry, "grossPay") },
                   { "dropTrailer", dispatchFlagOf(entry, "dropTrailer") },
@@ -538,21 +548,22 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     m_legs.store().transaction([&] {
         const ListScope stopScope = m_legs.owned(tenantId, "stops", orderId);
         for (std::size_t i = 0; i < writes.size(); ++i) {
-            m_legs.store().update(stopScope, writes[i].first, writes[i].second, context, &target.author);
+            // A stop's dispatch, its steps and locks those of the order's stops.
+            m_legs.store().update(stopScope, writes[i].first, writes[i].second, context,
+                StopKindRules::dispatching(target.author));
             answer["stops"].push_back({ { "id", writes[i].first } });
             const nlohmann::json &stop = byId[writes[i].first];
             if (dispatchKeyOf(stop, "tenderStopId") > 0 && dispatchKeyOf(*order, "tenderId") <= 0
                 && ediError.empty())
                 ediError = "The EDI status of stop " + std::to_string(writes[i].first)
                     + " could not be sent: the order has no tender.";
+            // The drop pay of an LTL load of this order is that order's gross
+            // pay, written as its own form writes it.
             for (const auto &ltl : sent[i].value("ltlStopSplitDropData", nlohmann::json::array()))
-                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0
-                    && m_legs.store().exists(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId")))
-                    m_legs.store().update(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId"),
-                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context,
-                        // The drop pay the dispatch dialog sets, with the dispatch right.
-                        { &target.author,
-                            { KindRule::Steps, KindRule::Locks, KindRule::History, KindRule::Rights } });
+                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0)
+                    m_legs.store().update(m_legs.orders(tenantId),
+                        dispatchLtlLoadOf(m_legs, tenantId, orderId, dispatchKeyOf(ltl, "ltlOrderId")),
+                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
         // The routes become the order's movements, locked from now on. Each
         // phase of the route stands for a movement the order may have already
@@ -656,8 +667,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
                 orderFields["startPointDate"] = dispatchValueOf(entry, "startPointDate");
             }
-        m_legs.store().update(
-            m_legs.orders(tenantId), orderId, orderFields, context, OrderKindRules::action(target.author));
+        m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context,
+            OrderKindRules::dispatching(target.author));
         // The order's miles are now its movements'.
         m_legs.stopsMoved(tenantId, orderId);
         m_legs.history(target, orderId, "InfoSent", std::to_string(writes.size()) + " stop(s) dispatched");

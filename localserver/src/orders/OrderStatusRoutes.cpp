@@ -8,6 +8,7 @@
 #include "orders/OrderKindRules.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
@@ -346,7 +347,7 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
     for (const auto &row : queryRows(m_store, stops, ListRequest {}, company.list()))
         m_store.update(stops, idOf(row, "id"),
             { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
-            company.list(), &target.author);
+            company.list(), StopKindRules::clearing(target.author));
     if (clearAssets) {
         for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
             changes[asset] = nullptr;

@@ -8,6 +8,7 @@
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -107,7 +108,7 @@ bool OrderRoutes::subRecordOperation(
                             { "scheduledDateFrom", stop.value("scheduledDateFrom", nlohmann::json()) },
                             { "scheduledDateTo", stop.value("scheduledDateTo", nlohmann::json()) },
                             { "ltlOrderId", ltlId }, { "priority", priority++ } },
-                        company.list(), &target.author);
+                        company.list(), StopKindRules::linking(target.author));
                 }
             } else {
                 for (const auto &stop : stopsOf(tenantId, id))
@@ -261,7 +262,7 @@ bool OrderRoutes::subRecordOperation(
                 company.list(), &target.author);
             if (!changes.empty())
                 m_store.update(
-                    orders, orderId, changes, company.list(), OrderKindRules::action(target.author));
+                    orders, orderId, changes, company.list(), OrderKindRules::biddingOn(target.author));
             writeHistory(orders, orderId, session.userId, approve ? "PreAssign" : "Unassign",
                 approve ? "Bid approved" : "Bid rejected");
         });

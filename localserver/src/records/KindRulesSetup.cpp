@@ -7,6 +7,7 @@
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
 #include "orders/OrderKindRules.h"
+#include "orders/StopKindRules.h"
 
 // Customers.
 #include "customers/CustomerKindRules.h"
@@ -39,6 +40,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders", std::make_unique<OrderKindRules>());
     rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
+    rules.add("orders/stops", std::make_unique<StopKindRules>());
 
     // Customers.
     rules.add("customers", std::make_unique<CustomerKindRules>());
