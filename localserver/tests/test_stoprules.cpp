@@ -95,6 +95,8 @@ TEST(StopRulesInTheDemo, EveryDoorRefusesWhatTheStopFormRefuses)
             "The field \"tenderStopId\" of stops is written by the service alone." },
         { "a stop's gross pay needs its right", stopDataEntry, 148, 42, { { "payUnit", 777 } }, 403,
             "You may not change the gross pay of this stop." },
+        { "a drop's pay needs the gross pay right", stopDataEntry, 148, 42, { { "dropPayUnit", 777 } }, 403,
+            "You may not change the gross pay of this stop." },
         { "dispatching a stop needs the dispatch right", stopAccounting, 147, open,
             { { "status", "Dispatched" }, { "actualDateFrom", arrived } }, 403,
             "You do not have permission to perform the action", "dispatch",

@@ -107,8 +107,8 @@ void stopKindCheckLocks(const KindWrite &write, const nlohmann::json &stored, co
             409, "The order is " + orderStatus + " and its stops can no longer be added or changed.");
     if (write.creating())
         return;
-    const bool ownAction
-        = write.operation == StopKindRules::dispatchAction || write.operation == StopKindRules::rollBackAction;
+    const bool ownAction = write.operation == StopKindRules::dispatchAction
+        || write.operation == StopKindRules::rollBackAction;
     if (!ownAction && stopKindIsLtl(textOf(stored, "type")))
         throw HttpError(409, "This stop belongs to an LTL order: change it there.");
     if (textOf(stored, "status") == "Dispatched" && (write.changes("type") || write.changes("locationId")))
@@ -157,7 +157,9 @@ void stopKindCheckRights(const KindWrite &write)
         const double then = before.is_number() ? before.get<double>() : 0.0;
         return now != then || (!it->is_number() && !it->is_null());
     };
-    if (changesNumber("payUnit") && !write.holds(OrderRules::editGrossPayRight))
+    // A drop's pay is the gross pay of its LTL load: the same right.
+    if ((changesNumber("payUnit") || changesNumber("dropPayUnit"))
+        && !write.holds(OrderRules::editGrossPayRight))
         throw HttpError::forbidden("You may not change the gross pay of this stop.");
     const bool sent = write.changes("status") && write.valueOf("status") == "Dispatched";
     const auto timed = [&](const char *field) {
