@@ -95,6 +95,12 @@ TestCase {
         fail("no " + path + " with " + member + " " + value);
         return "";
     }
+    // Whether the service has answered a list of the orders billed to the
+    // customer.
+    function listOfCustomerAnswered(customer) {
+        const term = '"billCustomerId":{"$eq":"' + customer + '"}';
+        return TestServer.requestLog("orders-accounting/list").some(entry => entry.status === 200 && decodeURIComponent(entry.query).indexOf(term) >= 0);
+    }
     // Opens Invoicing as the main menu does and waits for its first list.
     function openPage() {
         const before = TestServer.requestCount("orders-accounting/list");
@@ -107,19 +113,6 @@ TestCase {
         tryVerify(() => page.tableView.model.count >= 0 && !page.processing, 10000);
         return page;
     }
-    // Narrows the list to the company, the status and the orders' bill-to,
-    // and waits for the answer of that list.
-    function showOrders(companyName, statusText, orders) {
-        choose(field("companyField"), companyName);
-        choose(field("statusField"), statusText);
-        const before = TestServer.requestCount("orders-accounting/list");
-        const customerField = field("customerField");
-        customerField.forceActiveFocus();
-        customerField.itemId = orders.customer;
-        tryVerify(() => TestServer.requestCount("orders-accounting/list") > before, 10000);
-        tryVerify(() => page.tableView.model.count === orders.ids.length, 10000, "the orders of the test");
-        tryCompare(page.d, "submitCount", page.tableView.model.checkedIdList().length, 5000);
-    }
     function rowOf(id) {
         const model = page.tableView.model;
         for (let row = 0; row < model.rowCount(); ++row) {
@@ -128,6 +121,29 @@ TestCase {
         }
         fail("no row of " + id);
         return -1;
+    }
+    // Narrows the list to the company, the status and the orders' bill-to,
+    // and waits until it shows the test's orders, from the answer of the
+    // list narrowed to their bill-to. A count alone proves nothing: the
+    // window's first list, or one of the company alone, may hold as many
+    // orders of other tests, and is shown until the narrowed one comes.
+    function showOrders(companyName, statusText, orders) {
+        choose(field("companyField"), companyName);
+        choose(field("statusField"), statusText);
+        const customerField = field("customerField");
+        customerField.forceActiveFocus();
+        customerField.itemId = orders.customer;
+        const wanted = JSON.stringify(orders.ids.map(String).sort());
+        tryVerify(() => listOfCustomerAnswered(orders.customer) && !page.tableView.pager.loading && JSON.stringify(shownIds()) === wanted, 10000, "the orders of the test");
+        tryCompare(page.d, "submitCount", page.tableView.model.checkedIdList().length, 5000);
+    }
+    // The ids of the orders the list shows, sorted.
+    function shownIds() {
+        const model = page.tableView.model;
+        const ids = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            ids.push(String(model.rowId(row)));
+        return ids.sort();
     }
 
     height: 300

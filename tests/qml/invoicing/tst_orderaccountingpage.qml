@@ -296,8 +296,7 @@ InvoicingPageCase {
         // The answer of the list narrowed to the test's customer, not an
         // earlier one of the company alone (which another test's invoiced
         // order would fill).
-        const narrowed = () => TestServer.requestLog("orders-accounting/list").some(entry => entry.status === 200 && decodeURIComponent(entry.query).indexOf('"billCustomerId":{"$eq":"' + orders.customer + '"}') >= 0);
-        tryVerify(() => narrowed() && !page.tableView.pager.loading && page.tableView.model.count === 0, 10000);
+        tryVerify(() => listOfCustomerAnswered(orders.customer) && !page.tableView.pager.loading && page.tableView.model.count === 0, 10000);
         verify(page.notifier.visible, "the empty list's banner");
         compare(page.notifier.text, "We couldn't find any result for the query");
         listAnswers.clear();

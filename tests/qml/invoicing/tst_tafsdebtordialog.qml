@@ -27,9 +27,11 @@ InvoicingPageCase {
     function decisionText() {
         return page.tafsDebtorDialog.decisionButton.text;
     }
-    // Submits the shown factoring orders and waits for the debtor dialog.
+    // Submits the shown factoring orders with a click on Submit and waits
+    // for the debtor dialog.
     function submitAndWaitForTheDialog() {
-        page.submitButton.buttonClicked();
+        tryVerify(() => page.submitButton.buttonEnabled, 5000, "Submit offered");
+        mouseClick(page.submitButton);
         tryVerify(() => page.tafsDebtorDialog.opened, 20000);
         verify(page.progressDialog.opened, "the run is still on");
     }
