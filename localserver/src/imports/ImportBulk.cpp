@@ -6,7 +6,6 @@
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
-#include "vendors/VendorRoutes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -592,9 +591,6 @@ nlohmann::json ImportBulk::save(
             continue;
         }
         try {
-            // The checks a vendor's own save makes (its type and tax id forms).
-            if (kind.path == "vendors")
-                VendorRoutes::checkVendor(record);
             m_store.transaction([&] {
                 if (target) {
                     m_store.update(scope, target, record, context, author);

@@ -25,6 +25,25 @@
 
 // The company's accounts with outside services.
 
+// The fleet, its people and its partners.
+#include "carriers/CarrierChargeKindRules.h"
+#include "carriers/CarrierContactKindRules.h"
+#include "carriers/CarrierInsuranceKindRules.h"
+#include "carriers/CarrierKindRules.h"
+#include "companies/CompanyKindRules.h"
+#include "drivers/DriverKindRules.h"
+#include "locations/LocationKindRules.h"
+#include "locations/LocationOpenHoursKindRules.h"
+#include "locations/WarehouseKindRules.h"
+#include "trailers/InventoryKindRules.h"
+#include "trailers/OdometerKindRules.h"
+#include "trailers/TrailerDimensionKindRules.h"
+#include "trailers/TrailerKindRules.h"
+#include "trailers/TransponderKindRules.h"
+#include "trucks/TruckInspectionKindRules.h"
+#include "trucks/TruckKindRules.h"
+#include "vendors/VendorKindRules.h"
+
 #include <memory>
 
 namespace localserver {
@@ -53,6 +72,26 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
+
+    // The fleet, its people and its partners.
+    rules.add("drivers", std::make_unique<DriverKindRules>());
+    rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("trucks", std::make_unique<TruckKindRules>());
+    rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
+    rules.add("trucks/inspections", std::make_unique<TruckInspectionKindRules>());
+    rules.add("trailers", std::make_unique<TrailerKindRules>());
+    rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
+    rules.add("transponders", std::make_unique<TransponderKindRules>());
+    rules.add("carriers", std::make_unique<CarrierKindRules>());
+    rules.add("carrier-contacts", std::make_unique<CarrierContactKindRules>());
+    rules.add("carrier-insurance", std::make_unique<CarrierInsuranceKindRules>());
+    rules.add("carrier-charges", std::make_unique<CarrierChargeKindRules>());
+    rules.add("vendors", std::make_unique<VendorKindRules>());
+    rules.add("companies", std::make_unique<CompanyKindRules>());
+    rules.add("locations", std::make_unique<LocationKindRules>());
+    rules.add("location-open-hours", std::make_unique<LocationOpenHoursKindRules>());
+    rules.add("warehouses", std::make_unique<WarehouseKindRules>());
 
     (void)rules;
 }
