@@ -89,7 +89,8 @@ TEST_F(RecordImports, TheSaveSkipsWhatTheCompanyHas)
     EXPECT_EQ(customers.json["insertedCount"], 1) << customers.body;
     EXPECT_EQ(customers.json["skippedCount"], 1);
     EXPECT_EQ(customers.json["errorCount"], 1);
-    EXPECT_NE(customers.json["errorMessages"][0].get<std::string>().find("needs a name"), std::string::npos);
+    // Refused by the customer's own rule, as its plain write is.
+    EXPECT_EQ(customers.json["errorMessages"][0], "Record 3: The customer's name is required.");
     const auto juniper = get("customers/list", { { "search", R"({"name":{"$eq":"Juniper Feeds"}})" } }).json;
     ASSERT_EQ(juniper["items"].size(), 1u);
     EXPECT_EQ(juniper["items"][0]["active"], false);

@@ -31,6 +31,14 @@ void DriverKindRules::check(KindWrite &write)
         throw HttpError::forbidden(refusedMessage);
     if (!write.runs(KindRule::Values))
         return;
+    for (const char *part : { "firstName", "lastName" }) {
+        const auto it = write.body.find(part);
+        const bool blank = it == write.body.end()
+            ? write.creating()
+            : !it->is_string() || it->get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank)
+            throw HttpError::badRequest("A driver needs a first and a last name.");
+    }
     DriverRules::check(write.body, write.creating() ? nlohmann::json() : write.stored);
     checkDispatcher(write);
 }

@@ -8,7 +8,8 @@ namespace localserver {
 // imports, the records that hand it a coordinator):
 // - rights: the financial keys (DriverRules::carriesFinancialKeys) need
 //   both financial rights of drivers (403);
-// - values: enumerations, licence codes and stop types from their lists
+// - values: a first and a last name that are not blank (given on a create),
+//   enumerations, licence codes and stop types from their lists
 //   (DriverRules::check), a coordinator ("dispatcherId") that is one of the
 //   company's users (400).
 class DriverKindRules : public KindRules

@@ -9,6 +9,9 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
+#include <set>
+#include <string>
+
 namespace localserver {
 namespace {
 
@@ -29,8 +32,14 @@ void TruckKindRules::check(KindWrite &write)
 {
     if (write.removing())
         return;
-    if (write.runs(KindRule::Values))
+    if (write.runs(KindRule::Values)) {
+        static const std::set<std::string> fuelTypes = { "", "diesel", "gasoline", "propane", "lng", "cng",
+            "ethanol", "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };
+        if (const auto it = write.body.find("fuelType"); it != write.body.end() && !it->is_null()
+            && (!it->is_string() || !fuelTypes.count(it->get<std::string>())))
+            throw HttpError::badRequest("\"fuelType\" is not a known fuel type.");
         DriverKindRules::checkDispatcher(write);
+    }
     if (!write.runs(KindRule::Locks) || write.creating() || !write.body.contains("trailerId")
         || !companyFlag(write.store.database(), write.scope.tenantId, "OrderTimeLocationContinuity"))
         return;

@@ -8,7 +8,8 @@ namespace localserver {
 
 // The rules of a truck, on every write of one (its page, bulk writes,
 // imports, the records that hand it a coordinator):
-// - values: a coordinator ("dispatcherId") that is one of the company's
+// - values: a "fuelType" of the known keys ("diesel", "gasoline", ...; empty
+//   for none), a coordinator ("dispatcherId") that is one of the company's
 //   users (400);
 // - locks: with the company's "OrderTimeLocationContinuity" setting on, a
 //   truck keeps a trailer an order in progress carries until the order is

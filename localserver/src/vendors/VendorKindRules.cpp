@@ -40,10 +40,20 @@ bool vendorTaxIdForm(const std::string &text)
 
 } // namespace
 
+static bool vendorBlank(const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return value.is_null();
+    return value.get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 void VendorKindRules::check(KindWrite &write)
 {
     if (write.removing() || !write.runs(KindRule::Values))
         return;
+    const auto name = write.body.find("name");
+    if (name == write.body.end() ? write.creating() : vendorBlank(*name))
+        throw HttpError::badRequest("A vendor needs a name.");
     checkVendor(write.body);
 }
 

@@ -8,7 +8,8 @@ namespace localserver {
 
 // The rules of a vendor, on every write of one (its page, bulk writes,
 // imports):
-// - values: a "type" other than NA, Driver and Staff, a "businessType"
+// - values: a name that is not blank (given on a create), "A vendor needs a
+//   name."; a "type" other than NA, Driver and Staff, a "businessType"
 //   other than None, LLC, CCorp, SCorp, SoleProprietorship and Partnership,
 //   or a non-empty "taxId" that is not XX-XXXXXXX or XXX-XX-XXXX is refused
 //   (400).
