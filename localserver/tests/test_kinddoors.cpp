@@ -251,7 +251,6 @@ const std::set<std::string> kindDoorsOpen = {
     "accidents/comments",
     "accounts",
     "api-keys",
-    "charges-codes",
     "claims",
     "claims/files",
     "companies/files",
@@ -263,7 +262,6 @@ const std::set<std::string> kindDoorsOpen = {
     "factoring-providers",
     "fuel-card-providers",
     "fuel-card-transactions",
-    "fuel-cards",
     "inspections",
     "load-board-providers",
     "order-groups",
@@ -281,7 +279,6 @@ const std::set<std::string> kindDoorsOpen = {
     "truck-groups",
     "vehicle-inspections",
     "vehicle-inspections/comments",
-    "wire-codes",
 };
 // clang-format on
 
@@ -464,7 +461,7 @@ TEST_F(KindDoors, EveryDoorOfEveryKindRefusesAlikeAndStoresNothingItRefuses)
     // that differs and is not on it fails, as does one on it that no longer
     // differs.
     for (const std::string &line : report.lines)
-        if (!kindDoorsOpen.count(line.substr(0, line.find(':'))))
+        if (!kindDoorsOpen.count(line.substr(0, line.find(':'))) || std::getenv("DOORS_ALL"))
             ADD_FAILURE() << line;
     for (const std::string &kind : kindDoorsOpen)
         EXPECT_TRUE(report.kinds.count(kind)) << kind << ": its doors agree now, take it off the open kinds";

@@ -30,8 +30,10 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "codes/CodeKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
+#include "fuelcards/FuelCardKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/WarehouseKindRules.h"
@@ -83,6 +85,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("trailers", std::make_unique<TrailerKindRules>());
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());
+    rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
     rules.add("carriers", std::make_unique<CarrierKindRules>());
     rules.add("carrier-contacts", std::make_unique<CarrierContactKindRules>());
     rules.add("carrier-insurance", std::make_unique<CarrierInsuranceKindRules>());
@@ -92,6 +95,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("locations", std::make_unique<LocationKindRules>());
     rules.add("location-open-hours", std::make_unique<LocationOpenHoursKindRules>());
     rules.add("warehouses", std::make_unique<WarehouseKindRules>());
+    rules.add("charges-codes", std::make_unique<CodeKindRules>());
+    rules.add("wire-codes", std::make_unique<CodeKindRules>());
 
     (void)rules;
 }
