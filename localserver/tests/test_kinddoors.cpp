@@ -248,7 +248,6 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
     "accidents",
-    "accidents/comments",
     "accounts",
     "api-keys",
     "claims",
@@ -267,18 +266,15 @@ const std::set<std::string> kindDoorsOpen = {
     "order-groups",
     "orders",
     "orders/charges",
-    "orders/comments",
     "orders/movements",
     "quickbooks-providers",
     "scheduled-jobs",
     "service-providers",
     "tickets",
-    "tickets/comments",
     "toll-providers",
     "tolls",
     "truck-groups",
     "vehicle-inspections",
-    "vehicle-inspections/comments",
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "records/KindRulesSetup.h"
 
+#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 // The rules of each group of kinds, one include block per group.
@@ -31,6 +32,7 @@
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
 #include "codes/CodeKindRules.h"
+#include "comments/CommentKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
@@ -97,6 +99,10 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("warehouses", std::make_unique<WarehouseKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
+    // The comments of every kind that keeps them.
+    for (const auto &owner : store.kinds().kinds())
+        if (!owner->owned && store.kinds().findOwned(*owner, "comments"))
+            rules.add(owner->path + "/comments", std::make_unique<CommentKindRules>());
 
     (void)rules;
 }
