@@ -247,10 +247,8 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // rules do not (or the import save keeps a rule of its own).
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
-    "accidents",
     "accounts",
     "api-keys",
-    "claims",
     "claims/files",
     "companies/files",
     "edi-partnerships",
@@ -261,7 +259,6 @@ const std::set<std::string> kindDoorsOpen = {
     "factoring-providers",
     "fuel-card-providers",
     "fuel-card-transactions",
-    "inspections",
     "load-board-providers",
     "order-groups",
     "orders",
@@ -270,7 +267,6 @@ const std::set<std::string> kindDoorsOpen = {
     "quickbooks-providers",
     "scheduled-jobs",
     "service-providers",
-    "tickets",
     "toll-providers",
     "tolls",
     "truck-groups",

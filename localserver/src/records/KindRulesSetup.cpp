@@ -31,6 +31,8 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "claims/AccidentKindRules.h"
+#include "claims/ClaimKindRules.h"
 #include "codes/CodeKindRules.h"
 #include "comments/CommentKindRules.h"
 #include "companies/CompanyKindRules.h"
@@ -39,6 +41,9 @@
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/WarehouseKindRules.h"
+#include "safety/InspectionKindRules.h"
+#include "safety/TicketKindRules.h"
+#include "safety/ViolationKindRules.h"
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
@@ -97,6 +102,11 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("locations", std::make_unique<LocationKindRules>());
     rules.add("location-open-hours", std::make_unique<LocationOpenHoursKindRules>());
     rules.add("warehouses", std::make_unique<WarehouseKindRules>());
+    rules.add("accidents", std::make_unique<AccidentKindRules>());
+    rules.add("claims", std::make_unique<ClaimKindRules>());
+    rules.add("inspections", std::make_unique<InspectionKindRules>());
+    rules.add("inspections/violations", std::make_unique<ViolationKindRules>());
+    rules.add("tickets", std::make_unique<TicketKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
     // The comments of every kind that keeps them.
