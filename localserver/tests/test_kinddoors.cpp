@@ -270,7 +270,6 @@ const std::set<std::string> kindDoorsOpen = {
     "toll-providers",
     "tolls",
     "truck-groups",
-    "vehicle-inspections",
 };
 // clang-format on
 

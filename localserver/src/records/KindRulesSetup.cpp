@@ -38,6 +38,7 @@
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
+#include "inspections/VehicleInspectionKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/WarehouseKindRules.h"
@@ -107,6 +108,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("inspections", std::make_unique<InspectionKindRules>());
     rules.add("inspections/violations", std::make_unique<ViolationKindRules>());
     rules.add("tickets", std::make_unique<TicketKindRules>());
+    rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
     // The comments of every kind that keeps them.
