@@ -160,6 +160,10 @@ Page {
         }
     }
 
+    // The height that shows the whole form and the buttons without
+    // scrolling (a pop-up that hosts the page grows to it).
+    readonly property real wholeHeight: viewLoader.implicitHeight + buttons.height + 20
+
     implicitHeight: flickable.contentHeight + buttons.height + 25
     implicitWidth: flickable.contentWidth + (tabPanel.visible ? tabPanel.compactWidth : 0) + 20
     minimumHeight: 100

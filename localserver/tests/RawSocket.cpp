@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +38,12 @@ bool RawSocket::send(const std::string &bytes)
         sent += std::size_t(n);
     }
     return true;
+}
+
+bool RawSocket::waitReadable(int ms) const
+{
+    pollfd one { m_fd, POLLIN, 0 };
+    return ::poll(&one, 1, ms) > 0 && (one.revents & POLLIN);
 }
 
 void RawSocket::endSending()

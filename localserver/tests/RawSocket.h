@@ -16,6 +16,8 @@ public:
     bool connected() const { return m_connected; }
     // False once the service has hung up on what it was sent.
     bool send(const std::string &bytes);
+    // Whether something arrived to be read within `ms`, without reading it.
+    bool waitReadable(int ms) const;
     // Nothing more will be sent: the service reads the end of the request.
     void endSending();
     // What arrives until the service closes (or 3 s pass).

@@ -28,6 +28,29 @@ TEST_F(Company, HighlightsAndWidgetsAreListsTheSignInCarriesToo)
     EXPECT_EQ(login.json["widgets"], widgets.json);
 }
 
+// The widgets saved back as Preferences sends them, custom users (0)
+// included, are stored as they were; a type past 8 is refused.
+TEST_F(Company, WidgetsSaveBackWithEveryUserType)
+{
+    const Reply widgets = get("widgets");
+    ASSERT_TRUE(widgets.json.is_array()) << widgets.body;
+    nlohmann::json rows = nlohmann::json::array();
+    bool custom = false;
+    for (const nlohmann::json &widget : widgets.json) {
+        rows.push_back({ { "name", widget["name"] }, { "active", widget["active"] },
+            { "userTypes", widget["userTypes"] } });
+        custom = custom || widget["userTypes"].get<std::string>().rfind("0,", 0) == 0;
+    }
+    EXPECT_TRUE(custom) << "the demo shows custom users a widget";
+    const Reply saved = send("POST", "widgets/bulk", rows);
+    EXPECT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(get("widgets").body, widgets.body);
+    const Reply refused = send(
+        "POST", "widgets/bulk", nlohmann::json::array({ { { "name", "Orders" }, { "userTypes", "1,9" } } }));
+    EXPECT_EQ(refused.status, 400) << refused.body;
+    EXPECT_EQ(get("widgets").body, widgets.body);
+}
+
 TEST_F(Company, ChangesAnnounceThemselves)
 {
     const std::int64_t after = lastEventId("northwind");

@@ -409,6 +409,39 @@ TEST_F(DemoRecords, DirectDepositPayeesGetANachaFile)
     EXPECT_GT(entries, 0);
 }
 
+// A bank takes a second file of one company and day with the same File ID
+// Modifier for a duplicate: the company's files of a day run "A" to "Z",
+// then "0" to "9"; a 37th is refused, and the next day starts again at "A".
+TEST_F(DemoRecords, EachNachaFileOfADayHasItsOwnModifier)
+{
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id" }, { "limit", "0" } })))
+        ids.push_back(s["id"]);
+    const auto modifierOfNext = [&]() -> std::string {
+        const Reply result = nachaOf(ids);
+        EXPECT_EQ(result.status, 200) << result.body;
+        if (result.json["files"].size() != 1u)
+            return "(no file: " + result.json["errors"].dump() + ")";
+        const std::string url = result.json["files"][0]["url"];
+        const Reply file = client().get(url.substr(url.find("/nacha/")));
+        EXPECT_EQ(file.status, 200);
+        return file.body.size() > 40 ? file.body.substr(33, 1) : std::string("(short file)");
+    };
+    std::string modifiers;
+    for (int i = 0; i < 36; ++i)
+        modifiers += modifierOfNext();
+    EXPECT_EQ(modifiers, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    const Reply refused = nachaOf(ids);
+    ASSERT_EQ(refused.status, 200) << refused.body;
+    EXPECT_TRUE(refused.json["files"].empty()) << refused.body;
+    EXPECT_NE(refused.json["errors"].dump().find("No NACHA file for Northwind Freight Lines: 36 files"),
+        std::string::npos)
+        << refused.body;
+    client().advanceClock(86400);
+    admin = client().signIn("admin@northwind.example.com"); // the old session has run out
+    EXPECT_EQ(modifierOfNext(), "A");
+}
+
 // A settlement posted without a pay-to pays where its payee's pay went
 // before, and the refusals name each settlement's payee. Demo records used:
 // Red River Carriers (its settlements paid to its vendor account) and Owen

@@ -62,7 +62,33 @@ TEST_F(DemoRightsSignIn, AccessTokenCarriesTheDemoRights)
     ASSERT_TRUE(payload);
     const auto claims = nlohmann::json::parse(*payload);
     EXPECT_EQ(claims["userType"], 2);
-    EXPECT_EQ(claims["userRights"], demoRightsHex(2));
+    // The Safety type's defaults and, ticked for Sam Safety, who writes the
+    // trucks' vehicle inspections, Vehicle Inspection View, Add and Edit
+    // (175, 172, 173) but not Delete (174).
+    const std::string rights = claims["userRights"].get<std::string>();
+    const auto holds = [&](int right) {
+        const std::size_t byte = std::size_t(right / 8) * 2;
+        return byte + 2 <= rights.size()
+            && (std::stoul(rights.substr(byte, 2), nullptr, 16) & (0x80u >> (right % 8))) != 0;
+    };
+    EXPECT_EQ(rightCount(rights), rightCount(demoRightsHex(2)) + 3) << rights;
+    const std::string defaults = demoRightsHex(2);
+    for (int right = 0; right < int(defaults.size()) * 4; ++right)
+        if (std::stoul(defaults.substr(std::size_t(right / 8) * 2, 2), nullptr, 16) & (0x80u >> (right % 8)))
+            EXPECT_TRUE(holds(right)) << right;
+    for (const int right : { 172, 173, 175 })
+        EXPECT_TRUE(holds(right)) << right;
+    EXPECT_FALSE(holds(174));
+}
+
+TEST(DemoRights, AddedRightsJoinTheTypesDefaults)
+{
+    EXPECT_EQ(demoRightsHex(2, {}), demoRightsHex(2));
+    EXPECT_EQ(rightCount(demoRightsHex(2, { 172, 173, 175 })), rightCount(demoRightsHex(2)) + 3);
+    // A right the type holds already counts once.
+    EXPECT_EQ(demoRightsHex(2, { 1 }), demoRightsHex(2));
+    // One beyond the defaults' last byte lengthens the string.
+    EXPECT_EQ(demoRightsHex(0, { 9 }), "4040");
 }
 
 } // namespace

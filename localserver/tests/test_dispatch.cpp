@@ -256,7 +256,8 @@ TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
 
 TEST_F(Dispatch, ATenderedStopWithoutTenderReportsItsEdiUpdate)
 {
-    const auto tendered = seed(
+    // A tender's stops are booked by the service: their link is its own.
+    const auto tendered = storeAsService(
         base + "/stops", { { { "type", "Stop" }, { "locationId", places[2] }, { "tenderStopId", 77 } } });
     ASSERT_EQ(tendered.size(), 1u);
     const Reply r = send("POST", base + "/stops/dispatch",

@@ -93,6 +93,63 @@ TEST_F(DriverPay, LegsMarkedPaidStayOutOfTheRunsTotals)
         EXPECT_DOUBLE_EQ(shown["total"]["driver"].value(total, 0.0), run["total"]["driver"].value(total, 0.0)) << total;
 }
 
+// A run pays only the orders the invoicing company's preferences let it
+// (Preferences -> Accounting): Delivered and TONU orders with "Include
+// Delivered/TONU orders", orders on hold with "Include Hold Orders". Tom
+// Becker's NW-1016 is Delivered and on hold; Maria Lopez drives the test's
+// own Delivered and TONU orders beside her NW-1011, Partially Paid, which
+// is neither.
+TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
+{
+    auto numbers = [this] {
+        std::map<std::int64_t, std::string> byId;
+        const Reply orders = get("orders/list", { { "fields", "id,orderNumber" }, { "limit", "1000" } });
+        for (const auto &order : orders.json["items"])
+            byId[order["id"].get<std::int64_t>()] = order.value("orderNumber", std::string());
+        return byId;
+    }();
+    const auto offered = [&](const std::string &lastName) {
+        std::set<std::string> orders;
+        const nlohmann::json run = prepare(driver(lastName), "movements");
+        for (const auto &leg : run["movements"])
+            orders.insert(numbers.at(leg["orderId"].get<std::int64_t>()));
+        return orders;
+    };
+    for (const auto &[number, status] :
+        { std::pair { "RUN-DELIVERED", "Delivered" }, std::pair { "RUN-TONU", "TONU" } }) {
+        const std::int64_t order = storeAsService("orders",
+            { { { "orderNumber", number }, { "status", status }, { "rate", 900 },
+                { "invoicingCompanyId", company() } } })[0];
+        storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", "Loaded" }, { "driverId", driver("Lopez") }, { "distance", 100 },
+                { "dateTo", "2026-12-20T12:00:00Z" } } });
+        numbers[order] = number;
+    }
+    const auto set = [&](const char *name, bool on) {
+        const Reply saved = send("POST", "preferences/bulk",
+            nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", company() } } },
+                { "value", on ? "1" : "0" } } }));
+        ASSERT_EQ(saved.status, 200) << saved.body;
+    };
+    struct Case
+    {
+        bool delivered, hold;
+        bool nw1016;
+    };
+    for (const Case c : { Case { false, false, false }, Case { true, false, false },
+             Case { false, true, false }, Case { true, true, true } }) {
+        set("SettlementsIncludeDelivered", c.delivered);
+        set("SettlementsIncludeHold", c.hold);
+        const std::string named
+            = std::string("delivered ") + (c.delivered ? "on" : "off") + ", hold " + (c.hold ? "on" : "off");
+        EXPECT_EQ(offered("Becker").count("NW-1016"), c.nw1016 ? 1u : 0u) << named;
+        const std::set<std::string> maria = offered("Lopez");
+        EXPECT_EQ(maria.count("RUN-DELIVERED"), c.delivered ? 1u : 0u) << named;
+        EXPECT_EQ(maria.count("RUN-TONU"), c.delivered ? 1u : 0u) << named;
+        EXPECT_EQ(maria.count("NW-1011"), 1u) << named;
+    }
+}
+
 TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 {
     const nlohmann::json prepared = prepare(driver("Lopez"), "movements");

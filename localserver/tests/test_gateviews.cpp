@@ -21,6 +21,7 @@ constexpr const char *viewsCoordinator = "coordinator@northwind.example.com";
 constexpr const char *viewsShop = "shop@northwind.example.com";     // no order, customer or driver view
 constexpr const char *viewsCustom = "custom@northwind.example.com"; // drivers: view only
 constexpr const char *viewsSafety = "safety@northwind.example.com"; // drivers, no orders or customers
+constexpr const char *viewsTrial = "trial@northwind.example.com";   // vendors and companies: view and add
 
 // One demo server for the table: every row only reads.
 class ViewsWorld : public DemoWorld
@@ -57,6 +58,13 @@ private:
             // A settlement of Maria Lopez's, paid for its movements.
             m_names["{settlement}"]
                 = idOf(viewsAdmin, "settlements", { { "driverId", eq(std::stoll(m_names["{maria}"])) } });
+            m_names["{alternator}"] = idOf(viewsAdmin, "parts", { { "name", eq("Alternator") } });
+            // Grace Kim, a staff member without a sign-in, hired in the demo.
+            m_names["{grace}"] = idOf(viewsAdmin, "users", { { "name", eq("Grace Kim") } });
+            m_names["{red river}"] = idOf(viewsAdmin, "carriers", { { "name", eq("Red River Carriers") } });
+            m_names["{khan}"] = idOf(viewsAdmin, "vendors", { { "name", eq("Khan Trucking LLC") } });
+            m_names["{freight lines}"]
+                = idOf(viewsAdmin, "companies", { { "name", eq("Northwind Freight Lines") } });
         } catch (const std::exception &e) {
             m_error = e.what();
         }
@@ -164,6 +172,43 @@ const ViewsRow viewsRows[] = {
     { "ShopReadsDriverGroupsNumbers", viewsShop, "text-messages/driver-groups", 403 },
     { "CustomReadsUnreadTextsNumbers", viewsCustom, "text-messages/unread-count?source=drivers", 403 },
     { "CoordinatorReadsDriverGroupsNumbers", viewsCoordinator, "text-messages/driver-groups", 200, "", "/0/phoneNumber" },
+    // A part's log carries its prices: the part log's right, as its list.
+    { "CustomReadsPartsLog", viewsCustom, "parts/{alternator}/log", 403 },
+    { "ShopReadsPartsLog", viewsShop, "parts/{alternator}/log", 200, "", "/price,/activity" },
+    // The change log's look-ups of its tables and users go with the change log.
+    { "CustomReadsChangeLogTables", viewsCustom, "changes-logs/tables", 403 },
+    { "CustomReadsChangeLogUsers", viewsCustom, "changes-logs/users", 403 },
+    { "ShopReadsChangeLogTables", viewsShop, "changes-logs/tables", 403 },
+    { "ShopReadsChangeLogUsers", viewsShop, "changes-logs/users", 403 },
+    { "AdminReadsChangeLogUsers", viewsAdmin, "changes-logs/users", 200, "", "/UserID,/Email" },
+    // A staff member's personal data and his dates with the company go with
+    // the staff page's right; his name stays for the pickers.
+    { "ShopReadsStaffUser", viewsShop, "users/{grace}", 200,
+        "/birthDate,/address,/city,/zip,/cellPhoneNumber,/gender,/hireDate,/terminationDate,/expressCodesLimit",
+        "/name" },
+    { "CustomListsStaffPersonalData", viewsCustom,
+        "users/list?fields=id,name,birthDate,address,cellPhoneNumber,gender,hireDate,expressCodesLimit", 200,
+        "/birthDate,/address,/cellPhoneNumber,/gender,/hireDate,/expressCodesLimit", "/name" },
+    // A list of nothing but fields its reader misses answers its rows empty.
+    { "CustomListsOnlyMaskedStaffFields", viewsCustom, "users/list?fields=birthDate,rights&limit=3", 200,
+        "/birthDate,/rights,/id" },
+    { "CustomSortsStaffByHireDate", viewsCustom, "users/list?sort=hireDate%7C%7CDESC", 400 },
+    { "ShopFiltersStaffByBirthDate", viewsShop,
+        "users/list?search=%7B%22birthDate%22%3A%7B%22%24lt%22%3A%222000-01-01%22%7D%7D", 400 },
+    { "AdminReadsStaffUser", viewsAdmin, "users/{grace}", 200, "", "/hireDate,/gender" },
+    // A carrier's files hold its W-9, with the tax id the carrier's page
+    // masks: they are read with the tax id's right.
+    { "CustomReadsCarriersTaxId", viewsCustom, "carriers/{red river}", 200, "/taxId", "/name" },
+    { "CustomListsCarriersFiles", viewsCustom, "carriers/{red river}/files", 403 },
+    { "CustomReadsCarriersFilesList", viewsCustom, "carriers/{red river}/files/list", 403 },
+    { "ShopReadsCarriersFiles", viewsShop, "carriers/{red river}/files", 403 },
+    { "AdminListsCarriersFiles", viewsAdmin, "carriers/{red river}/files", 200, "", "/name" },
+    // So are a vendor's and an invoicing company's (the trial user edits
+    // neither, and reads neither's tax id).
+    { "TrialListsVendorsFiles", viewsTrial, "vendors/{khan}/files", 403 },
+    { "TrialReadsVendorsTaxId", viewsTrial, "vendors/{khan}", 200, "/taxId", "/name" },
+    { "TrialListsCompanysFiles", viewsTrial, "companies/{freight lines}/files", 403 },
+    { "CoordinatorListsCompanysFiles", viewsCoordinator, "companies/{freight lines}/files", 200, "", "/name" },
 };
 // clang-format on
 
@@ -224,6 +269,35 @@ TEST_P(GateViews, AUserWithoutAKindsViewReadsWhatItsPickersShow)
 
 INSTANTIATE_TEST_SUITE_P(Table, GateViews, ::testing::ValuesIn(viewsRows),
     [](const ::testing::TestParamInfo<ViewsRow> &info) { return std::string(info.param.name); });
+
+// The bytes of a carrier's W-9 go to those who read its tax id, and to no one else.
+TEST(GateViewsFiles, ACarriersW9IsReadWithTheTaxIdsRight)
+{
+    ViewsWorld &world = ViewsWorld::get();
+    ASSERT_EQ(world.error(), "");
+    const Reply files = world.send(viewsAdmin, "carriers/{red river}/files");
+    ASSERT_EQ(files.status, 200) << files.body;
+    std::string w9;
+    for (const nlohmann::json &file : files.json)
+        if (file.value("name", "") == "W-9.pdf")
+            w9 = "carriers/{red river}/files/" + std::to_string(file.value("id", 0)) + "/file";
+    ASSERT_FALSE(w9.empty()) << files.body;
+    struct Case
+    {
+        const char *user;
+        int status;
+    };
+    for (const Case &c : { Case { viewsCustom, 403 }, Case { viewsShop, 403 }, Case { viewsAdmin, 200 } }) {
+        const Reply reply = world.send(c.user, w9);
+        EXPECT_EQ(reply.status, c.status) << c.user << ": " << reply.body.substr(0, 200);
+        if (c.status == 403) {
+            EXPECT_EQ(reply.message(), "You have no right to read the files of carriers.") << c.user;
+            EXPECT_EQ(reply.body.find("%PDF"), std::string::npos) << c.user;
+        } else {
+            EXPECT_EQ(reply.body.rfind("%PDF", 0), 0u) << c.user;
+        }
+    }
+}
 
 // Every field a picker is said to read is a field the kind has: a name
 // misspelt here would leave the pickers of users without the view empty.

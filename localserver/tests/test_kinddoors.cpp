@@ -452,7 +452,7 @@ TEST_F(KindDoors, EveryDoorOfEveryKindRefusesAlikeAndStoresNothingItRefuses)
     // that differs and is not on it fails, as does one on it that no longer
     // differs.
     for (const std::string &line : report.lines)
-        if (!kindDoorsOpen.count(line.substr(0, line.find(':'))) || std::getenv("DOORS_ALL"))
+        if (!kindDoorsOpen.count(line.substr(0, line.find(':'))))
             ADD_FAILURE() << line;
     for (const std::string &kind : kindDoorsOpen)
         EXPECT_TRUE(report.kinds.count(kind)) << kind << ": its doors agree now, take it off the open kinds";

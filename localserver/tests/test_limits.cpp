@@ -310,6 +310,72 @@ TEST_F(Limits, SlowBodiesHoldNoWorkerAndMeetADeadline)
     EXPECT_NE(refused.find("The request body is larger than 1 MB."), std::string::npos) << refused;
 }
 
+// Readers of a large answer that take it slowly or not at all.
+class SlowReaders : public Limits
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = Limits::options();
+        o.maxBodyBytes = 16 * 1024 * 1024; // room for the file below
+        o.answerStall = 3000ms;
+        return o;
+    }
+};
+
+TEST_F(SlowReaders, HoldNoWorkerAndAreDroppedOnceStalled)
+{
+    // A file larger than what the connection's buffers take in at once.
+    std::string bytes(8 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + (i * 7919) % 26);
+    const std::string order
+        = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "SR-1" } } })[0]);
+    const Reply stored
+        = sendForm("POST", order + "/files", { { "file", bytes, "scan.pdf", "application/pdf" } });
+    ASSERT_EQ(stored.status, 201) << stored.body;
+    const std::string file = "/api/app/" + order + "/files/"
+        + std::to_string(stored.json[0]["id"].get<std::int64_t>()) + "/file";
+
+    // 80 connections, more than the service has workers, ask for it and
+    // read nothing: every answer starts at once all the same.
+    std::vector<std::unique_ptr<RawSocket>> slow;
+    for (int i = 0; i < 80; ++i) {
+        slow.push_back(std::make_unique<RawSocket>(port()));
+        ASSERT_TRUE(slow.back()->connected());
+        slow.back()->send("GET " + file
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer "
+            + admin.accessToken + "\r\nX-Tenant-ID: " + admin.tenantId + "\r\n\r\n");
+    }
+    for (std::size_t i = 0; i < slow.size(); ++i)
+        EXPECT_TRUE(slow[i]->waitReadable(5000)) << i << ": its answer has not begun";
+    // One of them takes its answer now, and gets all of it.
+    std::string whole;
+    std::thread reader([&] { whole = slow[0]->answer(); });
+
+    // A signed-in user's read is answered at once.
+    const auto started = std::chrono::steady_clock::now();
+    const Reply read = get("orders/129");
+    EXPECT_EQ(read.status, 200) << read.body;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    othersAreAnswered("with 80 slow readers");
+
+    reader.join();
+    EXPECT_EQ(whole.rfind("HTTP/1.1 200", 0), 0u) << whole.substr(0, 200);
+    const std::size_t body = whole.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(whole.size() - body - 4, bytes.size());
+    EXPECT_TRUE(whole.compare(body + 4, std::string::npos, bytes) == 0);
+
+    // One that took nothing for longer than the stall allows was dropped:
+    // it reads what was under way, then the end.
+    std::this_thread::sleep_for(3500ms);
+    const std::string cut = slow[1]->answer();
+    EXPECT_TRUE(slow[1]->closed());
+    EXPECT_LT(cut.size(), whole.size());
+    othersAreAnswered("after the stalled readers were dropped");
+}
+
 TEST_F(Limits, IdleConnectionsAreClosedWithoutAnAnswer)
 {
     // A connection opened and left silent past the head's deadline: closed,
@@ -579,7 +645,8 @@ TEST_F(Limits, AddressesInRecordsHoldNoForgedMailLines)
             std::string("The e-mail address in \"") + row.field
                 + "\" may not hold a line break or another control character.")
             << row.path;
-        EXPECT_EQ(get(row.path).json.value(row.field, nlohmann::json()), before.value(row.field, nlohmann::json()))
+        EXPECT_EQ(
+            get(row.path).json.value(row.field, nlohmann::json()), before.value(row.field, nlohmann::json()))
             << row.path << " " << row.field;
     }
     const Reply created = send("POST", "customers", { { "name", "Forged Mail Lines" }, { "email", forged } });

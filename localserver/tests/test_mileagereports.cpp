@@ -147,6 +147,9 @@ TEST_F(MileageReports, IftaFiguresPerTruckAndState)
     httplib::Params query { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", daysAgo(9) + "T00:00:00-06:00" } };
     query.emplace("ids", unit["101"]);
     query.emplace("ids", unit["104"]);
+    // A truck of the test's own, without an MpG: the 5.5 of such a truck.
+    const std::int64_t unrated = seed("trucks", { { { "unitNumber", "IF-55" } } })[0];
+    query.emplace("ids", std::to_string(unrated));
     const nlohmann::json answer = run("ifta", query);
     ASSERT_TRUE(answer.is_object()) << answer.dump();
     const nlohmann::json *t101 = truckOf(answer, unit["101"]);
@@ -166,8 +169,11 @@ TEST_F(MileageReports, IftaFiguresPerTruckAndState)
     }
     ASSERT_GT(bought, 0);
     EXPECT_NEAR((*t101)["mpg"].get<double>(), miles / bought, 0.01);
-    // Truck 104 buys no fuel: the 5.5 of a truck without an MpG of its own.
-    EXPECT_DOUBLE_EQ((*t104)["mpg"].get<double>(), 5.5);
+    // Truck 104 buys no fuel: its taxable gallons follow its own MpG.
+    EXPECT_DOUBLE_EQ((*t104)["mpg"].get<double>(), get("trucks/" + unit["104"]).json["mpG"].get<double>());
+    const nlohmann::json *own = truckOf(answer, std::to_string(unrated));
+    ASSERT_TRUE(own) << answer.dump();
+    EXPECT_DOUBLE_EQ((*own)["mpg"].get<double>(), 5.5);
     EXPECT_TRUE(mentions(answer["warnings"], "104")) << answer["warnings"].dump();
     EXPECT_FALSE(mentions(answer["warnings"], "Truck 101")) << answer["warnings"].dump();
     EXPECT_TRUE(answer["errors"].empty());

@@ -96,7 +96,11 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(reply.json["status"], "InProgress"); // the pickup stays dispatched
     EXPECT_EQ(stopStatus(id, drop), "Available");
-    EXPECT_TRUE(get(path(id) + "/movements/list").json["items"].empty());
+    // The leg still holds the checked-in pickup: it stays, to be dispatched
+    // over again.
+    const auto legs = get(path(id) + "/movements/list").json["items"];
+    ASSERT_EQ(legs.size(), 1u);
+    EXPECT_EQ(legs[0]["id"], leg.json["id"]);
     EXPECT_TRUE(eventFor(after, id));
 
     after = lastEventId("northwind");
@@ -104,6 +108,10 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(reply.json["status"], "Assigned");
     EXPECT_EQ(get(path(id)).json["dispatched"], false);
+    // Nothing is dispatched any more: the leg is the order's plan again.
+    const auto plan = get(path(id) + "/movements/list").json["items"];
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].value("locked", false), false);
     EXPECT_TRUE(eventFor(after, id));
     EXPECT_EQ(values(get(path(id) + "/history/list").json["items"], "action"),
         (std::vector<std::string> { "OrderRollBack", "OrderRollBack" }));
@@ -151,12 +159,15 @@ TEST_F(OrderDispatch, AnInvoicedOrdersStopsAreLockedAsItsPageLocksThem)
         const bool assigned = std::string(c.status) == "Assigned";
         const std::int64_t id = order({ { "status", assigned ? "Assigned" : "Delivered" } });
         addStop(id, { { "type", "OrderPickup" }, { "priority", 0 } });
-        const std::int64_t middle = addStop(id, { { "type", "Stop" }, { "priority", 1 }, { "comments", "" } });
+        const std::int64_t middle
+            = addStop(id, { { "type", "Stop" }, { "priority", 1 }, { "comments", "" } });
         addStop(id, { { "type", "OrderDelivery" }, { "priority", 2 } });
         for (const char *action : { "invoice", "complete" }) {
             if (get(path(id)).json.value("status", "") == c.status)
                 break;
-            const nlohmann::json body = std::string(action) == "invoice" ? nlohmann::json { { "date", "2026-03-06" } } : nlohmann::json();
+            const nlohmann::json body = std::string(action) == "invoice"
+                ? nlohmann::json { { "date", "2026-03-06" } }
+                : nlohmann::json();
             ASSERT_EQ(send("POST", path(id) + "/" + action, body).status, 200) << action;
         }
         ASSERT_EQ(get(path(id)).json.value("status", ""), c.status);
@@ -178,8 +189,8 @@ TEST_F(OrderDispatch, AnInvoicedOrdersStopsAreLockedAsItsPageLocksThem)
 TEST_F(OrderDispatch, ACompletedOrdersChargesRefuseABulkWrite)
 {
     const std::int64_t id = order({ { "status", "Completed" } });
-    const Reply reply
-        = send("POST", path(id) + "/charges/bulk", nlohmann::json::array({ { { "type", "Lumper" }, { "rate", 75 } } }));
+    const Reply reply = send("POST", path(id) + "/charges/bulk",
+        nlohmann::json::array({ { { "type", "Lumper" }, { "rate", 75 } } }));
     EXPECT_EQ(reply.status, 409) << reply.body;
     EXPECT_TRUE(get(path(id) + "/charges/list").json["items"].empty());
 }

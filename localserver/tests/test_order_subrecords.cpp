@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <set>
+
 namespace localserver::test {
 namespace {
 
@@ -137,6 +139,71 @@ TEST_F(OrderSubRecords, ChargesAndEmptyMoves)
     EXPECT_EQ(send("POST", locked + "/delete-empty-move").status, 409);
     EXPECT_EQ(send("POST", empty + "/delete-empty-move").status, 200);
     EXPECT_EQ(get(path(id) + "/movements/list").json["items"].size(), 2u);
+}
+
+// An order's extra pay is the charges its drivers keep that name it:
+// written through the driver (the extra-pay form), as an accessorial's
+// driver part or by TONU, listed and counted by the order's Extra Pay tab,
+// paid by the driver's run, deleted through the driver and cleared with
+// the order.
+TEST_F(OrderSubRecords, ExtraPayIsTheDriversChargesOfTheOrder)
+{
+    const std::int64_t driver = seed("drivers", { { { "firstName", "Extra" }, { "lastName", "Payne" } } })[0];
+    const std::int64_t id = order({ { "status", "Assigned" }, { "driverId", driver } });
+    const std::string charges = "drivers/" + std::to_string(driver) + "/charges";
+    const auto extraPay = [&] {
+        const Reply list = get(path(id) + "/driver-charges/list", { { "sort", "id||ASC" } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        std::vector<std::pair<std::int64_t, double>> rows;
+        for (const auto &row : list.json["items"]) {
+            EXPECT_EQ(row.value("driverName", std::string()), "Extra Payne") << row.dump();
+            EXPECT_EQ(row.value("driverId", std::int64_t(0)), driver) << row.dump();
+            rows.emplace_back(row["id"].get<std::int64_t>(), row.value("rate", 0.0));
+        }
+        const Reply counters = get(path(id) + "/counters", { { "tabs", "extraPays" } });
+        EXPECT_EQ(counters.json.value("extraPays", -1), int(rows.size())) << counters.body;
+        return rows;
+    };
+    const Reply added = send("POST", charges,
+        { { "type", "Earnings" }, { "rate", 40 }, { "date", "2026-12-30" }, { "orderId", id },
+            { "description", "Extra stop" } });
+    ASSERT_LT(added.status, 300) << added.body;
+    const std::int64_t form = added.json["id"].get<std::int64_t>();
+    EXPECT_EQ(extraPay(), (std::vector<std::pair<std::int64_t, double>> { { form, 40 } }));
+    // Another order's extra pay is not this one's.
+    const std::int64_t other = order({ { "status", "Assigned" }, { "driverId", driver } });
+    ASSERT_LT(send("POST", charges,
+                  { { "type", "Earnings" }, { "rate", 5 }, { "date", "2026-12-30" }, { "orderId", other } })
+                  .status,
+        300);
+
+    const Reply accessorial = send(
+        "POST", path(id) + "/charges", { { "type", "Detention" }, { "rate", 75 }, { "driverEarnings", 25 } });
+    ASSERT_EQ(accessorial.status, 201) << accessorial.body;
+    const std::int64_t part = accessorial.json.value("driverChargeId", std::int64_t(0));
+    ASSERT_NE(part, 0) << accessorial.body;
+    EXPECT_EQ(extraPay(), (std::vector<std::pair<std::int64_t, double>> { { form, 40 }, { part, 25 } }));
+    // The form opens the part as the driver's charge.
+    const Reply opened = get(charges + "/" + std::to_string(part));
+    ASSERT_EQ(opened.status, 200) << opened.body;
+    EXPECT_EQ(opened.json.value("orderId", std::int64_t(0)), id);
+
+    // The driver's run pays both.
+    const Reply run = send("POST", "settlements/" + std::to_string(driver) + "/driver-prepare-charges",
+        { { "cutoffDate", "2099-12-31" }, { "showHidden", false }, { "flatPaymentRate", -1 },
+            { "flatPaymentUnits", -1 } });
+    ASSERT_EQ(run.status, 200) << run.body;
+    std::set<std::int64_t> paid;
+    for (const auto &row : run.json["charges"])
+        if (row.value("orderId", std::int64_t(0)) == id)
+            paid.insert(row["id"].get<std::int64_t>());
+    EXPECT_EQ(paid, (std::set<std::int64_t> { form, part }));
+
+    ASSERT_EQ(send("DELETE", charges + "/" + std::to_string(form)).status, 200);
+    EXPECT_EQ(extraPay(), (std::vector<std::pair<std::int64_t, double>> { { part, 25 } }));
+    ASSERT_EQ(send("POST", path(id) + "/clear?clearExtraPay=true").status, 200);
+    EXPECT_TRUE(extraPay().empty());
+    EXPECT_EQ(get(path(other) + "/driver-charges/list").json["items"].size(), 1u);
 }
 
 } // namespace

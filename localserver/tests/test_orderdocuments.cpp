@@ -151,6 +151,43 @@ TEST_F(OrderDocuments, BillOfLadingNamesBothStopsAndTheFreight)
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
 }
 
+// A bill of lading comes from the invoicing company at its address and
+// bills the freight to the order's bill-to customer at the customer's
+// billing address (its own address when it keeps none): the generated ones
+// of NW-1001 (O'Brien Hauling) and NW-1008 (Lone Star Steel), the stored
+// one of NW-1005 (Prairie Grain Co-op).
+TEST_F(OrderDocuments, BillOfLadingBillsTheFreightToTheOrdersCustomer)
+{
+    struct Case
+    {
+        const char *order;
+        bool generate;
+        std::vector<std::string> billTo;
+    };
+    const Case cases[] = {
+        { "NW-1001", true,
+            { "O'Brien Hauling", "PO Box 4410", "Chicago, IL 60680", "ap@obrienhauling.example.com" } },
+        { "NW-1008", true, { "Lone Star Steel", "1 Ledger Plaza", "Dallas, TX 75201" } },
+        { "NW-1005", false, { "Prairie Grain Co-op" } },
+    };
+    for (const Case &c : cases) {
+        const std::int64_t id = demoOrder(c.order);
+        ASSERT_NE(id, 0) << c.order;
+        if (c.generate) {
+            const Reply generated = send("POST", "orders/" + std::to_string(id) + "/bol-generate");
+            ASSERT_EQ(generated.status, 200) << generated.body;
+        }
+        const std::string text = flatText(documentText(id, "BOL"));
+        for (const std::string &expected : c.billTo)
+            EXPECT_NE(text.find(expected), std::string::npos)
+                << c.order << ": " << expected << " in: " << text;
+        for (const char *expected :
+            { "From", "Freight charges bill to", "Northwind Freight Lines", "Shipper", "Consignee" })
+            EXPECT_NE(text.find(expected), std::string::npos)
+                << c.order << ": " << expected << " in: " << text;
+    }
+}
+
 // Invoicing an order bills it: its invoice is among its documents, with
 // every line billed and the total, and the list shows the date billed.
 TEST_F(OrderDocuments, InvoicingWritesTheInvoice)

@@ -95,7 +95,8 @@ TEST_F(OrderLegs, AppointmentsOnlyForTenderStops)
         send("PUT", "edi-tender-stops/" + std::to_string(plain) + "/appointment", appointment).status, 404);
     EXPECT_EQ(send("PUT", "edi-tender-stops/999999/appointment", appointment).status, 404);
 
-    const std::int64_t tendered = seed(stops,
+    // A tender's stops are booked by the service: their link is its own.
+    const std::int64_t tendered = storeAsService(stops,
         { { { "type", "Delivery" }, { "tenderStopId", 77 },
             { "actualDateFrom", "2026-03-02T11:00:00Z" } } })[0];
     const std::string path = "edi-tender-stops/" + std::to_string(tendered) + "/appointment";

@@ -4,9 +4,10 @@
 #include <set>
 
 // An order's miles as every screen reads them: giving it a truck keeps its
-// road miles and plans the empty run from the start point, the empty run
-// of a demo load from where its truck stood has its miles, and the miles
-// by state add up to the order's miles over every state the route crosses.
+// road miles and plans the empty run from the start point, a demo load's
+// truck starts where it stood and its empty miles are its empty moves', and
+// the miles by state add up to the order's miles over every state the route
+// crosses.
 
 namespace localserver::test {
 
@@ -45,7 +46,8 @@ TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
     ASSERT_EQ(before.json["status"], "Unassigned");
     const double loaded = numberOf(before.json, "loadedMiles");
     ASSERT_GT(loaded, 400);
-    const auto trucks = get("trucks/list", { { "fields", "id,unitNumber" }, { "search", R"({"unitNumber": {"$eq": "106"}})" } });
+    const auto trucks = get(
+        "trucks/list", { { "fields", "id,unitNumber" }, { "search", R"({"unitNumber": {"$eq": "106"}})" } });
     ASSERT_EQ(trucks.json["items"].size(), 1u) << trucks.body;
     const auto truck = trucks.json["items"][0]["id"].get<std::int64_t>();
     const auto places = get("locations/list",
@@ -76,26 +78,30 @@ TEST_F(OrderMilesTest, ATruckKeepsTheOrdersMilesAndStartsFromItsStartPoint)
     EXPECT_DOUBLE_EQ(numberOf(moves[1], "distance"), loaded);
 }
 
-TEST_F(OrderMilesTest, TheEmptyRunFromWhereTheTruckStoodHasItsMiles)
+TEST_F(OrderMilesTest, TheTruckStartsWhereItStoodAndItsEmptyMilesAreItsEmptyMoves)
 {
     // Demo: truck 103 delivered NW-1016 at ACME Distribution in Dallas before
     // picking up NW-1009 in Chicago; truck 102 delivered NW-1005 in St. Louis
-    // before NW-1003 at the Green Bay Mill.
+    // before NW-1003 at the Green Bay Mill. Neither order has an empty move:
+    // the run from the start point is no mile of the order.
     struct Case
     {
         const char *order;
         const char *startPoint;
-        double atLeast;
     };
     for (const Case &c :
-        { Case { "NW-1009", "ACME Distribution", 800 }, Case { "NW-1003", "St. Louis River Dock", 400 } }) {
+        { Case { "NW-1009", "ACME Distribution" }, Case { "NW-1003", "St. Louis River Dock" } }) {
         SCOPED_TRACE(c.order);
-        const nlohmann::json order = get("orders/" + orderId(c.order)).json;
+        const std::string id = orderId(c.order);
+        const nlohmann::json order = get("orders/" + id).json;
         const auto start = get("locations/" + std::to_string(order.value("startPointLocationId", 0)));
         ASSERT_EQ(start.status, 200) << start.body;
         EXPECT_EQ(start.json["name"], c.startPoint);
-        const double empty = numberOf(order, "emptyMiles");
-        EXPECT_GT(empty, c.atLeast);
+        double empty = 0;
+        for (const auto &m : get("orders/" + id + "/movements/list").json["items"])
+            if (m["status"] == "Empty")
+                empty += numberOf(m, "distance");
+        EXPECT_EQ(numberOf(order, "emptyMiles"), empty);
         EXPECT_NEAR(numberOf(order, "orderTotalMiles"), empty + numberOf(order, "loadedMiles"), 0.0005);
     }
 }
@@ -103,15 +109,15 @@ TEST_F(OrderMilesTest, TheEmptyRunFromWhereTheTruckStoodHasItsMiles)
 TEST_F(OrderMilesTest, MilesByStateAddUpToTheOrdersMiles)
 {
     // Demo: NW-1001 (Chicago to St. Louis: Illinois and Missouri), NW-1005
-    // (Peoria to St. Louis), NW-1009 (Dallas empty to Chicago, then Peoria
-    // and Omaha) and NW-1004 (empty from Dallas to Houston, then back).
+    // (Peoria to St. Louis), NW-1009 (Chicago, Peoria and Omaha; no empty
+    // move) and NW-1004 (empty from Dallas to Houston, then back).
     struct Case
     {
         const char *order;
         std::set<std::string> states;
     };
     for (const Case &c : { Case { "NW-1001", { "IL", "MO" } }, Case { "NW-1005", { "IL", "MO" } },
-             Case { "NW-1009", { "TX", "MO", "IL", "IA", "NE" } }, Case { "NW-1004", { "TX" } } }) {
+             Case { "NW-1009", { "IL", "IA", "NE" } }, Case { "NW-1004", { "TX" } } }) {
         SCOPED_TRACE(c.order);
         const std::string id = orderId(c.order);
         const nlohmann::json order = get("orders/" + id).json;

@@ -96,9 +96,11 @@ TEST_F(OrderRecord, EachTabCounterIsTheCountOfItsList)
     const std::string first = "orders/" + std::to_string(orders[0]);
     seed(first + "/stops", { { { "type", "Stop" } }, { { "type", "Stop" } }, { { "type", "Stop" } } });
     seed(first + "/charges", { { { "date", "2031-01-02" }, { "rate", 5 } }, { { "date", "2031-01-03" } } });
-    seed("driver-charges", { { { "driverId", driver }, { "orderId", std::to_string(orders[0]) } },
-                               { { "driverId", driver }, { "orderId", std::to_string(orders[0]) } },
-                               { { "driverId", driver }, { "orderId", std::to_string(orders[1]) } } });
+    // The order's extra pay: charges its drivers keep that name it.
+    seed("drivers/" + std::to_string(driver) + "/charges",
+        { { { "date", "2031-01-02" }, { "type", "Earnings" }, { "rate", 10 }, { "orderId", orders[0] } },
+            { { "date", "2031-01-02" }, { "type", "Earnings" }, { "rate", 20 }, { "orderId", orders[0] } },
+            { { "date", "2031-01-02" }, { "type", "Earnings" }, { "rate", 30 }, { "orderId", orders[1] } } });
     seed("express-codes", { { { "driverId", driver }, { "orderId", orders[0] } } });
     storeAsService("orders", { { { "orderNumber", "C-1 LTL" }, { "generalOrderId", orders[0] } } });
 

@@ -315,11 +315,12 @@ TEST_F(PayeePay, StatementsListWhatTheyPay)
 }
 
 // A statement posted with "send immediately" goes where the settlement's
-// e-mail dialog would send it: a staff user without a personal address at
-// the login one. With no address at all nothing is mailed, the settlement
-// stays unsent and the answer names the payee. Demo records used: Cora
-// Coordinator (a system user, no personal e-mail), Owen Brooks and Prairie
-// Wind Transport (no address).
+// e-mail dialog would send it: a staff user's personal address, or, without
+// one, the login one. With no address at all nothing is mailed, the
+// settlement stays unsent and the answer names the payee. Demo records used:
+// Cora Coordinator (a system user with a personal e-mail), Theo Trial (a
+// system user whose personal e-mail the test clears), Owen Brooks and
+// Prairie Wind Transport (no address).
 TEST_F(PayeePay, PostedStatementsGoWhereTheirDialogSends)
 {
     struct Case
@@ -328,9 +329,11 @@ TEST_F(PayeePay, PostedStatementsGoWhereTheirDialogSends)
         const char *idField;
         const char *name;
         const char *mailedTo; // empty: no address is known
+        bool withoutPersonalEmail = false;
     };
     const Case cases[] = {
-        { "users", "userId", "Cora Coordinator", "coordinator@northwind.example.com" },
+        { "users", "userId", "Cora Coordinator", "cora.coordinator@example.com" },
+        { "users", "userId", "Theo Trial", "trial@northwind.example.com", true },
         { "users", "userId", "Owen Brooks", "" },
         { "carriers", "carrierId", "Prairie Wind Transport", "" },
     };
@@ -338,6 +341,10 @@ TEST_F(PayeePay, PostedStatementsGoWhereTheirDialogSends)
         SCOPED_TRACE(c.name);
         const std::int64_t payee = idOf(c.path, "name", c.name);
         ASSERT_NE(payee, 0);
+        if (c.withoutPersonalEmail) {
+            const Reply cleared = send("PUT", "users/" + std::to_string(payee), { { "personalEmail", "" } });
+            ASSERT_EQ(cleared.status, 200) << cleared.body;
+        }
         const std::size_t mailed = client().get("/test/sinks/email").json["items"].size();
         const bool carrier = std::string(c.path) == "carriers";
         const Reply posted = send("POST", "settlements?sendImmediately=1",

@@ -115,7 +115,9 @@ TEST_F(PickLists, ChangeLogTablesAndUsersAreDistinctAndSorted)
     EXPECT_EQ(users.json[1]["UserID"], admin.userId);
     EXPECT_EQ(users.json[1]["Email"], "admin@northwind.example.com");
 
-    EXPECT_EQ(get("changes-logs/tables", {}, true).json, nlohmann::json::array());
+    // Blue Canyon's, read by a user of it who may read its change log.
+    const Credentials blueOwner = client().signIn("owner@example.com", "bluecanyon");
+    EXPECT_EQ(client().get("changes-logs/tables", TestClient::bearer(blueOwner)).json, nlohmann::json::array());
 }
 
 TEST_F(PickLists, FuelCardsTranspondersAndCustomersServeTheSearchedFields)

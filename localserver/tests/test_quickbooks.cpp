@@ -369,7 +369,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const nlohmann::json tom = row(settlementOf("driverId", idOf("drivers", "lastName", "Becker"), true));
     EXPECT_EQ(tom["Type"], 3);
     EXPECT_GT(tom["tolls"].get<double>(), 0);   // the toll of his trip
-    EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
+    EXPECT_EQ(tom["tollsAccountQbListId"], "57"); // the lease variant, "Lease tolls"
     const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
     // Her newer one pays Lopez Hauling Services, which it names, as its page does.
     EXPECT_EQ(maria["vendorId"], idOf("vendors", "name", "Lopez Hauling Services"));
@@ -383,14 +383,14 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
     EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
     EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
-    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "16");
+    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "16"); // "Driver advances"
     const nlohmann::json redRiver
         = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
     // Its detention charge books to "Carrier settlements", which QuickBooks knows.
     ASSERT_EQ(redRiver["carrierCharges"].size(), 1u) << redRiver.dump();
     EXPECT_EQ(redRiver["carrierCharges"][0]["rate"], 400.0);
-    EXPECT_EQ(redRiver["carrierCharges"][0]["accountQbListId"], "41");
+    EXPECT_EQ(redRiver["carrierCharges"][0]["accountQbListId"], "53");
 
     // Grace Kim is paid to Kim Payroll Services, from the staff pay
     // account; her settlement's charges go with it, each by its account.
@@ -405,13 +405,13 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_EQ(grace["userId"], graceId);
     EXPECT_EQ(grace["vendorId"], idOf("vendors", "name", "Kim Payroll Services"));
     EXPECT_EQ(grace["vendorQbListId"], "22");
-    EXPECT_EQ(grace["paycheckAccountQbListId"], "40");
+    EXPECT_EQ(grace["paycheckAccountQbListId"], "52");
     const auto charges = grace["userCharges"];
     const auto added = std::find_if(charges.begin(), charges.end(),
         [&](const nlohmann::json &charge) { return charge["id"] == std::to_string(parking); });
     ASSERT_NE(added, charges.end()) << grace.dump();
     EXPECT_EQ((*added)["type"], 1);
-    EXPECT_EQ((*added)["accountQbListId"], "43");
+    EXPECT_EQ((*added)["accountQbListId"], "55");
     // Her own charges of the period book to accounts QuickBooks knows.
     for (const auto &charge : charges)
         EXPECT_FALSE(charge.value("accountQbListId", std::string()).empty()) << charge.dump();

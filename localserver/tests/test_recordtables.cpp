@@ -39,8 +39,8 @@ protected:
 };
 
 // A part's log, newest first, names the orders that moved it: the
-// alternator's two stock orders, the air filter's transfer to the Shop
-// Warehouse (which opens no order window).
+// alternator's two stock orders, the air filter's stock order MTP-4467 and
+// its transfer to the Shop Warehouse (which opens no order window).
 TEST_F(RecordTables, PartLogNewestFirstNamesItsOrders)
 {
     const auto partNamed = [this](const std::string &name) {
@@ -63,12 +63,17 @@ TEST_F(RecordTables, PartLogNewestFirstNamesItsOrders)
         EXPECT_LE(row["date"].get<std::string>(), previous);
         previous = row["date"].get<std::string>();
     }
+    // The air filter's transfer, after the stock order that bought six.
     const Reply filter = get("parts/" + partNamed("Air Filter") + "/log");
-    ASSERT_EQ(filter.json.size(), 1u) << filter.body;
+    ASSERT_EQ(filter.json.size(), 2u) << filter.body;
     EXPECT_EQ(filter.json[0]["type"], "None");
     EXPECT_EQ(filter.json[0]["activity"], "Transferred");
     EXPECT_EQ(filter.json[0]["quantity"], 2);
     EXPECT_EQ(get("transition-orders/" + filter.json[0]["orderId"].dump()).status, 200);
+    EXPECT_EQ(filter.json[1]["type"], "StockOrder");
+    EXPECT_EQ(filter.json[1]["activity"], "Bought");
+    EXPECT_EQ(filter.json[1]["quantity"], 6);
+    EXPECT_EQ(get("stock-orders/" + filter.json[1]["orderId"].dump()).json["invoiceNumber"], "MTP-4467");
     EXPECT_EQ(get("parts/99999999/log").status, 404);
 }
 
@@ -239,23 +244,28 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
         }
         return units;
     };
-    // 5304 was dropped at Chicago, then taken on to Peoria.
-    EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5301", "5302", "5303" }));
+    // 5304 was dropped at Chicago, then taken on to Peoria; 5301-5303 were
+    // hooked again by their trucks (their drops released); reefer 5305
+    // stands at Chicago since truck 104 delivered NW-1024 there. At Fleet
+    // Yard D&H, 5402's drop was released three days ago (5401's stands).
+    EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5305" }));
     EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+    const std::int64_t yard = locationNamed("Fleet Yard D&H");
+    ASSERT_TRUE(yard);
+    EXPECT_EQ(unitsAt(yard), (std::set<std::string> { "5401" }));
     // Each drop names the truck that brought the trailer, its driver and the
-    // order it delivered there, in the last days: 5301 with truck 101, Maria
-    // Lopez and NW-1010 (the trailer's own page names them too).
+    // order it delivered there, in the last days: 5305 with truck 104, Dana
+    // Whitfield and NW-1024; no truck holds it.
     for (const auto &row : get("locations/" + std::to_string(chicago) + "/trailer-pool").json) {
         EXPECT_LT(row["daysIdle"].get<std::int64_t>(), 30) << row.dump();
-        if (row["trailer"] != "5301")
+        if (row["trailer"] != "5305")
             continue;
-        EXPECT_EQ(row["truck"], "101");
-        EXPECT_EQ(row["driver"], "Maria Lopez");
+        EXPECT_EQ(row["truck"], "104");
+        EXPECT_EQ(row["driver"], "Dana Whitfield");
         const Reply order = get("orders/" + row["orderId"].dump());
-        EXPECT_EQ(order.json["orderNumber"], "NW-1010") << row.dump();
+        EXPECT_EQ(order.json["orderNumber"], "NW-1024") << row.dump();
         const Reply trailer = get("trailers/" + row["trailerId"].dump());
-        EXPECT_EQ(trailer.json["truck"]["unitNumber"], "101");
-        EXPECT_EQ(trailer.json["truck"]["driverName"], "Maria Lopez");
+        EXPECT_TRUE(trailer.json.value("truck", nlohmann::json()).is_null()) << trailer.body;
     }
 
     // A newer drop elsewhere takes the trailer out of the pool.
@@ -271,6 +281,16 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     ASSERT_LT(drop.status, 300) << drop.body;
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
+    // Released where it stands, the trailer leaves that pool too.
+    const Reply dropped = get(
+        "trailer-drops/list", { { "fields", "id,trailerId" }, { "sort", "id||DESC" }, { "limit", "1" } });
+    ASSERT_EQ(dropped.json["items"].size(), 1u) << dropped.body;
+    ASSERT_EQ(dropped.json["items"][0]["trailerId"], moved);
+    const Reply released = send("PUT", "trailer-drops/" + dropped.json["items"][0]["id"].dump(),
+        { { "releasedAt", latest.substr(0, 10) + "T23:59:30Z" }, { "releasedBy", "Cora Coordinator" } });
+    ASSERT_LT(released.status, 300) << released.body;
+    EXPECT_EQ(unitsAt(peoria).count(unit), 0u);
+    EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
 
     EXPECT_EQ(get("locations/99999999/trailer-pool").status, 404);
     EXPECT_EQ(get("locations/" + std::to_string(chicago) + "/trailer-pool", {}, true).status, 404);

@@ -6,6 +6,8 @@
 #include "auth/SignInBrake.h"
 #include "demo/DemoData.h"
 
+#include <cctype>
+
 namespace localserver::test {
 namespace {
 
@@ -136,6 +138,102 @@ TEST_F(SignInBrakes, WrongResetCodesAddUpOverNewCodes)
     expectBraked(verify(code), "Too many wrong verification codes; try again in 15 seconds.", "15");
     client().advanceClock(15);
     EXPECT_EQ(verify(code).status, 200);
+}
+
+// One login however it is typed: the account lookup takes it trimmed and
+// in any case, and so does every count kept for it.
+const char *const brakeShapes[] = { "       %s", "%s ", "\t%s\r\n", " %S" };
+
+std::string brakeShaped(const char *shape, const std::string &login)
+{
+    std::string out;
+    for (const char *c = shape; *c; ++c) {
+        if (c[0] == '%' && (c[1] == 's' || c[1] == 'S')) {
+            for (char l : login)
+                out += c[1] == 'S' ? char(std::toupper(static_cast<unsigned char>(l))) : l;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+TEST_F(SignInBrakes, ALoginTypedWithBlanksOrCapitalsIsBrakedAsItself)
+{
+    constexpr const char *login = "policies@northwind.example.com";
+    // The shapes' failures add up to the one login's.
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i)
+        EXPECT_EQ(client().login(brakeShaped(brakeShapes[i % 4], login), "wrong").status, 400) << i;
+    for (const char *shape : brakeShapes)
+        expectBraked(client().login(brakeShaped(shape, login), DemoData::password),
+            "Too many failed sign-ins; try again in 15 seconds.", "15");
+    expectBraked(client().login(login, DemoData::password),
+        "Too many failed sign-ins; try again in 15 seconds.", "15");
+    client().advanceClock(15);
+    // The lookup takes the shape it is typed in as the account, and a
+    // success of one shape forgets the failures of all.
+    const Reply signedIn = client().login(brakeShaped(brakeShapes[0], login), DemoData::password);
+    EXPECT_EQ(signedIn.status, 200) << signedIn.body;
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i)
+        EXPECT_EQ(client().login(login, "wrong").status, 400) << i;
+}
+
+TEST_F(SignInBrakes, WrongCodesOfAShapedLoginCountOnTheLogin)
+{
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i) {
+        const std::string shaped = brakeShaped(brakeShapes[i % 4], brakeTwoFactor);
+        ASSERT_EQ(client().login(shaped, DemoData::password).status, 200) << i;
+        const std::string code = client().code(brakeTwoFactor);
+        EXPECT_EQ(
+            client().login(shaped, DemoData::password, code == "000000" ? "111111" : "000000").status, 400)
+            << i;
+    }
+    for (const char *shape : brakeShapes)
+        expectBraked(client().login(brakeShaped(shape, brakeTwoFactor), DemoData::password, "123456"),
+            "Too many wrong verification codes; try again in 15 seconds.", "15");
+    expectBraked(client().login(brakeTwoFactor, DemoData::password),
+        "Too many failed sign-ins; try again in 15 seconds.", "15");
+
+    // Wrong reset codes likewise.
+    constexpr const char *resetLogin = brakeResetLogin;
+    ASSERT_EQ(client().post("auth/reset-password", { { "email", resetLogin } }).status, 200);
+    const std::string code = client().code(resetLogin, "reset");
+    const std::string wrong = code == "123456" ? "654321" : "123456";
+    for (int i = 0; i < SignInBrake::freeLoginFailures; ++i)
+        EXPECT_EQ(client()
+                      .post("auth/reset-password-code-verify",
+                          { { "email", brakeShaped(brakeShapes[i % 4], resetLogin) },
+                              { "verificationCode", wrong } })
+                      .status,
+            400)
+            << i;
+    expectBraked(client().post("auth/reset-password-code-verify",
+                     { { "email", resetLogin }, { "verificationCode", code } }),
+        "Too many wrong verification codes; try again in 15 seconds.", "15");
+}
+
+TEST_F(SignInBrakes, ResetCodesOfAShapedLoginCountOnTheLogin)
+{
+    constexpr const char *login = "newpassword@northwind.example.com";
+    const auto request = [&](const std::string &email) {
+        return client().post("auth/reset-password", { { "email", email } });
+    };
+    std::string last;
+    for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i) {
+        ASSERT_EQ(request(brakeShaped(brakeShapes[i % 4], login)).status, 200) << i;
+        const std::string mailed = client().code(login, "reset");
+        EXPECT_NE(mailed, last) << i << ": a code is mailed to the account for each shape";
+        last = mailed;
+    }
+    // Past the cap no shape of the login is mailed another code.
+    for (const char *shape : brakeShapes) {
+        const Reply refused = request(brakeShaped(shape, login));
+        EXPECT_EQ(refused.status, 429) << shape << ": " << refused.body;
+        EXPECT_EQ(refused.message(), "Too many verification codes asked for; try again in 60 minutes.");
+    }
+    EXPECT_EQ(request(login).status, 429);
+    EXPECT_EQ(client().code(login, "reset"), last);
 }
 
 } // namespace

@@ -119,6 +119,46 @@ TEST_F(StaffUsers, AnInactiveUserIsSignedOutAndRefusedAtSignIn)
     EXPECT_FALSE(client().signIn("coordinator@northwind.example.com").accessToken.empty());
 }
 
+TEST_F(StaffUsers, DeactivationEndsTheSessionsForGood)
+{
+    const std::string cora = "users/" + std::to_string(userId("Cora Coordinator"));
+    const std::string owner = "users/" + std::to_string(userId("Olivia Owner"));
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
+    // The owner signs in to Blue Canyon too: that company's session is its own.
+    const Credentials ownersCanyon = client().signIn("owner@example.com", "bluecanyon");
+    const Credentials ownersNorthwind = client().signIn("owner@example.com", "northwind");
+    ASSERT_FALSE(ownersCanyon.accessToken.empty());
+    ASSERT_FALSE(ownersNorthwind.accessToken.empty());
+    for (const std::string &user : { cora, owner }) {
+        ASSERT_EQ(send("PUT", user, { { "active", false } }).status, 200);
+        ASSERT_EQ(send("PUT", user, { { "active", true } }).status, 200);
+    }
+    struct Case
+    {
+        const char *name;
+        const Credentials &session;
+        int status;
+    };
+    const Case cases[] = {
+        { "DeactivatedCoordinator", coordinator, 401 },
+        { "DeactivatedOwnerInThatCompany", ownersNorthwind, 401 },
+        { "OwnerInAnotherCompany", ownersCanyon, 200 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Active again, the old tokens stay ended: access and refresh alike.
+        const Reply read = client().get("trucks/list?limit=1", TestClient::bearer(c.session));
+        EXPECT_EQ(read.status, c.status) << read.body;
+        const Reply refreshed = client().refresh(c.session.refreshToken, std::string("again-") + c.name);
+        EXPECT_EQ(refreshed.status == 200, c.status == 200) << refreshed.body;
+        if (c.status == 401)
+            EXPECT_EQ(refreshed.message(), "The session has ended. Please sign in again.") << refreshed.body;
+    }
+    // A new sign-in opens a new session.
+    const Credentials again = client().signIn("coordinator@northwind.example.com");
+    EXPECT_EQ(client().get("trucks/list?limit=1", TestClient::bearer(again)).status, 200);
+}
+
 TEST_F(StaffUsers, AnInactiveCompanyIsLeftOutOfTheChoice)
 {
     // The owner is Blue Canyon's manager too; made inactive at Northwind, he

@@ -267,6 +267,38 @@ TEST_F(WorkOrders, MechanicsAndInspections)
     EXPECT_FALSE(free.json["items"].empty());
 }
 
+// The list's technician names each mechanic once, in the order they were
+// first put on the work order, however many lines they work on: WO-1001's
+// oil change (Shane Shop) and brake inspection (Owen Brooks, Shane Shop),
+// and an order of the test's own with one mechanic on two lines.
+TEST_F(WorkOrders, TheListNamesEachTechnicianOnce)
+{
+    const auto technicianOf = [this](std::int64_t id) {
+        const Reply list = get("work-orders/list",
+            { { "fields", "id,technician" }, { "search", "{\"id\":{\"$eq\":" + std::to_string(id) + "}}" } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        return list.json["items"].empty() ? std::string("(none)")
+                                          : list.json["items"][0].value("technician", std::string());
+    };
+    EXPECT_EQ(technicianOf(open), "Shane Shop, Owen Brooks");
+    const std::int64_t owen = idOf("users/list", "name", "Owen Brooks");
+    const std::int64_t shane = idOf("users/list", "name", "Shane Shop");
+    ASSERT_TRUE(owen && shane);
+    const auto line = [this](std::vector<std::int64_t> mechanics) {
+        nlohmann::json named = nlohmann::json::array();
+        for (const std::int64_t m : mechanics)
+            named.push_back({ { "mechanicId", m } });
+        return nlohmann::json { { "serviceId", std::to_string(oilChange) }, { "quantity", 1 },
+            { "price", 89 }, { "salePrice", 89 }, { "amount", 89 }, { "mechanics", named } };
+    };
+    const Reply created = send("POST", "work-orders",
+        header({ { "warehouseId", shop }, { "invoiceNumber", "T-WO-TECH" },
+            { "services",
+                nlohmann::json::array({ line({ owen }), line({ owen, shane }), line({ shane }) }) } }));
+    ASSERT_EQ(created.status, 200) << created.body;
+    EXPECT_EQ(technicianOf(created.json["id"].get<std::int64_t>()), "Owen Brooks, Shane Shop");
+}
+
 TEST_F(WorkOrders, ServiceCatalogue)
 {
     for (const nlohmann::json &refused :

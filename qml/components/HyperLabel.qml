@@ -8,6 +8,10 @@ import QtQuick
 LabelCopyable {
     id: root
 
+    // With othersText, each anchor shows its own text (as plain text) in
+    // place of the address it opens: for texts whose links only open the
+    // program's own windows, such as a job's "#145".
+    property bool linkTexts: false
     // The text is other people's (a stored value): its markup shows as it
     // was typed, never as markup, and each of its links (an anchor or a bare
     // web address) shows the address it opens as its text.
@@ -28,9 +32,9 @@ LabelCopyable {
         return /^https?:\/\/\S+$/i.test(value);
     }
     // An anchor whose text and target are the one address.
-    function linkTo(address) {
+    function linkTo(address, shown) {
         const escaped = escapeHtml(address);
-        return "<a href=\"" + escaped + "\">" + escaped + "</a>";
+        return "<a href=\"" + escaped + "\">" + (shown ? escapeHtml(shown) : escaped) + "</a>";
     }
     // Escaped text in which each bare web address is a link.
     function linkedAddresses(value) {
@@ -56,16 +60,17 @@ LabelCopyable {
         return value.replace(/<[^>]*>/g, "").replace(/&quot;/g, "\"").replace(/&#39;/g, "'").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
     }
     // Other people's text as markup that shows it plainly: an anchor becomes
-    // a link that shows its own address (whatever text it wrapped), a bare
-    // web address a link, and everything else is escaped.
+    // a link that shows its own address (whatever text it wrapped, unless
+    // linkTexts), a bare web address a link, and everything else is escaped.
     function plainWithLinks(value) {
-        const anchor = /<a\b[^>]*?\bhref\s*=\s*(?:"([^"]*)"|'([^']*)')[^>]*>[\s\S]*?<\/a\s*>/gi;
+        const anchor = /<a\b[^>]*?\bhref\s*=\s*(?:"([^"]*)"|'([^']*)')[^>]*>([\s\S]*?)<\/a\s*>/gi;
         let out = "";
         let last = 0;
         let match;
         while ((match = anchor.exec(value)) !== null) {
             out += linkedAddresses(value.slice(last, match.index));
-            out += linkTo(plainText(match[1] !== undefined ? match[1] : match[2]));
+            const shown = linkTexts ? plainText(match[3]).trim() : "";
+            out += linkTo(plainText(match[1] !== undefined ? match[1] : match[2]), shown);
             last = anchor.lastIndex;
         }
         return out + linkedAddresses(value.slice(last));

@@ -21,9 +21,11 @@ void TruckStartPointFinder::findTruckStartPoint(
     }
     m_processing = true;
     QList<std::pair<QString, QString>> query { { QStringLiteral("currentOrderId"), currentOrderId } };
-    // The service reads the date in Qt's text form ("Tue Dec 2 10:30:00 2025").
+    // The service reads the date in Qt's text form of a local time ("Tue Dec
+    // 2 10:30:00 2025"): a date that arrived as UTC text (the stops' dates)
+    // would be written with a zone ("... 2025 GMT") it refuses.
     if (date.isValid())
-        query.append({ QStringLiteral("date"), date.toString(Qt::TextDate) });
+        query.append({ QStringLiteral("date"), date.toLocalTime().toString(Qt::TextDate) });
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems(query);

@@ -2,6 +2,8 @@
 
 #include "HighlightSetsModel.h"
 
+#include "tools/db/ForeignKey.h"
+
 TruckGroupsEditModel::TruckGroupsEditModel(QObject *parent)
     : GroupEditModel(
         QStringLiteral("truck-groups"), QStringLiteral("qrc:///qml/pages/edit/TruckGroupsPage.qml"), parent)
@@ -34,8 +36,8 @@ void TruckGroupsEditModel::readGroup(const QVariantMap &record)
 
 void TruckGroupsEditModel::writeGroup(HttpParams &params) const
 {
-    params.insert(QStringLiteral("highlightSetId"),
-        m_highlightSetId.isEmpty() ? QString(QLatin1String("")) : m_highlightSetId);
+    // The preset's id as a number; the "Default" entry (no id) as null.
+    params.insert(QStringLiteral("highlightSetId"), DB::ForeignKey(m_highlightSetId));
 }
 
 void TruckGroupsEditModel::resetRecord()

@@ -44,6 +44,16 @@ HttpRequest *loginModelNewRequest()
     return request;
 }
 
+// A sign-in the service brakes (429, too many failures of the login) is
+// refused with the time to wait: the page shows that sentence at once
+// instead of waiting the time out greyed, and the user decides to try again.
+HttpRequest *loginModelNewSignInRequest()
+{
+    HttpRequest *request = loginModelNewRequest();
+    request->setWaitsOutTooManyRequests(false);
+    return request;
+}
+
 void startDetachedAndQuit(const QString &program, const QStringList &arguments)
 {
     if (!QProcess::startDetached(program, arguments, QString())) {
@@ -214,7 +224,7 @@ void LoginModel::processLogin()
     if (!m_tenant.isEmpty())
         body.insert(QStringLiteral("tenant"), m_tenant);
 
-    HttpRequest *request = loginModelNewRequest();
+    HttpRequest *request = loginModelNewSignInRequest();
     connect(request, &HttpRequest::finished, this, &LoginModel::handleLoginReply, Qt::QueuedConnection);
     request->post(QStringLiteral("auth/login"), body, 0);
 }
@@ -298,7 +308,7 @@ void LoginModel::selectTenant(const QString &id)
 
 void LoginModel::onCreateNewPassword(const QString &newPassword)
 {
-    HttpRequest *request = loginModelNewRequest();
+    HttpRequest *request = loginModelNewSignInRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, newPassword](const HttpResult &result) {

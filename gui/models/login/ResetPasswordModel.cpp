@@ -112,6 +112,8 @@ void ResetPasswordModel::post(
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
+    // A braked code (429) is shown with its time to wait at once.
+    request->setWaitsOutTooManyRequests(false);
     connect(request, &HttpRequest::finished, this, [this, onSuccess](const HttpResult &result) {
         if (!result.isSuccess())
             Q_EMIT error(result.errorText);

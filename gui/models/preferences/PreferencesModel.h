@@ -1041,7 +1041,11 @@ private:
         // holds an unsaved edit.
         bool takenActive = false;
         QStringList takenUserTypes {};
+        // Stored user types the list does not offer (the custom users'
+        // 0): kept and sent again with every save.
+        QVariantList keptUserTypes {};
     };
+    static QString sentUserTypes(const Widget &widget);
     static QStringList checkedTypes(const Widget &widget);
     bool widgetEdited(const Widget &widget) const;
     bool hasUnsavedWidgets() const;

@@ -34,10 +34,19 @@ void PreferencesModel::setWidgetActive(int index, bool active)
 QStringList PreferencesModel::checkedTypes(const Widget &widget)
 {
     QStringList types;
+    for (const QVariant &value : widget.keptUserTypes)
+        types.append(value.toString());
     for (const QVariant &value : widget.userTypes->checkedValues())
         types.append(value.toString());
     types.sort();
     return types;
+}
+
+QString PreferencesModel::sentUserTypes(const Widget &widget)
+{
+    // The kept types first, then the chosen ones in list order.
+    return WidgetsManager::getInstance()->rolesToString(
+        widget.keptUserTypes + widget.userTypes->checkedValues());
 }
 
 bool PreferencesModel::widgetEdited(const Widget &widget) const
@@ -60,6 +69,12 @@ void PreferencesModel::takeWidgetSettings(bool keepEdits)
         const QString name = QString::fromLatin1(widget.name);
         const bool edited = keepEdits && widgetEdited(widget);
         widget.takenActive = settings.value(name).active;
+        const QVariantList stored = manager->userRoles(name);
+        widget.keptUserTypes.clear();
+        for (const QVariant &type : stored) {
+            if (!widget.userTypes->containsValue(type))
+                widget.keptUserTypes.append(type);
+        }
         if (edited) {
             // The user's choice stays, still unsaved against the new setting.
             QStringList taken;
@@ -85,7 +100,7 @@ void PreferencesModel::saveWidgets()
     for (const Widget &widget : m_widgets)
         rows.append(QVariantMap { { QStringLiteral("name"), QString::fromLatin1(widget.name) },
             { QStringLiteral("active"), widget.active },
-            { QStringLiteral("userTypes"), manager->rolesToString(widget.userTypes->checkedValues()) } });
+            { QStringLiteral("userTypes"), sentUserTypes(widget) } });
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(

@@ -1,8 +1,8 @@
 #include "HttpRequest.h"
 
 #include "HttpBodyBuilder.h"
-#include "HttpOrigin.h"
 #include "HttpManager.h"
+#include "HttpOrigin.h"
 #include "HttpReplyHeaders.h"
 #include "HttpRequestShared.h"
 #include "HttpResultParser.h"
@@ -55,6 +55,11 @@ HttpRequest::~HttpRequest()
 void HttpRequest::setAutoDelete(bool value)
 {
     autoDelete = value;
+}
+
+void HttpRequest::setWaitsOutTooManyRequests(bool waits)
+{
+    waitsOutTooManyRequests = waits;
 }
 
 void HttpRequest::setIsSheduledJob(bool scheduled)

@@ -45,6 +45,11 @@ public:
     ~HttpRequest() override;
 
     void setAutoDelete(bool autoDelete);
+    // A request that someone waits on at the screen (a sign-in, a code)
+    // reports a 429 at once, with the service's sentence saying when to try
+    // again; every other request waits the 429 out and sends again (on by
+    // default).
+    void setWaitsOutTooManyRequests(bool waits);
     void setIsSheduledJob(bool scheduled);
     // From a verb until its finished() (retries, redirects and the steps of
     // a job of the service included).
@@ -129,6 +134,7 @@ protected:
     // closed, or answered 408, before the service read it.
     bool unreadRetried = false;
     bool autoDelete = false;
+    bool waitsOutTooManyRequests = true;
     bool cancelPending = false;
     bool isSheduledJob = false;
     bool skipQuery = false;

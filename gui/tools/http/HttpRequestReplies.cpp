@@ -3,8 +3,8 @@
 #include "HttpRequest.h"
 
 #include "HttpBodyBuilder.h"
-#include "HttpOrigin.h"
 #include "HttpManager.h"
+#include "HttpOrigin.h"
 #include "HttpReplyHeaders.h"
 #include "HttpRequestShared.h"
 #include "HttpResultParser.h"
@@ -165,11 +165,13 @@ void HttpRequest::handleResult()
         scheduleTransientRetry(getTransientRetryDelay());
         return;
     }
-    if (status == 429) {
+    if (status == 429 && waitsOutTooManyRequests) {
         scheduleTransientRetry(getTooManyRequestsRetryDelay(reply));
         return;
     }
-    if (retries > 0) {
+    // A 429 not waited out is the answer: sending it again at once would
+    // only meet the same refusal.
+    if (retries > 0 && status != 429) {
         --retries;
         scheduleRetry(milliseconds(genericRetryDelayMs), false);
         return;

@@ -188,6 +188,7 @@ HttpServer::Limits httpLimits(const ServerOptions &options)
     limits.workers = std::size_t(options.threads);
     limits.headDeadline = options.headDeadline;
     limits.requestDeadline = std::max(options.requestDeadline, options.headDeadline);
+    limits.writeTimeout = options.answerStall;
     limits.maxBodyBytes = options.maxBodyBytes;
     limits.bodyTooLarge = bodyTooLarge(options.maxBodyBytes);
     return limits;

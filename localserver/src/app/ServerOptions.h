@@ -24,6 +24,7 @@ struct ServerOptions
     int maxEventStreams = 512;                           // open event streams of all sessions
     std::chrono::milliseconds headDeadline { 10000 };    // a request's head, from its first byte
     std::chrono::milliseconds requestDeadline { 60000 }; // its head and body, from the first byte
+    std::chrono::milliseconds answerStall { 10000 };     // an answer's reader taking nothing is dropped
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
     std::size_t maxListAnswerBytes = 32u * 1024 * 1024;  // one list answer
     std::size_t maxExportBytes = 100u * 1024 * 1024;     // one export's file, and the text it reads

@@ -35,22 +35,13 @@ Tenant readTenant(const Statement &s)
         t.settings = nlohmann::json::object();
     return t;
 }
-
-std::string accountStoreTrimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 } // namespace
 
 std::optional<User> AccountStore::userByEmail(std::string_view email) const
 {
     auto guard = m_db.lock();
     auto s = m_db.prepare(std::string("SELECT ") + userColumns + " FROM users WHERE email = ?1");
-    s.bind(1, accountStoreTrimmed(email));
+    s.bind(1, emailaddress::loginKey(email));
     if (!s.step())
         return std::nullopt;
     return readUser(s);
@@ -106,7 +97,7 @@ std::int64_t AccountStore::addUser(const User &u)
     auto guard = m_db.lock();
     m_db.prepare("INSERT INTO users (email, password_hash, first_name, last_name, two_factor, "
                  "must_change_password, policies_accepted, active) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
-        .bindAll(accountStoreTrimmed(u.email), u.passwordHash, u.firstName, u.lastName, u.twoFactor,
+        .bindAll(emailaddress::trimmed(u.email), u.passwordHash, u.firstName, u.lastName, u.twoFactor,
             u.mustChangePassword, u.policiesAccepted, u.active)
         .run();
     return m_db.lastInsertRowId();
@@ -149,7 +140,7 @@ void AccountStore::moveLogin(std::int64_t userId, std::string_view email)
     emailaddress::requireNoControlCharacter(email);
     auto guard = m_db.lock();
     m_db.prepare("UPDATE users SET email = ?2, password_hash = '', must_change_password = 0 WHERE id = ?1")
-        .bindAll(userId, accountStoreTrimmed(email))
+        .bindAll(userId, emailaddress::trimmed(email))
         .run();
 }
 
@@ -180,6 +171,18 @@ void AccountStore::setMemberActive(std::int64_t userId, std::string_view tenantI
     m_db.prepare("UPDATE memberships SET active = ?3 WHERE user_id = ?1 AND tenant_id = ?2")
         .bindAll(userId, tenantId, active)
         .run();
+    if (!active)
+        endSessions(userId, tenantId);
+}
+
+void AccountStore::endSessions(std::int64_t userId, std::string_view tenantId)
+{
+    // Revoked, not only refused while the membership is off: a session
+    // (its access and refresh tokens) ends for good.
+    m_db.prepare("UPDATE sessions SET revoked_at = ?3 WHERE user_id = ?1 AND tenant_id = ?2 "
+                 "AND revoked_at IS NULL")
+        .bindAll(userId, tenantId, m_db.nowSeconds())
+        .run();
 }
 
 void AccountStore::removeMembership(std::int64_t userId, std::string_view tenantId)
@@ -188,6 +191,7 @@ void AccountStore::removeMembership(std::int64_t userId, std::string_view tenant
     m_db.prepare("DELETE FROM memberships WHERE user_id = ?1 AND tenant_id = ?2")
         .bindAll(userId, tenantId)
         .run();
+    endSessions(userId, tenantId);
 }
 
 std::vector<Membership> AccountStore::membersOf(std::string_view tenantId) const

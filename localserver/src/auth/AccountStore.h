@@ -37,9 +37,10 @@ public:
     void setNames(std::int64_t userId, std::string_view firstName, std::string_view lastName);
     // Adds the membership or changes its type and rights.
     void putMembership(const Membership &membership);
+    // Ends the member's sessions in the tenant too.
     void removeMembership(std::int64_t userId, std::string_view tenantId);
     // Follows the staff user record's "Active": an inactive member's sessions
-    // end at once (see TokenService::sessionLive).
+    // end at once and for good (made active again, he signs in anew).
     void setMemberActive(std::int64_t userId, std::string_view tenantId, bool active);
     std::vector<Membership> membersOf(std::string_view tenantId) const;
     // What the user's record shows of the last sign-in to the tenant.
@@ -47,6 +48,9 @@ public:
         std::string_view clientVersion, std::string_view ipAddress);
 
 private:
+    // Revokes the user's sessions in the tenant, with their refresh tokens.
+    void endSessions(std::int64_t userId, std::string_view tenantId);
+
     Database &m_db;
 };
 

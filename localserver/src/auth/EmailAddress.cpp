@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace localserver::emailaddress {
 
@@ -16,6 +17,24 @@ void requireNoControlCharacter(std::string_view address)
     if (hasControlCharacter(address))
         throw HttpError::badRequest(
             "An e-mail address may not hold a line break or another control character.");
+}
+
+std::string trimmed(std::string_view address)
+{
+    while (!address.empty() && std::isspace(static_cast<unsigned char>(address.front())))
+        address.remove_prefix(1);
+    while (!address.empty() && std::isspace(static_cast<unsigned char>(address.back())))
+        address.remove_suffix(1);
+    return std::string(address);
+}
+
+std::string loginKey(std::string_view address)
+{
+    std::string key = trimmed(address);
+    // ASCII only, as the stored column's NOCASE comparison folds it.
+    for (char &c : key)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 } // namespace localserver::emailaddress

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace localserver::emailaddress {
@@ -9,5 +10,13 @@ namespace localserver::emailaddress {
 bool hasControlCharacter(std::string_view address);
 // HttpError 400 for an address with a control character.
 void requireNoControlCharacter(std::string_view address);
+
+// An address as it is stored: without the white space around it.
+std::string trimmed(std::string_view address);
+// The one login an address names however it was typed: trimmed and
+// lower-cased. The account lookup and every count kept per login (the
+// sign-in brake, the reset codes mailed) key on it, so that " Name@x" and
+// "name@x" are one login to both.
+std::string loginKey(std::string_view address);
 
 } // namespace localserver::emailaddress

@@ -1,10 +1,10 @@
 #include "auth/SignInBrake.h"
 
+#include "auth/EmailAddress.h"
 #include "http/HttpError.h"
 #include "util/Clock.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 namespace localserver {
@@ -12,10 +12,7 @@ namespace {
 
 std::string signInBrakeLogin(const std::string &login)
 {
-    std::string key = "login:";
-    for (char c : login)
-        key += char(std::tolower(static_cast<unsigned char>(c)));
-    return key;
+    return "login:" + emailaddress::loginKey(login);
 }
 
 std::string signInBrakeWhen(std::int64_t seconds)

@@ -10,7 +10,7 @@ namespace {
 nlohmann::json widgets(bool topLines)
 {
     return nlohmann::json::array({
-        { { "name", "QuickAccess" }, { "active", true }, { "userTypes", "0,1,2,3,4,5,6,7,8" } },
+        { { "name", "QuickAccess" }, { "active", true }, { "userTypes", "0,1,2,3,4,6,5,7,8" } },
         { { "name", "DriversAndEquipment" }, { "active", true }, { "userTypes", "1,2,4,7" } },
         { { "name", "Orders" }, { "active", true }, { "userTypes", "1,3,4,7" } },
         { { "name", "Dispatch" }, { "active", true }, { "userTypes", "1,4,7" } },

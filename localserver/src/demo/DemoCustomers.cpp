@@ -71,15 +71,19 @@ std::int64_t demoCustomersNorthwind(Customers &c)
             { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
             { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
             { "groups", "Industrial, Key accounts" } });
+    // A total balance counts the open orders' accessorials besides their
+    // rates: where none are open it is the balance.
     c.update("customers", customer("Great Lakes Paper"),
-        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
-    c.update(
-        "customers", customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
+        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" }, { "totalBalance", 430.25 } });
+    c.update("customers", customer("100% Organic Farms"),
+        { { "blacklisted", true }, { "paymentTerms", "None" }, { "totalBalance", 75 } });
     c.update("customers", customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
     c.update("customers", customer("Gulf Coast Chemicals"),
-        { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" } });
+        { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" },
+            { "totalBalance", 9800 } });
     c.update("customers", customer("Heartland Foods"),
-        { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
+        { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" },
+            { "totalBalance", 2100 } });
 
     // Every customer's street address, in the USA.
     for (const auto &[name, address] : { std::pair { "Prairie Grain Co-op", "" },
@@ -109,8 +113,8 @@ void demoCustomersBlueCanyon(Customers &c)
 {
     demoCustomersPlaceIn(c, c.findText("customers", "name", "Mesa Copper Works"), "2700 E University Dr");
     demoCustomersPlaceIn(c, c.findText("customers", "name", "High Desert Produce"), "1600 Broadway Blvd SE");
-    c.update(
-        "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
+    c.update("customers", c.findText("customers", "name", "Mesa Copper Works"),
+        { { "paymentTerms", "Net30" }, { "totalBalance", 560 } });
     c.update(
         "customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
 }

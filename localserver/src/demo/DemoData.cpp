@@ -6,6 +6,7 @@
 #include "demo/DemoRights.h"
 
 #include <map>
+#include <string_view>
 
 namespace localserver {
 namespace {
@@ -129,8 +130,15 @@ bool DemoData::seed(Database &db, AccountStore &accounts, const PasswordHasher &
             user.mustChangePassword = u.mustChangePassword;
             user.policiesAccepted = u.policiesAccepted;
             const auto id = accounts.addUser(user);
-            for (const Role &role : u.roles)
-                accounts.addMembership({ id, role.tenantId, role.userType, demoRightsHex(role.userType) });
+            for (const Role &role : u.roles) {
+                // Sam Safety checks the trucks out and in on their vehicle
+                // inspections: Vehicle Inspection View (175), Add (172) and
+                // Edit (173) besides the Safety type's defaults.
+                const bool inspects = std::string_view(u.email) == "safety@northwind.example.com";
+                accounts.addMembership({ id, role.tenantId, role.userType,
+                    inspects ? demoRightsHex(role.userType, { 175, 172, 173 })
+                             : demoRightsHex(role.userType) });
+            }
         }
         db.exec("INSERT INTO meta (key, value) VALUES ('demo', '1')");
         return true;

@@ -1,5 +1,6 @@
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoPdf.h"
+#include "demo/DemoRecordHistory.h"
 #include "demo/DemoWriter.h"
 
 #include "database/Database.h"
@@ -100,7 +101,8 @@ void demoFleetRecordsNorthwind(Fleet &f)
         { { "type", "R" }, { "year", 2023 }, { "plate", "P5305" }, { "plateState", "IL" },
             { "expirationDate", f.day(400) },
             { "locationId", yard ? nlohmann::json(yard) : nlohmann::json() },
-            { "locationDate", yard ? nlohmann::json(f.day(-2) + "T15:30:00Z") : nlohmann::json() },
+            // Where truck 104 dropped it after delivering NW-1024 in it.
+            { "locationDate", yard ? nlohmann::json(f.day(-1) + "T13:30:00Z") : nlohmann::json() },
             { "weight", 15200 } },
         reeferSize());
     (void)t5305;
@@ -203,6 +205,8 @@ bool DemoFleetRecords::seed(RecordStore &store, CompanyContext &companies)
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fleet-records'").step())
             return;
         Fleet north(store, companies, "northwind");
+        // Where the trailers were dropped, by the drivers who dropped them.
+        demohistory::writeTrailerDrops(store, north.context(), "northwind");
         demoFleetRecordsNorthwind(north);
         Fleet blue(store, companies, "bluecanyon");
         demoFleetRecordsBlueCanyon(blue);

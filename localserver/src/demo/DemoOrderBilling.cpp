@@ -70,12 +70,12 @@ void writeCharges(DemoWriter &w, DemoOrderRecords &order)
         order.accessorials += c.rate * c.quantity;
         if (c.driverPay <= 0 || !driver)
             continue;
-        // The driver's part: extra pay on the next settlement, booked to the
-        // billing company's driver pay.
+        // The driver's part: extra pay on the next settlement (one of the
+        // driver's charges), booked to the billing company's driver pay.
         const std::int64_t account = extraPayAccount(w, plan);
-        const std::int64_t pay = w.add("driver-charges",
+        const std::int64_t pay = w.add(w.scope("charges", "drivers", driver),
             { { "type", "Earnings" }, { "rate", c.driverPay }, { "driverId", driver },
-                { "orderId", std::to_string(order.id) }, { "date", date }, { "description", c.type },
+                { "orderId", order.id }, { "date", date }, { "description", c.type },
                 { "accountId", account ? nlohmann::json(account) : nlohmann::json() } });
         w.update(charges, charge, { { "driverChargeId", pay } });
         order.extraPay += c.driverPay;

@@ -54,7 +54,12 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
         entries.push_back({ std::move(date), user, action, std::move(comment), statusChange });
     };
 
-    add(stopTime(w, first - 6, "09:30"), admin, "Rate",
+    // Booked six days before its first stop and assigned two days before,
+    // but nothing is written ahead of today: a load of the coming days was
+    // booked two days ago at the latest and assigned yesterday.
+    const int booked = std::min(first - 6, -2);
+    const int assigned = std::min(first - 2, -1);
+    add(stopTime(w, booked, "09:30"), admin, "Rate",
         std::string(plan.fromTender
                 ? "Order created from load tender " + std::string(plan.loadNumber) + " with rate "
                 : "Order created with rate ")
@@ -63,13 +68,13 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     if (status == "Quote" || status == "Unassigned")
         return entries;
     if (status == "Void") {
-        add(stopTime(w, first - 2, "10:05"), dispatcher, "OrderVoid",
+        add(stopTime(w, assigned, "10:05"), dispatcher, "OrderVoid",
             "Order voided: " + std::string(plan.voidReason ? plan.voidReason : ""), true);
         return entries;
     }
     for (const DemoLegPlan &leg : plan.legs)
         if (!leg.emptyFrom) {
-            add(stopTime(w, first - 2, "14:20"), dispatcher, "PreAssign",
+            add(stopTime(w, assigned, "14:20"), dispatcher, "PreAssign",
                 demoOrderHistoryNames(w, leg) + " assigned", true);
             break;
         }

@@ -354,9 +354,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
         f["startPointDate"] = order.movements.front().value("dateFrom", nlohmann::json());
     }
-    // The order's own miles as the service keeps them: its movements' (and
-    // the run from the start point when no empty move covers it), else the
-    // company map's road miles through its stops.
+    // The order's own miles as the service keeps them: its movements', else
+    // the company map's road miles through its stops.
     if (!startPoint.is_null())
         w.update("orders", order.id,
             { { "startPointLocationId", f["startPointLocationId"] }, { "startPointDate", f["startPointDate"] } });

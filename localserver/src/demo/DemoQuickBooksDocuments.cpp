@@ -14,9 +14,11 @@ namespace {
 constexpr int demoQuickBooksDocumentsAccountItem = 5;
 
 // The pay accounts of Freight Lines' settlements (drivers', staff's,
-// carriers' and the staff charges'), each linked to its account in
-// QuickBooks but the lease drivers' tolls; the operating bank
-// account is linked too, so a charge booked on it is refused as a bill line.
+// carriers', the lease drivers' tolls and the accounts the settlements'
+// charges book on), each linked to its account of the same name and kind in
+// QuickBooks, so that every demo settlement exports as a bill: a charge
+// books on an expense, a liability (what is held back from a driver) or an
+// asset (an advance to be paid back), never on a bank account.
 void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t provider)
 {
     const auto account = [&](const char *name, const char *number) {
@@ -29,17 +31,24 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
     const std::int64_t tolls = account("Tolls", "6130");
     const std::int64_t leaseTolls = account("Lease tolls", "6131");
     const std::int64_t staffPay = account("Staff pay", "5020");
-    const std::int64_t operating = w.add("accounts",
-        { { "name", "Advances checking" }, { "accountNumber", "1030" }, { "accountClass", "Asset" },
-            { "accountType", "Bank" }, { "companyId", freightLines } });
+    const std::int64_t advances = w.add("accounts",
+        { { "name", "Driver advances" }, { "accountNumber", "1240" }, { "accountClass", "Asset" },
+            { "accountType", "OtherCurrentAsset" }, { "companyId", freightLines } });
     const struct
     {
         std::int64_t account;
         const char *qbListId;
     } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
         { tolls, DemoQuickBooksDocuments::tollsAccountId },
-        { operating, DemoQuickBooksDocuments::advancesBankId },
+        { leaseTolls, DemoQuickBooksDocuments::leaseTollsAccountId },
+        { advances, DemoQuickBooksDocuments::driverAdvancesAccountId },
         { staffPay, DemoQuickBooksDocuments::staffPayAccountId },
+        // The drivers' charges and the charges codes book to these.
+        { w.find("accounts", "name", "Driver deductions"),
+            DemoQuickBooksDocuments::driverDeductionsAccountId },
+        { w.find("accounts", "name", "Lumper reimbursements"),
+            DemoQuickBooksDocuments::lumperReimbursementsAccountId },
+        { w.find("accounts", "name", "Driver extra pay"), DemoQuickBooksDocuments::driverExtraPayAccountId },
         // Red River's charges and the staff charges book to these.
         { w.find("accounts", "name", "Carrier settlements"),
             DemoQuickBooksDocuments::carrierSettlementsAccountId },
@@ -59,15 +68,14 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
             { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking
-    // LLC, which is not in QuickBooks yet. Tom's week (a stored settlement):
-    // his lease tolls have no QuickBooks account.
-    // Maria's cash advance of her first settlement, booked on the bank.
+    // LLC, which is not in QuickBooks yet: the export adds it on the way.
+    // Maria's cash advance of her first settlement, to be paid back.
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
     if (first)
         w.add(w.scope("charges", "drivers", maria),
             { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-26) },
-                { "rate", 50 }, { "accountId", operating }, { "settlementID", first },
+                { "rate", 50 }, { "accountId", advances }, { "settlementID", first },
                 { "description", "Cash advance" } });
 }
 
@@ -168,7 +176,16 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
                     { { "Id", staffAccountId }, { "Name", "Staff" }, { "AccountType", "Expense" } },
                     { { "Id", parkingAccountId }, { "Name", "Parking" }, { "AccountType", "Expense" } },
                     { { "Id", phoneAccountId }, { "Name", "Phone" }, { "AccountType", "Expense" } },
-                    { { "Id", advancesBankId }, { "Name", "Advances checking" }, { "AccountType", "Bank" } },
+                    { { "Id", driverAdvancesAccountId }, { "Name", "Driver advances" },
+                        { "AccountType", "Other Current Asset" } },
+                    { { "Id", leaseTollsAccountId }, { "Name", "Lease tolls" },
+                        { "AccountType", "Expense" } },
+                    { { "Id", driverDeductionsAccountId }, { "Name", "Driver deductions" },
+                        { "AccountType", "Other Current Liability" } },
+                    { { "Id", lumperReimbursementsAccountId }, { "Name", "Lumper reimbursements" },
+                        { "AccountType", "Expense" } },
+                    { { "Id", driverExtraPayAccountId }, { "Name", "Driver extra pay" },
+                        { "AccountType", "Expense" } },
                     { { "Id", shopIncomeAccountId }, { "Name", "Shop income" }, { "AccountType", "Income" } },
                     { { "Id", partsCostAccountId }, { "Name", "Parts cost" },
                         { "AccountType", "Cost of Goods Sold" } },

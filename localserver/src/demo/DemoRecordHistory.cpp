@@ -26,7 +26,6 @@ void demoRecordHistoryNorthwind(RecordStore &store, CompanyContext &companies)
     const auto context = values.list();
     demohistory::writePartLog(store, context, tenant);
     demohistory::writeOwnerOperatorPay(store, context, tenant);
-    demohistory::writeTrailerDrops(store, context, tenant);
 }
 
 } // namespace

@@ -12,9 +12,10 @@ struct ListContext;
 // The histories Northwind's record pages list: the usage log of its first
 // part (six rows, work and stock orders), two recurring charges of Aisha
 // Khan and her four settlements with the movements they pay (the last an
-// owner settlement paired with the third), and the trailers dropped at the
-// Chicago Cross-Dock. Written once; its meta key keeps the name databases
-// seeded before hold.
+// owner settlement paired with the third). Written once; its meta key keeps
+// the name databases seeded before hold. The trailers' drops are written
+// with the trailers' fleet records, once every driver who dropped one is
+// there.
 class DemoRecordHistory
 {
 public:
@@ -31,7 +32,7 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
 void writePartLog(RecordStore &store, const ListContext &context, const std::string &tenant);
 // Aisha Khan's recurring charges, her settlements and the movements they pay.
 void writeOwnerOperatorPay(RecordStore &store, const ListContext &context, const std::string &tenant);
-// The trailers dropped at the Chicago Cross-Dock.
+// The trailers dropped at the Chicago Cross-Dock and at Peoria.
 void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant);
 
 } // namespace demohistory

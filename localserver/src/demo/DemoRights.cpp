@@ -110,7 +110,27 @@ std::vector<int> managerRights()
     return rights;
 }
 
+// The rights of a rights string, by number.
+std::vector<int> demoRightsOfHex(const std::string &hex)
+{
+    std::vector<int> rights;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int byte = std::stoi(hex.substr(i, 2), nullptr, 16);
+        for (int b = 0; b < 8; ++b)
+            if (byte & (0x80 >> b))
+                rights.push_back(int(i / 2) * 8 + b);
+    }
+    return rights;
+}
+
 } // namespace
+
+std::string demoRightsHex(int userType, std::initializer_list<int> added)
+{
+    std::vector<int> rights = demoRightsOfHex(demoRightsHex(userType));
+    rights.insert(rights.end(), added.begin(), added.end());
+    return rightsHex(rights);
+}
 
 std::string demoRightsHex(int userType)
 {

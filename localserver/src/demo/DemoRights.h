@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace localserver {
@@ -10,5 +11,8 @@ namespace localserver {
 // holds a small hand-picked set; an administrator (4) holds none and passes
 // every check.
 std::string demoRightsHex(int userType);
+// The type's default rights with `added` (right numbers) besides: what an
+// administrator ticked for one user in the rights tree.
+std::string demoRightsHex(int userType, std::initializer_list<int> added);
 
 } // namespace localserver

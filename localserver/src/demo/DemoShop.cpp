@@ -77,15 +77,16 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
         const std::vector<std::int64_t> parts = north.parts(
             {
                 // Two of the first warehouse's air filters went to the second
-                // on the transition order below; the alternators and two of
-                // the oil filters came on Midwest Truck Parts' stock orders.
-                { "Air Filter", "Fleetguard", "AF-25557", "0712345000017", 14, {}, 2, "2.5.6." },
+                // on the transition order below; the alternators, two of the
+                // oil filters and six of the air filters came on Midwest Truck
+                // Parts' stock orders.
+                { "Air Filter", "Fleetguard", "AF-25557", "0712345000017", 8, {}, 2, "2.5.6." },
                 { "Alternator", "Delco Remy", "ALT-8600", "0712345000024", 0, {}, 0, "3.2.1.",
                     "1FUJGLDR9CLBP8834", 24 },
                 { "Brake Chamber", "Haldex", "BC-3030", "0712345000031", 6, {}, 0, "5.6.4." },
                 { "Oil Filter", "Fleetguard", "LF-9009", "0712345000048", 28, {}, 10, "2.2.2." },
-                { "Turbocharger", "Holset", "TC-4048", "0712345000055", 0, { "TC-5001", "TC-5002", "TC-5003" }, 0,
-                    "2.5.5.", "3AKJHHDR7KSKF2817", 12 },
+                { "Turbocharger", "Holset", "TC-4048", "0712345000055", 0,
+                    { "TC-5001", "TC-5002", "TC-5003" }, 0, "2.5.5.", "3AKJHHDR7KSKF2817", 12 },
             },
             main, shop);
         // The air filter and the oil filter stand for each other.
@@ -123,6 +124,20 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
                 { { "partId", parts[1] }, { "date", date }, { "orderName", "Stock Order " + std::to_string(order) },
                     { "quantity", quantity }, { "price", 189.5 }, { "activity", "Bought" }, { "orderId", order },
                     { "type", "StockOrder" } });
+
+        // Six air filters at 28.40 a piece: the price a work order line of
+        // the part takes.
+        const std::int64_t filters = north.add("stock-orders",
+            { { "date", "2026-03-12T10:00:00Z" }, { "invoiceNumber", "MTP-4467" }, { "vendorId", midwest },
+                { "warehouseId", main } });
+        north.add("stock-order-parts",
+            { { "stockOrderId", filters }, { "partId", parts[0] }, { "quantity", 6 }, { "price", 28.4 },
+                { "serialNumber", "" } });
+        north.add("part-log",
+            { { "partId", parts[0] }, { "date", "2026-03-12T10:00:00Z" },
+                { "orderName", "Stock Order " + std::to_string(filters) }, { "quantity", 6 },
+                { "price", 28.4 }, { "activity", "Bought" }, { "orderId", filters },
+                { "type", "StockOrder" } });
 
         const std::int64_t order = north.add("transition-orders",
             { { "date", "2026-03-16T14:30:00Z" }, { "warehouseFromId", main }, { "warehouseToId", shop } });

@@ -7,11 +7,23 @@
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
 
+#include <cctype>
+
 namespace localserver {
 namespace {
 
 // Grace Kim's pay of a period of two weeks.
 constexpr double graceFlatPay = 1200;
+
+// "first.last@example.com" of a staff member's names, in lower case.
+std::string demoStaffPersonalEmail(const User &user)
+{
+    std::string address;
+    for (const char c : user.firstName + "." + user.lastName)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.')
+            address += char(std::tolower(static_cast<unsigned char>(c)));
+    return address + "@example.com";
+}
 
 class Staff : public DemoWriter
 {
@@ -33,8 +45,11 @@ public:
     {
         for (const Membership &member : m_accounts.membersOf(tenant())) {
             const auto user = m_accounts.userById(member.userId);
-            nlohmann::json record = { { "name", user->firstName + " " + user->lastName },
-                { "systemUser", true }, { "title", "Staff" } };
+            // Each keeps a personal address beside the sign-in, which the
+            // e-mail page's staff picker sends to.
+            nlohmann::json record
+                = { { "name", user->firstName + " " + user->lastName }, { "systemUser", true },
+                      { "title", "Staff" }, { "personalEmail", demoStaffPersonalEmail(*user) } };
             extra(*user, record);
             const std::int64_t id = add("users", record);
             StaffAccounts::link(store().database(), tenant(), id, user->id);

@@ -4,6 +4,7 @@
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
+#include "orders/OrderPapers.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
@@ -176,14 +177,16 @@ void sumUp(DemoWriter &w, std::int64_t settlement)
             += DemoWriter::number(c, "rate");
     }
     const auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    // Miles keep the three decimals of the movements they add up.
+    const auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
     const double paycheck = statement.payee == "Staff" ? DemoWriter::number(s, "paycheck")
                                                        : round2(sum(statement.movements, "paycheck"));
     const double fuel = round2(sum(statement.fuelCards, "amount"));
     const double codes = round2(sum(statement.expressCodes, "total"));
     const double tolls = round2(sum(statement.tolls, "amount"));
     w.update("settlements", settlement,
-        { { "paycheck", paycheck }, { "distanceLoaded", round2(loaded) }, { "distanceEmpty", round2(empty) },
-            { "distanceTotal", round2(loaded + empty) }, { "driverChargesEarnings", round2(earnings) },
+        { { "paycheck", paycheck }, { "distanceLoaded", round3(loaded) }, { "distanceEmpty", round3(empty) },
+            { "distanceTotal", round3(loaded + empty) }, { "driverChargesEarnings", round2(earnings) },
             { "driverChargesReimbursements", round2(reimbursements) },
             { "driverChargesDeductions", round2(deductions) }, { "fuelCards", fuel }, { "moneyCodes", codes },
             { "tolls", tolls },
@@ -248,8 +251,11 @@ void demoStoredSettlementsAishasCharges(
     const int first = cutoffs.front() - 13;
     for (const std::int64_t id : idsWhere(recurring, "1"))
         w.update(recurring, id, { { "date", w.day(first - 1) }, { "dateFrom", w.day(first) } });
+    // The permit fee is held back from her pay, as her other deductions are.
+    const nlohmann::json deductions = DemoWriter::keyOrNull(w.find("accounts", "name", "Driver deductions"));
     for (const std::int64_t id : idsWhere(charges, "\"description\" = 'Permit fee'"))
-        w.update(charges, id, { { "date", w.day(first + 3) }, { "settlementID", hers.front() } });
+        w.update(charges, id,
+            { { "date", w.day(first + 3) }, { "settlementID", hers.front() }, { "accountId", deductions } });
     ChargeBooking(w.store()).bookDue(w.tenant(), "drivers", aisha, w.context());
     std::vector<std::pair<std::int64_t, std::string>> booked;
     {
@@ -305,10 +311,15 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                 "application/pdf",
                 StoredSettlementRoutes::pdfOf(w.store(), w.context(), w.tenant(), settlement, s) },
             { { "comments", "Before the lumper refund" } }, 0, w.context());
-        files.add(attached,
-            { "BOL " + paidLoad + ".pdf", "application/pdf",
-                StoredSettlementRoutes::pdfOf(w.store(), w.context(), w.tenant(), settlement, s) },
-            { { "comments", "Signed bill of lading" } }, 0, w.context());
+        // The paid load's own bill of lading, as it was filed with its order.
+        if (load.order) {
+            const nlohmann::json order = w.read("orders", load.order);
+            const std::string pickedUp = DemoWriter::text(order, "pickupDate").substr(0, 10);
+            files.add(attached,
+                { "BOL " + paidLoad + ".pdf", "application/pdf",
+                    OrderPapers(w.store(), w.companies()).billOfLading(w.scope("orders"), order, pickedUp) },
+                { { "comments", "Signed bill of lading" } }, 0, w.context());
+        }
     }
 
     // Aisha's pay goes to Khan Trucking LLC, which each of her settlements

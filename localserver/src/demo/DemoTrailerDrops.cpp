@@ -8,13 +8,16 @@
 
 namespace localserver::demohistory {
 
-// Three trailers dropped at the Chicago Cross-Dock in the last two weeks,
-// and a fourth that was dropped there and later taken on to Peoria. Each
-// drop names the truck that brought the trailer and that truck's driver;
-// 5301 came with Maria Lopez on truck 101 when she delivered NW-1010 there,
-// on its delivery day (the trailer's page names truck 101 and her too).
-// A drop's coordinator is its truck's: Cora Coordinator for 101, Grace Kim
-// for 102 and 103; truck 104 has none.
+// Three trailers dropped at the Chicago Cross-Dock in the last two weeks and
+// hooked again by the trucks that hold them now, a fourth that was dropped
+// there and later taken on to Peoria, and reefer 5305, left there when
+// truck 104 delivered NW-1024 in it, which stands in the pool. Each drop
+// names the truck that brought the trailer and that truck's driver; 5301
+// came with Maria Lopez on truck 101 when she delivered NW-1010 there, on its
+// delivery day (the trailer's page names truck 101 and her too). A drop's
+// coordinator is its truck's: Cora Coordinator for 101, Grace Kim for 102
+// and 103; truck 104 has none. A trailer on a truck stands in no pool: each
+// drop a truck took away again is released, by the one who handed it out.
 void writeTrailerDrops(RecordStore &store, const ListContext &context, const std::string &tenant)
 {
     const std::int64_t chicago = firstId(store, "locations", tenant, "\"name\" = 'Chicago Cross-Dock'");
@@ -33,14 +36,21 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         const char *time, *user;
         std::int64_t location;
         const char *coordinator;
+        // When and by whom the trailer was hooked again; no time: it stands there.
+        int releasedDay = 0;
+        const char *releasedTime = nullptr;
+        const char *releasedBy = nullptr;
     };
     const Drop list[] = {
         { "5304", "104", "Whitfield", nullptr, "F", -12, "T07:30:00Z", "Grace Kim", chicago, nullptr },
-        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago,
-            "Cora Coordinator" },
-        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim" },
-        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim" },
+        { "5301", "101", "Lopez", "NW-1010", "DV", -6, "T16:45:00Z", "Grace Kim", chicago, "Cora Coordinator",
+            -1, "T15:00:00Z", "Cora Coordinator" },
+        { "5302", "102", "Khan", nullptr, "R", -3, "T09:10:00Z", "Owen Brooks", chicago, "Grace Kim", -2,
+            "T18:00:00Z", "Grace Kim" },
+        { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
+            "T05:30:00Z", "Grace Kim" },
         { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria, nullptr },
+        { "5305", "104", "Whitfield", "NW-1024", "R", -1, "T13:30:00Z", "Grace Kim", chicago, nullptr },
     };
     const auto keyOrNull = [](std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); };
     for (const Drop &d : list) {
@@ -62,12 +72,15 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
                     delivered.is_string())
                     date = delivered.get<std::string>().substr(0, 10);
         store.update(trailers, trailer, { { "type", d.type } }, context);
-        store.create(drops,
-            { { "trailerId", trailer }, { "locationId", d.location }, { "truckId", keyOrNull(truck) },
-                { "driverId", keyOrNull(driver) }, { "orderId", keyOrNull(order) },
-                { "dropDate", date + d.time }, { "dropUser", d.user },
-                { "coordinator", d.coordinator ? nlohmann::json(d.coordinator) : nlohmann::json() } },
-            context);
+        nlohmann::json drop = { { "trailerId", trailer }, { "locationId", d.location },
+            { "truckId", keyOrNull(truck) }, { "driverId", keyOrNull(driver) },
+            { "orderId", keyOrNull(order) }, { "dropDate", date + d.time }, { "dropUser", d.user },
+            { "coordinator", d.coordinator ? nlohmann::json(d.coordinator) : nlohmann::json() } };
+        if (d.releasedTime) {
+            drop["releasedAt"] = day(d.releasedDay) + d.releasedTime;
+            drop["releasedBy"] = d.releasedBy;
+        }
+        store.create(drops, drop, context);
     }
 }
 

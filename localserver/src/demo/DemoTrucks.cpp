@@ -85,18 +85,22 @@ void demoTrucksNorthwind(Trucks &t)
             { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-200) },
             { "fuelType", "diesel" }, { "mpG", 6.4 } });
     t.updateFound("trucks", t102,
-        { { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) }, { "coDriverId", DemoWriter::keyOrNull(t.driver("Reed")) },
+        { { "driverId", DemoWriter::keyOrNull(t.driver("Khan")) },
+            { "coDriverId", DemoWriter::keyOrNull(t.driver("Reed")) },
             { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5302")) },
             { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "groupIds", { reefers, vans } },
-            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-90) } });
+            { "defaultGroupId", DemoWriter::keyOrNull(reefers) }, { "assignedDate", t.day(-90) },
+            { "mpG", 6.8 } });
     t.updateFound("trucks", t103,
         { { "driverId", DemoWriter::keyOrNull(t.driver("Becker")) },
             { "trailerId", DemoWriter::keyOrNull(t.findText("trailers", "unitNumber", "5303")) },
-            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "assignedDate", t.day(-30) } });
+            { "dispatcherId", DemoWriter::keyOrNull(grace) }, { "assignedDate", t.day(-30) },
+            { "mpG", 6.1 } });
     // Dana Whitfield drives 104 on NW-1015, NW-1022 and NW-1024; it has no coordinator.
     t.updateFound("trucks", t104,
         { { "driverId", DemoWriter::keyOrNull(t.driver("Whitfield")) }, { "coDriverId", nullptr },
             { "dispatcherId", nullptr }, { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
+            { "mpG", 6.6 },
             { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
     t.updateFound(
         "trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
@@ -135,7 +139,8 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
         Trucks blue(store, companies, "bluecanyon");
         demoTrucksBlueCanyon(blue);
         // What the truck page needs of every truck: its fuel (the demo's run
-        // on diesel), plate, plate state and date, and the company it runs for.
+        // on diesel) and fuel economy, plate, plate state and date, and the
+        // company it runs for.
         for (const char *tenant : { "northwind", "bluecanyon" }) {
             const ListScope trucks { store.kinds().find("trucks"), tenant, {}, 0 };
             // The context names the codec of these values: they live as long as it.
@@ -161,6 +166,8 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
                 nlohmann::json fixes = nlohmann::json::object();
                 if (missing("fuelType"))
                     fixes["fuelType"] = "diesel";
+                if (missing("mpG"))
+                    fixes["mpG"] = 6.5;
                 if (missing("plate"))
                     fixes["plate"] = "P" + truck.value("unitNumber", std::string());
                 if (missing("plateState"))

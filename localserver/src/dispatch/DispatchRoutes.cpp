@@ -6,6 +6,8 @@
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderMiles.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
@@ -73,6 +75,30 @@ std::string dispatchStatusOf(const nlohmann::json &stop)
 {
     const std::string status = dispatchTextOf(stop, "status");
     return status == "Dispatched" || status == "CheckedIn" ? status : std::string("InProgress");
+}
+
+// Whether the driver has been sent to the stop: a stop checked in at is
+// still the dispatcher's to dispatch (with its times).
+bool dispatchSentTo(const nlohmann::json &stop)
+{
+    return dispatchTextOf(stop, "status") == "Dispatched";
+}
+
+// The LTL order `ltlId` when it is one of the loads the order carries (on
+// it as its general order, or on one of its stops): 404 for no order of the
+// company, 400 for another order's.
+std::int64_t dispatchLtlLoadOf(
+    OrderLegs &legs, const std::string &tenantId, std::int64_t orderId, std::int64_t ltlId)
+{
+    const auto ltl = legs.order(tenantId, ltlId);
+    if (!ltl)
+        throw HttpError::notFound("No orders record " + std::to_string(ltlId) + ".");
+    if (dispatchKeyOf(*ltl, "generalOrderId") == orderId)
+        return ltlId;
+    for (const auto &stop : legs.children(tenantId, "stops", orderId))
+        if (dispatchKeyOf(stop, "ltlOrderId") == ltlId)
+            return ltlId;
+    throw HttpError::badRequest("Order " + std::to_string(ltlId) + " is no LTL load of this order.");
 }
 
 // "City, ST" of a location, as the movements list shows a place.
@@ -353,7 +379,74 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
             endLocation = dispatchKeyOf(movement, "locationEndId");
     }
     const std::int64_t startLocation = dispatchKeyOf(order, "startPointLocationId");
-    answer["lockedWaypoints"] = storedPoints(tenantId, lockedRoutes, stops, startLocation, endLocation);
+    nlohmann::json locked = storedPoints(tenantId, lockedRoutes, stops, startLocation, endLocation);
+    // The locked route is what the driver has been sent over: it ends at the
+    // last dispatched stop. A stop rolled back since is the editable route's
+    // again, though its movement still runs on to it.
+    std::vector<std::int64_t> sent;
+    for (const auto &stop : stops)
+        if (dispatchSentTo(stop))
+            sent.push_back(dispatchKeyOf(stop, "id"));
+    if (sent.size() < stops.size()) {
+        const auto served = [&](const nlohmann::json &point) {
+            return point.contains("orderStopId")
+                && std::find(sent.begin(), sent.end(), dispatchKeyOf(point, "orderStopId")) != sent.end();
+        };
+        std::size_t keep = 0;
+        for (std::size_t i = 0; i < locked.size(); ++i)
+            if (served(locked[i]))
+                keep = i + 1;
+        if (keep < locked.size()) {
+            locked.erase(locked.begin() + std::ptrdiff_t(keep), locked.end());
+            // Its tolls are those of the legs it keeps.
+            lockedTollDistance = lockedTollCost = 0;
+            for (const auto &point : locked) {
+                lockedTollDistance += dispatchNumberOf(point, "tollDistance");
+                lockedTollCost += dispatchNumberOf(point, "tollCost");
+            }
+        }
+    }
+    // Dispatched stops that no locked movement holds (their route was never
+    // stored) are laid on from the last one it holds, stop to stop, with the
+    // map's road miles.
+    std::size_t held = 0; // how many of the dispatched stops the locked route reaches
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (std::any_of(locked.begin(), locked.end(), [&](const nlohmann::json &point) {
+                return point.contains("orderStopId") && dispatchKeyOf(point, "orderStopId") == sent[i];
+            }))
+            held = i + 1;
+    if (held < sent.size()) {
+        nlohmann::json coordinates = nlohmann::json::array(), legs = nlohmann::json::array();
+        std::int64_t previous = 0;
+        for (std::size_t i = held ? held - 1 : 0; i < sent.size(); ++i) {
+            const auto stop = std::find_if(stops.begin(), stops.end(),
+                [&](const nlohmann::json &s) { return dispatchKeyOf(s, "id") == sent[i]; });
+            const std::int64_t place = dispatchKeyOf(*stop, "locationId");
+            const auto location = record(tenantId, "locations", place);
+            if (!location || !dispatchValueOf(*location, "latitude").is_number()
+                || !dispatchValueOf(*location, "longitude").is_number())
+                continue;
+            coordinates.push_back({ { "lat", (*location)["latitude"] }, { "lng", (*location)["longitude"] },
+                { "waypoint", true } });
+            legs.push_back({ { "distance",
+                previous ? OrderMiles::roadMiles(
+                    m_legs.store(), tenantId, { previous, place }, m_legs.context(tenantId))
+                         : 0.0 } });
+            previous = place;
+        }
+        // Each leg belongs to the point it ends at.
+        if (!legs.empty())
+            legs.erase(legs.begin());
+        nlohmann::json laid = storedPoints(tenantId,
+            nlohmann::json::array({ { { "coordinates", coordinates }, { "legs", legs } } }), stops, 0, 0);
+        for (std::size_t i = 0; i < laid.size(); ++i)
+            if (i > 0 || locked.empty()
+                || !samePlace(locked.back()["latitude"].get<double>(),
+                    locked.back()["longitude"].get<double>(), laid[i]["latitude"].get<double>(),
+                    laid[i]["longitude"].get<double>()))
+                locked.push_back(laid[i]);
+    }
+    answer["lockedWaypoints"] = locked;
     answer["lockedTollDistance"] = lockedTollDistance;
     answer["lockedTollCost"] = lockedTollCost;
 
@@ -388,7 +481,7 @@ void DispatchRoutes::prepare(const RecordTarget &target, std::int64_t orderId, h
             && dispatchKeyOf(stopList[0], "locationPointId") != dispatchKeyOf(stopList[0], "locationId"))
             add(dispatchKeyOf(stopList[0], "locationPointId"), 0, "start");
         for (const auto &stop : stops)
-            if (dispatchTextOf(stop, "status") != "Dispatched")
+            if (!dispatchSentTo(stop))
                 add(dispatchKeyOf(stop, "locationId"), dispatchKeyOf(stop, "id"), nullptr);
     }
     answer["editableWaypoints"] = editable;
@@ -426,16 +519,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         if (id <= 0 || found == byId.end())
             throw HttpError::badRequest(
                 "Stop " + entry.value("id", nlohmann::json()).dump() + " is not a stop of this order.");
-        if (dispatchTextOf(found->second, "status") == "Dispatched")
-            throw HttpError(409, "Stop " + std::to_string(id) + " is dispatched already.");
         const nlohmann::json from = dispatchValueOf(entry, "dateFrom");
         const nlohmann::json to = dispatchValueOf(entry, "dateTo");
-        if (from.is_string() && to.is_string()) {
-            const auto arrival = datetime::parseDateTime(from.get<std::string>(), 0);
-            const auto departure = datetime::parseDateTime(to.get<std::string>(), 0);
-            if (arrival && departure && *departure < *arrival)
-                throw HttpError::badRequest(departureError);
-        }
         nlohmann::json fields
             = { { "status", "Dispatched" }, { "dropPayUnit", dispatchNumberOf(entry, "grossPay") },
                   { "dropTrailer", dispatchFlagOf(entry, "dropTrailer") },
@@ -463,21 +548,22 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
     m_legs.store().transaction([&] {
         const ListScope stopScope = m_legs.owned(tenantId, "stops", orderId);
         for (std::size_t i = 0; i < writes.size(); ++i) {
-            m_legs.store().update(stopScope, writes[i].first, writes[i].second, context, &target.author);
+            // A stop's dispatch, its steps and locks those of the order's stops.
+            m_legs.store().update(stopScope, writes[i].first, writes[i].second, context,
+                StopKindRules::dispatching(target.author));
             answer["stops"].push_back({ { "id", writes[i].first } });
             const nlohmann::json &stop = byId[writes[i].first];
             if (dispatchKeyOf(stop, "tenderStopId") > 0 && dispatchKeyOf(*order, "tenderId") <= 0
                 && ediError.empty())
                 ediError = "The EDI status of stop " + std::to_string(writes[i].first)
                     + " could not be sent: the order has no tender.";
+            // The drop pay of an LTL load of this order is that order's gross
+            // pay, written as its own form writes it.
             for (const auto &ltl : sent[i].value("ltlStopSplitDropData", nlohmann::json::array()))
-                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0
-                    && m_legs.store().exists(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId")))
-                    m_legs.store().update(m_legs.orders(tenantId), dispatchKeyOf(ltl, "ltlOrderId"),
-                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context,
-                        // The drop pay the dispatch dialog sets, with the dispatch right.
-                        { &target.author,
-                            { KindRule::Steps, KindRule::Locks, KindRule::History, KindRule::Rights } });
+                if (ltl.is_object() && dispatchKeyOf(ltl, "ltlOrderId") > 0)
+                    m_legs.store().update(m_legs.orders(tenantId),
+                        dispatchLtlLoadOf(m_legs, tenantId, orderId, dispatchKeyOf(ltl, "ltlOrderId")),
+                        { { "payUnit", dispatchNumberOf(ltl, "dropPayUnit") } }, context, &target.author);
         }
         // The routes become the order's movements, locked from now on. Each
         // phase of the route stands for a movement the order may have already
@@ -581,8 +667,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
                 orderFields["startPointDate"] = dispatchValueOf(entry, "startPointDate");
             }
-        m_legs.store().update(
-            m_legs.orders(tenantId), orderId, orderFields, context, OrderKindRules::action(target.author));
+        m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context,
+            OrderKindRules::dispatching(target.author));
         // The order's miles are now its movements'.
         m_legs.stopsMoved(tenantId, orderId);
         m_legs.history(target, orderId, "InfoSent", std::to_string(writes.size()) + " stop(s) dispatched");

@@ -346,7 +346,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
 
-    const std::int64_t wantedId = id ? 0 : driverIdOf(body.value("id", nlohmann::json()));
+    std::int64_t wantedId = id ? 0 : driverIdOf(body.value("id", nlohmann::json()));
     const auto context = m_companies.of(target.scope.tenantId).list();
     Database &db = m_store.database();
     m_store.transaction([&] {
@@ -358,10 +358,17 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
             stored = *record;
         }
         if (wantedId) {
-            auto used = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table() + "\" WHERE id = ?");
+            // Ids are the service's, shared by its companies: an id one of
+            // the company's own drivers holds is refused, one another
+            // company holds is not told of, and the driver takes a free id.
+            auto used
+                = db.prepare("SELECT tenant_id FROM \"" + target.scope.kind->table() + "\" WHERE id = ?");
             used.bindAll(wantedId);
-            if (used.step())
-                throw HttpError(409, "The driver id " + std::to_string(wantedId) + " is taken.");
+            if (used.step()) {
+                if (used.text(0) == target.scope.tenantId)
+                    throw HttpError(409, "The driver id " + std::to_string(wantedId) + " is taken.");
+                wantedId = 0;
+            }
         }
         if (id) {
             m_store.update(target.scope, id, fields, context, &target.author);

@@ -98,6 +98,20 @@ bool gateHidesRelation(
     return key && hides(caller, *key);
 }
 
+// Whether the caller reads a field or computed field of the kind by its own name.
+bool gateReadsOwn(
+    const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, const std::string &name)
+{
+    if (name == "id")
+        return true;
+    if (const FieldSpec *field = kind.field(name))
+        return !field->internal && !hides(caller, *field);
+    for (const ComputedSpec &computed : kind.computed)
+        if (computed.name == name)
+            return !gateHidesComputed(caller, kinds, kind, computed);
+    return false;
+}
+
 bool gateMasks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, int depth)
 {
     if (kind.viewRight && !caller.holds(kind.viewRight))
@@ -305,6 +319,21 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
 bool hides(const Caller &caller, const FieldSpec &field)
 {
     return field.readRight != 0 && !caller.holds(field.readRight);
+}
+
+bool reads(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, std::string_view name)
+{
+    if (caller.everything())
+        return true;
+    if (kind.viewWhole && kind.viewRight && !caller.holds(kind.viewRight))
+        return false;
+    if (name.find('.') == std::string_view::npos) {
+        const std::string own(name);
+        if (const AliasSpec *alias = kind.alias(own))
+            return gateReadsOwn(caller, kinds, kind, alias->field);
+        return gateReadsOwn(caller, kinds, kind, own);
+    }
+    return caller.holds(gateDottedRight(kinds, kind, name));
 }
 
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind)

@@ -53,6 +53,10 @@ void requireFieldWrites(
 bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
 
 bool hides(const Caller &caller, const FieldSpec &field);
+// Whether the caller reads what a name of the kind shows in its lists (a
+// field, an alias, a computed field or a dotted name through a relation):
+// false for a name its lists leave out for him.
+bool reads(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind, std::string_view name);
 // Whether the caller misses a field of the kind or of a record it embeds.
 bool masks(const Caller &caller, const KindRegistry &kinds, const RecordKind &kind);
 // Removes what the caller may not read from an answer about the kind: one

@@ -617,6 +617,20 @@ const FieldRow fieldTable[] = {
     { "users", "rights", rightsTable::UserView, {} },
     { "users", "ipAddress", rightsTable::UserView, {} },
     { "users", "personalEmail", rightsTable::UserView, {} },
+    // ... and his personal and employment data: birth, home, cell phone,
+    // gender, his dates with the company and his express codes limit.
+    { "users", "birthDate", rightsTable::UserView, {} },
+    { "users", "gender", rightsTable::UserView, {} },
+    { "users", "cellPhoneNumber", rightsTable::UserView, {} },
+    { "users", "address", rightsTable::UserView, {} },
+    { "users", "city", rightsTable::UserView, {} },
+    { "users", "state", rightsTable::UserView, {} },
+    { "users", "zip", rightsTable::UserView, {} },
+    { "users", "country", rightsTable::UserView, {} },
+    { "users", "hireDate", rightsTable::UserView, {} },
+    { "users", "terminationDate", rightsTable::UserView, {} },
+    { "users", "reviewDate", rightsTable::UserView, {} },
+    { "users", "expressCodesLimit", rightsTable::UserView, {} },
     { "vendors", "accountNumber", rightsTable::VendorView, {} },
     { "vendors", "routing", rightsTable::VendorView, {} },
     { "vendors", "bankNumber", rightsTable::VendorView, {} },
@@ -672,6 +686,9 @@ constexpr RightsTableServiceField rightsTableServiceFields[] = {
     { "orders", "userName" },
     { "settlements", "emailSentDate" },
     { "settlements", "scheduledJobId" },
+    // A usage counter's user and time (each user's program counts its own).
+    { "main/analytics", "userId" },
+    { "main/analytics", "createdAt" },
 };
 
 // Approvals change with the right of the page that approves: a file with the
@@ -764,6 +781,22 @@ const RightsTableOwnedView rightsTableOwnedViews[] = {
     { "users", "recurring-charges", rightsTable::UserChargesView },
 };
 // clang-format on
+
+// The files of a record that hold a field guarded by a read right of its
+// own: the files of a carrier, a vendor and an invoicing company are their
+// W-9 and the like, which carry the tax id. They are read with that field's
+// read right, as the field is.
+struct RightsTableFilesCarry
+{
+    std::string_view owner;
+    std::string_view field;
+};
+
+constexpr RightsTableFilesCarry rightsTableFilesCarry[] = {
+    { "carriers", "taxId" },
+    { "vendors", "taxId" },
+    { "companies", "taxId" },
+};
 
 const KindRow *rightsTableRowOf(std::string_view name)
 {
@@ -885,6 +918,12 @@ int ownedViewRight(std::string_view ownerKind, std::string_view ownedKind)
     for (const RightsTableOwnedView &row : rightsTableOwnedViews)
         if (row.owner == ownerKind && row.owned == ownedKind)
             return row.view;
+    if (ownedKind == "files")
+        for (const RightsTableFilesCarry &carried : rightsTableFilesCarry)
+            if (carried.owner == ownerKind)
+                for (const FieldRow &row : fieldTable)
+                    if (row.kind == ownerKind && row.field == carried.field)
+                        return row.read;
     return 0;
 }
 

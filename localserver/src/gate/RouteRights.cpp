@@ -51,7 +51,6 @@ constexpr RouteRow routeTable[] = {
     // paths registered from tables of their routes
     { "POST", R"(auth/logout)", 0 },
     { "GET", R"(carriers/short-list)", 0 },
-    { "GET", R"(changes-logs/tables)", 0 },
     { "GET", R"(customers/short-list)", 0 },
     { "GET", R"(drivers/groups)", 0 },
     { "GET", R"(highlight-set-highlights/(\d+))", 0 },
@@ -134,8 +133,6 @@ constexpr RouteRow routeTable[] = {
     { "POST", "preferences/bulk", 0 },
     { "POST", "preferences/default-order-id", 0 },
     { "POST", "preferences/reload-config", 0 },
-    // records
-    { "GET", "changes-logs/users", 0 },
     // registry
     { "POST", "customers/parse", 0 },
     // reports
@@ -211,7 +208,6 @@ constexpr RouteRow routeTable[] = {
     // tables
     { "DELETE", "drivers/(\\d+)/recurring-charges/(\\d+)", 0 },
     { "GET", "locations/(\\d+)/trailer-pool", 0 },
-    { "GET", "parts/(\\d+)/log", 0 },
     // the orders of a settlement: the settlement pages'
     { "GET", "settlements/(\\d+)/orders", routeRightsSettlements, routeRightsSettlementView, routeRightsSettlementEdit },
     // users
@@ -219,10 +215,35 @@ constexpr RouteRow routeTable[] = {
 };
 // clang-format on
 
+// Paths that answer records of a kind beside the kind's own paths: they are
+// read with that kind's view right, as its list is.
+struct RouteReadRow
+{
+    std::string_view method;
+    std::string_view pattern;
+    std::string_view kind;
+};
+
+constexpr RouteReadRow routeReadTable[] = {
+    // a part's log tab: what moved the part, at what price
+    { "GET", "parts/(\\d+)/log", "part-log" },
+    // the change log's look-ups of its tables and users
+    { "GET", R"(changes-logs/tables)", "changes-logs" },
+    { "GET", "changes-logs/users", "changes-logs" },
+};
+
 } // namespace
 
 std::optional<std::vector<int>> routeRight(std::string_view method, std::string_view pattern)
 {
+    for (const RouteReadRow &row : routeReadTable) {
+        if (row.method != method || row.pattern != pattern)
+            continue;
+        const KindRow *kind = kindRow(row.kind);
+        if (!kind || kind->view == 0)
+            return std::nullopt;
+        return std::vector<int> { kind->view == everyone ? 0 : kind->view };
+    }
     std::optional<std::vector<int>> rights;
     for (const RouteRow &row : routeTable) {
         if (row.method != method || row.pattern != pattern)
@@ -237,6 +258,14 @@ std::optional<std::vector<int>> routeRight(std::string_view method, std::string_
     if (rights && std::find(rights->begin(), rights->end(), 0) != rights->end())
         rights = std::vector<int> { 0 };
     return rights;
+}
+
+std::string_view routeReads(std::string_view method, std::string_view pattern)
+{
+    for (const RouteReadRow &row : routeReadTable)
+        if (row.method == method && row.pattern == pattern)
+            return row.kind;
+    return {};
 }
 
 } // namespace localserver::gate

@@ -12,5 +12,8 @@ namespace localserver::gate {
 // checks the rights of the records it touches itself. nullopt: the path
 // declares no right.
 std::optional<std::vector<int>> routeRight(std::string_view method, std::string_view pattern);
+// The kind whose records a path answers outside the kind's own paths (a
+// part's log: "part-log"), read with that kind's view right; empty for none.
+std::string_view routeReads(std::string_view method, std::string_view pattern);
 
 } // namespace localserver::gate

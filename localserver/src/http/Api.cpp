@@ -34,18 +34,27 @@ void Api::guard(httplib::Response &res, const std::function<void()> &body)
 Api::OpenHandler Api::protect(const char *method, const std::string &path, Handler handler)
 {
     const std::optional<std::vector<int>> right = gate::routeRight(method, path);
+    const std::string reads(gate::routeReads(method, path));
     if (!right)
         m_undeclared.push_back(std::string(method) + " " + path);
     else if (*right == std::vector<int> { 0 })
         m_open.push_back(std::string(method) + " " + path);
-    return [this, right, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
+    return [this, right, reads, handler = std::move(handler)](
+               const httplib::Request &req, httplib::Response &res) {
         guard(res, [&] {
             const Session session = m_auth.authenticate(req);
             const Caller caller = m_callerOf ? m_callerOf(session) : Caller::anyone();
             const Caller::Scope scope(caller);
             if (!right)
                 throw HttpError::forbidden("This path declares no right.");
-            gate::requireAny(caller, *right);
+            try {
+                gate::requireAny(caller, *right);
+            } catch (const HttpError &) {
+                // Refused as the kind's own list is.
+                if (reads.empty())
+                    throw;
+                throw HttpError::forbidden("You have no right to read " + reads + ".");
+            }
             handler(session, req, res);
         });
     };

@@ -1,7 +1,9 @@
 #include "http/ConnectionStream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -47,6 +49,12 @@ ConnectionStream::ConnectionStream(int socket, std::string received, std::chrono
     , m_writeTimeout(writeTimeout)
 { }
 
+ConnectionStream::~ConnectionStream()
+{
+    if (m_keep)
+        m_keep->give(m_unsent.size());
+}
+
 bool ConnectionStream::is_readable() const
 {
     short revents = 0;
@@ -57,6 +65,11 @@ bool ConnectionStream::is_readable() const
 bool ConnectionStream::is_writable() const
 {
     short revents = 0;
+    if (m_keep) {
+        // Writes are kept when the socket is full: only a reader gone stops them.
+        connectionPoll(m_socket, POLLOUT | POLLRDHUP, std::chrono::milliseconds(0), revents);
+        return !(revents & (POLLRDHUP | POLLHUP | POLLERR));
+    }
     return connectionPoll(m_socket, POLLOUT | POLLRDHUP, m_writeTimeout, revents) > 0
         && !(revents & (POLLRDHUP | POLLHUP | POLLERR)) && (revents & POLLOUT);
 }
@@ -103,6 +116,56 @@ ssize_t ConnectionStream::readSome(char *ptr, size_t size)
 }
 
 ssize_t ConnectionStream::write(const char *ptr, size_t size)
+{
+    if (!m_keep)
+        return writeWaiting(ptr, size);
+    std::size_t sent = 0;
+    if (m_unsent.empty()) {
+        ssize_t n = 0;
+        do
+            n = ::send(m_socket, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (n < 0 && errno == EINTR);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+        sent = n > 0 ? std::size_t(n) : 0;
+        if (sent == size)
+            return ssize_t(size);
+    }
+    if (m_keep->take(size - sent)) {
+        m_unsent.append(ptr + sent, size - sent);
+        return ssize_t(size);
+    }
+    // Past the budget this answer waits for its reader here.
+    if (!writeThrough())
+        return -1;
+    return sent > 0 ? ssize_t(sent) : writeWaiting(ptr, size);
+}
+
+bool ConnectionStream::writeThrough()
+{
+    AnswerBudget *budget = std::exchange(m_keep, nullptr);
+    bool ok = true;
+    for (std::size_t at = 0; at < m_unsent.size();) {
+        const ssize_t n = writeWaiting(m_unsent.data() + at, m_unsent.size() - at);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        at += std::size_t(n);
+    }
+    if (budget)
+        budget->give(m_unsent.size());
+    m_unsent.clear();
+    return ok;
+}
+
+std::string ConnectionStream::takeUnsent()
+{
+    m_keep = nullptr;
+    return std::exchange(m_unsent, std::string());
+}
+
+ssize_t ConnectionStream::writeWaiting(const char *ptr, size_t size)
 {
     short revents = 0;
     if (connectionPoll(m_socket, POLLOUT, m_writeTimeout, revents) <= 0 || !(revents & POLLOUT))

@@ -421,10 +421,179 @@ private:
     std::thread m_thread;
 };
 
+// One thread that sends the rest of the answers whose readers are slower
+// than their connections, so that no worker waits for a reader. A reader that
+// takes nothing for the write timeout, or has not taken all by the answer's
+// deadline, is dropped; one that took all goes on as its answer said.
+class HttpServer::Writer
+{
+public:
+    Writer(const Limits &limits, std::function<void(Connection, bool)> answered)
+        : m_limits(limits)
+        , m_budget(limits.maxKeptAnswerBytes)
+        , m_answered(std::move(answered))
+    {
+        if (::pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw std::runtime_error("cannot make the writer thread's pipe");
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Writer()
+    {
+        stop();
+        ::close(m_wakePipe[0]);
+        ::close(m_wakePipe[1]);
+    }
+
+    AnswerBudget &budget() { return m_budget; }
+
+    // `unsent` holds its share of the budget, given back once it is sent
+    // or dropped.
+    void add(Connection connection, std::string unsent, bool again)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_inbox.push_back({ std::move(connection), std::move(unsent), again });
+                const char byte = 1;
+                (void)!::write(m_wakePipe[1], &byte, 1);
+                return;
+            }
+        }
+        m_budget.give(unsent.size());
+        httpServerClose(connection.socket);
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_stopping = true;
+            const char byte = 1;
+            (void)!::write(m_wakePipe[1], &byte, 1);
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        for (Handed &handed : m_inbox)
+            drop(handed);
+        m_inbox.clear();
+    }
+
+private:
+    struct Handed
+    {
+        Connection connection;
+        std::string unsent;
+        bool again = false;
+        std::size_t sent = 0;
+        HeadClock::time_point progressed;
+        HeadClock::time_point deadline;
+    };
+
+    void drop(Handed &handed)
+    {
+        m_budget.give(handed.unsent.size());
+        httpServerClose(handed.connection.socket);
+    }
+
+    // False once the answer is done with here (all sent, or the reader gone).
+    bool send(Handed &handed, HeadClock::time_point now)
+    {
+        while (handed.sent < handed.unsent.size()) {
+            const ssize_t n = ::send(handed.connection.socket, handed.unsent.data() + handed.sent,
+                handed.unsent.size() - handed.sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return true;
+            if (n <= 0) {
+                drop(handed);
+                return false;
+            }
+            handed.sent += std::size_t(n);
+            handed.progressed = now;
+        }
+        m_budget.give(handed.unsent.size());
+        m_answered(std::move(handed.connection), handed.again);
+        return false;
+    }
+
+    void run()
+    {
+        std::vector<Handed> sending;
+        std::vector<pollfd> polled;
+        while (true) {
+            std::deque<Handed> inbox;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_stopping)
+                    break;
+                inbox.swap(m_inbox);
+            }
+            auto now = HeadClock::now();
+            for (Handed &handed : inbox) {
+                handed.progressed = now;
+                handed.deadline = now + m_limits.answerDeadline;
+                sending.push_back(std::move(handed));
+            }
+            auto soonest = now + std::chrono::seconds(1);
+            polled.assign(1, pollfd { m_wakePipe[0], POLLIN, 0 });
+            for (const Handed &handed : sending) {
+                polled.push_back({ handed.connection.socket, POLLOUT, 0 });
+                soonest = std::min({ soonest, handed.deadline, handed.progressed + m_limits.writeTimeout });
+            }
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - now).count();
+            const int n = ::poll(polled.data(), polled.size(), int(std::max<long long>(0, wait) + 1));
+            if (n < 0 && errno != EINTR) {
+                log::error("writer poll failed");
+                break;
+            }
+            if (polled[0].revents) {
+                char drain[64];
+                while (::read(m_wakePipe[0], drain, sizeof drain) > 0) { }
+            }
+            now = HeadClock::now();
+            std::vector<Handed> still;
+            still.reserve(sending.size());
+            for (std::size_t i = 0; i < sending.size(); ++i) {
+                Handed &handed = sending[i];
+                const short revents = n > 0 ? polled[i + 1].revents : 0;
+                if (revents & (POLLERR | POLLHUP | POLLNVAL)) {
+                    drop(handed);
+                    continue;
+                }
+                if ((revents & POLLOUT) && !send(handed, now))
+                    continue;
+                if (now >= handed.deadline || now - handed.progressed >= m_limits.writeTimeout) {
+                    drop(handed);
+                    continue;
+                }
+                still.push_back(std::move(handed));
+            }
+            sending.swap(still);
+        }
+        for (Handed &handed : sending)
+            drop(handed);
+    }
+
+    Limits m_limits;
+    AnswerBudget m_budget;
+    std::function<void(Connection, bool)> m_answered;
+    int m_wakePipe[2] = { -1, -1 };
+    std::mutex m_mutex;
+    std::deque<Handed> m_inbox;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 HttpServer::HttpServer(const Limits &limits)
     : m_limits(limits)
 {
     new_task_queue = [] { return new HttpServerInlineQueue; };
+    m_writer = std::make_unique<Writer>(
+        limits, [this](Connection c, bool again) { answered(std::move(c), again); });
     m_workers = std::make_unique<Workers>(limits.workers, [this](Connection c) { serve(std::move(c)); });
     m_heads = std::make_unique<Heads>(limits, *m_workers);
 }
@@ -440,8 +609,10 @@ void HttpServer::finish()
         return;
     m_heads->stop();
     m_workers->stop();
+    m_writer->stop();
     m_heads.reset();
     m_workers.reset();
+    m_writer.reset();
 }
 
 std::size_t HttpServer::idleConnections() const
@@ -449,15 +620,18 @@ std::size_t HttpServer::idleConnections() const
     return m_heads ? m_heads->idle() : 0;
 }
 
+namespace {
+thread_local bool closeAfterThisAnswer = false;
+thread_local ConnectionStream *servedStream = nullptr;
+} // namespace
+
 void HttpServer::leaveWorkerPool()
 {
     Workers::leaveCurrent();
+    // An answer that lasts is written by its own thread as its reader takes it.
+    if (servedStream)
+        servedStream->writeThrough();
 }
-
-namespace {
-thread_local bool closeAfterThisAnswer = false;
-thread_local const ConnectionStream *servedStream = nullptr;
-} // namespace
 
 void HttpServer::closeAfterAnswer()
 {
@@ -488,6 +662,7 @@ void HttpServer::serve(Connection connection)
     ConnectionStream stream(
         connection.socket, std::move(connection.received), m_limits.readTimeout, m_limits.writeTimeout);
     stream.setReadBudget(head + m_limits.maxBodyBytes);
+    stream.keepUnsent(m_writer->budget());
     stream.readReceivedOnly(connection.ended, connection.overCap);
     servedStream = &stream;
     const bool last = connection.served + 1 >= keep_alive_max_count_;
@@ -506,7 +681,22 @@ void HttpServer::serve(Connection connection)
         httpServerClose(connection.socket);
         return;
     }
-    if (!ok || closed || last || connection.ended) {
+    const bool again = ok && !closed && !last && !connection.ended;
+    if (again) {
+        connection.received = stream.takePending();
+        ++connection.served;
+    }
+    // What the reader has not taken yet goes out from the writer.
+    if (stream.hasUnsent()) {
+        m_writer->add(std::move(connection), stream.takeUnsent(), again);
+        return;
+    }
+    answered(std::move(connection), again);
+}
+
+void HttpServer::answered(Connection connection, bool again)
+{
+    if (!again) {
         // What the client may still be sending (the body of a request
         // answered before it was read) is taken in and dropped until the
         // client hangs up, for a short while at most, by the thread that
@@ -515,11 +705,7 @@ void HttpServer::serve(Connection connection)
         // it reads the answer.
         ::shutdown(connection.socket, SHUT_WR);
         connection.draining = true;
-        m_heads->add(std::move(connection));
-        return;
     }
-    connection.received = stream.takePending();
-    ++connection.served;
     m_heads->add(std::move(connection));
 }
 

@@ -14,7 +14,10 @@ namespace localserver {
 // gathers heads and the bodies they frame, each within a whole deadline (not
 // a timeout per receive, which a client sending a byte now and then would
 // renew forever), and so keeps idle keep-alive connections too. Only a whole
-// request goes to a worker, so that slow senders never hold the workers. A worker that goes on with one
+// request goes to a worker, so that slow senders never hold the workers.
+// Nor do slow readers: what a reader's connection does not take at once is
+// handed with the connection to one writer thread, which sends it on as the
+// reader takes it and drops a reader that takes nothing for a while. A worker that goes on with one
 // answer for long (an event stream) leaves the pool, which starts another in its place, so that streams never
 // hold the workers that answer requests.
 class HttpServer : public httplib::Server
@@ -34,7 +37,15 @@ public:
         // request is answered 408.
         std::chrono::milliseconds requestDeadline { 60000 };
         std::chrono::milliseconds readTimeout { 10000 }; // each receive a worker still waits for
+        // A reader that takes no byte of its answer for this long is
+        // dropped (each send of a worker that writes itself waits as long).
         std::chrono::milliseconds writeTimeout { 10000 };
+        // From an answer's hand-over to the writer to its last byte; a reader
+        // slower than that is dropped.
+        std::chrono::milliseconds answerDeadline { 10 * 60 * 1000 };
+        // What the writer keeps of answers at once; past it a worker waits
+        // for its reader itself.
+        std::size_t maxKeptAnswerBytes = 1024u * 1024 * 1024;
         // After a last answer, how long what the client still sends is read
         // and dropped before the connection closes.
         std::chrono::milliseconds closeLinger { 2000 };
@@ -81,12 +92,17 @@ public:
 
     class Heads;
     class Workers;
+    class Writer;
 
 private:
     bool process_and_close_socket(int socket) override;
     void serve(Connection connection);
+    // A connection whose answer has gone out: on to its next request
+    // (`again`), or what the client still sends is dropped before it closes.
+    void answered(Connection connection, bool again);
 
     Limits m_limits;
+    std::unique_ptr<Writer> m_writer;
     std::unique_ptr<Workers> m_workers;
     std::unique_ptr<Heads> m_heads;
 };

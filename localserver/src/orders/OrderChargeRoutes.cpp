@@ -99,7 +99,9 @@ void OrderChargeRoutes::read(const RecordTarget &target, std::int64_t id, httpli
     if (!charge)
         throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
     const nlohmann::json order = orderOf(target);
-    const ListScope parts { m_store.kinds().find("driver-charges"), target.scope.tenantId, {}, 0 };
+    // The drivers' parts are charges the drivers keep (their extra pay).
+    const ListScope parts { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
+        target.scope.tenantId, {}, 0 };
     const ListScope accounts { m_store.kinds().find("accounts"), target.scope.tenantId, {}, 0 };
     for (const auto &[idKey, relation] : { std::pair { "driverChargeId", "driverCharge" },
              std::pair { "coDriverChargeId", "coDriverCharge" } }) {
@@ -192,8 +194,13 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
     const nlohmann::json &part)
 {
     const auto company = m_companies.of(target.scope.tenantId);
-    const ListScope parts { m_store.kinds().find("driver-charges"), target.scope.tenantId, {}, 0 };
+    // A driver's part is extra pay the driver keeps with their own charges,
+    // where the driver's pay runs find it and the order's Extra Pay tab
+    // lists it.
+    const RecordKind *charges = m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
+    const ListScope parts { charges, target.scope.tenantId, {}, 0 };
     const std::int64_t driver = idOf(order.value(driverKey, nlohmann::json()));
+    const ListScope driversParts { charges, target.scope.tenantId, "drivers", driver };
     const std::int64_t existing = idOf(charge.value(partKey, nlohmann::json()));
     const double amount = deduction > 0 ? deduction : earnings;
     if (!driver || amount <= 0) {
@@ -205,14 +212,17 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
         return true;
     }
     const nlohmann::json values = { { "type", deduction > 0 ? "Deduction" : "Earnings" }, { "rate", amount },
-        { "driverId", driver }, { "orderId", std::to_string(target.scope.ownerId) },
+        { "driverId", driver }, { "orderId", target.scope.ownerId },
         { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
         { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
         { "date", company.today }, { "description", orderjson::textOf(charge, "type") } };
-    if (existing && m_store.exists(parts, existing)) {
-        m_store.update(parts, existing, values, company.list(), &target.author);
+    if (existing && m_store.exists(driversParts, existing)) {
+        m_store.update(driversParts, existing, values, company.list(), &target.author);
     } else {
-        charge[partKey] = m_store.create(parts, values, company.list(), &target.author);
+        // Another driver's part (the order's driver changed since) goes.
+        if (existing && m_store.exists(parts, existing))
+            m_store.remove(parts, existing, &target.author);
+        charge[partKey] = m_store.create(driversParts, values, company.list(), &target.author);
     }
     return true;
 }

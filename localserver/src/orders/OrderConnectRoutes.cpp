@@ -33,30 +33,6 @@ nlohmann::json orderConnectKeyOrNull(std::int64_t id)
     return id ? nlohmann::json(id) : nlohmann::json();
 }
 
-// A move's route through the locations: its miles, the points it runs
-// through and the places it leaves from and goes to ("City, ST").
-nlohmann::json orderConnectRoute(RecordStore &store, const std::string &tenantId,
-    const std::vector<std::int64_t> &places, const ListContext &context)
-{
-    const RecordKind *locations = store.kinds().find("locations");
-    const auto placeOf = [&](std::int64_t id) -> nlohmann::json {
-        const auto l = id && locations ? store.read({ locations, tenantId, {}, 0 }, id, context) : std::nullopt;
-        if (!l)
-            return nullptr;
-        const std::string city = textOf(*l, "city"), state = textOf(*l, "state");
-        const std::string text = city.empty() ? state : state.empty() ? city : city + ", " + state;
-        return text.empty() ? nlohmann::json() : nlohmann::json(text);
-    };
-    nlohmann::json waypoints = nlohmann::json::array();
-    for (const std::int64_t place : places)
-        if (const auto p = OrderMiles::pointOf(store, tenantId, place, context))
-            waypoints.push_back({ { "lat", p->lat }, { "lng", p->lon }, { "waypoint", true } });
-    const double miles = OrderMiles::roadMiles(store, tenantId, places, context);
-    return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints },
-        { "origin", placeOf(places.empty() ? 0 : places.front()) },
-        { "destination", placeOf(places.empty() ? 0 : places.back()) } };
-}
-
 double orderConnectNumberOf(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);
@@ -223,7 +199,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
                 leg[asset] = changes[asset];
             const auto move = [&](nlohmann::json fields, const std::vector<std::int64_t> &places) {
                 fields.update(leg);
-                fields.update(orderConnectRoute(m_store, scope.tenantId, places, company.list()));
+                fields.update(OrderMiles::route(m_store, scope.tenantId, places, company.list()));
                 m_store.create(
                     movements, fields, company.list(), MovementKindRules::dispatching(target.author));
             };

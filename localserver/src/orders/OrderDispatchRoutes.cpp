@@ -1,8 +1,10 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -20,8 +22,6 @@ namespace {
 using members::idOf;
 using members::textOf;
 
-constexpr int orderDispatchRollBackRight = 171;
-
 nlohmann::json orderDispatchIdOrNull(const nlohmann::json &record, const char *member)
 {
     const std::int64_t id = idOf(record, member);
@@ -32,11 +32,6 @@ nlohmann::json orderDispatchIdOrNull(const nlohmann::json &record, const char *m
 std::tuple<std::string, std::int64_t> orderDispatchPlaceOf(const nlohmann::json &order)
 {
     return { textOf(order, "pickupFrom"), idOf(order, "id") };
-}
-
-bool isDispatched(const nlohmann::json &stop)
-{
-    return textOf(stop, "status") != "Available" && !textOf(stop, "status").empty();
 }
 
 } // namespace
@@ -90,22 +85,15 @@ bool OrderRoutes::dispatchInfo(
 void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &target, std::int64_t id,
     std::int64_t stopId, httplib::Response &res)
 {
-    requireRight(session, orderDispatchRollBackRight, "You may not roll back orders.");
     const ListScope &scope = target.scope;
     const nlohmann::json stored = order(scope, id);
     const std::string status = textOf(stored, "status");
-    if (status != "Assigned" && status != "InProgress" && status != "Delivered")
-        throw HttpError(409, "A stop of an order that is " + status + " cannot be rolled back.");
     const std::vector<nlohmann::json> stops = stopsOf(scope.tenantId, id);
     const auto at = std::find_if(stops.begin(), stops.end(),
         [stopId](const nlohmann::json &stop) { return idOf(stop, "id") == stopId; });
     if (at == stops.end())
         throw HttpError::notFound("No stops record " + std::to_string(stopId) + " on this order.");
-    if (!isDispatched(*at))
-        throw HttpError(409, "The stop has not been dispatched.");
-    if (std::any_of(at + 1, stops.end(), isDispatched))
-        throw HttpError(409, "Roll back the later stops first");
-    const bool othersDispatched = std::any_of(stops.begin(), at, isDispatched);
+    const bool othersDispatched = std::any_of(stops.begin(), at, StopKindRules::dispatched);
 
     const auto company = m_companies.of(scope.tenantId);
     const ListScope stopScope { m_store.kinds().findOwned(*scope.kind, "stops"), scope.tenantId, "orders",
@@ -113,20 +101,36 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
     const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId, "orders",
         id };
     m_store.transaction([&] {
+        // The stops' rules take the order's state, the stop's place in the
+        // trip and the roll back right.
         m_store.update(stopScope, stopId,
             { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
-            company.list(), &target.author);
-        // The leg that ends at the stop goes with it.
-        for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list()))
-            if (idOf(row, "orderStopEndId") == stopId)
+            company.list(), StopKindRules::rollingBack(target.author));
+        // The leg that ends at the stop goes with it, unless it still holds
+        // stops the driver has been sent to: that one stays whole (route,
+        // miles and pay), the stops still to go are dispatched over it again.
+        const auto holdsDispatched = [&](const nlohmann::json &movement) {
+            const std::int64_t from = idOf(movement, "orderStopId");
+            const auto start = std::find_if(stops.begin(), at,
+                [from](const nlohmann::json &stop) { return from && idOf(stop, "id") == from; });
+            return std::any_of(start, at, StopKindRules::dispatched);
+        };
+        for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list())) {
+            if (idOf(row, "orderStopEndId") == stopId && !holdsDispatched(row))
                 m_store.remove(movements, idOf(row, "id"), &target.author);
+            // With no stop dispatched any more the movements left are the
+            // order's plan again, as an assigned order's are.
+            else if (!othersDispatched && members::flagOf(row, "locked"))
+                m_store.update(movements, idOf(row, "id"), { { "locked", false } }, company.list(),
+                    MovementKindRules::dispatching(target.author));
+        }
         nlohmann::json changes = nlohmann::json::object();
         if (!othersDispatched)
             changes = { { "status", "Assigned" }, { "dispatched", false } };
         else if (status == "Delivered")
             changes = { { "status", "InProgress" } };
         if (!changes.empty())
-            m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
+            m_store.update(scope, id, changes, company.list(), OrderKindRules::rollingBack(target.author));
         computeMiles(scope, id);
         writeHistory(scope, id, session.userId, "OrderRollBack",
             "Stop " + std::to_string(stopId) + " rolled back"

@@ -3,10 +3,12 @@
 #include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderJson.h"
 #include "orders/OrderMiles.h"
 #include "orders/OrderPlaces.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -35,12 +37,16 @@ void orderKindCheckNew(KindWrite &write)
     if (!body.contains("orderNumber"))
         body["orderNumber"] = "new";
     // Who entered it: the staff user record of whoever is signed in (none
-    // for the service's own staff).
-    if (!body.contains("createdBy") || body["createdBy"].is_null()) {
-        const std::int64_t staff
-            = StaffAccounts::recordOf(write.store.database(), write.scope.tenantId, write.author.userId);
-        body["createdBy"] = staff ? nlohmann::json(staff) : nlohmann::json();
-    }
+    // for the service's own staff). The program sends the record it holds
+    // for the signed-in user; another user's is refused.
+    const std::int64_t staff
+        = StaffAccounts::recordOf(write.store.database(), write.scope.tenantId, write.author.userId);
+    const nlohmann::json author = staff ? nlohmann::json(staff) : nlohmann::json();
+    if (const auto given = body.find("createdBy"); given != body.end() && !given->is_null()
+        && !(given->is_string() && given->get_ref<const std::string &>().empty())
+        && orderjson::idOf(*given) != staff)
+        throw HttpError::forbidden("The field \"createdBy\" of orders is written by the service alone.");
+    body["createdBy"] = author;
 }
 
 // A write that marks the order dispatched or rolls a TONU order back.
@@ -65,16 +71,58 @@ void orderKindCheckDispatchAndTonu(KindWrite &write)
     }
 }
 
+// The steps of the actions that move an order along its trip: the dispatch
+// of its stops and the roll back of the latest one.
+void orderKindCheckActionStep(const KindWrite &write)
+{
+    const std::string current = textOf(write.stored, "status");
+    const auto wanted = write.body.find("status");
+    const bool runs = current == "Assigned" || current == "InProgress" || current == "Delivered";
+    if (write.operation == OrderKindRules::bidOperation) {
+        const bool assigns = current == "Unassigned" && wanted != write.body.end() && *wanted == "Assigned";
+        const bool unassigns = current == "Assigned" && wanted != write.body.end() && *wanted == "Unassigned";
+        if (wanted != write.body.end() && !assigns && !unassigns)
+            throw HttpError(409, "The bids of an order that is " + current + " no longer change it.");
+    } else if (write.operation == StopKindRules::dispatchAction) {
+        if (!runs || (wanted != write.body.end() && *wanted != "InProgress"))
+            throw HttpError(409, "An order that is " + current + " cannot be dispatched.");
+    } else if (!runs || (wanted != write.body.end() && *wanted != "Assigned" && *wanted != "InProgress")) {
+        throw HttpError(409, "A stop of an order that is " + current + " cannot be rolled back.");
+    }
+}
+
+void orderKindCheckActionRights(const KindWrite &write)
+{
+    if (write.administrator())
+        return;
+    if (write.operation == StopKindRules::dispatchAction && !write.holds(StopKindRules::dispatchRight))
+        throw HttpError::forbidden("You do not have permission to perform the action");
+    if (write.operation == StopKindRules::rollBackAction && !write.holds(OrderKindRules::rollBackRight))
+        throw HttpError::forbidden("You may not roll back orders.");
+}
+
 void orderKindCheckUpdate(KindWrite &write)
 {
     nlohmann::json &body = write.body;
+    // Who entered it stays who entered it.
+    if (write.changes("createdBy") && orderjson::idOf(body["createdBy"]) != idOf(write.stored, "createdBy"))
+        throw HttpError::forbidden("The field \"createdBy\" of orders is written by the service alone.");
+    const bool trip = write.operation == StopKindRules::dispatchAction
+        || write.operation == StopKindRules::rollBackAction;
+    const bool stepped = trip || write.operation == OrderKindRules::bidOperation;
+    if (trip && write.runs(KindRule::Rights))
+        orderKindCheckActionRights(write);
     orderKindCheckDispatchAndTonu(write);
     if (write.runs(KindRule::Locks))
         OrderRules::checkOpen(write.stored);
     if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
         body["statusChangeDate"] = write.now();
-    if (write.runs(KindRule::Steps))
-        OrderRules::checkStep(write.stored, body);
+    if (write.runs(KindRule::Steps)) {
+        if (stepped)
+            orderKindCheckActionStep(write);
+        else
+            OrderRules::checkStep(write.stored, body);
+    }
     if (write.runs(KindRule::Values))
         OrderRules::checkKeys(body);
     if (write.runs(KindRule::Rights))
@@ -86,6 +134,21 @@ void orderKindCheckUpdate(KindWrite &write)
 WriteOptions OrderKindRules::action(const ChangeAuthor &author)
 {
     return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History } };
+}
+
+WriteOptions OrderKindRules::dispatching(const ChangeAuthor &author)
+{
+    return { &author, {}, StopKindRules::dispatchAction };
+}
+
+WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
+{
+    return { &author, { KindRule::History }, StopKindRules::rollBackAction };
+}
+
+WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
+{
+    return { &author, { KindRule::Rights, KindRule::History }, bidOperation };
 }
 
 void OrderKindRules::check(KindWrite &write)
@@ -120,13 +183,18 @@ void OrderKindRules::stored(const KindWrite &write)
         const ListScope history { store.kinds().findOwned(*write.scope.kind, "history"), write.scope.tenantId,
             "orders", write.id };
         const nlohmann::json before = write.creating() ? nlohmann::json() : write.stored;
-        for (const auto &entry : OrderRules::historyOf(before, write.body))
+        for (const auto &entry : OrderRules::historyOf(before, write.body)) {
+            // An operation writes its own line of what it did: the order adds
+            // only those of the fields it changed.
+            if (!write.plain() && entry.action == "InfoSent")
+                continue;
             store.create(history,
                 { { "date", write.now() },
                     { "userId",
                         write.author.userId ? nlohmann::json(write.author.userId) : nlohmann::json() },
                     { "action", entry.action }, { "comment", entry.comment } },
                 write.context);
+        }
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include "records/KindRules.h"
 
+#include <string_view>
+
 namespace localserver {
 
 // The rules of an order, on every write of one (PUT orders/<id>, POST
 // orders, bulk writes, imports, the actions):
 // - steps: a new order is Unassigned or a Quote; a write changes the status
 //   only from Quote to Unassigned or rolls a TONU order back, and marks
-//   dispatched only an assigned order with a driver (OrderRules);
+//   dispatched only an assigned order with a driver (OrderRules); the
+//   dispatch of its stops and its roll back take an Assigned, In Progress
+//   or Delivered order, with the dispatch or the roll back right;
 // - locks: a Void or paid order no longer changes;
 // - rights: a TONU order's roll back, the gross pay and the rate and billing
 //   of an Invoiced or Completed order need their rights;
@@ -25,6 +29,18 @@ public:
     // the steps, the state and the rights it needs itself (its shape
     // declares them) and writes its own history.
     static WriteOptions action(const ChangeAuthor &author);
+    // The dispatch of its stops: from Assigned, In Progress or Delivered to
+    // In Progress, with the order's locks, rights and history.
+    static WriteOptions dispatching(const ChangeAuthor &author);
+    // The roll back of its latest dispatched stop: back to Assigned or In
+    // Progress, with the roll back right; the action writes its own line
+    // of history.
+    static WriteOptions rollingBack(const ChangeAuthor &author);
+    // Approving a carrier's bid assigns an Unassigned order, rejecting the
+    // approved one unassigns an Assigned order; the bid's own right covers
+    // the carrier and its pay, and the action writes its own history.
+    static constexpr std::string_view bidOperation = "bid";
+    static WriteOptions biddingOn(const ChangeAuthor &author);
 
     void check(KindWrite &write) override;
     void stored(const KindWrite &write) override;

@@ -39,6 +39,12 @@ std::vector<nlohmann::json> OrderLegs::children(
     return queryRows(m_store, scope, request, context(tenantId));
 }
 
+ChangeAuthor OrderLegs::authorOf(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    return { session.userId, user ? user->email : std::string() };
+}
+
 bool OrderLegs::hasRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
@@ -53,10 +59,9 @@ void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const 
     if (!kind)
         return;
     nlohmann::json line = nlohmann::json::object();
-    const nlohmann::json wanted
-        = { { "action", action }, { "description", description }, { "comment", description },
-              { "userId", target.author.userId }, { "userEmail", target.author.email },
-              { "date", datetime::formatUtc(m_companies.clock().nowSeconds() * 1000) } };
+    const nlohmann::json wanted = { { "action", action }, { "description", description },
+        { "comment", description }, { "userId", target.author.userId }, { "userEmail", target.author.email },
+        { "date", datetime::formatUtc(m_companies.clock().nowSeconds() * 1000) } };
     for (const auto &[name, value] : wanted.items())
         if (kind->field(name))
             line[name] = value;

@@ -43,6 +43,8 @@ public:
     // The order's stops or movements by priority, then id.
     std::vector<nlohmann::json> children(const std::string &tenantId, const char *kind, std::int64_t orderId);
 
+    // Who writes for the signed-in user of a route outside the records' own.
+    ChangeAuthor authorOf(const Session &session) const;
     // An administrator holds every right.
     bool hasRight(const Session &session, int right) const;
     // A history line of the order, when orders keep a history.

@@ -40,7 +40,8 @@ std::string orderMilesTextOf(const nlohmann::json &record, const char *name)
 
 } // namespace
 
-nlohmann::json OrderMiles::mapSettings(RecordStore &store, const std::string &tenantId, const ListContext &context)
+nlohmann::json OrderMiles::mapSettings(
+    RecordStore &store, const std::string &tenantId, const ListContext &context)
 {
     const RecordKind *maps = store.kinds().find("service-providers/maps");
     if (!maps)
@@ -73,6 +74,28 @@ double OrderMiles::roadMiles(RecordStore &store, const std::string &tenantId,
     return RoadMiles(mapSettings(store, tenantId, context)).total(points);
 }
 
+nlohmann::json OrderMiles::route(RecordStore &store, const std::string &tenantId,
+    const std::vector<std::int64_t> &locations, const ListContext &context)
+{
+    const RecordKind *kind = store.kinds().find("locations");
+    const auto placeOf = [&](std::int64_t id) -> nlohmann::json {
+        const auto l = id > 0 && kind ? store.read({ kind, tenantId, {}, 0 }, id, context) : std::nullopt;
+        if (!l)
+            return nullptr;
+        const std::string city = orderMilesTextOf(*l, "city"), state = orderMilesTextOf(*l, "state");
+        const std::string text = city.empty() ? state : state.empty() ? city : city + ", " + state;
+        return text.empty() ? nlohmann::json() : nlohmann::json(text);
+    };
+    nlohmann::json waypoints = nlohmann::json::array();
+    for (const std::int64_t id : locations)
+        if (const auto p = pointOf(store, tenantId, id, context))
+            waypoints.push_back({ { "lat", p->lat }, { "lng", p->lon }, { "waypoint", true } });
+    const double miles = roadMiles(store, tenantId, locations, context);
+    return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints },
+        { "origin", placeOf(locations.empty() ? 0 : locations.front()) },
+        { "destination", placeOf(locations.empty() ? 0 : locations.back()) } };
+}
+
 void OrderMiles::update(
     RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context)
 {
@@ -86,7 +109,8 @@ void OrderMiles::update(
     const std::pair<const char *, nlohmann::json> figures[] = { { "orderTotalMiles", total },
         { "miles", total > 0 ? nlohmann::json(std::llround(total)) : nlohmann::json() },
         { "ratePerMile", total > 0 ? nlohmann::json(cents(rate / total)) : nlohmann::json() },
-        { "ratePerLoadedMile", miles.loaded > 0 ? nlohmann::json(cents(rate / miles.loaded)) : nlohmann::json() } };
+        { "ratePerLoadedMile",
+            miles.loaded > 0 ? nlohmann::json(cents(rate / miles.loaded)) : nlohmann::json() } };
     for (const auto &[name, value] : figures)
         if (orders.kind->field(name))
             fields[name] = value;
@@ -103,8 +127,9 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
     ListRequest byPriority;
     byPriority.sort = { { "priority", false }, { "id", false } };
     const auto owned = [&](const char *kind) {
-        return queryRows(store, { store.kinds().findOwned(*orders.kind, kind), orders.tenantId, "orders", orderId },
-            byPriority, context);
+        return queryRows(store,
+            { store.kinds().findOwned(*orders.kind, kind), orders.tenantId, "orders", orderId }, byPriority,
+            context);
     };
     const auto point = [&](std::int64_t id) { return pointOf(store, orders.tenantId, id, context); };
     std::vector<geo::LatLon> stops;
@@ -118,7 +143,8 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
         Leg leg;
         leg.empty = true;
         leg.truckId = orderTruck;
-        if (const auto start = point(orderMilesKeyOf(*order, "startPointLocationId")); start && !stops.empty()) {
+        if (const auto start = point(orderMilesKeyOf(*order, "startPointLocationId"));
+            start && !stops.empty()) {
             leg.points = { *start, stops.front() };
             leg.miles = road.total(leg.points);
         }
@@ -128,7 +154,6 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
     // The movements: what the trucks drive (or drove) for the order.
     const auto movements = owned("movements");
     if (!movements.empty()) {
-        bool emptyMove = false;
         for (const auto &movement : movements) {
             Leg leg;
             leg.empty = orderMilesTextOf(movement, "status") == "Empty";
@@ -136,7 +161,6 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
             leg.dateFrom = orderMilesTextOf(movement, "dateFrom");
             leg.dateTo = orderMilesTextOf(movement, "dateTo");
             leg.movement = movement;
-            emptyMove = emptyMove || leg.empty;
             leg.points = movementWaypoints(movement);
             if (leg.points.size() < 2) {
                 leg.points.clear();
@@ -154,18 +178,6 @@ std::vector<OrderMiles::Leg> OrderMiles::legs(
                                                                   : road.total(leg.points);
             legs.push_back(std::move(leg));
         }
-        // Moves planned from the first stop on: the truck still came from
-        // its start point.
-        const bool carried = std::all_of(movements.begin(), movements.end(),
-            [](const nlohmann::json &m) { return orderMilesKeyOf(m, "truckId") == 0; });
-        if (!emptyMove && !carried)
-            if (Leg leg = startLeg(); leg.miles > 0) {
-                // Run by the truck of the first move with one, as it set out for it.
-                const auto first = std::find_if(legs.begin(), legs.end(), [](const Leg &l) { return l.truckId != 0; });
-                leg.truckId = first->truckId;
-                leg.dateFrom = leg.dateTo = first->dateFrom;
-                legs.insert(legs.begin(), std::move(leg));
-            }
         return legs;
     }
 

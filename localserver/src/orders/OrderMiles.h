@@ -14,11 +14,11 @@
 namespace localserver {
 
 // The loaded and empty miles the service keeps on an order, one figure for
-// every screen: once the order has movements, theirs (its loaded and its
-// empty moves, and the run from its start point to the first stop when no
-// empty move covers it); before, the route planned for it in the dispatch
-// window; else the road miles the company's map gives from stop to stop, and
-// from the order's start point to its first stop.
+// every screen: once the order has movements, theirs alone (its loaded and
+// its empty moves: a run no movement holds is no mile of the order); before,
+// the route planned for it in the dispatch window; else the road miles the
+// company's map gives from stop to stop, and from the order's start point to
+// its first stop.
 class OrderMiles
 {
 public:
@@ -56,9 +56,11 @@ public:
 
     static std::vector<Leg> legs(
         RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
-    static Miles of(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
+    static Miles of(
+        RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // Computes them and keeps them on the order ("loadedMiles", "emptyMiles").
-    static void update(RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
+    static void update(
+        RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // The miles of each leg in each state it crosses: the order's IFTA tab
     // and the IFTA and mileage reports read them, so one leg has one figure
     // everywhere. Together they add up to the order's loaded and empty miles.
@@ -66,13 +68,20 @@ public:
         RecordStore &store, const ListScope &orders, std::int64_t orderId, const ListContext &context);
     // The road miles through the locations, as the company's map gives them
     // (locations without coordinates are left out).
-    static double roadMiles(RecordStore &store, const std::string &tenantId, const std::vector<std::int64_t> &locations,
-        const ListContext &context);
+    static double roadMiles(RecordStore &store, const std::string &tenantId,
+        const std::vector<std::int64_t> &locations, const ListContext &context);
+    // A movement's route through the locations, as a movement stores it:
+    // its road miles ("miles", "distance"), the points it runs through
+    // ("waypoints") and the places it leaves from and goes to ("origin",
+    // "destination": "City, ST", null when unknown).
+    static nlohmann::json route(RecordStore &store, const std::string &tenantId,
+        const std::vector<std::int64_t> &locations, const ListContext &context);
     // A location's coordinates, when it has them.
     static std::optional<geo::LatLon> pointOf(
         RecordStore &store, const std::string &tenantId, std::int64_t locationId, const ListContext &context);
     // The company's map settings (provider, routing type, ...); empty when it has none.
-    static nlohmann::json mapSettings(RecordStore &store, const std::string &tenantId, const ListContext &context);
+    static nlohmann::json mapSettings(
+        RecordStore &store, const std::string &tenantId, const ListContext &context);
 };
 
 } // namespace localserver

@@ -154,6 +154,28 @@ std::vector<std::string> orderPapersParty(const nlohmann::json &record, const st
     return lines;
 }
 
+// Whom an order's freight is billed to: its bill-to customer, at the
+// customer's billing address when it keeps one of its own, with the
+// e-mail address the bills go to.
+std::vector<std::string> orderPapersBillTo(const nlohmann::json &customer, const nlohmann::json &order)
+{
+    const bool billing
+        = customer.value("billingActive", false) && !orderPapersText(customer, "billingAddress").empty();
+    std::vector<std::string> lines
+        = { orderPapersFirst({ orderPapersText(customer, "companyName"), orderPapersText(customer, "name"),
+                orderPapersText(order, "billTo") }),
+              billing ? orderPapersText(customer, "billingAddress") : orderPapersText(customer, "address"),
+              billing ? orderPapersCityLine(orderPapersText(customer, "billingCity"),
+                  orderPapersText(customer, "billingState"), orderPapersText(customer, "billingZip"))
+                      : orderPapersCityLine(orderPapersText(customer, "city"),
+                          orderPapersText(customer, "state"), orderPapersText(customer, "zip")) };
+    if (const std::string email = orderPapersFirst(
+            { billing ? orderPapersText(customer, "billingEmail") : "", orderPapersText(customer, "email") });
+        !email.empty())
+        lines.push_back("E-mail: " + email);
+    return lines;
+}
+
 } // namespace
 
 std::string OrderPapers::money(double amount)
@@ -397,24 +419,27 @@ std::string OrderPapers::billOfLading(
             lines.push_back(s->from + (s->to.empty() ? "" : " - " + s->to));
         return lines;
     };
-    // Freight charges are billed to the invoicing company at its BOL address.
-    // The BOL preferences' address when they hold one, else the profile's:
-    // whole from one of the two.
+    // The bill of lading comes from the invoicing company at its BOL
+    // address: the BOL preferences' address when they hold one, else the
+    // profile's, whole from one of the two.
     auto bol = [&](const char *name) { return setting(tenant, name, companyId); };
     const bool bolAddress = !bol("BolMailingAddress").empty() || !bol("BolMailingCity").empty();
     const auto address = [&](const char *setting, const char *field) {
         return bolAddress ? bol(setting) : orderPapersText(company, field);
     };
-    std::vector<std::string> billTo = { orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }),
-        address("BolMailingAddress", "address"),
-        orderPapersCityLine(address("BolMailingCity", "city"), address("BolMailingState", "state"),
-            address("BolMailingZip", "zip")) };
+    std::vector<std::string> from
+        = { orderPapersFirst({ orderPapersText(company, "companyName"), orderPapersText(company, "name") }),
+              address("BolMailingAddress", "address"),
+              orderPapersCityLine(address("BolMailingCity", "city"), address("BolMailingState", "state"),
+                  address("BolMailingZip", "zip")) };
     if (const std::string phone = orderPapersFirst({ bol("BolPhoneNumber"), orderPapersText(company, "phoneNumber") }); !phone.empty())
-        billTo.push_back("Phone: " + phone);
+        from.push_back("Phone: " + phone);
     if (const std::string email = bol("BolEmail"); !email.empty())
-        billTo.push_back("E-mail: " + email);
-    pdf.blocks({ { "Shipper", partyOf(shipper) }, { "Consignee", partyOf(consignee) },
-        { "Freight charges bill to", billTo } });
+        from.push_back("E-mail: " + email);
+    // The freight charges are the order's bill-to customer's to pay.
+    const nlohmann::json customer = record(tenant, "customers", order.value("customerId", nlohmann::json()));
+    pdf.blocks({ { "From", from }, { "Freight charges bill to", orderPapersBillTo(customer, order) } });
+    pdf.blocks({ { "Shipper", partyOf(shipper) }, { "Consignee", partyOf(consignee) } });
 
     if (stops.size() > 2) {
         pdf.heading("Stops");
@@ -506,16 +531,7 @@ std::string OrderPapers::invoice(const ListScope &orders, const nlohmann::json &
         from.push_back("E-mail: " + orderPapersText(company, "email"));
     if (!orderPapersText(company, "mcNumber").empty())
         from.push_back("MC " + orderPapersText(company, "mcNumber"));
-    // The customer's billing address when it keeps one of its own.
-    const bool billing = customer.value("billingActive", false) && !orderPapersText(customer, "billingAddress").empty();
-    std::vector<std::string> billTo = { orderPapersFirst({ orderPapersText(customer, "companyName"), orderPapersText(customer, "name"), orderPapersText(order, "billTo") }),
-        billing ? orderPapersText(customer, "billingAddress") : orderPapersText(customer, "address"),
-        billing ? orderPapersCityLine(orderPapersText(customer, "billingCity"), orderPapersText(customer, "billingState"),
-                      orderPapersText(customer, "billingZip"))
-                : orderPapersCityLine(orderPapersText(customer, "city"), orderPapersText(customer, "state"), orderPapersText(customer, "zip")) };
-    if (const std::string email = orderPapersFirst({ billing ? orderPapersText(customer, "billingEmail") : "", orderPapersText(customer, "email") }); !email.empty())
-        billTo.push_back("E-mail: " + email);
-    pdf.blocks({ { "From", from }, { "Bill to", billTo } });
+    pdf.blocks({ { "From", from }, { "Bill to", orderPapersBillTo(customer, order) } });
     pdf.fields({ { "Invoice #", orderPapersFirst({ orderPapersText(order, "invoiceNumber"), orderPapersText(order, "orderNumber") }) },
         { "Invoice date", date }, { "Terms", orderPapersTerms(terms) }, { "Due date", due },
         { "Order", orderPapersText(order, "orderNumber") }, { "Load #", orderPapersText(order, "loadNumber") },

@@ -184,7 +184,10 @@ bool OrderRoutes::orders(
         && (rest[1] == "driver-charges" || rest[1] == "money-codes")) {
         order(target.scope, id);
         ListRequest request = ListRequest::fromQuery(req);
-        const nlohmann::json mine = { { "orderId", { { "$eq", std::to_string(id) } } } };
+        // Extra pay names its order by number, express codes by text.
+        const nlohmann::json mine = { { "orderId",
+            { { "$eq",
+                rest[1] == "driver-charges" ? nlohmann::json(id) : nlohmann::json(std::to_string(id)) } } } };
         request.search
             = request.search.is_null() ? mine : nlohmann::json { { "$and", { request.search, mine } } };
         const char *kind = rest[1] == "driver-charges" ? "driver-charges" : "express-codes";

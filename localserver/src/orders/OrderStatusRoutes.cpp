@@ -4,8 +4,11 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
+#include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
@@ -138,8 +141,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         // date the customer's terms give.
         const auto company = m_companies.of(scope.tenantId);
         const auto dayNumber = [](const std::string &iso) {
-            return datetime::daysFromCivil(
-                std::stoi(iso.substr(0, 4)), unsigned(std::stoi(iso.substr(5, 2))), unsigned(std::stoi(iso.substr(8, 2))));
+            return datetime::daysFromCivil(std::stoi(iso.substr(0, 4)), unsigned(std::stoi(iso.substr(5, 2))),
+                unsigned(std::stoi(iso.substr(8, 2))));
         };
         const std::int64_t invoiceDay = dayNumber(*date);
         // Billed on the invoice's date, at the time it was billed.
@@ -149,7 +152,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         const std::int64_t wallOfDay = ((now + offset) % 86400 + 86400) % 86400;
         changes["emailSentDate"] = datetime::formatUtc((invoiceDay * 86400 + wallOfDay - offset) * 1000);
         if (const std::int64_t customer = idOf(stored, "customerId")) {
-            const auto billTo = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 }, customer, company.list());
+            const auto billTo = m_store.read(
+                { m_store.kinds().find("customers"), scope.tenantId, {}, 0 }, customer, company.list());
             const std::string terms = billTo ? textOf(*billTo, "paymentTerms") : std::string();
             int days = -1;
             for (const char c : terms)
@@ -252,9 +256,11 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                     continue;
                 const auto date = body.value(std::string(who) + "ChargeDate", nlohmann::json());
                 const std::int64_t account = idOf(body, (std::string(who) + "AccountId").c_str());
-                m_store.create({ m_store.kinds().find("driver-charges"), scope.tenantId, {}, 0 },
-                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver },
-                        { "orderId", std::to_string(id) },
+                // Extra pay of the order, kept with the driver's charges,
+                // where the driver's pay runs find it.
+                m_store.create({ m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
+                                   scope.tenantId, "drivers", driver },
+                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver }, { "orderId", id },
                         { "accountId", account ? nlohmann::json(account) : nlohmann::json() },
                         { "date", date.is_string() ? date.get<std::string>().substr(0, 10) : company.today },
                         { "description", "TONU" } },
@@ -264,14 +270,26 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             if (const std::int64_t destination = idOf(body, "movementDestinationId")) {
                 const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"),
                     scope.tenantId, "orders", id };
+                // It runs from the order's start point (else from its first
+                // stop, where the truck was turned away), with its places and
+                // road miles as every other move has them.
+                std::int64_t start = idOf(stored, "startPointLocationId");
+                if (!start)
+                    if (const auto stops = stopsOf(scope.tenantId, id); !stops.empty())
+                        start = idOf(stops.front(), "locationId");
                 nlohmann::json movement = { { "status", "Empty" }, { "locationEndId", destination },
-                    { "locationId", stored.value("startPointLocationId", nlohmann::json()) },
+                    { "locationId", start ? nlohmann::json(start) : nlohmann::json() },
                     { "priority", 1000 } };
+                movement.update(OrderMiles::route(m_store, scope.tenantId,
+                    start ? std::vector<std::int64_t> { start, destination }
+                          : std::vector<std::int64_t> { destination },
+                    company.list()));
                 for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
                     movement[asset] = stored.value(asset, nlohmann::json());
                 if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
                     movement["dateTo"] = body["movementEndDate"];
-                m_store.create(movements, movement, company.list(), &target.author);
+                m_store.create(
+                    movements, movement, company.list(), MovementKindRules::dispatching(target.author));
                 computeMiles(scope, id);
             }
             datedStatus();
@@ -329,7 +347,7 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
     for (const auto &row : queryRows(m_store, stops, ListRequest {}, company.list()))
         m_store.update(stops, idOf(row, "id"),
             { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
-            company.list(), &target.author);
+            company.list(), StopKindRules::clearing(target.author));
     if (clearAssets) {
         for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
             changes[asset] = nullptr;
@@ -341,12 +359,18 @@ void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool c
                 m_store.remove(charges, idOf(row, "id"), &target.author);
     }
     if (clearExtraPay) {
-        if (const RecordKind *kind = m_store.kinds().find("driver-charges")) {
-            const ListScope extraPay { kind, scope.tenantId, {}, 0 };
+        // The order's extra pay, kept with its drivers' charges; what a
+        // settlement has paid stays with that settlement.
+        const RecordKind *kind = m_store.kinds().find("driver-charges");
+        const RecordKind *charges = m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
+        if (kind && charges) {
             ListRequest request;
-            request.search = { { "orderId", { { "$eq", std::to_string(id) } } } };
-            for (const auto &row : queryRows(m_store, extraPay, request, company.list()))
-                m_store.remove(extraPay, idOf(row, "id"), &target.author);
+            request.fields = { "id", "settlementID" };
+            request.search = { { "orderId", { { "$eq", id } } } };
+            for (const auto &row :
+                queryRows(m_store, { kind, scope.tenantId, {}, 0 }, request, company.list()))
+                if (!idOf(row, "settlementID"))
+                    m_store.remove({ charges, scope.tenantId, {}, 0 }, idOf(row, "id"), &target.author);
         }
     }
 }

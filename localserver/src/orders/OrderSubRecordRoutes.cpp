@@ -2,10 +2,13 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/JsonMembers.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
+#include "orders/OrderMiles.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 
@@ -105,12 +108,39 @@ bool OrderRoutes::subRecordOperation(
                             { "scheduledDateFrom", stop.value("scheduledDateFrom", nlohmann::json()) },
                             { "scheduledDateTo", stop.value("scheduledDateTo", nlohmann::json()) },
                             { "ltlOrderId", ltlId }, { "priority", priority++ } },
-                        company.list(), &target.author);
+                        company.list(), StopKindRules::linking(target.author));
                 }
             } else {
                 for (const auto &stop : stopsOf(tenantId, id))
                     if (idOf(stop, "ltlOrderId") == ltlId)
                         m_store.remove(stops, idOf(stop, "id"), &target.author);
+            }
+            // The planned load runs over the trip's stops as they are now:
+            // its route, miles and states are laid again.
+            const ListScope movements { m_store.kinds().findOwned(*orders.kind, "movements"), tenantId,
+                "orders", id };
+            ListRequest byPriority;
+            byPriority.sort = { { "priority", false }, { "id", false } };
+            std::vector<nlohmann::json> loaded;
+            for (const auto &movement : queryRows(m_store, movements, byPriority, company.list()))
+                if (textOf(movement, "status") == "Loaded")
+                    loaded.push_back(movement);
+            const auto trip = stopsOf(tenantId, id);
+            if (loaded.size() == 1 && !members::flagOf(loaded.front(), "locked") && trip.size() > 1) {
+                std::vector<std::int64_t> places;
+                for (const auto &stop : trip)
+                    places.push_back(idOf(stop, "locationId"));
+                nlohmann::json relaid = OrderMiles::route(m_store, tenantId, places, company.list());
+                relaid.update({ { "orderStopId", idOf(trip.front(), "id") },
+                    { "orderStopEndId", idOf(trip.back(), "id") },
+                    { "locationId", trip.front().value("locationId", nlohmann::json()) },
+                    { "locationEndId", trip.back().value("locationId", nlohmann::json()) },
+                    // What the old route stored is no longer its route.
+                    { "legs", nlohmann::json::array() }, { "pointsDistance", nlohmann::json::array() },
+                    { "milesPerState", nlohmann::json::array() }, { "polyline", "" },
+                    { "pointDistance", nullptr }, { "calculatedBy", nullptr } });
+                m_store.update(movements, idOf(loaded.front(), "id"), relaid, company.list(),
+                    MovementKindRules::dispatching(target.author));
             }
             computeMiles(orders, id);
             writeHistory(orders, id, session.userId, "MovementEdit",
@@ -232,7 +262,7 @@ bool OrderRoutes::subRecordOperation(
                 company.list(), &target.author);
             if (!changes.empty())
                 m_store.update(
-                    orders, orderId, changes, company.list(), OrderKindRules::action(target.author));
+                    orders, orderId, changes, company.list(), OrderKindRules::biddingOn(target.author));
             writeHistory(orders, orderId, session.userId, approve ? "PreAssign" : "Unassign",
                 approve ? "Bid approved" : "Bid rejected");
         });

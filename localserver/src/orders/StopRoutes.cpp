@@ -7,7 +7,9 @@
 #include "http/Responses.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
+#include "orders/StopKindRules.h"
 #include "records/KindRegistry.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
@@ -17,39 +19,22 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 11> stopTypeKeys = { "None", "Pickup", "Delivery", "SplitPickup",
-    "SplitDrop", "LTLPickup", "LTLDelivery", "Stop", "OrderPickup", "OrderDelivery", "EmptyMove" };
-constexpr std::array<const char *, 4> stopStatusKeys
-    = { "InProgress", "Dispatched", "Available", "CheckedIn" };
-constexpr std::array<const char *, 6> closedStatuses
-    = { "Invoiced", "Completed", "ReadyToBill", "PartiallyPaid", "Paid", "Void" };
-
-// What a stop write may carry; the rest is the server's.
-constexpr std::array<const char *, 13> writable
-    = { "lateReason", "additionalDetails", "comments", "status", "scheduledDateFrom", "scheduledDateTo",
-          "trailer", "stopNumber", "dropPayUnit", "type", "locationId", "actualDateFrom", "actualDateTo" };
-
 std::string stopTextOf(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool isLtl(const std::string &type)
-{
-    return type == "LTLPickup" || type == "LTLDelivery";
-}
-
 } // namespace
 
 bool StopRoutes::isTypeKey(const std::string &key)
 {
-    return std::find(stopTypeKeys.begin(), stopTypeKeys.end(), key) != stopTypeKeys.end();
+    return StopKindRules::isTypeKey(key);
 }
 
 bool StopRoutes::isStatusKey(const std::string &key)
 {
-    return std::find(stopStatusKeys.begin(), stopStatusKeys.end(), key) != stopStatusKeys.end();
+    return StopKindRules::isStatusKey(key);
 }
 
 RecordRoutes::Extension StopRoutes::extension()
@@ -66,12 +51,6 @@ RecordRoutes::Extension StopRoutes::extension()
         }
         if (rest.size() != 1)
             return false;
-        // A bulk write of stops passes the lock of a single one, then the
-        // records' own bulk.
-        if (rest[0] == "bulk" && req.method == "POST") {
-            requireStopsWritable(target.scope.tenantId, target.scope.ownerId);
-            return false;
-        }
         if (rest[0] == "max-pay-unit" && req.method == "GET") {
             sendJson(res, 200, { { "maxPayUnit", maxPayUnit(target.scope.tenantId, target.scope.ownerId) } });
             return true;
@@ -110,21 +89,9 @@ double StopRoutes::maxPayUnit(const std::string &tenantId, std::int64_t orderId)
 
 bool StopRoutes::stopEditable(const std::string &tenantId, std::int64_t orderId)
 {
+    // The stop page is read-only where the stops' rules lock them.
     const auto order = m_legs.order(tenantId, orderId);
-    const std::string status = order ? stopTextOf(*order, "status") : std::string();
-    return std::find(closedStatuses.begin(), closedStatuses.end(), status) == closedStatuses.end();
-}
-
-void StopRoutes::requireStopsWritable(const std::string &tenantId, std::int64_t orderId)
-{
-    // The stop page is read-only for what the stop's answer calls not
-    // editable (an Invoiced order's stops among them), and the stops tab adds
-    // none to such an order.
-    if (stopEditable(tenantId, orderId))
-        return;
-    const auto order = m_legs.order(tenantId, orderId);
-    const std::string status = order ? stopTextOf(*order, "status") : std::string();
-    throw HttpError(409, "The order is " + status + " and its stops can no longer be added or changed.");
+    return StopKindRules::editableIn(order ? stopTextOf(*order, "status") : std::string());
 }
 
 void StopRoutes::read(
@@ -142,95 +109,48 @@ void StopRoutes::write(
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
+    // The stop's own fields of what the form sends (it sends the order's id
+    // too); the stops' rules check them as on every other road.
+    const RecordKind &kind = *target.scope.kind;
     nlohmann::json fields = nlohmann::json::object();
-    for (const char *key : writable)
-        if (in.contains(key))
-            fields[key] = in[key];
-    if (fields.contains("type") && !(fields["type"].is_string() && isTypeKey(fields["type"])))
-        throw HttpError::badRequest("\"type\" must be a stop type key such as \"Pickup\".");
-    if (fields.contains("status") && !(fields["status"].is_string() && isStatusKey(fields["status"])))
-        throw HttpError::badRequest("\"status\" must be a stop status key such as \"InProgress\".");
+    for (const auto &[key, value] : in.items())
+        if (key != "id" && (kind.field(key) || kind.alias(key)))
+            fields[key] = value;
 
     const std::string &tenantId = target.scope.tenantId;
-    const auto order = m_legs.order(tenantId, target.scope.ownerId);
-    if (!order)
+    if (!m_legs.order(tenantId, target.scope.ownerId))
         throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
-    requireStopsWritable(tenantId, target.scope.ownerId);
     const auto context = m_legs.context(tenantId);
     nlohmann::json saved;
-    bool actualDatesChanged = false;
     m_legs.store().transaction([&] {
         std::int64_t stopId = id;
         if (id == 0) {
-            // Arrival and departure come with check-in, never with a new stop.
-            fields.erase("actualDateFrom");
-            fields.erase("actualDateTo");
-            std::int64_t last = 0;
-            for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
-                last = std::max<std::int64_t>(last,
-                    other.value("priority", nlohmann::json(0)).is_number_integer()
-                        ? other.value("priority", std::int64_t(0))
-                        : 0);
-            fields["priority"] = last + 1;
+            // Arrival and departure come with check-in, never with a new
+            // stop: the form's are dropped (a value that is no date-time is
+            // refused as on every road). A new stop comes last unless it
+            // names its place.
+            for (const char *key : { "actualDateFrom", "actualDateTo" })
+                if (const auto it = fields.find(key); it != fields.end()
+                    && (it->is_null()
+                        || (it->is_string() && datetime::parseDateTime(it->get<std::string>(), 0))))
+                    fields.erase(it);
+            if (!fields.contains("priority")) {
+                std::int64_t last = 0;
+                for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
+                    last = std::max<std::int64_t>(last,
+                        other.value("priority", nlohmann::json(0)).is_number_integer()
+                            ? other.value("priority", std::int64_t(0))
+                            : 0);
+                fields["priority"] = last + 1;
+            }
             stopId = m_legs.store().create(target.scope, fields, context, &target.author);
         } else {
-            const nlohmann::json stored = stop(target.scope, id);
-            const std::string type = stopTextOf(stored, "type");
-            if (isLtl(type))
-                throw HttpError(409, "This stop belongs to an LTL order: change it there.");
-            const auto changes = [&](const char *key) {
-                return fields.contains(key) && fields[key] != stored.value(key, nlohmann::json());
-            };
-            if (stopTextOf(stored, "status") == "Dispatched" && (changes("type") || changes("locationId")))
-                throw HttpError(409, "The stop is dispatched: its type and location cannot be changed.");
-            actualDatesChanged = changes("actualDateFrom") || changes("actualDateTo");
             m_legs.store().update(target.scope, id, fields, context, &target.author);
         }
         saved = stop(target.scope, stopId);
-        // Stored date-times come back in UTC: compare what was stored.
-        if (id != 0 && actualDatesChanged)
-            m_legs.history(target, target.scope.ownerId, "CheckInCheckOutTimeEdit",
-                "Stop " + std::to_string(id) + " arrival or departure changed");
-        moveOrder(target, saved);
-        m_legs.stopsMoved(tenantId, target.scope.ownerId);
     });
     m_legs.legsChanged(tenantId, target.scope.ownerId);
     sendJson(res, 200, saved);
-}
-
-void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &stop)
-{
-    const std::string type = stopTextOf(stop, "type");
-    if (type != "OrderPickup" && type != "OrderDelivery")
-        return;
-    const bool pickup = type == "OrderPickup";
-    const RecordKind &orders = m_legs.store().kinds().get("orders");
-    const std::pair<const char *, std::vector<const char *>> links[] = {
-        { "locationId",
-            pickup ? std::vector<const char *> { "pickupId", "pickupLocationId" }
-                   : std::vector<const char *> { "deliveryId", "deliveryLocationId" } },
-        { "scheduledDateFrom", { pickup ? "pickupFrom" : "deliveryFrom" } },
-        { "scheduledDateTo", { pickup ? "pickupTo" : "deliveryTo" } },
-    };
-    nlohmann::json fields = nlohmann::json::object();
-    // A stored field of the order, not one its lists only describe.
-    for (const auto &[from, targets] : links)
-        for (const char *name : targets)
-            if (const FieldSpec *field = orders.field(name); field && !field->listed) {
-                fields[name] = stop.value(from, nlohmann::json());
-                break;
-            }
-    // The shipper and consignee dates the order page edits.
-    const std::pair<const char *, const char *> dates[] = {
-        { "scheduledDateFrom", pickup ? "shipperDateFrom" : "consigneeDateFrom" },
-        { "scheduledDateTo", pickup ? "shipperDateTo" : "consigneeDateTo" },
-    };
-    for (const auto &[from, name] : dates)
-        if (orders.field(name))
-            fields[name] = stop.value(from, nlohmann::json());
-    if (!fields.empty())
-        m_legs.store().update(m_legs.orders(target.scope.tenantId), target.scope.ownerId, fields,
-            m_legs.context(target.scope.tenantId));
 }
 
 void StopRoutes::registerOn(Api &api)
@@ -266,9 +186,11 @@ void StopRoutes::registerOn(Api &api)
             const auto lateReason = body.optionalString("lateReason");
             if (lateReason)
                 fields["lateReason"] = *lateReason;
+            const ChangeAuthor author = m_legs.authorOf(session);
             nlohmann::json saved;
             m_legs.store().transaction([&] {
-                m_legs.store().update(scope, stopId, fields, m_legs.context(session.tenantId));
+                m_legs.store().update(scope, stopId, fields, m_legs.context(session.tenantId),
+                    StopKindRules::appointment(author));
                 saved = stop(scope, stopId);
             });
             nlohmann::json warnings = nlohmann::json::array();
@@ -329,7 +251,7 @@ void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const
             const auto at = std::find(std::begin(values), std::end(values), value);
             if (at == std::end(values))
                 throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
-            type = stopTypeKeys[std::size_t(at - std::begin(values))];
+            type = StopKindRules::typeKeys[std::size_t(at - std::begin(values))];
         } else if (t != s.end() && t->is_string()) {
             if (!isTypeKey(*t))
                 throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");
@@ -340,8 +262,8 @@ void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const
             { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
         if (const std::int64_t location = locationOf(order, s))
             stop["locationId"] = location;
-        const std::int64_t stopId = m_legs.store().create(stopsTarget.scope, stop, context, &order.author);
-        moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
+        // The stops' rules move the order with its own pickup and delivery.
+        m_legs.store().create(stopsTarget.scope, stop, context, &order.author);
     }
 }
 

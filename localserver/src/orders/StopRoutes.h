@@ -16,21 +16,17 @@ class OrderLegs;
 //        {"maxPayUnit", "isStopEditable" (false once the order is invoiced,
 //        completed, paid or void)} when asked
 //   POST orders/<id>/stops | PUT orders/<id>/stops/<s>
-//        "type" and "status" must be their key names (400); a closed order
-//        takes no stop write (409). A Dispatched stop
-//        keeps its type and location, an LTL stop takes no change (409).
-//        Actual dates are taken only on stored stops, the split pairing is
-//        the server's, a new stop comes last. The order's own pickup or
-//        delivery stop moves the order's location and dates with it, and
-//        the order's miles are computed again.
-//        Changed actual dates write history CheckInCheckOutTimeEdit; every
-//        write sends event 1150.
+//        the stop's own fields of the body, written under the stops' rules
+//        (StopKindRules) as every other road writes them. Actual dates are
+//        taken only on stored stops, a new stop comes last unless it names
+//        its priority. Every write sends event 1150.
 //   addStops: the "stops" of POST orders [{"type" (number or key),
 //        "scheduledDateFrom", "scheduledDateTo", "locationId" or "location"
 //        {"name", "address", "city", "state", "zip", "country"}}] in their
 //        order; a "location" becomes a stored location.
 //   PUT edi-tender-stops/<s>/appointment {"dateFrom", "dateTo", "lateReason"}
-//        the stop's new scheduled dates; only for a stop linked to a tender
+//        the stop's new scheduled dates, a write of the stop by the signed-in
+//        user under the stops' rules; only for a stop linked to a tender
 //        stop (404). Answers {"warnings": [...]}: a truck that arrived after
 //        the new appointment without a late reason.
 class StopRoutes
@@ -59,9 +55,6 @@ private:
     nlohmann::json stop(const ListScope &scope, std::int64_t id);
     double maxPayUnit(const std::string &tenantId, std::int64_t orderId);
     bool stopEditable(const std::string &tenantId, std::int64_t orderId);
-    // 409 unless the order's stops may be added and changed.
-    void requireStopsWritable(const std::string &tenantId, std::int64_t orderId);
-    void moveOrder(const RecordTarget &target, const nlohmann::json &stop);
     std::int64_t locationOf(const RecordTarget &target, const nlohmann::json &stop);
 
     OrderLegs &m_legs;

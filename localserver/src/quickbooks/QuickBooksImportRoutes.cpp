@@ -1,6 +1,8 @@
 #include "quickbooks/QuickBooksImportRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -352,6 +354,17 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
         throw HttpError::badRequest("An import is a JSON array of records.");
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(kind->name)), tenant, {}, 0 };
+    // The rows are the kind's own writes: the rights its pages ask (adding
+    // for new rows, changing for linked ones, and the rights of the fields
+    // a row sets), as a plain write of the kind asks them.
+    const Caller &caller = Caller::current();
+    const RecordKind &described = *records.kind;
+    if (type == "New")
+        gate::requireWrite(caller, described, {}, gate::Action::Add);
+    else if (type == "Existing")
+        gate::requireWrite(caller, described, {}, gate::Action::Edit);
+    else
+        gate::requireBulk(caller, described, {});
     Links links(m_store, target.scope, context, kind->itemType, company);
     // QuickBooks keeps carriers as vendors: one linked to a carrier here is
     // that carrier, not a vendor to take in.
@@ -377,8 +390,13 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
                     if (!stored)
                         throw HttpError::notFound("No " + std::string(kind->name) + " record "
                             + quickBooksImportText(row, "id") + ".");
-                    m_store.update(records, id, changedFields(fields, *stored), context, &target.author);
+                    const nlohmann::json changed = changedFields(fields, *stored);
+                    gate::requireWrite(caller, described, {}, gate::Action::Edit);
+                    gate::requireFieldWrites(caller, described, changed, *stored);
+                    m_store.update(records, id, changed, context, &target.author);
                 } else {
+                    gate::requireWrite(caller, described, {}, gate::Action::Add);
+                    gate::requireFieldWrites(caller, described, fields, nullptr);
                     id = m_store.create(records, fields, context, &target.author);
                 }
                 const std::string listId = quickBooksImportText(row, "qbListId");

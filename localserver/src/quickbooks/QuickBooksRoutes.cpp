@@ -1,6 +1,8 @@
 #include "quickbooks/QuickBooksRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -321,9 +323,12 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     if (number.empty())
         throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
     const auto context = m_companies.of(target.scope.tenantId).list();
-    m_store.transaction([&] {
-        m_store.update(orders, workOrderId, { { "invoiceNumber", number } }, context, &target.author);
-    });
+    // The number QuickBooks gave the work order is a change of the work
+    // order: its page's edit right, as a plain write of it asks.
+    const nlohmann::json change = { { "invoiceNumber", number } };
+    gate::requireWrite(Caller::current(), *orders.kind, {}, gate::Action::Edit);
+    gate::requireFieldWrites(Caller::current(), *orders.kind, change, *m_store.read(orders, workOrderId, context));
+    m_store.transaction([&] { m_store.update(orders, workOrderId, change, context, &target.author); });
     sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
 }
 

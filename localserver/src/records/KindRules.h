@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace localserver {
 
@@ -58,6 +59,9 @@ struct WriteOptions
 {
     const ChangeAuthor *author = nullptr;
     KindRuleSet skip;
+    // The operation the write belongs to ("dispatch"), whose own steps the
+    // kind's rules take for a plain write's; empty for a plain write.
+    std::string_view operation = {};
 };
 
 // One write of a row as its kind's rules see it.
@@ -75,8 +79,10 @@ struct KindWrite
     const ChangeAuthor &author;   // who writes (the service's own staff too)
     RecordStore &store;           // to read and to write what follows, in the write's transaction
     KindRuleSet skip;
+    std::string_view operation = {}; // WriteOptions::operation
 
     bool runs(KindRule rule) const { return !skip.contains(rule); }
+    bool plain() const { return operation.empty(); }
     bool creating() const { return action == Action::Create; }
     bool removing() const { return action == Action::Remove; }
     // Whether the caller holds every right (an administrator, the service).

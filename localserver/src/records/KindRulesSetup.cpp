@@ -8,6 +8,7 @@
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
 #include "orders/OrderKindRules.h"
+#include "orders/StopKindRules.h"
 
 // Customers.
 #include "customers/CustomerKindRules.h"
@@ -54,6 +55,9 @@
 #include "trucks/TruckKindRules.h"
 #include "vendors/VendorKindRules.h"
 
+// The program's usage counters.
+#include "sinks/UsageKindRules.h"
+
 #include <memory>
 
 namespace localserver {
@@ -65,6 +69,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders", std::make_unique<OrderKindRules>());
     rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
+    rules.add("orders/stops", std::make_unique<StopKindRules>());
 
     // Customers.
     rules.add("customers", std::make_unique<CustomerKindRules>());
@@ -115,6 +120,9 @@ void KindRulesSetup::addTo(RecordStore &store)
     for (const auto &owner : store.kinds().kinds())
         if (!owner->owned && store.kinds().findOwned(*owner, "comments"))
             rules.add(owner->path + "/comments", std::make_unique<CommentKindRules>());
+
+    // The program's usage counters.
+    rules.add("main/analytics", std::make_unique<UsageKindRules>());
 
     (void)rules;
 }

@@ -253,6 +253,10 @@ std::shared_ptr<const ListEngine::Shape> ListEngine::shape(const RecordKind &kin
         tree.insert(name, int(columns.size()));
         columns.push_back({ name, column.type, column.credential && request.maskCredentials });
     }
+    // A request whose every field its reader misses reads rows without
+    // fields: the statement still needs a column (before the hints).
+    if (selectList.empty())
+        selectList = "NULL";
     resolver.setQueryItems(nullptr);
     auto made = std::make_shared<Shape>(std::move(resolver));
     made->selectList = std::move(selectList);
@@ -423,7 +427,7 @@ std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *t
     };
     out += '[';
     std::int64_t index = 0;
-    const int hintBase = int(p.shape->columns.size());
+    const int hintBase = p.shape->columns.empty() ? 1 : int(p.shape->columns.size());
     while (statement.step()) {
         if (index)
             out += ',';

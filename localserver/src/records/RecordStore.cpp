@@ -417,7 +417,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     std::optional<KindWrite> write;
     if (rules) {
         write.emplace(KindWrite { KindWrite::Action::Create, scope, 0, none, shaped, context, Caller::current(),
-            *author, *this, options.skip });
+            *author, *this, options.skip, options.operation });
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
@@ -484,7 +484,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     if (rules) {
         stored = read(scope, id, context).value_or(nlohmann::json::object());
         write.emplace(KindWrite { KindWrite::Action::Update, scope, id, stored, shaped, context,
-            Caller::current(), *author, *this, options.skip });
+            Caller::current(), *author, *this, options.skip, options.operation });
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
@@ -529,7 +529,7 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         context.emplace(m_contextOf(scope.tenantId));
         stored = read(scope, id, *context).value_or(nlohmann::json::object());
         write.emplace(KindWrite { KindWrite::Action::Remove, scope, id, stored, body, *context,
-            Caller::current(), *author, *this, options.skip });
+            Caller::current(), *author, *this, options.skip, options.operation });
         rules->check(*write);
     }
     for (const auto &[kind, relation] : m_kinds.referencesTo(scope.kind->path)) {

@@ -1,5 +1,7 @@
 #include "search/SearchRoutes.h"
 
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/Responses.h"
 #include "records/CompanyContext.h"
@@ -28,7 +30,8 @@ constexpr Searched searched[] = {
     { "orders", "Order", "loadNumber", "orderNumber" },
     { "customers", "Customer", "name" },
     { "locations", "Location", "name" },
-    { "drivers", "Driver", "fullName" },
+    // The name the driver pickers show, which every user's lists read.
+    { "drivers", "Driver", "driverFullName" },
     { "trucks", "Truck", "unitNumber" },
     { "trailers", "Trailer", "unitNumber" },
 };
@@ -45,8 +48,18 @@ void SearchRoutes::registerOn(Api &api)
                 return sendJson(res, 200, rows);
             const std::int64_t id = RecordRoutes::parseId(text);
             const auto company = m_companies.of(session.tenantId);
+            // Each kind is searched as its list is read by the user: by the
+            // texts that list shows him, and not at all when it shows none
+            // (an order's load number without "Orders: View").
+            const Caller &caller = Caller::current();
+            const auto shows = [&](const RecordKind &described, const Searched &kind) {
+                const KindRegistry &kinds = m_store.kinds();
+                return gate::reads(caller, kinds, described, kind.field)
+                    && (!kind.also || gate::reads(caller, kinds, described, kind.also));
+            };
             const auto append = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
                 ListRequest request;
+                request.reader = caller;
                 request.fields = { "id", kind.field };
                 if (kind.also)
                     request.fields.push_back(kind.also);
@@ -66,11 +79,12 @@ void SearchRoutes::registerOn(Api &api)
             // hold its digits does not push them out of the twenty rows.
             if (id)
                 for (const Searched &kind : searched)
-                    if (const RecordKind *described = m_store.kinds().find(kind.path); described && rows.size() < limit)
+                    if (const RecordKind *described = m_store.kinds().find(kind.path);
+                        described && rows.size() < limit && shows(*described, kind))
                         append(kind, described, { { "id", { { "$eq", id } } } });
             for (const Searched &kind : searched) {
                 const RecordKind *described = m_store.kinds().find(kind.path);
-                if (!described || rows.size() >= limit)
+                if (!described || rows.size() >= limit || !shows(*described, kind))
                     continue;
                 nlohmann::json search = { { kind.field, { { "$cont", text } } } };
                 if (kind.also)

@@ -59,8 +59,15 @@ std::vector<std::string> NachaRoutes::missingBankData(const nlohmann::json &comp
     return missing;
 }
 
+char NachaRoutes::fileIdModifier(int made)
+{
+    if (made < 0 || made >= 36)
+        return 0;
+    return made < 26 ? char('A' + made) : char('0' + (made - 26));
+}
+
 std::string NachaRoutes::fileOf(const nlohmann::json &company, const std::vector<nlohmann::json> &entries,
-    const std::string &date, const std::string &time)
+    const std::string &date, const std::string &time, char modifier)
 {
     const std::string yymmdd
         = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
@@ -75,8 +82,8 @@ std::string NachaRoutes::fileOf(const nlohmann::json &company, const std::vector
     const std::string bankName
         = text(company, "bankName").empty() ? "FERROW BANK" : text(company, "bankName");
     std::vector<std::string> records;
-    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + hhmm + "A094101"
-        + left(bankName, 23) + left(name, 23) + left("", 8));
+    records.push_back("101" + left(" " + bank, 10) + left(originator, 10) + yymmdd + hhmm
+        + std::string(1, modifier) + "094101" + left(bankName, 23) + left(name, 23) + left("", 8));
     // The originating bank's routing number without its check digit: it
     // opens the batch's number and every entry's trace number.
     const std::string originBank = nachaRight(bank, 9).substr(0, 8);
@@ -195,8 +202,19 @@ nlohmann::json NachaRoutes::generate(
         }
         const std::string token = crypto::randomToken(24);
         {
+            // A bank takes a second file of the same company, day and
+            // modifier for a duplicate: each file of the day has its own.
             std::lock_guard lock(m_mutex);
-            m_files[token] = { fileOf(*company, entries, context.today, hourMinute), now + validSeconds };
+            int &made = m_madeOfDay[tenant + "/" + std::to_string(companyId) + "/" + context.today];
+            const char modifier = fileIdModifier(made);
+            if (!modifier) {
+                errors.push_back("No NACHA file for " + name + ": " + std::to_string(made)
+                    + " files of the company were made today, as many as a bank takes in a day.");
+                continue;
+            }
+            ++made;
+            m_files[token]
+                = { fileOf(*company, entries, context.today, hourMinute, modifier), now + validSeconds };
         }
         files.push_back({ { "invoicingCompany", name }, { "url", origin + "/nacha/" + token } });
     }

@@ -28,7 +28,9 @@ class JobQueue;
 //        account (the settlement's pay-to, else its payee's); a settlement
 //        whose payee has no vendor bank data, or whose total is no payment, is
 //        an error line naming it and its payee and is left out, and so is a
-//        company without its bank number and originator identifier
+//        company without its bank number and originator identifier; each of a
+//        company's files of one day has a File ID Modifier of its own (A-Z,
+//        then 0-9), and a 37th file of that day is an error line
 //   GET  /nacha/<token>  (outside "/api/app/", no sign-in) the file while its
 //        address is valid, an hour from its making; 404 after
 // The files are 94-character records padded with "9" records to blocks of ten.
@@ -49,11 +51,15 @@ public:
 
     // The NACHA text paying `entries` ({name, routing, account, amount}) from
     // `company` (its record: name, bankName, bankNumber, originatorIdentifier),
-    // made on `date` ("YYYY-MM-DD") at `time` ("HHMM"). Trace numbers are the
-    // company's bank routing number (its first 8 digits) and the entry's
-    // sequence number.
+    // made on `date` ("YYYY-MM-DD") at `time` ("HHMM"), the day's file
+    // `modifier` of the company. Trace numbers are the company's bank routing
+    // number (its first 8 digits) and the entry's sequence number.
     static std::string fileOf(const nlohmann::json &company, const std::vector<nlohmann::json> &entries,
-        const std::string &date, const std::string &time);
+        const std::string &date, const std::string &time, char modifier = 'A');
+    // The File ID Modifier of a company's `made`-th file of a day (0 the
+    // first): "A" to "Z", then "0" to "9"; 0 past the 36th, which a bank
+    // would take for a duplicate.
+    static char fileIdModifier(int made);
     // The bank settings of a company record that a NACHA file needs and it
     // lacks, by their titles ("Bank Number", "Originator Identifier").
     static std::vector<std::string> missingBankData(const nlohmann::json &company);
@@ -73,6 +79,8 @@ private:
     const Clock &m_clock;
     std::mutex m_mutex;
     std::map<std::string, Stored> m_files;
+    // The files made of each company by day: "tenant/company/YYYY-MM-DD".
+    std::map<std::string, int> m_madeOfDay;
 };
 
 } // namespace localserver

@@ -107,7 +107,7 @@ void RecordTableRoutes::sendTrailerPool(
     const ListScope drops { &m_store.kinds().get("trailer-drops"), session.tenantId, {}, 0 };
     ListRequest request;
     request.fields = { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "dropUser",
-        "coordinator", "trailerUnitNumber", "trailerType", "truckUnitNumber", "driverName" };
+        "coordinator", "trailerUnitNumber", "trailerType", "truckUnitNumber", "driverName", "releasedAt" };
     request.sort = { { "dropDate", true }, { "id", true } };
     const std::int64_t nowMs = m_clock.nowSeconds() * 1000;
     constexpr std::int64_t dayMs = 24 * 60 * 60 * 1000;
@@ -120,6 +120,10 @@ void RecordTableRoutes::sendTrailerPool(
             continue;
         const nlohmann::json place = drop.value("locationId", nlohmann::json());
         if (!place.is_number_integer() || place.get<std::int64_t>() != locationId)
+            continue;
+        // A drop that was released was taken away: the trailer stands here no longer.
+        const nlohmann::json released = drop.value("releasedAt", nlohmann::json());
+        if (released.is_string() ? !released.get<std::string>().empty() : !released.is_null())
             continue;
         const nlohmann::json date = drop.value("dropDate", nlohmann::json());
         const auto droppedMs = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0)

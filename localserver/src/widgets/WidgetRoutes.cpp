@@ -146,8 +146,9 @@ void WidgetRoutes::checkSettings(const std::string &body)
             throw HttpError::badRequest("\"userTypes\" must be user types joined by \",\".");
         std::stringstream parts(types->get<std::string>());
         for (std::string part; std::getline(parts, part, ',');)
-            if (part.size() != 1 || part[0] < '1' || part[0] > '8')
-                throw HttpError::badRequest("\"" + part + "\" is not a user type (1 to 8).");
+            // 0 is the custom users' type: the dashboard shows them widgets too.
+            if (part.size() != 1 || part[0] < '0' || part[0] > '8')
+                throw HttpError::badRequest("\"" + part + "\" is not a user type (0 to 8).");
     }
 }
 

@@ -13,6 +13,8 @@ import ferrow.utils
 //                 ("trailerId"); set before the page loads, because the
 //                 sub-record's path holds it
 //   ownerId       the owner record's id
+//   fitPage       the pop-up grows past its height when the record page
+//                 needs more to show every field unscrolled
 //   host          an item of the record page; the record window found above
 //                 it grows to hold the pop-up (popupOpened) while it shows
 //   returnFocusTo the item that gets the focus back on closing
@@ -28,15 +30,29 @@ T.Popup {
     readonly property bool available: EditFactory.hasPage(editName)
     property bool closeOnSave: true
     property string editName: ""
+    // Grow past the given height when the record page needs it.
+    property bool fitPage: false
     property var host: null
     property var ownerId: ""
     property string ownerKey: ""
     readonly property var page: pageLoader.item
+    // The height the record page needs to show every field unscrolled.
+    readonly property real pageHeight: page && page.wholeHeight !== undefined ? page.wholeHeight : 0
     property var pageProperties: ({})
     property var returnFocusTo: null
 
     signal prepared(var page)
     signal saved(var page)
+
+    // A form taller than the height given grows the pop-up (and the
+    // window around it), so that no field is cut or scrolled away.
+    function growToPage() {
+        if (!fitPage || !visible || pageHeight <= height)
+            return;
+        height = Math.ceil(pageHeight);
+        windowHost.tell(false);
+        windowHost.tell(true, width, height);
+    }
 
     // Opens the pop-up on the record `id`; the page, or null when none.
     function openRecord(id) {
@@ -73,6 +89,8 @@ T.Popup {
         if (returnFocusTo)
             returnFocusTo.forceActiveFocus();
     }
+    onOpened: growToPage()
+    onPageHeightChanged: growToPage()
 
     RecordWindowHost {
         id: windowHost

@@ -224,7 +224,10 @@ Item {
             const menu = control.makeContextMenu();
             control.contextInput.text = cell.textOf(cell.displayValue);
             menu.checkFeature = cell.hasCheckBox;
-            menu.popup();
+            // At the click, in the control's own coordinates (the menu's
+            // parent), wherever the system places its pointer.
+            const at = cell.mapToItem(control, mouse.x, mouse.y);
+            menu.popup(at.x, at.y);
             control.clicked(cell.row);
             control.contentTable.forceActiveFocus();
         }

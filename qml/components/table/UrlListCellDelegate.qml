@@ -4,7 +4,7 @@ import ferrow.components
 import ferrow.utils
 
 // The "Items" cell of the scheduled jobs: the job's items as plain text
-// with links (a link "/<table>" opens that list, "/<table>/<id>" that
+// with links by their own texts (a link "/<table>" opens that list, "/<table>/<id>" that
 // record, hyphens of the table's name read as "_") and a view button that
 // opens the job's items table.
 Rectangle {
@@ -101,9 +101,11 @@ Rectangle {
             HyperLabel {
                 id: label
                 fontSizeMode: Text.FixedSize
+                // A job's items are stored text: plain, each link showing
+                // its own text ("#145"); a link opens only a list or a
+                // record of the program's own.
+                linkTexts: true
                 objectName: "itemsLabel"
-                // A job's items are stored text: plain, with links that show
-                // the address they open.
                 othersText: true
                 richText: cell.displayValue === undefined || cell.displayValue === null ? "" : String(cell.displayValue)
                 width: parent.width

@@ -317,6 +317,7 @@ EditPage {
             sourceComponent: ProviderTab {
                 editName: "eld_providers"
                 objectName: "eldTab"
+                popupFitsPage: true
                 popupHeight: 450
                 popupWidth: 400
                 tableModel: page.preferences.eldProvidersModel

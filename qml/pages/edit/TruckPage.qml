@@ -342,6 +342,7 @@ EditPage {
     RecordEditPopup {
         id: odometerPopup
         editName: "truck_odometers"
+        fitPage: true
         height: 170
         host: stack
         objectName: "odometerPopup"

@@ -451,6 +451,28 @@ Page {
                 rowsHeight: 50
                 showColumnLines: true
 
+                // The cell menu offers "Check All" and "Uncheck All" on the
+                // column of the check boxes; every order is checked from any
+                // other column too.
+                contextMenuItems: [
+                    T.MenuItem {
+                        height: visible ? implicitHeight : 0
+                        objectName: "checkAllItem"
+                        text: qsTr("Check All")
+                        visible: !tableView.contextMenu || !tableView.contextMenu.checkFeature
+
+                        onTriggered: tableView.model.checkAll()
+                    },
+                    T.MenuItem {
+                        height: visible ? implicitHeight : 0
+                        objectName: "uncheckAllItem"
+                        text: qsTr("Uncheck All")
+                        visible: !tableView.contextMenu || !tableView.contextMenu.checkFeature
+
+                        onTriggered: tableView.model.uncheckAll()
+                    }
+                ]
+
                 onCellDoubleClicked: (row, column) => page.openCell(row, column)
                 onError: errorString => d.showListError(errorString)
                 onLoadingFinished: d.listLoadEnded()

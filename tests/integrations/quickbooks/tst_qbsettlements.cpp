@@ -275,6 +275,63 @@ private Q_SLOTS:
         QCOMPARE(exportRows(company, { driverRow(1) }, processor),
             QStringList({ "Settlement 1. Error 2090: Invalid account type used: Account Id 999" }));
     }
+
+    // The demo's own settlements of Northwind Freight Lines go to its
+    // QuickBooks company as bills, every line on an account QuickBooks
+    // takes, the owner company Khan Trucking LLC exported on the way; only
+    // the two that paid their drivers in person (Maria Lopez's older one,
+    // Tom Becker's) wait for a pay-to company. Demo records: the settlements
+    // of Grace Kim, Aisha Khan, Maria Lopez, Tom Becker and Red River
+    // Carriers.
+    void theDemosSettlementsExport()
+    {
+        const qint64 freightLines = idByName("companies", "Northwind Freight Lines").toLongLong();
+        QVERIFY(freightLines != 0);
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(QStringLiteral(
+            "settlements/list?fields=id,name,type,vendorId,invoicingCompanyId&limit=0&sort=id%7C%7CASC"));
+        QVERIFY(done.wait(10000));
+        QList<QString> ids;
+        QStringList payees;
+        QStringList inPerson;      // the settlements of drivers paid to no company
+        QStringList inPersonNames; // and their drivers
+        for (const QJsonValue value :
+            done.first().at(0).value<HttpResult>().document.object().value("items").toArray()) {
+            const QJsonObject row = value.toObject();
+            if (row.value("invoicingCompanyId").toInteger() != freightLines)
+                continue;
+            const QString id = QString::number(row.value("id").toInteger());
+            ids.append(id);
+            payees.append(row.value("name").toString());
+            if (row.value("type").toString() == "Driver" && row.value("vendorId").toString().isEmpty()) {
+                inPerson.append(id);
+                inPersonNames.append(row.value("name").toString());
+            }
+        }
+        for (const char *payee :
+            { "Grace Kim", "Aisha Khan", "Maria Lopez", "Tom Becker", "Red River Carriers" })
+            QVERIFY2(payees.contains(payee), payee);
+        inPersonNames.sort();
+        QCOMPARE(inPersonNames, (QStringList { "Maria Lopez", "Tom Becker" }));
+
+        QBSettlementsProcessor processor;
+        QVERIFY(run(processor, freightLines, ids));
+        QStringList refused;
+        for (const QString &error : processor.errors()) {
+            QVERIFY2(
+                error.contains("Please choose and export driver Pay to Company first."), qPrintable(error));
+            refused.append(error.section('.', 0, 0).section(' ', 1));
+        }
+        refused.sort();
+        inPerson.sort();
+        QCOMPARE(refused, inPerson);
+        // Every other settlement is a bill QuickBooks holds, linked to it.
+        for (const QString &id : std::as_const(ids))
+            if (!inPerson.contains(id))
+                QVERIFY2(links(6, id.toLongLong(), freightLines).size() == 1, qPrintable(id));
+        QVERIFY(!links(13, idByName("vendors", "Khan Trucking LLC").toLongLong(), freightLines).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestQBSettlements)

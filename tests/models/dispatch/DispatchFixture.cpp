@@ -53,12 +53,14 @@ QString DispatchFixture::order(const QVariantMap &fields, const QVariantList &st
         stop.insert("priority", priority++);
         items.append(stop);
     }
-    HttpRequest request;
-    request.postBulk(QStringLiteral("orders/%1/stops").arg(id), items);
-    const HttpResult result = HttpTestSupport::waitForResult(request);
-    if (!result.isSuccess())
-        qWarning("stops refused: %s", qPrintable(result.errorText));
-    return result.isSuccess() ? id : QString();
+    // The stops too, in any status and with the links the service sets (an LTL order's).
+    if (items.isEmpty())
+        return id;
+    const QVariantList added
+        = server().addRecords(m_session->tenant(), QStringLiteral("orders/%1/stops").arg(id), items);
+    if (added.size() != items.size())
+        qWarning("stops refused");
+    return added.size() == items.size() ? id : QString();
 }
 
 QStringList DispatchFixture::stopIds(const QString &orderId)

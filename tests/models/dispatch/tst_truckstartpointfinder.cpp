@@ -115,6 +115,35 @@ private Q_SLOTS:
             found.at(0).at(1).toDateTime().toUTC(), QDateTime(QDate(2025, 12, 1), QTime(15, 0), Qt::UTC));
     }
 
+    // However the date came (a stop's UTC text, another zone, a local time
+    // as an edited date is), the service gets the local time's text and
+    // finds the same start point.
+    void anyZoneIsSentAsLocalTime_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        const QDateTime moment(QDate(2025, 12, 2), QTime(15, 59, 59), Qt::UTC);
+        QTest::newRow("UTC, as the stops' dates arrive") << moment;
+        QTest::newRow("a zone of its own") << moment.toTimeZone(QTimeZone("Asia/Tokyo"));
+        QTest::newRow("an offset from UTC") << moment.toOffsetFromUtc(-5 * 3600);
+        QTest::newRow("local time") << moment.toLocalTime();
+    }
+    void anyZoneIsSentAsLocalTime()
+    {
+        QFETCH(QDateTime, date);
+        TruckStartPointFinder finder;
+        QSignalSpy found(&finder, &TruckStartPointFinder::startPointFound);
+        QSignalSpy errors(&finder, &TruckStartPointFinder::error);
+        finder.findTruckStartPoint(truck, QStringLiteral("0"), date);
+        QVERIFY(idle(finder));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(found.at(0).at(2).toString(), QStringLiteral("Gary Yard"));
+        const QString sent = lastQuery().queryItemValue("date", QUrl::FullyDecoded);
+        QCOMPARE(sent, date.toLocalTime().toString(Qt::TextDate));
+        QVERIFY2(
+            !sent.contains(QLatin1String("GMT")) && !sent.contains(QLatin1String("UTC")), qPrintable(sent));
+    }
+
     void replyWithoutLocationOrDate()
     {
         QVERIFY(session->server().armFault(

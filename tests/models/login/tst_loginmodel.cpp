@@ -7,8 +7,9 @@
 #include "support/LoginTestSupport.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
-#include "tools/timing/Timing.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,34 +125,45 @@ private Q_SLOTS:
     }
 
     // Past a few wrong passwords the service makes the login wait (429 with
-    // the time to wait): the page waits with it as long as its requests
-    // wait for a busy service, then says to try later; once the wait is
-    // over the right password signs in.
-    void aBrakedLoginSaysToTryLater()
+    // the time to wait): the answer comes at once with the service's
+    // sentence, sent once, and the form is free again; the same holds for a
+    // login typed with blanks around it. Once the wait is over the right
+    // password signs in.
+    void aBrakedLoginSaysWhenToTryAgainAtOnce()
     {
         for (int i = 0; i < 5; ++i) {
             const auto wrong = makeModel(DemoAccounts::trial, "Wrong#2026");
             QSignalSpy refused(wrong.get(), &LoginModel::error);
             wrong->authorize();
             QVERIFY(refused.wait());
-            QCOMPARE(refused.first().first().toString(), QStringLiteral("The e-mail or the password is not correct."));
+            QCOMPARE(refused.first().first().toString(),
+                QStringLiteral("The e-mail or the password is not correct."));
         }
-        const double scale = Timing::scale();
-        Timing::setScale(0.01); // the page's waits, not the service's clock
-        const auto model = makeModel(DemoAccounts::trial, DemoAccounts::password);
-        QSignalSpy errors(model.get(), &LoginModel::error);
-        QSignalSpy authorized(model.get(), &LoginModel::authorized);
-        model->authorize();
-        const bool ended = errors.wait(20000);
-        Timing::setScale(scale);
-        QVERIFY(ended);
-        QCOMPARE(errors.first().first().toString(), QStringLiteral("Too many requests. Please try again later."));
-        QCOMPARE(authorized.count(), 0);
-        QVERIFY(!model->getProcessing());
-        const QList<QVariantMap> sent = logins();
-        QVERIFY(sent.size() > 6); // the waits were waited and the sign-in sent again
+        // The service counts the wait in whole seconds of its clock.
+        const QRegularExpression braked(
+            QStringLiteral("^Too many failed sign-ins; try again in 1[45] seconds\\.$"));
+        for (const QString &login :
+            { text(DemoAccounts::trial), QStringLiteral("   ") + text(DemoAccounts::trial) }) {
+            server->clearRequestLog();
+            const auto model = makeModel(login, text(DemoAccounts::password));
+            QSignalSpy errors(model.get(), &LoginModel::error);
+            QSignalSpy authorized(model.get(), &LoginModel::authorized);
+            QElapsedTimer clock;
+            clock.start();
+            model->authorize();
+            QVERIFY(errors.wait(5000));
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+            const QString said = errors.first().first().toString();
+            QVERIFY2(braked.match(said).hasMatch(), qPrintable(said));
+            QCOMPARE(authorized.count(), 0);
+            QVERIFY(!model->getProcessing());
+            QCOMPARE(model->getStatus(), versionStatus);
+            QCOMPARE(logins().size(), 1); // not sent again
+        }
 
-        server->advanceClock(60);
+        server->advanceClock(15);
+        const auto model = makeModel(DemoAccounts::trial, DemoAccounts::password);
+        QSignalSpy authorized(model.get(), &LoginModel::authorized);
         model->authorize();
         QVERIFY(authorized.wait());
     }

@@ -14,8 +14,8 @@ QString create(const QString &path, const QVariantMap &fields);
 // POSTs an action of a record (an order's "invoice", "complete"); whether
 // the service took it.
 bool act(const QString &path, const QVariantMap &fields = {});
-// Creates the records through "<path>/bulk", which takes every field as it
-// is (split pairs, tender stops); their ids in order.
+// Creates the records through "<path>/bulk" as the signed-in user writes
+// them; their ids in order.
 QStringList seed(const QString &path, const QVariantList &records);
 // The record as the service has it now.
 QVariantMap read(const QString &path);

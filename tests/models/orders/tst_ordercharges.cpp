@@ -235,8 +235,10 @@ private Q_SLOTS:
         QCOMPARE(cell(gus, "type").toString(), QStringLiteral("Deduction"));
         QCOMPARE(cell(fay, "rate").toDouble(), 10.0);
         QCOMPARE(cell(gus, "rate").toDouble(), 5.0);
+        // A part's invoicing company is its account's, else its order's.
+        QCOMPARE(cell(fay, "invoicingCompany").toString(), QStringLiteral("Account Co"));
+        QCOMPARE(cell(gus, "invoicingCompany").toString(), QStringLiteral("Order Co"));
         for (int row : { fay, gus }) {
-            QCOMPARE(cell(row, "invoicingCompany").toString(), QStringLiteral("Order Co"));
             QCOMPARE(cell(row, "description").toString(), QStringLiteral("Lumper"));
             QCOMPARE(cell(row, "createdByName").toString(), QStringLiteral("Adam Admin"));
         }

@@ -26,6 +26,13 @@ class TestOrderStopModel : public SessionTestCase
     {
         return seed(stopsOf(orderId.isEmpty() ? order : orderId), { fields }).value(0);
     }
+    // A stop stored as the service books it, with the links only the
+    // service sets (a split pair, a tender stop); its date-times as stored.
+    QString bookStop(const QVariantMap &fields, const QString &orderId = {})
+    {
+        const qint64 id = add(qPrintable(stopsOf(orderId.isEmpty() ? order : orderId)), fields);
+        return id ? QString::number(id) : QString();
+    }
 
     static bool load(OrderStopModel &model, const QString &id)
     {
@@ -154,7 +161,7 @@ private Q_SLOTS:
         QVariantMap fields { { "type", type }, { "status", status }, { "dropPayUnit", 120 } };
         if (paired)
             fields.insert("pairedStopId", addStop({ { "type", "SplitDrop" } }, orderId).toUInt());
-        const QString stop = addStop(fields, orderId);
+        const QString stop = paired ? bookStop(fields, orderId) : addStop(fields, orderId);
         QVERIFY(!stop.isEmpty());
         if (closedOnService)
             QVERIFY(act("orders/" + orderId + "/invoice", { { "date", "2026-03-06" } }));
@@ -340,11 +347,10 @@ private Q_SLOTS:
 
     void appointments()
     {
-        const QString stop = seed(stopsOf(order),
-            { QVariantMap { { "type", "Delivery" }, { "status", "InProgress" }, { "tenderStopId", 88 },
-                { "scheduledDateTo", "2026-03-02T12:00:00Z" },
-                { "actualDateFrom", "2026-03-02T11:00:00Z" } } })
-                                 .value(0);
+        // Arrived in the evening of the 2nd, as the service stores it.
+        const QString stop = bookStop({ { "type", "Delivery" }, { "status", "InProgress" },
+            { "tenderStopId", 88 }, { "scheduledDateTo", "2026-03-02T12:00:00Z" },
+            { "actualDateFrom", "2026-03-02T23:00:00Z" } });
         OrderStopModel *model = stopOf(order, OrderModel::InProgress);
         QVERIFY(load(*model, stop));
         QCOMPARE(model->tenderStopId(), QStringLiteral("88"));
@@ -357,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(10000)); // saved, then reloaded
         QCOMPARE(saved.count(), 1);
         QVERIFY(saved.first().at(0).toBool());
-        QCOMPARE(warnings.count(), 1); // arrived at 11:00, after the new end, without a late reason
+        QCOMPARE(warnings.count(), 1); // arrived after the new end, without a late reason
         QVERIFY(model->dateTo().toUTC() == to);
         QCOMPARE(
             lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason"), QVariant());

@@ -16,7 +16,6 @@
 #include <utility>
 
 using OrderLegsFixture::create;
-using OrderLegsFixture::seed;
 using Type = OrderStopModel::Type;
 using Status = OrderStopModel::Status;
 
@@ -63,8 +62,10 @@ class TestOrderStopTable : public SessionTestCase
                 record.insert("actualDateFrom", "2026-03-02T08:00:00Z");
             records.append(record);
         }
+        // Stored as the service books them: the table shows also values the
+        // stop form would refuse.
         if (!records.isEmpty())
-            seed(QStringLiteral("orders/%1/stops").arg(order), records);
+            server().addRecords(tenant(), QStringLiteral("orders/%1/stops").arg(order), records);
         return order;
     }
 

@@ -49,8 +49,8 @@ QString cell(const TableModel &table, int row, const QString &title)
 // local service's demo: Northwind's movements of trucks 101-104 (the split
 // drop of load GLP-21002, the empty move before it, Maria Lopez's paid trip
 // of LSS-5501), and the trailers
-// 5301-5304 dropped at the Chicago Cross-Dock (5304 once more at the Peoria
-// Grain Terminal).
+// 5301-5305 dropped at the Chicago Cross-Dock (5301-5303 hooked again by
+// their trucks, 5304 dropped once more at the Peoria Grain Terminal).
 class TestReportModels : public QObject
 {
     Q_OBJECT
@@ -343,8 +343,10 @@ private Q_SLOTS:
         QStringList trailers;
         for (int row = 0; row < table.rowCount(); ++row)
             trailers.append(cell(table, row, "Trailer"));
-        QVERIFY(trailers.contains("5301"));
-        QCOMPARE(cell(table, trailers.indexOf("5301"), "Location"), QStringLiteral("Chicago Cross-Dock"));
+        QVERIFY(trailers.contains("5305"));
+        QCOMPARE(cell(table, trailers.indexOf("5305"), "Location"), QStringLiteral("Chicago Cross-Dock"));
+        // Trailer 5301 went back onto truck 101: its drop is released.
+        QVERIFY(!trailers.contains("5301"));
         QVERIFY(unreleased.exportEnabled());
 
         // A type change clears; the same type or a search text keeps the rows.

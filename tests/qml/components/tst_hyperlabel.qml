@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     function test_cases(data) {
         const label = createTemporaryObject(labelComponent, testCase, {
+                "linkTexts": data.linkTexts === true,
                 "othersText": data.othersText === true,
                 "richText": data.richText
             });
@@ -63,6 +64,22 @@ TestCase {
                 "links": 1,
                 "body": "&lt;b&gt;Send&lt;/b&gt;: <a href=\"/fuel-card-transactions/5\">/fuel-card-transactions/5</a>",
                 "copied": "<b>Send</b>: /fuel-card-transactions/5"
+            }, {
+                "tag": "a job's links show their own texts, plainly",
+                "othersText": true,
+                "linkTexts": true,
+                "richText": "<a href=\"/orders/145\">#145</a>, <a href='/orders/146'><b>#146</b> &amp; <img src=x></a> <i>due</i>",
+                "links": 2,
+                "body": "<a href=\"/orders/145\">#145</a>, <a href=\"/orders/146\">#146 &amp;</a> &lt;i&gt;due&lt;/i&gt;",
+                "copied": "#145, #146 & <i>due</i>"
+            }, {
+                "tag": "a link without a text of its own shows its address",
+                "othersText": true,
+                "linkTexts": true,
+                "richText": "<a href=\"/orders\"> </a>",
+                "links": 1,
+                "body": "<a href=\"/orders\">/orders</a>",
+                "copied": "/orders"
             }];
     }
 

@@ -15,6 +15,8 @@ TestCase {
     id: testCase
 
     property var shared: ({})
+    // Who a test signed in as besides the administrator ("" for none).
+    property string signedInAs: ""
     property var window: null
 
     function cleanup() {
@@ -27,6 +29,10 @@ TestCase {
         Config.setValue(Config.SmsEnabled, 0, 0, true);
         Config.setValue(Config.EmailEnabled, 0, 0, true);
         DispatchPageFixture.clearWindows();
+        if (signedInAs !== "") {
+            verify(DispatchPageFixture.signIn("admin@northwind.example.com"));
+            signedInAs = "";
+        }
     }
     // Closes the order window's "Assets Alerts" with its Ok, as a
     // dispatcher does, once it shows after a load (the demo's truck 101,
@@ -544,6 +550,226 @@ TestCase {
         verify(isNaN(model.realPickupFrom.getTime()));
         shoot(orderWindow, "NW-1001-rolled-back");
         verify(!DispatchPageFixture.record("orders", id).realShipperDateFrom);
+        orderWindow.destroy();
+    }
+    // Dana Whitfield's load in progress (NW-1015: Chicago, Indianapolis,
+    // St. Louis, all three dispatched, one loaded movement over them), rolled
+    // back from its order window to the pickup as a dispatcher does, then
+    // dispatched again with Ok: the movement stays whole through the roll
+    // back, the window draws the route on from Chicago and its loaded miles,
+    // and Ok sends the stop; the order's miles are its movement's.
+    function test_gTheRolledBackDemoLoadIsDispatchedAgain() {
+        const id = idOf("orders", "orderNumber", "NW-1015");
+        const orderWindow = WindowFactory.editViewWindow("orders", id, null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        orderWindow.requestActivate();
+        tryCompare(orderWindow, "active", true, 10000);
+        dismissAlerts(orderWindow, false);
+        const model = orderWindow.page.editModel;
+        const loadedField = findChild(orderWindow.page, "loadedMilesField");
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const movementsOf = () => DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "locked"]);
+        const before = movementsOf();
+        compare(before.length, 1, JSON.stringify(before));
+        const miles = Number(before[0].distance);
+        tryCompare(loadedField, "text", shown(miles), 15000);
+
+        // Roll Back: St. Louis comes checked; Indianapolis checked too.
+        const rollBack = findChild(orderWindow.page, "rollBackButton");
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        mouseClick(rollBack);
+        const dialogs = orderWindow.page.item.actionBar.dialogs;
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
+        tryVerify(() => rollBackList.count === 3 && rollBackList.itemAtIndex(2) !== null, 10000);
+        mouseClick(findChild(rollBackList.itemAtIndex(1), "rollBackRowArea"));
+        tryVerify(() => rollBackList.itemAtIndex(0).checked && rollBackList.itemAtIndex(1).checked && !rollBackList.itemAtIndex(2).checked);
+        mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
+        tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
+        tryVerify(() => stopsOf(id).join() === "Dispatched,Available,Available", 15000);
+        dismissAlerts(orderWindow, false);
+        const kept = movementsOf();
+        compare(kept.map(m => [m.id, Number(m.distance)]), [[before[0].id, miles]], "the movement still holds the pickup");
+        tryCompare(model, "status", Order.InProgress, 15000);
+        tryCompare(loadedField, "text", shown(miles), 15000);
+        shoot(orderWindow, "NW-1015-rolled-back");
+
+        // Dispatch: Chicago stays dispatched, the route runs on from it.
+        const dispatchButton = findChild(orderWindow.page, "dispatchButton");
+        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+        mouseClick(dispatchButton);
+        tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+        window = dispatchWindowOf(id);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        const panel = page.dispatchCurr;
+        tryVerify(() => panel.orderList.count === 3 && !page.preloader.running, 15000, "the stops load");
+        tryVerify(() => panel.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        const items = rows(panel);
+        verify(!items[0].checkable, "the pickup is dispatched");
+        verify(items[1].checked, "Indianapolis comes checked");
+        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 300, 15000, "loaded miles from Chicago on: " + panel.dispatchListModel.loadedDistance);
+        compare(panel.loadedMilesText, shown(panel.dispatchListModel.loadedDistance));
+        // The picture once the map has fitted the route (as NW-1001's).
+        if (DispatchPageFixture.screenshotPath() !== "") {
+            window.width = 1350;
+            window.height = 800;
+            wait(3000);
+        }
+        shoot(window, "NW-1015-dispatch");
+        if (items[1].deFrom.mandatory && items[1].deFrom.text === "") {
+            const arrival = new Date(items[1].plannedDateFrom.getTime() + 30 * 60000);
+            arrival.setSeconds(0, 0);
+            typeInto(items[1].deFrom, Qt.formatDateTime(arrival, "M/d/yyyy h:mm"));
+        }
+        const dispatched = Number(panel.dispatchListModel.loadedDistance);
+        mouseClick(findChild(window.page, "okButton"));
+        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
+        window = null;
+        dismissAlerts(orderWindow, false);
+        compare(stopsOf(id), ["Dispatched", "Dispatched", "Available"]);
+        const after = movementsOf();
+        compare(after.length, 1, JSON.stringify(after));
+        compare(after[0].id, before[0].id);
+        compare(after[0].status, "Loaded");
+        verify(Math.abs(Number(after[0].distance) - dispatched) < 0.001, after[0].distance + " against " + dispatched);
+        const order = DispatchPageFixture.record("orders", id);
+        compare(order.status, "InProgress");
+        verify(Math.abs(Number(order.loadedMiles) - Number(after[0].distance)) < 0.001);
+        compare(Number(order.emptyMiles), 0);
+        tryCompare(loadedField, "text", shown(order.loadedMiles), 15000);
+        shoot(orderWindow, "NW-1015-dispatched-again");
+        orderWindow.destroy();
+    }
+    // Tom Becker's load in progress (NW-1009: one loaded movement, no empty
+    // one, the truck came from Dallas): its General tab, its Dispatch window
+    // and the orders list all show its movements' empty, loaded and total
+    // miles.
+    function test_hTheDemoLoadsMilesAreItsMovements() {
+        const id = idOf("orders", "orderNumber", "NW-1009");
+        const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
+        verify(movements.length > 0);
+        let loaded = 0, empty = 0;
+        for (const m of movements) {
+            if (m.status === "Empty")
+                empty += Number(m.distance);
+            else
+                loaded += Number(m.distance);
+        }
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const orderWindow = WindowFactory.editViewWindow("orders", id, null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        orderWindow.requestActivate();
+        tryCompare(orderWindow, "active", true, 10000);
+        dismissAlerts(orderWindow, false);
+        tryCompare(findChild(orderWindow.page, "loadedMilesField"), "text", shown(loaded), 15000);
+        compare(findChild(orderWindow.page, "emptyMilesField").text, shown(empty));
+        compare(findChild(orderWindow.page, "totalMilesField").text, shown(loaded + empty));
+        shoot(orderWindow, "NW-1009-general");
+        orderWindow.destroy();
+
+        // Every stop is dispatched: the map has only the locked route to draw.
+        window = WindowFactory.editViewWindow("order_dispatch", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const panel = window.page.item.dispatchCurr;
+        tryVerify(() => panel.orderList.count === 3 && !window.page.item.preloader.running, 15000, "the stops load");
+        tryCompare(panel, "loadedMilesText", shown(loaded), 30000);
+        compare(panel.emptyMilesText, shown(empty));
+        compare(panel.totalMilesText, shown(loaded + empty));
+        shoot(window, "NW-1009-dispatch");
+        const list = WindowFactory.tableWindow("orders");
+        WindowFactory.showWindow(list);
+        const listModel = list.page.tableModel;
+        tryVerify(() => listModel.rowCount() > 0, 10000);
+        const columns = {};
+        const active = listModel.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c)
+            columns[String(active.data(active.index(c, 0), ColumnsModel.NameRole))] = c;
+        let row = -1;
+        for (let r = 0; r < listModel.rowCount(); ++r) {
+            if (String(listModel.rowId(r)) === id)
+                row = r;
+        }
+        verify(row >= 0, "NW-1009 on the list's first page");
+        // Each miles column the list shows (Loaded Miles at least).
+        verify(columns["loadedMiles"] !== undefined, "the Loaded Miles column");
+        for (const [name, miles] of [["loadedMiles", loaded], ["emptyMiles", empty], ["orderTotalMiles", loaded + empty]]) {
+            if (columns[name] !== undefined)
+                verify(Math.abs(Number(listModel.data(listModel.index(row, columns[name]))) - miles) < 0.001, name);
+        }
+        list.destroy();
+    }
+    // Maria Lopez's split load (NW-1020: truck 101 empty from St. Louis to
+    // Green Bay, then two loaded legs), dispatched at its pickup and rolled
+    // back again by the coordinator: the empty move goes with the pickup, and
+    // the General tab's empty miles with it.
+    function test_iARolledBackPickupTakesItsEmptyMiles() {
+        verify(DispatchPageFixture.signIn("coordinator@northwind.example.com"));
+        signedInAs = "coordinator@northwind.example.com";
+        const id = idOf("orders", "orderNumber", "NW-1020");
+        const orderWindow = WindowFactory.editViewWindow("orders", id, null);
+        verify(orderWindow !== null);
+        WindowFactory.showWindow(orderWindow);
+        tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 15000);
+        orderWindow.requestActivate();
+        tryCompare(orderWindow, "active", true, 10000);
+        dismissAlerts(orderWindow, false);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        const emptyField = findChild(orderWindow.page, "emptyMilesField");
+        const emptyMoves = () => DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]).filter(m => m.status === "Empty");
+        compare(emptyMoves().length, 1);
+        tryCompare(emptyField, "text", shown(emptyMoves()[0].distance), 15000);
+
+        // Dispatch: the pickup comes checked; its arrival, then Ok.
+        const dispatchButton = findChild(orderWindow.page, "dispatchButton");
+        tryVerify(() => dispatchButton.buttonVisible && dispatchButton.buttonEnabled, 10000);
+        mouseClick(dispatchButton);
+        tryVerify(() => dispatchWindowOf(id) !== undefined, 10000, "the dispatch window opens");
+        window = dispatchWindowOf(id);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        tryVerify(() => page.dispatchCurr.orderList.count === 4 && !page.preloader.running, 15000, "the stops load");
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        const first = rows(page.dispatchCurr)[0];
+        verify(first.checked, "the pickup comes checked");
+        const arrival = new Date(first.plannedDateFrom.getTime() + 30 * 60000);
+        arrival.setSeconds(0, 0);
+        typeInto(first.deFrom, Qt.formatDateTime(arrival, "M/d/yyyy h:mm"));
+        mouseClick(findChild(window.page, "okButton"));
+        tryVerify(() => !window || !window.visible, 30000, "the dispatch window closes: " + (window ? window.page.messageNotifier.text : ""));
+        window = null;
+        dismissAlerts(orderWindow, false);
+        tryCompare(orderWindow.page.editModel, "status", Order.InProgress, 15000);
+        compare(stopsOf(id), ["Dispatched", "Available", "Available", "Available"]);
+        compare(emptyMoves().length, 1);
+
+        // Roll Back from the order window: the pickup comes checked; OK.
+        const rollBack = findChild(orderWindow.page, "rollBackButton");
+        tryVerify(() => rollBack.buttonVisible && rollBack.buttonEnabled, 10000);
+        mouseClick(rollBack);
+        const dialogs = orderWindow.page.item.actionBar.dialogs;
+        tryVerify(() => dialogs.stopsRollBack !== null && dialogs.stopsRollBack.opened, 10000, "the roll-back dialog");
+        const rollBackList = findChild(dialogs.stopsRollBack.contentItem, "rollBackList");
+        tryVerify(() => rollBackList.count === 1 && rollBackList.itemAtIndex(0) !== null, 10000);
+        verify(findChild(rollBackList.itemAtIndex(0), "rollBackCheck").checked);
+        mouseClick(findChild(dialogs.stopsRollBack, "rollBackOk"));
+        tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
+        tryCompare(orderWindow.page.editModel, "status", Order.Assigned, 15000);
+        dismissAlerts(orderWindow, false);
+        compare(emptyMoves().length, 0, "the empty move went with the pickup");
+        tryCompare(emptyField, "text", shown(0), 15000);
+        compare(Number(DispatchPageFixture.record("orders", id).emptyMiles), 0);
+        shoot(orderWindow, "NW-1020-rolled-back");
         orderWindow.destroy();
     }
     // A truck of its own for each test, so that no previous order is found

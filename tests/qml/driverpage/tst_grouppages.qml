@@ -93,17 +93,22 @@ TestCase {
         compare(posts.length, 1);
         compare(posts[0].body.name, "Night " + data.tag);
         compare(posts[0].body.color, "#336699");
+        if (presets) {
+            // The chosen preset's id travels as a number.
+            compare(typeof posts[0].body.highlightSetId, "number");
+            verify(posts[0].body.highlightSetId > 0);
+        }
         compare(created.count, 1);
         const id = String(created.signalArguments[0][0]);
         verify(id !== "" && id !== "0");
         const stored = DriverFixture.record(data.path, id);
         compare(stored.color, "#336699");
         if (presets)
-            verify(stored.highlightSetId !== "");
+            compare(String(stored.highlightSetId), String(posts[0].body.highlightSetId));
         else
             verify(stored.highlightSetId === undefined);
 
-        // Stored: the delete button clears to grey, "Default" sends an empty preset.
+        // Stored: the delete button clears to grey, "Default" sends no preset (null).
         const again = open(data.name, id);
         const storedForm = again.page.item;
         compare(findChild(storedForm, "idField").text, id);
@@ -122,8 +127,11 @@ TestCase {
         compare(puts.length, 1);
         compare(puts[0].method, "PUT");
         compare(puts[0].body.color, "");
-        if (storedPresets)
-            compare(puts[0].body.highlightSetId, "");
+        if (storedPresets) {
+            compare(puts[0].body.highlightSetId, null);
+            const cleared = DriverFixture.record(data.path, id);
+            verify(!cleared.highlightSetId, "the group is back on the default preset");
+        }
     }
     function test_groupPages_data() {
         return [{

@@ -193,6 +193,34 @@ FleetTestCase {
         tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, 10000, "reloaded");
     }
 
+    // The odometer pop-up shows its date, odometer and comments whole, and
+    // its buttons, without scrolling.
+    function test_odometerPopupShowsEveryField() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        activate(page, "Odometer");
+        const tab = page.tabs.odometer;
+        tryVerify(() => tab.made, 10000);
+        const popup = page.odometerPopup;
+        press(tab.addButton);
+        tryCompare(popup, "opened", true);
+        tryVerify(() => popup.page && popup.page.item, 10000);
+        const form = popup.page.item;
+        const view = popup.page.viewLoader.parent.parent;
+        tryVerify(() => {
+            for (const field of [form.dateField, form.odometerField, form.commentField]) {
+                const top = field.mapToItem(view, 0, 0).y;
+                if (top < 0 || top + field.height > view.height)
+                    return false;
+            }
+            return true;
+        }, 5000, "every field inside the pop-up");
+        compare(view.contentY, 0);
+        verify(popup.width >= 400 && popup.height >= 170, "at least the pop-up's own size");
+        verify(popup.y >= 0 && popup.y + popup.height <= popup.parent.height, "inside the window");
+        popup.close();
+    }
+
     // The sub-record lists of a stored truck are not fetched before their tab.
     function test_storedTruckAsksRecordCountersAndAlertOnly() {
         const id = idOf("trucks", "unitNumber", "101");

@@ -47,6 +47,19 @@ TestCase {
             "customer": customer
         };
     }
+    // The body cell of the table at `row` and `column`, scrolled into view
+    // as the user scrolls to it.
+    function cellOf(row, column) {
+        const body = page.tableView.contentTable;
+        body.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+        let cell = null;
+        tryVerify(() => {
+            cell = body.itemAtCell(Qt.point(column, row));
+            return cell !== null && cell.visible && cell.width > 0;
+        }, 5000, "cell " + row + ", " + column + " shown");
+        waitForRendering(body);
+        return cell;
+    }
     function choose(box, text) {
         for (let row = 0; row < box.count; ++row) {
             if (box.textAt(row) === text) {

@@ -189,7 +189,8 @@ InvoicingPageCase {
         tryVerify(() => TestServer.requestCount("jobs/invoice-submission/*", "DELETE") > cancels, 10000, "the job was cancelled");
         TestServer.holdJobs(false);
     }
-    // The record behind a cell: the column's record, else the order.
+    // The record behind a cell, double-clicked with the mouse: the
+    // column's record, else the order.
     function test_doubleClickOpensTheRecord() {
         const maria = idOf("drivers", "lastName", "Lopez");
         const orders = addOrders("Northwind Freight Lines", "Delivered", [{
@@ -202,6 +203,7 @@ InvoicingPageCase {
         const wanted = {
             "5": "Driver - " + maria,
             "10": "Customer - " + orders.customer,
+            "0": "Order - " + orders.ids[0],
             "1": "Order - " + orders.ids[0]
         };
         let seen = 0;
@@ -209,14 +211,71 @@ InvoicingPageCase {
             const id = String(active.data(active.index(column, 0), ColumnsModel.IdRole));
             if (!(id in wanted))
                 continue;
-            page.tableView.currentRow = 0;
-            page.tableView.currentColumn = column;
-            page.tableView.cellDoubleClicked(0, column);
+            mouseDoubleClickSequence(cellOf(0, column), 40, 10);
             const title = wanted[id];
             tryVerify(() => WindowFactory.windowsList.some(open => open && open.title === title), 10000, title);
+            // The record's window closes before the next cell is clicked.
+            for (const open of WindowFactory.windowsList.slice()) {
+                if (open && open.title === title)
+                    open.destroy();
+            }
             seen += 1;
         }
-        verify(seen >= 2, "the driver or customer column and the order column are shown");
+        verify(seen >= 3, "the ID column, the driver or customer column and the order column are shown");
+    }
+    // A right-click on a cell of any column offers "Check All" and
+    // "Uncheck All" once, and the picked entry checks or unchecks every
+    // order of the list.
+    function test_checkAllFromAnyColumn(data) {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "billingType": "Direct"
+                }, {
+                    "billingType": "Direct",
+                    "rate": 250
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        compare(page.d.submitCount, 2, "unbilled orders come checked");
+        for (const step of [["Uncheck All", 0], ["Check All", 2]]) {
+            mouseClick(cellOf(data.row, data.column), 40, 10, Qt.RightButton);
+            const menu = page.tableView.contextMenu;
+            tryVerify(() => menu.opened, 5000, "the cell menu opened");
+            // The entries shown, once the menu has laid them out whole.
+            let shown = [];
+            let picked = null;
+            tryVerify(() => {
+                shown = [];
+                picked = null;
+                for (let i = 0; i < menu.count; ++i) {
+                    const item = menu.itemAt(i);
+                    if (!item || !item.visible || item.height <= 0 || !item.text)
+                        continue;
+                    if (item.y + item.height > menu.contentItem.height)
+                        return false;
+                    shown.push(item.text);
+                    if (item.text === step[0])
+                        picked = item;
+                }
+                return picked !== null;
+            }, 5000, step[0] + " shown");
+            compare(shown.filter(text => text === "Check All").length, 1, shown.join(", "));
+            compare(shown.filter(text => text === "Uncheck All").length, 1, shown.join(", "));
+            mouseClick(picked);
+            tryVerify(() => !menu.visible, 5000, "the menu closed");
+            tryCompare(page.d, "submitCount", step[1], 5000, step[0]);
+            compare(page.tableView.model.checkedIdList().length, step[1]);
+        }
+    }
+    function test_checkAllFromAnyColumn_data() {
+        return [{
+                "tag": "the column of the check boxes",
+                "row": 0,
+                "column": 0
+            }, {
+                "tag": "another column",
+                "row": 1,
+                "column": 3
+            }];
     }
     // The red banner of a list that found nothing goes once a later list
     // brings orders; the next list that finds nothing shows it again.

@@ -384,6 +384,67 @@ LocationsTestCase {
         compare(shown["5302"], "Grace Kim", JSON.stringify(shown));
         compare(shown["5303"], "Grace Kim", JSON.stringify(shown));
     }
+    // A released drop was taken away: the pool and its counter leave its
+    // trailer out. Fleet Yard D&H holds 5401, while 5402's drop there was
+    // released three days ago; at a yard of the test's own, one of two
+    // trailers was released.
+    function test_releasedDropsLeaveThePool_data() {
+        return [{
+                "tag": "Fleet Yard D&H",
+                "demo": true,
+                "shown": ["5401"]
+            }, {
+                "tag": "a yard of the test's own",
+                "demo": false,
+                "shown": ["LR-1"]
+            }];
+    }
+    function test_releasedDropsLeaveThePool(data) {
+        let id = "";
+        if (data.demo) {
+            const yard = LocationsFixture.list("locations", ["id", "name"]).find(row => row.name === "Fleet Yard D&H");
+            verify(yard !== undefined);
+            id = String(yard.id);
+        } else {
+            id = addLocation("Release Test Yard");
+            const kept = LocationsFixture.addRecord("trailers", {
+                    "unitNumber": "LR-1",
+                    "type": "V"
+                });
+            const taken = LocationsFixture.addRecord("trailers", {
+                    "unitNumber": "LR-2",
+                    "type": "V"
+                });
+            TestServer.addRecords(LocationsFixture.tenant(), "trailer-drops", [{
+                        "trailerId": Number(kept),
+                        "locationId": Number(id),
+                        "dropDate": "2026-12-20T08:00:00Z"
+                    }, {
+                        "trailerId": Number(taken),
+                        "locationId": Number(id),
+                        "dropDate": "2026-12-21T08:00:00Z",
+                        "releasedAt": "2026-12-22T10:00:00Z",
+                        "releasedBy": "Cora Coordinator"
+                    }]);
+        }
+        const page = open("locations", id);
+        const pool = element(page, "Trailer Pool");
+        tryCompare(pool, "counter", data.shown.length, 10000);
+        activate(page, "Trailer Pool");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count === data.shown.length, 10000, "pool rows");
+        const model = page.editModel.trailerPoolModel;
+        const columns = model.activeColumns();
+        let trailerColumn = -1;
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (String(columns.data(columns.index(c, 0), ColumnsModel.TitleRole)) === "Trailer")
+                trailerColumn = c;
+        }
+        verify(trailerColumn >= 0);
+        const shown = [];
+        for (let row = 0; row < model.rowCount(); ++row)
+            shown.push(String(model.data(model.index(row, trailerColumn))));
+        compare(shown.sort(), data.shown);
+    }
     function test_trailerPool() {
         const id = addLocation("Pool Test Yard");
         const trailer = LocationsFixture.addRecord("trailers", {

@@ -250,6 +250,44 @@ TestCase {
         verify(!findChild(coordinators, "preferences").enabled, "administrators only");
         signIn(demo.admin.email);
     }
+    // The administrator saves the widgets in Preferences (any change); a
+    // custom user still finds Quick Access on the main page.
+    function test_widgetsSaveKeepsTheCustomUsersQuickAccess() {
+        const quickAccess = page => {
+            const model = findChild(page, "widgetsModel");
+            for (let r = 0; r < model.rowCount(); ++r) {
+                if (String(model.data(model.index(r, 0), Qt.UserRole + 1)) === "Quick Access")
+                    return true;
+            }
+            return false;
+        };
+        signIn(demo.custom.email);
+        verify(quickAccess(makePage()), "Quick Access before the save");
+        signIn(demo.admin.email);
+        const page = makePage();
+        const preferences = findChild(page, "preferences");
+        tryVerify(() => preferences.enabled && preferences.height > 0);
+        const before = lastWindow();
+        preferences.triggered();
+        const window = newWindow(before);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        const model = window.page.editModel;
+        model.topTenRoutesWidgetActive = !model.topTenRoutesWidgetActive;
+        const saved = widgetSaves;
+        saved.target = model;
+        saved.clear();
+        window.page.save();
+        saved.wait(15000);
+        verify(saved.signalArguments[0][0], model.errorText());
+        model.topTenRoutesWidgetActive = !model.topTenRoutesWidgetActive;
+        window.page.save();
+        tryCompare(saved, "count", 2, 15000);
+        window.page.d.modified = false;
+        window.destroy();
+        signIn(demo.custom.email);
+        verify(quickAccess(makePage()), "Quick Access after the save");
+        signIn(demo.admin.email);
+    }
     // The EDI tenders window: for a company that takes tenders and a user
     // holding the right to view them.
     function test_ediTendersEntry() {
@@ -465,6 +503,10 @@ TestCase {
     when: windowShown
     width: 1200
 
+    SignalSpy {
+        id: widgetSaves
+        signalName: "saved"
+    }
     SignalSpy {
         id: signedIn
         signalName: "signedIn"

@@ -170,8 +170,9 @@ TestCase {
                     "cell": cellOf(button)
                 })).filter(entry => entry.cell && entry.cell.row >= 0).sort((a, b) => a.cell.row - b.cell.row);
     }
-    // Each job of the "View all" list shows its records as links, and its
-    // eye opens the list of exactly those records.
+    // Each job of the "View all" list shows its records as links by their
+    // numbers ("#145", as the service names them, never the addresses they
+    // open), and its eye opens the list of exactly those records.
     function test_viewAllItemsOpenTheJobsRecords(data) {
         const window = openViewAll(data);
         let buttons = [];
@@ -180,6 +181,10 @@ TestCase {
             const label = findChild(entry.cell, "itemsLabel");
             verify(label.text.indexOf("/" + data.items + "/") !== -1, "row " + entry.cell.row + ": " + label.text);
             verify(entry.button.enabled, "row " + entry.cell.row);
+            const job = TestServer.record("northwind", "scheduled-jobs", Number(window.page.tableModel.rowId(entry.cell.row)));
+            const shown = label.getTextToCopy();
+            compare(shown.indexOf("/"), -1, "row " + entry.cell.row + " shows no address: " + shown);
+            compare(shown.split(/\s+/).filter(item => item !== "").sort(), job.jobParams.ids.map(id => "#" + id).sort(), "row " + entry.cell.row);
         }
         const entry = buttons[0];
         const before = WindowFactory.windowsList.length;

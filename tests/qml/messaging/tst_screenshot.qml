@@ -6,8 +6,8 @@ import ferrow.testing
 import ferrow.utils
 
 // Pictures into the folder FERROW_SCREENSHOT names (skipped without it): the
-// e-mail window while it sends, the bell's list open and the scheduled
-// list. Run under Xvfb with the xcb platform, where the style draws its
+// e-mail window while it sends, the bell's list open, the scheduled list
+// and its "View all" window. Run under Xvfb with the xcb platform, where the style draws its
 // images.
 TestCase {
     id: testCase
@@ -55,6 +55,13 @@ TestCase {
         tryCompare(item.popup, "opened", true);
         tryVerify(() => item.list.count > 0, 10000);
         shoot(testCase, "scheduled-list.png");
+        // Its "View all": each job's Items by their numbers.
+        mouseClick(findChild(item.popup.contentItem, "viewAll"));
+        tryVerify(() => WindowFactory.windowsList.some(w => w && w.visible && w.title === "Scheduled Settlements List"), 10000);
+        const jobs = WindowFactory.windowsList.find(w => w && w.visible && w.title === "Scheduled Settlements List");
+        tryVerify(() => jobs.page.tableModel.rowCount() > 0, 10000);
+        shoot(jobs.contentItem, "scheduled-jobs-view-all.png");
+        jobs.destroy();
     }
 
     height: 600

@@ -224,6 +224,43 @@ TestCase {
         tryVerify(() => recipients(page).indexOf("ap@obrienhauling.example.com") >= 0, 10000);
     }
 
+    // Demo: Cora Coordinator, a staff user who signs in, is added by the
+    // personal address of her record.
+    function test_aPickedStaffUserJoinsByTheirPersonalAddress() {
+        const page = open();
+        const cora = MessagingFixture.list("users", ["id", "name"]).find(r => r.name === "Cora Coordinator");
+        verify(cora !== undefined);
+        mouseClick(findChild(page, "addContactButton"));
+        tryCompare(page.addMenu, "opened", true);
+        mouseClick(findChild(page.addMenu, "addStaff"));
+        const dialog = findChild(page, "staffDialog");
+        tryCompare(dialog, "opened", true);
+        compare(dialog.title, "Select User");
+        // Typed into the search field and clicked among its suggestions.
+        const field = dialog.searchField;
+        mouseClick(field.textField);
+        for (const character of "Cora")
+            keyClick(character);
+        const suggestions = findChild(field, "suggestionPopup");
+        const rows = suggestions.list;
+        const rowOf = () => {
+            for (let row = 0; row < rows.count; ++row) {
+                const shown = rows.itemAtIndex(row);
+                if (shown && String(shown.text !== undefined ? shown.text : "").indexOf("Cora Coordinator") >= 0)
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => suggestions.opened && rowOf() >= 0, 10000, "Cora Coordinator suggested");
+        rows.positionViewAtIndex(rowOf(), ListView.Contain);
+        mouseClick(rows.itemAtIndex(rowOf()));
+        tryVerify(() => String(dialog.itemId) === String(cora.id) && !dialog.dataRetrieving, 10000, "her record comes");
+        tryVerify(() => recipients(page).indexOf("cora.coordinator@example.com") >= 0, 10000,
+            "the picked staff user listed: " + recipients(page));
+        dialog.accept();
+        compare(recipients(page), ["cora.coordinator@example.com"]);
+    }
+
     function test_listsAreSavedAndOpened() {
         const page = open();
         page.addContact("saved@example.com", "Saved One");

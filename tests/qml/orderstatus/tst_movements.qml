@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.enums
 import qml
 import ferrow.models
 import ferrow.testing
@@ -138,6 +139,44 @@ OrderStatusTestCase {
         // A route id that is no movement's changes nothing.
         map.distanceChanged(987654);
         compare(Number(list.data(list.index(row, 0), OrderMovementsListModel.DistanceRole)), locations.lockedDistance + 123.5);
+    }
+    // TONU with a last location: the truck's empty move from the order's
+    // start point shows in the Movements tab with its places and miles, and
+    // the order counts them once.
+    function test_tonusEmptyMoveShowsItsPlacesAndMiles() {
+        const id = storedOrder({
+                "status": "Assigned",
+                "truckId": Number(shared.truck),
+                "startPointLocationId": Number(shared.yard)
+            });
+        const page = open(id);
+        press(page, "tonuButton");
+        const dialogs = page.actionBar.dialogs;
+        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, 10000);
+        const dialog = dialogs.markTonuDialog.item;
+        dialog.tonu.movementDestinationId = String(shared.drop);
+        dialog.tonu.movementEndDate = new Date(2026, 5, 3, 18, 0);
+        mouseClick(dialog.okButton);
+        tryCompare(page.editModel, "status", Order.TONU, 15000);
+        const stored = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "origin", "destination"]);
+        compare(stored.length, 1, JSON.stringify(stored));
+        compare(stored[0].status, "Empty");
+        verify(Number(stored[0].distance) > 122, "Chicago to Madison by road, not the crow's 122: " + stored[0].distance);
+
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        const model = page.editModel.movementsModel;
+        const columns = {};
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c)
+            columns[String(active.data(active.index(c, 0), ColumnsModel.NameRole))] = c;
+        const cell = name => model.data(model.index(0, columns[name]));
+        verify(Math.abs(Number(cell("distance")) - Number(stored[0].distance)) < 0.001, "the table's distance: " + cell("distance"));
+        compare(String(cell("origin")), "Chicago, IL");
+        compare(String(cell("destination")), "Chicago, IL");
+        const order = OrderStatusFixture.record("orders", id);
+        verify(Math.abs(Number(order.emptyMiles) - Number(stored[0].distance)) < 0.001, "counted once: " + order.emptyMiles);
     }
     function test_tab() {
         const order = orderWithMovements();

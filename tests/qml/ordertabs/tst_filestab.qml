@@ -165,6 +165,59 @@ OrderTabsTestCase {
         const dated = picked.substring(5, 7) + "/" + picked.substring(8, 10) + "/" + picked.substring(0, 4);
         verify(text.indexOf("Date: " + dated) >= 0, dated + "\n" + text);
     }
+    // The bill of lading bills the freight to the order's customer at its
+    // billing address, from the invoicing company: NW-1001's made with
+    // Generate BOL (O'Brien Hauling, PO Box 4410), NW-1005's stored one
+    // (Prairie Grain Co-op), each downloaded and read back.
+    function test_billOfLadingBillsTheCustomer_data() {
+        return [{
+                "tag": "NW-1001 generated",
+                "order": "NW-1001",
+                "generate": true,
+                "billTo": ["O'Brien Hauling", "PO Box 4410", "Chicago, IL 60680"]
+            }, {
+                "tag": "NW-1005 stored",
+                "order": "NW-1005",
+                "generate": false,
+                "billTo": ["Prairie Grain Co-op"]
+            }];
+    }
+    function test_billOfLadingBillsTheCustomer(data) {
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber", "loadNumber"]).find(o => o.orderNumber === data.order);
+        verify(order !== undefined, data.order + " is listed");
+        const tab = openFiles(String(order.id));
+        const model = tab.editModel.filesModel;
+        if (data.generate) {
+            tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+            const before = TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST");
+            tab.generateBolButton.buttonClicked();
+            tryVerify(() => TestServer.requestCount("orders/" + order.id + "/bol-generate", "POST") === before + 1, 10000);
+            tryVerify(() => tab.editModel.generateBOLEnabled, 10000, "the bill of lading made");
+        }
+        const name = data.generate ? "Bill of Lading " + order.orderNumber + ".pdf" : "BOL " + (order.loadNumber || order.orderNumber) + ".pdf";
+        const named = () => {
+            for (let r = 0; r < tab.table.count; ++r) {
+                if (tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)) === name)
+                    return r;
+            }
+            return -1;
+        };
+        tryVerify(() => named() >= 0, 10000, name);
+        model.setChecked(named(), true);
+        tryVerify(() => tab.downloadButton.enabled, 5000);
+        press(tab.downloadButton);
+        const target = OrderTabsFixture.folder() + "/bill-to-" + data.order + ".pdf";
+        tab.saveFileDialog.fileName = target;
+        tab.saveFileDialog.accepted();
+        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+        const text = OrderTabsFixture.pdfText(target);
+        verify(text.indexOf("Freight charges bill to") >= 0, text);
+        for (const line of data.billTo)
+            verify(text.indexOf(line) >= 0, line + "\n" + text);
+        // The invoicing company sends it, at its own address.
+        verify(text.indexOf("Northwind Freight Lines") >= 0, text);
+    }
     function test_downloadNamesAndFetches_data() {
         return [{
                 "tag": "selected",

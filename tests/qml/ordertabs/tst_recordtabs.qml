@@ -202,6 +202,98 @@ OrderTabsTestCase {
                 "readOnly": true
             }];
     }
+    // Extra pay added through the tab's form is a row of the tab, and its
+    // counter counts it, for the administrator and for a coordinator; a save
+    // the service refuses says why in the form and adds no row.
+    function test_extraPayAddedShowsInTheTab_data() {
+        return [{
+                "tag": "administrator",
+                "user": ""
+            }, {
+                "tag": "coordinator",
+                "user": "coordinator@northwind.example.com"
+            }];
+    }
+    function test_extraPayAddedShowsInTheTab(data) {
+        if (shared.extraPayAccount === undefined)
+            shared.extraPayAccount = OrderTabsFixture.addRecord("accounts", {
+                    "name": "Tabs extra pay",
+                    "accountNumber": "6150",
+                    "accountClass": "Expense",
+                    "accountType": "Expense",
+                    "companyId": Number(shared.company)
+                });
+        const payee = driver("Added" + data.tag.length);
+        const id = storedOrder({
+                "status": "Assigned",
+                "driverId": payee
+            });
+        if (data.user)
+            signInAs(data.user);
+        const page = open(id);
+        const extraPayElement = () => {
+            const list = page.tabPanelModel.data;
+            for (let i = 0; i < list.length; ++i) {
+                if (list[i].text === "Extra Pay")
+                    return list[i];
+            }
+            return null;
+        };
+        activate(page, "Extra Pay");
+        const tab = page.tabs.extraPay;
+        tryVerify(() => tab.made && !tab.table.pager.loading, 10000);
+        compare(tab.table.count, 0);
+        const fill = (rate, description) => {
+            press(tab.addButton);
+            const popup = tab.popups.addExtraPayPopup.item;
+            tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+            const host = popup.page;
+            const form = host.item;
+            // The expense account and its company, as their pickers set them.
+            host.editModel.invoicingCompany = shared.company;
+            host.editModel.accountId = shared.extraPayAccount;
+            mouseClick(form.rateField);
+            form.rateField.selectAll();
+            for (const character of rate)
+                keyClick(character);
+            mouseClick(form.descriptionField);
+            for (const character of description)
+                keyClick(character);
+            // (The company may keep its texts in capitals.)
+            tryVerify(() => String(host.editModel.description).toUpperCase() === description.toUpperCase(), 5000, "the description typed");
+            return popup;
+        };
+        // Refused: the form says why and stays open; no row.
+        TestServer.armFault("drivers/" + payee + "/charges", 400, 1, {
+                "method": "POST",
+                "body": {
+                    "message": "The charge was refused."
+                }
+            });
+        let popup = fill("12", "Refused pay");
+        popup.page.save();
+        tryCompare(popup.page.messageNotifier, "text", "The charge was refused.", 10000);
+        verify(popup.opened);
+        popup.close();
+        tryCompare(popup, "opened", false);
+        TestServer.clearFaults();
+        compare(tab.table.count, 0);
+        // Saved: the tab lists it and counts it.
+        popup = fill("45", "Extra stop in Joliet");
+        const saved = createTemporaryObject(spy, testCase, {
+                "target": popup.page.editModel,
+                "signalName": "saved"
+            });
+        popup.page.save();
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], true);
+        tryCompare(tab.table, "count", 1, 10000);
+        const model = tab.tableModel;
+        const descriptionColumn = tab.table.columnIndex("description");
+        compare(tab.table.columnTextById(descriptionColumn, model.rowId(0)).toUpperCase(), "EXTRA STOP IN JOLIET");
+        tryCompare(extraPayElement(), "counter", 1, 10000);
+        compare(model.driverId(0), Number(payee));
+    }
     // Add with no driver is off, with one opens the form, with two asks.
     function test_extraPayAddByDrivers(data) {
         const drivers = [];
@@ -271,4 +363,10 @@ OrderTabsTestCase {
     }
 
     name: "RecordTabs"
+
+    Component {
+        id: spy
+        SignalSpy {
+        }
+    }
 }

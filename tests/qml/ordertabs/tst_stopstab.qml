@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.enums
 import ferrow.testing
@@ -17,6 +18,18 @@ OrderTabsTestCase {
                             "priority": priority
                         }, fields)));
     }
+    // Closes the order window's "Assets Alerts" with its Ok, as a user does,
+    // when the demo's assets bring it within a few seconds of the load.
+    function dismissAlerts() {
+        const alerts = window.page.item.dialogs.messageDialog;
+        const shown = () => alerts.item !== null && alerts.item.opened;
+        for (let waited = 0; waited < 3000 && !shown(); waited += 100)
+            wait(100);
+        if (!shown())
+            return;
+        mouseClick(alerts.item.standardButton(T.Dialog.Ok));
+        tryVerify(() => !alerts.item.visible, 5000);
+    }
     function openStops(id) {
         const page = open(id);
         activate(page, "Stops");
@@ -34,6 +47,37 @@ OrderTabsTestCase {
         tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
         tryVerify(() => !popup.page.editModel.loading, 10000);
         return popup.page;
+    }
+    // Demo: NW-1001, Assigned to truck 101, Chicago pickup then St. Louis
+    // delivery. Moving the delivery up asks for the truck's start point again
+    // with the new first stop's date, which arrives as UTC text: the service
+    // takes it and no error shows.
+    function test_aStopMovedUpFindsTheTrucksStartPoint() {
+        const id = OrderTabsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === "NW-1001")[0].id;
+        const tab = openStops(String(id));
+        dismissAlerts();
+        compare(tab.table.count, 2);
+        const notifier = window.page.messageNotifier;
+        const startPoints = () => TestServer.requestLog("trucks/*/start-point");
+        const move = (row, button) => {
+            const before = startPoints().length;
+            selectRow(tab, row);
+            tryVerify(() => button.enabled, 10000);
+            mouseClick(button);
+            tryVerify(() => startPoints().length > before, 15000, "the start point is asked for");
+            const asked = startPoints().pop();
+            compare(asked.status, 200, decodeURIComponent(asked.query));
+            const found = /(?:^|&)date=([^&]*)/.exec(asked.query);
+            const date = found ? decodeURIComponent(found[1].replace(/\+/g, " ")) : null;
+            verify(date !== null && !/GMT|UTC/.test(date), date);
+        };
+        move(1, tab.upButton);
+        tryCompare(tab.table, "count", 2, 10000);
+        wait(0);
+        verify(!notifier.visible || notifier.text.indexOf("must read like") < 0, notifier.text);
+        // Down again, as the demo has it.
+        move(0, tab.downButton);
+        verify(!notifier.visible || notifier.text.indexOf("must read like") < 0, notifier.text);
     }
     function test_aTenderStopIsReadOnlyAndGetsANewAppointment() {
         const tender = OrderTabsFixture.addRecord("edi-tenders", {
@@ -110,6 +154,87 @@ OrderTabsTestCase {
         press(tab.addButton);
         const stop = stopPage(tab);
         verify(stop.editModel.isNew);
+    }
+
+    // Demo: NW-1014, the LTL trip Madison -> Chicago on truck 103. A load
+    // from Peoria to Indianapolis joins it from the LTL tab: the trip has
+    // four stops, and after Refresh its loaded miles and its IFTA tab are the
+    // road over them (Wisconsin, Illinois, Indiana).
+    function test_anLtlLoadAddedRelaysTheTripsMiles() {
+        const numbered = number => OrderTabsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === number)[0].id;
+        const id = String(numbered("NW-1014"));
+        const placeOf = name => String(OrderTabsFixture.list("locations", ["id", "name"]).filter(l => l.name === name)[0].id);
+        const ltl = OrderTabsFixture.addOrder({
+                "ltl": true,
+                "status": "Unassigned",
+                "type": "General",
+                "customerId": shared.customer
+            });
+        addStops(ltl, [{
+                    "type": "OrderPickup",
+                    "locationId": Number(placeOf("Peoria Grain Terminal"))
+                }, {
+                    "type": "OrderDelivery",
+                    "locationId": Number(placeOf("Indianapolis Hub"))
+                }]);
+        const before = Number(OrderTabsFixture.record("orders", id).loadedMiles);
+        const page = open(id);
+        dismissAlerts();
+        activate(page, "LTL");
+        const tab = page.tabs.ltl;
+        tryVerify(() => tab.made);
+        press(tab.addButton);
+        tryVerify(() => tab.picker && tab.picker.opened);
+        tab.picker.idAccepted(ltl, "");
+        tryCompare(tab.table, "count", 1, 10000);
+        tab.picker.close();
+        tryVerify(() => page.editModel.stopsModel.rowCount() === 4, 10000, "four stops");
+
+        // Refresh, as the user does, then the General tab and IFTA.
+        activate(page, "General");
+        // The window's own Refresh, beside Ok and Cancel (the tables'
+        // pagers have one of that name too).
+        const refreshes = [];
+        const collect = item => {
+            if (item.objectName === "refreshButton" && String(item).indexOf("PagerButton") < 0)
+                refreshes.push(item);
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i]);
+        };
+        collect(window.contentItem);
+        compare(refreshes.length, 1);
+        const refresh = refreshes[0];
+        tryVerify(() => refresh.visible && refresh.enabled, 10000, "Refresh");
+        mouseClick(refresh);
+        tryVerify(() => !window.page.editModel.loading, 15000);
+        const movements = OrderTabsFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
+        compare(movements.length, 1, JSON.stringify(movements));
+        const miles = Number(movements[0].distance);
+        verify(miles > before + 100, miles + " against " + before);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        tryCompare(findChild(window.page, "loadedMilesField"), "text", shown(miles), 15000);
+        activate(page, "IFTA");
+        const ifta = page.editModel.iftaModel;
+        tryVerify(() => ifta.rowCount() >= 3, 15000, "the IFTA rows");
+        const milesColumn = ifta.columnCount() - 1;
+        let sum = 0;
+        const states = [];
+        for (let row = 0; row < ifta.rowCount(); ++row) {
+            sum += Number(ifta.data(ifta.index(row, milesColumn)));
+            states.push(String(ifta.data(ifta.index(row, 1))));
+        }
+        verify(Math.abs(sum - miles) < 0.01, sum + " IFTA miles against " + miles);
+        verify(["WI", "IL", "IN"].every(state => states.join(" ").indexOf(state) >= 0), states.join());
+
+        // The trip as the demo has it again.
+        activate(page, "LTL");
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.removeButton.enabled);
+        press(tab.removeButton);
+        tryVerify(() => tab.removeDialog.opened);
+        tab.removeDialog.accept();
+        tryCompare(tab.table, "count", 0, 10000);
+        tryVerify(() => Math.abs(Number(OrderTabsFixture.record("orders", id).loadedMiles) - before) < 0.001, 10000);
     }
     function test_buttonsFollowTheSelectedStop(data) {
         const id = storedOrder();
@@ -202,7 +327,6 @@ OrderTabsTestCase {
         tab.deleteDialog.accept();
         tryCompare(tab.table, "count", 1, 10000);
     }
-
     // The LTL picker's conditions; joining and leaving reload both tables.
     function test_ltlPickerAddAndRemove() {
         const id = storedOrder();

@@ -14,6 +14,17 @@ TestCase {
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/LoginPage.qml")
     readonly property string versionText: "Version: " + Qt.application.version
 
+    // The page's message banner, once its first message made it; the
+    // dialogs have banners of their own.
+    function banner(page) {
+        const children = page.contentItem.children;
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "notifier")
+                return children[i];
+        }
+        return null;
+    }
+
     // A dialog of the page, which makes its dialogs on first use.
     function dialogOf(page, name) {
         verify(page.dialogs(), "the dialogs are made");
@@ -49,16 +60,6 @@ TestCase {
         verify(part(page, "form").enabled);
         return page;
     }
-    // The page's message banner, once its first message made it; the
-    // dialogs have banners of their own.
-    function banner(page) {
-        const children = page.contentItem.children;
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].objectName === "notifier")
-                return children[i];
-        }
-        return null;
-    }
     function part(page, name) {
         const found = findChild(page, name);
         verify(found, name);
@@ -92,6 +93,39 @@ TestCase {
                 "target": target,
                 "signalName": signalName
             });
+    }
+    // Past five wrong passwords the service brakes the login: the page says
+    // so at once, with the time to wait, and takes input again; no greyed
+    // wait, nothing sent again. The login typed in capitals is braked alike.
+    function test_aBrakedLoginSaysWhenToTryAgainAtOnce() {
+        const page = openPage();
+        const form = part(page, "form");
+        const status = part(page, "statusLabel");
+        const email = demo.coordinator.email;
+        // The service counts the wait in whole seconds of its clock.
+        const braked = /^Too many failed sign-ins; try again in 1[45] seconds\.$/;
+        for (let i = 0; i < 5; ++i) {
+            signIn(page, email, "Wrong#2026");
+            verify(!form.enabled);
+            tryVerify(() => form.enabled, 5000, "try " + (i + 1) + " is answered");
+            compare(banner(page).text, "The e-mail or the password is not correct.");
+        }
+        for (const typed of [email, email.toUpperCase()]) {
+            TestServer.clearRequestLog();
+            const started = Date.now();
+            signIn(page, typed, "Wrong#2026");
+            tryVerify(() => form.enabled && braked.test(banner(page).text), 5000, typed);
+            verify(Date.now() - started < 3000, "at once, not after the wait: " + (Date.now() - started) + " ms");
+            verify(banner(page).visible, "the banner is shown");
+            compare(status.text, versionText, "no longer Connecting...");
+            compare(logins().length, 1, "not sent again");
+        }
+        // Once the wait is over the right password signs in.
+        TestServer.advanceClock(15);
+        const authorized = spy(page, "authorized");
+        signIn(page, email, demo.coordinator.password);
+        waitForSignIn(authorized);
+        TestServer.advanceClock(15 * 60); // the address's failures count no more
     }
     function test_busyPageTakesNoInput() {
         const page = openPage();
@@ -428,6 +462,36 @@ TestCase {
         offer.footer.standardButton(Dialog.No).clicked();
         tryCompare(offer, "visible", false);
         verify(part(page, "form").enabled);
+    }
+    // Wrong two-factor codes brake the login too: past five, the next
+    // sign-in is answered at once with the time to wait, and no code is asked.
+    function test_wrongTwoFactorCodesBrakeTheLoginAtOnce() {
+        const page = openPage();
+        const form = part(page, "form");
+        const dialog = dialogOf(page, "twoFactorDialog");
+        const opened = spy(dialog, "opened");
+        const email = demo.twoFactor.email;
+        fill(page, email, demo.twoFactor.password);
+        for (let i = 0; i < 5; ++i) {
+            mouseClick(part(page, "loginButton"));
+            tryCompare(dialog, "opened", true);
+            const code = TestServer.twoFactorCode(email);
+            for (const key of (code === "000000" ? "111111" : "000000"))
+                keyClick(key);
+            mouseClick(findChild(dialog.footer, "bVerify"));
+            tryVerify(() => form.enabled, 5000, "code " + (i + 1) + " is answered");
+        }
+        TestServer.clearRequestLog();
+        opened.clear();
+        const started = Date.now();
+        mouseClick(part(page, "loginButton"));
+        tryVerify(() => form.enabled && /^Too many failed sign-ins; try again in 1[45] seconds\.$/.test(banner(page).text), 5000, banner(page).text);
+        verify(Date.now() - started < 3000, "at once: " + (Date.now() - started) + " ms");
+        compare(opened.count, 0, "no code is asked");
+        compare(logins().length, 1, "not sent again");
+        // Past the quarter of an hour the failures count no more, for this
+        // login nor for the address the other tests sign in from.
+        TestServer.advanceClock(15 * 60);
     }
     function typeInto(field, text) {
         field.text = "";

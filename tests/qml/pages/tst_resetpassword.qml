@@ -49,6 +49,40 @@ TestCase {
     function step(dialog) {
         return part(dialog, "steps").currentIndex;
     }
+    // Past five wrong codes the login is braked: the dialog says so at once,
+    // with the time to wait, and keeps its step.
+    function test_aBrakedCodeSaysWhenToTryAgainAtOnce() {
+        const dialog = makeDialog();
+        openDialog(dialog);
+        const notifier = part(dialog, "notifier");
+        const email = demo.accounting.email;
+        typeInto(part(dialog, "tEmail"), email);
+        mouseClick(button(dialog, "nextButton"));
+        tryVerify(() => TestServer.requestLog("auth/reset-password").length === 1, 10000, "the code is asked for");
+        const wrong = TestServer.resetCode(email) === "123456" ? "654321" : "123456";
+        const code = part(dialog, "tVerificationCode");
+        const next = button(dialog, "nextButton");
+        const braked = /^Too many wrong verification codes; try again in 1[45] seconds\.$/;
+        for (let i = 0; i < 5; ++i) {
+            notifier.text = "";
+            code.text = "";
+            typeInto(code, wrong);
+            mouseClick(next);
+            tryVerify(() => notifier.text !== "", 5000, "wrong code " + (i + 1) + " is answered");
+            verify(!braked.test(notifier.text), notifier.text);
+        }
+        TestServer.clearRequestLog();
+        notifier.text = "";
+        code.text = "";
+        const started = Date.now();
+        typeInto(code, TestServer.resetCode(email));
+        mouseClick(next);
+        tryVerify(() => braked.test(notifier.text), 5000, notifier.text);
+        verify(Date.now() - started < 3000, "at once, not after the wait: " + (Date.now() - started) + " ms");
+        compare(step(dialog), codeStep);
+        compare(TestServer.requestLog("auth/reset-password-code-verify").length, 1, "not sent again");
+        TestServer.advanceClock(15 * 60); // the failures count no more
+    }
     function test_backFromTheCodeStepEmptiesTheEmail() {
         const dialog = makeDialog();
         openDialog(dialog);

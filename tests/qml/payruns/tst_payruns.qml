@@ -243,8 +243,10 @@ TestCase {
         compare(String(taken[0].settlementId), String(posted.id));
     }
     // Tom Becker's truck lease, week by week: 150 plus 0.12 a mile of the
-    // legs he drove in its week; together they are the miles of his run's
-    // legs that ended by the last lease day (the next week's are not due).
+    // legs he drove in its week; together they are the miles of the legs he
+    // drove that ended by the last lease day (the next week's are not due):
+    // his run's, and NW-1016's, which the company's settings leave out of
+    // the run (Delivered and on hold) but which he drove all the same.
     // Aisha Khan's run holds what came due since her last settlement; Dana
     // Whitfield, whose weekly phone plan has come due, is in the run.
     function test_2a_leasesAndChargesOfTheirWeeks() {
@@ -268,8 +270,13 @@ TestCase {
         verify(miles > 0, "he drove in his lease weeks");
         const legs = rowsOf(tom.ordersModel);
         verify(legs.length > 0, "his legs");
+        const tomId = String(page.controller.selectedItemId);
+        const held = PayRunsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1016");
+        verify(held !== undefined, "NW-1016");
+        const heldMiles = PayRunsFixture.list("orders/" + held.id + "/movements", ["id", "driverId", "coDriverId", "distance", "dateTo"]).filter(leg => (String(leg.driverId) === tomId || String(leg.coDriverId) === tomId) && String(leg.dateTo).substring(0, 10) <= lastLease).reduce((sum, leg) => sum + Number(leg.distance), 0);
+        verify(heldMiles > 0, "he drove NW-1016 in a lease week");
         const leased = legs.filter(leg => dayOf(leg["End Date"]) <= lastLease).reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0);
-        compare(Math.round(miles * 1000), Math.round(leased * 1000), JSON.stringify(legs));
+        compare(Math.round(miles * 1000), Math.round((leased + heldMiles) * 1000), JSON.stringify(legs));
         compare(Math.round(legs.reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0) * 1000), Math.round(figureOf(tom, "Total Miles") * 1000));
 
         const aisha = selectPayee("Aisha Khan");
@@ -286,6 +293,21 @@ TestCase {
 
         const dana = selectPayee("Dana Whitfield");
         verify(rowsOf(dana.chargesModel).some(c => c["Description"] === "Phone plan"), "her phone plan");
+    }
+    // Preferences -> Accounting of Northwind Freight Lines leaves "Include
+    // Delivered/TONU orders" and "Include Hold Orders" off: Tom Becker's run
+    // offers no leg of NW-1016 (LSS-5570, Delivered and on hold for the
+    // lumper receipt).
+    function test_2c_aRunLeavesOutTheOrdersTheSettingsLeaveOut() {
+        listOf(0);
+        loadAll(0);
+        const tom = selectPayee("Tom Becker");
+        const legs = rowsOf(tom.ordersModel);
+        verify(legs.length > 0, "his legs");
+        const shown = legs.map(leg => Object.keys(leg).map(key => String(leg[key])));
+        verify(!shown.some(values => values.indexOf("LSS-5570") >= 0), JSON.stringify(legs));
+        // His co-driven GLP-20850 (NW-1011, Partially Paid) is his.
+        verify(shown.some(values => values.indexOf("GLP-20850") >= 0), JSON.stringify(legs));
     }
     // Maria's settlement just posted: each tab's badge counts the items
     // the tab lists.

@@ -784,6 +784,48 @@ TestCase {
                 compare(overridden(r), before[r], "other groups untouched");
         }
     }
+    // The ELD account pop-up shows every field of the account whole, down
+    // to "Automatically import Trucks", without scrolling.
+    function test_eldAccountPopupShowsEveryField() {
+        const page = open();
+        const tab = providerTab(page, 9, page.eldLoader);
+        let row = -1;
+        for (let r = 0; r < tab.tableModel.rowCount(); ++r) {
+            if (String(tab.tableModel.data(tab.tableModel.index(r, 1), Qt.DisplayRole)) === "Demo ELD")
+                row = r;
+        }
+        verify(row >= 0, "Demo ELD listed");
+        selectRow(tab, row);
+        click(findChild(tab, "editButton"));
+        const popup = tab.popup;
+        tryCompare(popup, "opened", true, 5000);
+        tryVerify(() => popup.page && popup.page.item && popup.page.editModel.name === "Demo ELD", 10000);
+        const form = popup.page.item;
+        tryVerify(() => form.isELD, 5000);
+        const fields = ["activeBox", "nameField", "companyField", "providerBox", "apiKeyField", "hostField", "loginField", "passwordField", "matchDriverByBox", "matchTruckByBox", "importDriversBox", "importTrucksBox"];
+        const view = popup.page.viewLoader.parent.parent;
+        tryVerify(() => {
+            for (const name of fields) {
+                const field = findChild(form, name);
+                if (!field || !field.visible)
+                    return false;
+                const top = field.mapToItem(view, 0, 0).y;
+                if (top < 0 || top + field.height > view.height)
+                    return false;
+            }
+            return true;
+        }, 5000, "every field inside the pop-up");
+        compare(view.contentY, 0);
+        const shot = PreferencesFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot.replace(/(\.png)?$/, "-eld-popup.png")));
+            tryVerify(() => saved, 10000);
+        }
+        const box = findChild(form, "importTrucksBox");
+        verify(box.mapToItem(popup.contentItem, 0, box.height).y <= popup.height, "the last box inside the pop-up");
+        popup.close();
+    }
     function test_refusedDeleteShowsItsText() {
         const page = open();
         const tab = providerTab(page, 9, page.eldLoader);
@@ -923,11 +965,78 @@ TestCase {
         const widgets = posted("widgets/bulk");
         compare(widgets.map(w => w.name), ["DriversAndEquipment", "Dispatch", "Orders", "QuickAccess", "DailyGross", "TopTenRoutes", "TopTenCustomers"]);
         compare(widgets[1].userTypes, "1,7");
-        compare(widgets[3].userTypes, "6,5");
+        // The custom users (0), whom the list does not offer, keep theirs.
+        compare(widgets[3].userTypes, "0,6,5");
         // A save that touches no widget still sends all seven.
         TestServer.clearRequestLog();
         verify(save());
         compare(posted("widgets/bulk").length, 7);
+    }
+    // A save of the page keeps the user types the lists do not offer (the
+    // custom users' 0), for every widget, and the next opening reads them
+    // back: custom users keep their widgets.
+    function test_widgetSaveKeepsTheTypesNotOffered() {
+        const stored = [["DriversAndEquipment", true, "1,2,4,7"], ["Dispatch", true, "0,1,4,7"], ["Orders", true, "1,3,4,7"], ["QuickAccess", true, "0,1,2,3,4,6,5,7,8"], ["DailyGross", true, "3,4,7"], ["TopTenRoutes", true, "4,7"], ["TopTenCustomers", true, "3,4,7"]];
+        PreferencesFixture.seed("widgets", stored.map(w => ({
+                        "name": w[0],
+                        "active": w[1],
+                        "userTypes": w[2]
+                    })));
+        for (const round of [0, 1]) {
+            const page = open();
+            activate(15);
+            const tab = page.widgetsLoader.item;
+            verify(tab !== null);
+            tryCompare(page.editModel, "dispatchWidgetActive", true, 10000);
+            // Any change: Top Lines switched off (then on again), by a click.
+            const active = findChild(findChild(tab, "topTenRoutesWidget"), "activeBox");
+            click(active);
+            tryVerify(() => window.page.modified, 5000, "the click is an edit");
+            TestServer.clearRequestLog();
+            verify(save());
+            const widgets = posted("widgets/bulk");
+            compare(widgets.length, 7);
+            compare(widgets[1].userTypes, "0,1,4,7", "Dispatch");
+            compare(widgets[3].userTypes, "0,1,2,3,4,6,5,7,8", "Quick Access");
+            compare(widgets[0].userTypes, "1,2,4,7", "Drivers and Equipment");
+            compare(widgets[5].active, round === 1, "Top Lines");
+            window.page.d.modified = false;
+            window.destroy();
+            WindowFactory.windowsList = [];
+        }
+        // The demo's setting again (Dispatch without the custom users).
+        stored[1][2] = "1,4,7";
+        PreferencesFixture.seed("widgets", stored.map(w => ({
+                        "name": w[0],
+                        "active": w[1],
+                        "userTypes": w[2]
+                    })));
+    }
+    // A template of one long line wraps inside the window: the tab is as
+    // wide as the window and nothing of it lies past the right edge.
+    function test_templatesWrapInsideTheWindow() {
+        const page = open();
+        activate(14);
+        const tab = page.messagesTemplateLoader.item;
+        verify(tab !== null);
+        const area = tab.order.area;
+        typeInto(area, "Pickup at the dock " + "and a long line without a break ".repeat(12));
+        const shot = PreferencesFixture.screenshotPath();
+        if (shot !== "") {
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(shot.replace(/(\.png)?$/, "-templates-long.png")));
+            tryVerify(() => saved, 10000);
+        }
+        tryVerify(() => area.lineCount > 1, 5000, "the text wraps");
+        const content = window.contentItem;
+        for (const item of [tab, tab.order, tab.settlement, area, tab.settlement.area, tab.order.saveButton]) {
+            const right = item.mapToItem(content, item.width, 0).x;
+            verify(right <= content.width, item + " ends at " + right + " past " + content.width);
+        }
+        // The text area fills the group, which fills the tab.
+        verify(area.width > content.width / 2, "area " + area.width);
+        verify(area.contentWidth <= area.width, "the text is wider than its area");
+        window.page.d.modified = false;
     }
     function test_windowSaveStoresTheTypedTemplate() {
         const page = open();

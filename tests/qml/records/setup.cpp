@@ -110,7 +110,8 @@ public:
         return result.document.object().value(QLatin1String("items")).toArray().toVariantList();
     }
     // The first sheet of an exported workbook, row by row, each row its
-    // cells' texts from column A on (a row ends at its first empty cell).
+    // cells' texts from column A on (an empty cell inside a row reads "",
+    // the empty cells after its last one are left off).
     Q_INVOKABLE QVariantList xlsxRows(const QString &path) const
     {
         QFile file(path);
@@ -125,10 +126,11 @@ public:
             QVariantList cells;
             for (int column = 0; column < 26; ++column) {
                 const QString reference = QStringLiteral("%1%2").arg(QChar(u'A' + column)).arg(row);
-                if (!sheet.cells.contains(reference))
-                    break;
-                cells.append(sheet.cell(reference).value.toString());
+                cells.append(
+                    sheet.cells.contains(reference) ? sheet.cell(reference).value.toString() : QString());
             }
+            while (!cells.isEmpty() && cells.last().toString().isEmpty())
+                cells.removeLast();
             rows.append(QVariant(cells));
         }
         return rows;

@@ -359,6 +359,25 @@ TestCase {
         verify(idColumn >= 0, rows[0]);
         return rows.slice(1).map(row => String(row[idColumn]));
     }
+    // The rows of the file the pager's export writes of the list, read back
+    // (the first row holds the titles).
+    function exportedRows(pager, fileName) {
+        mouseClick(findChild(pager, "exportButton"));
+        const exportDialog = pager.exportDialog;
+        tryCompare(exportDialog, "opened", true);
+        const ok = exportDialog.standardButton(T.Dialog.Ok);
+        verify(ok && ok.enabled, "the export dialog offers OK");
+        ok.clicked();
+        tryCompare(exportDialog, "visible", false);
+        const path = RecordsFixture.tempPath(fileName + ".xlsx");
+        pager.saveDialog.close();
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportedFileDialog, "visible", true, 15000);
+        pager.exportedFileDialog.close();
+        const rows = RecordsFixture.xlsxRows(path);
+        verify(rows.length > 0, "a workbook");
+        return rows;
+    }
     // Types into a field of the list's window as a user would, key by key
     // after what it holds (the test's key clicks go to its own window).
     function typeInto(field, text) {
@@ -686,6 +705,36 @@ TestCase {
         verify(record !== null);
         compare(record.title, "Customer - " + id);
         compare(record.page.parentAnalyticName, page.analyticsName);
+    }
+    // The Work Orders list and its export name each technician once, in the
+    // order they were first put on the work order: WO-1001's oil change is
+    // Shane Shop's, its brake inspection Owen Brooks's and Shane Shop's.
+    function test_workOrdersNameEachTechnicianOnce() {
+        const order = RecordsFixture.list("work-orders", ["id", "invoiceNumber"]).find(row => row.invoiceNumber === "WO-1001");
+        verify(order, "WO-1001 is listed");
+        const id = String(order.id);
+        const window = list("work_orders");
+        const page = window.page;
+        const model = page.tableModel;
+        const technician = columnNamed(model, "technician");
+        verify(technician >= 0, "the Technician column shows");
+        let row = -1;
+        tryVerify(() => {
+            for (let r = 0; r < model.rowCount(); ++r) {
+                if (String(model.rowId(r)) === id)
+                    row = r;
+            }
+            return row >= 0;
+        }, 10000, "WO-1001's row");
+        compare(String(model.data(model.index(row, technician))), "Shane Shop, Owen Brooks");
+        const rows = exportedRows(page.tableView.pager, "work orders technicians");
+        const idColumn = rows[0].findIndex(title => String(title).toUpperCase() === "ID");
+        const technicianColumn = rows[0].findIndex(title => String(title) === "Technician");
+        verify(idColumn >= 0 && technicianColumn >= 0, rows[0]);
+        const exported = rows.slice(1).find(cells => String(cells[idColumn]) === id);
+        verify(exported, "WO-1001 is exported");
+        compare(String(exported[technicianColumn]), "Shane Shop, Owen Brooks");
+        window.destroy();
     }
     function test_exportNameIsTheTitleAndToday() {
         const window = list("customers");

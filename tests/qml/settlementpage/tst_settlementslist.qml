@@ -143,6 +143,50 @@ TestCase {
         compare(SettlementFixture.fileSize(target) % 95, 0);
         page.nachaFilesDialog.reject();
     }
+    // Northwind Freight Lines' NACHA file of one more download through the
+    // page's dialog, saved and read back.
+    function downloadNorthwindNacha(name) {
+        const page = list.page;
+        page.generateNachaDialog.open();
+        tryVerify(() => page.generateNachaDialog.opened, 5000);
+        page.generateNachaDialog.accept();
+        tryVerify(() => page.nachaFilesDialog.opened, 5000);
+        tryVerify(() => !page.nachaFilesDialog.d.generating, 15000);
+        const files = findChild(page.nachaFilesDialog.contentItem, "filesList");
+        tryVerify(() => files.count > 0, 10000);
+        let row = null;
+        for (let i = 0; i < files.count; ++i) {
+            tryVerify(() => files.itemAtIndex(i) !== null, 5000);
+            if (String(files.itemAtIndex(i).name) === "Northwind Freight Lines")
+                row = files.itemAtIndex(i);
+        }
+        verify(row !== null, "the Northwind Freight Lines file");
+        if (page.nachaFilesDialog.warningDialog.opened)
+            page.nachaFilesDialog.warningDialog.close();
+        mouseClick(findChild(row, "downloadButton"));
+        const dialog = page.nachaFilesDialog.saveFileDialog;
+        const target = SettlementFixture.folder("nacha") + "/" + name + ".txt";
+        page.nachaFilesDialog.nachaFilesModel.downloadFile(dialog.downloadUrl, "file://" + target);
+        tryVerify(() => SettlementFixture.fileSize(target) > 0, 10000);
+        page.nachaFilesDialog.reject();
+        return String(FileHelper.read(target));
+    }
+    // A bank takes a second file of a company with the same date and File
+    // ID Modifier for a duplicate: three files made one after another today
+    // carry three modifiers, each the next of the one before (A to Z, then 0
+    // to 9).
+    function test_nachaFilesOfOneDayHaveModifiersOfTheirOwn() {
+        const order = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        const modifiers = [];
+        for (const name of ["first", "second", "third"]) {
+            const text = downloadNorthwindNacha("modifier " + name);
+            compare(text.substring(0, 3), "101", text.substring(0, 94));
+            // The file header's date is today's, its modifier the 34th character.
+            modifiers.push(text.charAt(33));
+        }
+        verify(order.indexOf(modifiers[0]) >= 0, modifiers.join());
+        compare(modifiers, [modifiers[0], order.charAt(order.indexOf(modifiers[0]) + 1), order.charAt(order.indexOf(modifiers[0]) + 2)]);
+    }
     function test_scheduledItemFollowsTheFlag() {
         const page = list.page;
         tryVerify(() => page.scheduledItem !== null, 5000);

@@ -122,7 +122,7 @@ TestCase {
         compare(shown.truncated, true);
     }
     // A job's items are stored text: their markup shows as typed, and each
-    // link shows the address it opens and opens its window on a click.
+    // link shows its own text and opens its window on a click.
     function test_itemsShowAsPlainText() {
         table = GridFixture.drivers(false, 3);
         control.model = table;
@@ -138,7 +138,7 @@ TestCase {
         compare(label.text.indexOf("<b>"), -1, label.text);
         compare(label.text.indexOf("<img"), -1, label.text);
         verify(label.text.indexOf("&lt;b&gt;Send&lt;/b&gt;") !== -1, label.text);
-        verify(label.text.indexOf(">/fuel-card-transactions/5</a>") !== -1, label.text);
+        verify(label.text.indexOf("<a href=\"/fuel-card-transactions/5\">#5</a>") !== -1, label.text);
         compare(findChild(urls, "viewButton").enabled, true);
         const at = linkPoint(label);
         verify(at !== null, "a link in the cell");

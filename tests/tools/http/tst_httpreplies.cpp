@@ -286,6 +286,22 @@ private Q_SLOTS:
         QVERIFY(Timing::nominalMs(clock.elapsed()) >= (1000 + 2000 + 4000 + 8000) * 0.9);
     }
 
+    // A request someone waits on at the screen takes the 429 as its answer:
+    // sent once, whatever its retries, with the service's own sentence.
+    void tooManyRequestsNotWaitedOutAreTheAnswer()
+    {
+        const QString sentence = QStringLiteral("Too many failed sign-ins; try again in 15 seconds.");
+        server->armFault(QStringLiteral("auth/login"), 429, 5,
+            { { "retryAfter", "15" }, { "body", QVariantMap { { "message", sentence } } } });
+        HttpRequest request;
+        request.setWaitsOutTooManyRequests(false);
+        request.post(QStringLiteral("auth/login"), HttpParams { { "login", "x@example.com" } }, 3);
+        const HttpResult result = waitForResult(request);
+        QCOMPARE(result.status, 429);
+        QCOMPARE(result.errorText, sentence);
+        QCOMPARE(sent("auth/login"), 1);
+    }
+
     void redirectsUpToTheLimit_data()
     {
         QTest::addColumn<int>("redirects");

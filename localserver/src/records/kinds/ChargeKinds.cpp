@@ -46,6 +46,11 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                 chargeKindsAddMissing(kind, spec);
             // (Their invoicing company and expense account are named from
             // their keys, as a recurring charge's are: addDriverTabFields.)
+            // The order page counts and lists an order's extra pay by its
+            // order: without an index that read every charge of the company.
+            for (FieldSpec &spec : kind.fields)
+                if (spec.name == "orderId")
+                    spec.indexed = true;
             // The settlement that paid a charge, under the name pay runs write.
             if (kind.field("settlementID") && !kind.alias("settlementId"))
                 kind.aliases.push_back({ "settlementId", "settlementID" });
@@ -80,33 +85,6 @@ void addChargeFields(std::vector<RecordKind> &kinds)
         } else if (!kind.owned && kind.path == "trucks") {
             addChild(kind, "charges");
             addChild(kind, "recurring-charges");
-        } else if (!kind.owned && kind.path == "driver-charges") {
-            // The order page counts and lists an order's extra pay by its
-            // order: without an index that read every driver charge of the company.
-            for (FieldSpec &spec : kind.fields)
-                if (spec.name == "orderId")
-                    spec.indexed = true;
-            // The order page's extra pay shows each part by the names of its
-            // driver, its order's invoicing company and the user who made it
-            // (from the change log's create entry).
-            const auto add = [&kind](const char *name, std::string expression, const char *label) {
-                if (!kind.field(name) && !kind.computedField(name))
-                    kind.computed.push_back({ name, FieldType::Text, std::move(expression), label });
-            };
-            add("driverName",
-                "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')"
-                " FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = {tenant_id}",
-                "Driver");
-            add("invoicingCompany",
-                "SELECT c.\"name\" FROM \"rec_orders\" o JOIN \"rec_companies\" c ON c.id = o.\"invoicingCompanyId\""
-                " AND c.tenant_id = o.tenant_id WHERE o.id = CAST({orderId} AS INTEGER) AND o.tenant_id = {tenant_id}",
-                "Invoicing company");
-            add("createdByName",
-                "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM \"rec_changes_logs\" l"
-                " JOIN users u ON u.id = l.\"UserID\" WHERE l.tenant_id = {tenant_id}"
-                " AND l.\"TableName\" = 'driver_charges' AND l.\"RecordID\" = {id} AND l.\"Action\" = 'I'"
-                " ORDER BY l.id LIMIT 1",
-                "Created by");
         } else if (!kind.owned && kind.path == "accounts") {
             chargeKindsAddMissing(kind, field("companyId", FieldType::Integer, "Company"));
         }

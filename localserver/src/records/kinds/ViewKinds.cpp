@@ -120,6 +120,32 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
             "Worked out in each pay run: the fixed charge plus the rate per engine hour" } };
     views.push_back(std::move(driverCharges));
 
+    // Every driver's one-time charges in one list: the charges each driver
+    // keeps (a driver page, an order's extra pay and accessorials, a claim
+    // and a maintenance write them under the driver, where the driver's pay
+    // runs read them), with the driver's name and who made each. An order's
+    // Extra Pay tab lists these by their order. A charge's invoicing company
+    // is its expense account's, else its own, else its order's.
+    views.push_back(ownedView(kinds, "charges", "driver-charges", "drivers",
+        { { "driverId", FieldType::Integer, "{ownerId}", "Driver" },
+            { "invoicingCompany", FieldType::Text,
+                "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
+                "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = "
+                "{tenant_id}), {companyId}, (SELECT o.\"invoicingCompanyId\" FROM \"rec_orders\" o WHERE o.id = "
+                "{orderId} AND o.tenant_id = {tenant_id}))",
+                "Invoicing company" },
+            { "driverName", FieldType::Text,
+                "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), "
+                "'')"
+                " FROM \"rec_drivers\" d WHERE d.id = {ownerId} AND d.tenant_id = {tenant_id}",
+                "Driver" },
+            { "createdByName", FieldType::Text,
+                "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM \"rec_changes_logs\" l"
+                " JOIN users u ON u.id = l.\"UserID\" WHERE l.tenant_id = {tenant_id}"
+                " AND l.\"TableName\" = 'charges' AND l.\"RecordID\" = {id} AND l.\"Action\" = 'I'"
+                " ORDER BY l.id LIMIT 1",
+                "Created by" } }));
+
     // Every staff user's one-time charges in one list: the charges each user
     // keeps (the user page writes them under the user), with the user and
     // the expense account each books to. A staff settlement's charges are

@@ -38,12 +38,16 @@ RecordKind workOrdersKind()
             " ON p.id = l.\"partId\" AND p.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
             " AND l.\"workOrderId\" = {id}",
             "Parts" },
+        // Each mechanic once, however many lines name them, in the order
+        // they were first put on the work order.
         { "technician", FieldType::Text,
-            "SELECT group_concat(u.\"name\", ', ') FROM \"rec_work_order_service_mechanics\" m"
+            "SELECT group_concat(t.\"name\", ', ') FROM (SELECT u.\"name\" AS \"name\", MIN(m.id) AS first"
+            " FROM \"rec_work_order_service_mechanics\" m"
             " JOIN \"rec_work_order_services\" s ON s.id = m.\"workOrderServiceId\" AND s.tenant_id = "
             "m.tenant_id"
             " JOIN \"rec_users\" u ON u.id = m.\"mechanicId\" AND u.tenant_id = m.tenant_id"
-            " WHERE m.tenant_id = t0.tenant_id AND s.\"workOrderId\" = {id}",
+            " WHERE m.tenant_id = t0.tenant_id AND s.\"workOrderId\" = {id}"
+            " GROUP BY u.id ORDER BY first) t",
             "Technician" } };
     orders.attachments = true;
     orders.defaultSort = { "date||DESC", "id||DESC" };

@@ -30,7 +30,13 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "cardNumber"
             bindingTarget: page.editModel
+            mandatory: true
+            maximumLength: 8
             objectName: "cardNumber"
+
+            validator: RegularExpressionValidator {
+                regularExpression: /([\d]{1,8})*/
+            }
         }
         Label {
             text: qsTr("Diesel Gallons")
@@ -48,6 +54,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "date"
             bindingTarget: page.editModel
+            mandatory: true
             objectName: "date"
             type: DateTimeValidator.DateTime
         }
@@ -59,6 +66,7 @@ EditPage {
             bindingProperty: "amount"
             bindingTarget: page.editModel
             objectName: "amount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Unit Number")
@@ -67,6 +75,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "unitNumber"
             bindingTarget: page.editModel
+            maximumLength: 6
             objectName: "unitNumber"
         }
         Label {
@@ -85,6 +94,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "truckStopNumber"
             bindingTarget: page.editModel
+            maximumLength: 5
             objectName: "truckStopNumber"
         }
         Label {
@@ -95,6 +105,7 @@ EditPage {
             bindingProperty: "reeferAmount"
             bindingTarget: page.editModel
             objectName: "reeferAmount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Truck Stop Name")
@@ -103,6 +114,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "truckStopName"
             bindingTarget: page.editModel
+            maximumLength: 15
             objectName: "truckStopName"
         }
         Label {
@@ -126,14 +138,24 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "truckStopCity"
                 bindingTarget: page.editModel
+                maximumLength: 12
                 objectName: "truckStopCity"
+
+                validator: CityValidator {
+                    length: 12
+                }
             }
             TextField {
                 Layout.maximumWidth: 50
                 Layout.preferredWidth: 50
                 bindingProperty: "truckStopState"
                 bindingTarget: page.editModel
+                maximumLength: 2
                 objectName: "truckStopState"
+
+                validator: RegularExpressionValidator {
+                    regularExpression: /[A-Z]{2}/i
+                }
             }
         }
         Label {
@@ -144,6 +166,7 @@ EditPage {
             bindingProperty: "productAmount1"
             bindingTarget: page.editModel
             objectName: "productAmount1"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -169,6 +192,7 @@ EditPage {
             bindingProperty: "productAmount2"
             bindingTarget: page.editModel
             objectName: "productAmount2"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -194,6 +218,7 @@ EditPage {
             bindingProperty: "productAmount3"
             bindingTarget: page.editModel
             objectName: "productAmount3"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -206,6 +231,7 @@ EditPage {
             bindingProperty: "discount"
             bindingTarget: page.editModel
             objectName: "discount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -218,6 +244,7 @@ EditPage {
             bindingProperty: "fuelRelatedFees"
             bindingTarget: page.editModel
             objectName: "fuelRelatedFees"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -230,6 +257,7 @@ EditPage {
             bindingProperty: "cashAdvance"
             bindingTarget: page.editModel
             objectName: "cashAdvance"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2

@@ -35,6 +35,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 10
                 objectName: "cardNumber"
             }
             Label {
@@ -44,6 +46,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardDescription"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 100
                 objectName: "cardDescription"
             }
             Label {
@@ -53,6 +57,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "transactionDate"
                 bindingTarget: page.editModel
+                mandatory: true
                 objectName: "transactionDate"
                 type: DateTimeValidator.DateTime
             }
@@ -64,6 +69,10 @@ EditPage {
                 bindingProperty: "transactionNumber"
                 bindingTarget: page.editModel
                 objectName: "transactionNumber"
+
+                validator: IntValidator {
+                    bottom: 0
+                }
             }
             Label {
                 text: qsTr("Store Number")
@@ -73,6 +82,10 @@ EditPage {
                 bindingProperty: "storeNumber"
                 bindingTarget: page.editModel
                 objectName: "storeNumber"
+
+                validator: IntValidator {
+                    bottom: 0
+                }
             }
             Label {
                 text: qsTr("City / State")
@@ -85,7 +98,11 @@ EditPage {
                     Layout.fillWidth: true
                     bindingProperty: "storeCity"
                     bindingTarget: page.editModel
+                    maximumLength: 50
                     objectName: "storeCity"
+
+                    validator: CityValidator {
+                    }
                 }
                 TextField {
                     Layout.maximumWidth: 50
@@ -93,6 +110,10 @@ EditPage {
                     bindingProperty: "storeState"
                     bindingTarget: page.editModel
                     objectName: "storeState"
+
+                    validator: RegularExpressionValidator {
+                        regularExpression: /[A-Z]{2}/i
+                    }
                 }
             }
             Label {
@@ -102,6 +123,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "driver"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "driver"
             }
             Label {
@@ -111,6 +133,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "trailer"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "trailer"
             }
             Label {
@@ -120,6 +143,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "vehicle"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "vehicle"
             }
             Label {
@@ -129,7 +153,12 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "odometer"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "odometer"
+
+                validator: IntValidator {
+                    bottom: 0
+                }
             }
         }
         GridLayout {
@@ -145,6 +174,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "product"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 100
                 objectName: "product"
             }
             Label {
@@ -164,6 +195,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.amount
                 objectName: "amount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Merchandise")
@@ -173,6 +205,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.merchandise
                 objectName: "merchandise"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Detail Total")
@@ -182,6 +215,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.detailTotal
                 objectName: "detailTotal"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Invoice Amount")
@@ -191,6 +225,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.invoiceAmount
                 objectName: "invoiceAmount"
+                type: MoneyValidator.Unsigned
             }
         }
     }

@@ -34,6 +34,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 16
                 objectName: "cardNumber"
             }
             Label {
@@ -43,6 +45,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "transactionDate"
                 bindingTarget: page.editModel
+                mandatory: true
                 objectName: "transactionDate"
                 type: DateTimeValidator.DateTime
             }
@@ -53,6 +56,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "unitNumber"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "unitNumber"
             }
             Label {
@@ -62,6 +66,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "truckStop"
                 bindingTarget: page.editModel
+                maximumLength: 50
                 objectName: "truckStop"
             }
             Label {
@@ -75,14 +80,24 @@ EditPage {
                     Layout.fillWidth: true
                     bindingProperty: "city"
                     bindingTarget: page.editModel
+                    maximumLength: 20
                     objectName: "city"
+
+                    validator: CityValidator {
+                        length: 20
+                    }
                 }
                 TextField {
                     Layout.maximumWidth: 50
                     Layout.preferredWidth: 50
                     bindingProperty: "state"
                     bindingTarget: page.editModel
+                    noUpper: false
                     objectName: "state"
+
+                    validator: RegularExpressionValidator {
+                        regularExpression: /[A-Z]{2}/i
+                    }
                 }
             }
             Label {
@@ -92,6 +107,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "trailerNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 20
                 objectName: "trailerNumber"
             }
             Label {
@@ -101,6 +118,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "driverName"
                 bindingTarget: page.editModel
+                maximumLength: 60
                 objectName: "driverName"
             }
             Label {
@@ -110,6 +128,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "transactionNumber"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "transactionNumber"
             }
             Label {
@@ -119,6 +138,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "sequenceNumber"
                 bindingTarget: page.editModel
+                maximumLength: 10
                 objectName: "sequenceNumber"
             }
             Label {
@@ -128,6 +148,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "posTicketNumber"
                 bindingTarget: page.editModel
+                maximumLength: 12
                 objectName: "posTicketNumber"
             }
             Label {
@@ -137,6 +158,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "productDescription"
                 bindingTarget: page.editModel
+                maximumLength: 60
                 objectName: "productDescription"
             }
         }
@@ -165,8 +187,11 @@ EditPage {
                 bindingProperty: "ppg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "ppg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Amount")
@@ -176,6 +201,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.amount
                 objectName: "amount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Adjusted Ppg")
@@ -185,8 +211,11 @@ EditPage {
                 bindingProperty: "adjustedPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "adjustedPpg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Fee")
@@ -196,6 +225,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.fee
                 objectName: "fee"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Discount")
@@ -205,6 +235,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.discount
                 objectName: "discount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Tax")
@@ -214,6 +245,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.tax
                 objectName: "tax"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Total")
@@ -223,6 +255,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.total
                 objectName: "total"
+                type: MoneyValidator.Unsigned
             }
         }
     }

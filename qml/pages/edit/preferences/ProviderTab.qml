@@ -12,6 +12,7 @@ import ferrow.components.dialogs
 //   editName        the accounts' record window name ("toll_providers")
 //   tableModel      the list (a provider table of the preferences model)
 //   popupWidth, popupHeight, closeOnSave   the record page's pop-up
+//   popupFitsPage   the pop-up grows to show the whole record page
 //   newSaveEnabled  a new account can be saved before any change
 //   deleteRequested(id)  the user confirmed deleting the account `id`
 SubRecordTab {
@@ -23,6 +24,8 @@ SubRecordTab {
     readonly property bool editable: popup.available
     property bool newSaveEnabled: false
     readonly property alias popup: popup
+    // The pop-up grows past popupHeight when the record page needs it.
+    property alias popupFitsPage: popup.fitPage
     property int popupHeight: 300
     property int popupWidth: 400
     property bool reloadOnSaved: false

@@ -69,6 +69,9 @@ T.GroupBox {
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.minimumHeight: 300
+            // As wide as the tab, whatever the text: a long line wraps
+            // instead of widening the page past the window.
+            Layout.preferredWidth: 0
             bindingProperty: "template" + root.kind + "Group"
             bindingTarget: root.editModel
             objectName: "templateArea"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "database/Database.h"
+#include "settlements/DriverPayValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace localserver::driverpay {
+
+// Which orders the preferences of an invoicing company let its pay runs
+// pay: Delivered and TONU orders only with "Include Delivered/TONU orders",
+// orders on hold only with "Include Hold Orders" (Preferences ->
+// Accounting, kept per company, else the whole account's); Void orders and
+// quotes never. A run reads each company's settings once.
+class RunOrderFilter
+{
+public:
+    RunOrderFilter(Database &db, std::string tenantId)
+        : m_db(db)
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    bool pays(const nlohmann::json &order, std::int64_t companyId)
+    {
+        const std::string status = text(order, "status");
+        if (status == "Void" || status == "Quote")
+            return false;
+        const Settings &settings = of(companyId);
+        if ((status == "Delivered" || status == "TONU") && !settings.delivered)
+            return false;
+        const bool hold = flag(order, "hold", false) || !text(order, "holdReason").empty();
+        return !hold || settings.hold;
+    }
+
+private:
+    struct Settings
+    {
+        bool delivered = false;
+        bool hold = false;
+    };
+
+    const Settings &of(std::int64_t companyId)
+    {
+        const auto known = m_settings.find(companyId);
+        if (known != m_settings.end())
+            return known->second;
+        Settings settings { on("SettlementsIncludeDelivered", companyId),
+            on("SettlementsIncludeHold", companyId) };
+        return m_settings.emplace(companyId, settings).first->second;
+    }
+
+    // A flag of the company's own, else of the whole account.
+    bool on(const char *name, std::int64_t companyId)
+    {
+        auto guard = m_db.lock();
+        auto statement
+            = m_db.prepare("SELECT json_extract(c.value, '$.value') FROM tenants, "
+                           "json_each(tenants.settings, '$.config') AS c "
+                           "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 "
+                           "AND (COALESCE(json_extract(c.value, '$.companyId'), 0) = ?3 "
+                           "OR COALESCE(json_extract(c.value, '$.companyId'), 0) = 0) "
+                           "ORDER BY COALESCE(json_extract(c.value, '$.companyId'), 0) = 0 LIMIT 1");
+        statement.bind(1, m_tenantId);
+        statement.bind(2, std::string(name));
+        statement.bind(3, companyId);
+        if (!statement.step())
+            return false;
+        const std::string value = statement.text(0);
+        return value == "1" || value == "true";
+    }
+
+    Database &m_db;
+    std::string m_tenantId;
+    std::map<std::int64_t, Settings> m_settings;
+};
+
+} // namespace localserver::driverpay

@@ -1,0 +1,438 @@
+#include "PdfText.h"
+#include "RecordTest.h"
+
+#include "demo/DemoData.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
+
+// What a new user meets first in the demo companies: each record agrees
+// with the others it names, whatever page shows it.
+
+namespace localserver::test {
+namespace {
+
+class DemoNewUser : public RecordTest
+{
+protected:
+    // Every row of a list.
+    nlohmann::json rowsOf(const std::string &path, httplib::Params query = {}, bool otherCompany = false)
+    {
+        query.emplace("limit", "0");
+        const Reply reply = get(path, query, otherCompany);
+        EXPECT_EQ(reply.status, 200) << path << ": " << reply.body;
+        if (reply.status != 200)
+            return nlohmann::json::array();
+        return reply.json.is_object() ? reply.json.value("items", nlohmann::json::array()) : reply.json;
+    }
+    // The row of a list whose `field` holds `value`; null when none does.
+    nlohmann::json rowWhere(const std::string &kind, const std::string &fields, const std::string &field,
+        const nlohmann::json &value, bool otherCompany = false)
+    {
+        for (const auto &row : rowsOf(kind + "/list", { { "fields", fields } }, otherCompany))
+            if (row.value(field, nlohmann::json()) == value)
+                return row;
+        return nullptr;
+    }
+    static std::string textOf(const nlohmann::json &row, const char *field)
+    {
+        const auto value = row.is_object() ? row.value(field, nlohmann::json()) : nlohmann::json();
+        return value.is_string() ? value.get<std::string>() : std::string();
+    }
+    static double numberOf(const nlohmann::json &row, const char *field)
+    {
+        const auto value = row.is_object() ? row.value(field, nlohmann::json()) : nlohmann::json();
+        return value.is_number() ? value.get<double>() : 0.0;
+    }
+};
+
+// The e-mail page's staff picker lists the staff users who sign in and adds
+// each by the personal address of their record.
+TEST_F(DemoNewUser, TheEmailPagesStaffPickerAddsEveryStaffUser)
+{
+    const struct
+    {
+        const char *name;
+        const char *address;
+        bool blueCanyon;
+    } cases[] = {
+        { "Adam Admin", "adam.admin@example.com", false },
+        { "Cora Coordinator", "cora.coordinator@example.com", false },
+        { "Sam Safety", "sam.safety@example.com", false },
+        { "Ava Accounting", "ava.accounting@example.com", false },
+        { "Shane Shop", "shane.shop@example.com", false },
+        { "Blake Canyon", "blake.canyon@example.com", true },
+    };
+    // As each company's administrator, who reads the staff's personal data.
+    const Credentials bianca = client().signIn("admin@bluecanyon.example.com");
+    ASSERT_FALSE(bianca.accessToken.empty());
+    const std::string picker = "users/list?limit=0&fields=id,name,email,personalEmail&search="
+        + httplib::detail::encode_query_param(R"({"email":{"$gt":""}})");
+    std::map<std::string, std::string> picked;
+    for (const bool otherCompany : { false, true }) {
+        const Reply list = client().get(picker, TestClient::bearer(otherCompany ? bianca : admin));
+        ASSERT_EQ(list.status, 200) << list.body;
+        for (const auto &row : list.json["items"]) {
+            EXPECT_NE(textOf(row, "personalEmail"), "") << row.dump();
+            picked[textOf(row, "name") + (otherCompany ? " (Blue Canyon)" : "")]
+                = textOf(row, "personalEmail");
+        }
+    }
+    for (const auto &c : cases) {
+        const std::string key = std::string(c.name) + (c.blueCanyon ? " (Blue Canyon)" : "");
+        ASSERT_TRUE(picked.count(key)) << key;
+        EXPECT_EQ(picked[key], c.address) << key;
+    }
+}
+
+// An order's history tells what happened until now: no entry of any order
+// lies ahead of the moment the demo is read, among them the assignments of
+// the loads of the coming days.
+TEST_F(DemoNewUser, NoOrderHistoryLiesInTheFuture)
+{
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const struct
+    {
+        const char *order;
+        const char *action;
+        const char *comment;
+    } named[] = {
+        { "NW-1014", "PreAssign", "Truck 103, Tom Becker assigned" },
+        { "NW-1020", "PreAssign", "Truck 101, Maria Lopez assigned" },
+        { "NW-1008", "PreAssign", "Red River Carriers assigned" },
+        { "NW-1018", "Rate", "Order created with rate 3400.00" },
+    };
+    std::set<std::string> seen;
+    int orders = 0;
+    for (const bool otherCompany : { false, true })
+        for (const auto &order : rowsOf("orders/list", { { "fields", "id,orderNumber" } }, otherCompany)) {
+            ++orders;
+            const std::string number = textOf(order, "orderNumber");
+            for (const auto &entry :
+                rowsOf("orders/" + order["id"].dump() + "/history/list", {}, otherCompany)) {
+                const auto at = datetime::parseDateTime(textOf(entry, "date"), 0);
+                ASSERT_TRUE(at) << number << " " << entry.dump();
+                EXPECT_LE(*at, now) << number << " " << entry.dump();
+                for (const auto &n : named)
+                    if (number == n.order && textOf(entry, "action") == n.action
+                        && textOf(entry, "comment") == n.comment)
+                        seen.insert(n.order);
+            }
+        }
+    EXPECT_GT(orders, 0);
+    for (const auto &n : named)
+        EXPECT_TRUE(seen.count(n.order)) << n.order << " " << n.comment;
+}
+
+// Every truck has a fuel economy of its own for the movements' fuel and the
+// IFTA return; the four of the demo's loads theirs.
+TEST_F(DemoNewUser, EveryTruckHasItsMilesPerGallon)
+{
+    const std::map<std::string, double> named { { "101", 6.4 }, { "102", 6.8 }, { "103", 6.1 },
+        { "104", 6.6 } };
+    std::set<std::string> seen;
+    for (const bool otherCompany : { false, true })
+        for (const auto &truck : rowsOf("trucks/list", { { "fields", "id,unitNumber,mpG" } }, otherCompany)) {
+            const std::string unit = textOf(truck, "unitNumber");
+            const double mpg = numberOf(truck, "mpG");
+            EXPECT_GE(mpg, 5.0) << unit;
+            EXPECT_LE(mpg, 8.0) << unit;
+            if (!otherCompany && named.count(unit)) {
+                EXPECT_DOUBLE_EQ(mpg, named.at(unit)) << unit;
+                seen.insert(unit);
+            }
+        }
+    EXPECT_EQ(seen.size(), named.size());
+}
+
+// A trailer stands in a location's pool or is on a truck, never both: the
+// drops of the trailers the trucks took again are released.
+TEST_F(DemoNewUser, ATrailerIsInAPoolOrOnATruck)
+{
+    const struct
+    {
+        const char *trailer;
+        const char *truck; // the truck that holds it, "" for none
+        const char *pool;  // the location whose pool holds it, "" for none
+    } named[] = {
+        { "5301", "101", "" },
+        { "5302", "102", "" },
+        { "5303", "103", "" },
+        { "5304", "", "Peoria Grain Terminal" },
+        { "5305", "", "Chicago Cross-Dock" },
+    };
+    for (const bool otherCompany : { false, true }) {
+        std::map<std::int64_t, std::string> holder;
+        for (const auto &truck :
+            rowsOf("trucks/list", { { "fields", "id,unitNumber,trailerId" } }, otherCompany))
+            if (truck["trailerId"].is_number_integer())
+                holder[truck["trailerId"].get<std::int64_t>()] = textOf(truck, "unitNumber");
+        std::map<std::int64_t, std::string> places;
+        for (const auto &place : rowsOf("locations/list", { { "fields", "id,name" } }, otherCompany))
+            places[place["id"].get<std::int64_t>()] = textOf(place, "name");
+        // A trailer's newest drop tells where it stands, while unreleased.
+        std::map<std::int64_t, std::string> pooled;
+        std::set<std::int64_t> placed;
+        for (const auto &drop :
+            rowsOf("trailer-drops/list",
+                { { "fields", "id,trailerId,locationId,dropDate,releasedAt" }, { "sort", "dropDate||DESC" } },
+                otherCompany)) {
+            const std::int64_t trailer = drop["trailerId"].get<std::int64_t>();
+            if (placed.insert(trailer).second && drop.value("releasedAt", nlohmann::json()).is_null())
+                pooled[trailer] = places[drop["locationId"].get<std::int64_t>()];
+        }
+        for (const auto &trailer : rowsOf("trailers/list", { { "fields", "id,unitNumber" } }, otherCompany)) {
+            const std::int64_t id = trailer["id"].get<std::int64_t>();
+            const std::string unit = textOf(trailer, "unitNumber");
+            EXPECT_FALSE(holder.count(id) && pooled.count(id))
+                << unit << " on truck " << holder[id] << " and in the pool of " << pooled[id];
+            for (const auto &n : named)
+                if (!otherCompany && unit == n.trailer) {
+                    EXPECT_EQ(holder.count(id) ? holder[id] : "", n.truck) << unit;
+                    EXPECT_EQ(pooled.count(id) ? pooled[id] : "", n.pool) << unit;
+                }
+        }
+    }
+}
+
+// Sam Safety checks the trucks in on their vehicle inspections (truck 101's
+// inbound one is his): the list opens for him and his inspection saves as
+// it stands; deleting one is not his.
+TEST_F(DemoNewUser, TheSafetyUserWritesVehicleInspections)
+{
+    const Credentials sam = client().signIn("safety@northwind.example.com");
+    ASSERT_FALSE(sam.accessToken.empty());
+    const auto asSam = [&](const std::string &method, const std::string &path, const std::string &body = {}) {
+        return client().send(method, path, body, TestClient::bearer(sam));
+    };
+    nlohmann::json inbound;
+    const Reply list = asSam("GET", "vehicle-inspections/list?limit=0");
+    ASSERT_EQ(list.status, 200) << list.body;
+    for (const auto &row : list.json["items"])
+        if (textOf(row, "type") == "Inbound" && textOf(row, "truckUnitNumber") == "101")
+            inbound = row;
+    ASSERT_TRUE(inbound.is_object()) << list.body;
+    EXPECT_EQ(textOf(inbound, "userName"), "Sam Safety");
+    const std::string path = "vehicle-inspections/" + inbound["id"].dump();
+    const Reply read = asSam("GET", path);
+    ASSERT_EQ(read.status, 200) << read.body;
+    const struct
+    {
+        const char *method;
+        std::string body;
+        int status;
+    } cases[] = {
+        { "PUT", read.json.dump(), 200 },
+        { "DELETE", "", 403 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(asSam(c.method, path, c.body).status, c.status) << c.method;
+    EXPECT_EQ(get(path).status, 200);
+}
+
+// A work order line of a stocked part takes its price from the part's
+// priced stock lines.
+TEST_F(DemoNewUser, StockedPartsHaveAPrice)
+{
+    const std::map<std::string, double> named { { "Air Filter", 28.4 }, { "Oil Filter", 10.125 },
+        { "Alternator", 189.5 } };
+    for (const auto &[part, price] : named) {
+        const nlohmann::json row = rowWhere("parts", "id,name", "name", part);
+        ASSERT_TRUE(row.is_object()) << part;
+        const Reply answer = get("work-orders/max-price/" + row["id"].dump());
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_DOUBLE_EQ(numberOf(answer.json, "price"), price) << part;
+    }
+}
+
+// Every settlement of Freight Lines goes to QuickBooks as a bill: each line
+// names an account the QuickBooks company holds, of a kind a bill line may
+// book on (no bank, receivables or payables account), the account of the
+// same name as the service's; the pay, fuel and toll lines an expense
+// account. Demo records named: the settlements of Grace Kim, Aisha Khan,
+// Maria Lopez, Tom Becker and Red River Carriers.
+TEST_F(DemoNewUser, EverySettlementsAccountsAreInQuickBooks)
+{
+    const nlohmann::json company = rowWhere("companies", "id,name", "name", "Northwind Freight Lines")["id"];
+    const nlohmann::json provider = rowWhere("quickbooks-providers", "id,companyId", "companyId", company);
+    ASSERT_TRUE(provider.is_object());
+    const Reply token = get("quickbooks-providers/" + provider["id"].dump() + "/token");
+    ASSERT_EQ(token.status, 200) << token.body;
+    const std::string realm = textOf(get("quickbooks-providers/" + provider["id"].dump()).json, "realmId");
+    const Reply accounts = client().send("GET",
+        "/qbo/v3/company/" + realm
+            + "/query?query=" + httplib::detail::encode_query_param("SELECT * FROM Account"),
+        {}, { { "Authorization", "Bearer " + textOf(token.json, "token") } });
+    ASSERT_EQ(accounts.status, 200) << accounts.body;
+    std::map<std::string, nlohmann::json> inQuickBooks;
+    for (const auto &account : accounts.json["QueryResponse"]["Account"])
+        inQuickBooks[textOf(account, "Id")] = account;
+    std::map<std::int64_t, std::string> names;
+    for (const auto &account : rowsOf("accounts/list", { { "fields", "id,name" } }))
+        names[account["id"].get<std::int64_t>()] = textOf(account, "name");
+
+    const auto bookable = [&](const std::string &link, const std::string &what) {
+        const auto found = inQuickBooks.find(link);
+        if (found == inQuickBooks.end()) {
+            ADD_FAILURE() << what << ": QuickBooks holds no account \"" << link << "\"";
+            return nlohmann::json();
+        }
+        const std::string type = textOf(found->second, "AccountType");
+        EXPECT_TRUE(type != "Bank" && type != "Accounts Receivable" && type != "Accounts Payable")
+            << what << " books on " << found->second.dump();
+        return found->second;
+    };
+    std::set<std::string> payees;
+    for (const auto &settlement :
+        rowsOf("settlements/list", { { "fields", "id,name,invoicingCompanyId" } })) {
+        if (settlement.value("invoicingCompanyId", nlohmann::json()) != company)
+            continue;
+        const std::string id = settlement["id"].dump();
+        const std::string what = "settlement " + id + " (" + textOf(settlement, "name") + ")";
+        payees.insert(textOf(settlement, "name"));
+        const Reply export_ = get("quickbooks/settlements-export/" + company.dump(), { { "ids", id } });
+        ASSERT_EQ(export_.status, 200) << export_.body;
+        ASSERT_EQ(export_.json.size(), 1u) << export_.body;
+        const nlohmann::json &row = export_.json[0];
+        const struct
+        {
+            const char *amount;
+            const char *link;
+        } money[] = { { "paycheck", "paycheckAccountQbListId" }, { "fuelCards", "fuelCardsAccountQbListId" },
+            { "tolls", "tollsAccountQbListId" } };
+        for (const auto &m : money)
+            if (numberOf(row, m.amount) > 0.005)
+                EXPECT_EQ(
+                    textOf(bookable(textOf(row, m.link), what + " " + m.amount), "AccountType"), "Expense")
+                    << what << " " << m.amount;
+        for (const auto &code : row.value("expressCodes", nlohmann::json::array()))
+            bookable(textOf(code, "accountQbListId").empty() ? textOf(row, "moneyCodesAccountQbListId")
+                                                             : textOf(code, "accountQbListId"),
+                what + " code " + textOf(code, "id"));
+        for (const char *list : { "driverCharges", "userCharges", "carrierCharges" })
+            for (const auto &charge : row.value(list, nlohmann::json::array())) {
+                const std::string line = what + " charge " + textOf(charge, "id");
+                const nlohmann::json account = bookable(textOf(charge, "accountQbListId"), line);
+                const std::string own = textOf(charge, "accountId");
+                ASSERT_FALSE(own.empty()) << line;
+                EXPECT_EQ(textOf(account, "Name"), names[std::stoll(own)]) << line;
+            }
+    }
+    for (const char *payee : { "Grace Kim", "Aisha Khan", "Maria Lopez", "Tom Becker", "Red River Carriers" })
+        EXPECT_TRUE(payees.count(payee)) << payee;
+}
+
+// A customer's total balance counts its open orders' accessorials besides
+// their rates: never below the balance, which the customer page shows
+// beside it.
+TEST_F(DemoNewUser, EachCustomersTotalBalanceHoldsItsBalance)
+{
+    const struct
+    {
+        const char *customer;
+        double balance;
+        double total;
+        bool blueCanyon;
+    } named[] = {
+        { "Heartland Foods", 2100, 2100, false },
+        { "Great Lakes Paper", 430.25, 430.25, false },
+        { "100% Organic Farms", 75, 75, false },
+        { "Gulf Coast Chemicals", 9800, 9800, false },
+        { "O'Brien Hauling", 1250.5, 3400.75, false },
+        { "Mesa Copper Works", 560, 560, true },
+    };
+    std::set<std::string> seen;
+    for (const bool otherCompany : { false, true })
+        for (const auto &customer :
+            rowsOf("customers/list", { { "fields", "id,name,balance,totalBalance" } }, otherCompany)) {
+            const std::string name = textOf(customer, "name");
+            EXPECT_GE(numberOf(customer, "totalBalance"), numberOf(customer, "balance")) << name;
+            for (const auto &n : named)
+                if (name == n.customer && otherCompany == n.blueCanyon) {
+                    seen.insert(name);
+                    // The page reads them from the record's extra data.
+                    const Reply page = get(
+                        "customers/" + customer["id"].dump(), { { "extraData", "true" } }, otherCompany);
+                    EXPECT_DOUBLE_EQ(numberOf(page.json["extraData"], "cBalance"), n.balance) << name;
+                    EXPECT_DOUBLE_EQ(numberOf(page.json["extraData"], "totalBalance"), n.total) << name;
+                }
+        }
+    EXPECT_EQ(seen.size(), std::size(named));
+}
+
+// A stored driver settlement's miles are its movements' to the mile's
+// thousandth, and the bill of lading filed with Maria Lopez's older
+// settlement is the paid load's own.
+TEST_F(DemoNewUser, StoredSettlementsKeepTheirMilesAndPapers)
+{
+    int settled = 0;
+    for (const auto &s : rowsOf("settlements/list", { { "fields", "id,type,name,distanceTotal" } })) {
+        if (textOf(s, "type") != "Driver")
+            continue;
+        const std::string id = s["id"].dump();
+        double miles = 0;
+        for (const auto &leg :
+            rowsOf("settlements/" + id + "/movements/list", { { "fields", "id,distance" } }))
+            miles += numberOf(leg, "distance");
+        EXPECT_NEAR(numberOf(s, "distanceTotal"), miles, 0.0005) << textOf(s, "name") << " " << id;
+        for (const auto &file : rowsOf("settlements/" + id + "/files/list", { { "fields", "id,name" } })) {
+            const std::string name = textOf(file, "name");
+            if (name.rfind("BOL ", 0) != 0)
+                continue;
+            ++settled;
+            EXPECT_EQ(textOf(s, "name"), "Maria Lopez") << name;
+            const std::string load = name.substr(4, name.size() - 8); // "BOL LD-2117.pdf"
+            const Reply bytes = get("settlements/" + id + "/files/" + file["id"].dump() + "/file");
+            ASSERT_EQ(bytes.status, 200);
+            const std::string text = flatText(pdfText(bytes.body));
+            EXPECT_NE(text.find("Bill of Lading"), std::string::npos) << text;
+            EXPECT_NE(text.find(load), std::string::npos) << load << ": " << text;
+            EXPECT_EQ(text.find("Paycheck"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(settled, 1);
+}
+
+// Each invoicing company's profile address is the one its bills of lading
+// name (the BOL address of the preferences): Northwind Freight Lines and
+// Northwind Brokerage.
+TEST_F(DemoNewUser, ACompanysAddressIsItsBillOfLadingAddress)
+{
+    const Reply login = client().login("admin@northwind.example.com", DemoData::password);
+    ASSERT_EQ(login.status, 200) << login.body;
+    std::map<std::pair<std::string, std::int64_t>, std::string> settings;
+    for (const auto &entry : login.json["config"])
+        if (entry.value("companyId", nlohmann::json()).is_number_integer())
+            settings[{ textOf(entry, "name"), entry["companyId"].get<std::int64_t>() }]
+                = textOf(entry, "value");
+    const struct
+    {
+        const char *company;
+        const char *street;
+        const char *city;
+    } named[] = { { "Northwind Freight Lines", "1500 W Fulton St", "Chicago" },
+        { "Northwind Brokerage", "88 Harbor Dr", "Milwaukee" } };
+    for (const auto &n : named) {
+        const nlohmann::json row = rowWhere("companies", "id,name", "name", n.company);
+        ASSERT_TRUE(row.is_object()) << n.company;
+        const std::int64_t id = row["id"].get<std::int64_t>();
+        const nlohmann::json profile = get("companies/" + std::to_string(id)).json;
+        EXPECT_EQ(textOf(profile, "address"), n.street) << n.company;
+        EXPECT_EQ(textOf(profile, "city"), n.city) << n.company;
+        for (const auto &[setting, field] :
+            { std::pair { "BolMailingAddress", "address" }, std::pair { "BolMailingCity", "city" },
+                std::pair { "BolMailingState", "state" }, std::pair { "BolMailingZip", "zip" } })
+            EXPECT_EQ(settings[std::make_pair(std::string(setting), id)], textOf(profile, field))
+                << n.company << " " << setting;
+    }
+}
+
+} // namespace
+} // namespace localserver::test
