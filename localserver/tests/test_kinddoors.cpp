@@ -247,7 +247,6 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // rules do not (or the import save keeps a rule of its own).
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
-    "accounts",
     "api-keys",
     "claims/files",
     "companies/files",

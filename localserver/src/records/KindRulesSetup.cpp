@@ -28,6 +28,7 @@
 // The company's accounts with outside services.
 
 // The fleet, its people and its partners.
+#include "accounting/AccountKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
@@ -114,6 +115,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("inspections/violations", std::make_unique<ViolationKindRules>());
     rules.add("tickets", std::make_unique<TicketKindRules>());
     rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
+    rules.add("accounts", std::make_unique<AccountKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
     // The comments of every kind that keeps them.
