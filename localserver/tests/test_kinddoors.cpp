@@ -267,7 +267,6 @@ const std::set<std::string> kindDoorsOpen = {
     "scheduled-jobs",
     "service-providers",
     "toll-providers",
-    "tolls",
     "truck-groups",
 };
 // clang-format on

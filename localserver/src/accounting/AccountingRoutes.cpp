@@ -21,7 +21,6 @@ namespace localserver {
 namespace {
 
 constexpr int expressCodesVoidRight = 181;
-constexpr std::size_t transponderLength = 16;
 // The QuickBooks item type of accounts.
 constexpr std::int64_t accountItemType = 5;
 
@@ -300,21 +299,7 @@ bool AccountingRoutes::tolls(const RecordTarget &target, const httplib::Request 
 {
     const auto &rest = target.rest;
     const bool one = rest.size() == 1 && RecordRoutes::parseId(rest[0]);
-    if ((req.method == "POST" && rest.empty()) || (one && (req.method == "PUT" || req.method == "PATCH"))) {
-        const nlohmann::json body = accountingBodyOf(req);
-        if (body.contains("transponder") && accountingTextOf(body, "transponder").size() > transponderLength)
-            throw HttpError::badRequest("\"transponder\" has at most 16 characters.");
-        // A provider's toll keeps the provider's dates.
-        if (one) {
-            const auto stored = read("tolls", target.scope.tenantId, RecordRoutes::parseId(rest[0]));
-            if (stored && accountingMember(*stored, "providerId"))
-                for (const char *date : { "transactionDate", "postDate" })
-                    if (body.contains(date) && body[date] != stored->value(date, nlohmann::json()))
-                        throw HttpError(
-                            409, std::string("The ") + date + " of a provider's toll cannot change.");
-        }
-        return false;
-    }
+    // Writes are the record routes', under the toll's rules (TollKindRules).
     if (one && req.method == "GET") {
         nlohmann::json record = readWith(target, RecordRoutes::parseId(rest[0]), req);
         addOwnerFlag(record, target.scope.tenantId);

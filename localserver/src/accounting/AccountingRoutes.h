@@ -21,7 +21,7 @@ class Clock;
 //   POST express-codes/<id>/void    EFS codes, right 181 (else 403); a void
 //        or settled code 409
 //   POST express-codes/<id>/update  EFS: fills a missing code, "updatedAt"
-//   POST|PUT tolls  "transponder" of at most 16 characters (else 400)
+//   POST|PUT tolls  (what a toll holds is its kind's rules, TollKindRules)
 //   GET  tolls/<id>  "driver" with "deductTolls" and "extraData.hasOwner"
 //   POST|PUT accounts  (what an account holds is its kind's rules, AccountKindRules)
 //   GET  accounts/<id>?extraData=true  "extraData.qbListId" of its QuickBooks link

@@ -29,6 +29,7 @@
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
+#include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
@@ -116,6 +117,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("tickets", std::make_unique<TicketKindRules>());
     rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
     rules.add("accounts", std::make_unique<AccountKindRules>());
+    rules.add("tolls", std::make_unique<TollKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
     // The comments of every kind that keeps them.
