@@ -309,37 +309,44 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
         shapes[{ entry.shape.method, entry.shape.shape }].push_back(&entry);
     int sent = 0;
     for (const auto &[key, entries] : shapes) {
-        const std::string name = key.first + " " + key.second;
-        // One row of a list is enough to tell whether it answers.
-        const std::string path = dispatchPathOf(key.second) + (key.first == "GET" ? "?limit=1" : "");
-        for (const char *user : dispatchUsers) {
-            bool allowed = true;
-            for (const RecordDispatch::Entry *entry : entries) {
-                // The request goes without a query: a declaration of another form passes it by.
-                if (entry->shape.applies && !entry->shape.applies(httplib::Request {}))
-                    continue;
-                const std::optional<bool> allows = dispatchAllows(*entry, world.callerOf(user), kinds);
-                ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
-                allowed = allowed && *allows;
+        const std::string base = key.first + " " + key.second;
+        // One row of a list is enough to tell whether it answers. A bulk
+        // write goes in each form a client's query gives it too: the query
+        // chooses the answer, never the rights the path asks.
+        const bool bulk = key.first == "POST" && key.second.size() > 5
+            && key.second.compare(key.second.size() - 5, 5, "/bulk") == 0;
+        std::vector<std::string> queries = { key.first == "GET" ? "?limit=1" : "" };
+        if (bulk)
+            queries.insert(queries.end(), { "?answer=records", "?type=Existing", "?format=csv" });
+        for (const std::string &query : queries)
+            for (const char *user : dispatchUsers) {
+                const std::string name = base + query;
+                const std::string path = dispatchPathOf(key.second) + query;
+                bool allowed = true;
+                for (const RecordDispatch::Entry *entry : entries) {
+                    const std::optional<bool> allows = dispatchAllows(*entry, world.callerOf(user), kinds);
+                    ASSERT_TRUE(allows.has_value()) << name << " declares no right the table can tell";
+                    allowed = allowed && *allows;
+                }
+                const Reply reply = world.call(user, key.first, path, body);
+                ++sent;
+                ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
+                EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
+                // A handler may refuse more than its declaration for reasons of
+                // its own (a finer right of its page, the record's author or
+                // state), never less; the router refuses exactly what it says.
+                if (allowed) {
+                    if (dispatchRouterRefused(reply.message()))
+                        EXPECT_NE(reply.status, 403)
+                            << name << " refuses " << user
+                            << ", whom its rights let through: " << reply.body.substr(0, 300);
+                } else {
+                    EXPECT_EQ(reply.status, 403) << name << " answers " << user
+                                                 << ", who lacks its rights: " << reply.body.substr(0, 300);
+                    EXPECT_FALSE(reply.message().empty())
+                        << name << " refuses " << user << " without a sentence";
+                }
             }
-            const Reply reply = world.call(user, key.first, path, body);
-            ++sent;
-            ASSERT_NE(reply.status, 0) << name << " as " << user << ": no answer";
-            EXPECT_LT(reply.status, 500) << name << " as " << user << ": " << reply.body.substr(0, 300);
-            // A handler may refuse more than its declaration for reasons of
-            // its own (a finer right of its page, the record's author or
-            // state), never less; the router refuses exactly what it says.
-            if (allowed) {
-                if (dispatchRouterRefused(reply.message()))
-                    EXPECT_NE(reply.status, 403)
-                        << name << " refuses " << user
-                        << ", whom its rights let through: " << reply.body.substr(0, 300);
-            } else {
-                EXPECT_EQ(reply.status, 403)
-                    << name << " answers " << user << ", who lacks its rights: " << reply.body.substr(0, 300);
-                EXPECT_FALSE(reply.message().empty()) << name << " refuses " << user << " without a sentence";
-            }
-        }
     }
     EXPECT_GT(sent, 0);
 }

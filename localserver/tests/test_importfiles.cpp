@@ -406,7 +406,7 @@ TEST_F(ImportFiles, EfsAndLovesPurchasesPayTheFilesAmount)
     }
 }
 
-TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
+TEST_F(ImportFiles, ParseNeedsTheImportRightSaveTheKindsRights)
 {
     const Credentials safety = client().signIn("safety@northwind.example.com");
     const std::string rights = demoRightsHex(2);
@@ -417,7 +417,17 @@ TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
         if (StaffAccounts::hasRight(rights, right))
             continue;
         ++refused;
-        EXPECT_EQ(client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status, 403)
+        // The import dialog: its template and its parse.
+        EXPECT_EQ(client().get(kind + "/parse-template", TestClient::bearer(safety)).status, 403) << kind;
+        if (kind != "customers") // a JSON body there is the registry's MC lookup
+            EXPECT_EQ(client().send("POST", kind + "/parse", "[]", TestClient::bearer(safety)).status, 403)
+                << kind;
+        // The save is the kind's bulk write, which asks the kind's rights in
+        // each of its forms: the query chooses the answer, not the gate.
+        const int save = client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status;
+        EXPECT_EQ(
+            client().send("POST", kind + "/bulk?answer=records", "[]", TestClient::bearer(safety)).status,
+            save)
             << kind;
     }
     EXPECT_GT(refused, 0);

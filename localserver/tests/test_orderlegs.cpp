@@ -220,8 +220,10 @@ TEST_F(OrderLegs, AnEmptyMoveSetsOutFromTheLoadsLastStop)
 
 TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
 {
-    // Blue Canyon limits trailer drops to drop-and-hook locations.
-    const auto yards = seed("locations",
+    // Blue Canyon limits trailer drops to drop-and-hook locations (its
+    // yard is flagged as the company keeps it: Blue Canyon's dispatcher
+    // lacks the right to flag one).
+    const auto yards = storeAsService("locations",
         { { { "name", "BC Yard" }, { "dropAndHook", true } }, { { "name", "BC Street" } } }, true);
     const std::int64_t blueOrder = storeAsService("orders", { { { "orderNumber", "BC-LEG" } } }, true)[0];
     const std::string blueMovements = "orders/" + std::to_string(blueOrder) + "/movements";

@@ -89,7 +89,8 @@ TEST_F(RecordImports, TheSaveSkipsWhatTheCompanyHas)
     EXPECT_EQ(customers.json["insertedCount"], 1) << customers.body;
     EXPECT_EQ(customers.json["skippedCount"], 1);
     EXPECT_EQ(customers.json["errorCount"], 1);
-    EXPECT_NE(customers.json["errorMessages"][0].get<std::string>().find("needs a name"), std::string::npos);
+    // Refused by the customer's own rule, as its plain write is.
+    EXPECT_EQ(customers.json["errorMessages"][0], "Record 3: The customer's name is required.");
     const auto juniper = get("customers/list", { { "search", R"({"name":{"$eq":"Juniper Feeds"}})" } }).json;
     ASSERT_EQ(juniper["items"].size(), 1u);
     EXPECT_EQ(juniper["items"][0]["active"], false);
@@ -123,7 +124,7 @@ TEST_F(RecordImports, TheSaveSkipsWhatTheCompanyHas)
     EXPECT_EQ(countOf(midway, "name", "Midway Truck Repair"), 1u);
 }
 
-TEST_F(RecordImports, ParseAndSaveNeedTheImportRight)
+TEST_F(RecordImports, ParseNeedsTheImportRightSaveTheKindsRights)
 {
     const Credentials safety = client().signIn("safety@northwind.example.com");
     const std::string rights = demoRightsHex(2);
@@ -133,7 +134,17 @@ TEST_F(RecordImports, ParseAndSaveNeedTheImportRight)
         if (StaffAccounts::hasRight(rights, right))
             continue;
         ++refused;
-        EXPECT_EQ(client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status, 403)
+        // The import dialog: its template and its parse.
+        EXPECT_EQ(client().get(kind + "/parse-template", TestClient::bearer(safety)).status, 403) << kind;
+        if (kind != "customers") // a JSON body there is the registry's MC lookup
+            EXPECT_EQ(client().send("POST", kind + "/parse", "[]", TestClient::bearer(safety)).status, 403)
+                << kind;
+        // The save is the kind's bulk write, which asks the kind's rights in
+        // each of its forms: the query chooses the answer, not the gate.
+        const int save = client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status;
+        EXPECT_EQ(
+            client().send("POST", kind + "/bulk?answer=records", "[]", TestClient::bearer(safety)).status,
+            save)
             << kind;
     }
     EXPECT_GT(refused, 0);

@@ -41,7 +41,9 @@ TEST_F(VehicleInspections, ValuesAreChecked)
 
 TEST_F(VehicleInspections, StoredValuesGoBackAsTheyAre)
 {
-    const auto ids = seed("vehicle-inspections", nlohmann::json::array({ { { "type", "Returned" }, { "fuelGauge", "Empty" } } }));
+    // Values an older program stored, which no user's write may set now.
+    const auto ids = storeAsService(
+        "vehicle-inspections", nlohmann::json::array({ { { "type", "Returned" }, { "fuelGauge", "Empty" } } }));
     ASSERT_EQ(ids.size(), 1u);
     const std::string path = "vehicle-inspections/" + std::to_string(ids[0]);
     EXPECT_EQ(send("PUT", path, { { "type", "Returned" }, { "fuelGauge", "Empty" }, { "miles", 5 } }).status, 200);

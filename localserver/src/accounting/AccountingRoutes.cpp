@@ -21,27 +21,12 @@ namespace localserver {
 namespace {
 
 constexpr int expressCodesVoidRight = 181;
-constexpr std::size_t transponderLength = 16;
 // The QuickBooks item type of accounts.
 constexpr std::int64_t accountItemType = 5;
 
 // The client's order statuses, by their number.
 constexpr std::array<std::string_view, 12> orderStatuses { "Unassigned", "Assigned", "InProgress",
     "Delivered", "Invoiced", "Completed", "Void", "Quote", "TONU", "ReadyToBill", "PartiallyPaid", "Paid" };
-
-// The types of each class of the chart of accounts.
-const std::map<std::string, std::vector<std::string>> &classTypes()
-{
-    static const std::map<std::string, std::vector<std::string>> types {
-        { "None", { "None" } },
-        { "Asset", { "OtherCurrentAsset", "FixedAsset", "OtherAsset", "Bank", "AccountsReceivable" } },
-        { "Equity", { "Equity" } },
-        { "Expense", { "Expense", "OtherExpense", "CostOfGoodsSold" } },
-        { "Liability", { "LongTermLiability", "OtherCurrentLiability", "AccountsPayable", "CreditCard" } },
-        { "Revenue", { "Income", "OtherIncome" } },
-    };
-    return types;
-}
 
 std::int64_t accountingIdOf(const nlohmann::json &value)
 {
@@ -75,13 +60,6 @@ nlohmann::json accountingBodyOf(const httplib::Request &req)
 }
 
 // Merges the body over the stored record: what a save leaves the record as.
-nlohmann::json accountingMerged(nlohmann::json stored, const nlohmann::json &body)
-{
-    for (const auto &[key, value] : body.items())
-        stored[key] = value;
-    return stored;
-}
-
 } // namespace
 
 bool AccountingRoutes::holds(const Session &session, int right) const
@@ -321,20 +299,7 @@ bool AccountingRoutes::tolls(const RecordTarget &target, const httplib::Request 
 {
     const auto &rest = target.rest;
     const bool one = rest.size() == 1 && RecordRoutes::parseId(rest[0]);
-    if ((req.method == "POST" && rest.empty()) || (one && (req.method == "PUT" || req.method == "PATCH"))) {
-        const nlohmann::json body = accountingBodyOf(req);
-        if (body.contains("transponder") && accountingTextOf(body, "transponder").size() > transponderLength)
-            throw HttpError::badRequest("\"transponder\" has at most 16 characters.");
-        // A provider's toll keeps the provider's dates.
-        if (one) {
-            const auto stored = read("tolls", target.scope.tenantId, RecordRoutes::parseId(rest[0]));
-            if (stored && accountingMember(*stored, "providerId"))
-                for (const char *date : { "transactionDate", "postDate" })
-                    if (body.contains(date) && body[date] != stored->value(date, nlohmann::json()))
-                        throw HttpError(409, std::string("The ") + date + " of a provider's toll cannot change.");
-        }
-        return false;
-    }
+    // Writes are the record routes', under the toll's rules (TollKindRules).
     if (one && req.method == "GET") {
         nlohmann::json record = readWith(target, RecordRoutes::parseId(rest[0]), req);
         addOwnerFlag(record, target.scope.tenantId);
@@ -344,49 +309,12 @@ bool AccountingRoutes::tolls(const RecordTarget &target, const httplib::Request 
     return false;
 }
 
-void AccountingRoutes::checkAccount(const RecordTarget &target, const nlohmann::json &body, std::int64_t id)
-{
-    const std::string &tenant = target.scope.tenantId;
-    nlohmann::json account = body;
-    if (id) {
-        const auto stored = read("accounts", tenant, id);
-        if (!stored)
-            return; // the record routes answer 404
-        account = accountingMerged(*stored, body);
-    }
-    const std::string accountClass = account.value("accountClass", nlohmann::json()).is_null()
-        ? std::string("None")
-        : accountingTextOf(account, "accountClass");
-    const std::string accountType = account.value("accountType", nlohmann::json()).is_null()
-        ? std::string("None")
-        : accountingTextOf(account, "accountType");
-    const auto types = classTypes().find(accountClass);
-    if (types == classTypes().end())
-        throw HttpError::badRequest("\"accountClass\" names no account class: \"" + accountClass + "\".");
-    if (std::find(types->second.begin(), types->second.end(), accountType) == types->second.end())
-        throw HttpError::badRequest(
-            "\"accountType\" " + accountType + " is no type of the class " + accountClass + ".");
-    if (const std::int64_t parent = accountingMember(account, "parentId")) {
-        const auto other = read("accounts", tenant, parent);
-        if (!other || parent == id
-            || accountingMember(*other, "companyId") != accountingMember(account, "companyId"))
-            throw HttpError::badRequest("\"parentId\" names no other account of the company.");
-    }
-}
-
 bool AccountingRoutes::accounts(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const auto &rest = target.rest;
     const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
-    if (req.method == "POST" && rest.empty()) {
-        checkAccount(target, accountingBodyOf(req), 0);
-        return false;
-    }
-    if (id && (req.method == "PUT" || req.method == "PATCH")) {
-        checkAccount(target, accountingBodyOf(req), id);
-        return false;
-    }
+    // Writes are the record routes', under the account's rules (AccountKindRules).
     if (id && req.method == "GET" && req.get_param_value("extraData") == "true") {
         nlohmann::json record = m_records.readRecord(target, id, req);
         ListRequest request;

@@ -21,10 +21,9 @@ class Clock;
 //   POST express-codes/<id>/void    EFS codes, right 181 (else 403); a void
 //        or settled code 409
 //   POST express-codes/<id>/update  EFS: fills a missing code, "updatedAt"
-//   POST|PUT tolls  "transponder" of at most 16 characters (else 400)
+//   POST|PUT tolls  (what a toll holds is its kind's rules, TollKindRules)
 //   GET  tolls/<id>  "driver" with "deductTolls" and "extraData.hasOwner"
-//   POST|PUT accounts  "accountType" one of its "accountClass"'s (key names),
-//        "parentId" another account of the same company; else 400
+//   POST|PUT accounts  (what an account holds is its kind's rules, AccountKindRules)
 //   GET  accounts/<id>?extraData=true  "extraData.qbListId" of its QuickBooks link
 //   GET  maintenances/<id>  "driver.extraData.hasOwner", "extraData.countCharges"
 //   GET  maintenances/<id>/driver-charges/list, maintenances/<id>/counters
@@ -58,7 +57,6 @@ private:
     void createExpressCode(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void providers(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void orderStops(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void checkAccount(const RecordTarget &target, const nlohmann::json &body, std::int64_t id);
 
     std::optional<nlohmann::json> read(const std::string &path, const std::string &tenantId, std::int64_t id);
     // The record with the named relations the store knows (others dropped).

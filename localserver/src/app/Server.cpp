@@ -146,7 +146,6 @@
 #include "util/Crypto.h"
 #include "util/Log.h"
 #include "util/ScratchFolder.h"
-#include "vendors/VendorRoutes.h"
 #include "widgets/WidgetRoutes.h"
 
 #include <algorithm>
@@ -377,7 +376,6 @@ struct Server::Parts
     WorkOrderRoutes workOrders;
     ServiceRoutes serviceCatalogue;
     CarrierRoutes carriers;
-    VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
@@ -698,7 +696,6 @@ Server::Server(const ServerOptions &options)
     m->records.addShapes(m->staffPay.shapes());
     m->records.addShapes(m->staffCharges.shapes());
     m->records.addShapes(m->carriers.shapes());
-    m->records.addShapes(m->vendors.shapes());
     m->records.addShapes(m->parts.shapes());
     m->records.addShapes(m->drivers.shapes());
     m->staffPay.registerOn(m->api);

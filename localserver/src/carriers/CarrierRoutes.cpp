@@ -31,66 +31,12 @@ const std::map<std::string, std::string, std::less<>> &subKinds()
     return kinds;
 }
 
-constexpr std::array<std::string_view, 4> safetyRatings { "None", "Satisfactory", "Conditional",
-    "Unsatisfactory" };
-constexpr std::array<std::string_view, 3> insuranceTypes { "Cargo", "Liability", "CompanyWorkers" };
-constexpr std::array<std::string_view, 4> carrierChargeTypes { "None", "Deduction", "Reimbursement",
-    "Earnings" };
-
-template<std::size_t N>
-bool carrierOneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
-{
-    if (!value.is_string())
-        return false;
-    for (std::string_view key : keys)
-        if (value.get<std::string>() == key)
-            return true;
-    return false;
-}
-
-template<std::size_t N> std::string carrierListed(const std::array<std::string_view, N> &keys)
-{
-    std::string text;
-    for (std::size_t i = 0; i < N; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(keys[i]);
-    return text;
-}
-
 nlohmann::json carrierBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
     if (!value || !value->is_object())
         throw HttpError::badRequest("The request body must be a JSON object.");
     return *value;
-}
-
-bool blank(const nlohmann::json &value)
-{
-    if (!value.is_string())
-        return true;
-    for (char c : value.get<std::string>())
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    return true;
-}
-
-void checkName(const nlohmann::json &body, bool creating)
-{
-    const auto it = body.find("name");
-    if (it == body.end() ? creating : blank(*it))
-        throw HttpError::badRequest("\"name\" is required.");
-}
-
-void checkDates(const nlohmann::json &body, std::initializer_list<const char *> members)
-{
-    for (const char *member : members) {
-        const auto it = body.find(member);
-        if (it == body.end() || it->is_null())
-            continue;
-        if (!it->is_string() || !datetime::parseDate(it->get<std::string>()))
-            throw HttpError::badRequest(
-                std::string("\"") + member + "\" must be a date (YYYY-MM-DD) or null.");
-    }
 }
 
 std::int64_t carrierIdOf(const nlohmann::json &value)
@@ -111,49 +57,6 @@ nlohmann::json withCondition(nlohmann::json search, const std::string &key, std:
 }
 
 } // namespace
-
-void CarrierRoutes::checkCarrier(const nlohmann::json &body, bool creating)
-{
-    checkName(body, creating);
-    if (const auto it = body.find("safetyRating");
-        it != body.end() && !it->is_null() && !carrierOneOf(safetyRatings, *it))
-        throw HttpError::badRequest("\"safetyRating\" must be " + carrierListed(safetyRatings) + ".");
-    if (const auto it = body.find("daysToPay"); it != body.end() && !it->is_null()) {
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 0)
-            throw HttpError::badRequest("\"daysToPay\" must be a whole number of 0 or more.");
-    }
-    checkDates(body, { "contractDate", "creditCheckDate", "safetyRatingDate" });
-}
-
-void CarrierRoutes::checkContact(const nlohmann::json &body, bool creating)
-{
-    checkName(body, creating);
-}
-
-void CarrierRoutes::checkInsurance(const nlohmann::json &body, bool creating)
-{
-    const auto it = body.find("type");
-    if ((it == body.end() && creating) || (it != body.end() && !carrierOneOf(insuranceTypes, *it)))
-        throw HttpError::badRequest("\"type\" must be " + carrierListed(insuranceTypes) + ".");
-    checkDates(body, { "date" });
-    if (const auto amount = body.find("amount");
-        amount != body.end() && !amount->is_null() && !amount->is_number())
-        throw HttpError::badRequest("\"amount\" must be a number.");
-}
-
-void CarrierRoutes::normaliseChargeType(nlohmann::json &body)
-{
-    const auto it = body.find("type");
-    if (it == body.end())
-        return;
-    if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4) {
-        *it = std::string(carrierChargeTypes[std::size_t(it->get<std::int64_t>())]);
-        return;
-    }
-    if (!carrierOneOf(carrierChargeTypes, *it))
-        throw HttpError::badRequest(
-            "\"type\" must be " + carrierListed(carrierChargeTypes) + ", or its number 0 to 3.");
-}
 
 bool CarrierRoutes::hasRight(const Session &session, int right) const
 {
@@ -203,8 +106,7 @@ bool CarrierRoutes::carrier(
             return false;
         if (!hasRight(session, carrierEditRight))
             throw HttpError::forbidden(carrierRefused);
-        checkCarrier(carrierBodyOf(req), true);
-        return false; // stored the generic way
+        return false; // stored the generic way, under the carrier's rules
     }
     const std::int64_t id = RecordRoutes::parseId(rest[0]);
     if (!id)
@@ -214,8 +116,6 @@ bool CarrierRoutes::carrier(
             return false;
         if (!hasRight(session, carrierEditRight))
             throw HttpError::forbidden(carrierRefused);
-        if (method != "DELETE")
-            checkCarrier(carrierBodyOf(req), false);
         return false;
     }
     if (subKinds().find(rest[1]) == subKinds().end())
@@ -235,21 +135,6 @@ void CarrierRoutes::listOf(const RecordTarget &target, const std::string &kind, 
     m_store.lists().writeList(scope, request, m_companies.of(target.scope.tenantId).list(), res.body);
     res.status = 200;
     res.set_header("Content-Type", "application/json");
-}
-
-void CarrierRoutes::checkAccount(const RecordTarget &target, const nlohmann::json &charge)
-{
-    const std::int64_t accountId = carrierIdOf(charge.value("accountId", nlohmann::json()));
-    if (!accountId)
-        return;
-    const ListScope accounts { &m_store.kinds().get("accounts"), target.scope.tenantId, {}, 0 };
-    const auto account = m_store.read(accounts, accountId, m_companies.of(target.scope.tenantId).list());
-    if (!account)
-        throw HttpError::badRequest("No accounts record " + std::to_string(accountId) + ".");
-    const std::int64_t companyId = carrierIdOf(charge.value("companyId", nlohmann::json()));
-    const std::int64_t owner = carrierIdOf(account->value("companyId", nlohmann::json()));
-    if (companyId && owner && companyId != owner)
-        throw HttpError::badRequest("The expense account belongs to another invoicing company.");
 }
 
 bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target, std::int64_t carrierId,
@@ -295,10 +180,6 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     const bool removing = id && method == "DELETE";
     if (!creating && !updating && !removing)
         return false;
-    if (charges && stored
-        && (carrierIdOf(stored->value("settlementId", nlohmann::json()))
-            || carrierIdOf(stored->value("negativeSettlementId", nlohmann::json()))))
-        throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
     if (removing) {
         m_store.transaction([&] { m_store.remove(sub.scope, id, &sub.author); });
         m_records.changed(sub.scope, { { "id", id } });
@@ -306,37 +187,12 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
         return true;
     }
 
+    // The kinds' rules check each record (and keep one primary contact).
     nlohmann::json body = carrierBodyOf(req);
     body.erase("id");
     body["carrierId"] = carrierId;
-    if (segment == "contacts") {
-        checkContact(body, creating);
-    } else if (segment == "insurance") {
-        checkInsurance(body, creating);
-    } else {
-        // Links to settlements are the pay runs' to set.
-        body.erase("settlementId");
-        body.erase("negativeSettlementId");
-        normaliseChargeType(body);
-        nlohmann::json merged = stored ? *stored : nlohmann::json::object();
-        merged.update(body);
-        checkAccount(target, merged);
-    }
-    const bool primary = segment == "contacts" && body.value("isPrimary", nlohmann::json(false)) == true;
     std::int64_t saved = id;
     m_store.transaction([&] {
-        if (primary) {
-            // One primary contact a carrier: the others give it up.
-            ListRequest others;
-            others.fields = { "id" };
-            others.search = { { "$and",
-                { { { "carrierId", { { "$eq", carrierId } } } },
-                    { { "isPrimary", { { "$eq", true } } } } } } };
-            for (const auto &row : queryRows(m_store, sub.scope, others, context))
-                if (row["id"].get<std::int64_t>() != id)
-                    m_store.update(sub.scope, row["id"].get<std::int64_t>(), { { "isPrimary", false } },
-                        context, &sub.author);
-        }
         if (saved)
             m_store.update(sub.scope, saved, body, context, &sub.author);
         else

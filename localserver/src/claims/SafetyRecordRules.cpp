@@ -25,25 +25,6 @@ constexpr int accidentEdit = 164;
 constexpr int claimAdd = 44;
 constexpr int safetyRecordRulesClaimEdit = 45;
 
-void requireKey(const nlohmann::json &body, const char *member, std::initializer_list<std::string_view> keys,
-    const char *message)
-{
-    const auto it = body.find(member);
-    if (it == body.end() || it->is_null())
-        return;
-    if (!it->is_string() || std::find(keys.begin(), keys.end(), it->get<std::string>()) == keys.end())
-        throw HttpError::badRequest(message);
-}
-
-void requireNotNegative(const nlohmann::json &body, const char *member)
-{
-    const auto it = body.find(member);
-    if (it == body.end() || it->is_null())
-        return;
-    if (!it->is_number() || it->get<double>() < 0)
-        throw HttpError::badRequest(std::string("\"") + member + "\" must be a number of 0 or more.");
-}
-
 } // namespace
 
 RecordRoutes::Extension SafetyRecordRules::answer()
@@ -64,54 +45,14 @@ RecordRoutes::Extension SafetyRecordRules::answer()
         const bool update = target.rest.size() == 1 && (req.method == "PUT" || req.method == "PATCH");
         if (!create && !update)
             return false;
-        const bool accident = kind.path == "accidents";
-        if (accident)
+        if (kind.path == "accidents")
             fleetright::require(m_accounts, session, create ? accidentAdd : accidentEdit,
                 create ? "add accidents" : "edit accidents");
         else
             fleetright::require(m_accounts, session, create ? claimAdd : safetyRecordRulesClaimEdit,
                 create ? "add claims" : "edit claims");
-        const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-        if (!parsed || !parsed->is_object())
-            return false; // the record routes answer a body that is no object
-        const nlohmann::json &body = *parsed;
-        if (accident) {
-            requireKey(
-                body, "status", { "Open", "Pending", "Close" }, "\"status\" must be Open, Pending or Close.");
-            requireNotNegative(body, "damagesCost");
-            checkAccidentRecords(target, body);
-            return false;
-        }
-        requireKey(
-            body, "status", { "Open", "Close", "Pending" }, "\"status\" must be Open, Close or Pending.");
-        requireKey(body, "type", { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" },
-            "\"type\" must be None, Cargo, Liability, PhysicalDamage or Occupational.");
-        for (const char *amount : { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc",
-                 "amountPaidByAp", "amountDeclined", "amountSalvaged", "amountSubrogated" })
-            requireNotNegative(body, amount);
-        return false; // the record routes store it
+        return false; // the record routes store it, under the kinds' rules
     };
-}
-
-void SafetyRecordRules::checkAccidentRecords(const RecordTarget &target, const nlohmann::json &body)
-{
-    const ListContext context = m_companies.of(target.scope.tenantId).list();
-    const auto require = [&](const char *member, const char *path, const char *what) {
-        const auto it = body.find(member);
-        if (it == body.end() || it->is_null())
-            return;
-        // 0 is no record, as the client sends an empty choice.
-        const std::int64_t id = it->is_number_integer() ? it->get<std::int64_t>() : -1;
-        if (id == 0)
-            return;
-        if (id < 0
-            || !m_store.read({ m_store.kinds().find(path), target.scope.tenantId, {}, 0 }, id, context))
-            throw HttpError::badRequest(std::string("\"") + member + "\" names no " + what + ".");
-    };
-    require("claimantId", "vendors", "vendor");
-    require("padaCompanyId", "vendors", "vendor");
-    require("locationId", "locations", "location");
-    require("towingLocationId", "locations", "location");
 }
 
 bool SafetyRecordRules::claimCharges(

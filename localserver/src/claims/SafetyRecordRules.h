@@ -9,15 +9,10 @@ class CompanyContext;
 class RecordStore;
 
 // Accidents and insurance claims, under "/api/app/":
-//   POST accidents | PUT accidents/<id>   rights 163 (add) and 164 (edit), else 403;
-//        a "status" other than Open, Pending and Close, a negative
-//        "damagesCost", a "claimantId" or "padaCompanyId" that names no vendor
-//        or a "locationId" or "towingLocationId" that names no location of
-//        the company 400 {"message"}
-//   POST claims | PUT claims/<id>         rights 44 (add) and 45 (edit), else 403;
-//        a "status" other than Open, Close and Pending, a "type" other than
-//        None, Cargo, Liability, PhysicalDamage and Occupational, or a
-//        negative amount 400 {"message"}
+//   POST accidents | PUT accidents/<id>   rights 163 (add) and 164 (edit), else 403
+//   POST claims | PUT claims/<id>         rights 44 (add) and 45 (edit), else 403
+//        (what each holds is its kind's rules, AccidentKindRules and
+//        ClaimKindRules)
 //   POST|DELETE accidents/<a>/claims/<c> | claims/<c>/accidents/<a>
 //        one link, from either side (rights 164 and 45); linking twice keeps
 //        one; a record of another company 404
@@ -48,7 +43,6 @@ private:
     bool links(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     bool claimCharges(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void checkAccidentRecords(const RecordTarget &target, const nlohmann::json &body);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

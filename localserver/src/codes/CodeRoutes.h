@@ -9,12 +9,7 @@ namespace localserver {
 class Api;
 
 // Charges codes and wire codes beyond their generic paths, under "/api/app/":
-//   POST charges-codes | wire-codes, PUT (PATCH) <codes>/<id>
-//        "name" required (not empty); "accountId" null or an active account
-//        of the tenant; "users" [{id}] of system users of the tenant;
-//        "moveStatuses" whole numbers 1 (Assigned), 2 (In Progress) and
-//        3 (Delivered); a charges code's "type" None, Deduction,
-//        Reimbursement or Earnings; else 400 {"message"}
+//   (what a code holds is its kind's rules, CodeKindRules)
 //   GET  <codes>/<id>?relations={"account":true,"users":true}&mergeRelations=true
 //        the record with its account and "users" as [{id, name}]
 //   GET  quickbooks-money-codes-account?companyId=<id>
@@ -35,11 +30,8 @@ public:
     void registerOn(Api &api);
 
 private:
-    void check(const RecordTarget &target, const nlohmann::json &body, bool creating);
     void read(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    bool exists(
-        const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
 
     RecordStore &m_store;
     RecordRoutes &m_records;

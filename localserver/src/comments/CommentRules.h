@@ -6,13 +6,11 @@ namespace localserver {
 
 class AccountStore;
 
-// The rules of the comments on records, before the generic record routes
-// store them, under "/api/app/<owner path>/<owner id>/comments":
-//   POST | PUT (PATCH) /<c>   a "score" other than a whole number 0-10 400
-//   PUT (PATCH) | DELETE /<c> another user's alert comment, by a user who is
-//                             no administrator (user 0 may): 403 {"message"}
-// The author is the signed-in user (the kind's author stamps); a PUT keeps
-// the keys it does not send.
+// The rights of the comments tab of every record that keeps them, under
+// "/api/app/<owner path>/<owner id>/comments" (what a comment holds and who
+// changes an alert comment are its kind's rules, CommentKindRules). The
+// author is the signed-in user (the kind's author stamps); a PUT keeps the
+// keys it does not send.
 class CommentRules
 {
 public:
@@ -28,8 +26,6 @@ public:
     RecordRoutes::Extension answer();
 
 private:
-    void checkAuthor(const Session &session, const RecordTarget &target, std::int64_t id);
-
     RecordStore &m_store;
     CompanyContext &m_companies;
     const AccountStore &m_accounts;

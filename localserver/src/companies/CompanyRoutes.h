@@ -6,15 +6,9 @@
 
 namespace localserver {
 
-// Checks of the tenant's own companies before the generic record routes
-// store them, under "/api/app/":
-//   POST companies | PUT (PATCH) companies/<id>
-//        a "businessType" other than None, LLC, CCorp, SCorp,
-//        SoleProprietorship and Partnership, or a non-empty "taxId" that is
-//        not XX-XXXXXXX or XXX-XX-XXXX, 400 {"message"}
-//   PUT companies/<id> with "active" false | DELETE companies/<id>
-//        of the main company (the tenant's "CompanyID" setting):
-//        409 {"message": "Cannot deactivate main Company! ..."}
+// Checks of the files of the tenant's own companies before the generic
+// record routes store them (the companies' own rules are CompanyKindRules),
+// under "/api/app/":
 //   POST companies/<id>/files | PUT companies/<id>/files/<f>
 //        a "documentTypeId" that is no company document type of the tenant 400
 class CompanyRoutes
@@ -33,7 +27,6 @@ public:
     std::int64_t mainCompany(const std::string &tenantId);
 
 private:
-    void checkCompany(const RecordTarget &target, const httplib::Request &req);
     void checkFile(const RecordTarget &target, const httplib::Request &req);
 
     RecordStore &m_store;

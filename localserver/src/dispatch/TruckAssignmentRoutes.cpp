@@ -42,17 +42,6 @@ std::int64_t bodyId(const nlohmann::json &body, const char *field)
 }
 
 // The fuel types a truck record may name ("" for none).
-void checkFuelType(const nlohmann::json &body)
-{
-    static const std::set<std::string> known = { "", "diesel", "gasoline", "propane", "lng", "cng", "ethanol",
-        "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };
-    const auto it = body.find("fuelType");
-    if (it == body.end() || it->is_null())
-        return;
-    if (!it->is_string() || !known.count(it->get<std::string>()))
-        throw HttpError::badRequest("\"fuelType\" is not a known fuel type.");
-}
-
 std::string truckAssignmentText(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
@@ -183,7 +172,6 @@ void TruckAssignmentRoutes::info(
 std::int64_t TruckAssignmentRoutes::store(const RecordTarget &target, std::int64_t truckId,
     const nlohmann::json &body, const httplib::Request &req, const std::function<void(std::int64_t id)> &more)
 {
-    checkFuelType(body);
     const std::string &tenantId = target.scope.tenantId;
     std::set<int> accepted;
     const std::size_t count = req.get_param_value_count("reassignments[]");

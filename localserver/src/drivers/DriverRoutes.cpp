@@ -329,10 +329,6 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
     if (!parsed || !parsed->is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
     const nlohmann::json &body = *parsed;
-    if (DriverRules::carriesFinancialKeys(body)
-        && !(hasRight(session, DriverRules::financialViewRight)
-            && hasRight(session, DriverRules::financialEditRight)))
-        throw HttpError::forbidden(driverRefused);
 
     nlohmann::json fields = body;
     for (const char *key : documentKeys)
@@ -361,10 +357,6 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
                 throw HttpError::notFound("No drivers record " + std::to_string(id) + ".");
             stored = *record;
         }
-        DriverRules::check(fields, stored);
-        if (fields.contains("dispatcherId") && driverIdOf(fields["dispatcherId"])
-            && !m_store.exists(scopeOf(target, "users"), driverIdOf(fields["dispatcherId"])))
-            throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
         if (wantedId) {
             // Ids are the service's, shared by its companies: an id one of
             // the company's own drivers holds is refused, one another

@@ -28,8 +28,6 @@ constexpr int transactionsDelete = 83;
 constexpr std::array<std::string_view, 4> transactionTypes { "NonFuel", "Fuel", "Reefer", "CashAdvance" };
 constexpr std::array<std::string_view, 12> transactionProviders { "None", "Comdata", "Compass", "EfsSOAP",
     "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
-constexpr std::array<std::string_view, 11> cardProviders { "None", "Comdata", "Compass", "EFS", "FleetOne",
-    "TCS", "QuikQ", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
 
 template<std::size_t N>
 bool fuelCardIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
@@ -82,8 +80,6 @@ RecordRoutes::Extension FuelCardRoutes::answer()
             return false;
         if (kind.path == "fuel-card-transactions")
             return transactions(session, target, req, res);
-        if (kind.path == "fuel-cards")
-            return cards(target, req);
         if (kind.path == "fuel-card-provider-transactions") {
             // The providers' imports write these; a user only reads them.
             if (req.method != "GET")
@@ -100,19 +96,6 @@ nlohmann::json FuelCardRoutes::stored(const RecordTarget &target, std::int64_t i
     if (!record)
         throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
     return *record;
-}
-
-bool FuelCardRoutes::cards(const RecordTarget &target, const httplib::Request &req)
-{
-    const auto &rest = target.rest;
-    const bool create = rest.empty() && req.method == "POST";
-    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
-    const bool update = id && (req.method == "PUT" || req.method == "PATCH");
-    if (!create && !update)
-        return false;
-    fuelCardCheckKey(cardProviders, bodyOf(req), update ? stored(target, id) : nlohmann::json::object(),
-        "provider", "\"provider\" must be the key of a fuel-card provider.");
-    return false; // the generic path stores it
 }
 
 bool FuelCardRoutes::transactions(
@@ -270,11 +253,9 @@ std::vector<RecordShape> FuelCardRoutes::shapes()
         { "POST", "fuel-card-transactions", ShapeRights::kindAdd(), a },
         { "GET", "fuel-card-transactions/:id", view, a },
         { "DELETE", "fuel-card-transactions/:id", ShapeRights::kindRemove(), a },
-        { "POST", "fuel-cards", ShapeRights::kindAdd(), a },
     };
     for (const char *method : { "PUT", "PATCH" }) {
         shapes.push_back({ method, "fuel-card-transactions/:id", ShapeRights::kindEdit(), a });
-        shapes.push_back({ method, "fuel-cards/:id", ShapeRights::kindEdit(), a });
     }
     // The providers' imports write their transactions; a user only reads them.
     const std::string provided = "fuel-card-provider-transactions";

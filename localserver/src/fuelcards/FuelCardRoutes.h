@@ -31,9 +31,7 @@ class AccountStore;
 //        "fuelDiscount", TransactionAmount that percent of the amount,
 //        FuelProviderDiscount the original discount, else 0; a driver of
 //        another company 404
-//   POST|PUT fuel-cards[/<id>]  "provider" a key of None, Comdata, Compass,
-//        EFS, FleetOne, TCS, QuikQ, LOVEs, PilotFlyJ, Motive, Relay (400 unless
-//        sent back unchanged)
+//   (a fuel card's values are its kind's rules, FuelCardKindRules)
 class FuelCardRoutes
 {
 public:
@@ -53,7 +51,6 @@ public:
 private:
     bool transactions(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
-    bool cards(const RecordTarget &target, const httplib::Request &req);
     void discount(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void saveTransaction(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);

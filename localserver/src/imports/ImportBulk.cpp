@@ -6,7 +6,6 @@
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
 #include "util/TimeZone.h"
-#include "vendors/VendorRoutes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -224,18 +223,12 @@ std::string importBulkRefusal(const std::string &kind, const nlohmann::json &rec
 {
     auto empty
         = [&](const char *name) { return importBulkFolded(record.value(name, nlohmann::json())).empty(); };
-    if (kind == "drivers" && (empty("firstName") || empty("lastName")))
-        return "A driver needs a first and a last name.";
     if ((kind == "trucks" || kind == "trailers") && empty("unitNumber"))
         return std::string(kind == "trucks" ? "A truck" : "A trailer") + " needs a unit number.";
-    if (kind == "carriers" && empty("name"))
-        return "A carrier needs a name.";
-    if ((kind == "customers" || kind == "locations" || kind == "vendors") && empty("name"))
-        return "A"
-            + std::string(kind == "customers" ? " customer"
-                    : kind == "vendors"       ? " vendor"
-                                              : " location")
-            + " needs a name.";
+    // The names of drivers, carriers, customers and vendors are their kinds'
+    // rules, which the row meets as it is stored.
+    if (kind == "locations" && empty("name"))
+        return "A location needs a name.";
     if ((kind == "company-document-types" || kind == "driver-document-types") && empty("name"))
         return "A document type needs a name.";
     if (kind == "fuel-card-transactions" && (empty("cardNumber") || empty("transactionDate")))
@@ -592,9 +585,6 @@ nlohmann::json ImportBulk::save(
             continue;
         }
         try {
-            // The checks a vendor's own save makes (its type and tax id forms).
-            if (kind.path == "vendors")
-                VendorRoutes::checkVendor(record);
             m_store.transaction([&] {
                 if (target) {
                     m_store.update(scope, target, record, context, author);

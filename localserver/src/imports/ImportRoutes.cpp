@@ -3,8 +3,8 @@
 #include "exports/ExportTable.h"
 #include "files/FileNames.h"
 #include "gate/Gate.h"
-#include "http/JsonBody.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "imports/CsvReader.h"
 #include "imports/EldImportSource.h"
@@ -231,7 +231,8 @@ void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req
     res.set_content(std::move(json), "application/json");
 }
 
-void ImportRoutes::parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void ImportRoutes::parseProvider(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &kind = target.scope.kind->path;
     const auto body = JsonBody::parseOrDiscarded(req.body);
@@ -369,6 +370,8 @@ RecordRoutes::Extension ImportRoutes::importSave()
         if (!target.ownerPath.empty() || req.method != "POST" || rest.size() != 1 || rest[0] != "bulk"
             || !ImportLayouts::isImportKind(target.scope.kind->path))
             return false;
+        if (req.get_param_value("answer") == "records")
+            return false; // the plain bulk write, which answers the saved records
         saveImport(target, req, res);
         return true;
     };
@@ -401,16 +404,16 @@ std::vector<RecordShape> ImportRoutes::shapes()
         if (kind != "customers")
             shapes.push_back({ "POST", kind + "/parse", import, a });
     }
-    // A bulk write of a kind the lists import is its import save, which asks
-    // the import right besides the kind's; the plain bulk write
-    // (answer=records) is the kind's own, with the kind's rights.
+    // A bulk write of a kind the lists import is its import save, or with
+    // answer=records the plain bulk write that answers the saved records:
+    // one path, one gate. Both store the rows under the kind's rights (each
+    // item as it is written) and its rules; the import right opens the
+    // import dialog (its parse and template), and the query chooses the
+    // answer alone.
     const RecordRoutes::Extension save = importSave();
-    const auto isImport
-        = [](const httplib::Request &req) { return req.get_param_value("answer") != "records"; };
     for (const auto &[kind, right] : importRights)
         if (ImportLayouts::isImportKind(kind))
-            shapes.push_back(
-                { "POST", kind + "/bulk", ShapeRights::kindBulk().andOneOf({ right }), save, isImport });
+            shapes.push_back({ "POST", kind + "/bulk", ShapeRights::kindBulk(), save });
     return shapes;
 }
 

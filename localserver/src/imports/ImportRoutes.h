@@ -32,7 +32,10 @@ namespace localserver {
 //       the import save (ImportBulk), at most 1000 records (413); with the
 //       query item answer=records the plain bulk write that answers the
 //       saved records (the seeding of tests and benchmarks)
-//   Parse and save need the kind's import right (403).
+//   Parse and the template need the kind's import right (403); the save, in
+//   both its forms, the kind's bulk right (its add or edit right, each item
+//   checked as it is written): the query chooses the answer, never the
+//   rights or the rules.
 //   GET <drivers|trucks>/eld-providers
 //       [{id, provider, name}] of the company's active ELD provider accounts
 //   GET <driver-groups|truck-groups>/<id>/delete-warning
@@ -59,8 +62,8 @@ public:
 
     // The import parse of an upload to "<kind>/parse" where another route
     // owns the path (customers: its JSON body is the MC lookup).
-    void parseUpload(const Session &session, const std::string &kind, const httplib::Request &req,
-        httplib::Response &res);
+    void parseUpload(
+        const Session &session, const std::string &kind, const httplib::Request &req, httplib::Response &res);
 
     // The file name of a kind's import template.
     static std::string templateName(const std::string &path);
@@ -69,7 +72,8 @@ public:
     static std::string parseFile(const ImportLayout &layout, const std::string &bytes);
 
 private:
-    // The import save, POST <kind>/bulk without answer=records.
+    // The import save, POST <kind>/bulk; with answer=records it hands the
+    // request on to the plain bulk write.
     RecordRoutes::Extension importSave();
     void sendTemplate(const RecordTarget &target, const std::string &provider, httplib::Response &res);
     void parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

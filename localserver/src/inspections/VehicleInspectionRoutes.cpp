@@ -1,12 +1,13 @@
 #include "inspections/VehicleInspectionRoutes.h"
 
-#include "files/FileStore.h"
 #include "events/EventBus.h"
-#include "http/JsonBody.h"
+#include "files/FileStore.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
+#include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "inspections/SignedInspectionPdf.h"
+#include "inspections/VehicleInspectionKindRules.h"
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -29,30 +30,6 @@ constexpr int vehicleEdit = 173;
 constexpr int multipointAdd = 201;
 constexpr int multipointEdit = 202;
 constexpr int fileReadyEvent = 1140;
-
-constexpr std::array<std::string_view, 3> vehicleInspectionTypes { "None", "Outbound", "Inbound" };
-constexpr std::array<std::string_view, 9> gauges { "None", "OneEighth", "Quarter", "ThreeEighths", "Half",
-    "FiveEighths", "ThreeQuarters", "SevenEighths", "Full" };
-
-template<std::size_t N>
-bool vehicleInspectionIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
-{
-    return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
-}
-
-// A value the record already holds passes whatever it is: a client that
-// does not know a key sends it back as it came.
-bool vehicleInspectionUnchanged(const nlohmann::json &stored, const char *name, const nlohmann::json &value)
-{
-    const auto it = stored.find(name);
-    return it != stored.end() && *it == value;
-}
-
-std::string typeOf(const nlohmann::json &record)
-{
-    const auto it = record.find("type");
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 } // namespace
 
@@ -78,15 +55,13 @@ bool VehicleInspectionRoutes::vehicle(
     const std::string &method = req.method;
     if (rest.empty() && method == "POST") {
         fleetright::require(m_accounts, session, vehicleAdd, "add vehicle inspections");
-        check(target, 0, bodyOf(req));
-        return false; // the generic path stores it
+        return false; // the generic path stores it, under the kind's rules (VehicleInspectionKindRules)
     }
     const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);
     if (!id)
         return false;
     if (rest.size() == 1 && (method == "PUT" || method == "PATCH")) {
         fleetright::require(m_accounts, session, vehicleEdit, "edit vehicle inspections");
-        check(target, id, bodyOf(req));
         return false;
     }
     if (rest.size() == 1 && method == "GET" && req.get_param_value("extraData") == "true") {
@@ -148,78 +123,11 @@ bool VehicleInspectionRoutes::multipoint(
     return true;
 }
 
-void VehicleInspectionRoutes::check(const RecordTarget &target, std::int64_t id, const nlohmann::json &body)
-{
-    const auto context = m_companies.of(target.scope.tenantId).list();
-    nlohmann::json stored = nlohmann::json::object();
-    if (id) {
-        const auto record = m_store.read(target.scope, id, context);
-        if (!record)
-            throw HttpError::notFound("No vehicle-inspections record " + std::to_string(id) + ".");
-        stored = *record;
-    }
-    auto present = [&](const char *name) -> const nlohmann::json * {
-        const auto it = body.find(name);
-        if (it == body.end() || it->is_null() || vehicleInspectionUnchanged(stored, name, *it))
-            return nullptr;
-        return &*it;
-    };
-    if (const auto *type = present("type"); type && !vehicleInspectionIsKey(vehicleInspectionTypes, *type))
-        throw HttpError::badRequest("\"type\" must be None, Outbound or Inbound.");
-    for (const char *gauge : { "fuelGauge", "defGauge" })
-        if (const auto *value = present(gauge); value && !vehicleInspectionIsKey(gauges, *value))
-            throw HttpError::badRequest(std::string("\"") + gauge
-                + "\" must be None, OneEighth, Quarter, ThreeEighths, Half, FiveEighths, ThreeQuarters, "
-                  "SevenEighths or Full.");
-    if (const auto *keys = present("carKeys");
-        keys && (!keys->is_number_integer() || keys->get<std::int64_t>() < 0 || keys->get<std::int64_t>() > 3))
-        throw HttpError::badRequest("\"carKeys\" must be a number from 0 to 3.");
-    if (const auto *stickers = present("stickerTypes")) {
-        bool valid = stickers->is_array();
-        for (const auto &sticker : valid ? *stickers : nlohmann::json::array()) {
-            const std::int64_t value = sticker.is_number_integer() ? sticker.get<std::int64_t>() : -1;
-            valid = valid && (value == 0 || value == 1 || value == 3 || value == 4);
-        }
-        if (!valid)
-            throw HttpError::badRequest("\"stickerTypes\" must be a list of the numbers 0, 1, 3 and 4.");
-    }
-    nlohmann::json merged = stored;
-    for (const auto &[name, value] : body.items())
-        merged[name] = value;
-    checkLink(target, id, merged);
-}
-
-void VehicleInspectionRoutes::checkLink(const RecordTarget &target, std::int64_t id, const nlohmann::json &merged)
-{
-    if (typeOf(merged) != "Inbound")
-        return;
-    const std::int64_t outbound = idOf(merged.value("outboundInspectionId", nlohmann::json()));
-    if (!outbound)
-        return;
-    const auto record = m_store.read(target.scope, outbound, m_companies.of(target.scope.tenantId).list());
-    if (!record || outbound == id || typeOf(*record) != "Outbound")
-        throw HttpError::badRequest("\"outboundInspectionId\" must name an Outbound inspection.");
-    const auto inbound = inboundLinking(target, outbound);
-    if (inbound && idOf((*inbound)["id"]) != id)
-        throw HttpError(409,
-            "The Outbound inspection " + std::to_string(outbound) + " is already linked to the Inbound inspection "
-                + std::to_string(idOf((*inbound)["id"])) + ".");
-}
-
 std::optional<nlohmann::json> VehicleInspectionRoutes::inboundLinking(
     const RecordTarget &target, std::int64_t outboundId)
 {
-    ListRequest request;
-    request.fields = { "id" };
-    request.sort = { { "id", false } };
-    request.search = { { "$and",
-        nlohmann::json::array({ { { "outboundInspectionId", { { "$eq", outboundId } } } },
-            { { "type", { { "$eq", "Inbound" } } } } }) } };
-    const auto rows = queryRows(m_store, { target.scope.kind, target.scope.tenantId, {}, 0 }, request,
-        m_companies.of(target.scope.tenantId).list());
-    if (rows.empty())
-        return std::nullopt;
-    return rows.front();
+    return VehicleInspectionKindRules::inboundLinking(
+        m_store, target.scope, m_companies.of(target.scope.tenantId).list(), outboundId);
 }
 
 void VehicleInspectionRoutes::generate(const Session &session, const RecordTarget &target, std::int64_t id,
@@ -238,11 +146,12 @@ void VehicleInspectionRoutes::generate(const Session &session, const RecordTarge
         throw HttpError::badRequest("The signature must be the text of a PNG data URL.");
     const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), target.scope.tenantId,
         target.scope.kind->path, id };
-    const nlohmann::json record = m_files.add(files,
-        { "Signed inspection " + std::to_string(id) + ".pdf", "application/pdf", *pdf },
-        nlohmann::json::object(), session.userId, context);
+    const nlohmann::json record
+        = m_files.add(files, { "Signed inspection " + std::to_string(id) + ".pdf", "application/pdf", *pdf },
+            nlohmann::json::object(), session.userId, context);
     m_events.publish(target.scope.tenantId, fileReadyEvent,
-        { { "url", std::string(Api::base) + target.scope.kind->path + "/" + std::to_string(id) + "/files/"
+        { { "url",
+            std::string(Api::base) + target.scope.kind->path + "/" + std::to_string(id) + "/files/"
                 + std::to_string(record["id"].get<std::int64_t>()) } });
     sendJson(res, 200, record);
 }

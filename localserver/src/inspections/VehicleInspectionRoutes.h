@@ -15,13 +15,9 @@ class EventBus;
 class FileStore;
 
 // The rules of the vehicle and multipoint inspections, under "/api/app/":
-//   POST|PUT vehicle-inspections[/<id>]   "type" None, Outbound or Inbound; "fuelGauge" and
-//            "defGauge" a Gauge key (None, OneEighth, Quarter, ThreeEighths, Half, FiveEighths,
-//            ThreeQuarters, SevenEighths, Full); "carKeys" 0 to 3; "stickerTypes" a list of
-//            0, 1, 3 and 4; else 400 {"message"}. A value the record already holds is kept
-//            as it is. An inbound inspection names an Outbound inspection of the company
-//            (400) that no other inbound inspection links (409). Rights VehicleInspectionAdd
-//            172 and VehicleInspectionEdit 173 (403).
+//   POST|PUT vehicle-inspections[/<id>]   rights VehicleInspectionAdd 172 and
+//            VehicleInspectionEdit 173 (403); what it holds is its kind's rules
+//            (VehicleInspectionKindRules)
 //   GET      vehicle-inspections/<id>?extraData=true  adds "extraData": {"inboundId"}, the
 //            inbound inspection that links this one (null when none)
 //   POST     vehicle-inspections/<id>/generate  multipart "file": the signature as the
@@ -55,8 +51,6 @@ private:
         httplib::Response &res);
     bool multipoint(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
-    void check(const RecordTarget &target, std::int64_t id, const nlohmann::json &body);
-    void checkLink(const RecordTarget &target, std::int64_t id, const nlohmann::json &merged);
     std::optional<nlohmann::json> inboundLinking(const RecordTarget &target, std::int64_t outboundId);
     void generate(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);

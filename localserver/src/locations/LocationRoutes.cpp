@@ -12,14 +12,9 @@
 
 #include <httplib.h>
 
-#include <array>
-#include <regex>
-
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 7> weekDays { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
-    "Friday", "Saturday" };
 constexpr const char *openHoursKind = "location-open-hours";
 
 nlohmann::json locationBodyOf(const httplib::Request &req)
@@ -36,15 +31,6 @@ std::string locationTextOf(const nlohmann::json &body, const char *key)
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t locationIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 } // namespace
 
 void LocationRoutes::checkOpenHours(const nlohmann::json &days)
@@ -53,26 +39,9 @@ void LocationRoutes::checkOpenHours(const nlohmann::json &days)
         return;
     if (!days.is_array())
         throw HttpError::badRequest("\"openHours\" must be a list of days.");
-    static const std::regex time("^(?:[01]\\d|2[0-3]):[0-5]\\d$");
-    std::array<bool, 7> seen {};
-    for (const auto &day : days) {
+    for (const auto &day : days)
         if (!day.is_object())
             throw HttpError::badRequest("Each day of \"openHours\" must be an object.");
-        const std::string name = locationTextOf(day, "weekDay");
-        std::size_t index = weekDays.size();
-        for (std::size_t i = 0; i < weekDays.size(); ++i)
-            if (name == weekDays[i])
-                index = i;
-        if (index == weekDays.size())
-            throw HttpError::badRequest("\"" + name + "\" is no day of the week.");
-        if (seen[index])
-            throw HttpError::badRequest("\"" + name + "\" is given twice.");
-        seen[index] = true;
-        const std::string opens = locationTextOf(day, "openTime");
-        const std::string closes = locationTextOf(day, "closeTime");
-        if (!std::regex_match(opens, time) || !std::regex_match(closes, time))
-            throw HttpError::badRequest("The times of " + name + " must be given as HH:mm.");
-    }
 }
 
 bool LocationRoutes::hasRight(const Session &session, int right) const
@@ -139,19 +108,9 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
         fields.erase("id");
     const auto context = m_companies.of(target.scope.tenantId).list();
     const ListScope days { m_store.kinds().find(openHoursKind), target.scope.tenantId, {}, 0 };
+    // The location's rules and its days' are the kinds' (LocationKindRules,
+    // LocationOpenHoursKindRules): a refused day leaves the location as it was.
     m_store.transaction([&] {
-        bool storedDropAndHook = false;
-        if (id) {
-            const auto stored = m_store.read(target.scope, id, context);
-            if (!stored)
-                throw HttpError::notFound("No locations record " + std::to_string(id) + ".");
-            storedDropAndHook = stored->value("dropAndHook", nlohmann::json(false)).is_boolean()
-                && stored->value("dropAndHook", false);
-        }
-        const auto dropAndHook = fields.find("dropAndHook");
-        if (dropAndHook != fields.end() && !dropAndHook->is_null() && dropAndHook->is_boolean()
-            && dropAndHook->get<bool>() != storedDropAndHook && !hasRight(session, dropAndHookRight))
-            throw HttpError::forbidden("You have no right to change the drop and hook flag of locations.");
         if (id)
             m_store.update(target.scope, id, fields, context, &target.author);
         else
@@ -165,33 +124,15 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
             m_store.remove(days, row.value("id", std::int64_t(0)), &target.author);
         for (const auto &day : hours.is_array() ? hours : nlohmann::json::array())
             m_store.create(days,
-                { { "locationId", id }, { "weekDay", day["weekDay"] }, { "openTime", day["openTime"] },
-                    { "closeTime", day["closeTime"] } },
+                { { "locationId", id }, { "weekDay", day.value("weekDay", nlohmann::json()) },
+                    { "openTime", day.value("openTime", nlohmann::json()) },
+                    { "closeTime", day.value("closeTime", nlohmann::json()) } },
                 context, &target.author);
     });
     const auto record = m_store.read(target.scope, id, context, { "openHours" });
     const nlohmann::json saved = record ? *record : nlohmann::json::object();
     m_records.changed(target.scope, saved);
     sendJson(res, target.rest.empty() ? 201 : 200, saved);
-}
-
-void LocationRoutes::checkWarehouse(const RecordTarget &target, const nlohmann::json &body)
-{
-    if (body.contains("margin") && !body["margin"].is_null()) {
-        const nlohmann::json &margin = body["margin"];
-        if (!margin.is_number() || margin.get<double>() < 0 || margin.get<double>() > 100)
-            throw HttpError::badRequest("\"margin\" must be a number from 0 to 100.");
-    }
-    if (body.contains("locationId") && !body["locationId"].is_null()) {
-        const std::int64_t location = locationIdOf(body["locationId"]);
-        const ListScope locations { m_store.kinds().find("locations"), target.scope.tenantId, {}, 0 };
-        const auto found = location
-            ? m_store.read(locations, location, m_companies.of(target.scope.tenantId).list())
-            : std::nullopt;
-        if (!found || !found->value("warehouse", nlohmann::json(false)).is_boolean()
-            || !found->value("warehouse", false))
-            throw HttpError::badRequest("\"locationId\" must name a location flagged as a warehouse.");
-    }
 }
 
 RecordRoutes::Extension LocationRoutes::answer()
@@ -212,11 +153,7 @@ RecordRoutes::Extension LocationRoutes::answer()
         }
         if (path == openHoursKind)
             throw HttpError(405, "The open hours are saved with their location.");
-        if (path == "warehouses") {
-            checkWarehouse(target, locationBodyOf(req));
-            return false; // the record routes store it
-        }
-        return false;
+        return false; // the record routes store it, under the kind's rules
     };
 }
 
@@ -230,9 +167,6 @@ std::vector<RecordShape> LocationRoutes::shapes()
         { "POST", std::string(openHoursKind), ShapeRights::kindAdd(), a },
         { "PUT", std::string(openHoursKind) + "/:id", ShapeRights::kindEdit(), a },
         { "PATCH", std::string(openHoursKind) + "/:id", ShapeRights::kindEdit(), a },
-        { "POST", "warehouses", ShapeRights::kindAdd(), a },
-        { "PUT", "warehouses/:id", ShapeRights::kindEdit(), a },
-        { "PATCH", "warehouses/:id", ShapeRights::kindEdit(), a },
     };
 }
 

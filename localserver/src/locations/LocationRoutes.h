@@ -15,19 +15,16 @@ class AccountStore;
 //        zip the list does not know or knows no place of
 //   POST locations | PUT (PATCH) locations/<id>   LocationAdd, LocationEdit;
 //        "openHours" [{weekDay, openTime, closeTime}] replaces the stored
-//        week (a day of the seven at most once, "HH:mm" times, else 400);
-//        setting "dropAndHook" to another value needs LocationEditDropAndHook
-//        (403, nothing stored); "phone" is another name of "phoneNumber"
-//   POST warehouses | PUT (PATCH) warehouses/<id>
-//        "locationId" must be a location of the company flagged "warehouse"
-//        and "margin" a number from 0 to 100 (400)
+//        week (400 for another than a list of objects); "phone" is another
+//        name of "phoneNumber". What a location, a day of its week and a
+//        warehouse hold is the kinds' rules (LocationKindRules,
+//        LocationOpenHoursKindRules, WarehouseKindRules)
 // Every refusal answers {"message"} and stores nothing.
 class LocationRoutes
 {
 public:
     static constexpr int addRight = 26;
     static constexpr int editRight = 27;
-    static constexpr int dropAndHookRight = 199;
 
     LocationRoutes(
         RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
@@ -43,15 +40,13 @@ public:
     std::vector<RecordShape> shapes();
     RecordRoutes::Extension answer();
 
-    // Throws HttpError 400 unless `days` is a week of open hours the
-    // location may keep.
+    // Throws HttpError 400 unless `days` is a list of days (null: none).
     static void checkOpenHours(const nlohmann::json &days);
 
 private:
     nlohmann::json geocode(const std::string &tenantId, const nlohmann::json &body);
     void saveLocation(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
-    void checkWarehouse(const RecordTarget &target, const nlohmann::json &body);
     bool hasRight(const Session &session, int right) const;
 
     RecordStore &m_store;

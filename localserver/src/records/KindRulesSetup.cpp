@@ -1,5 +1,6 @@
 #include "records/KindRulesSetup.h"
 
+#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 // The rules of each group of kinds, one include block per group.
@@ -25,6 +26,36 @@
 #include "shop/WorkOrderServiceRules.h"
 
 // The company's accounts with outside services.
+
+// The fleet, its people and its partners.
+#include "accounting/AccountKindRules.h"
+#include "accounting/TollKindRules.h"
+#include "carriers/CarrierChargeKindRules.h"
+#include "carriers/CarrierContactKindRules.h"
+#include "carriers/CarrierInsuranceKindRules.h"
+#include "carriers/CarrierKindRules.h"
+#include "claims/AccidentKindRules.h"
+#include "claims/ClaimKindRules.h"
+#include "codes/CodeKindRules.h"
+#include "comments/CommentKindRules.h"
+#include "companies/CompanyKindRules.h"
+#include "drivers/DriverKindRules.h"
+#include "fuelcards/FuelCardKindRules.h"
+#include "inspections/VehicleInspectionKindRules.h"
+#include "locations/LocationKindRules.h"
+#include "locations/LocationOpenHoursKindRules.h"
+#include "locations/WarehouseKindRules.h"
+#include "safety/InspectionKindRules.h"
+#include "safety/TicketKindRules.h"
+#include "safety/ViolationKindRules.h"
+#include "trailers/InventoryKindRules.h"
+#include "trailers/OdometerKindRules.h"
+#include "trailers/TrailerDimensionKindRules.h"
+#include "trailers/TrailerKindRules.h"
+#include "trailers/TransponderKindRules.h"
+#include "trucks/TruckInspectionKindRules.h"
+#include "trucks/TruckKindRules.h"
+#include "vendors/VendorKindRules.h"
 
 // The program's usage counters.
 #include "sinks/UsageKindRules.h"
@@ -58,6 +89,41 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
+
+    // The fleet, its people and its partners.
+    rules.add("drivers", std::make_unique<DriverKindRules>());
+    rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("trucks", std::make_unique<TruckKindRules>());
+    rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
+    rules.add("trucks/inspections", std::make_unique<TruckInspectionKindRules>());
+    rules.add("trailers", std::make_unique<TrailerKindRules>());
+    rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
+    rules.add("transponders", std::make_unique<TransponderKindRules>());
+    rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
+    rules.add("carriers", std::make_unique<CarrierKindRules>());
+    rules.add("carrier-contacts", std::make_unique<CarrierContactKindRules>());
+    rules.add("carrier-insurance", std::make_unique<CarrierInsuranceKindRules>());
+    rules.add("carrier-charges", std::make_unique<CarrierChargeKindRules>());
+    rules.add("vendors", std::make_unique<VendorKindRules>());
+    rules.add("companies", std::make_unique<CompanyKindRules>());
+    rules.add("locations", std::make_unique<LocationKindRules>());
+    rules.add("location-open-hours", std::make_unique<LocationOpenHoursKindRules>());
+    rules.add("warehouses", std::make_unique<WarehouseKindRules>());
+    rules.add("accidents", std::make_unique<AccidentKindRules>());
+    rules.add("claims", std::make_unique<ClaimKindRules>());
+    rules.add("inspections", std::make_unique<InspectionKindRules>());
+    rules.add("inspections/violations", std::make_unique<ViolationKindRules>());
+    rules.add("tickets", std::make_unique<TicketKindRules>());
+    rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
+    rules.add("accounts", std::make_unique<AccountKindRules>());
+    rules.add("tolls", std::make_unique<TollKindRules>());
+    rules.add("charges-codes", std::make_unique<CodeKindRules>());
+    rules.add("wire-codes", std::make_unique<CodeKindRules>());
+    // The comments of every kind that keeps them.
+    for (const auto &owner : store.kinds().kinds())
+        if (!owner->owned && store.kinds().findOwned(*owner, "comments"))
+            rules.add(owner->path + "/comments", std::make_unique<CommentKindRules>());
 
     // The program's usage counters.
     rules.add("main/analytics", std::make_unique<UsageKindRules>());

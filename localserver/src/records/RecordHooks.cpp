@@ -50,28 +50,38 @@ void RecordHooks::registerOn(
             sendJson(res, 200, *record);
         });
     });
-    server.Post("/test/records",
-        [&store, &companies, created](const httplib::Request &req, httplib::Response &res) {
-        Api::guard(res, [&] {
-            const ListScope scope = scopeOf(req, store);
-            auto body = JsonBody::parseValue(req.body);
-            if (!body)
-                throw HttpError::badRequest("The body must be a record or an array of records.");
-            const nlohmann::json items = body->is_array() ? *body : nlohmann::json::array({ *body });
-            // The context names the codec of these values: they live as long as it.
-            const auto values = companies.of(scope.tenantId);
-            const auto context = values.list();
-            nlohmann::json stored = nlohmann::json::array();
-            store.transaction([&] {
-                for (const auto &item : items)
-                    stored.push_back(*store.read(scope, store.create(scope, item, context), context));
+    server.Post(
+        "/test/records", [&store, &companies, created](const httplib::Request &req, httplib::Response &res) {
+            Api::guard(res, [&] {
+                const ListScope scope = scopeOf(req, store);
+                auto body = JsonBody::parseValue(req.body);
+                if (!body)
+                    throw HttpError::badRequest("The body must be a record or an array of records.");
+                const nlohmann::json items = body->is_array() ? *body : nlohmann::json::array({ *body });
+                // The context names the codec of these values: they live as long as it.
+                const auto values = companies.of(scope.tenantId);
+                const auto context = values.list();
+                nlohmann::json stored = nlohmann::json::array();
+                // An item with the id of a stored record changes it (a test puts
+                // back what it changed), others are new records.
+                store.transaction([&] {
+                    for (const auto &item : items) {
+                        const auto id
+                            = item.is_object() ? item.value("id", nlohmann::json()) : nlohmann::json();
+                        if (id.is_number_integer() && store.exists(scope, id.get<std::int64_t>())) {
+                            store.update(scope, id.get<std::int64_t>(), item, context);
+                            stored.push_back(*store.read(scope, id.get<std::int64_t>(), context));
+                            continue;
+                        }
+                        stored.push_back(*store.read(scope, store.create(scope, item, context), context));
+                    }
+                });
+                if (created)
+                    for (const auto &record : stored)
+                        created(scope.tenantId, scope.kind->path, record);
+                sendJson(res, 201, stored);
             });
-            if (created)
-                for (const auto &record : stored)
-                    created(scope.tenantId, scope.kind->path, record);
-            sendJson(res, 201, stored);
         });
-    });
 }
 
 } // namespace localserver

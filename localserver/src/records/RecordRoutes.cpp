@@ -264,10 +264,7 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
                 + target.ownerPath.substr(target.ownerPath.rfind('/') + 1) + ".");
     };
     const std::string method = req.method == "HEAD" ? std::string("GET") : req.method;
-    auto candidates = m_dispatch.candidates(method, gate::shapeOf(target));
-    std::erase_if(candidates, [&](const RecordDispatch::Entry *entry) {
-        return entry->shape.applies && !entry->shape.applies(req);
-    });
+    const auto candidates = m_dispatch.candidates(method, gate::shapeOf(target));
     // A shape an extension declares passes the rights of every declaration
     // of it before any handler runs. One only the kinds' generic shapes
     // answer (or none: 404) passes the general rules of its method.

@@ -104,11 +104,10 @@ struct RecordShape
     std::string method;
     std::string shape;
     ShapeRights rights;
+    // The rights hold for every request of the shape, whatever its query:
+    // a query item may choose the answer (its handler hands the request on),
+    // never the right the path asks.
     ShapeHandler handler;
-    // Set: the declaration holds only for the requests of its shape it
-    // accepts (one form of a path its query tells apart); the others pass
-    // it by, rights and handler.
-    std::function<bool(const httplib::Request &)> applies = {};
 };
 
 // Shapes one handler answers, each with its rights.

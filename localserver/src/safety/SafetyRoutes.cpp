@@ -26,90 +26,6 @@ constexpr int ticketsEdit = 160;
 constexpr int inspectionsAdd = 167;
 constexpr int inspectionsEdit = 168;
 
-struct Enumeration
-{
-    const char *field;
-    std::initializer_list<std::string_view> keys;
-};
-
-const std::array<Enumeration, 5> inspectionEnums { {
-    { "status", { "Open", "Pending", "Close" } },
-    { "courtResult",
-        { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
-    { "level", { "None", "Full", "Walkaround", "DriverOnly", "Special", "VehicleOnly", "Enhanced" } },
-    { "source", { "None", "FmcaDownload", "Manual", "Other" } },
-    { "dataQStatus",
-        { "None", "Open", "OpenInReview", "Pending", "Forwarded", "ClosedWithNoAction",
-            "ClosedWithAction" } },
-} };
-
-const std::array<Enumeration, 2> ticketEnums { {
-    { "status", { "Open", "Pending", "Close" } },
-    { "courtResult",
-        { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
-} };
-
-nlohmann::json safetyBodyOf(const httplib::Request &req)
-{
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
-        throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
-}
-
-std::string safetyJoined(std::initializer_list<std::string_view> keys)
-{
-    std::string out;
-    for (const std::string_view key : keys)
-        out += (out.empty() ? "" : ", ") + std::string(key);
-    return out;
-}
-
-template<std::size_t N> void checkEnums(const nlohmann::json &body, const std::array<Enumeration, N> &enums)
-{
-    for (const Enumeration &e : enums) {
-        const auto it = body.find(e.field);
-        if (it == body.end() || it->is_null())
-            continue;
-        if (!it->is_string()
-            || std::find(e.keys.begin(), e.keys.end(), it->get<std::string>()) == e.keys.end())
-            throw HttpError::badRequest(
-                "\"" + std::string(e.field) + "\" must be one of " + safetyJoined(e.keys) + ".");
-    }
-}
-
-// A state code: two letters, or none.
-void checkState(const nlohmann::json &body)
-{
-    const auto it = body.find("state");
-    if (it == body.end() || it->is_null())
-        return;
-    const std::string code = it->is_string() ? it->get<std::string>() : std::string("?");
-    const bool valid = code.empty() || (code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
-        return std::isalpha(static_cast<unsigned char>(c)) != 0;
-    }));
-    if (!valid)
-        throw HttpError::badRequest("\"state\" must be a state code of two letters.");
-}
-
-void checkAmount(const nlohmann::json &body)
-{
-    const auto it = body.find("amount");
-    if (it == body.end() || it->is_null())
-        return;
-    if (!it->is_number() || it->get<double>() < 0)
-        throw HttpError::badRequest("\"amount\" must be a number of 0 or more.");
-}
-
-std::int64_t safetyIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 // The text of a form part; none when the part is absent.
 std::optional<std::string> formText(const httplib::Request &req, const char *name)
 {
@@ -144,27 +60,11 @@ ListScope SafetyRoutes::scopeOf(const std::string &tenantId, const std::string &
     return { m_store.kinds().find(path), tenantId, {}, 0 };
 }
 
-void SafetyRoutes::checkReference(
-    const std::string &tenantId, const nlohmann::json &body, const char *name, const char *path) const
-{
-    const auto it = body.find(name);
-    if (it == body.end() || it->is_null())
-        return;
-    const std::int64_t id = safetyIdOf(*it);
-    const auto record
-        = id ? m_store.read(scopeOf(tenantId, path), id, m_companies.of(tenantId).list()) : std::nullopt;
-    const bool users = std::string_view(path) == "users";
-    if (!record || (users && !record->value("systemUser", false)))
-        throw HttpError::badRequest("\"" + std::string(name) + "\" must be the id of "
-            + (users ? std::string("a system user") : "one of the company's " + std::string(path)) + ".");
-}
-
 bool SafetyRoutes::inspections(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const auto &rest = target.rest;
     const std::string &method = req.method;
-    const std::string &tenant = target.scope.tenantId;
     const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);
     if (rest.size() == 3 && rest[1] == "tickets" && (method == "POST" || method == "DELETE")) {
         fleetright::require(m_accounts, session, inspectionsEdit, "edit inspections");
@@ -181,15 +81,7 @@ bool SafetyRoutes::inspections(
         return false;
     fleetright::require(m_accounts, session, create ? inspectionsAdd : inspectionsEdit,
         create ? "add inspections" : "edit inspections");
-    const nlohmann::json body = safetyBodyOf(req);
-    checkEnums(body, inspectionEnums);
-    checkState(body);
-    checkAmount(body);
-    for (const auto &[name, path] : { std::pair { "driverId", "drivers" }, { "truckId", "trucks" },
-             { "trailerId", "trailers" }, { "companyId", "companies" }, { "defenderId", "vendors" },
-             { "accidentId", "accidents" }, { "receivedBy", "users" }, { "verifiedBy", "users" } })
-        checkReference(tenant, body, name, path);
-    return false; // the generic routes store it
+    return false; // the generic routes store it, under the kind's rules (InspectionKindRules)
 }
 
 bool SafetyRoutes::violations(const Session &session, const httplib::Request &req)
@@ -199,21 +91,7 @@ bool SafetyRoutes::violations(const Session &session, const httplib::Request &re
     if (!write)
         return false;
     fleetright::require(m_accounts, session, inspectionsEdit, "edit inspections");
-    if (method == "DELETE")
-        return false;
-    const nlohmann::json body = safetyBodyOf(req);
-    if (const auto it = body.find("unit");
-        it != body.end() && (!it->is_string() || (*it != "1" && *it != "2" && *it != "D")))
-        throw HttpError::badRequest("\"unit\" must be 1 (truck), 2 (trailer) or D (driver).");
-    const auto discovered = body.find("violationDiscovered");
-    const bool needed = method == "POST" || discovered != body.end();
-    if (needed) {
-        const bool blank = discovered == body.end() || !discovered->is_string()
-            || discovered->get<std::string>().find_first_not_of(" \t") == std::string::npos;
-        if (blank)
-            throw HttpError::badRequest("\"violationDiscovered\" is required.");
-    }
-    return false;
+    return false; // stored the generic way, under the kind's rules (ViolationKindRules)
 }
 
 bool SafetyRoutes::tickets(const Session &session, const RecordTarget &target, const httplib::Request &req)
@@ -225,11 +103,7 @@ bool SafetyRoutes::tickets(const Session &session, const RecordTarget &target, c
         return false;
     fleetright::require(
         m_accounts, session, create ? ticketsAdd : ticketsEdit, create ? "add tickets" : "edit tickets");
-    const nlohmann::json body = safetyBodyOf(req);
-    checkEnums(body, ticketEnums);
-    checkState(body);
-    checkAmount(body);
-    return false;
+    return false; // stored the generic way, under the kind's rules (TicketKindRules)
 }
 
 void SafetyRoutes::linkTicket(const RecordTarget &target, std::int64_t inspection, const std::string &ticket,

@@ -9,19 +9,14 @@ namespace localserver {
 class AccountStore;
 
 // The safety records beyond the generic paths, under "/api/app/":
-//   POST inspections, PUT inspections/<id>     InspectionsAdd (167), InspectionsEdit (168); ids
-//                                              of records of the company (defenderId a vendor,
-//                                              receivedBy and verifiedBy system users), "state"
-//                                              two letters, dates, flags, "amount" 0 or more,
-//                                              the enumerations as key names; else 400 {"message"}
-//   POST|PUT inspections/<id>/violations[/<v>] "unit" "1", "2" or "D", "violationDiscovered" not
-//                                              blank (InspectionsEdit)
+//   POST inspections, PUT inspections/<id>     InspectionsAdd (167), InspectionsEdit (168)
+//   POST|PUT inspections/<id>/violations[/<v>] InspectionsEdit
 //   GET  inspections/<id>/tickets/list         the tickets linked to the inspection
 //   POST|DELETE inspections/<id>/tickets/<t>   link (once) and unlink a ticket (InspectionsEdit;
 //                                              a ticket the company lacks: 404)
-//   POST tickets, PUT tickets/<id>             TicketsAdd (159), TicketsEdit (160); status and
-//                                              court result as key names, "state" two letters,
-//                                              "amount" 0 or more; else 400
+//   POST tickets, PUT tickets/<id>             TicketsAdd (159), TicketsEdit (160)
+// (what an inspection, a violation and a ticket hold is their kinds' rules:
+// InspectionKindRules, ViolationKindRules, TicketKindRules)
 //   POST|PUT trucks|trailers/<id>/inspections[/<r>] as multipart form data: the fields as form
 //                                              parts, an optional part "file" as the report
 //                                              ("fileName" answered; over 25 MB 413); trailer
@@ -56,8 +51,6 @@ private:
         httplib::Response &res);
     // 400 unless `value` is null or the id of a record of `path` in the tenant
     // (and, for users, a system user).
-    void checkReference(
-        const std::string &tenantId, const nlohmann::json &body, const char *name, const char *path) const;
     ListScope scopeOf(const std::string &tenantId, const std::string &path) const;
 
     RecordStore &m_store;

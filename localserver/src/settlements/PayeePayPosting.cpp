@@ -4,6 +4,7 @@
 
 #include "database/Database.h"
 #include "http/Responses.h"
+#include "carriers/CarrierChargeKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
@@ -201,12 +202,14 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context,
                 MovementKindRules::posting(target.author));
         for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, { { "settlementId", settlement } }, context, &target.author);
+            m_store.update(charges, charge, { { "settlementId", settlement } }, context,
+                CarrierChargeKindRules::posting(target.author));
         // A negative total: the carrier's debt waits for its next settlement.
         if (inDebt(record)) {
             nlohmann::json deduction = carriedDeduction(record, settlement, context.today);
             deduction["carrierId"] = carrierId;
-            const std::int64_t carried = m_store.create(charges, deduction, context, &target.author);
+            const std::int64_t carried
+                = m_store.create(charges, deduction, context, CarrierChargeKindRules::posting(target.author));
             m_store.update(scope("settlements", tenant), settlement,
                 { { "negativeCarrierChargeId", carried } }, context, &target.author);
         }

@@ -17,12 +17,6 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 73> trailerTypes { "AC", "BT", "CN", "C", "CI", "CR", "CV", "DD", "LA",
-    "DT", "F", "FA", "FN", "F2", "FZ", "FH", "MX", "FD", "FO", "FC", "FS", "FT", "FM", "FR", "HB", "IR", "LB",
-    "LR", "LO", "MV", "NU", "PO", "R", "RA", "R2", "RZ", "RN", "RL", "RV", "RP", "RM", "RG", "SD", "SR", "SN",
-    "SB", "ST", "SDB", "TA", "TN", "TS", "TT", "DV", "VA", "VW", "VS", "V2", "VZ", "VH", "VI", "VN", "VG",
-    "VL", "OT", "VF", "VT", "VR", "VP", "VB", "V3", "VV", "VC", "VM" };
-
 nlohmann::json trailerBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
@@ -40,32 +34,12 @@ std::int64_t trailerIdOf(const nlohmann::json &value)
     return 0;
 }
 
-// A whole number sent as a number or as its text; null for empty text.
-nlohmann::json wholeNumber(const nlohmann::json &value, const char *member)
-{
-    if (value.is_null() || value.is_number_integer())
-        return value;
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.empty())
-            return nullptr;
-        if (text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10)
-            return std::stoll(text);
-    }
-    throw HttpError::badRequest(std::string("\"") + member + "\" must be a whole number.");
-}
-
 // The members of the dimension object the trailer's record keeps.
 constexpr const char *dimensionMembers[] = { "insideCargoLength", "insideCargoWidth", "insideCargoHeight",
     "rearDoorWidth", "rearDoorHeight", "weightCapacity", "rearDoorType", "platedTrailer", "airRide",
     "dockHigh", "liftGate", "loadBars", "palletJacks", "straps" };
 
 } // namespace
-
-bool TrailerRoutes::isTrailerType(const std::string &code)
-{
-    return std::find(trailerTypes.begin(), trailerTypes.end(), code) != trailerTypes.end();
-}
 
 RecordRoutes::Extension TrailerRoutes::answer()
 {
@@ -207,16 +181,6 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
 {
     nlohmann::json body = trailerBodyOf(req);
     const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
-    if (body.contains("type") && !body["type"].is_null()) {
-        if (!body["type"].is_string())
-            throw HttpError::badRequest("\"type\" must be a trailer type code.");
-        const std::string type = body["type"].get<std::string>();
-        if (!type.empty() && !isTrailerType(type))
-            throw HttpError::badRequest("\"" + type + "\" is no trailer type.");
-    }
-    for (const char *member : { "year", "weight" })
-        if (body.contains(member))
-            body[member] = wholeNumber(body[member], member);
     nlohmann::json dimension = body.value("dimension", nlohmann::json());
     body.erase("dimension");
     // Read-only parts of the document a client may send back.
@@ -228,11 +192,6 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
         = stored.is_object() ? trailerIdOf(stored.value("dimensionId", nlohmann::json())) : 0;
     nlohmann::json dimensionBody = nlohmann::json::object();
     if (dimension.is_object()) {
-        if (dimension.contains("rearDoorType") && !dimension["rearDoorType"].is_null()) {
-            const auto &door = dimension["rearDoorType"];
-            if (!door.is_string() || (door != "" && door != "Swing" && door != "RollUp"))
-                throw HttpError::badRequest("\"rearDoorType\" must be empty, \"Swing\" or \"RollUp\".");
-        }
         if (dimension.contains("id") && !dimension["id"].is_null()) {
             const std::int64_t sent = trailerIdOf(dimension["id"]);
             if (!sent || sent != dimensionId)
@@ -252,10 +211,12 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
         else
             saved = m_store.create(target.scope, body, context, &target.author);
         dimensionBody["trailerId"] = saved;
+        // The dimension is written under its kind's rules too; its link to
+        // the trailer is the service's own.
         if (dimensionId) {
-            m_store.update(dimensions, dimensionId, dimensionBody, context);
+            m_store.update(dimensions, dimensionId, dimensionBody, context, &target.author);
         } else {
-            dimensionId = m_store.create(dimensions, dimensionBody, context);
+            dimensionId = m_store.create(dimensions, dimensionBody, context, &target.author);
             m_store.update(target.scope, saved, { { "dimensionId", dimensionId } }, context);
         }
     });

@@ -12,8 +12,10 @@ class AccountStore;
 //   GET  trailers/<id>                      the record with "dimension", "truck" (the
 //                                           truck pulling it) and "extraData.driver"
 //   POST trailers, PUT trailers/<id>         the trailer with its "dimension" object
-//                                           (TrailerAdd, TrailerEdit); 400 for a type,
-//                                           rear door type or dimension id it may not have
+//                                           (TrailerAdd, TrailerEdit); 400 for a dimension
+//                                           id that is not the trailer's (the values are the
+//                                           kinds' rules, TrailerKindRules and
+//                                           TrailerDimensionKindRules)
 //   DELETE trailers/<id>                    TrailerDelete
 //   GET  trailers/<id>/maintenance|claims|accidents/list   the records naming the trailer
 //   POST|DELETE trailers/<id>/claims/<id>, .../accidents/<id>   link and unlink (404 for
@@ -35,9 +37,6 @@ public:
     // its page asks; the router calls answer() only for those.
     std::vector<RecordShape> shapes();
     RecordRoutes::Extension answer();
-
-    // The 73 trailer type codes.
-    static bool isTrailerType(const std::string &code);
 
 private:
     bool trailers(const Session &session, const RecordTarget &target, const httplib::Request &req,

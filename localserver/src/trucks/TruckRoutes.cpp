@@ -40,8 +40,6 @@ const std::set<std::string> &truckLinkedTabs()
 constexpr const char *truckDocumentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
 
 // The types of a truck's inspection.
-const std::set<std::string> inspectionTypes = { "", "None", "AI", "PMI", "QI", "TreadWear", "OnTheRoad" };
-
 std::int64_t truckIdOf(const nlohmann::json &value)
 {
     if (value.is_number_integer())
@@ -201,20 +199,6 @@ bool TruckRoutes::trucks(
     return false;
 }
 
-void TruckRoutes::checkContinuity(const ListScope &scope, std::int64_t id, const nlohmann::json &fields)
-{
-    if (!id || !fields.contains("trailerId")
-        || !companyFlag(m_store.database(), scope.tenantId, "OrderTimeLocationContinuity"))
-        return;
-    const std::int64_t current = truckIdOf(truck(scope, id).value("trailerId", nlohmann::json()));
-    if (truckIdOf(fields["trailerId"]) == current)
-        return;
-    if (const std::int64_t order = inProgressOrderHolding(scope, current))
-        throw HttpError(409,
-            "The trailer is on order " + std::to_string(order)
-                + ", which is in progress: the truck keeps it until the order is delivered.");
-}
-
 void TruckRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
@@ -238,10 +222,6 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     for (const char *list : { "fuelCards", "transponders" })
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
-    if (fields.contains("dispatcherId") && truckIdOf(fields["dispatcherId"])
-        && !m_store.exists(scopeOf(target.scope, "users"), truckIdOf(fields["dispatcherId"])))
-        throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
-    checkContinuity(target.scope, id, fields);
 
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::int64_t saved = m_assignments.store(target, id, fields, req, [&](std::int64_t truckId) {
@@ -334,14 +314,7 @@ bool TruckRoutes::tabs(
         return false;
 
     fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
-    if (kind.path == "inspections" && (method == "POST" || method == "PUT" || method == "PATCH")) {
-        const nlohmann::json body = truckBodyOf(req);
-        if (const auto it = body.find("type"); it != body.end() && !it->is_null()
-            && (!it->is_string() || !inspectionTypes.count(it->get<std::string>())))
-            throw HttpError::badRequest(
-                "\"type\" must be one of None, AI, PMI, QI, TreadWear and OnTheRoad.");
-    }
-    return false;
+    return false; // stored the generic way, under the kind's rules
 }
 
 std::vector<RecordShape> TruckRoutes::shapes()

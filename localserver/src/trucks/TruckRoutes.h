@@ -17,7 +17,7 @@ class TruckAssignmentRoutes;
 //                                           Progress order holding its trailer),
 //                                           driverDispatcherId, loadBoardDatProviderId}
 //   POST trucks, PUT trucks/<id>            TruckAdd, TruckEdit; the assignment rules of
-//                                           TruckAssignmentRoutes; with the company's
+//                                           TruckAssignmentRoutes; (TruckKindRules) with the company's
 //                                           OrderTimeLocationContinuity on, another trailer
 //                                           while an In Progress order holds the old one: 409;
 //                                           "truckGroups" [{id}], "fuelCards" and
@@ -62,7 +62,6 @@ private:
         const httplib::Request &req, httplib::Response &res);
     nlohmann::json document(const ListScope &scope, std::int64_t id, bool extraData);
     nlohmann::json truck(const ListScope &scope, std::int64_t id); // 404 when absent
-    void checkContinuity(const ListScope &scope, std::int64_t id, const nlohmann::json &fields);
     void handOver(
         const ListScope &trucks, const std::string &path, std::int64_t truckId, const nlohmann::json &listed);
     void link(const ListScope &trucks, std::int64_t truckId, const std::string &kind, const std::string &id,

@@ -1,9 +1,6 @@
-#include "vendors/VendorRoutes.h"
+#include "vendors/VendorKindRules.h"
 
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
-
-#include <httplib.h>
 
 #include <array>
 #include <regex>
@@ -35,7 +32,7 @@ template<std::size_t N> std::string vendorListed(const std::array<std::string_vi
     return text;
 }
 
-bool taxIdForm(const std::string &text)
+bool vendorTaxIdForm(const std::string &text)
 {
     static const std::regex form(R"(\d{2}-\d{7}|\d{3}-\d{2}-\d{4})");
     return std::regex_match(text, form);
@@ -43,50 +40,42 @@ bool taxIdForm(const std::string &text)
 
 } // namespace
 
-void VendorRoutes::checkVendor(const nlohmann::json &body)
+static bool vendorBlank(const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return value.is_null();
+    return value.get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+void VendorKindRules::check(KindWrite &write)
+{
+    if (write.removing() || !write.runs(KindRule::Values))
+        return;
+    const auto name = write.body.find("name");
+    if (name == write.body.end() ? write.creating() : vendorBlank(*name))
+        throw HttpError::badRequest("A vendor needs a name.");
+    checkVendor(write.body);
+}
+
+void VendorKindRules::checkVendor(const nlohmann::json &body)
 {
     if (!body.is_object())
-        return; // the record routes refuse it themselves
+        return; // the store refuses it itself
     if (const auto it = body.find("type"); it != body.end() && !vendorOneOf(vendorTypes, *it))
         throw HttpError::badRequest("\"type\" must be " + vendorListed(vendorTypes) + ".");
     checkBusiness(body);
 }
 
-void VendorRoutes::checkBusiness(const nlohmann::json &body)
+void VendorKindRules::checkBusiness(const nlohmann::json &body)
 {
     if (!body.is_object())
         return;
     if (const auto it = body.find("businessType"); it != body.end() && !vendorOneOf(businessTypes, *it))
         throw HttpError::badRequest("\"businessType\" must be " + vendorListed(businessTypes) + ".");
     if (const auto it = body.find("taxId"); it != body.end() && !it->is_null()) {
-        if (!it->is_string() || (!it->get<std::string>().empty() && !taxIdForm(it->get<std::string>())))
+        if (!it->is_string() || (!it->get<std::string>().empty() && !vendorTaxIdForm(it->get<std::string>())))
             throw HttpError::badRequest("\"taxId\" must be XX-XXXXXXX or XXX-XX-XXXX.");
     }
-}
-
-RecordRoutes::Extension VendorRoutes::answer()
-{
-    return [](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
-        if (!target.ownerPath.empty() || target.scope.kind->path != "vendors")
-            return false;
-        const bool creating = req.method == "POST" && target.rest.empty();
-        const bool changing = (req.method == "PUT" || req.method == "PATCH") && target.rest.size() == 1;
-        if (creating || changing) {
-            if (const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body))
-                checkVendor(*body);
-        }
-        return false; // the record routes store it
-    };
-}
-
-std::vector<RecordShape> VendorRoutes::shapes()
-{
-    const RecordRoutes::Extension a = answer();
-    return {
-        { "POST", "vendors", ShapeRights::kindAdd(), a },
-        { "PUT", "vendors/:id", ShapeRights::kindEdit(), a },
-        { "PATCH", "vendors/:id", ShapeRights::kindEdit(), a },
-    };
 }
 
 } // namespace localserver

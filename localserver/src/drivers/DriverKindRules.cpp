@@ -1,0 +1,57 @@
+#include "drivers/DriverKindRules.h"
+
+#include "drivers/DriverRules.h"
+#include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+namespace {
+
+std::int64_t driverRulesIdOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_object() && value.contains("id"))
+        return driverRulesIdOf(value["id"]);
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+} // namespace
+
+void DriverKindRules::check(KindWrite &write)
+{
+    if (write.removing())
+        return;
+    if (write.runs(KindRule::Rights) && DriverRules::carriesFinancialKeys(write.body)
+        && !(write.holds(DriverRules::financialViewRight) && write.holds(DriverRules::financialEditRight)))
+        throw HttpError::forbidden(refusedMessage);
+    if (!write.runs(KindRule::Values))
+        return;
+    for (const char *part : { "firstName", "lastName" }) {
+        const auto it = write.body.find(part);
+        const bool blank = it == write.body.end()
+            ? write.creating()
+            : !it->is_string() || it->get<std::string>().find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank)
+            throw HttpError::badRequest("A driver needs a first and a last name.");
+    }
+    DriverRules::check(write.body, write.creating() ? nlohmann::json() : write.stored);
+    checkDispatcher(write);
+}
+
+void DriverKindRules::checkDispatcher(const KindWrite &write)
+{
+    const auto it = write.body.find("dispatcherId");
+    if (it == write.body.end())
+        return;
+    const std::int64_t user = driverRulesIdOf(*it);
+    const RecordKind *users = write.store.kinds().find("users");
+    if (user && users && !write.store.exists({ users, write.scope.tenantId, {}, 0 }, user))
+        throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
+}
+
+} // namespace localserver

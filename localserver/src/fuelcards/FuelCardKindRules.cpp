@@ -1,0 +1,25 @@
+#include "fuelcards/FuelCardKindRules.h"
+
+#include "http/HttpError.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace localserver {
+
+void FuelCardKindRules::check(KindWrite &write)
+{
+    if (write.removing() || !write.runs(KindRule::Values))
+        return;
+    static constexpr std::array<std::string_view, 11> providers { "None", "Comdata", "Compass", "EFS",
+        "FleetOne", "TCS", "QuikQ", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
+    const auto it = write.body.find("provider");
+    if (it == write.body.end() || !write.changes("provider"))
+        return;
+    if (!it->is_string()
+        || std::find(providers.begin(), providers.end(), it->get<std::string>()) == providers.end())
+        throw HttpError::badRequest("\"provider\" must be the key of a fuel-card provider.");
+}
+
+} // namespace localserver

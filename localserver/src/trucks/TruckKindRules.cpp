@@ -1,0 +1,72 @@
+#include "trucks/TruckKindRules.h"
+
+#include "drivers/DriverKindRules.h"
+#include "http/HttpError.h"
+#include "records/CompanyFlags.h"
+#include "records/KindRegistry.h"
+#include "records/ListRequest.h"
+#include "records/RecordQuery.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+
+#include <set>
+#include <string>
+
+namespace localserver {
+namespace {
+
+std::int64_t truckRulesIdOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_object() && value.contains("id"))
+        return truckRulesIdOf(value["id"]);
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+} // namespace
+
+void TruckKindRules::check(KindWrite &write)
+{
+    if (write.removing())
+        return;
+    if (write.runs(KindRule::Values)) {
+        static const std::set<std::string> fuelTypes = { "", "diesel", "gasoline", "propane", "lng", "cng",
+            "ethanol", "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };
+        if (const auto it = write.body.find("fuelType"); it != write.body.end() && !it->is_null()
+            && (!it->is_string() || !fuelTypes.count(it->get<std::string>())))
+            throw HttpError::badRequest("\"fuelType\" is not a known fuel type.");
+        DriverKindRules::checkDispatcher(write);
+    }
+    if (!write.runs(KindRule::Locks) || write.creating() || !write.body.contains("trailerId")
+        || !companyFlag(write.store.database(), write.scope.tenantId, "OrderTimeLocationContinuity"))
+        return;
+    const std::int64_t current = truckRulesIdOf(write.stored.value("trailerId", nlohmann::json()));
+    if (truckRulesIdOf(write.body["trailerId"]) == current)
+        return;
+    if (const std::int64_t order = inProgressOrderHolding(write, current))
+        throw HttpError(409,
+            "The trailer is on order " + std::to_string(order)
+                + ", which is in progress: the truck keeps it until the order is delivered.");
+}
+
+std::int64_t TruckKindRules::inProgressOrderHolding(const KindWrite &write, std::int64_t trailerId)
+{
+    const RecordKind *orders = write.store.kinds().find("orders");
+    if (!trailerId || !orders)
+        return 0;
+    ListRequest request;
+    request.fields = { "id" };
+    // Orders under way: "InProgress", or "In transit" as older records say.
+    const nlohmann::json underWay = { { "$or",
+        { { { "status", { { "$eq", "InProgress" } } } }, { { "status", { { "$eq", "In transit" } } } } } } };
+    request.search = { { "$and", { { { "trailerId", { { "$eq", trailerId } } } }, underWay } } };
+    request.sort = { { "id", false } };
+    request.limit = 1;
+    const auto rows = queryRows(write.store, { orders, write.scope.tenantId, {}, 0 }, request, write.context);
+    return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+}
+
+} // namespace localserver
