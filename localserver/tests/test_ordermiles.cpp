@@ -98,7 +98,8 @@ TEST_F(OrderMilesTest, TheTruckStartsWhereItStoodAndItsEmptyMilesAreItsEmptyMove
         ASSERT_EQ(start.status, 200) << start.body;
         EXPECT_EQ(start.json["name"], c.startPoint);
         double empty = 0;
-        for (const auto &m : get("orders/" + id + "/movements/list").json["items"])
+        const Reply movements = get("orders/" + id + "/movements/list");
+        for (const auto &m : movements.json["items"])
             if (m["status"] == "Empty")
                 empty += numberOf(m, "distance");
         EXPECT_EQ(numberOf(order, "emptyMiles"), empty);
