@@ -8,7 +8,8 @@
 // A driver's pay run started while a table of the driver is still on its way
 // from the local service posts what a clean preparation posts. Each case
 // posts, and so settles, its own driver: Maria Lopez (her charges post
-// 220 deducted and 300 earned), Tom Becker and Dana Whitfield.
+// 220 deducted and 350 earned, 50 of it her extra pay for the detention on
+// NW-1010), Tom Becker and Dana Whitfield.
 class TestDriverPayRace : public DriverPayTestCase
 {
     Q_OBJECT
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(clean.contains("driverCharges"));
         if (driver == maria) {
             QCOMPARE(clean.value("driverChargesDeductions").toDouble(), 220.0);
-            QCOMPARE(clean.value("driverChargesEarnings").toDouble(), 300.0);
+            QCOMPARE(clean.value("driverChargesEarnings").toDouble(), 350.0);
         }
         const QString leg = model->ordersModel()->rows().value(0).value(0).toString();
         QVERIFY(!leg.isEmpty());

@@ -358,15 +358,63 @@ LocationsTestCase {
         keyClick(Qt.Key_Space);
         compare(hours.data(hours.index(0, 0), 260), !sunday);
     }
-    // The trailers at the Chicago Cross-Dock name the coordinator of the
-    // truck that dropped them: Cora Coordinator for 101 (5301, with Maria
-    // Lopez), Grace Kim for 102 (5302) and 103 (5303).
-    function test_demoPoolNamesTheTrucksCoordinators() {
-        const chicago = LocationsFixture.list("locations", ["id", "name"]).find(row => row.name === "Chicago Cross-Dock");
-        verify(chicago !== undefined);
-        const page = open("locations", String(chicago.id));
+    // A trailer in a pool names the truck that dropped it, its driver and
+    // that truck's coordinator. The Chicago Cross-Dock holds reefer 5305,
+    // dropped by Dana Whitfield on truck 104, which has no coordinator; 5301,
+    // 5302 and 5303, dropped there in the last week, were hooked again by
+    // their trucks and are not in it. At a yard of the test's own, trucks 101
+    // and 103 dropped a trailer each: Cora Coordinator's and Grace Kim's.
+    function test_demoPoolNamesTheTrucksCoordinators_data() {
+        return [{
+                "tag": "Chicago Cross-Dock",
+                "demo": true,
+                "shown": {
+                    "5305": ["104", "Dana Whitfield", ""]
+                },
+                "gone": ["5301", "5302", "5303"]
+            }, {
+                "tag": "a yard of the test's own",
+                "demo": false,
+                "shown": {
+                    "PC-101": ["101", "Maria Lopez", "Cora Coordinator"],
+                    "PC-103": ["103", "Tom Becker", "Grace Kim"]
+                },
+                "gone": []
+            }];
+    }
+    function test_demoPoolNamesTheTrucksCoordinators(data) {
+        let id = "";
+        if (data.demo) {
+            const chicago = LocationsFixture.list("locations", ["id", "name"]).find(row => row.name === "Chicago Cross-Dock");
+            verify(chicago !== undefined);
+            id = String(chicago.id);
+        } else {
+            id = addLocation("Coordinators Test Yard");
+            const trucks = LocationsFixture.list("trucks", ["id", "unitNumber"]);
+            const drivers = LocationsFixture.list("drivers", ["id", "lastName"]);
+            const drops = [];
+            for (const [unit, truck, lastName, coordinator] of [["PC-101", "101", "Lopez", "Cora Coordinator"], ["PC-103", "103", "Becker", "Grace Kim"]]) {
+                const truckRow = trucks.find(row => String(row.unitNumber) === truck);
+                const driverRow = drivers.find(row => row.lastName === lastName);
+                verify(truckRow !== undefined && driverRow !== undefined, truck);
+                drops.push({
+                        "trailerId": Number(LocationsFixture.addRecord("trailers", {
+                                    "unitNumber": unit,
+                                    "type": "R"
+                                })),
+                        "locationId": Number(id),
+                        "truckId": Number(truckRow.id),
+                        "driverId": Number(driverRow.id),
+                        "dropDate": "2026-12-28T08:00:00Z",
+                        "coordinator": coordinator
+                    });
+            }
+            TestServer.addRecords(LocationsFixture.tenant(), "trailer-drops", drops);
+        }
+        const page = open("locations", id);
         activate(page, "Trailer Pool");
-        tryVerify(() => page.poolTab.made && page.poolTab.table.count >= 3, 10000, "pool rows");
+        const named = Object.keys(data.shown);
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count >= named.length, 10000, "pool rows");
         const model = page.editModel.trailerPoolModel;
         const columns = model.activeColumns();
         // The column whose header reads `title`.
@@ -378,11 +426,14 @@ LocationsTestCase {
             return -1;
         };
         const shown = {};
-        for (let row = 0; row < model.rowCount(); ++row)
-            shown[String(model.data(model.index(row, columnOf("Trailer"))))] = String(model.data(model.index(row, columnOf("Coordinator"))));
-        compare(shown["5301"], "Cora Coordinator", JSON.stringify(shown));
-        compare(shown["5302"], "Grace Kim", JSON.stringify(shown));
-        compare(shown["5303"], "Grace Kim", JSON.stringify(shown));
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const cell = title => String(model.data(model.index(row, columnOf(title))) ?? "");
+            shown[cell("Trailer")] = [cell("Truck"), cell("Driver"), cell("Coordinator")];
+        }
+        for (const trailer of named)
+            compare(shown[trailer], data.shown[trailer], trailer + ": " + JSON.stringify(shown));
+        for (const trailer of data.gone)
+            verify(shown[trailer] === undefined, trailer + ": " + JSON.stringify(shown));
     }
     // A released drop was taken away: the pool and its counter leave its
     // trailer out. Fleet Yard D&H holds 5401, while 5402's drop there was

@@ -294,18 +294,18 @@ TestCase {
             const vendor = bill.body.VendorRef.value;
             const accounts = bill.body.Line.map(line => line.AccountBasedExpenseLineDetail.AccountRef.value);
             if (vendor === "23") {
-                // Red River: a pay on driver pay, its charges on carrier
-                // settlements.
+                // Red River: a pay on "Driver pay" (14), its charges on
+                // "Carrier settlements" (53).
                 for (const account of accounts)
-                    verify(account === "14" || account === "41", account);
-                carrierLines += accounts.filter(account => account === "41").length;
+                    verify(account === "14" || account === "53", account);
+                carrierLines += accounts.filter(account => account === "53").length;
             } else {
                 compare(vendor, "22", "Grace Kim is paid to Kim Payroll Services");
-                // Her pay from the staff pay account, then her period's
-                // charges on the staff, parking and phone accounts.
-                compare(accounts[0], "40");
+                // Her pay from "Staff pay" (52), then her period's charges
+                // on "Staff", "Parking" and "Phone" (54, 55, 56).
+                compare(accounts[0], "52");
                 for (const account of accounts.slice(1))
-                    verify(["42", "43", "44"].includes(account), account);
+                    verify(["54", "55", "56"].includes(account), account);
             }
         }
         verify(carrierLines >= 1, "the charges of Red River's settlements, its detention among them");
