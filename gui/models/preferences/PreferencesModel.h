@@ -1103,6 +1103,9 @@ private:
     QHash<int, QVariant> m_values;
     QString m_images[3];
     QString m_imageFileNames[3];
+    // Each picture's changes of this session (uploads and deletes): a fetch
+    // answered after one of them brings the picture it replaced.
+    unsigned m_imageChanges[3] = { 0, 0, 0 };
     GroupTemplate m_templates[2] = {
         { "order-groups", "orderPickupTemplate", "order-groups/order-message-template",
             ConfigurationManager::TemplateOrderPickup, &PreferencesModel::templateOrderGroupChanged },

@@ -45,21 +45,24 @@ void PreferencesModel::fetchImages()
 {
     const uint company = m_accountingInvoicingCompany;
     for (int type = 0; type < 3; ++type) {
+        const unsigned changes = m_imageChanges[type];
         auto *request = new HttpRequest;
         request->setAutoDelete(true);
-        connect(request, &HttpRequest::finished, this, [this, type, company](const HttpResult &result) {
-            // A picture of a company no longer chosen is dropped.
-            if (company != m_accountingInvoicingCompany)
-                return;
-            if (!result.isSuccess()) {
-                setImage(type, QString(), QString());
-                if (result.status != 404)
-                    Q_EMIT error(result.errorText, TextNormal);
-                return;
-            }
-            setImage(
-                type, QString::fromLatin1(ImageItem::base64Image(result.file.content)), result.file.fileName);
-        });
+        connect(
+            request, &HttpRequest::finished, this, [this, type, company, changes](const HttpResult &result) {
+                // A picture of a company no longer chosen is dropped, and so is
+                // one overtaken by an upload or a delete the service took since.
+                if (company != m_accountingInvoicingCompany || changes != m_imageChanges[type])
+                    return;
+                if (!result.isSuccess()) {
+                    setImage(type, QString(), QString());
+                    if (result.status != 404)
+                        Q_EMIT error(result.errorText, TextNormal);
+                    return;
+                }
+                setImage(type, QString::fromLatin1(ImageItem::base64Image(result.file.content)),
+                    result.file.fileName);
+            });
         request->get(getConfigImageEndpoint(ConfigFile(type)));
     }
 }
@@ -92,8 +95,10 @@ void PreferencesModel::addConfigImage(ConfigFile type, const QString &fileName)
                 Q_EMIT error(result.errorText, TextNormal);
                 return;
             }
-            if (company == m_accountingInvoicingCompany)
-                setImage(int(type), QString::fromLatin1(ImageItem::base64Image(content)), fileName);
+            if (company != m_accountingInvoicingCompany)
+                return;
+            ++m_imageChanges[int(type)];
+            setImage(int(type), QString::fromLatin1(ImageItem::base64Image(content)), fileName);
         });
     request->multipart(path, QVariantMap { { name, content } }, HttpParams(), true, QStringLiteral("file"));
 }
@@ -111,8 +116,10 @@ void PreferencesModel::deleteConfigImage(ConfigFile type)
             Q_EMIT error(result.errorText, TextNormal);
             return;
         }
-        if (company == m_accountingInvoicingCompany)
-            setImage(int(type), QString(), QString());
+        if (company != m_accountingInvoicingCompany)
+            return;
+        ++m_imageChanges[int(type)];
+        setImage(int(type), QString(), QString());
     });
     request->deleteResource(path);
 }

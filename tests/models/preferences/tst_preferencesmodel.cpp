@@ -6,11 +6,15 @@
 #include "quickitems/image/ImageItem.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/highlights/HighligtsManager.h"
+#include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/widgets/WidgetsManager.h"
 
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <QMetaEnum>
 
@@ -591,8 +595,9 @@ private Q_SLOTS:
         model.setTemplateOrderGroupId(retail);
         model.fillTemplateOrderGroup(retail);
         QTRY_COMPARE_WITH_TIMEOUT(model.templateOrderGroup(),
-            QStringLiteral("Retail {{#loadNumber}}load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}order "
-                           "{{orderNumber}}{{/loadNumber}}: dock appointment {{pickupDate}} in {{pickupCity}}."),
+            QStringLiteral(
+                "Retail {{#loadNumber}}load {{loadNumber}}{{/loadNumber}}{{^loadNumber}}order "
+                "{{orderNumber}}{{/loadNumber}}: dock appointment {{pickupDate}} in {{pickupCity}}."),
             10000);
 
         model.setDefaultOrderGroupTemplate();
@@ -720,6 +725,42 @@ private Q_SLOTS:
         QVERIFY(load(again, QStringLiteral("0")));
         QVERIFY(fetched.count() > 0 || fetched.wait(10000));
         QCOMPARE(again.invoiceCompanyLogo(), shown);
+    }
+
+    // The fetch of the picture, sent with the values, fails only after the
+    // user has uploaded another: the upload's picture stays on the page.
+    void lateFetchKeepsTheUploadedPicture()
+    {
+        QTemporaryDir dir;
+        const QString path = pngFile(dir, "late-logo.png", 4096);
+        QVERIFY(!path.isEmpty());
+        const QString endpoint = QStringLiteral("companies/%1/config-files/company-logo").arg(freightLines);
+        QVERIFY(
+            server().armFault(endpoint, 500, 1,
+                { { "delayMs", 1500 }, { "body", QVariantMap { { "message", "Pictures are resting." } } } })
+            > 0);
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QCOMPARE(model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo), endpoint);
+        bool fetched = false;
+        const QMetaObject::Connection fetches = connect(HttpManager::instance()->getRestManager(),
+            &QNetworkAccessManager::finished, this, [&](QNetworkReply *reply) {
+                fetched = fetched
+                    || (reply->operation() == QNetworkAccessManager::GetOperation
+                        && reply->url().path().endsWith(endpoint));
+            });
+        model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString uploaded = QString::fromLatin1(ImageItem::base64Image(file.readAll()));
+        QTRY_COMPARE_WITH_TIMEOUT(model.invoiceCompanyLogo(), uploaded, 10000);
+        // The delayed fetch arrives, is read on the pool, and is dropped.
+        QTRY_VERIFY_WITH_TIMEOUT(fetched, 10000);
+        disconnect(fetches);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(model.invoiceCompanyLogo(), uploaded);
     }
 
     void imageFetchFailures()
