@@ -53,11 +53,15 @@ TestCase {
         const body = page.tableView.contentTable;
         body.positionViewAtCell(Qt.point(column, row), TableView.Contain);
         let cell = null;
-        tryVerify(() => {
+        const shown = () => {
             cell = body.itemAtCell(Qt.point(column, row));
             return cell !== null && cell.visible && cell.width > 0;
-        }, 5000, "cell " + row + ", " + column + " shown");
+        };
+        tryVerify(shown, 5000, "cell " + row + ", " + column + " shown");
         waitForRendering(body);
+        // A list answered meanwhile lays the table out again: the cell as
+        // it stands once drawn.
+        tryVerify(shown, 5000, "cell " + row + ", " + column + " shown once drawn");
         return cell;
     }
     function choose(box, text) {

@@ -139,10 +139,18 @@ OrderStatusTestCase {
             activate(page, "General");
         } else if (step === "fields") {
             const gear = findChild(window, "configButton");
-            tryVerify(() => gear.visible);
-            mouseClick(gear);
-            // Made on its first opening: a loaded machine takes seconds.
-            tryVerify(() => window.page.configDialog && window.page.configDialog.opened, 15000, "the fields dialog opens");
+            tryVerify(() => gear.visible && gear.enabled && gear.width > 0);
+            waitForRendering(gear);
+            // Made on its first opening: a loaded machine takes seconds. A
+            // click that came while the page still laid itself out is
+            // clicked again, as the user would.
+            const opened = () => window.page.configDialog && window.page.configDialog.opened;
+            for (let click = 0; click < 3 && !opened(); ++click) {
+                mouseClick(gear);
+                for (let waited = 0; waited < 100 && !opened(); ++waited)
+                    wait(50);
+            }
+            verify(opened(), "the fields dialog opens");
             keyClick(Qt.Key_Escape);
             tryVerify(() => !window.page.configDialog.visible, 10000);
         } else if (step === "tonu") {
