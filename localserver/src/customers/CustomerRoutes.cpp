@@ -37,17 +37,6 @@ nlohmann::json customerBodyOf(const httplib::Request &req)
     return *value;
 }
 
-std::int64_t customerIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return customerIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 template<std::size_t N>
 void customerCheckKey(const nlohmann::json &body, const nlohmann::json &stored, const char *member,
     const std::array<std::string_view, N> &keys, const char *what)
@@ -193,9 +182,9 @@ nlohmann::json CustomerRoutes::withChoices(const ListScope &scope, nlohmann::jso
         const nlohmann::json ids = record->value(member, nlohmann::json::array());
         const ListScope other = scopeOf(scope.tenantId, path);
         for (const auto &value : ids.is_array() ? ids : nlohmann::json::array())
-            if (const auto found = m_store.read(other, customerIdOf(value), context))
-                out.push_back(
-                    { { "id", customerIdOf(value) }, { "name", found->value("name", nlohmann::json()) } });
+            if (const auto found = m_store.read(other, RecordRoutes::idOfValue(value), context))
+                out.push_back({ { "id", RecordRoutes::idOfValue(value) },
+                    { "name", found->value("name", nlohmann::json()) } });
         return out;
     };
     document["users"] = named("users", "salesUserIds");
@@ -213,7 +202,7 @@ nlohmann::json CustomerRoutes::idsOf(
         throw HttpError::badRequest("\"" + member + "\" must be a list of records.");
     nlohmann::json ids = nlohmann::json::array();
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array()) {
-        const std::int64_t id = customerIdOf(item);
+        const std::int64_t id = RecordRoutes::idOfValue(item);
         if (!id || !m_store.exists(scope, id))
             throw HttpError::badRequest(
                 "\"" + member + "\" names " + item.dump() + ", none of this company's.");
@@ -279,7 +268,7 @@ bool CustomerRoutes::contacts(
     nlohmann::json body = customerBodyOf(req);
     const std::int64_t customerId = target.scope.ownerId;
     if (body.contains("customerId") && !body["customerId"].is_null()
-        && customerIdOf(body["customerId"]) != customerId)
+        && RecordRoutes::idOfValue(body["customerId"]) != customerId)
         throw HttpError::badRequest("\"customerId\" must be the customer of the path.");
     body["customerId"] = customerId;
     body.erase("id");

@@ -23,17 +23,6 @@ std::string driverDocumentLower(std::string text)
     return text;
 }
 
-std::int64_t driverDocumentIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return driverDocumentIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 // The dates the driver's files give, by the name of their document type:
 // the extra-data key and whether the file's expiration (else its issue
 // date) counts.
@@ -90,7 +79,7 @@ nlohmann::json DriverRoutes::document(
     record["truck"] = nullptr;
     if (!trucks.empty()) {
         nlohmann::json truck = trucks.front();
-        const std::int64_t trailerId = driverDocumentIdOf(truck.value("trailerId", nlohmann::json()));
+        const std::int64_t trailerId = RecordRoutes::idOfValue(truck.value("trailerId", nlohmann::json()));
         truck["trailer"] = nullptr;
         if (trailerId) {
             const auto trailer = m_store.read(scopeOf(target, "trailers"), trailerId, context);
@@ -102,7 +91,8 @@ nlohmann::json DriverRoutes::document(
     }
 
     record["coordinator"] = nullptr;
-    if (const std::int64_t coordinator = driverDocumentIdOf(record.value("dispatcherId", nlohmann::json()))) {
+    if (const std::int64_t coordinator
+        = RecordRoutes::idOfValue(record.value("dispatcherId", nlohmann::json()))) {
         const auto user = m_store.read(scopeOf(target, "users"), coordinator, context);
         if (user)
             record["coordinator"] = { { "id", coordinator }, { "name", user->value("name", "") } };
@@ -112,7 +102,7 @@ nlohmann::json DriverRoutes::document(
     const nlohmann::json ids = record.value("groupIds", nlohmann::json::array());
     if (ids.is_array()) {
         for (const auto &value : ids) {
-            const std::int64_t group = driverDocumentIdOf(value);
+            const std::int64_t group = RecordRoutes::idOfValue(value);
             const auto stored
                 = group ? m_store.read(scopeOf(target, "driver-groups"), group, context) : std::nullopt;
             if (stored)
@@ -134,7 +124,7 @@ void DriverRoutes::addExtraData(const RecordTarget &target, std::int64_t id, nlo
 {
     const auto context = m_companies.of(target.scope.tenantId).list();
     nlohmann::json extra = nlohmann::json::object();
-    extra["hasOwner"] = driverDocumentIdOf(record.value("payToOwnerId", nlohmann::json())) != 0;
+    extra["hasOwner"] = RecordRoutes::idOfValue(record.value("payToOwnerId", nlohmann::json())) != 0;
 
     std::map<std::int64_t, std::string> typeNames;
     ListRequest types;
@@ -145,7 +135,8 @@ void DriverRoutes::addExtraData(const RecordTarget &target, std::int64_t id, nlo
     ListRequest files;
     files.fields = { "documentTypeId", "issued", "expiration" };
     for (const auto &file : queryRows(m_store, ownedScope(target, "files", id), files, context)) {
-        const auto type = typeNames.find(driverDocumentIdOf(file.value("documentTypeId", nlohmann::json())));
+        const auto type
+            = typeNames.find(RecordRoutes::idOfValue(file.value("documentTypeId", nlohmann::json())));
         if (type == typeNames.end())
             continue;
         for (const DocumentDate &date : documentDates()) {

@@ -7,20 +7,6 @@
 #include "records/RecordStore.h"
 
 namespace localserver {
-namespace {
-
-std::int64_t driverRulesIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return driverRulesIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
-} // namespace
 
 void DriverKindRules::check(KindWrite &write)
 {
@@ -48,7 +34,7 @@ void DriverKindRules::checkDispatcher(const KindWrite &write)
     const auto it = write.body.find("dispatcherId");
     if (it == write.body.end())
         return;
-    const std::int64_t user = driverRulesIdOf(*it);
+    const std::int64_t user = RecordRoutes::idOfValue(*it);
     const RecordKind *users = write.store.kinds().find("users");
     if (user && users && !write.store.exists({ users, write.scope.tenantId, {}, 0 }, user))
         throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");

@@ -68,17 +68,6 @@ nlohmann::json withoutDriverCondition(const nlohmann::json &search)
     return out;
 }
 
-std::int64_t driverIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return driverIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 std::string driverTextOf(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
@@ -256,7 +245,8 @@ void DriverRoutes::link(const RecordTarget &target, const std::string &kind, std
     m_store.transaction([&] {
         checkDriver(target, id);
         const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
-        const std::int64_t holder = record ? driverIdOf(record->value("driverId", nlohmann::json())) : 0;
+        const std::int64_t holder
+            = record ? RecordRoutes::idOfValue(record->value("driverId", nlohmann::json())) : 0;
         // Another driver's record is not this driver's to take or give up.
         if (!record || (holder && holder != id) || (!on && holder != id))
             throw HttpError::notFound(
@@ -338,7 +328,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
             throw HttpError::badRequest("The field \"driverGroups\" must be a list of groups.");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("driverGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = driverIdOf(group))
+            if (const std::int64_t groupId = RecordRoutes::idOfValue(group))
                 ids.push_back(groupId);
         fields["groupIds"] = ids;
     }
@@ -346,7 +336,7 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
             throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
 
-    std::int64_t wantedId = id ? 0 : driverIdOf(body.value("id", nlohmann::json()));
+    std::int64_t wantedId = id ? 0 : RecordRoutes::idOfValue(body.value("id", nlohmann::json()));
     const auto context = m_companies.of(target.scope.tenantId).list();
     Database &db = m_store.database();
     m_store.transaction([&] {
@@ -390,8 +380,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         // repeats the driver's own leaves the trucks' as they are.
         if (fields.contains("dispatcherId")
             && (!stored.is_object()
-                || driverIdOf(fields["dispatcherId"])
-                    != driverIdOf(stored.value("dispatcherId", nlohmann::json())))) {
+                || RecordRoutes::idOfValue(fields["dispatcherId"])
+                    != RecordRoutes::idOfValue(stored.value("dispatcherId", nlohmann::json())))) {
             ListRequest byDriver;
             byDriver.fields = { "id" };
             byDriver.search = { { "driverId", { { "$eq", id } } } };
@@ -413,7 +403,7 @@ void DriverRoutes::assign(
     const ListScope scope = scopeOf(target, path);
     std::set<std::int64_t> wanted;
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array())
-        if (const std::int64_t itemId = driverIdOf(item)) {
+        if (const std::int64_t itemId = RecordRoutes::idOfValue(item)) {
             if (!m_store.exists(scope, itemId))
                 throw HttpError::badRequest("No " + path + " record " + std::to_string(itemId) + ".");
             wanted.insert(itemId);

@@ -63,8 +63,8 @@ bool recordRoutesGuardsWrites(const RecordKind &kind)
 
 // What the generic shape of a write asks of the kind's rights; nullopt for
 // reads, bulk writes (checked item by item) and the kind's other paths.
-std::optional<gate::Action> recordRoutesWriteOf(const RecordKind &kind, const std::vector<std::string> &rest,
-    const std::string &method)
+std::optional<gate::Action> recordRoutesWriteOf(
+    const RecordKind &kind, const std::vector<std::string> &rest, const std::string &method)
 {
     if (kind.isView())
         return std::nullopt;
@@ -94,7 +94,8 @@ void recordRoutesMarkCredentials(const RecordKind &kind, nlohmann::json &answer)
     }
     if (!answer.is_object())
         return;
-    if (const auto items = answer.find("items"); items != answer.end() && items->is_array() && !kind.field("items"))
+    if (const auto items = answer.find("items");
+        items != answer.end() && items->is_array() && !kind.field("items"))
         recordRoutesMarkCredentials(kind, *items);
     for (const FieldSpec &field : kind.fields) {
         if (!field.isCredential())
@@ -135,6 +136,17 @@ std::int64_t RecordRoutes::parseId(const std::string &text)
     if (error != std::errc() || end != text.data() + text.size() || id <= 0 || text[0] == '+')
         return 0;
     return id;
+}
+
+std::int64_t RecordRoutes::idOfValue(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_object() && value.contains("id"))
+        return idOfValue(value["id"]);
+    if (value.is_string())
+        return parseId(value.get<std::string>());
+    return 0;
 }
 
 void RecordRoutes::requireBulkSize(const nlohmann::json &items)
@@ -449,7 +461,8 @@ nlohmann::json RecordRoutes::answerOf(const RecordTarget &target, nlohmann::json
     return answer;
 }
 
-ListRequest RecordRoutes::listRequestOf(const RecordKind *kind, const httplib::Request &req, ListRequest::Rows rows)
+ListRequest RecordRoutes::listRequestOf(
+    const RecordKind *kind, const httplib::Request &req, ListRequest::Rows rows)
 {
     ListRequest request = ListRequest::fromQuery(req, rows);
     if (kind) {
@@ -607,13 +620,14 @@ nlohmann::json RecordRoutes::readTree(
     return std::move(*record);
 }
 
-nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+nlohmann::json RecordRoutes::readRecord(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req)
 {
     return answerOf(target, readTree(target, id, relationsOf(*target.scope.kind, req)));
 }
 
-RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id, const httplib::Request &req,
-    std::initializer_list<std::string_view> unnamed)
+RecordText RecordRoutes::readRecordText(const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, std::initializer_list<std::string_view> unnamed)
 {
     const RecordKind &kind = *target.scope.kind;
     if (gate::masks(Caller::current(), m_store.kinds(), kind)) {
@@ -664,7 +678,8 @@ void RecordRoutes::counters(
     sendJson(res, 200, countersOf(target, id, req));
 }
 
-nlohmann::json RecordRoutes::countersOf(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+nlohmann::json RecordRoutes::countersOf(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req)
 {
     const RecordKind &kind = *target.scope.kind;
     if (!m_store.exists(target.scope, id))

@@ -90,6 +90,9 @@ public:
     void changed(const ListScope &scope, const nlohmann::json &record);
 
     static std::int64_t parseId(const std::string &text); // 0 when not a record id
+    // The record a body's value names: an id as a number or a text, or an
+    // object with its "id"; 0 when it names none.
+    static std::int64_t idOfValue(const nlohmann::json &value);
 
     // The query of "<path>/list" as the kind reads it: the codes a client's
     // filter names by number (an order's status) become their key names.
@@ -115,8 +118,8 @@ public:
 
 private:
     // The relations a read embeds: the kind's own and those the query names.
-    static std::vector<std::string> relationsOf(
-        const RecordKind &kind, const httplib::Request &req, std::initializer_list<std::string_view> unnamed = {});
+    static std::vector<std::string> relationsOf(const RecordKind &kind, const httplib::Request &req,
+        std::initializer_list<std::string_view> unnamed = {});
     // Whether a read answers the kind's stored credentials as a marker.
     bool masksCredentials(const RecordTarget &target) const;
     // The rights of the generic paths (reads, create, change, delete, the
@@ -140,7 +143,8 @@ private:
     // it: credentials as markers where they are masked, fields it may not
     // read left out (embedded records too).
     nlohmann::json answerOf(const RecordTarget &target, nlohmann::json answer) const;
-    nlohmann::json readTree(const RecordTarget &target, std::int64_t id, const std::vector<std::string> &relations);
+    nlohmann::json readTree(
+        const RecordTarget &target, std::int64_t id, const std::vector<std::string> &relations);
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
     // `ownerMissing` tells of an owner path that names no record (404 once
     // the rights passed).

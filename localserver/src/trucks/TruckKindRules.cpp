@@ -13,20 +13,6 @@
 #include <string>
 
 namespace localserver {
-namespace {
-
-std::int64_t truckRulesIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return truckRulesIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
-} // namespace
 
 void TruckKindRules::check(KindWrite &write)
 {
@@ -43,8 +29,8 @@ void TruckKindRules::check(KindWrite &write)
     if (!write.runs(KindRule::Locks) || write.creating() || !write.body.contains("trailerId")
         || !companyFlag(write.store.database(), write.scope.tenantId, "OrderTimeLocationContinuity"))
         return;
-    const std::int64_t current = truckRulesIdOf(write.stored.value("trailerId", nlohmann::json()));
-    if (truckRulesIdOf(write.body["trailerId"]) == current)
+    const std::int64_t current = RecordRoutes::idOfValue(write.stored.value("trailerId", nlohmann::json()));
+    if (RecordRoutes::idOfValue(write.body["trailerId"]) == current)
         return;
     if (const std::int64_t order = inProgressOrderHolding(write, current))
         throw HttpError(409,

@@ -39,18 +39,6 @@ const std::set<std::string> &truckLinkedTabs()
 // The keys of the document that are no stored field of the truck.
 constexpr const char *truckDocumentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
 
-// The types of a truck's inspection.
-std::int64_t truckIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_object() && value.contains("id"))
-        return truckIdOf(value["id"]);
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 nlohmann::json truckBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
@@ -126,7 +114,7 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     nlohmann::json groups = nlohmann::json::array();
     const nlohmann::json ids = doc.value("groupIds", nlohmann::json::array());
     for (const auto &value : ids.is_array() ? ids : nlohmann::json::array()) {
-        const std::int64_t group = truckIdOf(value);
+        const std::int64_t group = RecordRoutes::idOfValue(value);
         if (const auto stored
             = group ? m_store.read(scopeOf(scope, "truck-groups"), group, context) : std::nullopt)
             groups.push_back({ { "id", group }, { "name", stored->value("name", "") } });
@@ -135,9 +123,9 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     if (!extraData)
         return doc;
     std::int64_t driverDispatcher = 0;
-    if (const std::int64_t driver = truckIdOf(doc.value("driverId", nlohmann::json())))
+    if (const std::int64_t driver = RecordRoutes::idOfValue(doc.value("driverId", nlohmann::json())))
         if (const auto person = m_store.read(scopeOf(scope, "drivers"), driver, context))
-            driverDispatcher = truckIdOf(person->value("dispatcherId", nlohmann::json()));
+            driverDispatcher = RecordRoutes::idOfValue(person->value("dispatcherId", nlohmann::json()));
     ListRequest boards;
     boards.fields = { "id" };
     boards.search
@@ -147,7 +135,7 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     const auto dat = queryRows(m_store, scopeOf(scope, "load-board-providers"), boards, context);
     doc["extraData"] = { { "inProgressOrderId",
                              truckIdOrNull(inProgressOrderHolding(
-                                 scope, truckIdOf(doc.value("trailerId", nlohmann::json())))) },
+                                 scope, RecordRoutes::idOfValue(doc.value("trailerId", nlohmann::json())))) },
         { "driverDispatcherId", truckIdOrNull(driverDispatcher) },
         { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
     return doc;
@@ -212,7 +200,7 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
             throw HttpError::badRequest("The field \"truckGroups\" must be a list of groups.");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
-            if (const std::int64_t groupId = truckIdOf(group)) {
+            if (const std::int64_t groupId = RecordRoutes::idOfValue(group)) {
                 if (!m_store.exists(scopeOf(target.scope, "truck-groups"), groupId))
                     throw HttpError::badRequest("No truck-groups record " + std::to_string(groupId) + ".");
                 ids.push_back(groupId);
@@ -233,7 +221,7 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
             const nlohmann::json stored = *m_store.read(target.scope, truckId, context);
             const ListScope drivers = scopeOf(target.scope, "drivers");
             for (const char *seat : { "driverId", "coDriverId" })
-                if (const std::int64_t driver = truckIdOf(stored.value(seat, nlohmann::json())))
+                if (const std::int64_t driver = RecordRoutes::idOfValue(stored.value(seat, nlohmann::json())))
                     if (m_store.exists(drivers, driver))
                         m_store.update(drivers, driver, { { "dispatcherId", fields["dispatcherId"] } },
                             context, &target.author);
@@ -251,7 +239,7 @@ void TruckRoutes::handOver(
     const ListScope scope = scopeOf(trucks, path);
     std::set<std::int64_t> wanted;
     for (const auto &item : listed.is_array() ? listed : nlohmann::json::array())
-        if (const std::int64_t itemId = truckIdOf(item)) {
+        if (const std::int64_t itemId = RecordRoutes::idOfValue(item)) {
             if (!m_store.exists(scope, itemId))
                 throw HttpError::badRequest("No " + path + " record " + std::to_string(itemId) + ".");
             wanted.insert(itemId);
@@ -291,7 +279,7 @@ void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std:
     const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
     if (!record)
         throw HttpError::notFound("No " + kind + " record " + id + ".");
-    const std::int64_t holder = truckIdOf(record->value("truckId", nlohmann::json()));
+    const std::int64_t holder = RecordRoutes::idOfValue(record->value("truckId", nlohmann::json()));
     if (on ? holder && holder != truckId : holder != truckId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this truck.");
     m_store.transaction([&] {
