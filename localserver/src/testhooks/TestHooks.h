@@ -53,6 +53,7 @@ public:
     void setJobs(JobQueue *jobs) { m_jobs = jobs; }
     // How many connections are open with no byte of a request yet.
     void setIdleConnections(std::function<std::size_t()> count) { m_idleConnections = std::move(count); }
+    // How many answers still go out to readers slower than their connections.
     void setAnswersBeingWritten(std::function<std::size_t()> count)
     {
         m_answersBeingWritten = std::move(count);
