@@ -10,7 +10,7 @@
 
 namespace localserver::test {
 
-RawSocket::RawSocket(int port)
+RawSocket::RawSocket(int port, int receiveBuffer)
     : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
 {
     sockaddr_in address {};
@@ -20,6 +20,8 @@ RawSocket::RawSocket(int port)
     timeval timeout { 3, 0 };
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (receiveBuffer > 0)
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
 
@@ -44,6 +46,20 @@ bool RawSocket::waitReadable(int ms) const
 {
     pollfd one { m_fd, POLLIN, 0 };
     return ::poll(&one, 1, ms) > 0 && (one.revents & POLLIN);
+}
+
+std::string RawSocket::take(std::size_t most)
+{
+    std::string text(most, '\0');
+    std::size_t got = 0;
+    while (got < most) {
+        const ssize_t n = ::recv(m_fd, text.data() + got, most - got, 0);
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    text.resize(got);
+    return text;
 }
 
 void RawSocket::endSending()

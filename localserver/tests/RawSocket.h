@@ -8,7 +8,9 @@ namespace localserver::test {
 class RawSocket
 {
 public:
-    explicit RawSocket(int port);
+    // A `receiveBuffer` of other than 0 fixes what the socket's kernel holds
+    // for the reader, which it would otherwise let grow while nothing is read.
+    explicit RawSocket(int port, int receiveBuffer = 0);
     ~RawSocket();
     RawSocket(const RawSocket &) = delete;
     RawSocket &operator=(const RawSocket &) = delete;
@@ -18,6 +20,8 @@ public:
     bool send(const std::string &bytes);
     // Whether something arrived to be read within `ms`, without reading it.
     bool waitReadable(int ms) const;
+    // Up to `most` bytes, fewer only when the service closes (or 3 s pass).
+    std::string take(std::size_t most);
     // Nothing more will be sent: the service reads the end of the request.
     void endSending();
     // What arrives until the service closes (or 3 s pass).

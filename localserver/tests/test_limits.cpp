@@ -73,6 +73,14 @@ protected:
 
     std::chrono::steady_clock::duration m_idle {};
 
+    // The answers the service still writes to readers slower than their
+    // connections.
+    std::size_t answersBeingWritten()
+    {
+        const Reply reply = client().get("/test/connections");
+        return reply.json.is_object() ? reply.json.value("writing", std::size_t(-1)) : std::size_t(-1);
+    }
+
     std::unique_ptr<StreamReader> openStream(const Credentials &c)
     {
         return std::make_unique<StreamReader>(port(), "/api/app/server-events", TestClient::bearer(c));
@@ -337,21 +345,33 @@ TEST_F(SlowReaders, HoldNoWorkerAndAreDroppedOnceStalled)
     const std::string file = "/api/app/" + order + "/files/"
         + std::to_string(stored.json[0]["id"].get<std::int64_t>()) + "/file";
 
+    const std::string ask = "GET " + file
+        + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer " + admin.accessToken
+        + "\r\nX-Tenant-ID: " + admin.tenantId + "\r\n\r\n";
+
     // 80 connections, more than the service has workers, ask for it and
-    // read nothing: every answer starts at once all the same.
+    // read nothing: every answer starts at once all the same. Their kernels
+    // hold a fixed 64 KB each, so that a reader that reads nothing takes
+    // nothing more.
     std::vector<std::unique_ptr<RawSocket>> slow;
     for (int i = 0; i < 80; ++i) {
-        slow.push_back(std::make_unique<RawSocket>(port()));
+        slow.push_back(std::make_unique<RawSocket>(port(), 64 * 1024));
         ASSERT_TRUE(slow.back()->connected());
-        slow.back()->send("GET " + file
-            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer "
-            + admin.accessToken + "\r\nX-Tenant-ID: " + admin.tenantId + "\r\n\r\n");
+        slow.back()->send(ask);
     }
+    // One more takes its answer as soon as it begins (a reader that waited
+    // for all the others first could stall past the limit on a busy
+    // machine), and gets all of it from the writer beside the 80.
+    RawSocket reading(port());
+    ASSERT_TRUE(reading.connected());
+    reading.send(ask);
+    std::string whole;
+    std::thread reader([&] {
+        if (reading.waitReadable(30000))
+            whole = reading.answer();
+    });
     for (std::size_t i = 0; i < slow.size(); ++i)
         EXPECT_TRUE(slow[i]->waitReadable(5000)) << i << ": its answer has not begun";
-    // One of them takes its answer now, and gets all of it.
-    std::string whole;
-    std::thread reader([&] { whole = slow[0]->answer(); });
 
     // A signed-in user's read is answered at once.
     const auto started = std::chrono::steady_clock::now();
@@ -367,13 +387,53 @@ TEST_F(SlowReaders, HoldNoWorkerAndAreDroppedOnceStalled)
     EXPECT_EQ(whole.size() - body - 4, bytes.size());
     EXPECT_TRUE(whole.compare(body + 4, std::string::npos, bytes) == 0);
 
-    // One that took nothing for longer than the stall allows was dropped:
-    // it reads what was under way, then the end.
-    std::this_thread::sleep_for(3500ms);
+    // Those that took nothing for longer than the stall allows are dropped
+    // (the writer holds no answer any more): each reads what was under way,
+    // then the end.
+    const auto dropping = std::chrono::steady_clock::now();
+    while (answersBeingWritten() > 0 && std::chrono::steady_clock::now() - dropping < 30s)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(answersBeingWritten(), 0u);
     const std::string cut = slow[1]->answer();
     EXPECT_TRUE(slow[1]->closed());
     EXPECT_LT(cut.size(), whole.size());
     othersAreAnswered("after the stalled readers were dropped");
+}
+
+TEST_F(SlowReaders, ThatTakeTheirAnswerSteadilyAreNotDropped)
+{
+    // A reader far slower than its connection takes a little every quarter
+    // of a second, for longer than the stall allows: the socket has no room
+    // enough to be reported writable all that while, but the reader is
+    // taking its answer, and gets all of it.
+    std::string bytes(8 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + (i * 104729) % 26);
+    const std::string order
+        = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "SR-2" } } })[0]);
+    const Reply stored
+        = sendForm("POST", order + "/files", { { "file", bytes, "scan.pdf", "application/pdf" } });
+    ASSERT_EQ(stored.status, 201) << stored.body;
+    const std::string file = "/api/app/" + order + "/files/"
+        + std::to_string(stored.json[0]["id"].get<std::int64_t>()) + "/file";
+
+    RawSocket reading(port());
+    ASSERT_TRUE(reading.connected());
+    reading.send("GET " + file + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: Bearer "
+        + admin.accessToken + "\r\nX-Tenant-ID: " + admin.tenantId + "\r\n\r\n");
+    ASSERT_TRUE(reading.waitReadable(10000));
+    std::string whole;
+    const auto slowUntil = std::chrono::steady_clock::now() + 4500ms;
+    while (std::chrono::steady_clock::now() < slowUntil) {
+        whole += reading.take(32 * 1024);
+        std::this_thread::sleep_for(250ms);
+    }
+    whole += reading.answer();
+    EXPECT_TRUE(reading.closed());
+    const std::size_t body = whole.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(whole.size() - body - 4, bytes.size());
+    EXPECT_TRUE(whole.compare(body + 4, std::string::npos, bytes) == 0);
 }
 
 TEST_F(Limits, IdleConnectionsAreClosedWithoutAnAnswer)

@@ -770,6 +770,7 @@ Server::Server(const ServerOptions &options)
     if (hooks) {
         hooks->setJobs(&m->jobs);
         hooks->setIdleConnections([&http] { return http.idleConnections(); });
+        hooks->setAnswersBeingWritten([&http] { return http.answersBeingWritten(); });
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         m->eldPortal.registerHooksOn(http);

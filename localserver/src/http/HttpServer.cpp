@@ -18,8 +18,13 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/sockios.h>
+#endif
 
 namespace localserver {
 namespace {
@@ -446,6 +451,7 @@ public:
     }
 
     AnswerBudget &budget() { return m_budget; }
+    std::size_t answers() const { return m_answers.load(); }
 
     // `unsent` holds its share of the budget, given back once it is sent
     // or dropped.
@@ -454,6 +460,7 @@ public:
         {
             std::lock_guard lock(m_mutex);
             if (!m_stopping) {
+                ++m_answers;
                 m_inbox.push_back({ std::move(connection), std::move(unsent), again });
                 const char byte = 1;
                 (void)!::write(m_wakePipe[1], &byte, 1);
@@ -490,12 +497,39 @@ private:
         std::size_t sent = 0;
         HeadClock::time_point progressed;
         HeadClock::time_point deadline;
+        std::size_t unacked = 0;
     };
+
+    // The bytes sent on `socket` that its reader has not taken yet, or 0
+    // where the system does not tell.
+    static std::size_t unackedBytes(int socket)
+    {
+#if defined(SIOCOUTQ)
+        int bytes = 0;
+        if (::ioctl(socket, SIOCOUTQ, &bytes) == 0 && bytes > 0)
+            return std::size_t(bytes);
+#else
+        (void)socket;
+#endif
+        return 0;
+    }
+
+    // A reader takes its answer as the connection's queue shrinks, long
+    // before the socket has room enough to be reported writable again: so
+    // only a reader whose queue did not shrink since the last look stalls.
+    static void noteTaken(Handed &handed, HeadClock::time_point now)
+    {
+        const std::size_t unacked = unackedBytes(handed.connection.socket);
+        if (unacked < handed.unacked)
+            handed.progressed = now;
+        handed.unacked = unacked;
+    }
 
     void drop(Handed &handed)
     {
         m_budget.give(handed.unsent.size());
         httpServerClose(handed.connection.socket);
+        --m_answers;
     }
 
     // False once the answer is done with here (all sent, or the reader gone).
@@ -517,6 +551,7 @@ private:
         }
         m_budget.give(handed.unsent.size());
         m_answered(std::move(handed.connection), handed.again);
+        --m_answers;
         return false;
     }
 
@@ -536,6 +571,7 @@ private:
             for (Handed &handed : inbox) {
                 handed.progressed = now;
                 handed.deadline = now + m_limits.answerDeadline;
+                handed.unacked = unackedBytes(handed.connection.socket);
                 sending.push_back(std::move(handed));
             }
             auto soonest = now + std::chrono::seconds(1);
@@ -566,6 +602,7 @@ private:
                 }
                 if ((revents & POLLOUT) && !send(handed, now))
                     continue;
+                noteTaken(handed, now);
                 if (now >= handed.deadline || now - handed.progressed >= m_limits.writeTimeout) {
                     drop(handed);
                     continue;
@@ -580,6 +617,7 @@ private:
 
     Limits m_limits;
     AnswerBudget m_budget;
+    std::atomic<std::size_t> m_answers { 0 };
     std::function<void(Connection, bool)> m_answered;
     int m_wakePipe[2] = { -1, -1 };
     std::mutex m_mutex;
@@ -618,6 +656,11 @@ void HttpServer::finish()
 std::size_t HttpServer::idleConnections() const
 {
     return m_heads ? m_heads->idle() : 0;
+}
+
+std::size_t HttpServer::answersBeingWritten() const
+{
+    return m_writer ? m_writer->answers() : 0;
 }
 
 namespace {

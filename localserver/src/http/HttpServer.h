@@ -79,6 +79,8 @@ public:
 
     // The connections open with no byte of a request yet (for the tests).
     std::size_t idleConnections() const;
+    // The answers the writer thread still sends to their slow readers.
+    std::size_t answersBeingWritten() const;
 
     struct Connection
     {

@@ -70,7 +70,9 @@ void TestHooks::registerOn(httplib::Server &server)
     server.Post("/test/clock", guarded(this, &TestHooks::moveClock));
     server.Post("/test/jobs", guarded(this, &TestHooks::holdJobs));
     server.Get("/test/connections", [this](const httplib::Request &, httplib::Response &res) {
-        sendJson(res, 200, { { "idle", m_idleConnections ? m_idleConnections() : 0 } });
+        sendJson(res, 200,
+            { { "idle", m_idleConnections ? m_idleConnections() : 0 },
+                { "writing", m_answersBeingWritten ? m_answersBeingWritten() : 0 } });
     });
     server.Get("/test/clock", [this](const httplib::Request &, httplib::Response &res) {
         sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });

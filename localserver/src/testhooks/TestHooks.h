@@ -53,6 +53,11 @@ public:
     void setJobs(JobQueue *jobs) { m_jobs = jobs; }
     // How many connections are open with no byte of a request yet.
     void setIdleConnections(std::function<std::size_t()> count) { m_idleConnections = std::move(count); }
+    // How many answers still go out to readers slower than their connections.
+    void setAnswersBeingWritten(std::function<std::size_t()> count)
+    {
+        m_answersBeingWritten = std::move(count);
+    }
 
 private:
     void armFault(const httplib::Request &req, httplib::Response &res);
@@ -71,6 +76,7 @@ private:
     Outbox m_outbox;
     JobQueue *m_jobs = nullptr;
     std::function<std::size_t()> m_idleConnections;
+    std::function<std::size_t()> m_answersBeingWritten;
 };
 
 } // namespace localserver
