@@ -315,7 +315,10 @@ TEST_F(KindDoors, EveryDoorOfEveryKindRefusesAlikeAndStoresNothingItRefuses)
             for (const FieldSpec &field : kind.fields) {
                 if (field.internal || field.isCredential() || kind.relation(field.name))
                     continue;
-                for (const auto &[label, value] : badValuesOf(field)) {
+                for (const auto &bad : badValuesOf(field)) {
+                    // Named apart: a lambda below reads the value.
+                    const auto &label = bad.first;
+                    const nlohmann::json &value = bad.second;
                     ++attempts;
                     const std::string what = field.name + " = " + label;
                     const nlohmann::json original
