@@ -256,7 +256,6 @@ const std::set<std::string> kindDoorsOpen = {
     "fuel-card-transactions",
     "load-board-providers",
     "orders",
-    "orders/movements",
     "quickbooks-providers",
     "scheduled-jobs",
     "service-providers",

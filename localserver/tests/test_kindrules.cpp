@@ -115,6 +115,20 @@ std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled, b
     };
 }
 
+// A charge of an order of its own.
+std::function<DoorTarget(KindRulesThroughEveryDoor &)> aCharge()
+{
+    return [](KindRulesThroughEveryDoor &t) {
+        const std::int64_t order
+            = t.booked("orders", { { { "orderNumber", "DOOR-C" }, { "status", "Unassigned" } } })[0];
+        const std::string path = "orders/" + std::to_string(order) + "/charges";
+        return DoorTarget { path,
+            t.booked(path,
+                nlohmann::json::array({ { { "type", "Other" }, { "rate", 10 }, { "quantity", 2 },
+                    { "date", "2026-12-01" } } }))[0] };
+    };
+}
+
 const RuleCase ruleCases[] = {
     // Orders: the steps of a status, the state that locks them, the rights of their fields.
     { "a delivered order is not paid by a write", coordinator,
@@ -159,6 +173,14 @@ const RuleCase ruleCases[] = {
         "driverSettlementId", false },
     { "a settled driver's pay stays", "", aMovement(true, true), { { "driverPayMethod", 1 } }, 409,
         "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false },
+    { "a loaded movement keeps its origin", "", aMovement(false), { { "locationId", 3 } }, 409,
+        "The origin of this movement cannot be changed.", "locationId" },
+
+    // Order charges: their type and quantity.
+    { "a charge's type is one of its keys", coordinator, aCharge(), { { "type", "Bribe" } }, 400,
+        "\"Bribe\" is no type of accessorial charge.", "type" },
+    { "a charge's quantity is a whole number from 1", coordinator, aCharge(), { { "quantity", -5 } }, 400,
+        "The quantity is a whole number from 1 to 9999999.", "quantity" },
 };
 
 TEST_F(KindRulesThroughEveryDoor, EachRefusedWriteIsRefusedAlikeAndStoresNothing)
