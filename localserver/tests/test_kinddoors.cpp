@@ -255,7 +255,6 @@ const std::set<std::string> kindDoorsOpen = {
     "fuel-card-providers",
     "fuel-card-transactions",
     "load-board-providers",
-    "orders",
     "quickbooks-providers",
     "scheduled-jobs",
     "service-providers",

@@ -149,6 +149,10 @@ const RuleCase ruleCases[] = {
     { "the gross pay needs its right", dataEntry,
         anOrder({ { "orderNumber", "DOOR-6" }, { "status", "Unassigned" }, { "payUnit", 800 } }),
         { { "payUnit", 850 } }, 403, "You may not change the gross pay of this order.", "payUnit" },
+    { "an order's driver groups are the company's", coordinator,
+        anOrder({ { "orderNumber", "DOOR-7" }, { "status", "Unassigned" } }),
+        { { "driverGroups", { { { "id", 987654 } } } } }, 400, "Unknown group in \"driverGroups\".",
+        "driverGroups" },
 
     // Customers: the blacklist right and the checks of their values (the
     // administrator alone of the demo users imports customers).
