@@ -71,8 +71,7 @@ private:
 
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);
     // Where a movement ends: its end point, else the place of its last stop.
-    std::int64_t endPlaceOf(
-        const std::string &tenantId, std::int64_t orderId, const nlohmann::json &movement);
+    std::int64_t endPlaceOf(const std::string &tenantId, std::int64_t orderId, const nlohmann::json &movement);
     // "City, ST" of a location, as the movements list shows a place; null for none.
     nlohmann::json placeText(const std::string &tenantId, std::int64_t locationId);
     nlohmann::json groupsOf(const std::string &tenantId, const nlohmann::json &stored);
