@@ -253,7 +253,6 @@ const std::set<std::string> kindDoorsOpen = {
     "email-smtp-providers",
     "factoring-providers",
     "fuel-card-providers",
-    "fuel-card-transactions",
     "load-board-providers",
     "quickbooks-providers",
     "scheduled-jobs",

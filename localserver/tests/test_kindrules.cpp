@@ -180,6 +180,15 @@ const RuleCase ruleCases[] = {
     { "a loaded movement keeps its origin", "", aMovement(false), { { "locationId", 3 } }, 409,
         "The origin of this movement cannot be changed.", "locationId" },
 
+    // Fuel-card transactions: their keys (the lists import them).
+    { "a fuel-card transaction's type is one of its keys", "",
+        [](KindRulesThroughEveryDoor &) {
+            return DoorTarget { "fuel-card-transactions", 0, {}, {}, true };
+        },
+        { { "cardNumber", "DOOR-FC-1" }, { "transactionDate", "2026-12-01T08:00:00.000Z" },
+            { "type", "Bogus" } },
+        400, "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.", "cardNumber" },
+
     // Order charges: their type and quantity.
     { "a charge's type is one of its keys", coordinator, aCharge(), { { "type", "Bribe" } }, 400,
         "\"Bribe\" is no type of accessorial charge.", "type" },

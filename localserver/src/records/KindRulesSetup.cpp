@@ -46,6 +46,7 @@
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
+#include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
@@ -110,6 +111,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());
     rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
+    rules.add("fuel-card-transactions", std::make_unique<FuelCardTransactionKindRules>());
     rules.add("carriers", std::make_unique<CarrierKindRules>());
     rules.add("carrier-contacts", std::make_unique<CarrierContactKindRules>());
     rules.add("carrier-insurance", std::make_unique<CarrierInsuranceKindRules>());
