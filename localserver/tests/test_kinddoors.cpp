@@ -255,7 +255,6 @@ const std::set<std::string> kindDoorsOpen = {
     "fuel-card-providers",
     "load-board-providers",
     "quickbooks-providers",
-    "scheduled-jobs",
     "service-providers",
     "toll-providers",
 };

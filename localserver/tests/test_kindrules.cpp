@@ -189,6 +189,16 @@ const RuleCase ruleCases[] = {
             { "type", "Bogus" } },
         400, "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.", "cardNumber" },
 
+    // Scheduled jobs: their action's key and a date to come.
+    { "a job's action is one of its keys", "",
+        [](KindRulesThroughEveryDoor &t) {
+            return DoorTarget { "scheduled-jobs",
+                t.booked("scheduled-jobs",
+                    { { { "type", "Settlements" }, { "action", "SettlementsExport" },
+                        { "status", "Scheduled" }, { "scheduledDate", "2099-01-01T08:00:00.000Z" } } })[0] };
+        },
+        { { "action", "Launch" } }, 400, "Unknown \"action\" \"Launch\".", "action" },
+
     // Order charges: their type and quantity.
     { "a charge's type is one of its keys", coordinator, aCharge(), { { "type", "Bribe" } }, 400,
         "\"Bribe\" is no type of accessorial charge.", "type" },

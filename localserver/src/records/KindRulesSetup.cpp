@@ -48,6 +48,7 @@
 #include "fuelcards/FuelCardKindRules.h"
 #include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
+#include "jobs/ScheduledJobKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/WarehouseKindRules.h"
@@ -131,6 +132,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
     rules.add("accounts", std::make_unique<AccountKindRules>());
     rules.add("express-codes", std::make_unique<ExpressCodeKindRules>());
+    rules.add("scheduled-jobs", std::make_unique<ScheduledJobKindRules>());
     rules.add("tolls", std::make_unique<TollKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
