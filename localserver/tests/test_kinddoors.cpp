@@ -248,26 +248,15 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
     "api-keys",
-    "claims/files",
-    "companies/files",
     "edi-partnerships",
     "edi-providers",
     "email-smtp-providers",
-    "express-code-providers",
-    "express-codes",
     "factoring-providers",
     "fuel-card-providers",
-    "fuel-card-transactions",
     "load-board-providers",
-    "order-groups",
-    "orders",
-    "orders/charges",
-    "orders/movements",
     "quickbooks-providers",
-    "scheduled-jobs",
     "service-providers",
     "toll-providers",
-    "truck-groups",
 };
 // clang-format on
 

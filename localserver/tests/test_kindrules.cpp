@@ -115,6 +115,20 @@ std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled, b
     };
 }
 
+// A charge of an order of its own.
+std::function<DoorTarget(KindRulesThroughEveryDoor &)> aCharge()
+{
+    return [](KindRulesThroughEveryDoor &t) {
+        const std::int64_t order
+            = t.booked("orders", { { { "orderNumber", "DOOR-C" }, { "status", "Unassigned" } } })[0];
+        const std::string path = "orders/" + std::to_string(order) + "/charges";
+        return DoorTarget { path,
+            t.booked(path,
+                nlohmann::json::array({ { { "type", "Other" }, { "rate", 10 }, { "quantity", 2 },
+                    { "date", "2026-12-01" } } }))[0] };
+    };
+}
+
 const RuleCase ruleCases[] = {
     // Orders: the steps of a status, the state that locks them, the rights of their fields.
     { "a delivered order is not paid by a write", coordinator,
@@ -135,6 +149,10 @@ const RuleCase ruleCases[] = {
     { "the gross pay needs its right", dataEntry,
         anOrder({ { "orderNumber", "DOOR-6" }, { "status", "Unassigned" }, { "payUnit", 800 } }),
         { { "payUnit", 850 } }, 403, "You may not change the gross pay of this order.", "payUnit" },
+    { "an order's driver groups are the company's", coordinator,
+        anOrder({ { "orderNumber", "DOOR-7" }, { "status", "Unassigned" } }),
+        { { "driverGroups", { { { "id", 987654 } } } } }, 400, "Unknown group in \"driverGroups\".",
+        "driverGroups" },
 
     // Customers: the blacklist right and the checks of their values (the
     // administrator alone of the demo users imports customers).
@@ -159,6 +177,33 @@ const RuleCase ruleCases[] = {
         "driverSettlementId", false },
     { "a settled driver's pay stays", "", aMovement(true, true), { { "driverPayMethod", 1 } }, 409,
         "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false },
+    { "a loaded movement keeps its origin", "", aMovement(false), { { "locationId", 3 } }, 409,
+        "The origin of this movement cannot be changed.", "locationId" },
+
+    // Fuel-card transactions: their keys (the lists import them).
+    { "a fuel-card transaction's type is one of its keys", "",
+        [](KindRulesThroughEveryDoor &) {
+            return DoorTarget { "fuel-card-transactions", 0, {}, {}, true };
+        },
+        { { "cardNumber", "DOOR-FC-1" }, { "transactionDate", "2026-12-01T08:00:00.000Z" },
+            { "type", "Bogus" } },
+        400, "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.", "cardNumber" },
+
+    // Scheduled jobs: their action's key and a date to come.
+    { "a job's action is one of its keys", "",
+        [](KindRulesThroughEveryDoor &t) {
+            return DoorTarget { "scheduled-jobs",
+                t.booked("scheduled-jobs",
+                    { { { "type", "Settlements" }, { "action", "SettlementsExport" },
+                        { "status", "Scheduled" }, { "scheduledDate", "2099-01-01T08:00:00.000Z" } } })[0] };
+        },
+        { { "action", "Launch" } }, 400, "Unknown \"action\" \"Launch\".", "action" },
+
+    // Order charges: their type and quantity.
+    { "a charge's type is one of its keys", coordinator, aCharge(), { { "type", "Bribe" } }, 400,
+        "\"Bribe\" is no type of accessorial charge.", "type" },
+    { "a charge's quantity is a whole number from 1", coordinator, aCharge(), { { "quantity", -5 } }, 400,
+        "The quantity is a whole number from 1 to 9999999.", "quantity" },
 };
 
 TEST_F(KindRulesThroughEveryDoor, EachRefusedWriteIsRefusedAlikeAndStoresNothing)

@@ -26,9 +26,12 @@ TEST_F(OrderRecord, ThePageReadIsThePlainReadWithItsExtraData)
     ASSERT_EQ(made.size(), 3u);
     const std::string charges = "orders/" + std::to_string(made[0]) + "/charges";
     seed(charges,
-        { { { "date", "2031-01-02" }, { "rate", 12.5 }, { "quantity", 2 }, { "customerCharge", true } },
-            { { "date", "2031-01-03" }, { "rate", 100 }, { "quantity", 1 }, { "customerCharge", false } },
-            { { "date", "2031-01-04" }, { "rate", 0.1 }, { "quantity", 3 }, { "customerCharge", true } } });
+        { { { "type", "Other" }, { "date", "2031-01-02" }, { "rate", 12.5 }, { "quantity", 2 },
+              { "customerCharge", true } },
+            { { "type", "Other" }, { "date", "2031-01-03" }, { "rate", 100 }, { "quantity", 1 },
+                { "customerCharge", false } },
+            { { "type", "Other" }, { "date", "2031-01-04" }, { "rate", 0.1 }, { "quantity", 3 },
+                { "customerCharge", true } } });
 
     std::vector<std::int64_t> orders = made;
     const Reply demo = get("orders/list", { { "fields", "id" }, { "limit", "25" } });
@@ -95,7 +98,9 @@ TEST_F(OrderRecord, EachTabCounterIsTheCountOfItsList)
     ASSERT_EQ(orders.size(), 3u);
     const std::string first = "orders/" + std::to_string(orders[0]);
     seed(first + "/stops", { { { "type", "Stop" } }, { { "type", "Stop" } }, { { "type", "Stop" } } });
-    seed(first + "/charges", { { { "date", "2031-01-02" }, { "rate", 5 } }, { { "date", "2031-01-03" } } });
+    seed(first + "/charges",
+        { { { "type", "Other" }, { "date", "2031-01-02" }, { "rate", 5 } },
+            { { "type", "Other" }, { "date", "2031-01-03" } } });
     // The order's extra pay: charges its drivers keep that name it.
     seed("drivers/" + std::to_string(driver) + "/charges",
         { { { "date", "2031-01-02" }, { "type", "Earnings" }, { "rate", 10 }, { "orderId", orders[0] } },

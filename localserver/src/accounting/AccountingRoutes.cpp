@@ -265,20 +265,10 @@ void AccountingRoutes::createExpressCode(
 {
     const std::string &tenant = target.scope.tenantId;
     nlohmann::json body = accountingBodyOf(req);
+    // The provider and a Relay code's stop are the kind's rules.
     const auto provider = read("express-code-providers", tenant, accountingMember(body, "providerId"));
     const std::string type = provider ? accountingTextOf(*provider, "type") : std::string();
-    if (accountingMember(body, "providerId") && !provider)
-        throw HttpError::badRequest("\"providerId\" names no express-code provider.");
     const auto context = m_companies.of(tenant).list();
-    if (type == "Relay") {
-        const std::int64_t order = accountingMember(body, "orderId");
-        const std::int64_t stop = accountingMember(body, "stopId");
-        const RecordKind *orders = m_store.kinds().find("orders");
-        const RecordKind *stops = m_store.kinds().findOwned(*orders, "stops");
-        if (!order || !stop || !m_store.read({ stops, tenant, "orders", order }, stop, context))
-            throw HttpError::badRequest("A Relay code needs a \"stopId\" of its order.");
-        body["status"] = "Active";
-    }
     std::int64_t id = 0;
     m_store.transaction([&] {
         id = m_store.create(target.scope, body, context, &target.author);

@@ -12,12 +12,10 @@
 #include "carriers/CarrierRoutes.h"
 #include "charges/ChargeRoutes.h"
 #include "chat/ChatRoutes.h"
-#include "claims/ClaimFileRules.h"
 #include "claims/SafetyRecordRules.h"
 #include "codes/CodeRoutes.h"
 #include "comments/CommentAlertRoutes.h"
 #include "comments/CommentRules.h"
-#include "companies/CompanyRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "customers/CustomerRoutes.h"
 #include "database/Database.h"
@@ -83,7 +81,6 @@
 #include "orders/MovementWaypointRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
-#include "orders/OrderGroupNames.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
@@ -136,7 +133,6 @@
 #include "trailers/FleetRecordRoutes.h"
 #include "trailers/TrailerRoutes.h"
 #include "trucks/DriverCoordinatorRoutes.h"
-#include "trucks/TruckGroupPresets.h"
 #include "trucks/TruckRoutes.h"
 #include "users/StaffAccounts.h"
 #include "users/StaffChargeRoutes.h"
@@ -265,7 +261,6 @@ struct Server::Parts
         , truckMap(store, companies)
         , widgetRoutes(store, companies, accounts)
         , hosStatus(store, companies)
-        , truckGroupPresets(store, companies)
         , planning(store, companies)
         , truckAssignments(store, companies, records)
         , truckRoutes(store, companies, accounts, records, truckAssignments)
@@ -360,7 +355,6 @@ struct Server::Parts
     TruckMapRoutes truckMap;
     WidgetRoutes widgetRoutes;
     HosStatusRoutes hosStatus;
-    TruckGroupPresets truckGroupPresets;
     PlanningRoutes planning;
     TruckAssignmentRoutes truckAssignments;
     TruckRoutes truckRoutes;
@@ -376,7 +370,6 @@ struct Server::Parts
     WorkOrderRoutes workOrders;
     ServiceRoutes serviceCatalogue;
     CarrierRoutes carriers;
-    CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
     PreferenceRoutes preferences { store, accounts, events };
@@ -391,7 +384,6 @@ struct Server::Parts
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     FuelCardRoutes fuelCards { store, companies, accounts, records };
     CommentRules commentRules { store, companies, accounts };
-    ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     SafetyRecordRules safetyRecords { store, companies, accounts, records };
@@ -645,7 +637,6 @@ Server::Server(const ServerOptions &options)
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
-    m->records.addShapes(m->companyRoutes.shapes());
     m->records.addShapes(m->codeRoutes.shapes());
     m->records.addShapes(m->integrations.shapes());
     m->records.addShapes(m->providerAccounts.shapes());
@@ -657,7 +648,6 @@ Server::Server(const ServerOptions &options)
     m->records.addShapes(m->accountingRoutes.shapes());
     m->records.addShapes(m->fuelCards.shapes());
     m->records.addShapes(m->commentRules.shapes());
-    m->records.addShapes(m->claimFiles.shapes());
     m->records.addShapes(m->safety.shapes());
     m->records.addWatcher(m->invoiceSubmissions.watcher());
     m->records.addShapes(m->invoiceSubmissions.shapes());
@@ -682,7 +672,6 @@ Server::Server(const ServerOptions &options)
     m->records.addShapes(m->truckMap.shapes());
     m->records.addShapes(m->widgetRoutes.shapes());
     m->records.addShapes(m->hosStatus.shapes());
-    m->records.addShapes(m->truckGroupPresets.shapes());
     m->records.addShapes(m->planning.shapes());
     m->records.addShapes(m->truckAssignments.shapes());
     m->records.addShapes(m->truckRoutes.shapes());
@@ -745,7 +734,6 @@ Server::Server(const ServerOptions &options)
             imports.parseUpload(session, "customers", req, res);
         });
     m->customerRegistry.registerOn(m->api);
-    m->records.addShapes(OrderGroupNames::shapes());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);

@@ -25,31 +25,6 @@ constexpr int transactionsAdd = 81;
 constexpr int transactionsEdit = 82;
 constexpr int transactionsDelete = 83;
 
-constexpr std::array<std::string_view, 4> transactionTypes { "NonFuel", "Fuel", "Reefer", "CashAdvance" };
-constexpr std::array<std::string_view, 12> transactionProviders { "None", "Comdata", "Compass", "EfsSOAP",
-    "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
-
-template<std::size_t N>
-bool fuelCardIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
-{
-    return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
-}
-
-// A key the record already holds passes whatever it is: a client that does
-// not know it sends it back as it came.
-template<std::size_t N>
-void fuelCardCheckKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
-    const nlohmann::json &stored, const char *name, const char *message)
-{
-    const auto it = body.find(name);
-    if (it == body.end() || fuelCardIsKey(keys, *it))
-        return;
-    const auto held = stored.find(name);
-    if (held != stored.end() && *held == *it)
-        return;
-    throw HttpError::badRequest(message);
-}
-
 double fuelCardNumber(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
@@ -176,39 +151,9 @@ void FuelCardRoutes::saveTransaction(
     const auto context = m_companies.of(target.scope.tenantId).list();
     nlohmann::json body = bodyOf(req);
     const nlohmann::json held = id ? stored(target, id) : nlohmann::json::object();
-    fuelCardCheckKey(
-        transactionTypes, body, held, "type", "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
-    fuelCardCheckKey(transactionProviders, body, held, "provider",
-        "\"provider\" must be the key of a fuel-card provider.");
     body.erase("id");
-    if (const auto it = body.find("driverGroups"); it != body.end() && !it->is_null()) {
-        if (!it->is_array())
-            throw HttpError::badRequest("\"driverGroups\" must be a list of driver groups.");
-        const RecordKind *groups = m_store.kinds().find("driver-groups");
-        nlohmann::json ids = nlohmann::json::array();
-        for (const auto &group : *it) {
-            const std::int64_t groupId
-                = idOf(group.is_object() ? group.value("id", nlohmann::json()) : group);
-            if (!groups || !groupId
-                || !m_store.read({ groups, target.scope.tenantId, {}, 0 }, groupId, context))
-                throw HttpError::badRequest("\"driverGroups\" names a group that is not the company's.");
-            ids.push_back({ { "id", groupId } });
-        }
-        *it = ids;
-    }
-    if (const auto it = body.find("driverId"); it != body.end() && idOf(*it)) {
-        const RecordKind *drivers = m_store.kinds().find("drivers");
-        if (!drivers || !m_store.read({ drivers, target.scope.tenantId, {}, 0 }, idOf(*it), context))
-            throw HttpError::badRequest("\"driverId\" names no driver of this company.");
-    }
-    // The date of a provider's transaction is the provider's.
-    if (idOf(held.value("fuelCardTransactionId", nlohmann::json())))
-        body.erase("transactionDate");
-    nlohmann::json merged = held;
-    for (const auto &[key, value] : body.items())
-        merged[key] = value;
-    body["total"] = fuelCardCents(fuelCardNumber(merged, "fees") + fuelCardNumber(merged, "amount")
-        - fuelCardNumber(merged, "discount"));
+    // Its keys, driver, groups, total and a provider's date are the kind's
+    // rules (FuelCardTransactionKindRules).
     m_store.transaction([&] {
         if (id)
             m_store.update(target.scope, id, body, context, &target.author);

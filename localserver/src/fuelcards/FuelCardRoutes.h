@@ -18,11 +18,8 @@ class AccountStore;
 //        "fuelCardTransactionId", whatever the provider key says), else null
 //   GET  fuel-card-provider-transactions[/<id>]  the providers' objects as they
 //        came, in "transaction"; FuelCardTransactionsView 80; no writes (403)
-//   POST|PUT fuel-card-transactions[/<id>]  "type" a key of NonFuel, Fuel,
-//        Reefer, CashAdvance and "provider" a provider key (400 unless sent
-//        back as the record holds it); "driverGroups" [{id}] groups of the
-//        company (400); a provider's transaction keeps its date; "total" is
-//        fees plus amount minus discount; rights FuelCardTransactionsAdd 81 and
+//   POST|PUT fuel-card-transactions[/<id>]  stored under the kind's rules
+//        (FuelCardTransactionKindRules); rights FuelCardTransactionsAdd 81 and
 //        FuelCardTransactionsEdit 82 (403); a record's GET needs
 //        FuelCardTransactionsView 80, its DELETE FuelCardTransactionsDelete 83
 //   GET  fuel-card-transactions/discount-for-driver?driverId&originalAmount&

@@ -266,13 +266,7 @@ nlohmann::json ProviderAccountRoutes::checked(
                 body.erase("login");
         }
     } else if (path == "express-code-providers") {
-        companyOk("companyId");
-        // Relay lumper codes are always issued for an invoicing company.
-        const nlohmann::json type = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
-        const nlohmann::json company
-            = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
-        if (type == "Relay" && providerAccountIdOf(company) <= 0)
-            throw HttpError::badRequest("A Relay account needs \"companyId\".");
+        // Its company and a Relay account's are the kind's rules.
     } else if (path == "email-smtp-providers") {
         if (const auto it = body.find("type"); it != body.end()) {
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)

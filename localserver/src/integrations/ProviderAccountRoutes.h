@@ -35,7 +35,8 @@ class PacketCipher;
 //        Custom) keys (400 unless sent back unchanged), "companyId" a
 //        company; a Default mailbox (TcsIMAP, QuikqIMAP, PilotFlyJ) gets the
 //        login "<tenant>-<id>@fuelcards.example.com" and keeps no password
-//   POST|PUT express-code-providers[/<id>]   "companyId" a company
+//   POST|PUT express-code-providers[/<id>]   (its company is its kind's rule,
+//        ExpressCodeProviderKindRules)
 //   POST|PUT quickbooks-providers[/<id>]   one per invoicing company (409),
 //        "companyId" a company and "type" Desktop or Online (400); each of
 //        the fourteen "...AccountId" an account of that company or null

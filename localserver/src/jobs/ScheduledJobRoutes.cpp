@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "jobs/ScheduledJobKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "records/KindRegistry.h"
 #include "util/Clock.h"
@@ -126,24 +127,16 @@ void ScheduledJobRoutes::create(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers)
 {
     nlohmann::json body = scheduledJobBodyOf(req);
-    for (const char *key : { "type", "action" }) {
-        if (!byNumbers && !body.contains(key))
-            continue;
-        std::size_t count = 0;
-        const std::string_view *keys = keysOf(key, count);
-        const nlohmann::json value = body.value(key, nlohmann::json(0));
-        const std::string name = keyName(value, keys, count);
-        if (name.empty())
-            throw HttpError::badRequest("Unknown \"" + std::string(key) + "\" " + value.dump() + ".");
-        body[key] = name;
-    }
+    // The key names and the date are the kind's rules (ScheduledJobKindRules);
+    // the rights of the job's type and action are asked of its key names.
+    for (const char *key : { "type", "action" })
+        if (byNumbers || body.contains(key))
+            body[key] = ScheduledJobKindRules::keyOf(key, body.value(key, nlohmann::json(0)));
     gate::requireScheduling(Caller::current(), body.value("type", std::string()), body.value("action", std::string()));
     if (byNumbers) {
-        const nlohmann::json date = body.value("scheduledDate", nlohmann::json());
-        const auto when
-            = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
-        if (!when || *when < m_companies.clock().nowSeconds() * 1000)
-            throw HttpError::badRequest("Scheduled For date must be in the future");
+        // The program's numbered form always names a date to come.
+        ScheduledJobKindRules::checkDate(
+            body.value("scheduledDate", nlohmann::json()), m_companies.clock().nowSeconds() * 1000);
         if (!body.contains("status") || body["status"].is_null())
             body["status"] = "Scheduled";
     }
@@ -250,33 +243,9 @@ bool ScheduledJobRoutes::handle(
 
     if (put) {
         nlohmann::json body = scheduledJobBodyOf(req);
-        for (const auto &[key, keys] :
-            { std::pair {
-                  "type", std::vector<std::string_view>(scheduledJobTypes.begin(), scheduledJobTypes.end()) },
-                std::pair { "action",
-                    std::vector<std::string_view>(
-                        scheduledJobActions.begin(), scheduledJobActions.end()) } }) {
-            if (!body.contains(key))
-                continue;
-            const nlohmann::json &value = body[key];
-            std::string name;
-            if (value.is_number_integer() && value.get<std::int64_t>() >= 0
-                && std::size_t(value.get<std::int64_t>()) < keys.size())
-                name = std::string(keys[std::size_t(value.get<std::int64_t>())]);
-            else if (value.is_string()
-                && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end())
-                name = value.get<std::string>();
-            if (name.empty())
-                throw HttpError::badRequest("Unknown \"" + std::string(key) + "\" " + value.dump() + ".");
-            body[key] = name;
-        }
-        if (body.contains("scheduledDate")) {
-            const auto &date = body["scheduledDate"];
-            const auto when
-                = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
-            if (!when || *when < m_companies.clock().nowSeconds() * 1000)
-                throw HttpError::badRequest("Scheduled For date must be in the future");
-        }
+        for (const char *key : { "type", "action" })
+            if (body.contains(key))
+                body[key] = ScheduledJobKindRules::keyOf(key, body[key]);
         body.erase("status");
         body.erase("jobParams");
         gate::requireScheduling(Caller::current(), body.value("type", stored->value("type", std::string())),

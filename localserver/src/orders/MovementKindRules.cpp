@@ -1,8 +1,11 @@
 #include "orders/MovementKindRules.h"
 
+#include "database/Database.h"
 #include "http/HttpError.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderRules.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
 
 #include <string>
 
@@ -40,6 +43,67 @@ bool movementKindChangesAny(const KindWrite &write, const char *const (&fields)[
     return false;
 }
 
+constexpr const char *movementKindIdFields[]
+    = { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" };
+
+// A record id as a write sends it: a number or its digits; none is 0 and
+// anything else -1.
+std::int64_t movementKindKey(const nlohmann::json &value)
+{
+    if (value.is_null())
+        return 0;
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 19
+            ? std::stoll(text)
+            : -1;
+    }
+    return -1;
+}
+
+// The values of a movement's form: record ids (0 is none), numbers, and its
+// driver groups as [{"id"}].
+void movementKindValues(KindWrite &write)
+{
+    for (const char *field : movementKindIdFields)
+        if (const auto it = write.body.find(field); it != write.body.end()) {
+            const std::int64_t id = movementKindKey(*it);
+            if (id < 0)
+                throw HttpError::badRequest(std::string("\"") + field + "\" must be a record id.");
+            *it = id > 0 ? nlohmann::json(id) : nlohmann::json();
+        }
+    for (const char *field : { "payUnit", "distance" })
+        if (const auto it = write.body.find(field);
+            it != write.body.end() && !it->is_null() && !it->is_number())
+            throw HttpError::badRequest(std::string("\"") + field + "\" must be a number.");
+    if (const auto it = write.body.find("driverGroups"); it != write.body.end() && !it->is_null()) {
+        if (!it->is_array())
+            throw HttpError::badRequest("\"driverGroups\" must be an array.");
+        nlohmann::json ids = nlohmann::json::array();
+        for (const auto &group : *it)
+            if (const std::int64_t id
+                = group.is_object() ? movementKindKey(group.value("id", nlohmann::json())) : 0;
+                id > 0)
+                ids.push_back({ { "id", id } });
+        *it = ids;
+    }
+}
+
+// Whether the movement is the first of its order's legs (by priority, then
+// id), whose origin is the order's start.
+bool movementKindFirst(const KindWrite &write)
+{
+    Database &db = write.store.database();
+    auto guard = db.lock();
+    auto first = db.prepare("SELECT id FROM \"" + write.scope.kind->table() + "\" WHERE tenant_id = ?1 AND \""
+        + KindRegistry::ownerKindField + "\" = ?2 AND \"" + KindRegistry::ownerIdField
+        + "\" = ?3 ORDER BY \"priority\" ASC, id ASC LIMIT 1");
+    first.bindAll(write.scope.tenantId, write.scope.ownerKind, write.scope.ownerId);
+    return first.step() && first.integer(0) == write.id;
+}
+
 } // namespace
 
 WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
@@ -64,6 +128,8 @@ void MovementKindRules::check(KindWrite &write)
     const nlohmann::json none = nlohmann::json::object();
     const nlohmann::json &stored = write.creating() ? none : write.stored;
     if (write.runs(KindRule::Values))
+        movementKindValues(write);
+    if (write.runs(KindRule::Values))
         for (const char *field : movementKindServiceFields)
             if (write.creating() ? !write.valueOf(field).is_null() : write.changes(field))
                 throw HttpError::forbidden(
@@ -82,6 +148,12 @@ void MovementKindRules::check(KindWrite &write)
     }
     if (!write.runs(KindRule::Locks) || write.creating())
         return;
+    // A loaded leg runs from its pickup, a later one from where the one
+    // before it ends: only the first empty leg's origin is the user's.
+    if (write.body.contains("locationId")
+        && members::idOf(write.body, "locationId") != members::idOf(stored, "locationId")
+        && (members::textOf(stored, "status") == "Loaded" || !movementKindFirst(write)))
+        throw HttpError(409, "The origin of this movement cannot be changed.");
     const bool driverSettled = settled(stored, "driverSettlementId", "settlementDriverSkipped");
     const bool coDriverSettled = settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped");
     const bool carrierSettled = settled(stored, "carrierSettlementId", "settlementCarrierSkipped");

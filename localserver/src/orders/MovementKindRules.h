@@ -10,9 +10,12 @@ namespace localserver {
 //   right to edit distances, a driver's pay on it "Generate Settlements" or
 //   "Orders: Edit" (403);
 // - locks: what a generated settlement covers stays: the drivers and
-//   carrier it pays, the gross pay, that driver's pay (409);
+//   carrier it pays, the gross pay, that driver's pay (409); only the first
+//   leg's origin changes, and not once it is loaded (409);
 // - values: the settlements it belongs to and their skip marks are the
-//   service's, booked by posting a pay run (403).
+//   service's, booked by posting a pay run (403); its record ids are ids
+//   (0 is none), its gross pay and distance numbers, its "driverGroups" a
+//   list, kept as [{"id"}] (400).
 class MovementKindRules : public KindRules
 {
 public:

@@ -116,14 +116,6 @@ nlohmann::json MovementRoutes::groupsOf(const std::string &tenantId, const nlohm
     return groups;
 }
 
-bool MovementRoutes::originEditable(const RecordTarget &target, const nlohmann::json &movement)
-{
-    if (movementTextOf(movement, "status") == "Loaded")
-        return false;
-    const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
-    return !all.empty() && movementKeyOf(all.front(), "id") == movementKeyOf(movement, "id");
-}
-
 void MovementRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
@@ -223,42 +215,18 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
-    const nlohmann::json stored = movement(target, id);
+    movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
-    for (const char *key :
-        { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
-        if (in.contains(key)) {
-            const std::int64_t value = movementKeyOf(in, key);
-            if (value < 0)
-                throw HttpError::badRequest(std::string("\"") + key + "\" must be a record id.");
-            fields[key] = movementKeyValue(value);
-        }
-    for (const char *key : { "payUnit", "distance" })
-        if (in.contains(key)) {
-            if (!in[key].is_number())
-                throw HttpError::badRequest(std::string("\"") + key + "\" must be a number.");
+    // The values of these fields, the origin's lock, the rights of its pay
+    // and distance and what a settlement covers are the movement's rules
+    // (MovementKindRules), on every road.
+    for (const char *key : { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId",
+             "locationId", "payUnit", "distance", "driverGroups" })
+        if (in.contains(key))
             fields[key] = in[key];
-        }
     for (const char *key : routeKeys)
         if (in.contains(key))
             fields[key] = in[key];
-    if (in.contains("driverGroups")) {
-        if (!in["driverGroups"].is_array())
-            throw HttpError::badRequest("\"driverGroups\" must be an array.");
-        nlohmann::json ids = nlohmann::json::array();
-        for (const auto &group : in["driverGroups"])
-            if (const std::int64_t groupId = group.is_object() ? movementKeyOf(group, "id") : 0; groupId > 0)
-                ids.push_back({ { "id", groupId } });
-        fields["driverGroups"] = ids;
-    }
-
-    const auto changes = [&](const char *key) {
-        return fields.contains(key) && movementKeyOf(fields, key) != movementKeyOf(stored, key);
-    };
-    if (changes("locationId") && !originEditable(target, stored))
-        throw HttpError(409, "The origin of this movement cannot be changed.");
-    // The rights of its pay and distance and what a settlement covers are
-    // the movement's rules (MovementKindRules), on every road.
 
     nlohmann::json updated;
     m_legs.store().transaction([&] {

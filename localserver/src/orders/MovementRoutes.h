@@ -75,7 +75,6 @@ private:
     // "City, ST" of a location, as the movements list shows a place; null for none.
     nlohmann::json placeText(const std::string &tenantId, std::int64_t locationId);
     nlohmann::json groupsOf(const std::string &tenantId, const nlohmann::json &stored);
-    bool originEditable(const RecordTarget &target, const nlohmann::json &movement);
 
     OrderLegs &m_legs;
 };

@@ -1,10 +1,52 @@
 #include "orders/OrderChargeKindRules.h"
 
+#include "http/HttpError.h"
+#include "orders/OrderJson.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
+#include <algorithm>
+#include <array>
+
 namespace localserver {
+namespace {
+
+constexpr std::array<const char *, 31> orderChargeKindTypes { "Other", "Detention", "Lumper", "ReDelivery",
+    "TONU", "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
+    "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
+    "LimitedAccess", "BOLCorrection", "ReclassReweigh", "Tolls", "SortSegregate", "OversizeOverweight",
+    "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
+    "DiversionMiles", "Deadhead" };
+
+double orderChargeKindNumber(const nlohmann::json &value)
+{
+    return value.is_number() ? value.get<double>() : 0.0;
+}
+
+} // namespace
+
+void OrderChargeKindRules::check(KindWrite &write)
+{
+    if (write.removing() || !write.runs(KindRule::Values))
+        return;
+    const bool named = write.body.contains("type");
+    // The type and its rate are checked whenever either is written.
+    if (named || write.creating() || write.body.contains("rate")) {
+        const nlohmann::json &held = write.stored.is_object() ? write.stored : write.body;
+        const std::string type = orderjson::textOf(named ? write.body : held, "type");
+        if (std::find(orderChargeKindTypes.begin(), orderChargeKindTypes.end(), type)
+            == orderChargeKindTypes.end())
+            throw HttpError::badRequest("\"" + type + "\" is no type of accessorial charge.");
+        if ((type == "Detention" || type == "Lumper") && orderChargeKindNumber(write.valueOf("rate")) <= 0)
+            throw HttpError::badRequest("The rate of " + type + " must be above 0.");
+    }
+    const auto quantity = write.body.find("quantity");
+    if (quantity != write.body.end()
+        && (!quantity->is_number_integer() || quantity->get<std::int64_t>() < 1
+            || quantity->get<std::int64_t>() > 9999999))
+        throw HttpError::badRequest("The quantity is a whole number from 1 to 9999999.");
+}
 
 void OrderChargeKindRules::stored(const KindWrite &write)
 {

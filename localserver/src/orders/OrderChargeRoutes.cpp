@@ -24,13 +24,6 @@ using orderjson::bodyOf;
 using orderjson::idOf;
 using orderjson::keyOrNull;
 
-constexpr std::array<const char *, 31> orderChargeTypeKeys { "Other", "Detention", "Lumper", "ReDelivery",
-    "TONU", "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
-    "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
-    "LimitedAccess", "BOLCorrection", "ReclassReweigh", "Tolls", "SortSegregate", "OversizeOverweight",
-    "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
-    "DiversionMiles", "Deadhead" };
-
 double orderChargeNumberOf(const nlohmann::json &object, const char *member)
 {
     const auto it = object.find(member);
@@ -139,19 +132,7 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
     const std::string type = body.contains("type") ? orderjson::textOf(body, "type")
         : stored                                   ? orderjson::textOf(*stored, "type")
                                                    : "";
-    if (std::find(orderChargeTypeKeys.begin(), orderChargeTypeKeys.end(), type) == orderChargeTypeKeys.end())
-        throw HttpError::badRequest("\"" + type + "\" is no type of accessorial charge.");
-    const double rate = body.contains("rate") ? orderChargeNumberOf(body, "rate")
-        : stored                              ? orderChargeNumberOf(*stored, "rate")
-                                              : 0;
-    if ((type == "Detention" || type == "Lumper") && rate <= 0)
-        throw HttpError::badRequest("The rate of " + type + " must be above 0.");
-    const auto quantity = body.find("quantity");
-    if (quantity != body.end()
-        && (!quantity->is_number_integer() || quantity->get<std::int64_t>() < 1
-            || quantity->get<std::int64_t>() > 9999999))
-        throw HttpError::badRequest("The quantity is a whole number from 1 to 9999999.");
-
+    // Its type, rate and quantity are the kind's rules (OrderChargeKindRules).
     const nlohmann::json driverPart = body.value("driverCharge", nlohmann::json::object());
     const nlohmann::json coDriverPart = body.value("coDriverCharge", nlohmann::json::object());
     const double amounts[]

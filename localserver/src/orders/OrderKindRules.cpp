@@ -25,6 +25,34 @@ using members::textOf;
 constexpr const char *orderKindPlaceFields[] = { "pickupId", "deliveryLocationId", "shipperDateFrom",
     "shipperDateTo", "consigneeDateFrom", "consigneeDateTo" };
 
+// An order's groups are kept with their names, [{"id", "name"}], each a
+// group of the company; null is none.
+void orderKindNameGroups(KindWrite &write)
+{
+    for (const auto &[member, kind] :
+        { std::pair { "orderGroups", "order-groups" }, std::pair { "driverGroups", "driver-groups" } }) {
+        const auto it = write.body.find(member);
+        if (it == write.body.end())
+            continue;
+        if (!it->is_null() && !it->is_array())
+            throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");
+        const RecordKind *groups = write.store.kinds().find(kind);
+        nlohmann::json named = nlohmann::json::array();
+        for (const auto &group : it->is_array() ? *it : nlohmann::json::array()) {
+            const nlohmann::json id
+                = group.is_object() ? group.value("id", nlohmann::json()) : nlohmann::json();
+            const auto record = id.is_number_integer() && id.get<std::int64_t>() > 0 && groups
+                ? write.store.read(
+                    { groups, write.scope.tenantId, {}, 0 }, id.get<std::int64_t>(), write.context)
+                : std::nullopt;
+            if (!record)
+                throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");
+            named.push_back({ { "id", id }, { "name", record->value("name", nlohmann::json()) } });
+        }
+        *it = named;
+    }
+}
+
 void orderKindCheckNew(KindWrite &write)
 {
     nlohmann::json &body = write.body;
@@ -155,6 +183,8 @@ void OrderKindRules::check(KindWrite &write)
 {
     if (write.removing())
         return;
+    if (write.runs(KindRule::Values))
+        orderKindNameGroups(write);
     if (write.creating())
         orderKindCheckNew(write);
     else

@@ -16,7 +16,9 @@ namespace localserver {
 // - locks: a Void or paid order no longer changes;
 // - rights: a TONU order's roll back, the gross pay and the rate and billing
 //   of an Invoiced or Completed order need their rights;
-// - values: the key members hold their keys; the miles are the service's;
+// - values: the key members hold their keys; its order and driver groups
+//   are groups of the company, kept as [{"id", "name"}] (400); the miles
+//   are the service's;
 // - figures: its own pickup and delivery stops follow its shipper and
 //   consignee, its miles, places and totals follow its stops and rate;
 // - history: each write adds the entries OrderRules::historyOf() names.

@@ -392,27 +392,6 @@ bool OrderRoutes::others(
     return false;
 }
 
-void OrderRoutes::nameGroups(const std::string &tenantId, nlohmann::json &body)
-{
-    const auto company = m_companies.of(tenantId);
-    for (const auto &[member, kind] :
-        { std::pair { "orderGroups", "order-groups" }, std::pair { "driverGroups", "driver-groups" } }) {
-        if (!body.contains(member))
-            continue;
-        nlohmann::json named = nlohmann::json::array();
-        for (const auto &group : body[member].is_array() ? body[member] : nlohmann::json::array()) {
-            const std::int64_t id = group.is_object() ? orderIdOf(group.value("id", nlohmann::json())) : 0;
-            const auto record = id
-                ? m_store.read({ m_store.kinds().find(kind), tenantId, {}, 0 }, id, company.list())
-                : std::nullopt;
-            if (!record)
-                throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");
-            named.push_back({ { "id", id }, { "name", record->value("name", nlohmann::json()) } });
-        }
-        body[member] = named;
-    }
-}
-
 void OrderRoutes::create(
     const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
@@ -426,7 +405,6 @@ void OrderRoutes::create(
         body.erase(it);
     }
     normalize(body);
-    nameGroups(target.scope.tenantId, body);
     const auto company = m_companies.of(target.scope.tenantId);
     // The stops it comes with say where it goes: once they are stored, its
     // figures follow them (the order's rules would make its own stops).
@@ -460,7 +438,6 @@ void OrderRoutes::update(const Session &, const RecordTarget &target, std::int64
     normalize(body);
     body.erase("createdBy");
     body.erase("type");
-    nameGroups(target.scope.tenantId, body);
     // The order's rules (OrderKindRules) check it and keep its stops,
     // figures and history.
     const auto company = m_companies.of(target.scope.tenantId);

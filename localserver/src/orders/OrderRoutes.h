@@ -85,8 +85,6 @@ private:
 
     // The stored order (404 when absent).
     nlohmann::json order(const ListScope &scope, std::int64_t id);
-    // Group ids of the body as {id, name}.
-    void nameGroups(const std::string &tenantId, nlohmann::json &body);
     // Empty and loaded miles from the start point and the stops' locations.
     void computeMiles(const ListScope &scope, std::int64_t id);
     void writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId, const std::string &action,

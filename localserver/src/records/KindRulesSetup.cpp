@@ -7,6 +7,7 @@
 // Orders and what they hold.
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
+#include "orders/OrderGroupKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/StopKindRules.h"
 
@@ -26,22 +27,28 @@
 #include "shop/WorkOrderServiceRules.h"
 
 // The company's accounts with outside services.
+#include "integrations/ExpressCodeProviderKindRules.h"
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
+#include "accounting/ExpressCodeKindRules.h"
 #include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
 #include "claims/AccidentKindRules.h"
+#include "claims/ClaimFileKindRules.h"
 #include "claims/ClaimKindRules.h"
 #include "codes/CodeKindRules.h"
 #include "comments/CommentKindRules.h"
+#include "companies/CompanyFileKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
+#include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
+#include "jobs/ScheduledJobKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
 #include "locations/WarehouseKindRules.h"
@@ -53,6 +60,7 @@
 #include "trailers/TrailerDimensionKindRules.h"
 #include "trailers/TrailerKindRules.h"
 #include "trailers/TransponderKindRules.h"
+#include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
 #include "vendors/VendorKindRules.h"
@@ -72,6 +80,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
     rules.add("orders/stops", std::make_unique<StopKindRules>());
+    rules.add("order-groups", std::make_unique<OrderGroupKindRules>());
 
     // Customers.
     rules.add("customers", std::make_unique<CustomerKindRules>());
@@ -89,6 +98,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
+    rules.add("express-code-providers", std::make_unique<ExpressCodeProviderKindRules>());
 
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
@@ -97,26 +107,32 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
     rules.add("trucks/inspections", std::make_unique<TruckInspectionKindRules>());
+    rules.add("truck-groups", std::make_unique<TruckGroupKindRules>());
     rules.add("trailers", std::make_unique<TrailerKindRules>());
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());
     rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
+    rules.add("fuel-card-transactions", std::make_unique<FuelCardTransactionKindRules>());
     rules.add("carriers", std::make_unique<CarrierKindRules>());
     rules.add("carrier-contacts", std::make_unique<CarrierContactKindRules>());
     rules.add("carrier-insurance", std::make_unique<CarrierInsuranceKindRules>());
     rules.add("carrier-charges", std::make_unique<CarrierChargeKindRules>());
     rules.add("vendors", std::make_unique<VendorKindRules>());
     rules.add("companies", std::make_unique<CompanyKindRules>());
+    rules.add("companies/files", std::make_unique<CompanyFileKindRules>());
     rules.add("locations", std::make_unique<LocationKindRules>());
     rules.add("location-open-hours", std::make_unique<LocationOpenHoursKindRules>());
     rules.add("warehouses", std::make_unique<WarehouseKindRules>());
     rules.add("accidents", std::make_unique<AccidentKindRules>());
     rules.add("claims", std::make_unique<ClaimKindRules>());
+    rules.add("claims/files", std::make_unique<ClaimFileKindRules>());
     rules.add("inspections", std::make_unique<InspectionKindRules>());
     rules.add("inspections/violations", std::make_unique<ViolationKindRules>());
     rules.add("tickets", std::make_unique<TicketKindRules>());
     rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
     rules.add("accounts", std::make_unique<AccountKindRules>());
+    rules.add("express-codes", std::make_unique<ExpressCodeKindRules>());
+    rules.add("scheduled-jobs", std::make_unique<ScheduledJobKindRules>());
     rules.add("tolls", std::make_unique<TollKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());
