@@ -26,6 +26,7 @@
 #include "shop/WorkOrderServiceRules.h"
 
 // The company's accounts with outside services.
+#include "integrations/ProviderAccountKindRules.h"
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
@@ -89,6 +90,9 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
 
     // The company's accounts with outside services.
+    for (const char *path : { "factoring-providers", "email-smtp-providers", "load-board-providers",
+             "fuel-card-providers", "quickbooks-providers" })
+        rules.add(path, std::make_unique<ProviderAccountKindRules>(path));
 
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
