@@ -261,7 +261,6 @@ const std::set<std::string> kindDoorsOpen = {
     "orders/movements",
     "scheduled-jobs",
     "service-providers",
-    "toll-providers",
     "truck-groups",
 };
 // clang-format on

@@ -27,6 +27,7 @@
 
 // The company's accounts with outside services.
 #include "integrations/ProviderAccountKindRules.h"
+#include "integrations/TollProviderKindRules.h"
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
@@ -93,6 +94,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     for (const char *path : { "factoring-providers", "email-smtp-providers", "load-board-providers",
              "fuel-card-providers", "quickbooks-providers" })
         rules.add(path, std::make_unique<ProviderAccountKindRules>(path));
+    rules.add("toll-providers", std::make_unique<TollProviderKindRules>());
 
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
