@@ -247,11 +247,8 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // rules do not (or the import save keeps a rule of its own).
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
-    "api-keys",
     "claims/files",
     "companies/files",
-    "edi-partnerships",
-    "edi-providers",
     "express-code-providers",
     "express-codes",
     "fuel-card-transactions",
@@ -260,7 +257,6 @@ const std::set<std::string> kindDoorsOpen = {
     "orders/charges",
     "orders/movements",
     "scheduled-jobs",
-    "service-providers",
     "truck-groups",
 };
 // clang-format on

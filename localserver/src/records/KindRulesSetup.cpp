@@ -26,6 +26,7 @@
 #include "shop/WorkOrderServiceRules.h"
 
 // The company's accounts with outside services.
+#include "integrations/IntegrationKindRules.h"
 #include "integrations/ProviderAccountKindRules.h"
 #include "integrations/TollProviderKindRules.h"
 
@@ -95,6 +96,8 @@ void KindRulesSetup::addTo(RecordStore &store)
              "fuel-card-providers", "quickbooks-providers" })
         rules.add(path, std::make_unique<ProviderAccountKindRules>(path));
     rules.add("toll-providers", std::make_unique<TollProviderKindRules>());
+    for (const char *path : { "edi-providers", "edi-partnerships", "api-keys" })
+        rules.add(path, std::make_unique<IntegrationKindRules>(path));
 
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
