@@ -143,5 +143,40 @@ TEST_F(Integrations, ApiKeysAreMadeByTheService)
     EXPECT_EQ(renamed.json["name"], "L");
 }
 
+// The bulk write of an account meets the same rules as its page's save: the
+// service makes the API key, names a service mailbox and switches the maps.
+TEST_F(Integrations, TheBulkWriteOfAnAccountKeepsTheServicesOwnFields)
+{
+    const std::vector<std::int64_t> keys
+        = seed("api-keys", nlohmann::json::array({ { { "name", "Bulk key" }, { "apiKey", "mine" } } }));
+    ASSERT_EQ(keys.size(), 1u);
+    // The key as stored: a read answers it masked.
+    const nlohmann::json key
+        = client()
+              .get("/test/records?tenantId=northwind&path=api-keys&id=" + std::to_string(keys[0]), {})
+              .json;
+    ASSERT_TRUE(key["apiKey"].is_string()) << key.dump();
+    EXPECT_EQ(key["apiKey"].get<std::string>().size(), 64u) << key.dump();
+    EXPECT_NE(key["apiKey"], "mine");
+
+    const std::vector<std::int64_t> cards = seed("fuel-card-providers",
+        nlohmann::json::array({ { { "name", "Bulk TCS" }, { "provider", "TcsIMAP" }, { "type", "Default" },
+            { "login", "someone@example.com" }, { "password", "theirs" } } }));
+    ASSERT_EQ(cards.size(), 1u);
+    const nlohmann::json card = get("fuel-card-providers/" + std::to_string(cards[0])).json;
+    EXPECT_EQ(card["login"], "northwind-" + std::to_string(cards[0]) + "@fuelcards.example.com");
+    EXPECT_TRUE(card["password"].is_null() || card["password"] == "") << card.dump();
+
+    const Reply maps = send("POST", "service-providers/bulk?answer=records",
+        nlohmann::json::array({ { { "type", "Maps" }, { "password", "bulk-key" }, { "active", true },
+            { "routingType", "Fastest" }, { "avoidHighways", true } } }));
+    ASSERT_EQ(maps.status, 200) << maps.body;
+    ASSERT_TRUE(maps.json.is_array() && maps.json.size() == 1u) << maps.body;
+    EXPECT_EQ(maps.json[0]["additionalData"]["mapsRoutingType"], 2);
+    const nlohmann::json current = get("service-providers/maps").json;
+    EXPECT_EQ(current["routingType"], "Fastest");
+    EXPECT_EQ(current["avoidHighways"], true);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -247,16 +247,6 @@ void compareDoors(DoorReport &report, const std::string &kind, const std::string
 // rules do not (or the import save keeps a rule of its own).
 // clang-format off
 const std::set<std::string> kindDoorsOpen = {
-    "api-keys",
-    "edi-partnerships",
-    "edi-providers",
-    "email-smtp-providers",
-    "factoring-providers",
-    "fuel-card-providers",
-    "load-board-providers",
-    "quickbooks-providers",
-    "service-providers",
-    "toll-providers",
 };
 // clang-format on
 

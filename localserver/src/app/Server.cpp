@@ -57,6 +57,7 @@
 #include "inspections/VehicleInspectionRoutes.h"
 #include "integrations/IntegrationRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
+#include "integrations/ServiceProviderKindRules.h"
 #include "integrations/TollProviderRoutes.h"
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
@@ -446,6 +447,8 @@ Server::Server(const ServerOptions &options)
     KindRulesSetup::addTo(m->store);
     // The ELD accounts announce their changes on the company's event stream.
     m->store.rules().add("eld-providers", std::make_unique<EldAccountRules>(m->events));
+    // So do the service accounts that switch the company's maps and trackers.
+    m->store.rules().add("service-providers", std::make_unique<ServiceProviderKindRules>(m->events));
     // In memory every start seeds the same demo: it is seeded once and copied
     // (the copy holds the schema this program makes, too).
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"

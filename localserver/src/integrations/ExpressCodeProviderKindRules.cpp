@@ -21,7 +21,13 @@ std::int64_t expressProviderIdOf(const nlohmann::json &value)
 
 void ExpressCodeProviderKindRules::check(KindWrite &write)
 {
-    if (write.removing() || !write.runs(KindRule::Values))
+    if (write.removing())
+        return;
+    // The connection is the service's, and its provider has no web sign-in.
+    write.body.erase("loggedIn");
+    if (write.creating() && write.scope.kind->field("loggedIn"))
+        write.body["loggedIn"] = false;
+    if (!write.runs(KindRule::Values))
         return;
     const RecordKind *companies = write.store.kinds().find("companies");
     const auto company = [&](const nlohmann::json &value) {

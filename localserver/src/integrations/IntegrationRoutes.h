@@ -36,7 +36,8 @@ class EventBus;
 //        "name" required, "type" Read or Write, "service" ApiV1 or IFTTT,
 //        "active" a boolean; a created key gets "apiKey" from 32 random
 //        bytes, and "apiKey" and "lastUsed" of a client are ignored.
-// Anything else is 400 {"message"}.
+// Anything else is 400 {"message"}. The checks of a write are the kinds'
+// rules (IntegrationKindRules, ServiceProviderKindRules).
 class IntegrationRoutes
 {
 public:
@@ -53,16 +54,8 @@ public:
     RecordRoutes::Extension answer();
 
 private:
-    void checkEdiProvider(const RecordTarget &target, const nlohmann::json &body, bool creating);
-    void checkEdiPartnership(const RecordTarget &target, const nlohmann::json &body, bool creating);
-    void saveServiceProvider(
-        const RecordTarget &target, std::int64_t id, const nlohmann::json &body, httplib::Response &res);
-    void saveApiKey(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res);
-    // What the company's other paths make of a saved account.
-    void applyServiceProvider(const RecordTarget &target, const nlohmann::json &account, bool created);
-    void setServiceEnabled(const std::string &tenantId, const char *service, const char *setting, bool on);
-    bool exists(
-        const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
+    // Stores a service or API key account and answers it as stored.
+    void save(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -23,24 +23,6 @@ namespace {
 
 constexpr std::int64_t stateLifetime = 10 * 60;
 
-constexpr std::array<std::string_view, 16> factoringProviders { "Empty", "CustomerEmail", "FactoringEmail",
-    "Compass", "RTSFinancial", "EngageFinancial", "OTRCapital", "TBSFactoring", "WinFactor", "TAFS",
-    "Triumph", "SaintJohn", "Apex", "WexCapital", "LovesFinancial", "PorterFreight" };
-constexpr std::array<std::string_view, 4> smtpTypes { "General", "User", "Settlements", "Invoicing" };
-constexpr std::array<std::string_view, 6> smtpProviders { "Default", "Custom", "Gmail", "Outlook",
-    "MicrosoftExchange", "Yahoo" };
-constexpr std::array<std::string_view, 6> loadBoards { "None", "Coyote", "CHRobinson", "UberFreight", "DAT",
-    "TruckStop" };
-constexpr std::array<std::string_view, 12> fuelCardProviders { "None", "Comdata", "Compass", "EfsSOAP",
-    "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
-constexpr std::array<std::string_view, 3> serviceMailboxes { "TcsIMAP", "QuikqIMAP", "PilotFlyJ" };
-constexpr std::array<std::string_view, 2> mailboxTypes { "Default", "Custom" };
-constexpr std::array<std::string_view, 2> quickBooksTypes { "Desktop", "Online" };
-// The expense accounts of a QuickBooks provider, records of its company's chart.
-constexpr std::array<const char *, 14> quickBooksAccounts { "fuelCardsAccountId", "fuelCardsOwnerAccountId",
-    "fuelCardsLeaseAccountId", "moneyCodesAccountId", "moneyCodesOwnerAccountId", "moneyCodesLeaseAccountId",
-    "paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId", "paycheckStaffAccountId",
-    "tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", "chargesStaffAccountId" };
 constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo",
     "microsoft", "outlook", "motive", "uberfreight" };
 
@@ -56,53 +38,10 @@ bool hasSignIn(const std::string &path)
     return isAccountKind(path) || path == "eld-providers";
 }
 
-template<std::size_t N>
-bool providerAccountIsKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
-{
-    return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
-}
-
-// A key the record already holds passes whatever it is: a client that does
-// not know it sends it back as it came.
-template<std::size_t N>
-void providerAccountCheckKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
-    const nlohmann::json &stored, const char *name, const std::string &message)
-{
-    const auto it = body.find(name);
-    if (it == body.end() || providerAccountIsKey(keys, *it))
-        return;
-    if (stored.is_object() && stored.contains(name) && stored[name] == *it)
-        return;
-    throw HttpError::badRequest(message);
-}
-
-// A fuel-card connection whose mailbox the service provides: its address is
-// the service's, made from the record, and the client sends no credentials.
-bool serviceMailbox(const nlohmann::json &record)
-{
-    const auto type = record.find("type");
-    return providerAccountIsKey(serviceMailboxes, record.value("provider", nlohmann::json()))
-        && (type == record.end() || !type->is_string() || type->get<std::string>() != "Custom");
-}
-
-std::string mailboxLogin(const std::string &tenant, std::int64_t id)
-{
-    return tenant + "-" + std::to_string(id) + "@fuelcards.example.com";
-}
-
 std::string providerAccountTextOf(const nlohmann::json &body, const char *member)
 {
     const auto it = body.find(member);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t providerAccountIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
 }
 
 nlohmann::json providerAccountBodyObject(const httplib::Request &req)
@@ -201,160 +140,6 @@ nlohmann::json ProviderAccountRoutes::plain(const RecordKind &kind, nlohmann::js
     return record;
 }
 
-bool ProviderAccountRoutes::exists(
-    const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where)
-{
-    const RecordKind *kind = m_store.kinds().find(path);
-    if (!kind || id <= 0)
-        return false;
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    // `where` is this file's own fixed text; the values are bound.
-    auto statement = db.prepare(
-        "SELECT 1 FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND id = ?2" + where + " LIMIT 1");
-    statement.bindAll(tenantId, id);
-    return statement.step();
-}
-
-nlohmann::json ProviderAccountRoutes::checked(
-    const RecordTarget &target, std::int64_t id, nlohmann::json body, const nlohmann::json &stored)
-{
-    const std::string &path = target.scope.kind->path;
-    const std::string &tenant = target.scope.tenantId;
-    // The connection is the service's: a client never sets it.
-    body.erase("loggedIn");
-    body.erase("id");
-    const auto companyOk = [&](const char *member) {
-        const auto it = body.find(member);
-        if (it != body.end() && !it->is_null() && !exists("companies", tenant, providerAccountIdOf(*it), ""))
-            throw HttpError::badRequest(std::string("\"") + member + "\" must name a company.");
-    };
-    if (path == "factoring-providers") {
-        const nlohmann::json provider
-            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
-        if (!providerAccountIsKey(factoringProviders, provider))
-            throw HttpError::badRequest("\"provider\" must be the key of a factoring provider.");
-        const nlohmann::json company
-            = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
-        if (!exists("companies", tenant, providerAccountIdOf(company), ""))
-            throw HttpError::badRequest("\"companyId\" must name a company.");
-        Database &db = m_store.database();
-        auto guard = db.lock();
-        auto other = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table()
-            + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND id <> ?3 LIMIT 1");
-        other.bindAll(tenant, providerAccountIdOf(company), id);
-        if (other.step())
-            throw HttpError(409, "The invoicing company already has a factoring provider.");
-    } else if (path == "quickbooks-providers") {
-        checkQuickBooks(target, id, body, stored);
-    } else if (path == "fuel-card-providers") {
-        // The old EFS mailbox connection is kept only to be shown.
-        if (id && providerAccountTextOf(stored, "provider") == "EfsIMAP")
-            throw HttpError(409, "An EFS (IMAP) connection is read-only.");
-        providerAccountCheckKey(fuelCardProviders, body, stored, "provider",
-            "\"provider\" must be the key of a fuel-card provider.");
-        providerAccountCheckKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
-        companyOk("companyId");
-        nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
-        for (const auto &[key, value] : body.items())
-            merged[key] = value;
-        if (serviceMailbox(merged)) {
-            body.erase("password");
-            if (id)
-                body["login"] = mailboxLogin(tenant, id);
-            else
-                body.erase("login");
-        }
-    } else if (path == "express-code-providers") {
-        // Its company and a Relay account's are the kind's rules.
-    } else if (path == "email-smtp-providers") {
-        if (const auto it = body.find("type"); it != body.end()) {
-            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)
-                *it = std::string(smtpTypes[std::size_t(it->get<std::int64_t>())]);
-            else if (!providerAccountIsKey(smtpTypes, *it))
-                throw HttpError::badRequest("\"type\" must be 0 to 3 or the key of a type.");
-        }
-        if (const auto it = body.find("authType");
-            it != body.end() && !providerAccountIsKey(smtpProviders, *it))
-            throw HttpError::badRequest("\"authType\" must be the key of an e-mail provider.");
-        if (const auto it = body.find("userId"); it != body.end() && !it->is_null()
-            && !exists(
-                "users", tenant, providerAccountIdOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
-            throw HttpError::badRequest("\"userId\" must name an active system user.");
-        companyOk("companyId");
-    } else {
-        const nlohmann::json provider
-            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
-        if (!providerAccountIsKey(loadBoards, provider))
-            throw HttpError::badRequest("\"provider\" must be the key of a load board.");
-        if (const auto it = body.find("customerId");
-            it != body.end() && !it->is_null() && !exists("customers", tenant, providerAccountIdOf(*it), ""))
-            throw HttpError::badRequest("\"customerId\" must name a customer.");
-        companyOk("companyId");
-        nlohmann::json extra = stored.value("additionalData", nlohmann::json::object());
-        if (!extra.is_object())
-            extra = nlohmann::json::object();
-        for (const char *member : { "carrierCode", "integrationId" }) {
-            if (const auto it = body.find(member); it != body.end()) {
-                if (!it->is_string() && !it->is_null())
-                    throw HttpError::badRequest(std::string("\"") + member + "\" must be a text.");
-                extra[member] = it->is_string() ? it->get<std::string>() : std::string();
-                body.erase(it);
-            }
-        }
-        for (const char *member : { "carrierCode", "integrationId" })
-            if (!extra.contains(member))
-                extra[member] = "";
-        body["additionalData"] = extra;
-    }
-    nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
-    for (const auto &[key, value] : body.items())
-        merged[key] = value;
-    if (signInWord(path, merged).empty() && target.scope.kind->field("loggedIn"))
-        body["loggedIn"] = false;
-    return body;
-}
-
-void ProviderAccountRoutes::checkQuickBooks(
-    const RecordTarget &target, std::int64_t id, nlohmann::json &body, const nlohmann::json &stored)
-{
-    const std::string &tenant = target.scope.tenantId;
-    // The QuickBooks Online company is the service's, made at sign-in.
-    body.erase("realmId");
-    providerAccountCheckKey(quickBooksTypes, body, stored, "type", "\"type\" must be Desktop or Online.");
-    const auto current = [&](const char *member) {
-        const auto it = body.find(member);
-        return it != body.end() ? *it : stored.value(member, nlohmann::json());
-    };
-    const std::int64_t company = providerAccountIdOf(current("companyId"));
-    if (!exists("companies", tenant, company, ""))
-        throw HttpError::badRequest("\"companyId\" must name a company.");
-    {
-        Database &db = m_store.database();
-        auto guard = db.lock();
-        auto other = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table()
-            + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND id <> ?3 LIMIT 1");
-        other.bindAll(tenant, company, id);
-        if (other.step())
-            throw HttpError(409, "The invoicing company already has a QuickBooks provider.");
-    }
-    // An account of another company's chart would book into the wrong books.
-    const bool companyChanged = body.contains("companyId")
-        && providerAccountIdOf(stored.value("companyId", nlohmann::json())) != company;
-    for (const char *member : quickBooksAccounts) {
-        if (!body.contains(member) && !companyChanged)
-            continue;
-        const std::int64_t account = providerAccountIdOf(current(member));
-        if (account
-            && !exists("accounts", tenant, account, " AND \"companyId\" = " + std::to_string(company)))
-            throw HttpError::badRequest(
-                std::string("\"") + member + "\" must be an account of the invoicing company.");
-    }
-    // The staff paycheck account is read by the sync under its older name too.
-    if (const auto it = body.find("paycheckStaffAccountId"); it != body.end())
-        body["paycheckAccountIdStaff"] = *it;
-}
-
 void ProviderAccountRoutes::save(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
@@ -369,15 +154,13 @@ void ProviderAccountRoutes::save(
     }
     nlohmann::json answer;
     m_store.transaction([&] {
-        const nlohmann::json body = checked(target, id, providerAccountBodyObject(req), stored);
-        if (id) {
+        // The record's id is its path's; its checks are the kind's rules.
+        nlohmann::json body = providerAccountBodyObject(req);
+        body.erase("id");
+        if (id)
             m_store.update(target.scope, id, body, company.list(), &target.author);
-        } else {
+        else
             id = m_store.create(target.scope, body, company.list(), &target.author);
-            if (target.scope.kind->path == "fuel-card-providers" && serviceMailbox(body))
-                m_store.update(target.scope, id, { { "login", mailboxLogin(target.scope.tenantId, id) } },
-                    company.list());
-        }
         answer = plain(*target.scope.kind, m_records.readRecord(target, id, req));
     });
     sendJson(res, stored.empty() ? 201 : 200, answer);
@@ -401,8 +184,7 @@ void ProviderAccountRoutes::login(const Session &session, const RecordTarget &ta
         m_states[state]
             = { session.tenantId, target.scope.kind->path, id, session.userId, word, now + stateLifetime };
     }
-    res.set_redirect(
-        ownOrigin(req) + "/provider-sign-in/" + word + "?state=" + state);
+    res.set_redirect(ownOrigin(req) + "/provider-sign-in/" + word + "?state=" + state);
 }
 
 void ProviderAccountRoutes::setLoggedIn(

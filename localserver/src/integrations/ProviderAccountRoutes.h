@@ -19,7 +19,9 @@ class Clock;
 class CompanyContext;
 class PacketCipher;
 
-// The provider accounts whose connection the service holds, under "/api/app/":
+// The provider accounts whose connection the service holds, under "/api/app/"
+// (the checks of a write are the kinds' rules, ProviderAccountKindRules, but
+// for the express-code accounts):
 //   POST|PUT factoring-providers[/<id>]   one account per invoicing company
 //        (409 for a second); "provider" the key of a provider (400
 //        otherwise), "companyId" a company of the tenant
@@ -95,13 +97,7 @@ private:
         const httplib::Request &req, httplib::Response &res);
     void save(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    nlohmann::json checked(
-        const RecordTarget &target, std::int64_t id, nlohmann::json body, const nlohmann::json &stored);
-    void checkQuickBooks(
-        const RecordTarget &target, std::int64_t id, nlohmann::json &body, const nlohmann::json &stored);
     void setLoggedIn(const std::string &tenantId, const std::string &path, std::int64_t id, bool on);
-    bool exists(
-        const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -17,33 +17,6 @@ namespace localserver {
 namespace {
 
 constexpr const char *tollProviderPath = "toll-providers";
-constexpr std::array<std::string_view, 6> tollProviderProviders { "EZPass", "IPass", "Bestpass", "Ktag",
-    "Expresstoll", "PrePass" };
-
-std::string tollProviderTextOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool isDate(const std::string &text)
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    return text.size() == 10 && std::sscanf(text.c_str(), "%4d-%2d-%2d", &year, &month, &day) == 3 && month >= 1
-        && month <= 12 && day >= 1 && day <= 31;
-}
-
-// The value the save leaves: the body's when it sends one, else the stored one.
-nlohmann::json tollProviderMerged(
-    const nlohmann::json &body, const nlohmann::json &stored, const char *member)
-{
-    if (const auto it = body.find(member); it != body.end())
-        return *it;
-    return stored.value(member, nlohmann::json());
-}
-
 } // namespace
 
 std::string TollProviderRoutes::earliestStartDate(const std::string &today)
@@ -67,46 +40,6 @@ std::string TollProviderRoutes::earliestStartDate(const std::string &today)
     return text;
 }
 
-nlohmann::json TollProviderRoutes::checked(const std::string &today, nlohmann::json body, const nlohmann::json &stored)
-{
-    body.erase("id");
-    const bool saved = !stored.empty();
-    if (saved) {
-        for (const char *member : { "provider", "startDate", "login" }) {
-            const auto it = body.find(member);
-            if (it == body.end())
-                continue;
-            const nlohmann::json before = stored.value(member, nlohmann::json());
-            const bool same = *it == before
-                || (std::string_view(member) == "login" && it->is_string() && it->get<std::string>().empty()
-                    && before.is_null());
-            if (!same)
-                throw HttpError(409, std::string("The ") + member + " of a saved toll account cannot change.");
-        }
-    }
-    const nlohmann::json provider = tollProviderMerged(body, stored, "provider");
-    if (!provider.is_string()
-        || std::find(tollProviderProviders.begin(), tollProviderProviders.end(), provider.get<std::string>())
-            == tollProviderProviders.end())
-        throw HttpError::badRequest("\"provider\" must be the key of a toll provider.");
-    if (tollProviderTextOf(body, "name").empty() && (!saved || body.contains("name")))
-        throw HttpError::badRequest("\"name\" is required.");
-    const std::string key = provider.get<std::string>();
-    const std::string account = body.contains("accountNumber") ? tollProviderTextOf(body, "accountNumber")
-                                                               : tollProviderTextOf(stored, "accountNumber");
-    if ((key == "PrePass" || key == "Bestpass") && account.empty())
-        throw HttpError::badRequest("\"accountNumber\" is required for " + key + ".");
-    if (!saved) {
-        const std::string start = tollProviderTextOf(body, "startDate");
-        if (!isDate(start.substr(0, 10)))
-            throw HttpError::badRequest("\"startDate\" is required.");
-        const std::string earliest = earliestStartDate(today);
-        if (start.substr(0, 10) < earliest)
-            throw HttpError::badRequest("\"startDate\" cannot be before " + earliest + ".");
-    }
-    return body;
-}
-
 void TollProviderRoutes::save(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
@@ -123,7 +56,9 @@ void TollProviderRoutes::save(
         throw HttpError::badRequest("The body must be a JSON object.");
     nlohmann::json answer;
     m_store.transaction([&] {
-        const nlohmann::json body = checked(company.today, *parsed, stored);
+        // The checks of the write are the kind's rules (TollProviderKindRules).
+        nlohmann::json body = *parsed;
+        body.erase("id");
         if (id)
             m_store.update(target.scope, id, body, company.list(), &target.author);
         else

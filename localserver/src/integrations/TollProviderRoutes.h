@@ -20,11 +20,12 @@ class ProviderAccountRoutes;
 //        shorter: 30 April allows 28 February); the provider, the start date
 //        and the login of a saved account cannot change (409)
 //   GET  toll-providers/<id>         the record, secrets in plain text
+// The checks of a write are the kind's rules (TollProviderKindRules).
 class TollProviderRoutes
 {
 public:
-    TollProviderRoutes(
-        RecordStore &store, CompanyContext &companies, RecordRoutes &records, const ProviderAccountRoutes &accounts)
+    TollProviderRoutes(RecordStore &store, CompanyContext &companies, RecordRoutes &records,
+        const ProviderAccountRoutes &accounts)
         : m_store(store)
         , m_companies(companies)
         , m_records(records)
@@ -40,8 +41,8 @@ public:
     static std::string earliestStartDate(const std::string &today);
 
 private:
-    void save(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    nlohmann::json checked(const std::string &today, nlohmann::json body, const nlohmann::json &stored);
+    void save(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -28,6 +28,9 @@
 
 // The company's accounts with outside services.
 #include "integrations/ExpressCodeProviderKindRules.h"
+#include "integrations/IntegrationKindRules.h"
+#include "integrations/ProviderAccountKindRules.h"
+#include "integrations/TollProviderKindRules.h"
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
@@ -99,6 +102,12 @@ void KindRulesSetup::addTo(RecordStore &store)
 
     // The company's accounts with outside services.
     rules.add("express-code-providers", std::make_unique<ExpressCodeProviderKindRules>());
+    for (const char *path : { "factoring-providers", "email-smtp-providers", "load-board-providers",
+             "fuel-card-providers", "quickbooks-providers" })
+        rules.add(path, std::make_unique<ProviderAccountKindRules>(path));
+    rules.add("toll-providers", std::make_unique<TollProviderKindRules>());
+    for (const char *path : { "edi-providers", "edi-partnerships", "api-keys" })
+        rules.add(path, std::make_unique<IntegrationKindRules>(path));
 
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
