@@ -27,22 +27,6 @@ std::int64_t integrationRulesIdOf(const nlohmann::json &value)
     return 0;
 }
 
-// Whether a row of the tenant's `path` with `id` exists; `where` is this
-// file's own fixed text, the values are bound.
-bool integrationRulesExists(const KindWrite &write, const std::string &path, std::int64_t id,
-    const std::string &where = std::string())
-{
-    const RecordKind *kind = write.store.kinds().find(path);
-    if (!kind || id <= 0)
-        return false;
-    Database &db = write.store.database();
-    auto guard = db.lock();
-    auto statement = db.prepare(
-        "SELECT 1 FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND id = ?2" + where + " LIMIT 1");
-    statement.bindAll(write.scope.tenantId, id);
-    return statement.step();
-}
-
 // A text member that must not be empty: on a create always, else when sent.
 void integrationRulesRequireText(const KindWrite &write, const char *member)
 {
@@ -66,7 +50,7 @@ void integrationRulesRequireRow(const KindWrite &write, const char *member, cons
     const auto it = write.body.find(member);
     if (it == write.body.end() && !write.creating())
         return;
-    if (it == write.body.end() || !integrationRulesExists(write, path, integrationRulesIdOf(*it), where))
+    if (it == write.body.end() || !write.companyHas(path, integrationRulesIdOf(*it), where))
         throw HttpError::badRequest(message);
 }
 

@@ -89,27 +89,10 @@ nlohmann::json providerRulesMerged(const KindWrite &write)
     return merged;
 }
 
-// Whether a row of the tenant's `path` with `id` exists; `where` is this
-// file's own fixed text, the values are bound.
-bool providerRulesExists(const KindWrite &write, const std::string &path, std::int64_t id,
-    const std::string &where = std::string())
-{
-    const RecordKind *kind = write.store.kinds().find(path);
-    if (!kind || id <= 0)
-        return false;
-    Database &db = write.store.database();
-    auto guard = db.lock();
-    auto statement = db.prepare(
-        "SELECT 1 FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND id = ?2" + where + " LIMIT 1");
-    statement.bindAll(write.scope.tenantId, id);
-    return statement.step();
-}
-
 void providerRulesCompany(const KindWrite &write, const char *member)
 {
     const auto it = write.body.find(member);
-    if (it != write.body.end() && !it->is_null()
-        && !providerRulesExists(write, "companies", providerRulesIdOf(*it)))
+    if (it != write.body.end() && !it->is_null() && !write.companyHas("companies", providerRulesIdOf(*it)))
         throw HttpError::badRequest(std::string("\"") + member + "\" must name a company.");
 }
 
@@ -168,7 +151,7 @@ void ProviderAccountKindRules::checkFactoring(KindWrite &write)
     if (!providerRulesIsKey(providerRulesFactoring, write.valueOf("provider")))
         throw HttpError::badRequest("\"provider\" must be the key of a factoring provider.");
     const std::int64_t company = providerRulesIdOf(write.valueOf("companyId"));
-    if (!providerRulesExists(write, "companies", company))
+    if (!write.companyHas("companies", company))
         throw HttpError::badRequest("\"companyId\" must name a company.");
     providerRulesOnePerCompany(write, company, "The invoicing company already has a factoring provider.");
 }
@@ -186,8 +169,7 @@ void ProviderAccountKindRules::checkEmail(KindWrite &write)
         it != body.end() && !providerRulesIsKey(providerRulesSmtpProviders, *it))
         throw HttpError::badRequest("\"authType\" must be the key of an e-mail provider.");
     if (const auto it = body.find("userId"); it != body.end() && !it->is_null()
-        && !providerRulesExists(
-            write, "users", providerRulesIdOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
+        && !write.companyHas("users", providerRulesIdOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
         throw HttpError::badRequest("\"userId\" must name an active system user.");
     providerRulesCompany(write, "companyId");
 }
@@ -197,8 +179,8 @@ void ProviderAccountKindRules::checkLoadBoard(KindWrite &write)
     nlohmann::json &body = write.body;
     if (!providerRulesIsKey(providerRulesLoadBoards, write.valueOf("provider")))
         throw HttpError::badRequest("\"provider\" must be the key of a load board.");
-    if (const auto it = body.find("customerId"); it != body.end() && !it->is_null()
-        && !providerRulesExists(write, "customers", providerRulesIdOf(*it)))
+    if (const auto it = body.find("customerId");
+        it != body.end() && !it->is_null() && !write.companyHas("customers", providerRulesIdOf(*it)))
         throw HttpError::badRequest("\"customerId\" must name a customer.");
     providerRulesCompany(write, "companyId");
     // The stored settings stay: a client writes them only by their members.
@@ -250,7 +232,7 @@ void ProviderAccountKindRules::checkQuickBooks(KindWrite &write)
     providerRulesCheckKey(
         providerRulesQuickBooksTypes, body, stored, "type", "\"type\" must be Desktop or Online.");
     const std::int64_t company = providerRulesIdOf(write.valueOf("companyId"));
-    if (!providerRulesExists(write, "companies", company))
+    if (!write.companyHas("companies", company))
         throw HttpError::badRequest("\"companyId\" must name a company.");
     providerRulesOnePerCompany(write, company, "The invoicing company already has a QuickBooks provider.");
     // An account of another company's chart would book into the wrong books.
@@ -263,8 +245,7 @@ void ProviderAccountKindRules::checkQuickBooks(KindWrite &write)
             continue;
         const std::int64_t account = providerRulesIdOf(write.valueOf(member));
         if (account
-            && !providerRulesExists(
-                write, "accounts", account, " AND \"companyId\" = " + std::to_string(company)))
+            && !write.companyHas("accounts", account, " AND \"companyId\" = " + std::to_string(company)))
             throw HttpError::badRequest(
                 std::string("\"") + member + "\" must be an account of the invoicing company.");
     }

@@ -1,6 +1,7 @@
 #include "records/KindRules.h"
 
 #include "gate/Caller.h"
+#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
@@ -38,6 +39,19 @@ nlohmann::json KindWrite::valueOf(const std::string &field) const
     if (const auto it = body.find(field); it != body.end())
         return *it;
     return stored.is_object() ? stored.value(field, nlohmann::json()) : nlohmann::json();
+}
+
+bool KindWrite::companyHas(const std::string &path, std::int64_t id, const std::string &where) const
+{
+    const RecordKind *kind = store.kinds().find(path);
+    if (!kind || id <= 0)
+        return false;
+    Database &db = store.database();
+    auto guard = db.lock();
+    auto statement = db.prepare(
+        "SELECT 1 FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND id = ?2" + where + " LIMIT 1");
+    statement.bindAll(scope.tenantId, id);
+    return statement.step();
 }
 
 void KindRulesRegistry::add(const std::string &path, std::unique_ptr<KindRules> rules)

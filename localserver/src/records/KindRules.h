@@ -94,6 +94,10 @@ struct KindWrite
     bool changes(const std::string &field) const;
     // The value the row has once written: the body's, else the stored one.
     nlohmann::json valueOf(const std::string &field) const;
+    // Whether the company has a row of the kind at `path` with `id`; `where`
+    // is more of the caller's own fixed text ("AND \"active\" = 1"), never
+    // a value of the body.
+    bool companyHas(const std::string &path, std::int64_t id, const std::string &where = std::string()) const;
 };
 
 // The rules of one kind: declared with the kind and run by RecordStore on

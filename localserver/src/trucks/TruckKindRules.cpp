@@ -32,15 +32,17 @@ void TruckKindRules::check(KindWrite &write)
     const std::int64_t current = RecordRoutes::idOfValue(write.stored.value("trailerId", nlohmann::json()));
     if (RecordRoutes::idOfValue(write.body["trailerId"]) == current)
         return;
-    if (const std::int64_t order = inProgressOrderHolding(write, current))
+    if (const std::int64_t order
+        = inProgressOrderHolding(write.store, write.scope.tenantId, write.context, current))
         throw HttpError(409,
             "The trailer is on order " + std::to_string(order)
                 + ", which is in progress: the truck keeps it until the order is delivered.");
 }
 
-std::int64_t TruckKindRules::inProgressOrderHolding(const KindWrite &write, std::int64_t trailerId)
+std::int64_t TruckKindRules::inProgressOrderHolding(
+    RecordStore &store, const std::string &tenantId, const ListContext &context, std::int64_t trailerId)
 {
-    const RecordKind *orders = write.store.kinds().find("orders");
+    const RecordKind *orders = store.kinds().find("orders");
     if (!trailerId || !orders)
         return 0;
     ListRequest request;
@@ -51,7 +53,7 @@ std::int64_t TruckKindRules::inProgressOrderHolding(const KindWrite &write, std:
     request.search = { { "$and", { { { "trailerId", { { "$eq", trailerId } } } }, underWay } } };
     request.sort = { { "id", false } };
     request.limit = 1;
-    const auto rows = queryRows(write.store, { orders, write.scope.tenantId, {}, 0 }, request, write.context);
+    const auto rows = queryRows(store, { orders, tenantId, {}, 0 }, request, context);
     return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
 }
 

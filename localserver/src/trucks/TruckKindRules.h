@@ -19,8 +19,9 @@ class TruckKindRules : public KindRules
 public:
     void check(KindWrite &write) override;
 
-    // The order in progress that carries the trailer; 0 when none.
-    static std::int64_t inProgressOrderHolding(const KindWrite &write, std::int64_t trailerId);
+    // The company's order in progress that carries the trailer; 0 when none.
+    static std::int64_t inProgressOrderHolding(
+        RecordStore &store, const std::string &tenantId, const ListContext &context, std::int64_t trailerId);
 };
 
 } // namespace localserver

@@ -9,6 +9,7 @@
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
 #include "trailers/FleetRights.h"
+#include "trucks/TruckKindRules.h"
 
 #include <httplib.h>
 
@@ -87,23 +88,6 @@ nlohmann::json TruckRoutes::truck(const ListScope &scope, std::int64_t id)
     return *record;
 }
 
-std::int64_t TruckRoutes::inProgressOrderHolding(const ListScope &trucks, std::int64_t trailerId)
-{
-    if (!trailerId)
-        return 0;
-    ListRequest request;
-    request.fields = { "id" };
-    // Orders under way: "InProgress", or "In transit" as older records say.
-    const nlohmann::json underWay = { { "$or",
-        { { { "status", { { "$eq", "InProgress" } } } }, { { "status", { { "$eq", "In transit" } } } } } } };
-    request.search = { { "$and", { { { "trailerId", { { "$eq", trailerId } } } }, underWay } } };
-    request.sort = { { "id", false } };
-    request.limit = 1;
-    const auto rows
-        = queryRows(m_store, scopeOf(trucks, "orders"), request, m_companies.of(trucks.tenantId).list());
-    return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
-}
-
 nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bool extraData)
 {
     const auto context = m_companies.of(scope.tenantId).list();
@@ -133,11 +117,12 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     boards.sort = { { "id", false } };
     boards.limit = 1;
     const auto dat = queryRows(m_store, scopeOf(scope, "load-board-providers"), boards, context);
-    doc["extraData"] = { { "inProgressOrderId",
-                             truckIdOrNull(inProgressOrderHolding(
-                                 scope, RecordRoutes::idOfValue(doc.value("trailerId", nlohmann::json())))) },
-        { "driverDispatcherId", truckIdOrNull(driverDispatcher) },
-        { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
+    doc["extraData"]
+        = { { "inProgressOrderId",
+                truckIdOrNull(TruckKindRules::inProgressOrderHolding(m_store, scope.tenantId, context,
+                    RecordRoutes::idOfValue(doc.value("trailerId", nlohmann::json())))) },
+              { "driverDispatcherId", truckIdOrNull(driverDispatcher) },
+              { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
     return doc;
 }
 

@@ -69,7 +69,6 @@ private:
     void listNaming(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
         const httplib::Request &req, httplib::Response &res);
     ListScope scopeOf(const ListScope &trucks, const std::string &path) const;
-    std::int64_t inProgressOrderHolding(const ListScope &trucks, std::int64_t trailerId);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
