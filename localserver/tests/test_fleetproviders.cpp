@@ -27,16 +27,17 @@ TEST_F(FleetProviders, EldAccountsCheckTheirKeysAndKeepSecrets)
     EXPECT_EQ(record.json["apiKey"], "demo-eld-key") << "secrets come back in plain text";
     EXPECT_GT(record.json["companyId"].get<std::int64_t>(), 0);
 
-    for (const auto &bad : { nlohmann::json { { "provider", "Geotab" } },
-             nlohmann::json { { "matchTruckBy", "ByVin" } }, nlohmann::json { { "matchDriverBy", "" } },
-             nlohmann::json { { "companyId", 999999 } } }) {
+    for (const auto &bad :
+        { nlohmann::json { { "provider", "Geotab" } }, nlohmann::json { { "matchTruckBy", "ByVin" } },
+            nlohmann::json { { "matchDriverBy", "" } }, nlohmann::json { { "companyId", 999999 } } }) {
         nlohmann::json body = { { "name", "Bad" }, { "provider", "Samsara" } };
         body.update(bad);
         EXPECT_EQ(send("POST", "eld-providers", body).status, 400) << bad.dump();
     }
     // A client never sets the connection; a provider without sign-in has none.
     const Reply created = send("POST", "eld-providers",
-        { { "name", "Fresh" }, { "provider", "Motive" }, { "loggedIn", true }, { "matchDocumentBy", "OrderID" } });
+        { { "name", "Fresh" }, { "provider", "Motive" }, { "loggedIn", true },
+            { "matchDocumentBy", "OrderID" } });
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(created.json["loggedIn"], false);
     const std::string path = "eld-providers/" + std::to_string(created.json["id"].get<std::int64_t>());
@@ -81,7 +82,8 @@ TEST_F(FleetProviders, TheSignInAndThePortalFollowTheAccounts)
     TestClient other(port());
     const Reply login = other.login("admin@northwind.example.com", "Demo#2026");
     ASSERT_EQ(login.status, 200) << login.body;
-    EXPECT_EQ(login.json["gpsTabView"], (nlohmann::json::array({ { { "id", demo }, { "name", "Demo ELD" } } })));
+    EXPECT_EQ(
+        login.json["gpsTabView"], (nlohmann::json::array({ { { "id", demo }, { "name", "Demo ELD" } } })));
     EXPECT_EQ(login.json["servicesEnabled"]["eld"], true);
     EXPECT_EQ(get("main/gpstab-view/" + std::to_string(demo)).json.size(), 1u);
     // Another kind of account has no portal.
@@ -115,18 +117,21 @@ TEST_F(FleetProviders, TollAccountsKeepTheirProgramDateAndLogin)
 
     // A new account: a program, a name, a start date not too early.
     EXPECT_EQ(send("POST", "toll-providers", { { "name", "N" }, { "provider", "Ktag" } }).status, 400);
-    EXPECT_EQ(send("POST", "toll-providers", { { "name", "N" }, { "provider", "Toll" }, { "startDate", "2099-01-01" } })
+    EXPECT_EQ(send("POST", "toll-providers",
+                  { { "name", "N" }, { "provider", "Toll" }, { "startDate", "2099-01-01" } })
                   .status,
         400);
-    EXPECT_EQ(
-        send("POST", "toll-providers", { { "name", "N" }, { "provider", "Ktag" }, { "startDate", "2000-01-01" } }).status,
+    EXPECT_EQ(send("POST", "toll-providers",
+                  { { "name", "N" }, { "provider", "Ktag" }, { "startDate", "2000-01-01" } })
+                  .status,
         400);
     EXPECT_EQ(send("POST", "toll-providers",
                   { { "name", "N" }, { "provider", "Bestpass" }, { "startDate", "2099-01-01" } })
                   .status,
         400)
         << "Bestpass needs its account number";
-    EXPECT_EQ(send("POST", "toll-providers", { { "name", "N" }, { "provider", "Ktag" }, { "startDate", "2099-01-01" } })
+    EXPECT_EQ(send("POST", "toll-providers",
+                  { { "name", "N" }, { "provider", "Ktag" }, { "startDate", "2099-01-01" } })
                   .status,
         201);
 }
@@ -155,13 +160,31 @@ TEST_F(FleetProviders, AnOldEfsMailboxIsReadOnlyAndRelayNeedsACompany)
     const Reply connections = get("fuel-card-providers/list", { { "fields", "id,name" } });
     const std::int64_t old = idByName(connections.json["items"], "EFS Mailbox (old)");
     ASSERT_GT(old, 0) << connections.body;
-    EXPECT_EQ(send("PUT", "fuel-card-providers/" + std::to_string(old), { { "name", "Renamed" } }).status, 409);
+    EXPECT_EQ(
+        send("PUT", "fuel-card-providers/" + std::to_string(old), { { "name", "Renamed" } }).status, 409);
     const Reply accounts = get("express-code-providers/list", { { "fields", "id,name" } });
     const std::int64_t relay = idByName(accounts.json["items"], "Relay Lumper");
     ASSERT_GT(relay, 0) << accounts.body;
-    EXPECT_EQ(send("PUT", "express-code-providers/" + std::to_string(relay), { { "companyId", nullptr } }).status, 400);
+    EXPECT_EQ(
+        send("PUT", "express-code-providers/" + std::to_string(relay), { { "companyId", nullptr } }).status,
+        400);
     EXPECT_EQ(send("POST", "express-code-providers", { { "name", "R" }, { "type", "Relay" } }).status, 400);
-    EXPECT_EQ(send("PUT", "express-code-providers/" + std::to_string(relay), { { "name", "Relay Lumper" } }).status, 200);
+    EXPECT_EQ(
+        send("PUT", "express-code-providers/" + std::to_string(relay), { { "name", "Relay Lumper" } }).status,
+        200);
+    // The connection is the service's, through the bulk too.
+    for (const char *bulk : { "express-code-providers/bulk", "express-code-providers/bulk?answer=records" }) {
+        const Reply sent
+            = send("POST", bulk, nlohmann::json::array({ { { "id", relay }, { "loggedIn", true } } }));
+        EXPECT_EQ(sent.status, 200) << bulk << ": " << sent.body;
+        const nlohmann::json stored
+            = client()
+                  .get("/test/records?tenantId=northwind&path=express-code-providers&id="
+                          + std::to_string(relay),
+                      {})
+                  .json;
+        EXPECT_NE(stored.value("loggedIn", nlohmann::json()), true) << bulk << ": " << stored.dump();
+    }
 }
 
 } // namespace
