@@ -95,7 +95,6 @@ void PreferencesModel::takeWidgetSettings(bool keepEdits)
 
 void PreferencesModel::saveWidgets()
 {
-    auto *manager = WidgetsManager::getInstance();
     QList<QVariant> rows;
     for (const Widget &widget : m_widgets)
         rows.append(QVariantMap { { QStringLiteral("name"), QString::fromLatin1(widget.name) },

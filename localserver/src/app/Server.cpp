@@ -296,7 +296,7 @@ struct Server::Parts
         , trailerRoutes(store, companies, accounts)
         , customerRoutes(store, companies, accounts, records)
         , locationRoutes(store, companies, accounts, records)
-        , fleetRecords(store, companies, accounts)
+        , fleetRecords(accounts)
         , charges(store, companies, accounts)
     {
         // Ages counted in SQL follow the service's clock, which tests move on.

@@ -18,10 +18,8 @@ class AccountStore;
 class FleetRecordRoutes
 {
 public:
-    FleetRecordRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
-        : m_store(store)
-        , m_companies(companies)
-        , m_accounts(accounts)
+    explicit FleetRecordRoutes(AccountStore &accounts)
+        : m_accounts(accounts)
     { }
 
     // The shapes it answers under the records' paths, each with the rights
@@ -35,8 +33,6 @@ private:
     bool transponders(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
 
-    RecordStore &m_store;
-    CompanyContext &m_companies;
     AccountStore &m_accounts;
 };
 
