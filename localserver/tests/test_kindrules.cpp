@@ -115,12 +115,12 @@ std::function<DoorTarget(KindRulesThroughEveryDoor &)> aMovement(bool settled, b
     };
 }
 
-// A charge of an order of its own.
-std::function<DoorTarget(KindRulesThroughEveryDoor &)> aCharge()
+// A charge of an order of its own, in `status`.
+std::function<DoorTarget(KindRulesThroughEveryDoor &)> aCharge(const char *status = "Unassigned")
 {
-    return [](KindRulesThroughEveryDoor &t) {
+    return [status](KindRulesThroughEveryDoor &t) {
         const std::int64_t order
-            = t.booked("orders", { { { "orderNumber", "DOOR-C" }, { "status", "Unassigned" } } })[0];
+            = t.booked("orders", { { { "orderNumber", "DOOR-C" }, { "status", status } } })[0];
         const std::string path = "orders/" + std::to_string(order) + "/charges";
         return DoorTarget { path,
             t.booked(path,
@@ -204,6 +204,8 @@ const RuleCase ruleCases[] = {
         "\"Bribe\" is no type of accessorial charge.", "type" },
     { "a charge's quantity is a whole number from 1", coordinator, aCharge(), { { "quantity", -5 } }, 400,
         "The quantity is a whole number from 1 to 9999999.", "quantity" },
+    { "a paid order's charges are locked", coordinator, aCharge("Paid"), { { "rate", 999 } }, 409,
+        "The charges of a Paid order cannot change.", "rate" },
 };
 
 TEST_F(KindRulesThroughEveryDoor, EachRefusedWriteIsRefusedAlikeAndStoresNothing)

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "orders/OrderJson.h"
+#include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -28,6 +29,13 @@ double orderChargeKindNumber(const nlohmann::json &value)
 
 void OrderChargeKindRules::check(KindWrite &write)
 {
+    // An order's state locks its charges, on every road that adds, changes
+    // or removes one.
+    if (write.runs(KindRule::Locks) && write.scope.ownerId) {
+        const ListScope orders { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 };
+        if (const auto order = write.store.read(orders, write.scope.ownerId, write.context))
+            OrderRules::requireChargesOpen(orderjson::textOf(*order, "status"));
+    }
     if (write.removing() || !write.runs(KindRule::Values))
         return;
     const bool named = write.body.contains("type");

@@ -5,7 +5,6 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "orders/OrderRules.h"
 #include "orders/OrderTotals.h"
 #include "records/KindRegistry.h"
 #include "users/StaffAccounts.h"
@@ -43,12 +42,6 @@ RecordRoutes::Extension OrderChargeRoutes::extension()
         if (req.method == "GET" && rest.size() == 1 && rest[0] == "load-new") {
             loadNew(target, res);
             return true;
-        }
-        // A bulk write of charges passes the lock of a single one, then the
-        // records' own bulk.
-        if (req.method == "POST" && rest.size() == 1 && rest[0] == "bulk") {
-            OrderRules::requireChargesOpen(orderOf(target).value("status", std::string()));
-            return false;
         }
         const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
         if (req.method == "GET" && id && req.has_param("relations")) {
@@ -119,8 +112,6 @@ void OrderChargeRoutes::write(const Session &session, const RecordTarget &target
     const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json order = orderOf(target);
-    const std::string status = orderjson::textOf(order, "status");
-    OrderRules::requireChargesOpen(status);
     const auto company = m_companies.of(target.scope.tenantId);
     std::optional<nlohmann::json> stored;
     if (id) {

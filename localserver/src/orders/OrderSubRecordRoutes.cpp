@@ -221,7 +221,6 @@ bool OrderRoutes::subRecordOperation(
     }
 
     if (kind.path == "charges" && method == "DELETE" && rest.size() == 1) {
-        OrderRules::requireChargesOpen(textOf(order(orders, orderId), "status"));
         const auto charge = m_store.read(target.scope, id, company.list());
         if (!charge)
             throw HttpError::notFound("No charges record " + rest[0] + ".");
