@@ -126,8 +126,19 @@ TestCase {
         };
         tryVerify(() => suggestions.opened && rowOf() >= 0, 10000, "O'Brien Hauling suggested");
         shoot("contact-dialog");
-        rows.positionViewAtIndex(rowOf(), ListView.Contain);
-        mouseClick(rows.itemAtIndex(rowOf()));
+        // The answer of an earlier keystroke may still lay the list out
+        // again under the click: a suggestion still offered is clicked
+        // again, as the user would.
+        for (let click = 0; click < 3 && !dialog.chosen() && suggestions.opened && rowOf() >= 0; ++click) {
+            rows.positionViewAtIndex(rowOf(), ListView.Contain);
+            waitForRendering(rows);
+            const row = rowOf();
+            if (row < 0)
+                break;
+            mouseClick(rows.itemAtIndex(row));
+            for (let waited = 0; waited < 60 && !dialog.chosen(); ++waited)
+                wait(50);
+        }
         tryVerify(() => !dialog.dataRetrieving && dialog.chosen(), 10000, "the customer's fields come");
         tryVerify(() => addresses(composer).indexOf("ap@obrienhauling.example.com") >= 0, 10000, "the address added: " + addresses(composer));
         mouseClick(dialog.standardButton(T.Dialog.Ok));
