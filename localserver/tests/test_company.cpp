@@ -1,7 +1,7 @@
 #include "RecordTest.h"
 
-#include "demo/DemoData.h"
 #include "demo/DemoCompanySettings.h"
+#include "demo/DemoData.h"
 #include "packet/PacketCipher.h"
 
 #include <sodium.h>
@@ -48,6 +48,19 @@ TEST_F(Company, WidgetsSaveBackWithEveryUserType)
     const Reply refused = send(
         "POST", "widgets/bulk", nlohmann::json::array({ { { "name", "Orders" }, { "userTypes", "1,9" } } }));
     EXPECT_EQ(refused.status, 400) << refused.body;
+    EXPECT_EQ(get("widgets").body, widgets.body);
+    // Every door of the setting refuses alike: the bulk's other form and a plain write.
+    const nlohmann::json bad = { { "name", "Orders" }, { "userTypes", "1,9" } };
+    for (const Reply &other : { send("POST", "widgets/bulk?answer=records", nlohmann::json::array({ bad })),
+             send("POST", "widgets", bad) }) {
+        EXPECT_EQ(other.status, 400) << other.body;
+        // A bulk names the item it refuses ("Item 1: ...").
+        const std::string message = other.json.value("message", std::string());
+        const std::string sentence = "\"9\" is not a user type (0 to 8).";
+        EXPECT_TRUE(message.size() >= sentence.size()
+            && message.compare(message.size() - sentence.size(), sentence.size(), sentence) == 0)
+            << other.body;
+    }
     EXPECT_EQ(get("widgets").body, widgets.body);
 }
 

@@ -26,6 +26,9 @@
 #include "shop/WorkOrderRules.h"
 #include "shop/WorkOrderServiceRules.h"
 
+// The dashboard.
+#include "widgets/WidgetKindRules.h"
+
 // The company's accounts with outside services.
 #include "integrations/ExpressCodeProviderKindRules.h"
 #include "integrations/IntegrationKindRules.h"
@@ -99,6 +102,9 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
     rules.add("transition-orders", std::make_unique<TransitionOrderRules>());
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
+
+    // The dashboard.
+    rules.add("widgets", std::make_unique<WidgetKindRules>());
 
     // The company's accounts with outside services.
     rules.add("express-code-providers", std::make_unique<ExpressCodeProviderKindRules>());

@@ -125,43 +125,11 @@ void WidgetRoutes::checkVisible(const Session &session, const ListScope &widgets
     throw HttpError::forbidden("You do not see this widget.");
 }
 
-void WidgetRoutes::checkSettings(const std::string &body)
-{
-    static const std::set<std::string> names
-        = { "DriversAndEquipment", "Dispatch", "Orders", "QuickAccess", "DailyGross", "TopTenRoutes",
-              "TopTenCustomers" };
-    const nlohmann::json items = JsonBody::parseOrDiscarded(body);
-    if (!items.is_array())
-        throw HttpError::badRequest("A bulk request is a JSON array of records.");
-    for (const auto &item : items) {
-        const std::string name = item.is_object() && item.contains("name") && item["name"].is_string()
-            ? item["name"].get<std::string>()
-            : std::string();
-        if (!names.count(name))
-            throw HttpError::badRequest("\"" + name + "\" is not a dashboard widget.");
-        const auto types = item.find("userTypes");
-        if (types == item.end() || types->is_null())
-            continue;
-        if (!types->is_string())
-            throw HttpError::badRequest("\"userTypes\" must be user types joined by \",\".");
-        std::stringstream parts(types->get<std::string>());
-        for (std::string part; std::getline(parts, part, ',');)
-            // 0 is the custom users' type: the dashboard shows them widgets too.
-            if (part.size() != 1 || part[0] < '0' || part[0] > '8')
-                throw HttpError::badRequest("\"" + part + "\" is not a user type (0 to 8).");
-    }
-}
-
 RecordRoutes::Extension WidgetRoutes::answer()
 {
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const auto &rest = target.rest;
-        if (req.method == "POST" && target.scope.kind->path == "widgets" && rest.size() == 1
-            && rest[0] == "bulk") {
-            checkSettings(req.body);
-            return false; // the generic bulk stores them by name and reports 1003
-        }
         if (req.method != "GET" || target.scope.kind->path != "widgets" || rest.size() != 1)
             return false;
         const auto name = widgetNames.find(rest[0]);

@@ -35,7 +35,6 @@ public:
 
 private:
     // 400 unless every row names a widget and user types 1 to 8.
-    static void checkSettings(const std::string &body);
     // 403 unless the widget is active for the session user's type.
     void checkVisible(const Session &session, const ListScope &widgets, const std::string &name);
 
