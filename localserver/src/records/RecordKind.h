@@ -38,7 +38,16 @@ struct FieldSpec
     // embedded records, lists, exports, events) and refused as a filter or a
     // sort key.
     int readRight = 0;
-    // The rights a user needs, all of them, to set or change the field's value.
+    // A client's write may set it: the kind declares it so (RecordKind::
+    // writable). Every other field is the service's (totals, paychecks,
+    // counters, what a rule recounts, links an action makes, states an
+    // action sets, authors and stamps): a write with an author that sets it
+    // to another value than the stored one (a new record: than its default
+    // or nothing) is refused, an administrator's too, save by the road that
+    // names it (WriteOptions::sets).
+    bool writable = false;
+    // The rights a user needs, all of them, to set or change the field's
+    // value, besides its being writable.
     std::vector<int> writeRights {};
     // Written by the service alone (an upload's stamps, a sent date, a
     // scheduled job's id): a client's write that sets it to another value
@@ -206,6 +215,13 @@ struct RecordKind
     // The SQLite table when the path's own name is another kind's (a list of
     // the same name as a kind owned by other records).
     std::string tableName;
+    // The fields a client's write may set, by name (an alias names its
+    // field): what the kind's pages, forms, tables and imports write, and
+    // what the service's own routes write on a user's behalf. Each becomes
+    // FieldSpec::writable once every field is described; a name that is no
+    // field of the kind stops the service at start. A kind that declares
+    // none takes no client write at all.
+    std::vector<std::string> writable;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 

@@ -16,6 +16,9 @@ RecordKind expressCodeProvidersKind()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("login", "Login"),
         field("password", FieldType::Secret, "Password"),
         withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
+    // The account's form in Preferences writes all of it.
+    declareWritable(
+        kind, { "name", "type", "companyId", "notesRequired", "active", "login", "password", "sandbox" });
     kind.relations = { { "company", "companies", "companyId" } };
     kind.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
     kind.defaultSort = { "name||ASC" };
@@ -49,6 +52,13 @@ RecordKind expressCodesKind()
     kind.relations = { { "driver", "drivers", "driverId" }, { "order", "orders", "orderId" },
         { "wireCode", "wire-codes", "wireCodeId" }, { "provider", "express-code-providers", "providerId" },
         { "account", "accounts", "accountId" } };
+    // The code's form and the codes' import (which brings its code and
+    // whether it is void, with the void right); its settlement, status,
+    // location and update time are the service's.
+    declareWritable(kind,
+        { "refNumber", "code", "driverId", "truckId", "orderId", "wireCodeId", "providerId", "stopId",
+            "accountId", "issuedDate", "expiration", "fee", "originalAmount", "amountUsed", "comments",
+            "void", "payToOwner", "driverGroups" });
     // A void code stays listed, greyed and said to be void, so that its
     // amount is not read as money paid out.
     kind.hints = { { HintSpec::Kind::Color, {}, { { "void", { { "$eq", true } } } }, "#9e9e9e" },
@@ -71,6 +81,11 @@ RecordKind tollsKind()
         withDefault(field("payToOwner", FieldType::Bool, "Owner charge"), false),
         field("driverGroups", FieldType::Json, "Driver groups"),
         field("settlementId", FieldType::Integer, "Settlement") };
+    // The toll's form and the providers' imports; the provider an account's
+    // sync names and the settlement that holds a toll are the service's.
+    declareWritable(kind,
+        { "transactionDate", "postDate", "transponder", "location", "plaza", "facilityAgency", "amount",
+            "driverId", "truckId", "payToOwner", "driverGroups" });
     kind.relations = { { "driver", "drivers", "driverId" } };
     kind.defaultRelations = { "driver" };
     kind.defaultSort = { "id||ASC" };
@@ -88,6 +103,9 @@ RecordKind accountsKind()
         indexed(field("companyId", FieldType::Integer, "Company")),
         field("parentId", FieldType::Integer, "Parent"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    // The account's form and QuickBooks' import of the chart of accounts.
+    declareWritable(
+        kind, { "name", "accountNumber", "accountClass", "accountType", "companyId", "parentId", "active" });
     kind.defaultSort = { "id||ASC" };
     return kind;
 }
@@ -106,6 +124,10 @@ RecordKind maintenancesKind()
         field("accountId", FieldType::Integer, "Expense account"),
         field("odometer", FieldType::Integer, "Odometer"),
         withDefault(field("amount", FieldType::Number, "Amount"), 0) };
+    // The maintenance's form (and the work order that books one).
+    declareWritable(kind,
+        { "dateFrom", "dateTo", "invoiceNumber", "description", "truckId", "trailerId", "driverId", "shopId",
+            "accountId", "odometer", "amount" });
     kind.relations = { { "account", "accounts", "accountId" }, { "driver", "drivers", "driverId" },
         { "shop", "vendors", "shopId" } };
     // The company the expense account belongs to, as the truck's and the

@@ -21,6 +21,10 @@ std::vector<RecordKind> attachmentKinds()
         field("issued", FieldType::Date, "Issued"), field("expiration", FieldType::Date, "Expires"),
         text("type", "File type"), withDefault(field("approved", FieldType::Bool, "Approved"), false) };
     files.aliases = { { "comments", "description" }, { "fileType", "type" } };
+    // The files tab's form (approving with its right); the name, type, size,
+    // uploader and time of an upload are the service's, set by the upload
+    // that names them.
+    declareWritable(files, { "description", "documentTypeId", "issued", "expiration", "type", "approved" });
     files.computed = { { "date", FieldType::DateTime, "{uploadedAt}", "Date" },
         { "creatorName", FieldType::Text, userNameOf("uploadedBy"), "Uploaded by" } };
     files.defaultSort = { "uploadedAt||DESC" };
@@ -32,6 +36,8 @@ std::vector<RecordKind> attachmentKinds()
     photos.fields = { required(text("name")), text("contentType"), field("size", FieldType::Integer),
         field("uploadedAt", FieldType::DateTime), text("comments", "Comments"), internal(text("blobKey")),
         internal(text("thumbKey")) };
+    // The photos tab's note; the rest is the upload's.
+    declareWritable(photos, { "comments" });
     photos.computed
         = { { "format", FieldType::Text, "replace(lower({contentType}), 'image/', '')", "Format" } };
     kinds.push_back(std::move(photos));

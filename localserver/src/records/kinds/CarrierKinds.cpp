@@ -26,6 +26,13 @@ RecordKind carriersKind()
         withDefault(field("certInsOnFile", FieldType::Bool, "Insurance certificate on file"), false),
         withDefault(field("f1099", FieldType::Bool, "1099"), false),
         withDefault(field("creditApproved", FieldType::Bool, "Credit approved"), false) };
+    // The carrier's page and the carriers' import.
+    declareWritable(carriers,
+        { "name", "legalName", "scac", "address", "city", "state", "zip", "country", "usdot", "mcNumber",
+            "phoneNumber", "faxNumber", "email", "taxId", "website", "eldProvider", "ferrowProvider",
+            "factoringCompany", "macropointId", "contractDate", "creditCheckDate", "safetyRatingDate",
+            "daysToPay", "safetyRating", "active", "monitorIns", "certInsOnFile", "f1099",
+            "creditApproved" });
     carriers.counters = { { "files", "files", "" }, { "contacts", "carrier-contacts", "carrierId" },
         { "insurance", "carrier-insurance", "carrierId" }, { "charges", "carrier-charges", "carrierId" },
         { "settlements", "settlements", "carrierId" }, { "comments", "comments", "" } };
@@ -46,6 +53,10 @@ RecordKind carrierContactsKind()
         text("email", "E-mail"), text("tollFreeNumber", "Toll-free number"),
         text("afterHoursNumber", "After hours number"), text("comments", "Notes"),
         withDefault(field("isPrimary", FieldType::Bool, "Primary"), false) };
+    // The contact's form.
+    declareWritable(contacts,
+        { "carrierId", "name", "title", "phone", "fax", "email", "tollFreeNumber", "afterHoursNumber",
+            "comments", "isPrimary" });
     contacts.defaultSort = { "id||DESC" };
     return contacts;
 }
@@ -60,6 +71,10 @@ RecordKind carrierInsuranceKind()
         text("policy", "Policy"), withDefault(field("amount", FieldType::Number, "Amount"), 0),
         text("agentName", "Agent name"), text("agentPhone", "Agent phone"),
         text("agentEmail", "Agent e-mail") };
+    // The policy's form.
+    declareWritable(insurance,
+        { "carrierId", "type", "date", "company", "policy", "amount", "agentName", "agentPhone",
+            "agentEmail" });
     insurance.defaultSort = { "id||DESC" };
     return insurance;
 }
@@ -78,6 +93,10 @@ RecordKind carrierChargesKind()
         indexed(field("settlementId", FieldType::Integer, "Settlement")),
         indexed(field("negativeSettlementId", FieldType::Integer, "Negative settlement")),
         withDefault(field("active", FieldType::Bool, "Active"), true) };
+    // The charge's form; the settlements that pay it (or carry its negative
+    // rest) and whether it is still active are the pay run's.
+    declareWritable(
+        charges, { "carrierId", "date", "type", "rate", "description", "accountId", "companyId" });
     charges.relations = { { "account", "accounts", "accountId" }, { "company", "companies", "companyId" } };
     charges.computed = { { "invoicingCompany", FieldType::Text, "{company.name}", "Invoicing company" },
         { "expenseAccount", FieldType::Text, "{account.name}", "Expense account" } };

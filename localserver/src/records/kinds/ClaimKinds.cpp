@@ -65,6 +65,8 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         RecordKind links;
         links.path = "claim-accident-links";
         links.defaultSort = { "id||ASC" };
+        // Linked from either record's tab.
+        declareWritable(links, { "claimId", "accidentId" });
         links.fields = { required(indexed(field("claimId", FieldType::Integer, "Claim"))),
             required(indexed(field("accidentId", FieldType::Integer, "Accident"))) };
         kinds.push_back(std::move(links));
@@ -87,8 +89,12 @@ void addClaimFields(std::vector<RecordKind> &kinds)
     // under it, "claims/<id>/contacts", counted on the claim's Contacts tab.
     for (RecordKind &kind : kinds) {
         // A claim's contact names its claim, as a customer's names its customer.
-        if (kind.owned && kind.path == "contacts" && !kind.field("claimId"))
+        if (kind.owned && kind.path == "contacts" && !kind.field("claimId")) {
             kind.fields.push_back(field("claimId", FieldType::Integer, "Claim"));
+            // The contact's form names its claim (the kind's rules hold it to
+            // the path's).
+            declareWritable(kind, { "claimId" });
+        }
         // The driver's, truck's and trailer's tabs name a record's equipment
         // by its unit numbers.
         if (!kind.owned && (kind.path == "accidents" || kind.path == "claims")) {
@@ -100,6 +106,13 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         }
         if (!kind.owned && kind.path == "accidents") {
             addRecordFields(kind);
+            // The accident's page.
+            declareWritable(kind,
+                { "description", "locationDescription", "trailerId", "truckId", "driverId", "locationId",
+                    "status", "caseNumber", "fileNumber", "claimantId", "dateOfLost", "insuranceReportedDate",
+                    "damagesCost", "orderId", "towing", "companyId", "pada", "padaCompanyId",
+                    "towingLocationId", "injury", "loses", "cargoDamage", "policeCalled", "dotRecordable",
+                    "citation", "witnesses", "otherPassengers" });
             setCounter(kind, "claims", "accidentId");
             // The names the claim's Accidents tab lists them by.
             addComputed(kind, "accidentStatus", "{status}");
@@ -107,6 +120,11 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         if (kind.owned || kind.path != "claims")
             continue;
         addRecordFields(kind);
+        // The claim's page.
+        declareWritable(kind,
+            { "description", "orderId", "trailerId", "truckId", "driverId", "coordinatorId", "locationId",
+                "status", "type", "caseNumber", "fileNumber", "claimantId", "dateOfLost", "preventable",
+                "companyId", "towing", "towingCompanyId", "towingLocationId", "checkNumber" });
         setCounter(kind, "accidents", "claimId");
         // The names the accident's Claims tab lists them by.
         addComputed(kind, "claimType", "{type}");

@@ -15,6 +15,9 @@ RecordKind codeKind(std::string path)
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("requireOrderNumber", FieldType::Bool, "Order number required"), false),
         field("users", FieldType::Json, "Users"), field("moveStatuses", FieldType::Json, "Order statuses") };
+    // The code's form.
+    declareWritable(kind,
+        { "name", "description", "accountId", "active", "requireOrderNumber", "users", "moveStatuses" });
     kind.relations = { { "account", "accounts", "accountId" } };
     kind.computed = {
         { "invoicingCompanyId", FieldType::Integer,
@@ -49,9 +52,11 @@ std::vector<RecordKind> codeKinds()
 {
     RecordKind charges = codeKind("charges-codes");
     charges.fields.push_back(withDefault(text("type", "Type"), "Deduction"));
+    declareWritable(charges, { "type" });
     RecordKind wires = codeKind("wire-codes");
     // Offered for deduction from drivers when settlements are generated.
     wires.fields.push_back(withDefault(field("addToSettlement", FieldType::Bool, "Add to settlement"), true));
+    declareWritable(wires, { "addToSettlement" });
     return { std::move(charges), std::move(wires) };
 }
 

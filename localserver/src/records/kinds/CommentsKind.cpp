@@ -17,6 +17,9 @@ RecordKind commentsKind()
         field("date", FieldType::DateTime, "Comment date"), field("modifiedById", FieldType::Integer),
         field("modifiedDate", FieldType::DateTime, "Modified") };
     comments.aliases = { { "alertPopup", "alert" } };
+    // The comment's form; its author, editor and their times are the
+    // service's stamps.
+    declareWritable(comments, { "comments", "score", "actionDate", "alert" });
     comments.computed = { { "createdByName", FieldType::Text, userNameOf("createdById"), "Created by" },
         { "modifiedByName", FieldType::Text, userNameOf("modifiedById"), "Modified by" },
         { "userType", FieldType::Integer,

@@ -31,6 +31,14 @@ std::vector<RecordKind> companyKinds()
         text("macropointId", "Macropoint id"),
         // The account of its money codes (wire codes) in its QuickBooks settings.
         field("moneyCodesAccountId", FieldType::Integer, "Money codes account") };
+    // The company's page; its IFTA connection, its staff charges' setup, its
+    // QuickBooks money codes account and the routes' extra data are the
+    // service's.
+    declareWritable(companies,
+        { "name", "companyName", "firstName", "lastName", "address", "city", "state", "zip", "country",
+            "phoneNumber", "faxNumber", "email", "mcNumber", "usdot", "usdotPin", "taxId", "comments",
+            "bankName", "bankNumber", "originatorIdentifier", "accountNumber", "routing", "businessType",
+            "macropointId", "active" });
     companies.counters = { { "files", "files", "" } };
     companies.defaultSort = { "name||ASC" };
     companies.attachments = true; // its documents

@@ -11,6 +11,9 @@ RecordKind namedList(std::string path, std::vector<FieldSpec> fields, int change
     kind.path = std::move(path);
     kind.fields = { required(text("name")) };
     kind.fields.insert(kind.fields.end(), fields.begin(), fields.end());
+    // Preferences write whole lists of them.
+    for (const FieldSpec &field : kind.fields)
+        kind.writable.push_back(field.name);
     kind.naturalKey = { "name" };
     kind.plainCollection = true;
     kind.defaultSort = { "name||ASC" };
@@ -29,6 +32,8 @@ std::vector<RecordKind> configurationKinds()
     tableFields.fields = { indexed(required(text("tableName"))), required(text("fieldName")),
         withDefault(field("hidden", FieldType::Bool), false),
         withDefault(field("required", FieldType::Bool), false) };
+    // Preferences' form settings.
+    declareWritable(tableFields, { "tableName", "fieldName", "hidden", "required" });
     tableFields.naturalKey = { "tableName", "fieldName" };
     kinds.push_back(std::move(tableFields));
 
@@ -36,6 +41,8 @@ std::vector<RecordKind> configurationKinds()
     tableTabs.path = "table-tabs";
     tableTabs.fields = { indexed(required(text("tableName"))), required(text("tabName")),
         withDefault(field("hidden", FieldType::Bool), false) };
+    // Preferences' tab settings.
+    declareWritable(tableTabs, { "tableName", "tabName", "hidden" });
     tableTabs.naturalKey = { "tableName", "tabName" };
     kinds.push_back(std::move(tableTabs));
 
@@ -57,6 +64,8 @@ std::vector<RecordKind> configurationKinds()
     RecordKind templates;
     templates.path = "message-templates";
     templates.fields = { required(text("name")), text("body") };
+    // Preferences' message texts.
+    declareWritable(templates, { "name", "body" });
     templates.naturalKey = { "name" };
     kinds.push_back(std::move(templates));
 
@@ -71,6 +80,11 @@ std::vector<RecordKind> configurationKinds()
               withDefault(field("highwayOnly", FieldType::Bool), false), field("password", FieldType::Secret),
               withDefault(field("closeBorders", FieldType::Bool), false),
               withDefault(text("routingType"), "Practical") };
+    // The maps account's form in Preferences (through the service accounts'
+    // route).
+    declareWritable(maps,
+        { "provider", "avoidTolls", "avoidHighways", "highwayOnly", "password", "closeBorders",
+            "routingType" });
     maps.changeEvent = 1004; // ServiceProviderChanged, type 2: maps
     maps.changePayload = [](const nlohmann::json &record) {
         return nlohmann::json { { "type", 2 }, { "entity", { { "distinct", record } } } };
@@ -82,6 +96,8 @@ std::vector<RecordKind> configurationKinds()
     analytics.path = "main/analytics";
     analytics.fields = { indexed(field("userId", FieldType::Integer)), text("action"),
         indexed(field("createdAt", FieldType::DateTime)) };
+    // Each program counts its own actions; who and when are the service's.
+    declareWritable(analytics, { "action" });
     analytics.defaultSort = { "createdAt||ASC" };
     kinds.push_back(std::move(analytics));
 

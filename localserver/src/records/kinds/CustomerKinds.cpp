@@ -40,6 +40,16 @@ RecordKind customersKind()
         text("groups", "Groups") };
     // Demo records and older clients write the phone number as "phone".
     customers.aliases = { { "phone", "phoneNumber" } };
+    // The customer's page (its sales users and groups as the route takes
+    // them), the customers' import and QuickBooks' import; the balances and
+    // the groups' names are the service's.
+    declareWritable(customers,
+        { "name", "companyName", "code", "address", "city", "state", "zip", "country", "mcNumber",
+            "dotNumber", "phoneNumber", "faxNumber", "email", "active", "billingActive", "billingAddress",
+            "billingCity", "billingState", "billingZip", "billingCountry", "billingEmail",
+            "billingPhoneNumber", "billingFaxNumber", "billingMethod", "billingType", "paymentTerms",
+            "wexCapitalRefNo", "creditRating", "creditCheckDate", "creditLimit", "comments", "blacklisted",
+            "mailOnly", "fourkitesUpdates", "salesUserIds", "groupIds" });
     customers.relations = { { "orders", "orders", "customerId", true } };
     customers.counters
         = { { "orders", "orders", "customerId" }, { "files", "files", "" }, { "contacts", "contacts", "" } };
@@ -61,6 +71,10 @@ RecordKind customerContactsKind()
         text("fax", "Fax"), text("email", "E-mail"), text("comments", "Notes"),
         withDefault(field("billing", FieldType::Bool, "Billing contact"), false),
         field("customerId", FieldType::Integer, "Customer") };
+    // The contact's form, which names its customer (the kind's rules hold it
+    // to the path's).
+    declareWritable(
+        contacts, { "name", "title", "phone", "fax", "email", "comments", "billing", "customerId" });
     contacts.defaultSort = { "id||DESC" };
     return contacts;
 }

@@ -35,6 +35,10 @@ void addDispatchFields(std::vector<RecordKind> &kinds)
             withDefault(field("ediUpdated", FieldType::Bool, "EDI updated"), false),
             withDefault(field("enableLocationUpdate", FieldType::Bool, "Location updates"), true),
             withDefault(field("sendLocationUpdate", FieldType::Bool, "Location update sent"), false) });
+    // The dispatch list's choices for a stop: a new trailer, a dropped one
+    // and whether the customer hears of the truck's position; the points, the
+    // trailers it records and the miles are the dispatch's own.
+    declareWritable(kinds, "stops", { "newTrailerId", "dropTrailer", "sendLocationUpdate" }, true);
     // The truck's fuel economy ("mpG", for the window's fuel estimate) is
     // added with the movement route fields.
 }

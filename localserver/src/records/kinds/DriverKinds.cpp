@@ -80,6 +80,19 @@ RecordKind driversKind()
         indexed(field("dispatcherId", FieldType::Integer, "Coordinator")) };
     drivers.aliases = { { "phoneNumber", "phone" }, { "licenseExpirationDate", "licenseExpiration" },
         { "driverGroupId", "defaultGroupId" } };
+    // The driver's page (its groups as the route takes them) and the drivers'
+    // import; the pay run's approval, the ELD link and the lists' columns are
+    // the service's.
+    declareWritable(drivers,
+        { "firstName", "lastName", "phone", "email", "licenseNumber", "licenseState", "licenseExpiration",
+            "hireDate", "active", "sendPayUnit", "groupIds", "defaultGroupId", "address", "city", "state",
+            "zip", "country", "comments", "ssn", "emergencyContact", "emergencyPhoneNumber", "type", "gender",
+            "birthDate", "preemploymentVerificationDate", "reviewDate", "firstCdlIssuanceDate",
+            "terminationDate", "eligibleForRehire", "cdlClassifications", "licenseTypes",
+            "licenseRestrictions", "medicalCardExpiration", "lastCQDate", "lastDrugTestDate", "lastMVRDate",
+            "payMethod", "payValue", "payValue2", "payValueOwner", "payToId", "payToOwnerId",
+            "fuelCardDeducted", "deductTolls", "freezePayable", "showSettlementsInApp", "advance", "taxForm",
+            "stopFeeRate", "stopFeeTypes", "fuelDiscountType", "fuelDiscount", "companyId", "dispatcherId" });
     drivers.relations = { { "fuelCards", "fuel-cards", "driverId", true },
         { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
         { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
@@ -127,6 +140,8 @@ RecordKind driverPtoKind()
     pto.fields = { required(field("dateFrom", FieldType::Date, "From")),
         required(field("dateTo", FieldType::Date, "To")), field("userId", FieldType::Integer, "User"),
         text("userName", "User"), text("userType", "User type"), text("comments", "Comment") };
+    // The time off's form; who entered it is the service's.
+    declareWritable(pto, { "dateFrom", "dateTo", "comments" });
     pto.defaultSort = { "id||DESC" };
     return pto;
 }

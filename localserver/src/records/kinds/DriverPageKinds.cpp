@@ -27,10 +27,15 @@ void addDriverPageFields(std::vector<RecordKind> &kinds)
         RecordKind sets;
         sets.path = "highlight-sets";
         sets.fields = { indexed(required(text("name", "Name"))) };
+        // Named in Preferences.
+        declareWritable(sets, { "name" });
         sets.defaultSort = { "name||ASC" };
         kinds.push_back(std::move(sets));
     }
     addField(driverPageKindsKindAt(kinds, "truck-groups"), text("highlightSetId", "Highlighting preset"));
+    // The truck group's form picks it.
+    if (RecordKind *groups = driverPageKindsKindAt(kinds, "truck-groups"))
+        declareWritable(*groups, { "highlightSetId" });
 
     // What the ELD providers report of a truck's driver: the duty status and
     // the remaining seconds of each clock, one row per truck. The stand-in's

@@ -23,6 +23,11 @@ RecordKind eldProvidersKind()
         withDefault(field("importTrucks", FieldType::Bool, "Import trucks"), true),
         // The service's Motive connection, made through the web sign-in.
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    // The account's form in Preferences; the web sign-in's connection is the
+    // service's.
+    declareWritable(providers,
+        { "provider", "name", "active", "companyId", "apiKey", "host", "login", "password", "matchDocumentBy",
+            "matchDriverBy", "matchTruckBy", "importDrivers", "importTrucks" });
     providers.relations = { { "company", "companies", "companyId" } };
     providers.computed = { { "companyName", FieldType::Text, "{company.name}", "Company" } };
     providers.defaultSort = { "id||ASC" };
@@ -44,6 +49,11 @@ RecordKind tollProvidersKind()
         required(field("startDate", FieldType::Date, "Start date")),
         // What the last connection to the program reported.
         text("status", "Status"), field("lastConnectionDate", FieldType::DateTime, "Last connection") };
+    // The account's form in Preferences; what the last connection reported is
+    // the service's.
+    declareWritable(providers,
+        { "provider", "name", "active", "login", "password", "clientId", "accountNumber", "apiKey",
+            "startDate" });
     providers.defaultSort = { "name||ASC" };
     return providers;
 }

@@ -23,6 +23,12 @@ RecordKind factoringProvidersKind()
         withDefault(field("matchInvoicesByDriver", FieldType::Bool, "Match by driver"), false),
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    // The account's form in Preferences; the portal connection is the
+    // service's.
+    declareWritable(providers,
+        { "companyId", "provider", "name", "sendOnlyApprovedOrdersFiles", "active", "email",
+            "submittalFormEmail", "subject", "host", "user", "password", "client", "accessKey", "mergeFiles",
+            "sendSubmittalForm", "matchInvoicesByDriver", "testEnv" });
     providers.relations = { { "company", "companies", "companyId" } };
     // The preferences list the company's name as "invoicingCompany".
     providers.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" },

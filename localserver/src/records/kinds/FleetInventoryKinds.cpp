@@ -16,6 +16,8 @@ std::vector<RecordKind> fleetInventoryKinds()
     inventory.fields = { indexed(required(field("date", FieldType::Date, "Date"))),
         indexed(required(text("name", "Name"))),
         withDefault(field("quantity", FieldType::Integer, "Quantity"), 1), text("comments", "Comments") };
+    // The inventory tab's form.
+    declareWritable(inventory, { "date", "name", "quantity", "comments" });
     inventory.defaultSort = { "date||DESC" };
     kinds.push_back(std::move(inventory));
 
@@ -25,6 +27,8 @@ std::vector<RecordKind> fleetInventoryKinds()
     odometers.owned = true;
     odometers.fields = { indexed(required(field("date", FieldType::DateTime, "Date"))),
         withDefault(field("odometer", FieldType::Integer, "Odometer"), 0), text("comments", "Comments") };
+    // The odometer tab's form.
+    declareWritable(odometers, { "date", "odometer", "comments" });
     odometers.defaultSort = { "date||DESC" };
     kinds.push_back(std::move(odometers));
 

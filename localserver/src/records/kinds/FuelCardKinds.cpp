@@ -17,6 +17,9 @@ std::vector<RecordKind> fuelCardKinds()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         // The card's provider by its key name (Comdata, EFS, TCS ...).
         withDefault(text("provider", "Provider"), "None") };
+    // The card's form, and the driver's and truck's pages that hand cards
+    // out.
+    declareWritable(cards, { "cardNumber", "rfid", "truckId", "driverId", "active", "provider" });
     cards.relations = { { "driver", "drivers", "driverId" } };
     cards.defaultSort = { "cardNumber||ASC" };
     kinds.push_back(std::move(cards));
@@ -46,6 +49,13 @@ std::vector<RecordKind> fuelCardKinds()
         field("fuelCardTransactionId", FieldType::Integer, "Provider transaction"),
         withDefault(field("paidByDriver", FieldType::Bool, "Paid by driver"), false),
         field("driverGroups", FieldType::Json, "Driver groups") };
+    // The transaction's form and the cards' import; its total, provider, the
+    // provider's discount and own record are the import's and the kind's
+    // rules', and the settlement that holds it the pay run's.
+    declareWritable(transactions,
+        { "cardNumber", "transactionDate", "invoice", "unit", "locationName", "city", "state", "item", "type",
+            "yourUnitPrice", "retailUnitPrice", "quantity", "amount", "fees", "discount", "paidByDriver",
+            "driverGroups", "driverId", "truckId", "payToOwner" });
     transactions.relations = { { "driver", "drivers", "driverId" } };
     transactions.defaultRelations = { "driver" };
     transactions.defaultSort = { "transactionDate||DESC" };
@@ -80,6 +90,11 @@ std::vector<RecordKind> fuelCardKinds()
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false),
         // What the last connection to the provider reported, and when.
         text("status", "Status"), field("lastConnectionDate", FieldType::DateTime, "Last connection") };
+    // The account's form in Preferences; the web sign-in's connection and
+    // what the last connection reported are the service's.
+    declareWritable(providers,
+        { "name", "provider", "login", "password", "subject", "host", "port", "encryption", "type", "active",
+            "testEnv", "companyId", "startDate" });
     providers.relations = { { "company", "companies", "companyId" } };
     providers.defaultSort = { "name||ASC" };
     kinds.push_back(std::move(providers));
@@ -90,6 +105,9 @@ std::vector<RecordKind> fuelCardKinds()
         text("provider", "Provider"), indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    // The transponder's form, and the driver's and truck's pages that hand
+    // them out.
+    declareWritable(transponders, { "transponderNumber", "provider", "truckId", "driverId", "active" });
     transponders.relations = { { "driver", "drivers", "driverId" } };
     transponders.defaultSort = { "transponderNumber||ASC" };
     kinds.push_back(std::move(transponders));

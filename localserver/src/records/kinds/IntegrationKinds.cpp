@@ -11,6 +11,8 @@ std::vector<RecordKind> integrationKinds()
     ediProviders.fields = { required(text("name", "Name")), field("companyId", FieldType::Integer, "Company"),
         text("url", "URL"), credential(text("apiKey", "API key")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    // The provider's form in Preferences.
+    declareWritable(ediProviders, { "name", "companyId", "url", "apiKey", "active" });
     ediProviders.relations = { { "company", "companies", "companyId" } };
     ediProviders.computed = { { "companyName", FieldType::Text, "{company.name}", "Company" } };
     ediProviders.defaultSort = { "name||ASC" };
@@ -24,6 +26,9 @@ std::vector<RecordKind> integrationKinds()
         field("customerId", FieldType::Integer, "Customer"), text("partnershipId", "Partnership ID"),
         withDefault(text("updateInterval", "Update interval"), "FifteenMinutes"),
         withDefault(field("sendUpdatesOnDispatch", FieldType::Bool, "Updates on dispatch"), false) };
+    // The partnership's form in Preferences.
+    declareWritable(ediPartnerships,
+        { "providerId", "customerId", "partnershipId", "updateInterval", "sendUpdatesOnDispatch" });
     ediPartnerships.relations
         = { { "provider", "edi-providers", "providerId" }, { "customer", "customers", "customerId" } };
     ediPartnerships.computed = { { "providerName", FieldType::Text, "{provider.name}", "Provider" },
@@ -41,6 +46,9 @@ std::vector<RecordKind> integrationKinds()
         credential(text("password", "Password")), withDefault(field("sandbox", FieldType::Bool, "Sandbox"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("additionalData", FieldType::Json, "Settings") };
+    // The account's form in Preferences (what its type adds, as the route
+    // keeps it in "additionalData").
+    declareWritable(serviceProviders, { "type", "login", "password", "sandbox", "active", "additionalData" });
     serviceProviders.defaultSort = { "id||ASC" };
 
     // Keys that outside programs reach the service's interface with; the
@@ -51,6 +59,9 @@ std::vector<RecordKind> integrationKinds()
         withDefault(text("service", "Service"), "ApiV1"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), credential(text("apiKey", "API key")),
         field("lastUsed", FieldType::DateTime, "Last used") };
+    // The key's form in Preferences; the key itself and when it was last used
+    // are the service's.
+    declareWritable(apiKeys, { "name", "type", "service", "active" });
     apiKeys.aliases = { { "lastUsedDate", "lastUsed" } };
     apiKeys.defaultSort = { "name||ASC" };
 
@@ -69,6 +80,12 @@ std::vector<RecordKind> integrationKinds()
         field("userId", FieldType::Integer, "User"),
         field("companyId", FieldType::Integer, "Invoicing company"),
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    // The account's form in Preferences; the web sign-in's connection is the
+    // service's.
+    declareWritable(smtpProviders,
+        { "type", "authType", "emailFrom", "senderDisplayName", "emailReplyTo", "emailSmtpHost",
+            "emailSmtpPort", "emailSmtpEncryption", "emailSmtpUsername", "emailSmtpPassword", "userId",
+            "companyId" });
     smtpProviders.relations = { { "user", "users", "userId" }, { "company", "companies", "companyId" } };
     smtpProviders.computed = { { "userName", FieldType::Text, "{user.name}", "User" },
         { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };

@@ -3,6 +3,9 @@
 #include "gate/RightsTable.h"
 #include "records/kinds/ListFields.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace localserver {
 
 std::vector<RecordKind> describedKinds(bool testKinds)
@@ -48,8 +51,38 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addListNames(all);
     declareIdTargets(all);
     completeOwnedViews(all);
+    markWritable(all);
     gate::addFieldRights(all);
     return all;
+}
+
+void declareWritable(std::vector<RecordKind> &kinds, const std::string &path,
+    std::initializer_list<const char *> names, bool owned)
+{
+    const auto it = std::find_if(kinds.begin(), kinds.end(),
+        [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned; });
+    if (it == kinds.end())
+        throw std::logic_error("No kind " + path + " to declare writable fields of.");
+    declareWritable(*it, names);
+}
+
+void markWritable(std::vector<RecordKind> &kinds)
+{
+    for (RecordKind &kind : kinds) {
+        const std::string name = (kind.owned ? "the owned kind " : "the kind ") + kind.path;
+        if (kind.isView() && !kind.writable.empty())
+            throw std::logic_error(name + " is a view and declares writable fields.");
+        for (const std::string &declared : kind.writable) {
+            const AliasSpec *alias = kind.alias(declared);
+            const std::string &target = alias ? alias->field : declared;
+            const auto field = std::find_if(
+                kind.fields.begin(), kind.fields.end(), [&](const FieldSpec &f) { return f.name == target; });
+            if (field == kind.fields.end() || field->internal)
+                throw std::logic_error(
+                    name + " declares \"" + declared + "\" writable, which is none of its fields.");
+            field->writable = true;
+        }
+    }
 }
 
 } // namespace localserver

@@ -2,6 +2,8 @@
 
 #include "records/RecordKind.h"
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace localserver {
@@ -151,6 +153,24 @@ inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
     return f;
 }
 
+// Declares fields of the kind a client's write may set (RecordKind::
+// writable): what its pages, forms, tables and imports write, each named as
+// the kind describes it (or by an alias). A field declared by a description
+// that adds it to another kind is declared there, beside it.
+inline void declareWritable(RecordKind &kind, std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        kind.writable.emplace_back(name);
+}
+// The same for the kind at `path` among `kinds` (an owned kind when `owned`).
+void declareWritable(std::vector<RecordKind> &kinds, const std::string &path,
+    std::initializer_list<const char *> names, bool owned = false);
+// Marks the fields each kind declares writable (FieldSpec::writable); throws
+// std::logic_error for a declared name that is none of its kind's fields, or
+// a view that declares any, so that a wrong declaration stops the service
+// at start.
+void markWritable(std::vector<RecordKind> &kinds);
+
 // A computed field's expression: the full name of the sign-in account whose id is in
 // `field`, null for none.
 inline std::string userNameOf(const std::string &field)
@@ -175,6 +195,8 @@ inline RecordKind documentTypesKind(std::string path)
     kind.path = std::move(path);
     kind.fields = { indexed(required(text("name", "Name"))),
         withDefault(field("hidden", FieldType::Bool, "Hidden"), false) };
+    // The files tab's type list names them; hiding one is its action's.
+    declareWritable(kind, { "name" });
     kind.defaultSort = { "id||ASC" };
     return kind;
 }

@@ -16,6 +16,11 @@ RecordKind locationsKind()
         withDefault(field("terminal", FieldType::Bool, "Terminal"), false),
         withDefault(field("warehouse", FieldType::Bool, "Warehouse"), false),
         withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) };
+    // The location's page, the order's stop forms that save a place and the
+    // locations' import; its time zone is the service's.
+    declareWritable(locations,
+        { "name", "address", "city", "state", "zip", "country", "latitude", "longitude", "contact",
+            "phoneNumber", "comments", "terminal", "warehouse", "dropAndHook" });
     locations.aliases = { { "phone", "phoneNumber" } };
     // The address on one line: "2200 S Halsted St, Chicago, IL 60608".
     locations.computed = { { "fullAddress", FieldType::Text,
@@ -36,6 +41,8 @@ RecordKind locationOpenHoursKind()
     days.path = "location-open-hours";
     days.fields = { indexed(required(field("locationId", FieldType::Integer, "Location"))),
         required(text("weekDay", "Day")), text("openTime", "Opens"), text("closeTime", "Closes") };
+    // Saved with its location's page.
+    declareWritable(days, { "locationId", "weekDay", "openTime", "closeTime" });
     days.defaultSort = { "id||ASC" };
     return days;
 }

@@ -12,6 +12,8 @@ RecordKind notificationsKind()
     notifications.fields = { indexed(required(field("userId", FieldType::Integer, "User"))),
         text("message", "Message"), field("date", FieldType::DateTime, "Date"),
         indexed(withDefault(field("wasRead", FieldType::Bool, "Read"), false)) };
+    // A user marks his own as read; the service writes them.
+    declareWritable(notifications, { "wasRead" });
     notifications.defaultSort = { "date||DESC", "id||DESC" };
     return notifications;
 }

@@ -55,6 +55,28 @@ RecordKind ordersKind()
         field("macropoint", FieldType::Json), text("trackingId"), text("trackingLink"),
         field("startTracking", FieldType::DateTime), field("endTracking", FieldType::DateTime),
         field("factoringScheduledDate", FieldType::DateTime) };
+    // The order page (a new order's status and its author, a Quote's step to
+    // Unassigned, its gross pay with "Orders: Edit Gross Pay", its billing
+    // while the order is open or with "Orders: Edit Final Data": the kind's
+    // rules), a rate confirmation's and a load board's new order (whose
+    // loaded miles the rules leave to the service's count) and the fields of
+    // the order form that addOrderStatusFields() describes. Its number,
+    // truck, drivers, trailer and carrier (the connect, dispatch and bids'
+    // roads), its LTL load, tender, hold, TONU, tracking, invoicing and mail,
+    // its places, dates, miles and totals (recounted from its stops and
+    // charges), its groups' ids and the lists' columns are the service's.
+    declareWritable(orders,
+        { "customerId", "status", "rate", "type", "pickupId", "deliveryLocationId", "planningUserId",
+            "createdBy", "invoicingCompanyId", "billingPickupId", "billingDeliveryId", "orderGroupId",
+            "orderGroups", "driverGroups", "externalNotes", "dispatchNotes", "equipmentType", "pallets",
+            "weight", "pieces", "seal", "tarp", "hazMatType", "temperatureRange", "billingMethod",
+            "billingType", "fixedLoadedMiles", "startPointLocationId", "startPointDate", "statusChangeDate",
+            "powerOnly", "carrierDispatch", "loadNumber", "pickupNumber", "deliveryNumber", "commodity",
+            "cargoValue", "payUnit", "temperatureMin", "temperatureMax", "loadedMiles", "loadBoardProviderId",
+            "dispatched", "ltl", "shipperDateFrom", "shipperDateTo", "consigneeDateFrom", "consigneeDateTo",
+            "bol", "loadedTrailer", "loadedTrailerReleased", "emptyTrailer", "emptyTrailerReleased",
+            "carrierDriver", "carrierDriverPhone", "carrierTruck", "carrierTrailer", "invoiceNumber",
+            "etaFreeDay" });
     orders.aliases = { { "billCustomerId", "customerId" }, { "deliveryId", "deliveryLocationId" } };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "coDriver", "drivers", "coDriverId" }, { "truck", "trucks", "truckId" },
@@ -119,6 +141,14 @@ RecordKind stopsKind()
               field("priority", FieldType::Integer, "Priority"), text("stopNumber", "Stop #"),
               text("trailer", "Trailer"), text("comments", "Comments"),
               field("payUnit", FieldType::Number, "Gross pay") };
+    // The stop form and the dispatch list (its gross pay with its right, a
+    // Dispatched stop's arrival and departure with the dispatch right: the
+    // kind's rules); the rest with addOrderLegFields(). Its order of the
+    // stops and its links to an LTL order, a paired stop and a tender stop
+    // are the actions'.
+    declareWritable(stops,
+        { "type", "status", "locationId", "scheduledDateFrom", "scheduledDateTo", "actualDateFrom",
+            "actualDateTo", "stopNumber", "trailer", "comments", "payUnit" });
     stops.relations = { { "location", "locations", "locationId" } };
     stops.computed = { { "locationName", FieldType::Text, "{location.name}", "Location" },
         { "address", FieldType::Text,
@@ -136,6 +166,8 @@ RecordKind bidsKind()
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
         text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
         field("date", FieldType::DateTime, "Date"), field("createdBy", FieldType::Integer, "Entered by") };
+    // The bid's form; its approval and who entered it when are the service's.
+    declareWritable(bids, { "carrierId", "price", "comments" });
     bids.relations = { { "carrier", "carriers", "carrierId" } };
     bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
         { "userName", FieldType::Text, userNameOf("createdBy"), "User" } };

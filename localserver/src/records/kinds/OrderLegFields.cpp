@@ -114,6 +114,9 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             withDefault(field("dropPayUnit", FieldType::Number, "Gross pay"), 0),
             withDefault(field("priority", FieldType::Integer, "Priority"), 0) });
 
+    // The stop form's late reason and an LTL drop's pay.
+    declareWritable(
+        *orderLegFieldsKindAt(kinds, "stops"), { "lateReason", "additionalDetails", "dropPayUnit" });
     // A movement: one leg, loaded or empty, with who drives it and its pay.
     orderLegFieldsAddMissing(*orderLegFieldsKindAt(kinds, "movements"),
         { withDefault(text("status", "Status"), "Loaded"), orderLegFieldsKey("truckId", "Truck"),

@@ -14,6 +14,8 @@ RecordKind quickBooksKind()
         indexed(required(field("companyId", FieldType::Integer, "Company"))),
         text("qbListId", "QuickBooks id") };
     links.relations = { { "company", "companies", "companyId" } };
+    // The program's QuickBooks export links each record it exported.
+    declareWritable(links, { "itemType", "itemId", "companyId", "qbListId" });
     links.defaultSort = { "id||ASC" };
     return links;
 }

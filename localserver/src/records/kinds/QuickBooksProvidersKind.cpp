@@ -38,6 +38,11 @@ RecordKind quickBooksProvidersKind()
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
     providers.relations = { { "company", "companies", "companyId" } };
     providers.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
+    // The company's QuickBooks settings page; the company it connected to
+    // ("realmId") and the connection itself are the sign-in's.
+    for (const FieldSpec &field : providers.fields)
+        if (field.name != "realmId" && field.name != "loggedIn")
+            providers.writable.push_back(field.name);
     providers.defaultSort = { "id||ASC" };
     return providers;
 }

@@ -48,6 +48,12 @@ std::vector<RecordKind> safetyKinds()
     inspections.counters
         = { { "violations", "violations", "" }, { "tickets", "inspection-tickets", "inspectionId" } };
     inspections.children = { "violations" };
+    // The roadside inspection's page.
+    declareWritable(inspections,
+        { "reportNumber", "driverId", "truckId", "trailerId", "companyId", "defenderId", "state", "date",
+            "courtDate", "courtMember", "deductible", "status", "courtResult", "level", "amount",
+            "accidentId", "datePosted", "dateReceived", "dateVerified", "dateSubmittedToDataQ",
+            "dataQReviewDate", "replyDueDate", "receivedBy", "verifiedBy", "source", "dataQStatus" });
     inspections.defaultSort = { "id||DESC" };
     kinds.push_back(std::move(inspections));
 
@@ -64,6 +70,10 @@ std::vector<RecordKind> safetyKinds()
         withDefault(field("oos", FieldType::Bool, "OOS"), false),
         withDefault(field("certify", FieldType::Bool, "Certify"), false),
         withDefault(field("postCrash", FieldType::Bool, "Post crash"), false) };
+    // The violation's form.
+    declareWritable(violations,
+        { "unit", "violationCode", "violationCategory", "violationDiscovered", "stateCitationNumber",
+            "stateCitationResult", "iep", "inspectionId", "oos", "certify", "postCrash" });
     violations.defaultSort = { "id||DESC" };
     kinds.push_back(std::move(violations));
 
@@ -72,6 +82,8 @@ std::vector<RecordKind> safetyKinds()
     links.path = "inspection-tickets";
     links.fields = { indexed(required(field("inspectionId", FieldType::Integer, "Inspection"))),
         indexed(required(field("ticketId", FieldType::Integer, "Ticket"))) };
+    // Linked from the inspection's tickets tab.
+    declareWritable(links, { "inspectionId", "ticketId" });
     links.defaultSort = { "id||ASC" };
     kinds.push_back(std::move(links));
 
@@ -91,6 +103,11 @@ std::vector<RecordKind> safetyKinds()
         field("issuedDate", FieldType::Date, "Issued"), field("deductible", FieldType::Bool, "Deductible"),
         field("dot", FieldType::Bool, "DOT recordable"), field("member", FieldType::Bool, "Member"),
         field("paid", FieldType::Bool, "Paid"), field("amount", FieldType::Number, "Amount") };
+    // The ticket's page.
+    declareWritable(tickets,
+        { "ticketNumber", "violationCode", "comments", "memberComments", "state", "status", "courtResult",
+            "orderId", "driverId", "truckId", "trailerId", "defenderId", "companyId", "courtDate",
+            "issuedDate", "deductible", "dot", "member", "paid", "amount" });
     tickets.relations = { { "driver", "drivers", "driverId" }, { "truck", "trucks", "truckId" },
         { "trailer", "trailers", "trailerId" }, { "company", "companies", "companyId" },
         { "defender", "vendors", "defenderId" } };

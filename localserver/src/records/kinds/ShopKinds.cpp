@@ -81,6 +81,8 @@ RecordKind warehousesKind()
         { "locationName", FieldType::Text,
             "SELECT l.\"name\" FROM \"rec_locations\" l WHERE l.id = {locationId} AND l.tenant_id = {tenant_id}",
             "Location" } };
+    // The warehouse's form.
+    declareWritable(warehouses, { "name", "userId", "locationId", "margin" });
     warehouses.defaultSort = { "id||ASC" };
     return warehouses;
 }
@@ -120,6 +122,9 @@ RecordKind partsKind()
     parts.relations = { { "warehouseParts", "part-stock", "partId", true } };
     parts.attachments = true;
     parts.counters = { { "crossReferences", "part-cross-references", "partId" }, { "logs", "part-log", "partId" } };
+    // The part page; its warehouse and stock are the shop's orders'.
+    declareWritable(
+        parts, { "name", "make", "partNumber", "barcode", "vin", "description", "category", "warranty" });
     parts.defaultSort = { "id||ASC" };
     return parts;
 }
@@ -162,6 +167,8 @@ RecordKind transitionOrdersKind()
             " AND l.\"transitionOrderId\" = {id}",
             "Part Numbers" } };
     orders.authorStamps = false;
+    // The transition order window.
+    declareWritable(orders, { "date", "warehouseFromId", "warehouseToId" });
     orders.defaultSort = { "date||ASC", "id||ASC" };
     return orders;
 }
@@ -174,6 +181,8 @@ RecordKind transitionOrderPartsKind()
         indexed(required(field("partId", FieldType::Integer, "Part"))),
         field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
     lines.relations = { { "part", "parts", "partId" }, { "order", "transition-orders", "transitionOrderId" } };
+    // The transition order window's lines.
+    declareWritable(lines, { "transitionOrderId", "partId", "quantity", "serialNumber" });
     lines.defaultSort = { "id||ASC" };
     return lines;
 }
@@ -187,6 +196,8 @@ RecordKind partCrossReferencesKind()
     links.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
         required(field("otherId", FieldType::Integer, "Cross-referenced part")) };
     links.relations = { { "other", "parts", "otherId" } };
+    // The part page's cross references.
+    declareWritable(links, { "partId", "otherId" });
     links.defaultSort = { "id||ASC" };
     return links;
 }
@@ -215,6 +226,9 @@ RecordKind stockOrdersKind()
             " WHERE l.tenant_id = t0.tenant_id AND l.\"stockOrderId\" = {id}",
             "Total" } };
     orders.attachments = true;
+    // The stock order window (its warehouse on a new order: the kind's
+    // rules).
+    declareWritable(orders, { "date", "invoiceNumber", "vendorId", "warehouseId" });
     orders.defaultSort = { "date||DESC", "id||DESC" };
     return orders;
 }
@@ -228,6 +242,8 @@ RecordKind stockOrderPartsKind()
         field("quantity", FieldType::Number, "Quantity"), field("price", FieldType::Number, "Price"),
         text("serialNumber", "Serial Number") };
     lines.relations = { { "part", "parts", "partId" }, { "order", "stock-orders", "stockOrderId" } };
+    // The stock order window's lines.
+    declareWritable(lines, { "stockOrderId", "partId", "quantity", "price", "serialNumber" });
     lines.defaultSort = { "id||ASC" };
     return lines;
 }

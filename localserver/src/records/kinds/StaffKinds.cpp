@@ -36,6 +36,13 @@ RecordKind usersKind()
         field("payToId", FieldType::Integer, "Pay to"),
         // The sign-in account of a system user (kept when it stops being one).
         internal(field("accountId", FieldType::Integer)) };
+    // The staff member's page; the pay run's approval is the service's.
+    declareWritable(users,
+        { "name", "extention", "phoneNumber", "cellPhoneNumber", "active", "smsEnabled", "emailEnabled",
+            "comments", "title", "ssn", "birthDate", "terminationDate", "reviewDate", "hireDate",
+            "flatPayment", "personalEmail", "invoicingCompanyId", "address", "city", "state", "country",
+            "zip", "systemUser", "expressCodesLimit", "gender", "taxForm", "paymentMethod", "paymentValue",
+            "payToId" });
     users.computed = {
         { "email", FieldType::Text, "SELECT email FROM users WHERE id = {accountId}", "E-mail" },
         // The user id a system user signs in with (what chat members are);
@@ -86,6 +93,16 @@ RecordKind chargesKind()
         field("coDriverDeduction", FieldType::Number, "Deduct from co-driver"), text("comments", "Notes"),
         // The drivers' parts of an order's charge (records of "driver-charges").
         field("driverChargeId", FieldType::Integer), field("coDriverChargeId", FieldType::Integer) };
+    // The charge forms of drivers, trucks, trailers, staff members and
+    // orders. The recurring charge that booked a charge, the drivers' parts
+    // of an order's charge, the settlement that paid it (or carries its
+    // negative rest), the pay run's marks, who entered it and the names lists
+    // show are the service's.
+    declareWritable(charges,
+        { "type", "orderId", "date", "rate", "description", "quantity", "customerCharge", "driverEarnings",
+            "driverDeduction", "coDriverEarnings", "coDriverDeduction", "comments", "mileage", "accountId",
+            "chargesCodeId", "subtype", "driverId", "truckId", "claimId", "maintenanceId", "companyId",
+            "vendorId", "ownerCharge", "driverGroups" });
     charges.computed = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
     charges.defaultSort = { "date||DESC" };
     return charges;
@@ -103,6 +120,13 @@ RecordKind recurringChargesKind()
         text("invoicingCompanyName", "Invoicing company"), text("expenseAccountName", "Expense account"),
         withDefault(text("recurring", "Frequency"), "Weekly"),
         withDefault(text("deductionDay", "Charge day"), "Monday"), text("description", "Description") };
+    // The recurring charge forms; its balances, who entered it and the names
+    // lists show are the service's.
+    declareWritable(recurring,
+        { "type", "dateFrom", "dateTo", "rate", "recurring", "deductionDay", "description", "date",
+            "collectDataFrom", "subtype", "recurringChargeDay", "driverId", "truckId", "reeferTrailerId",
+            "accountId", "companyId", "chargesCodeId", "vendorId", "countLimit", "rateLimit", "fixedCharge",
+            "ratePerMile", "ownerCharge", "showBalanceInSettlement", "pauseDuringPto" });
     recurring.defaultSort = { "dateFrom||DESC" };
     return recurring;
 }
@@ -120,6 +144,12 @@ RecordKind settlementsKind()
         field("invoicingCompanyId", FieldType::Integer, "Invoicing company"),
         field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
         field("payValueOwner", FieldType::Number, "Owner pay value") };
+    // The settlement page changes its date, its driver groups and whom it
+    // pays ("payToId", which names a vendor): every figure, the run it came
+    // from, its payee and what it holds are the pay run's, which posts it
+    // from the items of an approved run, and its sent date, job and
+    // QuickBooks link are the service's.
+    declareWritable(settlements, { "date", "driverGroups", "vendorId" });
     settlements.defaultSort = { "id||DESC" };
     return settlements;
 }
@@ -151,6 +181,8 @@ RecordKind vendorsKind()
     vendors.path = "vendors";
     vendors.fields = { indexed(required(text("name", "Name"))),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    // The vendor's page (the rest with its profile, addVendorFields()).
+    declareWritable(vendors, { "name", "active" });
     vendors.defaultSort = { "name||ASC" };
     return vendors;
 }

@@ -78,6 +78,12 @@ std::vector<RecordKind> tenderKinds()
     RecordKind jobs;
     jobs.path = "scheduled-jobs";
     jobs.fields = { field("jobParams", FieldType::Json, "Parameters") };
+    // The settlement and invoicing pages schedule a job: its type and action,
+    // its date and its items ("jobParams", whose user the route sets); its
+    // status and result are the service's, which runs it. A tender is the EDI
+    // hub's: the tenders page accepts, rejects and retrieves through its
+    // actions, and waiting tenders are the service's alone.
+    declareWritable(jobs, { "type", "action", "scheduledDate", "jobParams" });
     jobs.defaultSort = { "scheduledDate||ASC" };
     return { std::move(tenders), std::move(waiting), std::move(jobs) };
 }

@@ -21,6 +21,9 @@ RecordKind testGridKind()
         { HintSpec::Kind::Color, "amount", { { "seq", { { "$eq", 3 } } } }, "#ff8080" },
         { HintSpec::Kind::ToolTip, {}, { { "seq", { { "$eq", 2 } } } }, "Second row" },
         { HintSpec::Kind::ToolTip, "name", { { "seq", { { "$eq", 5 } } } }, "Fifth name" } };
+    // The client's table tests edit every column of it.
+    for (const FieldSpec &field : kind.fields)
+        kind.writable.push_back(field.name);
     kind.defaultSort = { "seq||ASC" };
     return kind;
 }

@@ -17,6 +17,8 @@ RecordKind trailerDropsKind()
         // Whether the trailer stood loaded, and who took it away when.
         withDefault(field("loaded", FieldType::Bool, "Loaded"), false),
         field("releasedAt", FieldType::DateTime, "Released"), text("releasedBy", "Released by") };
+    // A drop is the dispatch's record of where a trailer was left: no page
+    // writes one, so the kind declares no field writable.
     drops.relations = { { "trailer", "trailers", "trailerId" }, { "truck", "trucks", "truckId" },
         { "driver", "drivers", "driverId" } };
     drops.computed = { { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },

@@ -41,6 +41,12 @@ std::vector<RecordKind> trailerTabKinds()
         withDefault(field("loadBars", FieldType::Bool, "Load bars"), false),
         withDefault(field("palletJacks", FieldType::Bool, "Pallet jacks"), false),
         withDefault(field("straps", FieldType::Bool, "Straps"), false) };
+    // The trailer page's cargo space and equipment; the trailer it belongs to
+    // is the trailer's save.
+    declareWritable(dimensions,
+        { "insideCargoLength", "insideCargoWidth", "insideCargoHeight", "rearDoorWidth", "rearDoorHeight",
+            "weightCapacity", "rearDoorType", "platedTrailer", "airRide", "dockHigh", "liftGate", "loadBars",
+            "palletJacks", "straps" });
     dimensions.defaultSort = { "id||ASC" };
     kinds.push_back(std::move(dimensions));
 
@@ -53,6 +59,9 @@ std::vector<RecordKind> trailerTabKinds()
         text("fileName", "File name"), text("serviceHours", "Service hours"), text("comments", "Comments"),
         internal(text("fileContent")), internal(text("fileType")) };
     inspections.computed = { trailerOfOwner() };
+    // The inspection's form; its report file's name and bytes are the
+    // upload's.
+    declareWritable(inspections, { "date", "type", "serviceHours", "comments" });
     inspections.defaultSort = { "id||DESC" };
     kinds.push_back(std::move(inspections));
 
@@ -63,6 +72,8 @@ std::vector<RecordKind> trailerTabKinds()
     engineHours.fields = { indexed(required(field("date", FieldType::DateTime, "Date"))),
         withDefault(field("engineHours", FieldType::Integer, "Engine hours"), 0) };
     engineHours.computed = { trailerOfOwner() };
+    // The engine hours tab's form.
+    declareWritable(engineHours, { "date", "engineHours" });
     engineHours.defaultSort = { "id||DESC" };
     kinds.push_back(std::move(engineHours));
 

@@ -22,6 +22,12 @@ RecordKind trailersKind()
         field("locationId", FieldType::Integer, "Location"),
         field("locationDate", FieldType::DateTime, "At location since"),
         field("dimensionId", FieldType::Integer, "Dimension") };
+    // The trailer page and the trailers' import; its dimension record is the
+    // save's own.
+    declareWritable(trailers,
+        { "unitNumber", "type", "make", "year", "vin", "plate", "plateState", "active", "ownerId", "lessorId",
+            "lesseeId", "weight", "purchaseDate", "temperatureMin", "temperatureMax", "expirationDate",
+            "comments", "customerId", "locationId", "locationDate" });
     // The trailer page's names of the plate and VIN fields.
     trailers.aliases = { { "vinNumber", "vin" }, { "tag", "plate" }, { "state", "plateState" } };
     trailers.relations = { { "dimension", "trailer-dimensions", "dimensionId" } };

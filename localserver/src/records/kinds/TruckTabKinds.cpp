@@ -41,6 +41,12 @@ std::vector<RecordKind> truckTabKinds()
         field("clientSecret", FieldType::Secret, "Client secret"),
         field("additionalData", FieldType::Json, "Settings"),
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    // The account's form in Preferences (its carrier code and integration id
+    // as the route keeps them in "additionalData"); the Uber Freight
+    // connection is the service's.
+    declareWritable(loadBoards,
+        { "provider", "name", "active", "companyId", "customerId", "clientId", "clientSecret",
+            "additionalData" });
     loadBoards.relations = { { "company", "companies", "companyId" }, { "customer", "customers", "customerId" } };
     loadBoards.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" },
         { "customerName", FieldType::Text, "{customer.name}", "Bill-to customer" } };

@@ -34,6 +34,15 @@ RecordKind trucksKind()
         field("tax2290DueDate", FieldType::Date, "2290 due"),
         // The truck's load-board postings: [{"provider", "postingId"}].
         field("postingData", FieldType::Json, "Postings") };
+    // The truck page (its groups as the route takes them), the trucks' import
+    // and the planning board's notes (with their right); its ELD ids, load-
+    // board postings and the lists' columns are the service's.
+    declareWritable(trucks,
+        { "unitNumber", "make", "model", "year", "vin", "plate", "plateState", "active", "driverId",
+            "coDriverId", "trailerId", "locationId", "locationDate", "groupIds", "defaultGroupId", "fuelType",
+            "mpG", "dispatcherId", "companyId", "customerId", "ownerId", "lessorId", "lesseeId", "comments",
+            "assignedDate", "expirationDate", "purchaseDate", "liabilityOnDate", "liabilityOffDate",
+            "tax2290DueDate", "planningNotes" });
     // The truck record names its main group so; the truck page names the
     // plate and VIN fields as the trailer page does.
     trucks.aliases = { { "truckGroupId", "defaultGroupId" }, { "vinNumber", "vin" }, { "tag", "plate" },

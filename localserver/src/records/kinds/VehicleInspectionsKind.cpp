@@ -30,6 +30,10 @@ RecordKind vehicleInspectionsKind()
     inspections.fields.push_back(text("fuelGauge", "Fuel gauge"));
     inspections.fields.push_back(text("defGauge", "DEF gauge"));
     inspections.fields.push_back(field("stickerTypes", FieldType::Json, "Stickers"));
+    // The inspection's page writes all of it: who inspected, the truck, the
+    // checklist with its comments, the keys, gauges and stickers.
+    for (const FieldSpec &field : inspections.fields)
+        inspections.writable.push_back(field.name);
     inspections.relations = { { "driver", "drivers", "driverId" }, { "truck", "trucks", "truckId" } };
     // The list names who inspected, the driver and the truck.
     inspections.computed = { { "userName", FieldType::Text, staffUserNameOf("userId"), "User" },
@@ -57,6 +61,9 @@ RecordKind multipointInspectionsKind()
         inspections.fields.push_back(withDefault(field(item, FieldType::Bool), false));
         inspections.fields.push_back(text(std::string(item) + "Comment"));
     }
+    // The inspection's page writes all of it.
+    for (const FieldSpec &field : inspections.fields)
+        inspections.writable.push_back(field.name);
     inspections.relations = { { "customer", "customers", "customerId" }, { "truck", "trucks", "truckId" },
         { "trailer", "trailers", "trailerId" } };
     inspections.computed = { { "userName", FieldType::Text, staffUserNameOf("userId"), "User" },

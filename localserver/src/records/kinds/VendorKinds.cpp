@@ -40,6 +40,9 @@ void addVendorFields(std::vector<RecordKind> &kinds)
         else if (listed->listed)
             *listed = spec;
     }
+    // The vendor's page and the vendors' import.
+    for (const FieldSpec &spec : fields)
+        vendors->writable.push_back(spec.name);
     if (std::none_of(vendors->counters.begin(), vendors->counters.end(),
             [](const CounterSpec &counter) { return counter.tab == "files"; }))
         vendors->counters.push_back({ "files", "files", "" });

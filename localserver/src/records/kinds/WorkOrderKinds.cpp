@@ -50,6 +50,13 @@ RecordKind workOrdersKind()
             " GROUP BY u.id ORDER BY first) t",
             "Technician" } };
     orders.attachments = true;
+    // The work order window with the totals it counts from its lines
+    // (approval with its right, an exported order's totals: the kind's rules)
+    // and QuickBooks' invoice number.
+    declareWritable(orders,
+        { "date", "customerId", "truckId", "trailerId", "warehouseId", "maintenanceId",
+            "multipointInspectionId", "comments", "invoiceNumber", "approved", "taxable", "tax", "margin",
+            "subtotal", "taxTotal" });
     orders.defaultSort = { "date||DESC", "id||DESC" };
     return orders;
 }
@@ -65,6 +72,10 @@ RecordKind workOrderPartsKind()
         field("salePrice", FieldType::Number, "Sale Price"), field("amount", FieldType::Number, "Amount"),
         text("serialNumber", "Serial Number") };
     lines.relations = { { "part", "parts", "partId" }, { "order", "work-orders", "workOrderId" } };
+    // The work order window's part lines (prices with the approve right: the
+    // kind's rules).
+    declareWritable(
+        lines, { "workOrderId", "partId", "quantity", "price", "salePrice", "amount", "serialNumber" });
     lines.defaultSort = { "id||ASC" };
     return lines;
 }
@@ -79,6 +90,10 @@ RecordKind workOrderServicesKind()
         field("salePrice", FieldType::Number, "Sale Price"), field("amount", FieldType::Number, "Amount"),
         text("description", "Description") };
     lines.relations = { { "service", "services", "serviceId" }, { "order", "work-orders", "workOrderId" } };
+    // The work order window's service lines (prices with the approve right:
+    // the kind's rules).
+    declareWritable(
+        lines, { "workOrderId", "serviceId", "quantity", "price", "salePrice", "amount", "description" });
     lines.defaultSort = { "id||ASC" };
     return lines;
 }
@@ -91,6 +106,8 @@ RecordKind workOrderServiceMechanicsKind()
     mechanics.fields = { indexed(required(field("workOrderServiceId", FieldType::Integer, "Service line"))),
         required(field("mechanicId", FieldType::Integer, "Mechanic")) };
     mechanics.relations = { { "mechanic", "users", "mechanicId" } };
+    // The work order's service lines name their mechanics.
+    declareWritable(mechanics, { "workOrderServiceId", "mechanicId" });
     mechanics.defaultSort = { "id||ASC" };
     return mechanics;
 }
@@ -105,6 +122,8 @@ RecordKind servicesKind()
         withDefault(field("price", FieldType::Number, "Price"), 0), text("description", "Description") };
     services.computed = { { "descriptionShort", FieldType::Text,
         "substr(COALESCE({description}, ''), 1, 100)", "Description" } };
+    // The services page (a price with the approve right: the kind's rules).
+    declareWritable(services, { "name", "price", "description" });
     services.defaultSort = { "name||ASC", "id||ASC" };
     return services;
 }
