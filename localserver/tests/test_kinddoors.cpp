@@ -346,7 +346,7 @@ TEST_F(KindDoors, EveryDoorOfEveryKindRefusesAlikeAndStoresNothingItRefuses)
                         // texts and links are its own), under keys of its own.
                         nlohmann::json row = nlohmann::json::object();
                         for (const FieldSpec &other : kind.fields)
-                            if (!other.internal && !other.isCredential() && !other.serviceOwned
+                            if (!other.internal && !other.isCredential() && other.writable
                                 && other.names.empty() && !other.name.ends_with("Id")
                                 && !other.name.ends_with("Ids") && other.type != FieldType::Text
                                 && other.type != FieldType::Json && !kind.relation(other.name)

@@ -62,6 +62,7 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "jobs/ScheduledJobRoutes.h"
+#include "orders/OrderRules.h"
 #include "jobs/ScheduledShortListRoutes.h"
 #include "loadboards/LoadBoardRoutes.h"
 #include "loadboards/TruckPostingRoutes.h"
@@ -96,7 +97,7 @@
 #include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
-#include "records/KindRulesSetup.h"
+#include "app/KindRulesSetup.h"
 #include "records/ListRequest.h"
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
@@ -150,6 +151,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <sys/stat.h>
@@ -445,6 +447,14 @@ Server::Server(const ServerOptions &options)
     m->store.setContexts(
         [&companies = m->companies](const std::string &tenantId) { return companies.of(tenantId).list(); });
     KindRulesSetup::addTo(m->store);
+    // The codes the lists' filters name by number, as the kinds' key names.
+    static std::once_flag filterKeys;
+    std::call_once(filterKeys, [] {
+        RecordRoutes::setFilterKeys({ [](const RecordKind &kind, nlohmann::json &filter) {
+                                         OrderRules::keyNamesInFilter(kind, filter);
+                                     },
+            ScheduledJobRoutes::keyNamesInFilter });
+    });
     // The ELD accounts announce their changes on the company's event stream.
     m->store.rules().add("eld-providers", std::make_unique<EldAccountRules>(m->events));
     // So do the service accounts that switch the company's maps and trackers.

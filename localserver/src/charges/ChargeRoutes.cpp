@@ -161,11 +161,13 @@ void ChargeRoutes::store(
     body.erase("id");
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::int64_t saved = id;
+    // Who entered a charge or a time off is the route's, from the session.
+    const WriteOptions options { &target.author, {}, {}, { "userId", "userName", "userType" } };
     m_store.transaction([&] {
         if (saved)
-            m_store.update(target.scope, saved, body, context, &target.author);
+            m_store.update(target.scope, saved, body, context, options);
         else
-            saved = m_store.create(target.scope, body, context, &target.author);
+            saved = m_store.create(target.scope, body, context, options);
     });
     sendJson(res, id ? 200 : 201, *m_store.read(target.scope, saved, context));
 }

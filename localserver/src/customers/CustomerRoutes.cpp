@@ -238,10 +238,12 @@ void CustomerRoutes::save(const Session &, const RecordTarget &target, std::int6
             }
             fields["groups"] = names;
         }
+        // The groups' names are the route's, made from the groups chosen.
+        const WriteOptions options { &target.author, {}, {}, { "groups" } };
         if (id)
-            m_store.update(target.scope, id, fields, context, &target.author);
+            m_store.update(target.scope, id, fields, context, options);
         else
-            id = m_store.create(target.scope, fields, context, &target.author);
+            id = m_store.create(target.scope, fields, context, options);
     });
     const auto record = m_store.read(target.scope, id, context);
     nlohmann::json saved = withChoices(target.scope, record ? *record : nlohmann::json::object(), true);

@@ -90,7 +90,9 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
     try {
         std::int64_t id = 0;
         m_records.transaction([&] {
-            id = m_records.create(files, body, context, author);
+            // The upload's own: its name, type, size, uploader and time.
+            id = m_records.create(files, body, context,
+                WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedBy", "uploadedAt" } });
             setKeys(files, id, { key, {} });
         });
         return *m_records.read(files, id, context);
@@ -200,7 +202,8 @@ nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std:
                 old = keys(photos, id);
                 m_records.update(photos, id, body, context);
             } else {
-                id = m_records.create(photos, body, context, author);
+                id = m_records.create(photos, body, context,
+                    WriteOptions { author, {}, {}, { "name", "contentType", "size", "uploadedAt" } });
             }
             setKeys(photos, id, fresh);
         });

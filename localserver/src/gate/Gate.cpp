@@ -6,6 +6,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordKind.h"
 #include "records/RecordRoutes.h"
+#include "records/ValueCodec.h"
 
 #include <algorithm>
 
@@ -21,10 +22,62 @@ const KindRow *gateRowOf(std::string_view name)
     return kindRow(name);
 }
 
-// A value that sets nothing on a new record.
-bool gateLeavesEmpty(const nlohmann::json &value)
+// The field a body's name writes (under its own name or an alias); null for
+// what no write stores (the id, relations, computed fields) and names the
+// kind does not know (which the store refuses as such).
+const FieldSpec *gateFieldOf(const RecordKind &kind, const std::string &name)
 {
-    return value.is_null() || (value.is_string() && value.get_ref<const std::string &>().empty());
+    const FieldSpec *field = kind.field(name);
+    if (!field)
+        if (const AliasSpec *alias = kind.alias(name))
+            field = kind.field(alias->field);
+    return field && !field->internal ? field : nullptr;
+}
+
+// A value as it is stored, to compare two spellings of it; nullopt for one
+// the field cannot hold (which is a change, whatever is stored).
+std::optional<SqlValue> gateStored(const FieldSpec &field, const nlohmann::json &value, const ValueCodec *codec)
+{
+    if (!codec || field.isCredential())
+        return std::nullopt;
+    try {
+        return codec->toStored(field.name, field.type, value);
+    } catch (const HttpError &) {
+        return std::nullopt;
+    }
+}
+
+// Whether `given` is the stored value of the field, in any spelling.
+bool gateSame(const FieldSpec &field, const nlohmann::json &given, const nlohmann::json &stored, const ValueCodec *codec)
+{
+    if (given == stored)
+        return true;
+    if (field.type == FieldType::Json) {
+        // A list or an object given as the text of it.
+        const auto parsed = [](const nlohmann::json &v) {
+            return v.is_string() ? nlohmann::json::parse(v.get_ref<const std::string &>(), nullptr, false) : v;
+        };
+        return parsed(given) == parsed(stored);
+    }
+    const auto a = gateStored(field, given, codec);
+    const auto b = gateStored(field, stored, codec);
+    return a && b && *a == *b;
+}
+
+// Whether a value sets nothing on a new record: the field's default, or,
+// for a field without one, nothing at all (null, an empty text, list or
+// object, a zero, false).
+bool gateSetsNothing(const FieldSpec &field, const nlohmann::json &value, const ValueCodec *codec)
+{
+    if (!field.defaultValue.is_null() && field.defaultValue != todayDefault)
+        return gateSame(field, value, field.defaultValue, codec);
+    if (value.is_null() || (value.is_boolean() && !value.get<bool>())
+        || (value.is_number() && value.get<double>() == 0.0) || (value.is_string() && value.get_ref<const std::string &>().empty())
+        || ((value.is_array() || value.is_object()) && value.empty()))
+        return true;
+    if (const auto stored = gateStored(field, value, codec))
+        return std::holds_alternative<std::nullptr_t>(*stored);
+    return false;
 }
 
 // The read right of what a dotted name of the kind shows ("driver.payToOwnerId"):
@@ -267,34 +320,50 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
     }
 }
 
-void requireFieldWrites(
-    const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored)
+void requireDeclared(const RecordKind &kind, std::string_view ownerKind)
 {
+    if (declaresWritable(kind))
+        return;
+    const std::string name = ownerKind.empty() ? kind.path : std::string(ownerKind) + "/" + kind.path;
+    throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
+}
+
+bool declaresWritable(const RecordKind &kind)
+{
+    return std::any_of(
+        kind.fields.begin(), kind.fields.end(), [](const FieldSpec &field) { return field.writable; });
+}
+
+void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const ValueCodec *codec, std::string_view ownerKind,
+    const std::vector<std::string_view> &sets)
+{
+    if (sets.empty())
+        requireDeclared(kind, ownerKind);
     if (!body.is_object())
         return;
+    const bool creating = !stored.is_object();
     for (const auto &[name, value] : body.items()) {
-        const FieldSpec *field = kind.field(name);
-        if (!field)
-            if (const AliasSpec *alias = kind.alias(name))
-                field = kind.field(alias->field);
-        if (!field || (field->writeRights.empty() && !field->serviceOwned))
+        const FieldSpec *field = gateFieldOf(kind, name);
+        if (!field || (field->writable && field->writeRights.empty()))
             continue;
-        const bool unchanged = stored.is_object()
-            ? stored.contains(field->name) && stored[field->name] == value
-            : gateLeavesEmpty(value) || value == field->defaultValue;
-        if (field->serviceOwned) {
-            if (!unchanged)
-                throw HttpError::forbidden(
-                    "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
+        // The marker a read answered in place of a stored credential keeps it.
+        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
+        const bool unchanged = creating ? gateSetsNothing(*field, value, codec)
+                                        : gateSame(*field, value, stored.value(field->name, nlohmann::json()), codec);
+        if (unchanged)
+            continue;
+        if (!field->writable) {
+            if (std::find(sets.begin(), sets.end(), field->name) != sets.end())
+                continue;
+            throw HttpError::forbidden(
+                "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
         }
         if (caller.everything())
             continue;
         if (std::all_of(field->writeRights.begin(), field->writeRights.end(),
                 [&](int right) { return caller.holds(right); }))
-            continue;
-        // What the client sends back as it read it changes nothing.
-        if (unchanged)
             continue;
         throw HttpError::forbidden(
             "You have no right to change the field \"" + name + "\" of " + kind.path + ".");
@@ -306,11 +375,8 @@ bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body)
     if (!body.is_object())
         return false;
     for (const auto &[name, value] : body.items()) {
-        const FieldSpec *field = kind.field(name);
-        if (!field)
-            if (const AliasSpec *alias = kind.alias(name))
-                field = kind.field(alias->field);
-        if (field && (!field->writeRights.empty() || field->serviceOwned))
+        const FieldSpec *field = gateFieldOf(kind, name);
+        if (field && (!field->writable || !field->writeRights.empty()))
             return true;
     }
     return false;

@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 
 class KindRegistry;
+class ValueCodec;
 struct FieldSpec;
 struct RecordKind;
 struct RecordTarget;
@@ -44,13 +46,38 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
 // rights of its writes (they take one record at a time), 403 for a caller
 // who may neither add nor change its records.
 void requireBulk(const Caller &caller, const RecordKind &kind, const std::string &ownerKind);
-// 403 unless the caller holds the rights of every field the body sets to a
-// value other than the stored one (`stored` is null for a new record).
-void requireFieldWrites(
-    const Caller &caller, const RecordKind &kind, const nlohmann::json &body, const nlohmann::json &stored);
+// The one check of the fields a client's write sets, run by
+// RecordStore::create and update on every write with an author (plain,
+// bulk, import, owned records, files, actions) and by the router on a plain
+// write's body before its handler, with the same sentences:
+// - a kind that declares no writable field (RecordKind::writable) takes no
+//   client write: 403 "The records of <kind> are written by the service
+//   alone." (`ownerKind` names an owned kind's owner);
+// - a field the kind does not declare writable that the body sets to
+//   another value than `stored` (for a new record, `stored` null: than its
+//   default or nothing) answers 403 "The field "x" of <kind> is written by
+//   the service alone.", an administrator's write too;
+// - a writable field with write rights the caller lacks, 403 "You have no
+//   right to change the field ...".
+// `sets` names the service's fields the road sets itself (WriteOptions::
+// sets: a dispatch's status, a posting's figures), which pass as if
+// declared, on this write alone. With `codec` the same value in another
+// spelling (5 and "5", a date-time with another offset) is no change.
+void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nlohmann::json &body,
+    const nlohmann::json &stored, const ValueCodec *codec = nullptr, std::string_view ownerKind = {},
+    const std::vector<std::string_view> &sets = {});
 
-// Whether the body names a field that requireFieldWrites() checks.
+// Whether a write of the body needs the stored record for
+// requireFieldWrites(): it names a field that the kind does not declare
+// writable or that needs rights of its own.
 bool namesGuardedField(const RecordKind &kind, const nlohmann::json &body);
+// Whether the kind declares any field writable (RecordKind::writable).
+bool declaresWritable(const RecordKind &kind);
+// 403 "The records of <kind> are written by the service alone." unless
+// the kind declares a writable field: a client's write or delete of a kind
+// no client writes (RecordStore runs it on every such write that names no
+// operation of the service).
+void requireDeclared(const RecordKind &kind, std::string_view ownerKind = {});
 
 bool hides(const Caller &caller, const FieldSpec &field);
 // Whether the caller reads what a name of the kind shows in its lists (a

@@ -144,6 +144,7 @@ constexpr int MultiPointInspectionAdd = 201;
 constexpr int MultiPointInspectionEdit = 202;
 constexpr int MultiPointInspectionDelete = 203;
 constexpr int OrderEditGrossPay = 215;
+constexpr int OrderPlanningEditNotes = 227;
 constexpr int CompanyFilesEdit = 218;
 constexpr int FuelCardsAdd = 229;
 constexpr int FuelCardsEdit = 230;
@@ -611,6 +612,11 @@ const FieldRow fieldTable[] = {
     { "drivers", "fuelDiscountType", 0, fieldTableDriverPayWrite },
     { "drivers", "stopFeeTypes", 0, fieldTableDriverPayWrite },
     { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
+    // An order's gross pay, on the order form and the bid's approval that
+    // copies its price; a truck's planning notes; a money code's void mark.
+    { "orders", "payUnit", 0, { rightsTable::OrderEditGrossPay } },
+    { "trucks", "planningNotes", 0, { rightsTable::OrderPlanningEditNotes } },
+    { "express-codes", "void", 0, { rightsTable::ExpressCodesVoid } },
     { "users", "ssn", rightsTable::UserView, {} },
     // What the staff page alone shows of a staff member: his rights, the
     // address he last signed in from and his personal e-mail.
@@ -665,30 +671,6 @@ const FieldRow fieldTable[] = {
     { "express-code-providers", "login", administratorOnly, {} },
     { "service-providers", "login", administratorOnly, {} },
     { "email-smtp-providers", "emailSmtpUsername", administratorOnly, {} },
-};
-
-// What the service alone writes of a record ("files" and "photos" are the
-// kinds kept under other records): an upload's uploader and time, the time a
-// mail went out, the job that will send it, who entered an order.
-struct RightsTableServiceField
-{
-    std::string_view kind;
-    std::string_view field;
-    bool owned = false;
-};
-
-constexpr RightsTableServiceField rightsTableServiceFields[] = {
-    { "files", "uploadedBy", true },
-    { "files", "uploadedAt", true },
-    { "photos", "uploadedAt", true },
-    { "orders", "emailSentDate" },
-    { "orders", "scheduledJobID" },
-    { "orders", "userName" },
-    { "settlements", "emailSentDate" },
-    { "settlements", "scheduledJobId" },
-    // A usage counter's user and time (each user's program counts its own).
-    { "main/analytics", "userId" },
-    { "main/analytics", "createdAt" },
 };
 
 // Approvals change with the right of the page that approves: a file with the
@@ -878,9 +860,6 @@ void addFieldRights(std::vector<RecordKind> &kinds)
     }
     for (RecordKind &kind : kinds) {
         for (FieldSpec &field : kind.fields) {
-            for (const RightsTableServiceField &row : rightsTableServiceFields)
-                if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
-                    field.serviceOwned = true;
             for (const RightsTableApproval &row : rightsTableApprovals)
                 if (row.kind == kind.path && row.owned == kind.owned && row.field == field.name)
                     field.writeRights = { row.write };

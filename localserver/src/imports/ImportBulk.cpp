@@ -586,13 +586,19 @@ nlohmann::json ImportBulk::save(
         }
         try {
             m_store.transaction([&] {
+                // What the import makes of a row beside its cells: the
+                // provider, the total, the provider's own record and the ELD
+                // account a record came from.
+                const WriteOptions row { author, {}, {},
+                    { "provider", "total", "originalDiscount", "fuelCardTransactionId", "eldLinkProviderId",
+                        "eldLinkId" } };
                 if (target) {
-                    m_store.update(scope, target, record, context, author);
+                    m_store.update(scope, target, record, context, row);
                 } else {
                     if (originals)
-                        record["fuelCardTransactionId"]
-                            = m_store.create(*originals, providerRecord(records[i]), context, author);
-                    target = m_store.create(scope, record, context, author);
+                        record["fuelCardTransactionId"] = m_store.create(
+                            *originals, providerRecord(records[i]), context, WriteOptions { author, {}, {}, { "transaction" } });
+                    target = m_store.create(scope, record, context, row);
                 }
             });
         } catch (const HttpError &e) {

@@ -108,12 +108,23 @@ bool movementKindFirst(const KindWrite &write)
 
 WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Values, KindRule::Rights } };
+    // A pay run marks the legs it pays.
+    return { &author, { KindRule::Values, KindRule::Rights }, {},
+        { "driverSettlementId", "coDriverSettlementId", "carrierSettlementId", "settlementDriverSkipped",
+            "settlementCoDriverSkipped", "settlementCarrierSkipped", "settlementDriverInclude",
+            "settlementCoDriverInclude", "settlementCarrierInclude", "payUnit" } };
 }
 
 WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Rights, KindRule::Locks } };
+    // A dispatch sets its legs' miles, route, places, dates and assets.
+    return { &author, { KindRule::Rights, KindRule::Locks }, {},
+        { "miles", "tollDistance", "tollCost", "locked", "waypoints", "pointsDistance", "legs", "startWaypointId",
+            "calculatedBy", "status", "truckId", "trailerId", "driverId", "coDriverId", "carrierId",
+            "generalOrderID", "origin", "destination", "dateFrom", "dateTo", "splitDrop", "distance", "payUnit",
+            "locationId", "locationEndId", "priority", "driverPayToOwnerId", "coDriverPayToOwnerId",
+            "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState", "pointDistance",
+            "polyline", "routeLocked", "waypointRows" } };
 }
 
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)

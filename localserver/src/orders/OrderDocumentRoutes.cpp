@@ -121,7 +121,9 @@ void OrderDocumentRoutes::createBid(
     body["createdAt"] = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     body["createdBy"] = session.userId ? nlohmann::json(session.userId) : nlohmann::json();
     std::int64_t id = 0;
-    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
+    // A new bid's state, time and author are the route's.
+    const WriteOptions options { &target.author, {}, {}, { "status", "createdAt", "createdBy" } };
+    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), options); });
     sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
 }
 

@@ -159,24 +159,37 @@ void orderKindCheckUpdate(KindWrite &write)
 
 } // namespace
 
+namespace {
+// What an order's actions set of it: its status and step dates, its assets
+// (connect, dispatch, bids), its LTL load, hold, TONU and tracking.
+const std::vector<std::string_view> orderKindActionFields = { "status", "statusChangeDate", "dispatched",
+    "truckId", "driverId", "coDriverId", "trailerId", "carrierId", "generalOrderId", "holdReason", "hold",
+    "tonu", "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking", "invoiceNumber",
+    "emailSentDate", "scheduledJobID", "factoringScheduledDate", "deliveredAt", "startPointDate",
+    "startPointLocationId", "userName", "issuedBy", "dueDate", "qBInvoiceRefDate" };
+} // namespace
+
 WriteOptions OrderKindRules::action(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History } };
+    return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History }, {},
+        orderKindActionFields };
 }
 
 WriteOptions OrderKindRules::dispatching(const ChangeAuthor &author)
 {
-    return { &author, {}, StopKindRules::dispatchAction };
+    return { &author, {}, StopKindRules::dispatchAction, orderKindActionFields };
 }
 
 WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::History }, StopKindRules::rollBackAction };
+    return { &author, { KindRule::History }, StopKindRules::rollBackAction, orderKindActionFields };
 }
 
 WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Rights, KindRule::History }, bidOperation };
+    // The bid's price goes through the order's gross pay, with its right.
+    return { &author, { KindRule::Rights, KindRule::History }, bidOperation,
+        { "status", "carrierId", "statusChangeDate" } };
 }
 
 void OrderKindRules::check(KindWrite &write)

@@ -255,10 +255,10 @@ bool OrderRoutes::subRecordOperation(
                 for (const auto &row : queryRows(m_store, target.scope, ListRequest {}, company.list()))
                     if (textOf(row, "status") == "Approved")
                         m_store.update(target.scope, idOf(row, "id"), { { "status", "Unapproved" } },
-                            company.list(), &target.author);
+                            company.list(), WriteOptions { &target.author, {}, {}, { "status" } });
             }
             m_store.update(target.scope, id, { { "status", approve ? "Approved" : "Rejected" } },
-                company.list(), &target.author);
+                company.list(), WriteOptions { &target.author, {}, {}, { "status" } });
             if (!changes.empty())
                 m_store.update(
                     orders, orderId, changes, company.list(), OrderKindRules::biddingOn(target.author));

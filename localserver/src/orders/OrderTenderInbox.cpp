@@ -129,11 +129,13 @@ bool OrderRoutes::tenderInbox(
                 ? std::vector<nlohmann::json>()
                 : queryRows(m_store, target.scope, held, company.list());
             if (same.empty()) {
-                m_store.create(target.scope, tender, company.list(), &target.author);
+                // A tender is the hub's, booked whole as it sent it.
+                m_store.create(target.scope, tender, company.list(),
+                    bookingOf(&target.author, *target.scope.kind, "retrieve"));
             } else {
                 tender["status"] = 4;
-                m_store.update(
-                    target.scope, idOf(same.front(), "id"), tender, company.list(), &target.author);
+                m_store.update(target.scope, idOf(same.front(), "id"), tender, company.list(),
+                    bookingOf(&target.author, *target.scope.kind, "retrieve"));
             }
             m_store.update(waiting, idOf(row, "id"), { { "retrieved", true } }, company.list());
             ++count;

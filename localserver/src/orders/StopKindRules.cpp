@@ -191,12 +191,16 @@ void stopKindWriteHistory(const KindWrite &write, const std::string &action, con
 
 WriteOptions StopKindRules::dispatching(const ChangeAuthor &author)
 {
-    return { &author, {}, dispatchAction };
+    // What a dispatch records on its stops besides the list's choices.
+    return { &author, {}, dispatchAction,
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked",
+            "ediUpdated", "enableLocationUpdate", "priority" } };
 }
 
 WriteOptions StopKindRules::rollingBack(const ChangeAuthor &author)
 {
-    return { &author, {}, rollBackAction };
+    return { &author, {}, rollBackAction,
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
 }
 
 WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
@@ -206,12 +210,14 @@ WriteOptions StopKindRules::appointment(const ChangeAuthor &author)
 
 WriteOptions StopKindRules::clearing(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Locks }, clearAction };
+    return { &author, { KindRule::Locks }, clearAction,
+        { "locationPointId", "locationPointDate", "dropTrailerId", "pickupTrailerId", "milesToNextStop", "locked" } };
 }
 
 WriteOptions StopKindRules::linking(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Values } };
+    // An LTL order's stops, linked to it and to their pair.
+    return { &author, { KindRule::Values }, {}, { "ltlOrderId", "pairedStopId", "priority" } };
 }
 
 bool StopKindRules::isTypeKey(const std::string &key)

@@ -143,7 +143,9 @@ void StopRoutes::write(
                             : 0);
                 fields["priority"] = last + 1;
             }
-            stopId = m_legs.store().create(target.scope, fields, context, &target.author);
+            // A new stop's place in the order is the route's.
+            stopId = m_legs.store().create(
+                target.scope, fields, context, WriteOptions { &target.author, {}, {}, { "priority" } });
         } else {
             m_legs.store().update(target.scope, id, fields, context, &target.author);
         }
@@ -263,7 +265,8 @@ void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const
         if (const std::int64_t location = locationOf(order, s))
             stop["locationId"] = location;
         // The stops' rules move the order with its own pickup and delivery.
-        m_legs.store().create(stopsTarget.scope, stop, context, &order.author);
+        m_legs.store().create(
+            stopsTarget.scope, stop, context, WriteOptions { &order.author, {}, {}, { "priority" } });
     }
 }
 

@@ -7,6 +7,15 @@
 
 namespace localserver {
 
+WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation)
+{
+    WriteOptions options { author, {}, operation };
+    for (const FieldSpec &field : kind.fields)
+        if (!field.internal)
+            options.sets.push_back(field.name);
+    return options;
+}
+
 bool KindWrite::administrator() const
 {
     return caller.everything();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 
@@ -16,6 +17,7 @@ class RecordStore;
 struct ChangeAuthor;
 struct ListContext;
 struct ListScope;
+struct RecordKind;
 
 // The rules a kind keeps on every write of its rows, each by the name a
 // road that leaves it out gives.
@@ -62,7 +64,21 @@ struct WriteOptions
     // The operation the write belongs to ("dispatch"), whose own steps the
     // kind's rules take for a plain write's; empty for a plain write.
     std::string_view operation = {};
+    // The service's fields this road sets itself, by name (a dispatch's
+    // status, a posting's figures, an upload's stamps): fields no client
+    // writes (FieldSpec::writable), which the write may set on this road
+    // alone. Every other field of the body is checked as a client's write
+    // (gate::requireFieldWrites), so that what an action copies from its
+    // request meets the kind's declaration. A road that writes records of a
+    // kind no client writes names what it sets, and one that deletes them
+    // names its operation.
+    std::vector<std::string_view> sets = {};
 };
+
+// The options of a road that books a record of the kind whole, every field
+// its own (a settlement a pay run posts, a tender the EDI hub sent): each
+// of the kind's fields named in `sets`, for the operation named.
+WriteOptions bookingOf(const ChangeAuthor *author, const RecordKind &kind, std::string_view operation);
 
 // One write of a row as its kind's rules see it.
 struct KindWrite

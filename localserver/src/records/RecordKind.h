@@ -49,10 +49,6 @@ struct FieldSpec
     // The rights a user needs, all of them, to set or change the field's
     // value, besides its being writable.
     std::vector<int> writeRights {};
-    // Written by the service alone (an upload's stamps, a sent date, a
-    // scheduled job's id): a client's write that sets it to another value
-    // is refused, an administrator's too.
-    bool serviceOwned = false;
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;

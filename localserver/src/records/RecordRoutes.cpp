@@ -9,8 +9,6 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
-#include "jobs/ScheduledJobRoutes.h"
-#include "orders/OrderRules.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
 
@@ -54,11 +52,22 @@ bool recordRoutesIsSetting(std::string_view path)
     });
 }
 
-// Whether a write may set one of the kind's fields that need rights of their own.
+// Whether a write may name one of the kind's fields that the service alone
+// writes or that need rights of their own.
 bool recordRoutesGuardsWrites(const RecordKind &kind)
 {
     return std::any_of(kind.fields.begin(), kind.fields.end(),
-        [](const FieldSpec &field) { return !field.writeRights.empty() || field.serviceOwned; });
+        [](const FieldSpec &field) { return !field.internal && (!field.writable || !field.writeRights.empty()); });
+}
+
+// Whether a request's body is a record of the kind (a plain create or
+// change, an extension's too), not an action's own words.
+bool recordRoutesBodyIsRecord(const RecordTarget &target, const ShapeRights &rights)
+{
+    if (!rights.recordBody)
+        return false;
+    const auto &rest = target.rest;
+    return rest.empty() || (rest.size() == 1 && RecordRoutes::parseId(rest[0]));
 }
 
 // What the generic shape of a write asks of the kind's rights; nullopt for
@@ -117,6 +126,12 @@ RecordText recordRoutesTextOf(const nlohmann::json &tree)
             text.set(name, value.dump());
     }
     return text;
+}
+
+std::vector<RecordRoutes::FilterKeys> &recordRoutesFilterKeys()
+{
+    static std::vector<RecordRoutes::FilterKeys> keys;
+    return keys;
 }
 
 nlohmann::json bodyJson(const httplib::Request &req)
@@ -366,11 +381,15 @@ void RecordRoutes::requireShape(const Session &session, const RecordDispatch::En
     case ShapeRights::Rule::KindAdd:
         gate::requireWrite(caller, kind, owner, gate::Action::Add);
         requireNames();
-        return requireFieldWrites(target, req, gate::Action::Add);
+        if (recordRoutesBodyIsRecord(target, rights))
+            requireFieldWrites(target, req, gate::Action::Add);
+        return;
     case ShapeRights::Rule::KindEdit:
         gate::requireWrite(caller, kind, owner, gate::Action::Edit);
         requireNames();
-        return requireFieldWrites(target, req, gate::Action::Edit);
+        if (recordRoutesBodyIsRecord(target, rights))
+            requireFieldWrites(target, req, gate::Action::Edit);
+        return;
     case ShapeRights::Rule::KindRemove:
         gate::requireWrite(caller, kind, owner, gate::Action::Remove);
         return requireNames();
@@ -414,9 +433,12 @@ void RecordRoutes::checkRights(const RecordTarget &target, const httplib::Reques
 void RecordRoutes::requireFieldWrites(
     const RecordTarget &target, const httplib::Request &req, gate::Action action) const
 {
+    // The check RecordStore runs on the write, run first so that the plain
+    // write answers as its bulk item does, whatever its handler checks: what
+    // the service alone writes is refused to an administrator too.
     const RecordKind &kind = *target.scope.kind;
     const Caller &caller = Caller::current();
-    // What the service alone writes is refused to an administrator too.
+    gate::requireDeclared(kind, target.scope.ownerKind);
     if (!recordRoutesGuardsWrites(kind))
         return;
     const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
@@ -424,17 +446,18 @@ void RecordRoutes::requireFieldWrites(
         return; // the route refuses it with its own words
     if (!gate::namesGuardedField(kind, *body))
         return;
+    const auto company = m_companies.of(target.scope.tenantId);
+    const auto context = company.list();
     nlohmann::json stored;
     if (action == gate::Action::Edit) {
-        const auto company = m_companies.of(target.scope.tenantId);
-        const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, company.list())
+        const std::int64_t id = kind.singleton ? m_store.singletonId(target.scope, context)
                                                : (target.rest.empty() ? 0 : parseId(target.rest[0]));
-        if (auto record = id ? m_store.read(target.scope, id, company.list()) : std::nullopt)
+        if (auto record = id ? m_store.read(target.scope, id, context) : std::nullopt)
             stored = std::move(*record);
         else
             stored = nlohmann::json::object();
     }
-    gate::requireFieldWrites(caller, kind, *body, stored);
+    gate::requireFieldWrites(caller, kind, *body, stored, &context.codec, target.scope.ownerKind);
 }
 
 void RecordRoutes::maskAnswer(const RecordTarget &target, httplib::Response &res) const
@@ -465,11 +488,15 @@ ListRequest RecordRoutes::listRequestOf(
     const RecordKind *kind, const httplib::Request &req, ListRequest::Rows rows)
 {
     ListRequest request = ListRequest::fromQuery(req, rows);
-    if (kind) {
-        OrderRules::keyNamesInFilter(*kind, request.search);
-        ScheduledJobRoutes::keyNamesInFilter(*kind, request.search);
-    }
+    if (kind)
+        for (const FilterKeys &keys : recordRoutesFilterKeys())
+            keys(*kind, request.search);
     return request;
+}
+
+void RecordRoutes::setFilterKeys(std::vector<FilterKeys> keys)
+{
+    recordRoutesFilterKeys() = std::move(keys);
 }
 
 void RecordRoutes::list(
@@ -534,15 +561,12 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
                     id = item["id"].is_number_integer() ? item["id"].get<std::int64_t>() : 0;
                     if (id <= 0)
                         throw HttpError::badRequest("The field \"id\" must be a record id.");
-                    // Each item passes the rights a plain write of it passes.
+                    // Each item passes the rights a plain write of it passes; the
+                    // store checks its fields as the plain write's.
                     gate::requireWrite(caller, *target.scope.kind, owner, gate::Action::Edit);
-                    const auto stored = m_store.read(target.scope, id, company.list());
-                    gate::requireFieldWrites(
-                        caller, *target.scope.kind, item, stored ? *stored : nlohmann::json::object());
                     m_store.update(target.scope, id, item, company.list(), &target.author);
                 } else {
                     gate::requireWrite(caller, *target.scope.kind, owner, gate::Action::Add);
-                    gate::requireFieldWrites(caller, *target.scope.kind, item, nullptr);
                     id = m_store.create(target.scope, item, company.list(), &target.author);
                 }
                 saved.push_back(*m_store.read(target.scope, id, company.list()));

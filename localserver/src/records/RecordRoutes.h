@@ -99,6 +99,11 @@ public:
     // A list and its export read the same rows.
     static ListRequest listRequestOf(const RecordKind *kind, const httplib::Request &req,
         ListRequest::Rows rows = ListRequest::Rows::Answer);
+    // What turns the codes a filter names by number into a kind's key names
+    // (an order's status, a job's type): given by the domains where the
+    // service is put together, once for the process.
+    using FilterKeys = std::function<void(const RecordKind &kind, nlohmann::json &filter)>;
+    static void setFilterKeys(std::vector<FilterKeys> keys);
 
     // The most records one bulk write takes; more answer 413 and store none.
     static constexpr std::size_t maxBulkRecords = 1000;

@@ -36,6 +36,12 @@ struct ShapeRights
     // one of them besides, when not empty.
     std::vector<std::string_view> names;
     std::string_view refusal;
+    // KindAdd and KindEdit of a record's own path ("<kind>", "<kind>/:id"):
+    // the body is the record, whose fields the router checks before the
+    // handler as the store does (gate::requireFieldWrites). False for a
+    // route that reads its body as words of its own (a settlement's "payToId")
+    // and stores what it makes of them, which the store checks.
+    bool recordBody = true;
 
     // Of a kind's rule: one of these rights besides (the page's own right on
     // top of the kind's edit right).
@@ -52,6 +58,14 @@ struct ShapeRights
     {
         ShapeRights rights = *this;
         rights.refusal = sentence;
+        return rights;
+    }
+
+    // Of KindAdd or KindEdit: the body is the route's own words, not a record.
+    ShapeRights routeBody() const
+    {
+        ShapeRights rights = *this;
+        rights.recordBody = false;
         return rights;
     }
 

@@ -3,6 +3,7 @@
 #include "auth/EmailAddress.h"
 #include "database/Database.h"
 #include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "mail/OutgoingMail.h"
 #include "records/CompanyIds.h"
 #include "http/HttpError.h"
@@ -232,6 +233,22 @@ void RecordStore::afterCommit(std::function<void()> f)
     recordStoreAfterCommit.push_back(std::move(f));
 }
 
+void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+    const ListContext &context, const WriteOptions &options, nlohmann::json &stored)
+{
+    if (!options.author)
+        return;
+    const RecordKind &kind = *scope.kind;
+    if (options.sets.empty())
+        gate::requireDeclared(kind, scope.ownerKind);
+    if (!gate::namesGuardedField(kind, body))
+        return;
+    if (id && !stored.is_object())
+        stored = read(scope, id, context).value_or(nlohmann::json::object());
+    gate::requireFieldWrites(Caller::current(), kind, body, id ? stored : nlohmann::json(), &context.codec,
+        scope.ownerKind, options.sets);
+}
+
 KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
 {
     return options.author ? m_rules.find(scope) : nullptr;
@@ -411,6 +428,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
 {
     auto guard = m_db.lock();
     const ChangeAuthor *author = options.author;
+    nlohmann::json nothing;
+    checkFields(scope, 0, given, context, options, nothing);
     KindRules *rules = rulesOf(scope, options);
     const nlohmann::json none;
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
@@ -477,12 +496,14 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
-    KindRules *rules = rulesOf(scope, options);
     nlohmann::json stored;
+    checkFields(scope, id, given, context, options, stored);
+    KindRules *rules = rulesOf(scope, options);
     nlohmann::json shaped = rules ? recordStoreFieldNames(*scope.kind, given) : nlohmann::json();
     std::optional<KindWrite> write;
     if (rules) {
-        stored = read(scope, id, context).value_or(nlohmann::json::object());
+        if (!stored.is_object())
+            stored = read(scope, id, context).value_or(nlohmann::json::object());
         write.emplace(KindWrite { KindWrite::Action::Update, scope, id, stored, shaped, context,
             Caller::current(), *author, *this, options.skip, options.operation });
         rules->check(*write);
@@ -518,6 +539,10 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
+    // A kind no client writes loses its records by the service's operations
+    // alone, each named.
+    if (author && options.operation.empty() && options.sets.empty())
+        gate::requireDeclared(*scope.kind, scope.ownerKind);
     KindRules *rules = rulesOf(scope, options);
     nlohmann::json stored;
     nlohmann::json body = nlohmann::json::object();

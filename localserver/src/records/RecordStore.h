@@ -38,9 +38,12 @@ public:
     { }
 
     // The one door every road that stores a row goes through: a user's
-    // write (with its author) runs the kind's rules (rules()) save those its
-    // options leave out by name, and is logged. Without an author (demo
-    // seeding, the service's own bookkeeping) nothing is logged and no rule runs.
+    // write (with its author) sets only the fields its kind declares
+    // writable, with their rights (gate::requireFieldWrites), save the
+    // service's fields its options name (WriteOptions::sets); runs the
+    // kind's rules (rules()) save those its options leave out by name; and
+    // is logged. Without an author (demo seeding, the service's own
+    // bookkeeping) nothing is checked or logged and no rule runs.
     std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context,
         const ChangeAuthor *author = nullptr);
     std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context,
@@ -102,6 +105,11 @@ private:
     private:
         bool m_done = false;
     };
+    // 403 for a user's write that sets what its kind does not declare
+    // writable, or a field whose rights its caller lacks; `stored` is the
+    // record before it (null for a new one), read here when the body needs it.
+    void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+        const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     // A user's write (`byUser`) also keeps every text within its field's cap (413).

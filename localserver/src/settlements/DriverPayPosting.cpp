@@ -353,16 +353,18 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     };
     std::int64_t driverSettlement = 0, ownerSettlement = 0;
     m_store.transaction([&] {
-        driverSettlement = m_store.create(settlements, stored(body), context, &target.author);
+        // The run books its settlements whole (KindRules.h bookingOf()).
+        const WriteOptions posting = bookingOf(&target.author, *settlements.kind, "post");
+        driverSettlement = m_store.create(settlements, stored(body), context, posting);
         if (paired.is_object()) {
             nlohmann::json owner = stored(paired);
             owner["pairedSettlementId"] = driverSettlement;
             // The owner is paid its share of the driver's movements: the
             // statement and the Movements tab read it off the settlement.
             owner["payValueOwner"] = real(*driver, "payValueOwner", 0);
-            ownerSettlement = m_store.create(settlements, owner, context, &target.author);
-            m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
-                context, &target.author);
+            ownerSettlement = m_store.create(settlements, owner, context, posting);
+            m_store.update(
+                settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } }, context, posting);
         }
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,

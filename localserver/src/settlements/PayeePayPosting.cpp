@@ -132,7 +132,8 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     m_store.transaction([&] {
         if (check)
             check();
-        id = m_store.create(settlements, stored, context, &target.author);
+        // The run books its settlement whole (KindRules.h bookingOf()).
+        id = m_store.create(settlements, stored, context, bookingOf(&target.author, *settlements.kind, "post"));
         settle(id);
         if (jobId) {
             const ListScope jobs = scope("scheduled-jobs", tenant);

@@ -79,8 +79,8 @@ std::vector<RecordShape> StoredSettlementRoutes::shapes()
         {
             // The record as the pickers read it to a user without the view right.
             { "GET", "settlements/:id", R::kindView() },
-            { "PUT", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }) },
-            { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }) },
+            { "PUT", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody() },
+            { "PATCH", "settlements/:id", R::kindEdit().andOneOf({ "SettlementEdit" }).routeBody() },
             { "GET", "settlements/:id/counters", R::kindView() },
             { "GET", "settlements/:id/email", read },
         });

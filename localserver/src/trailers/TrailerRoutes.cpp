@@ -213,10 +213,11 @@ void TrailerRoutes::write(const Session &session, const RecordTarget &target, st
         dimensionBody["trailerId"] = saved;
         // The dimension is written under its kind's rules too; its link to
         // the trailer is the service's own.
+        const WriteOptions linked { &target.author, {}, {}, { "trailerId" } };
         if (dimensionId) {
-            m_store.update(dimensions, dimensionId, dimensionBody, context, &target.author);
+            m_store.update(dimensions, dimensionId, dimensionBody, context, linked);
         } else {
-            dimensionId = m_store.create(dimensions, dimensionBody, context, &target.author);
+            dimensionId = m_store.create(dimensions, dimensionBody, context, linked);
             m_store.update(target.scope, saved, { { "dimensionId", dimensionId } }, context);
         }
     });

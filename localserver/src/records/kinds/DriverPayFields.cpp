@@ -28,6 +28,8 @@ void addDriverPayFields(std::vector<RecordKind> &kinds)
     // A driver approved for the next pay run.
     driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "drivers", false),
         { withDefault(field("settlementApproved", FieldType::Bool, "Approved for settlement"), false) });
+    // Approved on the pay run's page, with the right to prepare settlements.
+    declareWritable(kinds, "drivers", { "settlementApproved" });
     // Whether each role's pay run takes the leg; the skip marks and the
     // settlements that paid it are the leg's own fields.
     driverPayFieldsAddMissing(driverPayFieldsKindOf(kinds, "movements", true),

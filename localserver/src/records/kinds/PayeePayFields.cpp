@@ -29,6 +29,9 @@ void addPayeePayFields(std::vector<RecordKind> &kinds)
     for (const char *path : { "carriers", "users" })
         payeePayFieldsAddMissing(payeePayFieldsTopKind(kinds, path),
             { withDefault(field("settlementApproved", FieldType::Bool, "Approved for settlement"), false) });
+    // Approved on the pay run's page, with the right to prepare settlements.
+    for (const char *path : { "carriers", "users" })
+        declareWritable(kinds, path, { "settlementApproved" });
     // What a carrier's settlement takes of each of its charges.
     payeePayFieldsAddMissing(payeePayFieldsTopKind(kinds, "carrier-charges"),
         { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),

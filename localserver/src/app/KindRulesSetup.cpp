@@ -1,8 +1,11 @@
-#include "records/KindRulesSetup.h"
+#include "app/KindRulesSetup.h"
 
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
+// Where the service is put together: the rules of every kind, one
+// registration line each, added to the store that runs them. records/
+// knows the rules only through KindRules; the domains' headers meet here.
 // The rules of each group of kinds, one include block per group.
 // Orders and what they hold.
 #include "orders/MovementKindRules.h"
