@@ -155,7 +155,10 @@ void ScheduledJobRoutes::create(
                 throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + " in this company.");
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
-    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
+    // A job the program schedules by numbers starts Scheduled: the route's.
+    const WriteOptions options { &target.author, {}, {},
+        byNumbers ? std::vector<std::string_view> { "status" } : std::vector<std::string_view> {} };
+    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), options); });
     sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
 }
 

@@ -110,11 +110,13 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
     const ListScope days { m_store.kinds().find(openHoursKind), target.scope.tenantId, {}, 0 };
     // The location's rules and its days' are the kinds' (LocationKindRules,
     // LocationOpenHoursKindRules): a refused day leaves the location as it was.
+    // The place's time zone is the route's, from where the place is.
+    const WriteOptions options { &target.author, {}, {}, { "timeZone" } };
     m_store.transaction([&] {
         if (id)
-            m_store.update(target.scope, id, fields, context, &target.author);
+            m_store.update(target.scope, id, fields, context, options);
         else
-            id = m_store.create(target.scope, fields, context, &target.author);
+            id = m_store.create(target.scope, fields, context, options);
         if (!hoursGiven)
             return;
         ListRequest request;
