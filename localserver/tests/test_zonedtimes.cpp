@@ -71,7 +71,8 @@ TEST_P(ZonedTimes, EveryReaderTakesTheOffsetOfTheTimesOwnDate)
 
     const nlohmann::json stops = { { { "id", 1 }, { "type", "Pickup" }, { "name", "Shipper" },
         { "dateFrom", c.written }, { "dateTo", c.written } } };
-    const auto tender = seed("edi-tenders",
+    // A tender is the EDI hub's: the service books it as the hub sent it.
+    const auto tender = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", number }, { "pickupDateFrom", c.written }, { "stops", stops } } });
     ASSERT_EQ(tender.size(), 1u);
     const std::string path = "edi-tenders/" + std::to_string(tender[0]);
