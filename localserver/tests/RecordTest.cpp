@@ -56,17 +56,28 @@ Reply RecordTest::sendForm(const std::string &method, const std::string &path,
     return reply;
 }
 
+// One id for every record asked for, 0 for those not stored: a refused seed
+// fails its test (above), and a test that reads ids[0] reads no memory past
+// the answer.
+std::vector<std::int64_t> RecordTest::storedIds(const Reply &reply, const nlohmann::json &records)
+{
+    std::vector<std::int64_t> ids;
+    if (reply.json.is_array())
+        for (const auto &record : reply.json)
+            ids.push_back(record.is_object() ? record.value("id", std::int64_t(0)) : 0);
+    const std::size_t asked = records.is_array() ? records.size() : 1;
+    if (ids.size() < asked)
+        ids.resize(asked, 0);
+    return ids;
+}
+
 std::vector<std::int64_t> RecordTest::storeAsService(
     const std::string &path, const nlohmann::json &records, bool otherCompany)
 {
     const std::string tenant = otherCompany ? "bluecanyon" : "northwind";
     const Reply reply = client().post("/test/records?tenantId=" + tenant + "&path=" + path, records);
     EXPECT_EQ(reply.status, 201) << reply.body;
-    std::vector<std::int64_t> ids;
-    if (reply.json.is_array())
-        for (const auto &record : reply.json)
-            ids.push_back(record.value("id", 0));
-    return ids;
+    return storedIds(reply, records);
 }
 
 std::vector<std::int64_t> RecordTest::seed(
@@ -76,11 +87,7 @@ std::vector<std::int64_t> RecordTest::seed(
     // kind's bulk save answers counts).
     const Reply reply = send("POST", path + "/bulk?answer=records", records, otherCompany);
     EXPECT_EQ(reply.status, 200) << reply.body;
-    std::vector<std::int64_t> ids;
-    if (reply.json.is_array())
-        for (const auto &record : reply.json)
-            ids.push_back(record.value("id", 0));
-    return ids;
+    return storedIds(reply, records);
 }
 
 std::int64_t RecordTest::lastEventId(const std::string &tenantId)

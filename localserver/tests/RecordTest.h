@@ -31,6 +31,7 @@ protected:
     // past the rules a user's write keeps: an order in any status; their ids.
     std::vector<std::int64_t> storeAsService(
         const std::string &path, const nlohmann::json &records, bool otherCompany = false);
+    static std::vector<std::int64_t> storedIds(const Reply &reply, const nlohmann::json &records);
     // Events of a tenant after `afterId`, waiting for at least one until `until` holds or 10 s pass.
     nlohmann::json eventsUntil(const std::string &tenantId, std::int64_t afterId,
         const std::function<bool(const nlohmann::json &events)> &until);

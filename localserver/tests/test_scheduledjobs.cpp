@@ -19,19 +19,37 @@ protected:
         return 0;
     }
 
+    // A settlement of the company, booked as the service posts one (its
+    // invoicing company is the service's).
     std::int64_t settlement(std::int64_t companyId)
     {
-        return seed("settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
+        const auto ids = storeAsService(
+            "settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } });
+        return ids.empty() ? 0 : ids.front();
     }
 
+    // A job the page schedules; one that has run ("Successful") is booked as
+    // the service, which runs jobs and sets their status.
     std::string job(const std::string &status, const nlohmann::json &ids, std::int64_t companyId)
     {
-        const Reply created = send("POST", "scheduled-jobs",
-            { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", status },
-                { "scheduledDate", "2099-01-01T06:00:00Z" },
-                { "jobParams", { { "ids", ids }, { "companyId", companyId } } } });
+        const nlohmann::json fields { { "type", "Settlements" }, { "action", "SettlementsExport" },
+            { "scheduledDate", "2099-01-01T06:00:00Z" },
+            { "jobParams", { { "ids", ids }, { "companyId", companyId } } } };
+        return status == "Scheduled" ? scheduled(fields) : ran(fields, status);
+    }
+
+    std::string scheduled(const nlohmann::json &fields)
+    {
+        const Reply created = send("POST", "scheduled-jobs", fields);
         EXPECT_EQ(created.status, 201) << created.body;
         return "scheduled-jobs/" + std::to_string(created.json.value("id", 0));
+    }
+
+    std::string ran(nlohmann::json fields, const std::string &status)
+    {
+        fields["status"] = status;
+        const auto stored = storeAsService("scheduled-jobs", nlohmann::json::array({ fields }));
+        return "scheduled-jobs/" + std::to_string(stored.empty() ? 0 : stored.front());
     }
 };
 
@@ -124,10 +142,10 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string settlements = job("Scheduled", { a, b }, main);
     const std::string empty = job("Scheduled", nlohmann::json::array(), main);
     const std::string odd = job("Successful", { "<b>x</b>", 1.5 }, main);
-    const Reply invoicing = send("POST", "scheduled-jobs",
-        { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
-            { "scheduledDate", "2099-01-01T06:00:00Z" }, { "jobParams", { { "ids", { 7, 9 } } } } });
-    ASSERT_EQ(invoicing.status, 201) << invoicing.body;
+    const std::string invoicing = ran({ { "type", "Invoicing" }, { "action", "InvoicingExport" },
+                                          { "scheduledDate", "2099-01-01T06:00:00Z" },
+                                          { "jobParams", { { "ids", { 7, 9 } } } } },
+        "Successful");
     const Reply list = get("scheduled-jobs/list", { { "fields", "id,items" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     std::map<std::string, nlohmann::json> items;
@@ -136,7 +154,7 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string link = "<a href=\"/settlements/";
     EXPECT_EQ(items[settlements], link + std::to_string(a) + "\">#" + std::to_string(a) + "</a> " + link
             + std::to_string(b) + "\">#" + std::to_string(b) + "</a>");
-    EXPECT_EQ(items["scheduled-jobs/" + std::to_string(invoicing.json.value("id", 0))],
+    EXPECT_EQ(items[invoicing],
         "<a href=\"/orders/7\">#7</a> <a href=\"/orders/9\">#9</a>");
     EXPECT_TRUE(items[empty].is_null()) << items[empty];
     EXPECT_TRUE(items[odd].is_null()) << items[odd];
