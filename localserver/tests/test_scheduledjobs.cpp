@@ -57,6 +57,17 @@ TEST_F(ScheduledJobs, MovesAScheduledJobOnly)
 {
     const std::int64_t main = company("Northwind Freight Lines");
     const std::string path = job("Scheduled", nlohmann::json::array(), main);
+    // Scheduled by key names without a status, a job starts Scheduled; one
+    // that says it already ran is refused, in either form.
+    EXPECT_EQ(get(path).json.value("status", nlohmann::json()), "Scheduled");
+    for (const nlohmann::json &keys : { nlohmann::json { { "type", "Settlements" }, { "action", "SettlementsExport" } },
+             nlohmann::json { { "type", 1 }, { "action", 2 } } }) {
+        nlohmann::json ran = keys;
+        ran["status"] = "Successful";
+        ran["scheduledDate"] = "2099-01-01T06:00:00Z";
+        const Reply refused = send("POST", "scheduled-jobs", ran);
+        EXPECT_EQ(refused.status, 403) << keys << refused.body;
+    }
     EXPECT_EQ(
         send("PUT", path, { { "scheduledDate", "2099-02-01T06:00:00Z" }, { "type", 1 }, { "action", 3 } })
             .status,

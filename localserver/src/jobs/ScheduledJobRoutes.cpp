@@ -137,9 +137,14 @@ void ScheduledJobRoutes::create(
         // The program's numbered form always names a date to come.
         ScheduledJobKindRules::checkDate(
             body.value("scheduledDate", nlohmann::json()), m_companies.clock().nowSeconds() * 1000);
-        if (!body.contains("status") || body["status"].is_null())
-            body["status"] = "Scheduled";
     }
+    // Every job starts Scheduled, in either form: the route sets it. Any
+    // other status is the service's, which runs the job, and the store
+    // refuses it (the status is not named below).
+    const nlohmann::json status = body.value("status", nlohmann::json());
+    const bool startsScheduled = status.is_null() || status == "Scheduled" || status == 1;
+    if (startsScheduled)
+        body["status"] = "Scheduled";
     if (!body.contains("jobParams") || !body["jobParams"].is_object())
         body["jobParams"] = nlohmann::json::object();
     // A job runs as the user who scheduled it, on the company's own records.
@@ -155,9 +160,8 @@ void ScheduledJobRoutes::create(
                 throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + " in this company.");
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
-    // A job the program schedules by numbers starts Scheduled: the route's.
     const WriteOptions options { &target.author, {}, {},
-        byNumbers ? std::vector<std::string_view> { "status" } : std::vector<std::string_view> {} };
+        startsScheduled ? std::vector<std::string_view> { "status" } : std::vector<std::string_view> {} };
     m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), options); });
     sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
 }
