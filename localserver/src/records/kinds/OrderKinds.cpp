@@ -143,12 +143,14 @@ RecordKind stopsKind()
               field("payUnit", FieldType::Number, "Gross pay") };
     // The stop form and the dispatch list (its gross pay with its right, a
     // Dispatched stop's arrival and departure with the dispatch right: the
-    // kind's rules); the rest with addOrderLegFields(). Its order of the
-    // stops and its links to an LTL order, a paired stop and a tender stop
-    // are the actions'.
+    // kind's rules); the rest with addOrderLegFields(). A new stop names its
+    // place in the order ("priority": the rate confirmation's and the load
+    // board's orders send each stop's, the stop form leaves it to the route,
+    // which puts it last); moving it later is the move actions'. Its links to
+    // an LTL order, a paired stop and a tender stop are the actions'.
     declareWritable(stops,
         { "type", "status", "locationId", "scheduledDateFrom", "scheduledDateTo", "actualDateFrom",
-            "actualDateTo", "stopNumber", "trailer", "comments", "payUnit" });
+            "actualDateTo", "priority", "stopNumber", "trailer", "comments", "payUnit" });
     stops.relations = { { "location", "locations", "locationId" } };
     stops.computed = { { "locationName", FieldType::Text, "{location.name}", "Location" },
         { "address", FieldType::Text,
