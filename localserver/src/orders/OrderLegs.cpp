@@ -3,6 +3,7 @@
 #include "auth/AccountStore.h"
 #include "events/EventBus.h"
 #include "records/KindRegistry.h"
+#include "records/KindRules.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
@@ -65,8 +66,9 @@ void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const 
     for (const auto &[name, value] : wanted.items())
         if (kind->field(name))
             line[name] = value;
+    // The order's history is the service's: the action books its line whole.
     m_store.create({ kind, target.scope.tenantId, "orders", orderId }, line, context(target.scope.tenantId),
-        &target.author);
+        bookingOf(&target.author, *kind, "history"));
 }
 
 void OrderLegs::legsChanged(const std::string &tenantId, std::int64_t orderId)
