@@ -287,8 +287,9 @@ void InvoiceSubmissionRoutes::schedule(const Session &session, const RecordTarge
             company.list(), &target.author);
         for (const std::int64_t order : submission.orderIds)
             if (m_store.exists(orders, order))
+                // The job's link and date on its orders are the route's.
                 m_store.update(orders, order, { { "scheduledJobID", id }, { "scheduledDate", date } },
-                    company.list(), &target.author);
+                    company.list(), WriteOptions { &target.author, {}, {}, { "scheduledJobID", "scheduledDate" } });
     });
     sendJson(res, 202, { { "jobId", std::to_string(id) }, { "queueName", scheduledQueue } });
 }

@@ -77,7 +77,9 @@ std::vector<RecordKind> tenderKinds()
     // records a job works on ({"ids": [...]}).
     RecordKind jobs;
     jobs.path = "scheduled-jobs";
-    jobs.fields = { field("jobParams", FieldType::Json, "Parameters") };
+    // A job starts Scheduled, however a client names it.
+    jobs.fields = { field("jobParams", FieldType::Json, "Parameters"),
+        withDefault(field("status", FieldType::Text, "Status"), "Scheduled") };
     // The settlement and invoicing pages schedule a job: its type and action,
     // its date and its items ("jobParams", whose user the route sets); its
     // status and result are the service's, which runs it. A tender is the EDI
