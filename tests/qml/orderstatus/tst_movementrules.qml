@@ -5,28 +5,36 @@ import ferrow.utils
 
 // The rules of the order's movements table, through the Movements tab as
 // a user meets them: which rows offer "Add Empty Move" and "Remove Empty
-// Move" in the table's menu, when a reload of the table has the order's
+// Move" in the row's menu, when a reload of the table has the order's
 // miles counted again, and the target cost of a delivered order.
 OrderStatusTestCase {
     id: testCase
 
-    // Whether the table's menu, opened with a right click below the rows
-    // once the row is chosen with a click, shows the entry `text`.
+    // Whether the row's menu, opened with a right click on the row once
+    // it is chosen with a click, shows the entry `text`.
     function offered(table, row, text) {
+        const view = table.contentTable;
         let cell = null;
-        table.contentTable.positionViewAtRow(row, TableView.Contain);
-        tryVerify(() => {
-                table.contentTable.forceLayout();
-                return (cell = table.contentTable.itemAtCell(Qt.point(1, row))) !== null;
-            }, 5000, "the row's cell");
-        waitForItemPolished(table.contentTable);
+        const findCell = () => {
+            tryVerify(() => {
+                    view.forceLayout();
+                    return (cell = view.itemAtCell(Qt.point(1, row))) !== null;
+                }, 5000, "the row's cell");
+            waitForItemPolished(view);
+        };
+        findCell();
+        // A row below the pane's edge is scrolled to with the wheel.
+        while (cell.mapToItem(view, 0, cell.height).y > view.height + 1) {
+            const before = view.contentY;
+            mouseWheel(view, view.width / 2, view.height / 2, 0, -120);
+            tryVerify(() => view.contentY !== before, 5000, "the table scrolls");
+            findCell();
+        }
         mouseClick(cell, cell.width / 2, cell.height / 2);
         tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
-        const area = findChild(table, "belowRowsArea");
-        verify(area && area.height > 0, "room below the rows");
-        mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
-        tryVerify(() => table.tableContextMenu !== null && table.tableContextMenu.opened, 5000, "the menu opens");
-        const menu = table.tableContextMenu;
+        mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
+        tryVerify(() => table.contextMenu !== null && table.contextMenu.opened, 5000, "the menu opens");
+        const menu = table.contextMenu;
         let found = false;
         for (let i = 0; i < menu.count; ++i) {
             const entry = menu.itemAt(i);
@@ -99,6 +107,12 @@ OrderStatusTestCase {
                 "tag": "before another truck's empty move",
                 "legs": ["L", "T", "O"],
                 "row": 1,
+                "add": false,
+                "remove": true
+            }, {
+                "tag": "the last of four rows",
+                "legs": ["L", "T", "T", "T"],
+                "row": 3,
                 "add": false,
                 "remove": true
             }, {
