@@ -180,8 +180,6 @@ void ScheduledJobKindRules::check(KindWrite &write)
         for (const char *member : { "type", "action" })
             if (const auto it = body.find(member); it != body.end())
                 *it = keyOf(member, *it);
-        if (const auto it = body.find("scheduledDate"); it != body.end() && write.changes("scheduledDate"))
-            checkDate(*it, write.store.database().nowSeconds() * 1000);
     }
     const std::string type = scheduledJobKindText(write.valueOf("type"), "None");
     const std::string action = scheduledJobKindText(write.valueOf("action"), "None");
@@ -210,6 +208,10 @@ void ScheduledJobKindRules::check(KindWrite &write)
     const std::int64_t company = scheduledJobKindCompany(write, params);
     if (write.creating() || write.changes("jobParams") || write.changes("type"))
         scheduledJobKindCheckItems(write, type, ids, company);
+    // A date to come, once the job's records are known to be its own.
+    if (write.runs(KindRule::Values))
+        if (const auto it = body.find("scheduledDate"); it != body.end() && write.changes("scheduledDate"))
+            checkDate(*it, write.store.database().nowSeconds() * 1000);
     // A job runs as the user who scheduled it.
     if (write.creating() && write.author.userId) {
         if (!params.is_object())

@@ -69,15 +69,12 @@ void TrailerDropKindRules::check(KindWrite &write)
     }
     if (write.runs(KindRule::Rights)) {
         trailerDropServiceField(write, "dropUser");
-        trailerDropServiceField(write, "releasedBy");
     }
     if (write.creating()) {
         body["dropUser"] = trailerDropAuthorName(write);
         if (!body.contains("dropDate") || body["dropDate"].is_null())
             body["dropDate"] = write.now();
     }
-    if (write.changes("releasedAt") || (write.creating() && !write.valueOf("releasedAt").is_null()))
-        body["releasedBy"] = write.valueOf("releasedAt").is_null() ? nlohmann::json() : nlohmann::json(trailerDropAuthorName(write));
 }
 
 } // namespace localserver
