@@ -149,6 +149,12 @@ std::vector<StoredCase> storedCases()
             { { "plain", "DELETE", "settlement-movements/15", nullptr, "" } }, 403, settlementMovements,
             fieldOf("settlement-movements/15", "id") },
 
+        // A settled driver's charge: its settlement counts it.
+        { "admin@ raises Maria Lopez's cash advance 94, which settlement 8 pays", administrator,
+            doorsOf("drivers/1/charges", 94, { { "rate", 9999 } }), 409,
+            "The charge is in a settlement: only its groups and its account can change.",
+            fieldOf("drivers/1/charges/94", "rate") },
+
         // Engine hours: a reefer's, and never negative.
         { "coordinator@ books engine hours of dry van 5302", coordinator,
             doorsOf("trailers/2/engine-hours", 0, { { "engineHours", 500 }, { "date", "2026-12-01T08:00:00.000Z" } }),

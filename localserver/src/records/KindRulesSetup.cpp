@@ -42,6 +42,7 @@
 #include "accounting/ExpressCodeKindRules.h"
 #include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
+#include "charges/DriverChargeKindRules.h"
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
@@ -125,6 +126,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
     rules.add("trucks", std::make_unique<TruckKindRules>());
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
