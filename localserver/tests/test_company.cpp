@@ -164,7 +164,8 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
     const auto ana = seed(
         "drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" }, { "defaultGroupId", night } } })[0];
     const auto ben = seed("drivers", { { { "firstName", "Ben" }, { "lastName", "Ode" } } })[0];
-    const std::string settlement = std::to_string(storeAsService("settlements", { { { "date", "2026-12-01" } } })[0]);
+    const std::string settlement
+        = std::to_string(storeAsService("settlements", { { { "date", "2026-12-01" } } })[0]);
     const auto settlementMessage = [&](std::int64_t driver) {
         return get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + settlement)
             .json.value("message", "");

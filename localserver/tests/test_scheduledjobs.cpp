@@ -21,7 +21,8 @@ protected:
 
     std::int64_t settlement(std::int64_t companyId)
     {
-        return storeAsService("settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
+        return storeAsService(
+            "settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
     }
 
     // A job waiting to run, as a page schedules it; one that ran (or holds
@@ -135,7 +136,8 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     nlohmann::json invoicing = { { "id",
         storeAsService("scheduled-jobs",
             { { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
-                { "scheduledDate", "2099-01-01T06:00:00Z" }, { "jobParams", { { "ids", { 7, 9 } } } } } })[0] } };
+                { "scheduledDate", "2099-01-01T06:00:00Z" },
+                { "jobParams", { { "ids", { 7, 9 } } } } } })[0] } };
     const Reply list = get("scheduled-jobs/list", { { "fields", "id,items" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     std::map<std::string, nlohmann::json> items;

@@ -24,8 +24,8 @@ protected:
     {
         if (!m_sessions.count(login))
             m_sessions[login] = client().signIn(login);
-        return client().send(method, to, body.is_null() ? std::string() : body.dump(),
-            TestClient::bearer(m_sessions[login]));
+        return client().send(
+            method, to, body.is_null() ? std::string() : body.dump(), TestClient::bearer(m_sessions[login]));
     }
 
     // How many rows of the list `path` answer `search`, as the administrator reads it.
@@ -63,12 +63,14 @@ std::vector<Door> doorsOf(const std::string &kind, std::int64_t id, nlohmann::js
 {
     std::vector<Door> doors;
     if (plain)
-        doors.push_back({ "plain", id ? "PUT" : "POST", id ? kind + "/" + std::to_string(id) : kind, fields, "" });
+        doors.push_back(
+            { "plain", id ? "PUT" : "POST", id ? kind + "/" + std::to_string(id) : kind, fields, "" });
     if (id)
         fields["id"] = id;
     const nlohmann::json items = nlohmann::json::array({ fields });
     doors.push_back({ "bulk", "POST", kind + "/bulk", items, "Item 1: " });
-    doors.push_back({ "bulk answering the records", "POST", kind + "/bulk?answer=records", items, "Item 1: " });
+    doors.push_back(
+        { "bulk answering the records", "POST", kind + "/bulk?answer=records", items, "Item 1: " });
     return doors;
 }
 
@@ -102,13 +104,15 @@ std::function<nlohmann::json(StoredKindRules &)> countOf(const std::string &path
 {
     return [path, search](StoredKindRules &t) {
         const Reply list = t.read(path + "/list",
-            { { "fields", "id" }, { "search", (search.is_null() ? nlohmann::json::object() : search).dump() } });
+            { { "fields", "id" },
+                { "search", (search.is_null() ? nlohmann::json::object() : search).dump() } });
         return list.json.value("total", nlohmann::json(-1));
     };
 }
 
-const std::string servicesSettlementField = "\" of settlements is written by the service alone: its items are "
-                                            "corrected on the settlement's page.";
+const std::string servicesSettlementField
+    = "\" of settlements is written by the service alone: its items are "
+      "corrected on the settlement's page.";
 const std::string settlementMovements
     = "The movements of a settlement are written by its post and by the correction of its items alone.";
 
@@ -121,13 +125,15 @@ std::vector<StoredCase> storedCases()
             doorsOf("settlements", 8, { { "total", 99999 }, { "paycheck", 99999 } }, false), 403,
             "The field \"paycheck" + servicesSettlementField, fieldOf("settlements/8", "total") },
         { "trial@ gives settlement 8 a bank account", trial,
-            doorsOf("settlements", 8, { { "accountNumber", "000123" }, { "routingNumber", "021000021" } }, false),
-            403, "The field \"accountNumber" + servicesSettlementField, fieldOf("settlements/8", "accountNumber") },
-        { "trial@ empties settlement 8's date", trial,
-            doorsOf("settlements", 8, { { "date", "" } }), 400, "The settlement date is required.",
-            fieldOf("settlements/8", "date") },
+            doorsOf(
+                "settlements", 8, { { "accountNumber", "000123" }, { "routingNumber", "021000021" } }, false),
+            403, "The field \"accountNumber" + servicesSettlementField,
+            fieldOf("settlements/8", "accountNumber") },
+        { "trial@ empties settlement 8's date", trial, doorsOf("settlements", 8, { { "date", "" } }), 400,
+            "The settlement date is required.", fieldOf("settlements/8", "date") },
         { "trial@ writes a new settlement row", trial,
-            doorsOf("settlements", 0, { { "driverId", "4" }, { "date", "2026-12-20" }, { "total", 99999 } }, false),
+            doorsOf("settlements", 0, { { "driverId", "4" }, { "date", "2026-12-20" }, { "total", 99999 } },
+                false),
             403, "A settlement is made by the post of its pay run alone.", countOf("settlements") },
         { "trial@ posts a settlement of $99,999 for a driver with nothing to settle", trial,
             { { "post", "POST", "settlements",
@@ -157,11 +163,13 @@ std::vector<StoredCase> storedCases()
 
         // Engine hours: a reefer's, and never negative.
         { "coordinator@ books engine hours of dry van 5302", coordinator,
-            doorsOf("trailers/2/engine-hours", 0, { { "engineHours", 500 }, { "date", "2026-12-01T08:00:00.000Z" } }),
+            doorsOf("trailers/2/engine-hours", 0,
+                { { "engineHours", 500 }, { "date", "2026-12-01T08:00:00.000Z" } }),
             409, "Engine hours are kept for reefer trailers only.", countOf("trailers/2/engine-hours") },
         { "coordinator@ makes reefer 5301's engine hours negative", coordinator,
             doorsOf("trailers/1/engine-hours", 1, { { "engineHours", -5 } }), 400,
-            "\"engineHours\" must be a whole number from 0 up.", fieldOf("trailers/1/engine-hours/1", "engineHours") },
+            "\"engineHours\" must be a whole number from 0 up.",
+            fieldOf("trailers/1/engine-hours/1", "engineHours") },
 
         // Customer contacts: named, and their customer's.
         { "coordinator@ adds a contact without a name", coordinator,
@@ -181,7 +189,8 @@ std::vector<StoredCase> storedCases()
 
         // Trailer drops: who dropped the trailer is the service's.
         { "coordinator@ drops trailer 5302 in another user's name", coordinator,
-            doorsOf("trailer-drops", 0, { { "trailerId", 2 }, { "locationId", 1 }, { "dropUser", "Grace Kim" } }),
+            doorsOf(
+                "trailer-drops", 0, { { "trailerId", 2 }, { "locationId", 1 }, { "dropUser", "Grace Kim" } }),
             403, "The field \"dropUser\" of trailer drops is written by the service alone.",
             countOf("trailer-drops", { { "trailerId", { { "$eq", 2 } } } }) },
 
@@ -208,8 +217,8 @@ std::vector<StoredCase> storedCases()
             403, "The field \"status\" of scheduled jobs is written by the service alone.",
             countOf("scheduled-jobs") },
         { "accounting@ turns settlements job 7 into an invoicing job", accounting,
-            plainDoorOf("scheduled-jobs", 7, { { "type", "Invoicing" }, { "action", "InvoicingFactoring" } }), 409,
-            "A job that holds records keeps its type.", fieldOf("scheduled-jobs/7", "type") },
+            plainDoorOf("scheduled-jobs", 7, { { "type", "Invoicing" }, { "action", "InvoicingFactoring" } }),
+            409, "A job that holds records keeps its type.", fieldOf("scheduled-jobs/7", "type") },
         { "accounting@ gives settlements job 7 an invoicing action", accounting,
             plainDoorOf("scheduled-jobs", 7, { { "action", "InvoicingFactoring" } }), 400,
             "The action \"InvoicingFactoring\" is no action of a job of the type \"Settlements\".",
@@ -217,8 +226,9 @@ std::vector<StoredCase> storedCases()
         { "trial@ (no Invoicing) deletes invoicing job 2", trial,
             { { "plain", "DELETE", "scheduled-jobs/2", nullptr, "" } }, 403,
             "You do not have permission to perform the action", fieldOf("scheduled-jobs/2", "id") },
-        { "trial@ deletes job 3, which ran", trial, { { "plain", "DELETE", "scheduled-jobs/3", nullptr, "" } },
-            409, "A job that ran is kept: it cannot be deleted.", fieldOf("scheduled-jobs/3", "id") },
+        { "trial@ deletes job 3, which ran", trial,
+            { { "plain", "DELETE", "scheduled-jobs/3", nullptr, "" } }, 409,
+            "A job that ran is kept: it cannot be deleted.", fieldOf("scheduled-jobs/3", "id") },
         { "admin@ deletes job 3, which ran", administrator,
             { { "plain", "DELETE", "scheduled-jobs/3", nullptr, "" } }, 409,
             "A job that ran is kept: it cannot be deleted.", fieldOf("scheduled-jobs/3", "id") },
@@ -267,7 +277,8 @@ TEST_F(StoredKindRules, TheImportSaveAsksTheEditRightToUpdate)
 // of a drop, and the records a deleted job held.
 TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRecords)
 {
-    const Reply dropped = sendAs(coordinator, "POST", "trailer-drops", { { "trailerId", 2 }, { "locationId", 1 } });
+    const Reply dropped
+        = sendAs(coordinator, "POST", "trailer-drops", { { "trailerId", 2 }, { "locationId", 1 } });
     ASSERT_EQ(dropped.status, 201) << dropped.body;
     EXPECT_EQ(dropped.json.value("dropUser", ""), "Cora Coordinator");
     EXPECT_FALSE(dropped.json.value("dropDate", nlohmann::json()).is_null());
@@ -280,7 +291,8 @@ TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRec
     EXPECT_TRUE(order.json.value("scheduledDate", nlohmann::json(0)).is_null()) << order.body;
     // Free again, the order goes into a new job.
     const Reply again = sendAs(accounting, "POST", "scheduled-jobs",
-        { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", "2099-03-01T08:00:00.000Z" },
+        { { "type", "Invoicing" }, { "action", "InvoicingExport" },
+            { "scheduledDate", "2099-03-01T08:00:00.000Z" },
             { "jobParams", { { "ids", { 133 } }, { "companyId", 1 } } } });
     ASSERT_EQ(again.status, 201) << again.body;
     EXPECT_EQ(again.json.value("status", ""), "Scheduled");
@@ -308,16 +320,16 @@ TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServices
         = sendAs(administrator, "POST", "settlements/approve", { { "ids", { 8 } }, { "settlementType", 0 } });
     ASSERT_EQ(approved.status, 200) << approved.body;
     const Reply posted = sendAs(administrator, "POST", "settlements",
-        { { "driverId", 8 }, { "date", "2027-01-01" }, { "cutoffDate", "2027-01-31" }, { "invoicingCompanyId", 1 },
-            { "paycheck", 99999 }, { "total", 99999 }, { "distanceTotal", 1 }, { "type", "Driver" },
-            { "movementsForDriver", legs } });
+        { { "driverId", 8 }, { "date", "2027-01-01" }, { "cutoffDate", "2027-01-31" },
+            { "invoicingCompanyId", 1 }, { "paycheck", 99999 }, { "total", 99999 }, { "distanceTotal", 1 },
+            { "type", "Driver" }, { "movementsForDriver", legs } });
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::string settlement = "settlements/" + std::to_string(posted.json.value("id", 0));
     EXPECT_NEAR(posted.json.value("paycheck", 0.0), paycheck, 0.005);
     EXPECT_NEAR(posted.json.value("total", 0.0), paycheck, 0.005);
     EXPECT_NEAR(posted.json.value("distanceTotal", 0.0), miles, 0.0005);
-    EXPECT_EQ(countOf("settlement-movements",
-                  { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
+    EXPECT_EQ(
+        countOf("settlement-movements", { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
         int(legs.size()));
 
     // The page corrects its date and removes a movement: the figures follow.
@@ -329,8 +341,8 @@ TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServices
         = sendAs(administrator, "DELETE", settlement + "/movements/" + std::to_string(first), nullptr);
     ASSERT_EQ(corrected.status, 200) << corrected.body;
     EXPECT_LT(corrected.json.value("paycheck", 0.0), paycheck - 0.001) << corrected.body;
-    EXPECT_EQ(countOf("settlement-movements",
-                  { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
+    EXPECT_EQ(
+        countOf("settlement-movements", { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
         int(legs.size()) - 1);
 }
 

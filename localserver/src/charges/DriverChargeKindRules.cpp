@@ -33,13 +33,12 @@ std::int64_t driverChargeStored(const KindWrite &write, const char *field)
 
 void DriverChargeKindRules::check(KindWrite &write)
 {
-    if (write.removing() || write.creating() || !write.runs(KindRule::Locks) || write.scope.ownerKind != "drivers")
+    if (write.removing() || write.creating() || !write.runs(KindRule::Locks)
+        || write.scope.ownerKind != "drivers")
         return;
     const nlohmann::json &body = write.body;
     // What the pay runs and the correction of a settlement write.
-    const auto link = [](const std::string &key) {
-        return key == "settlementID" || key == "settlementId";
-    };
+    const auto link = [](const std::string &key) { return key == "settlementID" || key == "settlementId"; };
     bool changesOwn = false;
     for (const auto &[key, value] : body.items())
         if (key != "id" && !link(key) && write.changes(key))
@@ -50,8 +49,9 @@ void DriverChargeKindRules::check(KindWrite &write)
         throw HttpError(409, "The charge belongs to a negative settlement.");
     if (const std::int64_t order = driverChargeStored(write, "orderId")) {
         const RecordKind *orders = write.store.kinds().find("orders");
-        const auto record
-            = orders ? write.store.read({ orders, write.scope.tenantId, {}, 0 }, order, write.context) : std::nullopt;
+        const auto record = orders
+            ? write.store.read({ orders, write.scope.tenantId, {}, 0 }, order, write.context)
+            : std::nullopt;
         const std::string status = record ? record->value("status", std::string()) : std::string();
         if (status == "Completed")
             throw HttpError(409, "The charge's order is completed.");
@@ -69,8 +69,8 @@ void DriverChargeKindRules::check(KindWrite &write)
             continue;
         if (write.changes(key))
             throw HttpError(409,
-                "The charge is in a settlement: only its groups" + std::string(listed ? "" : " and its account")
-                    + " can change.");
+                "The charge is in a settlement: only its groups"
+                    + std::string(listed ? "" : " and its account") + " can change.");
     }
 }
 

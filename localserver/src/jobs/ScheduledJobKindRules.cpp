@@ -63,9 +63,11 @@ std::vector<std::int64_t> scheduledJobKindIds(const nlohmann::json &params)
     if (!it->is_array())
         throw HttpError::badRequest("\"jobParams\".\"ids\" must be a list of record ids.");
     for (const nlohmann::json &item : *it) {
-        const std::int64_t id = scheduledJobKindId(item.is_object() ? item.value("id", nlohmann::json()) : item);
+        const std::int64_t id
+            = scheduledJobKindId(item.is_object() ? item.value("id", nlohmann::json()) : item);
         if (id <= 0)
-            throw HttpError::badRequest("\"jobParams\".\"ids\" holds " + item.dump() + ", which is no record id.");
+            throw HttpError::badRequest(
+                "\"jobParams\".\"ids\" holds " + item.dump() + ", which is no record id.");
         ids.push_back(id);
     }
     return ids;
@@ -73,22 +75,20 @@ std::vector<std::int64_t> scheduledJobKindIds(const nlohmann::json &params)
 
 void scheduledJobKindCheckPair(const std::string &type, const std::string &action)
 {
-    const bool fits = action == "None"
-        ? type == "None"
-        : (type == "Settlements" && action.rfind("Settlements", 0) == 0)
+    const bool fits = action == "None" ? type == "None"
+                                       : (type == "Settlements" && action.rfind("Settlements", 0) == 0)
             || (type == "Invoicing" && action.rfind("Invoicing", 0) == 0);
     if (!fits)
-        throw HttpError::badRequest("The action \"" + action + "\" is no action of a job of the type \"" + type
-            + "\".");
+        throw HttpError::badRequest(
+            "The action \"" + action + "\" is no action of a job of the type \"" + type + "\".");
 }
 
 // The company a job names: the body's "companyId" where the kind keeps one,
 // else its parameters'; 0 when none.
 std::int64_t scheduledJobKindCompany(const KindWrite &write, const nlohmann::json &params)
 {
-    for (const nlohmann::json &value :
-        { write.body.value("companyId", nlohmann::json()),
-            params.is_object() ? params.value("companyId", nlohmann::json()) : nlohmann::json() }) {
+    for (const nlohmann::json &value : { write.body.value("companyId", nlohmann::json()),
+             params.is_object() ? params.value("companyId", nlohmann::json()) : nlohmann::json() }) {
         if (value.is_null())
             continue;
         const std::int64_t id = scheduledJobKindId(value);
@@ -101,8 +101,8 @@ std::int64_t scheduledJobKindCompany(const KindWrite &write, const nlohmann::jso
     return 0;
 }
 
-void scheduledJobKindCheckItems(
-    const KindWrite &write, const std::string &type, const std::vector<std::int64_t> &ids, std::int64_t company)
+void scheduledJobKindCheckItems(const KindWrite &write, const std::string &type,
+    const std::vector<std::int64_t> &ids, std::int64_t company)
 {
     const std::string path = scheduledJobKindItems(type);
     const RecordKind *items = path.empty() ? nullptr : write.store.kinds().find(path);
@@ -183,7 +183,8 @@ void ScheduledJobKindRules::check(KindWrite &write)
     }
     const std::string type = scheduledJobKindText(write.valueOf("type"), "None");
     const std::string action = scheduledJobKindText(write.valueOf("action"), "None");
-    if (write.runs(KindRule::Values) && (write.creating() || write.changes("type") || write.changes("action")))
+    if (write.runs(KindRule::Values)
+        && (write.creating() || write.changes("type") || write.changes("action")))
         scheduledJobKindCheckPair(type, action);
     if (write.runs(KindRule::Rights)) {
         // The type's right, for the job as it was and as it becomes.
@@ -239,8 +240,8 @@ void ScheduledJobKindRules::stored(const KindWrite &write)
     {
         Database &db = store.database();
         auto guard = db.lock();
-        auto found = db.prepare("SELECT id FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND \"" + link
-            + "\" = ?2");
+        auto found = db.prepare(
+            "SELECT id FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND \"" + link + "\" = ?2");
         found.bindAll(write.scope.tenantId, write.id);
         while (found.step())
             held.push_back(found.integer(0));

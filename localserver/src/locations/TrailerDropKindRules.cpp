@@ -57,14 +57,15 @@ void TrailerDropKindRules::check(KindWrite &write)
         return;
     nlohmann::json &body = write.body;
     if (write.runs(KindRule::Values)) {
-        for (const auto &[field, path] : { std::pair { "trailerId", "trailers" }, std::pair { "locationId", "locations" } }) {
+        for (const auto &[field, path] :
+            { std::pair { "trailerId", "trailers" }, std::pair { "locationId", "locations" } }) {
             const auto it = body.find(field);
             if (it == body.end())
                 continue;
             const std::int64_t id = trailerDropIdOf(*it);
             if (!write.companyHas(path, id))
-                throw HttpError::badRequest(std::string("The field \"") + field + "\" names no " + path
-                    + " record of this company.");
+                throw HttpError::badRequest(
+                    std::string("The field \"") + field + "\" names no " + path + " record of this company.");
         }
     }
     if (write.runs(KindRule::Rights)) {

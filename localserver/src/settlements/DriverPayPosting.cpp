@@ -347,7 +347,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         const nlohmann::json none = nlohmann::json::object();
         const nlohmann::json &row = prepared.count(leg.id) ? prepared[leg.id] : none;
         const double distance = real(*record, "distance", 0);
-        (text(*record, "status", "Loaded") != "Empty" ? driverFigures.loaded : driverFigures.empty) += distance;
+        (text(*record, "status", "Loaded") != "Empty" ? driverFigures.loaded : driverFigures.empty)
+            += distance;
         driverFigures.gross += real(*record, "payUnit", 0);
         driverFigures.paycheck += real(row, "paycheck", 0);
     }
@@ -359,8 +360,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             ? cents(paidRun.flatRate * paidRun.flatUnits)
             : payValue;
     else if (method == "GuaranteedMiles" && !legs.empty())
-        driverFigures.paycheck = cents(payValue
-            * std::max(driverFigures.loaded + driverFigures.empty, real(*driver, "payValue2", 0)));
+        driverFigures.paycheck = cents(
+            payValue * std::max(driverFigures.loaded + driverFigures.empty, real(*driver, "payValue2", 0)));
     ownerFigures.loaded = driverFigures.loaded;
     ownerFigures.empty = driverFigures.empty;
     ownerFigures.gross = driverFigures.gross;
@@ -379,9 +380,9 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             f.tolls += real(*record, "amount", 0);
         } else {
             const std::string type = text(*record, "type");
-            (type == "Deduction"          ? f.deductions
-                : type == "Reimbursement" ? f.reimbursements
-                                          : f.earnings)
+            (type == "Deduction"              ? f.deductions
+                    : type == "Reimbursement" ? f.reimbursements
+                                              : f.earnings)
                 += real(*record, "rate", 0);
         }
     }
@@ -392,7 +393,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const auto stored = [&](const nlohmann::json &object, bool owner) {
         nlohmann::json record;
         // The run's own facts: its dates, its company and the flat pay it was asked for.
-        for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits" })
+        for (const char *key :
+            { "date", "cutoffDate", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits" })
             if (object.contains(key))
                 record[key] = object[key];
         const Figures &f = owner ? ownerFigures : driverFigures;
@@ -408,8 +410,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         record["fuelCards"] = cents(f.fuelCards);
         record["moneyCodes"] = cents(f.moneyCodes);
         record["tolls"] = cents(f.tolls);
-        record["total"] = cents(f.paycheck + f.reimbursements + f.earnings - f.deductions - f.fuelCards
-            - f.moneyCodes - f.tolls);
+        record["total"] = cents(
+            f.paycheck + f.reimbursements + f.earnings - f.deductions - f.fuelCards - f.moneyCodes - f.tolls);
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
         // Without a pay-to of its own, the settlement pays where the driver's

@@ -2,9 +2,9 @@
 // (include and paid marks), the settlement post and the preview.
 #include "settlements/PayeePayRoutes.h"
 
+#include "carriers/CarrierChargeKindRules.h"
 #include "database/Database.h"
 #include "http/Responses.h"
-#include "carriers/CarrierChargeKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
@@ -195,7 +195,9 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     for (const std::int64_t id : chargeIds)
         if (const auto charge = read(charges, id)) {
             const std::string type = text(*charge, "type");
-            (type == "Deduction" ? deductions : type == "Reimbursement" ? reimbursements : earnings)
+            (type == "Deduction"              ? deductions
+                    : type == "Reimbursement" ? reimbursements
+                                              : earnings)
                 += real(*charge, "rate", 0);
         }
     const auto cents = [](double value) { return std::round(value * 100) / 100; };
@@ -233,7 +235,8 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             const std::int64_t carried
                 = m_store.create(charges, deduction, context, CarrierChargeKindRules::posting(target.author));
             m_store.update(scope("settlements", tenant), settlement,
-                { { "negativeCarrierChargeId", carried } }, context, SettlementKindRules::posting(target.author));
+                { { "negativeCarrierChargeId", carried } }, context,
+                SettlementKindRules::posting(target.author));
         }
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
@@ -281,7 +284,9 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     for (const std::int64_t id : chargeIds)
         if (const auto charge = read(charges, id)) {
             const std::string type = text(*charge, "type");
-            (type == "Deduction" ? deductions : type == "Reimbursement" ? reimbursements : earnings)
+            (type == "Deduction"              ? deductions
+                    : type == "Reimbursement" ? reimbursements
+                                              : earnings)
                 += real(*charge, "rate", 0);
         }
     const auto cents = [](double value) { return std::round(value * 100) / 100; };

@@ -395,7 +395,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                     nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
                         { { "movementId", { { "$eq", item } } } } }) } };
                 for (const auto &row : queryRows(m_store, snapshots, request, context))
-                    m_store.remove(snapshots, number(row, "id"), SettlementKindRules::correcting(target.author));
+                    m_store.remove(
+                        snapshots, number(row, "id"), SettlementKindRules::correcting(target.author));
             }
         }
         recomputeTotals(target, id);
