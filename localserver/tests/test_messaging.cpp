@@ -124,7 +124,8 @@ TEST_F(Messaging, ShortListsNameTheAddressesOfEachKind)
 
 TEST_F(Messaging, ScheduledShortListPutsWaitingJobsFirst)
 {
-    seed("scheduled-jobs",
+    // A job that ran and the service's own message, as the service keeps them.
+    storeAsService("scheduled-jobs",
         nlohmann::json::array({
             { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Successful" },
                 { "scheduledDate", "2030-01-01T08:00:00Z" }, { "jobParams", { { "ids", { 7 } } } } },

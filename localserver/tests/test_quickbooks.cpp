@@ -376,7 +376,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     // A driver settlement that names no vendor pays none, though the driver's
     // owner has a pay-to: the bill is refused, as its page and NACHA file
     // name nobody.
-    const std::int64_t unnamed = seed("settlements",
+    const std::int64_t unnamed = storeAsService("settlements",
         { { { "driverId", std::to_string(aishaId) }, { "type", "Driver" }, { "date", "2026-12-28" },
             { "paycheck", 100 }, { "total", 100 } } })[0];
     EXPECT_EQ(row(unnamed)["vendorId"], 0) << row(unnamed).dump();

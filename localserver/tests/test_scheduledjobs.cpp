@@ -21,15 +21,23 @@ protected:
 
     std::int64_t settlement(std::int64_t companyId)
     {
-        return seed("settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
+        return storeAsService(
+            "settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
     }
 
+    // A job waiting to run, as a page schedules it; one that ran (or holds
+    // what no page sends) as the service keeps it.
     std::string job(const std::string &status, const nlohmann::json &ids, std::int64_t companyId)
     {
-        const Reply created = send("POST", "scheduled-jobs",
-            { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", status },
-                { "scheduledDate", "2099-01-01T06:00:00Z" },
-                { "jobParams", { { "ids", ids }, { "companyId", companyId } } } });
+        const nlohmann::json fields = { { "type", "Settlements" }, { "action", "SettlementsExport" },
+            { "status", status }, { "scheduledDate", "2099-01-01T06:00:00Z" },
+            { "jobParams", { { "ids", ids }, { "companyId", companyId } } } };
+        bool plainIds = true;
+        for (const auto &id : ids)
+            plainIds = plainIds && id.is_number_integer();
+        if (status != "Scheduled" || !plainIds)
+            return "scheduled-jobs/" + std::to_string(storeAsService("scheduled-jobs", { fields })[0]);
+        const Reply created = send("POST", "scheduled-jobs", fields);
         EXPECT_EQ(created.status, 201) << created.body;
         return "scheduled-jobs/" + std::to_string(created.json.value("id", 0));
     }
@@ -124,10 +132,12 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string settlements = job("Scheduled", { a, b }, main);
     const std::string empty = job("Scheduled", nlohmann::json::array(), main);
     const std::string odd = job("Successful", { "<b>x</b>", 1.5 }, main);
-    const Reply invoicing = send("POST", "scheduled-jobs",
-        { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
-            { "scheduledDate", "2099-01-01T06:00:00Z" }, { "jobParams", { { "ids", { 7, 9 } } } } });
-    ASSERT_EQ(invoicing.status, 201) << invoicing.body;
+    // An invoicing job that ran, as the service keeps it.
+    nlohmann::json invoicing = { { "id",
+        storeAsService("scheduled-jobs",
+            { { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
+                { "scheduledDate", "2099-01-01T06:00:00Z" },
+                { "jobParams", { { "ids", { 7, 9 } } } } } })[0] } };
     const Reply list = get("scheduled-jobs/list", { { "fields", "id,items" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     std::map<std::string, nlohmann::json> items;
@@ -136,7 +146,7 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string link = "<a href=\"/settlements/";
     EXPECT_EQ(items[settlements], link + std::to_string(a) + "\">#" + std::to_string(a) + "</a> " + link
             + std::to_string(b) + "\">#" + std::to_string(b) + "</a>");
-    EXPECT_EQ(items["scheduled-jobs/" + std::to_string(invoicing.json.value("id", 0))],
+    EXPECT_EQ(items["scheduled-jobs/" + std::to_string(invoicing.value("id", 0))],
         "<a href=\"/orders/7\">#7</a> <a href=\"/orders/9\">#9</a>");
     EXPECT_TRUE(items[empty].is_null()) << items[empty];
     EXPECT_TRUE(items[odd].is_null()) << items[odd];

@@ -23,7 +23,6 @@ constexpr int chargeClaimEdit = 45;
 constexpr int chargeSettlements = 111;
 constexpr int maintenanceEdit = 123;
 constexpr int recurringForAll = 177;
-constexpr int orderEditFinalData = 200;
 constexpr int recurringDelete = 208;
 constexpr int orderExtraPay = 211;
 constexpr int truckChargesEdit = 220;
@@ -192,35 +191,7 @@ void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTa
         throw HttpError::forbidden("You have no right to edit this driver's charges.");
     if (chargeMember(body, "orderId") && !holds(session, chargeRight::orderExtraPay))
         throw HttpError::forbidden("You have no right to add extra pay to orders.");
-    if (!stored)
-        return;
-    if (chargeMember(*stored, "negativeSettlementId"))
-        throw chargeConflict("The charge belongs to a negative settlement.");
-    if (const std::int64_t order = chargeMember(*stored, "orderId")) {
-        const auto context = m_companies.of(target.scope.tenantId).list();
-        const auto record
-            = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
-        const std::string status = record ? textMember(*record, "status") : std::string();
-        if (status == "Completed")
-            throw chargeConflict("The charge's order is completed.");
-        if (status == "Invoiced" && !holds(session, chargeRight::orderEditFinalData))
-            throw HttpError::forbidden("The charge's order is invoiced.");
-    }
-    if (chargeMember(*stored, "settlementId")) {
-        const auto extra = stored->find("extraData");
-        const bool listed = extra != stored->end() && extra->is_object() && extra->contains("QBListID")
-            && !(*extra)["QBListID"].is_null();
-        for (const auto &[key, value] : body.items()) {
-            if (key == "driverGroups" || key == "id" || (key == "accountId" && !listed))
-                continue;
-            const auto was = stored->find(key);
-            const nlohmann::json before = was == stored->end() ? nlohmann::json() : *was;
-            if (before != value
-                && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
-                throw chargeConflict("The charge is in a settlement: only its groups"
-                    + std::string(listed ? "" : " and its account") + " can change.");
-        }
-    }
+    // The locks of a settled charge and of its order are the kind's rules (DriverChargeKindRules).
 }
 
 bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &target,

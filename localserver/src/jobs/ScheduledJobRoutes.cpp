@@ -140,19 +140,10 @@ void ScheduledJobRoutes::create(
         if (!body.contains("status") || body["status"].is_null())
             body["status"] = "Scheduled";
     }
-    if (!body.contains("jobParams") || !body["jobParams"].is_object())
+    // The job's records, its company, its author and its status are the
+    // kind's rules (ScheduledJobKindRules), as on every other road.
+    if (!body.contains("jobParams") || body["jobParams"].is_null())
         body["jobParams"] = nlohmann::json::object();
-    // A job runs as the user who scheduled it, on the company's own records.
-    nlohmann::json &params = body["jobParams"];
-    params["userId"] = target.author.userId;
-    const std::string type = body.value("type", std::string());
-    const RecordKind *items = m_store.kinds().find(type == "Settlements" ? "settlements"
-            : type == "Invoicing"                                        ? "orders"
-                                                                         : "");
-    if (const auto ids = params.find("ids"); items && ids != params.end())
-        for (const std::int64_t item : scheduledJobIdsOf(*ids))
-            if (!m_store.exists({ items, target.scope.tenantId, {}, 0 }, item))
-                throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + " in this company.");
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
     m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });

@@ -12,6 +12,7 @@
 #include "orders/StopKindRules.h"
 
 // Customers.
+#include "customers/CustomerContactKindRules.h"
 #include "customers/CustomerKindRules.h"
 
 // The shop's kinds.
@@ -19,6 +20,7 @@
 #include "shop/PartRules.h"
 #include "shop/ServiceRules.h"
 #include "shop/StockOrderPartRules.h"
+#include "shop/StockOrderRules.h"
 #include "shop/TransitionOrderPartRules.h"
 #include "shop/TransitionOrderRules.h"
 #include "shop/WorkOrderMechanicRules.h"
@@ -43,6 +45,7 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "charges/DriverChargeKindRules.h"
 #include "claims/AccidentKindRules.h"
 #include "claims/ClaimFileKindRules.h"
 #include "claims/ClaimKindRules.h"
@@ -57,10 +60,13 @@
 #include "jobs/ScheduledJobKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
+#include "locations/TrailerDropKindRules.h"
 #include "locations/WarehouseKindRules.h"
 #include "safety/InspectionKindRules.h"
 #include "safety/TicketKindRules.h"
 #include "safety/ViolationKindRules.h"
+#include "settlements/SettlementKindRules.h"
+#include "trailers/EngineHoursKindRules.h"
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
@@ -90,6 +96,7 @@ void KindRulesSetup::addTo(RecordStore &store)
 
     // Customers.
     rules.add("customers", std::make_unique<CustomerKindRules>());
+    rules.add("customers/contacts", std::make_unique<CustomerContactKindRules>());
 
     // The shop's kinds.
     rules.add("work-orders", std::make_unique<WorkOrderRules>());
@@ -99,6 +106,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("services", std::make_unique<ServiceRules>());
     rules.add("parts", std::make_unique<PartRules>());
     rules.add("part-cross-references", std::make_unique<PartCrossReferenceRules>());
+    rules.add("stock-orders", std::make_unique<StockOrderRules>());
     rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
     rules.add("transition-orders", std::make_unique<TransitionOrderRules>());
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
@@ -118,12 +126,15 @@ void KindRulesSetup::addTo(RecordStore &store)
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
     rules.add("trucks", std::make_unique<TruckKindRules>());
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
     rules.add("trucks/inspections", std::make_unique<TruckInspectionKindRules>());
     rules.add("truck-groups", std::make_unique<TruckGroupKindRules>());
     rules.add("trailers", std::make_unique<TrailerKindRules>());
+    rules.add("trailers/engine-hours", std::make_unique<EngineHoursKindRules>());
+    rules.add("trailer-drops", std::make_unique<TrailerDropKindRules>());
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());
     rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
@@ -148,6 +159,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("accounts", std::make_unique<AccountKindRules>());
     rules.add("express-codes", std::make_unique<ExpressCodeKindRules>());
     rules.add("scheduled-jobs", std::make_unique<ScheduledJobKindRules>());
+    rules.add("settlements", std::make_unique<SettlementKindRules>());
+    rules.add("settlement-movements", std::make_unique<SettlementMovementKindRules>());
     rules.add("tolls", std::make_unique<TollKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());

@@ -3,6 +3,7 @@
 #include "auth/EmailAddress.h"
 #include "database/Database.h"
 #include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "mail/OutgoingMail.h"
 #include "records/CompanyIds.h"
 #include "http/HttpError.h"
@@ -427,6 +428,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
             { "modifiedById", "modifiedDate" });
     checkReferences(scope, v, author != nullptr);
     if (const auto existing = naturalMatch(scope, v)) {
+        // A user's new record that meets a stored one changes it: the edit right's.
+        if (author)
+            gate::requireWrite(Caller::current(), *scope.kind, scope.ownerKind, gate::Action::Edit);
         update(scope, *existing, given, context, options);
         return *existing;
     }

@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementStatement.h"
 #include "users/StaffAccounts.h"
 
@@ -386,7 +387,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "paycheck", gross }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
-                    context, &target.author);
+                    context, SettlementKindRules::correcting(target.author));
             } else {
                 ListRequest request;
                 request.fields = { "id" };
@@ -394,7 +395,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                     nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
                         { { "movementId", { { "$eq", item } } } } }) } };
                 for (const auto &row : queryRows(m_store, snapshots, request, context))
-                    m_store.remove(snapshots, number(row, "id"), &target.author);
+                    m_store.remove(
+                        snapshots, number(row, "id"), SettlementKindRules::correcting(target.author));
             }
         }
         recomputeTotals(target, id);
@@ -454,7 +456,7 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
     }
     change["paycheck"] = storedSettlementCents(paycheck);
     change["total"] = storedSettlementCents(paycheck + reimbursements + earnings - deductions - items);
-    m_store.update(target.scope, id, change, context, &target.author);
+    m_store.update(target.scope, id, change, context, SettlementKindRules::correcting(target.author));
 }
 
 void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res)

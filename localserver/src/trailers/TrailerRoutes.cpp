@@ -269,12 +269,9 @@ bool TrailerRoutes::tabs(
         return false;
     fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
     if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
-        const nlohmann::json owner = trailer(
-            { m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
-        if (owner.value("type", nlohmann::json()) != "R")
-            throw HttpError(409, "Engine hours are kept for reefer trailers only.");
+        // A reefer's only, with hours of 0 or more: the kind's rules (EngineHoursKindRules).
+        trailer({ m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
         nlohmann::json body = trailerBodyOf(req);
-        body.erase("trailerId");
         const auto context = m_companies.of(target.scope.tenantId).list();
         std::int64_t id = 0;
         m_store.transaction([&] { id = m_store.create(target.scope, body, context, &target.author); });

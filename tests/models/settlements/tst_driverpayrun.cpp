@@ -203,6 +203,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
         QVERIFY(total.wait(10000));
@@ -237,6 +239,8 @@ private Q_SLOTS:
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
         const int before = server().requestCount("settlements/totals");
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         list->addItem(maria, true, "Maria", "", 0, 0, 0, 0, 2, 0, 0);
         list->addItem(aisha, true, "Aisha", "", 0, 0, 0, 0, 2, 0, 0);
         QVERIFY(QTest::qWaitFor([&] { return list->checkedItems() == 3; }, 10000));
@@ -301,6 +305,8 @@ private Q_SLOTS:
         QFETCH(bool, send);
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         list->scheduledSendModel()->setSend(send);
         list->scheduledSendModel()->setSendTime(ScheduleSendModel::Immediately);
         server().clearSinks();
@@ -319,6 +325,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, DateHelper::currentServerDateTime().addSecs(-60));
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
         QSignalSpy finished(list.get(), &SettlementsItemsListModel::finished);
@@ -343,6 +351,8 @@ private Q_SLOTS:
         for (bool fails : { true, false }) {
             auto list = newList();
             list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+            // Checked in the list as the service approved him: a run posts approved drivers only.
+            QVERIFY(approve(*list, { nick }));
             sendLater(*list, when);
             server().clearRequestLog();
             if (fails)
@@ -369,6 +379,8 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(fails ? 10 : 11));
         if (fails)
             server().armFault("settlements", 409, 1, { { "method", "POST" } });
@@ -390,6 +402,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(20));
         server().armDelay("scheduled-jobs/list", 500, 1);
         list->process();
@@ -404,6 +418,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(25));
         server().armDelay("settlements", 600, 1);
         QSignalSpy progress(list.get(), &SettlementsItemsListModel::progressValueChanged);
@@ -424,6 +440,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         list->addItem(dana, true, "Dana Whitfield", "", 0, 0, 0, 0, 5, 150, 0);
         sendLater(*list, someMinute(30));
         // Nick is paid; the user cancels before Dana's turn.
