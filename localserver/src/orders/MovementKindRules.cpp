@@ -1,6 +1,7 @@
 #include "orders/MovementKindRules.h"
 
 #include "database/Database.h"
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderRules.h"
@@ -116,6 +117,12 @@ WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
     return { &author, { KindRule::Rights, KindRule::Locks } };
 }
 
+bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
+{
+    return caller.everything() || caller.holds(settlementsRight)
+        || (caller.holds(driverPayViewRight) && caller.holds(driverPayEditRight));
+}
+
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)
 {
     return members::idOf(movement, settlement) != 0 && members::textOf(movement, mark) != "NoSkip";
@@ -123,8 +130,16 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
 
 void MovementKindRules::check(KindWrite &write)
 {
-    if (write.removing())
+    if (write.removing()) {
+        // A leg a settlement paid stays with it, on every road that deletes one.
+        const nlohmann::json &stored = write.stored;
+        if (write.runs(KindRule::Locks) && stored.is_object()
+            && (settled(stored, "driverSettlementId", "settlementDriverSkipped")
+                || settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped")
+                || settled(stored, "carrierSettlementId", "settlementCarrierSkipped")))
+            throw HttpError(409, "A settlement already covers this movement: it stays.");
         return;
+    }
     const nlohmann::json none = nlohmann::json::object();
     const nlohmann::json &stored = write.creating() ? none : write.stored;
     if (write.runs(KindRule::Values))
@@ -143,8 +158,8 @@ void MovementKindRules::check(KindWrite &write)
             throw HttpError::forbidden("You have no right to edit the gross pay.");
         if ((movementKindChangesAny(write, movementKindDriverPay)
                 || movementKindChangesAny(write, movementKindCoDriverPay))
-            && !write.holds(settlementsRight) && !write.holds(orderEditRight))
-            throw HttpError::forbidden("You have no right to change a driver's pay.");
+            && !write.administrator() && !mayChangeDriverPay(write.caller))
+            throw HttpError::forbidden(driverPayRefusal);
     }
     if (!write.runs(KindRule::Locks) || write.creating())
         return;

@@ -1,8 +1,10 @@
 #include "orders/MovementRoutes.h"
 
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
 #include "records/CompanyFlags.h"
@@ -51,9 +53,6 @@ double movementNumberOf(const nlohmann::json &record, const char *name)
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
 }
-
-constexpr int movementSettlementsRight = 111;
-constexpr int orderEditRight = 31;
 
 const char *const routeKeys[]
     = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
@@ -170,8 +169,9 @@ void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &m
 void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    if (!m_legs.hasRight(session, movementSettlementsRight) && !m_legs.hasRight(session, orderEditRight))
-        throw HttpError::forbidden("You have no right to change a driver's pay.");
+    (void)session;
+    if (!MovementKindRules::mayChangeDriverPay(Caller::current()))
+        throw HttpError::forbidden(MovementKindRules::driverPayRefusal);
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id);
