@@ -16,6 +16,41 @@ namespace {
 constexpr const char *movementKindServiceFields[] = { "driverSettlementId", "settlementDriverSkipped",
     "coDriverSettlementId", "settlementCoDriverSkipped", "carrierSettlementId", "settlementCarrierSkipped" };
 
+// What a pay run books on a leg whatever its order's state: the
+// settlements that pay it, their skip marks and whether each run takes it.
+constexpr const char *movementKindPayRunFields[] = { "settlementDriverInclude", "settlementCoDriverInclude",
+    "settlementCarrierInclude" };
+
+bool movementKindBooksPayRunOnly(const KindWrite &write)
+{
+    bool books = false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        bool booked = false;
+        for (const char *field : movementKindServiceFields)
+            booked = booked || name == field;
+        for (const char *field : movementKindPayRunFields)
+            booked = booked || name == field;
+        if (!booked && write.changes(name))
+            return false;
+        books = books || booked;
+    }
+    return books && !write.creating() && !write.removing();
+}
+
+// A leg of a Void or paid order no longer changes, as the order itself does
+// not (the order's sentence), save what a pay run books on it.
+void movementKindCheckOrderOpen(const KindWrite &write)
+{
+    if (write.scope.ownerKind != "orders" || !write.scope.ownerId
+        || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write))
+        return;
+    const auto order = write.store.read(
+        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    if (order && OrderRules::isClosed(members::textOf(*order, "status")))
+        OrderRules::checkOpen(*order);
+}
+
 constexpr const char *movementKindDriverPay[] = { "driverPayMethod", "driverPayValue", "driverPayValue2" };
 constexpr const char *movementKindCoDriverPay[]
     = { "driver2PayMethod", "driver2PayValue", "driver2PayValue2" };
@@ -109,7 +144,7 @@ bool movementKindFirst(const KindWrite &write)
 
 WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Values, KindRule::Rights } };
+    return { &author, { KindRule::Values, KindRule::Rights }, postingOperation };
 }
 
 WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
@@ -130,6 +165,8 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
 
 void MovementKindRules::check(KindWrite &write)
 {
+    if (write.runs(KindRule::Locks))
+        movementKindCheckOrderOpen(write);
     if (write.removing()) {
         // A leg a settlement paid stays with it, on every road that deletes one.
         const nlohmann::json &stored = write.stored;

@@ -2,6 +2,8 @@
 
 #include "records/KindRules.h"
 
+#include <string_view>
+
 namespace localserver {
 
 class Caller;
@@ -12,7 +14,9 @@ class Caller;
 //   right to edit distances, a driver's pay on it "Generate Settlements" or
 //   the driver's own pay rights ("Drivers: View Financial Data" and "Drivers:
 //   Edit Financial Data"), whatever road sets it (403);
-// - locks: what a generated settlement covers stays: the leg itself, the
+// - locks: the legs of a Void or paid order no longer change, save what a
+//   pay run books on them (409, the order's sentence); what a generated
+//   settlement covers stays: the leg itself, the
 //   drivers and carrier it pays, the gross pay, that driver's pay (409); only the first
 //   leg's origin changes, and not once it is loaded (409);
 // - values: the settlements it belongs to and their skip marks are the
@@ -29,7 +33,8 @@ public:
     static constexpr int driverPayEditRight = 192;
 
     // A pay run books its settlements on the legs it pays and sets their
-    // pay, with the pay run's own right.
+    // pay, with the pay run's own right, whatever the state of their orders.
+    static constexpr std::string_view postingOperation = "posting";
     static WriteOptions posting(const ChangeAuthor &author);
     // The dispatch's routes set the legs' miles and assets.
     static WriteOptions dispatching(const ChangeAuthor &author);

@@ -33,14 +33,16 @@ bool orderKindBooksOnly(const KindWrite &write)
 {
     if (write.plain())
         return false;
+    bool books = false;
     for (const auto &[name, value] : write.body.items()) {
         (void)value;
         const bool booked = std::find(std::begin(orderKindBookkeeping), std::end(orderKindBookkeeping), name)
             != std::end(orderKindBookkeeping);
         if (!booked && write.changes(name))
             return false;
+        books = books || booked;
     }
-    return true;
+    return books;
 }
 
 // What the order's own stops follow.

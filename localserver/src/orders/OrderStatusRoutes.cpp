@@ -207,13 +207,20 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
                 changes[asset] = nullptr;
         m_store.transaction([&] {
-            // The order first, under its locks: of a closed order nothing
-            // is set back, its paid movements least of all.
+            // Under the order's locks: of a closed order nothing is set
+            // back, its paid movements least of all. A cleared order is
+            // open first, a voided one once its trip is undone.
             datedStatus();
-            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
-                OrderKindRules::action(target.author));
+            const auto writeOrder = [&] {
+                m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
+                    OrderKindRules::action(target.author));
+            };
+            if (!voiding)
+                writeOrder();
             clearOrder(target, id, false, queryFlag(req, "clearAccessorials"), queryFlag(req, "clearExtraPay"),
                 changes);
+            if (voiding)
+                writeOrder();
             computeMiles(scope, id);
             writeHistory(scope, id, session.userId, action, comment);
         });
