@@ -16,10 +16,13 @@ namespace {
 constexpr const char *movementKindServiceFields[] = { "driverSettlementId", "settlementDriverSkipped",
     "coDriverSettlementId", "settlementCoDriverSkipped", "carrierSettlementId", "settlementCarrierSkipped" };
 
-// What a pay run books on a leg whatever its order's state: the
-// settlements that pay it, their skip marks and whether each run takes it.
+// What a pay run books on a leg whatever its order's state (a customer's
+// payment does not pay the driver): the settlements that pay it, their skip
+// marks, whether each run takes it and each driver's pay method on it, which
+// the settlement locks keep once a settlement covers it.
 constexpr const char *movementKindPayRunFields[] = { "settlementDriverInclude", "settlementCoDriverInclude",
-    "settlementCarrierInclude" };
+    "settlementCarrierInclude", "driverPayMethod", "driverPayValue", "driverPayValue2", "driver2PayMethod",
+    "driver2PayValue", "driver2PayValue2" };
 
 bool movementKindBooksPayRunOnly(const KindWrite &write)
 {
