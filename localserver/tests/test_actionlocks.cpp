@@ -1,6 +1,7 @@
 #include "DemoWorld.h"
 
 #include "gate/FieldCopies.h"
+#include "gate/RouteRights.h"
 #include "http/Authenticator.h"
 #include "records/RecordDispatch.h"
 
@@ -229,6 +230,74 @@ TEST(ActionLocks, EveryActionOnALockedRecordAnswersAsItsPlainWrite)
     }
     EXPECT_GT(sent, 0);
     (void)locksAbsentId;
+}
+
+// The shop's paths under a work order, from the table of declared paths:
+// on WO-1002 (work order 2, approved and exported to QuickBooks) every write
+// that changes its totals, lines or warehouse is refused and stores
+// nothing, save those listed with their reason.
+const std::map<std::string, std::string, std::less<>> &lockShopBodies()
+{
+    static const std::map<std::string, std::string, std::less<>> bodies = {
+        { "PUT work-orders/(\\d+)", R"({"subtotal":1,"taxTotal":1})" },
+        { "PUT work-orders/(\\d+)/total", R"({"subtotal":1,"taxTotal":1})" },
+        { "PUT work-orders/(\\d+)/warehouse", R"({"warehouseId":2})" },
+        { "POST work-orders/(\\d+)/parts", R"({"partId":1,"quantity":1,"price":9})" },
+        { "PUT work-orders/(\\d+)/parts/(\\d+)", R"({"quantity":9,"price":9})" },
+        { "PUT work-orders/(\\d+)/parts/(\\d+)/price", R"({"price":9})" },
+        { "PUT work-orders/(\\d+)/parts/(\\d+)/quantity", R"({"quantity":9})" },
+        { "POST work-orders/(\\d+)/services", R"({"serviceId":1,"quantity":1,"price":9})" },
+        { "PUT work-orders/(\\d+)/services/(\\d+)/price", R"({"price":9})" },
+        { "PUT work-orders/(\\d+)/services/(\\d+)/quantity", R"({"quantity":9})" },
+    };
+    return bodies;
+}
+constexpr AllowedAction allowedOnExported[] = {
+    { "PUT work-orders/(\\d+)/services/(\\d+)/description", "", "a line's description carries no figure" },
+    { "PUT work-orders/(\\d+)/services/(\\d+)/mechanics", "", "who did the work carries no figure" },
+};
+
+TEST(ActionLocks, EveryWriteOfAnExportedWorkOrderIsRefused)
+{
+    LockWorld &world = LockWorld::get();
+    const std::string order = "work-orders/2";
+    const nlohmann::json record = world.read(order);
+    ASSERT_EQ(record.value("approved", false), true) << order;
+    ASSERT_EQ(record.value("invoiceNumber", ""), "WO-1002");
+    const auto snapshot = [&] {
+        return world.read(order).dump() + world.read(order + "/parts").dump() + world.read(order + "/services").dump();
+    };
+    int sent = 0;
+    for (const std::string &route : gate::declaredRoutes()) {
+        const std::string method = route.substr(0, route.find(' '));
+        const std::string pattern = route.substr(route.find(' ') + 1);
+        const std::string prefix = "work-orders/(\\d+)";
+        if (method == "GET" || pattern.rfind(prefix, 0) != 0)
+            continue;
+        bool allowed = false;
+        for (const AllowedAction &row : allowedOnExported)
+            allowed = allowed || route == row.shape;
+        if (allowed)
+            continue;
+        // The order, then the first of its lines of the kind the path names.
+        std::string path = order + pattern.substr(prefix.size());
+        if (const std::size_t line = path.find("(\\d+)"); line != std::string::npos) {
+            const std::string lines = path.substr(0, line - 1);
+            const auto rows = DemoWorld::recordsOf(world.read(lines));
+            if (rows.empty() || !rows.front().contains("id"))
+                continue; // no line of that kind to change
+            path.replace(line, 5, rows.front().value("id", nlohmann::json(0)).dump());
+        }
+        const auto body = lockShopBodies().find(route);
+        const std::string before = snapshot();
+        const Reply reply = world.send(locksAdmin, method, path, body == lockShopBodies().end() ? "{}" : body->second);
+        ++sent;
+        EXPECT_TRUE(reply.status >= 400 && reply.status < 500)
+            << route << " on " << path << " answers " << reply.status << ": " << reply.body.substr(0, 200);
+        EXPECT_FALSE(reply.message().empty()) << route << " without a sentence";
+        EXPECT_TRUE(snapshot() == before) << route << " changed " << order;
+    }
+    EXPECT_GT(sent, 0);
 }
 
 // The cases found by hand, each as the user who tried it; the stored value
