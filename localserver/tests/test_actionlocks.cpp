@@ -74,7 +74,8 @@ constexpr LockedRecord lockedOrders[] = {
 };
 
 // The bodies of the actions that refuse a body without them before they
-// reach the record (the test sends every other action with "{}").
+// reach the record, or that change nothing without one (the test sends
+// every other action with "{}").
 const std::map<std::string, std::string, std::less<>> &lockBodies()
 {
     static const std::map<std::string, std::string, std::less<>> bodies = {
@@ -84,6 +85,9 @@ const std::map<std::string, std::string, std::less<>> &lockBodies()
         { "POST orders/:id/start-tracking",
             R"({"startTracking":"2027-01-02T08:00:00.000Z","endTracking":"2027-01-03T08:00:00.000Z"})" },
         { "POST orders/:id/bids", R"({"carrierId":1,"price":99999})" },
+        // A leg saved as it stands stays as it is: these change it.
+        { "PUT orders/:id/movements/:id", R"({"payUnit":1234.5})" },
+        { "PATCH orders/:id/movements/:id", R"({"payUnit":1234.5})" },
         { "POST orders/:id/charges", R"({"type":"Lumper","rate":75,"quantity":1})" },
         { "POST orders/:id/stops", R"({"type":"Stop","locationId":1})" },
         { "POST orders/:id/hold", R"({"reason":"locked"})" },

@@ -42,12 +42,6 @@ void BidKindRules::check(KindWrite &write)
     }
     if (write.removing())
         return;
-    if (write.runs(KindRule::Steps) && write.plain()) {
-        const nlohmann::json status = write.body.value("status", nlohmann::json());
-        const bool waiting = status.is_null() || status == "Unapproved";
-        if (write.creating() ? !waiting : write.changes("status"))
-            throw HttpError::forbidden("A bid is approved or rejected by its own action.");
-    }
     if (write.runs(KindRule::Rights) && !write.administrator() && bidKindChangesPrice(write)
         && !write.holds(OrderRules::editGrossPayRight))
         throw HttpError::forbidden("You may not change the gross pay of this order.");

@@ -10,9 +10,8 @@ namespace localserver {
 //   itself does not (409, the order's sentence);
 // - rights: a bid's price becomes the order's gross pay once approved, so
 //   it is set or changed with "Orders: Edit Gross Pay" (403), as the order's
-//   own gross pay is;
-// - steps: a bid's status changes by its approval and rejection alone
-//   (OrderKindRules::bidOperation); a new bid waits "Unapproved" (403).
+//   own gross pay is. Its approval and rejection (deciding()) set its
+//   status and, through the order's rules, the order's carrier and pay.
 class BidKindRules : public KindRules
 {
 public:

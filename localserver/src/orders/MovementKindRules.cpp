@@ -24,6 +24,19 @@ constexpr const char *movementKindPayRunFields[] = { "settlementDriverInclude", 
     "settlementCarrierInclude", "driverPayMethod", "driverPayValue", "driverPayValue2", "driver2PayMethod",
     "driver2PayValue", "driver2PayValue2" };
 
+// Whether an update changes nothing at all (a form saved as it was read).
+bool movementKindChangesNothing(const KindWrite &write)
+{
+    if (write.creating() || write.removing())
+        return false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        if (write.changes(name))
+            return false;
+    }
+    return true;
+}
+
 bool movementKindBooksPayRunOnly(const KindWrite &write)
 {
     bool books = false;
@@ -42,11 +55,13 @@ bool movementKindBooksPayRunOnly(const KindWrite &write)
 }
 
 // A leg of a Void or paid order no longer changes, as the order itself does
-// not (the order's sentence), save what a pay run books on it.
+// not (the order's sentence), save what a pay run books on it; saved as it
+// stands it stays as it is.
 void movementKindCheckOrderOpen(const KindWrite &write)
 {
     if (write.scope.ownerKind != "orders" || !write.scope.ownerId
-        || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write))
+        || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
+        || movementKindChangesNothing(write))
         return;
     const auto order = write.store.read(
         { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);

@@ -215,7 +215,7 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
-    movement(target, id); // 404 for a movement the order does not hold
+    const nlohmann::json stored = movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
     // The values of these fields, the origin's lock, the rights of its pay
     // and distance and what a settlement covers are the movement's rules
@@ -234,9 +234,11 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
         if (fields.contains("distance"))
             m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
-        m_legs.history(
-            target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
+        // A movement saved as it stood is no edit of it.
         updated = movement(target, id);
+        if (updated != stored)
+            m_legs.history(
+                target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
     });
     m_legs.legsChanged(target.scope.tenantId, target.scope.ownerId);
     updated["driverGroups"]
