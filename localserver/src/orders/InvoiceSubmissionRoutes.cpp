@@ -7,6 +7,7 @@
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "util/Clock.h"
@@ -287,8 +288,10 @@ void InvoiceSubmissionRoutes::schedule(const Session &session, const RecordTarge
             company.list(), &target.author);
         for (const std::int64_t order : submission.orderIds)
             if (m_store.exists(orders, order))
+                // The job's booking on the order: what the order's locks
+                // leave open (a Paid order's invoice is mailed again too).
                 m_store.update(orders, order, { { "scheduledJobID", id }, { "scheduledDate", date } },
-                    company.list(), &target.author);
+                    company.list(), OrderKindRules::action(target.author));
     });
     sendJson(res, 202, { { "jobId", std::to_string(id) }, { "queueName", scheduledQueue } });
 }

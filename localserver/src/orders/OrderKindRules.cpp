@@ -14,12 +14,36 @@
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace localserver {
 namespace {
 
 using members::flagOf;
 using members::idOf;
 using members::textOf;
+
+// What an action books on an order whatever its state: the scheduled job
+// that will mail its invoice (a Paid order's invoice is mailed too).
+constexpr const char *orderKindBookkeeping[] = { "scheduledJobID", "scheduledDate" };
+
+// Whether an action's write changes nothing but what orderKindBookkeeping names.
+bool orderKindBooksOnly(const KindWrite &write)
+{
+    if (write.plain())
+        return false;
+    bool books = false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        const bool booked = std::find(std::begin(orderKindBookkeeping), std::end(orderKindBookkeeping), name)
+            != std::end(orderKindBookkeeping);
+        if (!booked && write.changes(name))
+            return false;
+        books = books || booked;
+    }
+    return books;
+}
 
 // What the order's own stops follow.
 constexpr const char *orderKindPlaceFields[] = { "pickupId", "deliveryLocationId", "shipperDateFrom",
@@ -141,7 +165,9 @@ void orderKindCheckUpdate(KindWrite &write)
     if (trip && write.runs(KindRule::Rights))
         orderKindCheckActionRights(write);
     orderKindCheckDispatchAndTonu(write);
-    if (write.runs(KindRule::Locks))
+    const bool unvoids
+        = write.operation == OrderKindRules::rollBackOperation && textOf(write.stored, "status") == "Void";
+    if (write.runs(KindRule::Locks) && !unvoids && !orderKindBooksOnly(write))
         OrderRules::checkOpen(write.stored);
     if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
         body["statusChangeDate"] = write.now();
@@ -159,9 +185,9 @@ void orderKindCheckUpdate(KindWrite &write)
 
 } // namespace
 
-WriteOptions OrderKindRules::action(const ChangeAuthor &author)
+WriteOptions OrderKindRules::action(const ChangeAuthor &author, std::string_view operation)
 {
-    return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History } };
+    return { &author, { KindRule::Steps, KindRule::Rights, KindRule::History }, operation };
 }
 
 WriteOptions OrderKindRules::dispatching(const ChangeAuthor &author)
@@ -176,7 +202,7 @@ WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
 
 WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Rights, KindRule::History }, bidOperation };
+    return { &author, { KindRule::History }, bidOperation };
 }
 
 void OrderKindRules::check(KindWrite &write)

@@ -5,6 +5,7 @@
 
 // The rules of each group of kinds, one include block per group.
 // Orders and what they hold.
+#include "orders/BidKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
 #include "orders/OrderGroupKindRules.h"
@@ -92,6 +93,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
     rules.add("orders/stops", std::make_unique<StopKindRules>());
+    rules.add("orders/bids", std::make_unique<BidKindRules>());
     rules.add("order-groups", std::make_unique<OrderGroupKindRules>());
 
     // Customers.
