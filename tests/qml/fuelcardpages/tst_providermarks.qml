@@ -5,7 +5,7 @@ import ferrow.testing
 import ferrow.validators
 
 // The marks of every provider's read-only page on the Original Transaction
-// tab, from one table of each page's fields as its Part lists them: which
+// tab, from one table of each page's fields: which
 // fields are mandatory, how long a text each keeps, what its validator
 // takes, whether an amount may be negative and how many decimals a number
 // shows. A read-only page keeps them: they decide how a value the provider

@@ -200,7 +200,7 @@ FuelCardTestCase {
                 }
             }];
     }
-    // Whether a field's value breaks one of the marks its Part gives it: a
+    // Whether a field's value breaks one of the marks of its field: a
     // mandatory field left empty, an amount below zero in unsigned money or
     // over the field's maximum.
     function breaksItsMarks(control) {
@@ -312,8 +312,8 @@ FuelCardTestCase {
         return test_pages_data();
     }
     // Focus moving through every field of a loaded page writes nothing to
-    // its record, and marks only what the provider's values break of its
-    // Part's marks: an empty mandatory field, an amount below zero in a
+    // its record, and marks only what the provider's values break of the
+    // fields' marks: an empty mandatory field, an amount below zero in a
     // field of unsigned money (a credit's), an amount over its field's
     // maximum. A value as the provider sent it is not marked for being shown.
     function test_tabbingChangesNothing(data) {
