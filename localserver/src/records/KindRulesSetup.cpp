@@ -45,6 +45,7 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "charges/AssetChargeKindRules.h"
 #include "charges/DriverChargeKindRules.h"
 #include "claims/AccidentKindRules.h"
 #include "claims/ClaimFileKindRules.h"
@@ -67,6 +68,8 @@
 #include "safety/ViolationKindRules.h"
 #include "settlements/SettlementKindRules.h"
 #include "trailers/EngineHoursKindRules.h"
+#include "users/StaffChargeKindRules.h"
+#include "drivers/PaidTimeOffKindRules.h"
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
@@ -127,6 +130,12 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
     rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
+    rules.add("drivers/pto", std::make_unique<PaidTimeOffKindRules>());
+    for (const char *path : { "trucks/charges", "trailers/charges", "trucks/recurring-charges",
+             "trailers/recurring-charges" })
+        rules.add(path, std::make_unique<AssetChargeKindRules>());
+    for (const char *path : { "users/charges", "users/recurring-charges" })
+        rules.add(path, std::make_unique<StaffChargeKindRules>());
     rules.add("trucks", std::make_unique<TruckKindRules>());
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
