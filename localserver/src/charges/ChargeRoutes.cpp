@@ -450,22 +450,9 @@ bool ChargeRoutes::paidTimeOff(
         return false;
     require(session, { chargeRight::driverEdit }, "edit drivers");
     nlohmann::json body = chargeBodyOf(req);
-    const auto context = m_companies.of(target.scope.tenantId).list();
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
-    // Its days and comments are the kind's rules (PaidTimeOffKindRules).
-    if (const auto user = m_accounts.userById(session.userId)) {
-        std::string name = user->firstName;
-        if (!user->lastName.empty())
-            name += (name.empty() ? "" : " ") + user->lastName;
-        body["userName"] = name;
-        body["userId"] = session.userId;
-    }
-    static const char *const typeNames[] = { "None", "Dispatcher", "Safety", "Accounting", "Administrator",
-        "Trial", "ShopUser", "Manager", "DataEntry" };
-    if (const auto member = m_accounts.membership(session.userId, session.tenantId))
-        if (member->userType >= 0 && member->userType < 9)
-            body["userType"] = typeNames[member->userType];
+    // Its days, its comments and its author are the kind's rules (PaidTimeOffKindRules).
     store(target, id, std::move(body), res);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "drivers/PaidTimeOffKindRules.h"
 
+#include "auth/AccountStore.h"
 #include "http/HttpError.h"
+#include "records/RecordStore.h"
 #include "records/ListEngine.h"
 #include "util/DateTimeText.h"
 
@@ -29,6 +31,30 @@ std::string paidTimeOffDate(const KindWrite &write, const char *name)
     return *date;
 }
 
+// Who wrote the time off, as its list names him: his name and his type of
+// account in the company.
+void paidTimeOffAuthor(KindWrite &write)
+{
+    nlohmann::json &body = write.body;
+    for (const char *key : { "userName", "userId", "userType" })
+        body.erase(key);
+    if (!write.author.userId)
+        return;
+    const AccountStore accounts(write.store.database());
+    if (const auto user = accounts.userById(write.author.userId)) {
+        std::string name = user->firstName;
+        if (!user->lastName.empty())
+            name += (name.empty() ? "" : " ") + user->lastName;
+        body["userName"] = name;
+        body["userId"] = write.author.userId;
+    }
+    static const char *const typeNames[] = { "None", "Dispatcher", "Safety", "Accounting", "Administrator",
+        "Trial", "ShopUser", "Manager", "DataEntry" };
+    if (const auto member = accounts.membership(write.author.userId, write.scope.tenantId))
+        if (member->userType >= 0 && member->userType < 9)
+            body["userType"] = typeNames[member->userType];
+}
+
 } // namespace
 
 void PaidTimeOffKindRules::check(KindWrite &write)
@@ -37,6 +63,7 @@ void PaidTimeOffKindRules::check(KindWrite &write)
         return;
     nlohmann::json &body = write.body;
     body.erase("driverId");
+    paidTimeOffAuthor(write);
     if (!write.runs(KindRule::Values))
         return;
     // An update may leave a date out; the stored one stands.
