@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
+#include "settlements/SettlementKindRules.h"
 
 #include <string>
 
@@ -49,8 +50,8 @@ void StaffChargeKindRules::check(KindWrite &write)
     if (!write.runs(KindRule::Locks))
         return;
     if (write.creating()) {
-        // What a settlement pays is linked by its post alone.
-        if (write.plain())
+        // What a settlement pays, or carries to the next one, is linked by its post alone.
+        if (!SettlementKindRules::figuresRoad(write))
             for (const char *key : { "settlementID", "settlementId", "negativeSettlementId" })
                 body.erase(key);
         return;

@@ -12,7 +12,8 @@ namespace localserver {
 // - locks: a charge a settlement pays, or that carries a negative
 //   settlement's debt, is neither changed nor deleted (409): its settlement
 //   counts it; the links to settlements are the pay runs' and the
-//   correction's, so a client's new charge carries none.
+//   correction's, so a new charge carries one only from the post
+//   (SettlementKindRules::posting()).
 class StaffChargeKindRules : public KindRules
 {
 public:
