@@ -33,7 +33,8 @@ void AssetChargeKindRules::check(KindWrite &write)
     if (write.runs(KindRule::Values)) {
         const auto it = body.find(key);
         if (it != body.end() && !it->is_null() && assetChargeIdOf(*it) != write.scope.ownerId)
-            throw HttpError::badRequest(std::string("The body names another ") + (truck ? "truck" : "trailer") + ".");
+            throw HttpError::badRequest(
+                std::string("The body names another ") + (truck ? "truck" : "trailer") + ".");
     }
     body.erase(key);
     if (truck)

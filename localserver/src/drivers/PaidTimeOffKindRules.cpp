@@ -2,8 +2,8 @@
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
-#include "records/RecordStore.h"
 #include "records/ListEngine.h"
+#include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
 #include <string>

@@ -55,6 +55,7 @@
 #include "companies/CompanyFileKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
+#include "drivers/PaidTimeOffKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
 #include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
@@ -68,8 +69,6 @@
 #include "safety/ViolationKindRules.h"
 #include "settlements/SettlementKindRules.h"
 #include "trailers/EngineHoursKindRules.h"
-#include "users/StaffChargeKindRules.h"
-#include "drivers/PaidTimeOffKindRules.h"
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
@@ -78,6 +77,7 @@
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
+#include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"
 
 // The program's usage counters.
@@ -131,8 +131,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
     rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
     rules.add("drivers/pto", std::make_unique<PaidTimeOffKindRules>());
-    for (const char *path : { "trucks/charges", "trailers/charges", "trucks/recurring-charges",
-             "trailers/recurring-charges" })
+    for (const char *path :
+        { "trucks/charges", "trailers/charges", "trucks/recurring-charges", "trailers/recurring-charges" })
         rules.add(path, std::make_unique<AssetChargeKindRules>());
     for (const char *path : { "users/charges", "users/recurring-charges" })
         rules.add(path, std::make_unique<StaffChargeKindRules>());
