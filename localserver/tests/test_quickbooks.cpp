@@ -397,7 +397,8 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const std::int64_t graceId = idOf("users", "name", "Grace Kim");
     const std::int64_t graceSettlement = settlementOf("UserID", graceId, true);
     ASSERT_NE(graceSettlement, 0);
-    const std::int64_t parking = seed("users/" + std::to_string(graceId) + "/charges",
+    // A settled charge is the post's: stored as the service books it.
+    const std::int64_t parking = storeAsService("users/" + std::to_string(graceId) + "/charges",
         { { { "type", "Deduction" }, { "rate", 25 }, { "date", "2026-12-28" },
             { "description", "Yard parking" }, { "accountId", idOf("accounts", "name", "Parking") },
             { "settlementID", graceSettlement } } })[0];

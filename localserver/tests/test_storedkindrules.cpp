@@ -8,7 +8,8 @@ namespace {
 
 // The kinds whose writes their routes once checked by hand (settlements and
 // their movements, scheduled jobs, engine hours, customer contacts, stock
-// orders, trailer drops) keep their rules on every door: each write below
+// orders, trailer drops, the charges of drivers, trucks, trailers and staff
+// users, drivers' time off) keep their rules on every door: each write below
 // is sent as the demo user who tried it, through the plain write, a bulk
 // item and a bulk item answering the records, and is refused with one
 // sentence, storing nothing.
@@ -161,6 +162,53 @@ std::vector<StoredCase> storedCases()
             "The charge is in a settlement: only its groups and its account can change.",
             fieldOf("drivers/1/charges/94", "rate") },
 
+        // Trucks' and trailers' charges are their own asset's.
+        { "admin@ moves truck 101's tractor lease to truck 2", administrator,
+            doorsOf("trucks/1/recurring-charges", 10, { { "truckId", 2 } }), 400,
+            "The body names another truck.", fieldOf("trucks/1/recurring-charges/10", "truckId") },
+        { "admin@ books trailer 5301 a charge of trailer 2", administrator,
+            doorsOf("trailers/1/charges", 0,
+                { { "trailerId", 2 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
+                    { "description", "DOOR-OTHER-TRAILER" } }),
+            400, "The body names another trailer.",
+            countOf("trailers/1/charges", { { "description", { { "$eq", "DOOR-OTHER-TRAILER" } } } }) },
+        { "admin@ gives reefer 5301's unit rent to trailer 2", administrator,
+            doorsOf("trailers/1/recurring-charges", 12, { { "trailerId", 2 } }), 400,
+            "The body names another trailer.", fieldOf("trailers/1/recurring-charges/12", "trailerId") },
+
+        // A staff user's charge: its settlement counts it.
+        { "admin@ raises Grace Kim's bonus 5, which her settlement 3 pays", administrator,
+            doorsOf("users/15/charges", 5, { { "rate", 999 } }), 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/5", "rate") },
+        { "admin@ lowers the negative balance 13 carried from settlement 3", administrator,
+            doorsOf("users/15/charges", 13, { { "rate", 1 } }), 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/13", "rate") },
+        { "admin@ deletes Grace Kim's pay advance 4, which settlement 3 pays", administrator,
+            { { "plain", "DELETE", "users/15/charges/4", nullptr, "" } }, 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/4", "id") },
+        { "admin@ books Grace Kim a charge of Otto Operator's", administrator,
+            doorsOf("users/15/charges", 0,
+                { { "userId", 14 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
+                    { "description", "DOOR-OTHER-USER" } }),
+            400, "The body names another user.",
+            countOf("users/15/charges", { { "description", { { "$eq", "DOOR-OTHER-USER" } } } }) },
+
+        // A driver's time off: two days, in order, and short comments.
+        { "coordinator@ ends Maria Lopez's time off 1 before it starts", coordinator,
+            doorsOf("drivers/1/pto", 1, { { "dateTo", "2026-11-01" } }), 400,
+            "The last day of the time off comes before its first day.",
+            fieldOf("drivers/1/pto/1", "dateTo") },
+        { "coordinator@ books Maria Lopez time off without a last day", coordinator,
+            doorsOf("drivers/1/pto", 0, { { "dateFrom", "2026-12-10" }, { "comments", "DOOR-NO-END" } }), 400,
+            "\"dateTo\" is required.",
+            countOf("drivers/1/pto", { { "comments", { { "$eq", "DOOR-NO-END" } } } }) },
+        { "coordinator@ writes 256 characters of comments on time off 1", coordinator,
+            doorsOf("drivers/1/pto", 1, { { "comments", std::string(256, 'x') } }), 400,
+            "\"comments\" may hold at most 255 characters.", fieldOf("drivers/1/pto/1", "comments") },
+
         // Engine hours: a reefer's, and never negative.
         { "coordinator@ books engine hours of dry van 5302", coordinator,
             doorsOf("trailers/2/engine-hours", 0,
@@ -296,6 +344,34 @@ TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRec
             { "jobParams", { { "ids", { 133 } }, { "companyId", 1 } } } });
     ASSERT_EQ(again.status, 201) << again.body;
     EXPECT_EQ(again.json.value("status", ""), "Scheduled");
+}
+
+// Who wrote a driver's time off is the service's on every door: the author's
+// name and type of account, whatever the body names.
+TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
+{
+    const nlohmann::json forged
+        = { { "userName", "Somebody Else" }, { "userType", "Administrator" }, { "userId", 1 } };
+    for (const Door &door : doorsOf("drivers/1/pto", 0,
+             { { "dateFrom", "2027-02-01" }, { "dateTo", "2027-02-03" }, { "comments", "DOOR-AUTHOR" } })) {
+        SCOPED_TRACE(door.name);
+        nlohmann::json body = door.body;
+        if (body.is_array())
+            for (nlohmann::json &row : body)
+                row.update(forged);
+        else
+            body.update(forged);
+        const Reply written = sendAs(coordinator, door.method, door.path, body);
+        ASSERT_LT(written.status, 300) << written.body;
+    }
+    const Reply list = get("drivers/1/pto/list",
+        { { "fields", "id,userName,userType" },
+            { "search", nlohmann::json({ { "comments", { { "$eq", "DOOR-AUTHOR" } } } }).dump() } });
+    ASSERT_EQ(list.json.value("total", 0), 3) << list.body;
+    for (const auto &row : list.json["items"]) {
+        EXPECT_EQ(row.value("userName", ""), "Cora Coordinator") << row;
+        EXPECT_EQ(row.value("userType", ""), "Dispatcher") << row;
+    }
 }
 
 // The administrator still runs, approves, posts and corrects a settlement:

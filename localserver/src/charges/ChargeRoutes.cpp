@@ -69,38 +69,6 @@ std::string textMember(const nlohmann::json &record, const char *name)
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// Characters, not bytes.
-std::size_t chargeLength(const std::string &text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-std::string dateMember(const nlohmann::json &body, const char *name, bool required)
-{
-    const auto it = body.find(name);
-    if (it == body.end() || it->is_null()) {
-        if (required)
-            throw HttpError::badRequest(std::string("\"") + name + "\" is required.");
-        return {};
-    }
-    const auto date = it->is_string() ? datetime::parseDate(it->get<std::string>()) : std::nullopt;
-    if (!date)
-        throw HttpError::badRequest(std::string("\"") + name + "\" must be a date.");
-    return *date;
-}
-
-// A body that names the asset must name the one of the path.
-void checkOwnAsset(nlohmann::json &body, const char *key, std::int64_t owner, const char *what)
-{
-    const auto it = body.find(key);
-    if (it != body.end() && !it->is_null() && chargeIdOf(*it) != owner)
-        throw HttpError::badRequest(std::string("The body names another ") + what + ".");
-    body.erase(key);
-}
-
 // The charge forms name the records they read beside a charge; this
 // service adds them itself, whatever the kind relates.
 httplib::Request withoutRelations(const httplib::Request &req)
@@ -301,10 +269,8 @@ bool ChargeRoutes::assetCharges(
         return false;
     require(session, { truck ? chargeRight::truckChargesEdit : chargeRight::trailerChargesEdit },
         truck ? "edit trucks' charges" : "edit trailers' charges");
+    // The charge's asset is the kind's rule (AssetChargeKindRules).
     nlohmann::json body = chargeBodyOf(req);
-    checkOwnAsset(body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
-    if (truck)
-        body["truckId"] = target.scope.ownerId;
     chargeenum::normalise(body, "type", Field::Type);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No charge " + std::to_string(id) + ".");
@@ -366,11 +332,7 @@ bool ChargeRoutes::recurringCharges(
     } else {
         chargeenum::normalise(body, "recurring", Field::AssetRecurring);
         chargeenum::normalise(body, "recurringChargeDay", Field::WeekDay);
-        const bool truck = owner == "trucks";
-        checkOwnAsset(
-            body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
-        if (truck)
-            body["truckId"] = target.scope.ownerId;
+        // The charge's asset is the kind's rule (AssetChargeKindRules).
     }
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No recurring charge " + std::to_string(id) + ".");
@@ -488,41 +450,9 @@ bool ChargeRoutes::paidTimeOff(
         return false;
     require(session, { chargeRight::driverEdit }, "edit drivers");
     nlohmann::json body = chargeBodyOf(req);
-    const auto context = m_companies.of(target.scope.tenantId).list();
-    std::optional<nlohmann::json> stored;
-    if (id) {
-        stored = m_store.read(target.scope, id, context);
-        if (!stored)
-            throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
-    }
-    // An update may leave a date out; the stored one stands.
-    nlohmann::json merged = stored ? *stored : nlohmann::json::object();
-    for (const char *key : { "dateFrom", "dateTo" })
-        if (body.contains(key) || !stored)
-            merged[key] = body.value(key, nlohmann::json());
-    const std::string from = dateMember(merged, "dateFrom", true);
-    const std::string to = dateMember(merged, "dateTo", true);
-    if (to < from)
-        throw HttpError::badRequest("The last day of the time off comes before its first day.");
-    if (const auto it = body.find("comments"); it != body.end() && !it->is_null()) {
-        if (!it->is_string())
-            throw HttpError::badRequest("\"comments\" must be text.");
-        if (chargeLength(it->get<std::string>()) > 255)
-            throw HttpError::badRequest("\"comments\" may hold at most 255 characters.");
-    }
-    body.erase("driverId");
-    if (const auto user = m_accounts.userById(session.userId)) {
-        std::string name = user->firstName;
-        if (!user->lastName.empty())
-            name += (name.empty() ? "" : " ") + user->lastName;
-        body["userName"] = name;
-        body["userId"] = session.userId;
-    }
-    static const char *const typeNames[] = { "None", "Dispatcher", "Safety", "Accounting", "Administrator",
-        "Trial", "ShopUser", "Manager", "DataEntry" };
-    if (const auto member = m_accounts.membership(session.userId, session.tenantId))
-        if (member->userType >= 0 && member->userType < 9)
-            body["userType"] = typeNames[member->userType];
+    if (id && !m_store.exists(target.scope, id))
+        throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
+    // Its days, its comments and its author are the kind's rules (PaidTimeOffKindRules).
     store(target, id, std::move(body), res);
     return true;
 }

@@ -46,6 +46,7 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "charges/AssetChargeKindRules.h"
 #include "charges/DriverChargeKindRules.h"
 #include "claims/AccidentKindRules.h"
 #include "claims/ClaimFileKindRules.h"
@@ -55,6 +56,7 @@
 #include "companies/CompanyFileKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
+#include "drivers/PaidTimeOffKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
 #include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
@@ -76,6 +78,7 @@
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
+#include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"
 
 // The program's usage counters.
@@ -129,6 +132,12 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
     rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
+    rules.add("drivers/pto", std::make_unique<PaidTimeOffKindRules>());
+    for (const char *path :
+        { "trucks/charges", "trailers/charges", "trucks/recurring-charges", "trailers/recurring-charges" })
+        rules.add(path, std::make_unique<AssetChargeKindRules>());
+    for (const char *path : { "users/charges", "users/recurring-charges" })
+        rules.add(path, std::make_unique<StaffChargeKindRules>());
     rules.add("trucks", std::make_unique<TruckKindRules>());
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());

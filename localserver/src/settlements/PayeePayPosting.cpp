@@ -312,7 +312,8 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
         // A negative total: the user's debt waits for the next settlement.
         if (inDebt(record)) {
             const std::int64_t carried = m_store.create(
-                charges, carriedDeduction(record, settlement, context.today), context, &target.author);
+                charges, carriedDeduction(record, settlement, context.today), context,
+                SettlementKindRules::posting(target.author));
             m_store.update(scope("settlements", tenant), settlement, { { "negativeUserChargeId", carried } },
                 context, SettlementKindRules::posting(target.author));
         }
