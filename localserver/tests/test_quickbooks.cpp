@@ -614,6 +614,18 @@ TEST_F(QuickBooks, DocumentsOfTheStandIn)
     EXPECT_NE(
         bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
     EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("9")).status, 200);
+    // A line that names no account is told so, with the line it is.
+    nlohmann::json unbooked = bill("");
+    unbooked["Line"][0]["Description"] = "Trailer wash (owner)";
+    const Reply none = qbo("POST", realm, "bill", bearer, unbooked);
+    EXPECT_EQ(code(none), "2500");
+    EXPECT_EQ(none.json["Fault"]["Error"][0]["Detail"],
+        "Invalid Reference Id : Account assigned is not valid: no Account is named on the line \"Trailer "
+        "wash "
+        "(owner)\"");
+    // One of an id the company lacks names the id.
+    EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("404")).json["Fault"]["Error"][0]["Detail"],
+        "Invalid Reference Id : Account assigned is not valid: 404");
 
     // Item names are unique; an update without QtyOnHand keeps it.
     EXPECT_EQ(

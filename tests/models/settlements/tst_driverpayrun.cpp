@@ -223,11 +223,14 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([&] { return shown.size() == 2; }, 10000),
             qPrintable(errors.isEmpty() ? QString() : errors.last().at(0).toString()));
         QCOMPARE(shown, QStringList(2, MoneyConverter::money2String(2000)));
-        // A paycheck of 0 counts as 0, not as the amount before it.
-        total.clear();
+        // A paycheck of exactly 0 is none: the one entered before it stays,
+        // and nothing is asked again.
+        const int asked = server().requestCount("settlements/totals");
         list->saveToPaycheck(nick, 0, 0);
-        QVERIFY(total.wait(10000));
-        QCOMPARE(list->total(), MoneyConverter::money2String(0));
+        QCOMPARE(server().requestCount("settlements/totals"), asked);
+        QCOMPARE(list->manualPaychecksJson().size(), 1);
+        QCOMPARE(list->manualPaychecksJson().first().toMap().value("value").toDouble(), 2000.0);
+        QCOMPARE(list->total(), MoneyConverter::money2String(2000));
     }
 
     void driversAddedTogetherAskOneTotalAtATime()

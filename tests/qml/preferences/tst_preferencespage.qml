@@ -311,7 +311,7 @@ TestCase {
         tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
         activate(5);
         const rcBol = page.rcBolLoader.item;
-        compare(rcBol.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
+        compare(rcBol.instructionsArea.text, "Call dispatch at +13125550100 on arrival and before leaving each stop.");
         compare(rcBol.agreementArea.text, model.rcAgreement);
         compare(rcBol.bol.cityField.text, "Chicago");
         activate(14);
