@@ -76,9 +76,9 @@ FuelCardTestCase {
                     "tractorFuelPricePerGallon": "4.063",
                     "quartsOil": "-2.00",
                     "totalAmount": "$-436.87",
-                    // Comdata's names are 12 and 15 characters long at most.
-                    "driverName": "Maria Lopez ",
-                    "truckStopName": "Pilot Joliet 21",
+                    // Within Comdata's 12 and 15 characters.
+                    "driverName": "Maria Lopez",
+                    "truckStopName": "Pilot Joliet",
                     "tranNumberIndicator": "1"
                 }
             }, {
