@@ -240,10 +240,11 @@ private Q_SLOTS:
         // all of them follows, not one per driver, and shows all of them.
         auto list = newList();
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
+        // Nothing is posted here and a total counts any checked driver: the
+        // three are added back to back, with no approval's answer between
+        // them to ask for a total of its own.
         const int before = server().requestCount("settlements/totals");
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
-        // Checked in the list as the service approved him: a run posts approved drivers only.
-        QVERIFY(approve(*list, { nick }));
         list->addItem(maria, true, "Maria", "", 0, 0, 0, 0, 2, 0, 0);
         list->addItem(aisha, true, "Aisha", "", 0, 0, 0, 0, 2, 0, 0);
         QVERIFY(QTest::qWaitFor([&] { return list->checkedItems() == 3; }, 10000));
