@@ -364,8 +364,8 @@ private Q_SLOTS:
         const qint64 order = invoicedOrder({});
         server().armFault(exportPath(company.id), 200, 1,
             { { "body",
-                QVariantList { QVariantMap { { "id", order }, { "customerQbListId", "40" },
-                    { "qBInvoiceRefNumber", "UPD-1" } } } } });
+                QVariantList { QVariantMap {
+                    { "id", order }, { "customerQbListId", "40" }, { "qBInvoiceRefNumber", "UPD-1" } } } } });
         QBInvoicesProcessor first;
         QVERIFY(run(first, company.id, { QString::number(order) }));
         QCOMPARE(first.errors(), QStringList());

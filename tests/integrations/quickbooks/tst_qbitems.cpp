@@ -117,8 +117,8 @@ private Q_SLOTS:
         QVERIFY(service > 0);
         QBServicesProcessor processor;
         QVERIFY(run(processor, company.id,
-            { QVariantMap { { "id", service }, { "name", "Brake inspection" }, { "incomeAccountQBListId", "61" },
-                { "expenseAccountQBListId", "62" } } },
+            { QVariantMap { { "id", service }, { "name", "Brake inspection" },
+                { "incomeAccountQBListId", "61" }, { "expenseAccountQBListId", "62" } } },
             "services"));
         QCOMPARE(processor.errors(), QStringList());
         const QJsonObject body = postedBodies(company, "item").first();

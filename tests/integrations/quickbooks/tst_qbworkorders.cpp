@@ -154,7 +154,8 @@ private Q_SLOTS:
         }
         QCOMPARE(sent,
             QStringList({ links(8, part, company.id).value(0) + " TAX 950.00 1.000 950.00",
-                "70 NON 12.50 2.000 25.00", links(9, service, company.id).value(0) + " TAX 89.00 1.500 133.50" }));
+                "70 NON 12.50 2.000 25.00",
+                links(9, service, company.id).value(0) + " TAX 89.00 1.500 133.50" }));
         QCOMPARE(links(12, workOrder, company.id).size(), 1);
         // QuickBooks numbered the invoice: the number goes back.
         const QVariantList writeBack = server().requestLog(
@@ -178,7 +179,8 @@ private Q_SLOTS:
         QBWorkOrdersProcessor processor;
         QCOMPARE(
             exportRows(company,
-                { QVariantMap { { "id", workOrder }, { "customerQbListId", "40" }, { "invoiceNumber", "WO-77" },
+                { QVariantMap { { "id", workOrder }, { "customerQbListId", "40" },
+                    { "invoiceNumber", "WO-77" },
                     { "items",
                         QVariantList { item({ { "qbListId", "71" } }, false, 89, 1, "Oil change") } } } },
                 processor),
@@ -195,10 +197,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("taxable");
         QTest::addColumn<QString>("error"); // after "Work Order <id>. "
-        QTest::newRow("taxable")
-            << true
-            << "Error 2500: QuickBooks Tax Item is not set or doesn't exist. Invalid "
-               "Reference Id : TaxCode assigned is not valid: -1";
+        QTest::newRow("taxable") << true
+                                 << "Error 2500: QuickBooks Tax Item is not set or doesn't exist. Invalid "
+                                    "Reference Id : TaxCode assigned is not valid: -1";
         QTest::newRow("untaxed") << false << "";
     }
     void withoutATaxCodeNameNothingIsLookedUp()
