@@ -78,15 +78,31 @@ Service &service()
     return s;
 }
 
-// The export record of one order: a linked customer, Net 30 and three
+// `count` invoiced orders of Northwind for a batch, stored in one call: the
+// ids, empty when the service refused them.
+QList<qint64> invoicedOrders(Service &s, int batch, int count)
+{
+    QVariantList orders;
+    for (int i = 0; i < count; ++i)
+        orders.append(QVariantMap { { "orderNumber", QStringLiteral("BQI-%1-%2").arg(batch).arg(i) },
+            { "status", "Invoiced" }, { "rate", 1850.25 } });
+    QList<qint64> ids;
+    for (const QVariant &stored : s.server->addRecords(QStringLiteral("northwind"), "orders", orders))
+        ids.append(stored.toMap().value(QStringLiteral("id")).toLongLong());
+    if (ids.size() != count)
+        ids.clear();
+    return ids;
+}
+
+// The export record of order `id`: a linked customer, Net 30 and three
 // accessorials.
-QVariantMap orderRow(int batch, int i)
+QVariantMap orderRow(qint64 id, int batch, int i)
 {
     QVariantList charges;
     for (int c = 0; c < 3; ++c)
         charges.append(QVariantMap { { "quantity", c + 1 }, { "rate", 45.5 }, { "total", 45.5 * (c + 1) },
             { "comments", QStringLiteral("Detention, stop %1").arg(c + 1) } });
-    return { { "id", 700000 + batch * 1000 + i }, { "customerQbListId", "40" }, { "driverType", "Company" },
+    return { { "id", id }, { "customerQbListId", "40" }, { "driverType", "Company" },
         { "qBInvoiceRefNumber", QStringLiteral("BI-%1-%2").arg(batch).arg(i) }, { "paymentTerms", "Net30" },
         { "invoiceDate", "2024-01-10" }, { "rate", 1850.25 },
         { "pickupAddress", "Omaha Yard, 4400 S 13th St, Omaha, NE 68107" },
@@ -104,10 +120,15 @@ void exportInvoices(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const int batch = ++s.batch;
+        const QList<qint64> orders = invoicedOrders(s, batch, count);
+        if (orders.isEmpty()) {
+            state.SkipWithError("the service refused the orders");
+            return;
+        }
         QVariantList rows;
         QList<QString> ids;
         for (int i = 0; i < count; ++i) {
-            rows.append(orderRow(batch, i));
+            rows.append(orderRow(orders.at(i), batch, i));
             ids.append(rows.last().toMap().value(QStringLiteral("id")).toString());
         }
         s.server->armFault(
@@ -158,9 +179,14 @@ void bareRequests(benchmark::State &state)
             QNetworkRequest itemQuery, termsQuery, invoice, history, link;
             QByteArray invoiceBody, linkBody;
         };
+        const QList<qint64> orders = invoicedOrders(s, batch, count);
+        if (orders.isEmpty()) {
+            state.SkipWithError("the service refused the orders");
+            return;
+        }
         QList<Bare> bares;
         for (int i = 0; i < count; ++i) {
-            const QVariantMap row = orderRow(batch, i);
+            const QVariantMap row = orderRow(orders.at(i), batch, i);
             Bare bare;
             QBItemQuery item(nullptr);
             item.name = QStringLiteral("Freight");
@@ -219,7 +245,7 @@ void bareRequests(benchmark::State &state)
             failures += call(bare.itemQuery, nullptr) != 200;
             failures += call(bare.termsQuery, nullptr) != 200;
             failures += call(bare.invoice, &bare.invoiceBody) != 200;
-            call(bare.history, &empty); // an order the service lacks: 404, as the export's
+            failures += call(bare.history, &empty) != 200;
             failures += call(bare.link, &bare.linkBody) >= 300;
         }
         if (failures) {

@@ -228,9 +228,12 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
         EXPECT_EQ(posted.status, 200) << posted.body;
         return posted.json;
     };
-    // Paid to its vendor once; left 250 short.
+    // Paid to its vendor once, a deduction of 250 and nothing earned: left 250 short.
+    const Reply owed = send("POST", "carrier-charges",
+        { { "carrierId", haul }, { "type", "Deduction" }, { "rate", 250 }, { "date", "2026-11-30" } });
+    ASSERT_EQ(owed.status, 201) << owed.body;
     const nlohmann::json first = post({ { "vendorId", std::to_string(vendor) }, { "paycheck", 0 },
-        { "driverChargesDeductions", 250 }, { "total", -250 } });
+        { "total", 0 }, { "carrierCharges", { { { "id", owed.json["id"] } } } } });
     const std::int64_t carried = first.value("negativeCarrierChargeId", std::int64_t(0));
     ASSERT_NE(carried, 0) << first.dump();
 

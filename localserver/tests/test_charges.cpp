@@ -378,7 +378,7 @@ TEST_F(Charges, DriverChargeRulesAndSplit)
     EXPECT_EQ(send("PUT", path, { { "subtype", 12 } }).status, 400);
 
     // In a settlement only its groups and account move; a settled charge keeps whole.
-    const std::int64_t settlement = seed("settlements", { { { "date", "2025-02-07" } } })[0];
+    const std::int64_t settlement = storeAsService("settlements", { { { "date", "2025-02-07" } } })[0];
     ASSERT_EQ(send("PUT", path, { { "settlementId", settlement } }).status, 200);
     EXPECT_EQ(send("PUT", path, { { "rate", 71 } }).status, 409);
     EXPECT_EQ(

@@ -118,7 +118,7 @@ TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
     EXPECT_EQ(get("orders/999999/message-template").status, 404);
 
     const auto driver = seed("drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" } } })[0];
-    const auto id = std::to_string(seed("settlements", { { { "date", "2026-12-01" } } })[0]);
+    const auto id = std::to_string(storeAsService("settlements", { { { "date", "2026-12-01" } } })[0]);
     const Reply settlement = get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + id);
     EXPECT_EQ(settlement.json["message"], "Ana Diaz, your settlement " + id + " is ready.");
     EXPECT_EQ(get("drivers/" + std::to_string(driver) + "/settlement-message-template/99999").status, 404);
@@ -164,7 +164,8 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
     const auto ana = seed(
         "drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" }, { "defaultGroupId", night } } })[0];
     const auto ben = seed("drivers", { { { "firstName", "Ben" }, { "lastName", "Ode" } } })[0];
-    const std::string settlement = std::to_string(seed("settlements", { { { "date", "2026-12-01" } } })[0]);
+    const std::string settlement
+        = std::to_string(storeAsService("settlements", { { { "date", "2026-12-01" } } })[0]);
     const auto settlementMessage = [&](std::int64_t driver) {
         return get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + settlement)
             .json.value("message", "");

@@ -47,8 +47,9 @@ TEST_F(Customers, DocumentNamesRepsGroupsAndBalances)
     EXPECT_EQ(c["phoneNumber"], "312-555-0101");
     EXPECT_EQ(names(c["users"]), (std::vector<std::string> { "Cora Coordinator", "Mia Manager" }));
     EXPECT_EQ(names(c["customerGroups"]), (std::vector<std::string> { "Key accounts" }));
-    EXPECT_EQ(c["extraData"]["cBalance"], 1250.5);
-    EXPECT_EQ(c["extraData"]["totalBalance"], 3400.75);
+    // Its balances are those of its open invoices: none is open.
+    EXPECT_EQ(c["extraData"]["cBalance"], 0);
+    EXPECT_EQ(c["extraData"]["totalBalance"], 0);
     EXPECT_FALSE(get(customer("Prairie Grain Co-op")).json.contains("extraData"));
 
     // Every counter without "tabs".
@@ -102,7 +103,9 @@ TEST_F(Customers, WritesAreChecked)
     const Reply saved = send("PUT", prairie,
         { { "balance", 5 }, { "totalBalance", 6 }, { "customerGroups", { { { "id", industrial } } } } });
     ASSERT_EQ(saved.status, 200) << saved.body;
-    EXPECT_EQ(saved.json["extraData"]["cBalance"], 0);
+    // NW-1005's 1,200.00 stays open, whatever the body said.
+    EXPECT_EQ(saved.json["extraData"]["cBalance"], 1200);
+    EXPECT_EQ(saved.json["extraData"]["totalBalance"], 1200);
     EXPECT_EQ(names(saved.json["customerGroups"]), (std::vector<std::string> { "Industrial" }));
     EXPECT_EQ(saved.json["groups"], "Industrial");
     EXPECT_EQ(saved.json["paymentTerms"], "DueOnReceipt"); // keys left out keep their values

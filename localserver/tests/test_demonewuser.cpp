@@ -329,9 +329,42 @@ TEST_F(DemoNewUser, EverySettlementsAccountsAreInQuickBooks)
         EXPECT_TRUE(payees.count(payee)) << payee;
 }
 
-// A customer's total balance counts its open orders' accessorials besides
-// their rates: never below the balance, which the customer page shows
-// beside it.
+// Every driver charge that a new settlement may take books on an account
+// linked in Freight Lines' QuickBooks company, so that QuickBooks takes the
+// settlement: Aisha Khan's owner wash and extra stop among them.
+TEST_F(DemoNewUser, EveryOpenDriverChargeBooksOnALinkedAccount)
+{
+    const auto idText = [](const nlohmann::json &row, const char *field) {
+        const auto value = row.value(field, nlohmann::json());
+        return value.is_number() ? value.dump()
+            : value.is_string()  ? value.get<std::string>()
+                                 : std::string();
+    };
+    const nlohmann::json company = rowWhere("companies", "id,name", "name", "Northwind Freight Lines")["id"];
+    std::set<std::string> linked;
+    for (const auto &link : rowsOf("quickbooks/list", { { "fields", "itemType,itemId,companyId" } }))
+        if (link.value("itemType", nlohmann::json()) == 5
+            && link.value("companyId", nlohmann::json()) == company)
+            linked.insert(idText(link, "itemId"));
+    std::set<std::string> seen;
+    for (const auto &charge : rowsOf("driver-charges/list",
+             { { "fields", "id,description,driverName,accountId,settlementID,invoicingCompany" } })) {
+        if (!idText(charge, "settlementID").empty())
+            continue;
+        const std::string what = textOf(charge, "driverName") + "'s " + textOf(charge, "description");
+        seen.insert(what);
+        const std::string account = idText(charge, "accountId");
+        EXPECT_FALSE(account.empty()) << what;
+        if (textOf(charge, "invoicingCompany") == "Northwind Freight Lines")
+            EXPECT_TRUE(linked.count(account)) << what << " books on account " << account;
+    }
+    for (const char *named : { "Aisha Khan's Trailer wash (owner)", "Aisha Khan's Extra stop" })
+        EXPECT_TRUE(seen.count(named)) << named;
+}
+
+// A customer's balances are those of its open invoices: the total counts
+// their accessorials besides their rates, never below the balance, which
+// the customer page shows beside it.
 TEST_F(DemoNewUser, EachCustomersTotalBalanceHoldsItsBalance)
 {
     const struct
@@ -341,12 +374,15 @@ TEST_F(DemoNewUser, EachCustomersTotalBalanceHoldsItsBalance)
         double total;
         bool blueCanyon;
     } named[] = {
-        { "Heartland Foods", 2100, 2100, false },
-        { "Great Lakes Paper", 430.25, 430.25, false },
-        { "100% Organic Farms", 75, 75, false },
-        { "Gulf Coast Chemicals", 9800, 9800, false },
-        { "O'Brien Hauling", 1250.5, 3400.75, false },
-        { "Mesa Copper Works", 560, 560, true },
+        // Their open invoices: NW-1017 (Invoiced), NW-1011 (Partially Paid,
+        // with its fuel surcharge) and NW-1005; none of the others is open.
+        { "Heartland Foods", 1650, 1650, false },
+        { "Great Lakes Paper", 1400, 1495, false },
+        { "Prairie Grain Co-op", 1200, 1200, false },
+        { "100% Organic Farms", 0, 0, false },
+        { "Gulf Coast Chemicals", 0, 0, false },
+        { "O'Brien Hauling", 0, 0, false },
+        { "Mesa Copper Works", 0, 0, true },
     };
     std::set<std::string> seen;
     for (const bool otherCompany : { false, true })
@@ -398,6 +434,102 @@ TEST_F(DemoNewUser, StoredSettlementsKeepTheirMilesAndPapers)
         }
     }
     EXPECT_EQ(settled, 1);
+}
+
+// Maria Lopez's outdated copy of her older settlement is that settlement
+// before the lumper refund: the same movements and paycheck, without the
+// refund and its sum, which the settlement holds now.
+TEST_F(DemoNewUser, TheOutdatedCopyIsTheSettlementBeforeItsLumperRefund)
+{
+    int copies = 0;
+    for (const auto &s : rowsOf("settlements/list", { { "fields", "id,name,paycheck,total" } })) {
+        const std::string id = s["id"].dump();
+        for (const auto &file :
+            rowsOf("settlements/" + id + "/files/list", { { "fields", "id,name,comments" } })) {
+            if (textOf(file, "comments") != "Before the lumper refund")
+                continue;
+            ++copies;
+            EXPECT_EQ(textOf(s, "name"), "Maria Lopez");
+            const Reply bytes = get("settlements/" + id + "/files/" + file["id"].dump() + "/file");
+            ASSERT_EQ(bytes.status, 200);
+            const std::string before = flatText(pdfText(bytes.body));
+            const std::string now = flatText(pdfText(get("settlements/" + id + "/file").body));
+            EXPECT_EQ(before.find("Lumper"), std::string::npos) << before;
+            EXPECT_NE(now.find("Lumper at ACME (NW-1004)"), std::string::npos) << now;
+            // "1,168.29": the paycheck as the PDF writes money.
+            char cents[32];
+            std::snprintf(cents, sizeof cents, "%.2f", numberOf(s, "paycheck"));
+            std::string money = cents;
+            for (int at = int(money.find('.')) - 3; at > 0; at -= 3)
+                money.insert(std::size_t(at), ",");
+            EXPECT_NE(before.find("Paycheck " + money), std::string::npos) << money << ": " << before;
+            EXPECT_NE(now.find("Paycheck " + money), std::string::npos) << money << ": " << now;
+            EXPECT_DOUBLE_EQ(numberOf(s, "total"), numberOf(s, "paycheck") + 120) << id;
+        }
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+// What the trucks, trailers, fuel cards and phones tell agrees: truck 101
+// stands where its ELD reports it, trailer 5305 was dropped once NW-1024
+// had come, the providers' records are carried to the cent, and phones are
+// kept in the form the program keeps.
+TEST_F(DemoNewUser, TheFleetAndItsRecordsTellOneStory)
+{
+    const nlohmann::json t101 = rowWhere(
+        "trucks", "id,unitNumber,locationId,locationDate,locationFullAddress", "unitNumber", "101");
+    const nlohmann::json t110 = rowWhere("trucks", "id,unitNumber,locationDate", "unitNumber", "110");
+    const nlohmann::json dock = rowWhere("locations", "id,name", "name", "Chicago Cross-Dock");
+    EXPECT_EQ(t101["locationId"], dock["id"]);
+    const Reply hos = get("eld-providers/hos-status", { { "truckId", t101["id"].dump() } });
+    EXPECT_EQ(hos.json["location"], t101["locationFullAddress"]);
+    EXPECT_NE(textOf(t101, "locationFullAddress").find("Chicago Cross-Dock"), std::string::npos);
+    EXPECT_NE(t101["locationDate"], t110["locationDate"]);
+
+    const nlohmann::json order = rowWhere("orders", "id,orderNumber", "orderNumber", "NW-1024");
+    std::string arrived;
+    for (const auto &stop : rowsOf("orders/" + order["id"].dump() + "/stops/list",
+             { { "fields", "id,type,actualDateFrom,actualDateTo" } }))
+        if (textOf(stop, "type") == "OrderDelivery")
+            arrived = textOf(stop, "actualDateFrom");
+    ASSERT_FALSE(arrived.empty());
+    const nlohmann::json trailer = rowWhere("trailers", "id,unitNumber,locationDate", "unitNumber", "5305");
+    EXPECT_GE(textOf(trailer, "locationDate"), arrived);
+    for (const auto &drop : rowsOf("trailer-drops/list", { { "fields", "id,trailerId,orderId,dropDate" } }))
+        if (drop.value("orderId", nlohmann::json()) == order["id"])
+            EXPECT_GE(textOf(drop, "dropDate"), arrived) << drop.dump();
+
+    const auto transaction = [&](const char *invoice) {
+        return rowWhere(
+            "fuel-card-transactions", "id,invoice,quantity,amount,fees,total", "invoice", invoice);
+    };
+    // The credit's figures are Comdata's (its fuel cost, its fee), unsigned
+    // as the transaction page shows them.
+    const nlohmann::json credit = transaction("CD-48213C");
+    EXPECT_DOUBLE_EQ(numberOf(credit, "quantity"), 101.5);
+    EXPECT_DOUBLE_EQ(numberOf(credit, "amount"), 412.37);
+    EXPECT_DOUBLE_EQ(numberOf(credit, "total"), 414.87);
+    const nlohmann::json quikq = transaction("QQ-40771");
+    EXPECT_DOUBLE_EQ(numberOf(quikq, "amount"), 412.76);
+    EXPECT_DOUBLE_EQ(numberOf(quikq, "total"), 407.81);
+
+    const auto e164 = [](const std::string &phone) {
+        return phone.empty()
+            || (phone.size() == 12 && phone.rfind("+1", 0) == 0
+                && phone.find_first_not_of("0123456789", 1) == std::string::npos);
+    };
+    for (const auto &carrier : rowsOf("carriers/list", { { "fields", "id,name,phoneNumber,faxNumber" } }))
+        for (const char *field : { "phoneNumber", "faxNumber" })
+            EXPECT_TRUE(e164(textOf(carrier, field)))
+                << textOf(carrier, "name") << " " << textOf(carrier, field);
+    for (const auto &driver : rowsOf("drivers/list", { { "fields", "id,firstName,phoneNumber" } }))
+        EXPECT_TRUE(e164(textOf(driver, "phoneNumber"))) << textOf(driver, "firstName");
+    for (const auto &location : rowsOf("locations/list", { { "fields", "id,name,phone" } }))
+        EXPECT_TRUE(e164(textOf(location, "phone")))
+            << textOf(location, "name") << " " << textOf(location, "phone");
+    const nlohmann::json carried
+        = rowWhere("orders", "id,orderNumber,carrierDriverPhone", "orderNumber", "NW-1025");
+    EXPECT_TRUE(e164(textOf(carried, "carrierDriverPhone"))) << carried.dump();
 }
 
 // Each invoicing company's profile address is the one its bills of lading

@@ -459,9 +459,15 @@ TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
         if (c["name"] == "Northwind Freight Lines")
             company = c["id"];
     ASSERT_TRUE(redRiver && owen && company);
+    // The carrier's settlement pays it a reimbursement of 640: its figures are the service's.
+    const Reply owed = send("POST", "carrier-charges",
+        { { "carrierId", redRiver }, { "type", "Reimbursement" }, { "rate", 640 },
+            { "date", "2026-12-29" } });
+    ASSERT_EQ(owed.status, 201) << owed.body;
     const Reply carrier = send("POST", "settlements?sendImmediately=0",
-        { { "carrierId", redRiver }, { "date", "2026-12-30" }, { "cutoffDate", "2026-12-30" }, { "paycheck", 640 },
-            { "total", 640 }, { "invoicingCompanyId", company }, { "type", "Carrier" } });
+        { { "carrierId", redRiver }, { "date", "2026-12-30" }, { "cutoffDate", "2026-12-30" },
+            { "paycheck", 640 }, { "total", 640 }, { "invoicingCompanyId", company }, { "type", "Carrier" },
+            { "carrierCharges", { { { "id", owed.json["id"] } } } } });
     ASSERT_EQ(carrier.status, 200) << carrier.body;
     const Reply staff = send("POST", "settlements?sendImmediately=0",
         { { "userId", owen }, { "date", "2026-12-30" }, { "cutoffDate", "2026-12-30" }, { "paycheck", 900 },
@@ -541,10 +547,15 @@ TEST_F(DemoRecords, ACompanyWithoutBankIdentifiersGetsNoNachaFile)
         if (v["name"] == "Lopez Hauling Services")
             lopez = v["id"];
     ASSERT_TRUE(maria && lopez);
+    // Her settlement pays her a reimbursement of 500: its figures are the service's.
+    const Reply owed = send("POST", "drivers/" + std::to_string(maria) + "/charges",
+        { { "type", "Reimbursement" }, { "rate", 500 }, { "date", "2026-11-29" } });
+    ASSERT_EQ(owed.status, 201) << owed.body;
     const Reply posted = send("POST", "settlements?sendImmediately=0",
         { { "driverId", maria }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
             { "paycheck", 500 }, { "total", 500 }, { "invoicingCompanyId", company.json["id"] },
-            { "vendorId", lopez }, { "type", "Driver" } });
+            { "vendorId", lopez }, { "type", "Driver" },
+            { "driverCharges", { { { "id", owed.json["id"] } } } } });
     ASSERT_EQ(posted.status, 200) << posted.body;
     const Reply result = nachaOf(nlohmann::json::array({ posted.json["id"] }));
     ASSERT_EQ(result.status, 200) << result.body;

@@ -24,10 +24,11 @@ TEST_F(DriverPage, HoursOfServiceOfTruck101AndNoneForOthers)
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(reply.json["eldProvider"], "Samsara");
     EXPECT_EQ(reply.json["driverEld"], "sam-maria-lopez");
-    EXPECT_EQ(reply.json["status"], "Driving");
-    EXPECT_EQ(reply.json["driveTime"], 4 * 3600 + 25 * 60);
-    EXPECT_EQ(reply.json["breakTime"], 2 * 3600 + 5 * 60);
-    EXPECT_FALSE(reply.json["location"].get<std::string>().empty());
+    EXPECT_EQ(reply.json["status"], "Off Duty");
+    EXPECT_EQ(reply.json["driveTime"], 11 * 3600);
+    EXPECT_EQ(reply.json["breakTime"], 8 * 3600);
+    // Where its page says it stands.
+    EXPECT_EQ(reply.json["location"], "Chicago Cross-Dock, 2200 S Halsted St, Chicago, IL 60608");
 
     const std::int64_t t102 = idWhere("trucks", "unitNumber", "102");
     const Reply other = get("eld-providers/hos-status", { { "truckId", std::to_string(t102) } });

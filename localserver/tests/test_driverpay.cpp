@@ -54,8 +54,13 @@ protected:
     std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
     std::int64_t driver(const std::string &lastName) { return idOf("drivers", "lastName", lastName); }
 
+    // The post of an approved driver's run (the run posts only those); its
+    // figures are the service's, counted from the items it lists.
     nlohmann::json settlementOf(std::int64_t driver, const nlohmann::json &extra = nlohmann::json::object())
     {
+        const Reply approved
+            = send("POST", "settlements/approve", { { "ids", { driver } }, { "settlementType", 0 } });
+        EXPECT_EQ(approved.status, 200) << approved.body;
         nlohmann::json body { { "driverId", driver }, { "date", "2026-12-01" },
             { "cutoffDate", "2026-11-30" }, { "paycheck", 1150 }, { "total", 1150 },
             { "invoicingCompanyId", company() }, { "vendorId", 0 }, { "type", "Driver" } };
@@ -602,10 +607,13 @@ TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
 
 TEST_F(DriverPay, ANegativeTotalIsCarriedToTheNextRun)
 {
+    // His salary of 1150 less a deduction of 2108.67 leaves him 958.67 in debt.
     const std::int64_t nick = driver("Foster");
+    const Reply deduction = send("POST", "drivers/" + std::to_string(nick) + "/charges",
+        { { "type", "Deduction" }, { "rate", 2108.67 }, { "date", "2026-11-30" } });
+    ASSERT_EQ(deduction.status, 201) << deduction.body;
     const Reply posted = send("POST", "settlements?sendImmediately=0",
-        settlementOf(
-            nick, { { "paycheck", 0 }, { "driverChargesDeductions", 958.67 }, { "total", -958.67 } }));
+        settlementOf(nick, { { "driverCharges", { { { "id", deduction.json["id"] } } } } }));
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::int64_t settlement = posted.json["id"];
     const std::int64_t charge = posted.json.value("negativeDriverChargeId", std::int64_t(0));

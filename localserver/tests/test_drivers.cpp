@@ -50,7 +50,7 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
     const nlohmann::json &m = maria.json;
     EXPECT_EQ(m["type"], "Company");
     EXPECT_EQ(m["payMethod"], "Miles");
-    EXPECT_EQ(m["phoneNumber"], "773-555-0142");
+    EXPECT_EQ(m["phoneNumber"], "+17735550142");
     EXPECT_EQ(m["truck"]["unitNumber"], "101");
     EXPECT_EQ(m["truck"]["trailer"]["unitNumber"], "5301");
     EXPECT_EQ(m["coordinator"]["name"], "Cora Coordinator");

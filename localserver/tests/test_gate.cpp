@@ -89,7 +89,7 @@ protected:
     Clock m_clock;
     AccountStore m_accounts { *m_db };
     TokenService m_tokens { *m_db, m_clock, m_accounts, "gate-test-signing-secret", std::chrono::seconds(60) };
-    Authenticator m_auth { m_tokens };
+    Authenticator m_auth { m_tokens, m_accounts };
     httplib::Server m_http;
     Api m_api { m_http, m_auth };
     std::thread m_thread;

@@ -12,17 +12,18 @@ protected:
     void SetUp() override
     {
         RecordTest::SetUp();
-        // Their balances are the service's own, as its bookings keep them.
+        // Their credit limits: a number of the record's own.
         storeAsService("customers",
-            { { { "name", "Export, Inc." }, { "state", "IL" }, { "balance", 10 } },
-                { { "name", "Second \"Quoted\"" }, { "state", "TX" }, { "balance", 2.5 } } });
+            { { { "name", "Export, Inc." }, { "state", "IL" }, { "creditLimit", 10 } },
+                { { "name", "Second \"Quoted\"" }, { "state", "TX" }, { "creditLimit", 2.5 } } });
     }
 
     // Starts an export of the seeded customers; the 202 reply.
     Reply start(const std::string &format, bool otherCompany = false)
     {
         return get("customers/list/export/" + format,
-            { { "fields", "name,state,balance" }, { "sort", "name||ASC" }, { "fileName", "Customers May" },
+            { { "fields", "name,state,creditLimit" }, { "sort", "name||ASC" },
+                { "fileName", "Customers May" },
                 { "search",
                     R"({"$or": [{"name": {"$starts": "Export"}}, {"name": {"$starts": "Second"}}]})" } },
             otherCompany);
@@ -89,7 +90,7 @@ TEST_P(ExportFormats, RunAsJobsThatReportProgressAndHandOverTheFile)
 
 const FormatCase formats[] = {
     { "csv", "text/csv; charset=utf-8",
-        "Name,State,Balance\r\n\"Export, Inc.\",IL,10\r\n\"Second \"\"Quoted\"\"\",TX,2.5\r\n" },
+        "Name,State,Credit limit\r\n\"Export, Inc.\",IL,10\r\n\"Second \"\"Quoted\"\"\",TX,2.5\r\n" },
     { "xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "PK" },
     { "pdf", "application/pdf", "%PDF-1.4" },
 };

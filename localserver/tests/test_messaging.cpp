@@ -124,7 +124,7 @@ TEST_F(Messaging, ShortListsNameTheAddressesOfEachKind)
 
 TEST_F(Messaging, ScheduledShortListPutsWaitingJobsFirst)
 {
-    // A job that ran, and its result, are the service's: booked as it does.
+    // A job that ran and the service's own message, as the service keeps them.
     storeAsService("scheduled-jobs",
         nlohmann::json::array({
             { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Successful" },

@@ -132,6 +132,12 @@ TEST_F(OrderDocuments, RateConfirmationTellsTheCarrierItsPay)
              "Total carrier pay $2,480.00", "Carrier agrees to haul the load", "Carrier signature" })
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
     EXPECT_EQ(text.find("3,100"), std::string::npos) << text;
+    // Every phone in one form, the program's: the broker's, the carrier's,
+    // its driver's and the stops' ("+13185550174", never "318-555-0174").
+    for (const char *phone : { "+13125550100", "+13185550174", "+17135550190", "+13035550188" })
+        EXPECT_NE(text.find(phone), std::string::npos) << phone << " in: " << text;
+    for (std::size_t at = text.find("-555-"); at != std::string::npos; at = text.find("-555-", at + 1))
+        ADD_FAILURE() << "a phone as typed: " << text.substr(at >= 3 ? at - 3 : 0, 12);
 }
 
 TEST_F(OrderDocuments, BillOfLadingNamesBothStopsAndTheFreight)

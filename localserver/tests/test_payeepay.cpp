@@ -192,16 +192,25 @@ TEST_F(PayeePay, ANegativeTotalIsCarriedToTheNextRun)
         nlohmann::json fields;
         const char *link;
         std::string charges;
+        nlohmann::json charge; // the deduction the settlement pays, and under which key the post lists it
+        const char *listed;
     };
     const Case cases[] = {
-        { "Carrier", { { "carrierId", prairie } }, "negativeCarrierChargeId", "carrier-charges/" },
+        { "Carrier", { { "carrierId", prairie } }, "negativeCarrierChargeId", "carrier-charges/",
+            { { "carrierId", prairie } }, "carrierCharges" },
         { "Staff", { { "userId", owen } }, "negativeUserChargeId",
-            "users/" + std::to_string(owen) + "/charges/" },
+            "users/" + std::to_string(owen) + "/charges/", nlohmann::json::object(), "userCharges" },
     };
     for (const Case &c : cases) {
+        // The total is the service's: nothing paid less a deduction of 75.50.
+        nlohmann::json deduction = c.charge;
+        deduction.update({ { "type", "Deduction" }, { "rate", 75.5 }, { "date", "2026-11-30" } });
+        const std::string chargesPath = c.charges.substr(0, c.charges.size() - 1);
+        const Reply owed = send("POST", chargesPath, deduction);
+        ASSERT_EQ(owed.status, 201) << c.payee << ": " << owed.body;
         nlohmann::json body { { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" }, { "paycheck", 0 },
-            { "driverChargesDeductions", 75.5 }, { "total", -75.5 }, { "invoicingCompanyId", company() },
-            { "type", c.payee } };
+            { "driverChargesDeductions", 0 }, { "total", 99 }, { "invoicingCompanyId", company() },
+            { "type", c.payee }, { c.listed, { { { "id", owed.json["id"] } } } } };
         body.update(c.fields);
         const Reply posted = send("POST", "settlements?sendImmediately=0", body);
         ASSERT_EQ(posted.status, 200) << c.payee << ": " << posted.body;

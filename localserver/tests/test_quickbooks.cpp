@@ -376,7 +376,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     // A driver settlement that names no vendor pays none, though the driver's
     // owner has a pay-to: the bill is refused, as its page and NACHA file
     // name nobody.
-    const std::int64_t unnamed = seed("settlements",
+    const std::int64_t unnamed = storeAsService("settlements",
         { { { "driverId", std::to_string(aishaId) }, { "type", "Driver" }, { "date", "2026-12-28" },
             { "paycheck", 100 }, { "total", 100 } } })[0];
     EXPECT_EQ(row(unnamed)["vendorId"], 0) << row(unnamed).dump();
@@ -397,7 +397,8 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     const std::int64_t graceId = idOf("users", "name", "Grace Kim");
     const std::int64_t graceSettlement = settlementOf("UserID", graceId, true);
     ASSERT_NE(graceSettlement, 0);
-    const std::int64_t parking = seed("users/" + std::to_string(graceId) + "/charges",
+    // A settled charge is the post's: stored as the service books it.
+    const std::int64_t parking = storeAsService("users/" + std::to_string(graceId) + "/charges",
         { { { "type", "Deduction" }, { "rate", 25 }, { "date", "2026-12-28" },
             { "description", "Yard parking" }, { "accountId", idOf("accounts", "name", "Parking") },
             { "settlementID", graceSettlement } } })[0];
@@ -613,6 +614,18 @@ TEST_F(QuickBooks, DocumentsOfTheStandIn)
     EXPECT_NE(
         bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
     EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("9")).status, 200);
+    // A line that names no account is told so, with the line it is.
+    nlohmann::json unbooked = bill("");
+    unbooked["Line"][0]["Description"] = "Trailer wash (owner)";
+    const Reply none = qbo("POST", realm, "bill", bearer, unbooked);
+    EXPECT_EQ(code(none), "2500");
+    EXPECT_EQ(none.json["Fault"]["Error"][0]["Detail"],
+        "Invalid Reference Id : Account assigned is not valid: no Account is named on the line \"Trailer "
+        "wash "
+        "(owner)\"");
+    // One of an id the company lacks names the id.
+    EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("404")).json["Fault"]["Error"][0]["Detail"],
+        "Invalid Reference Id : Account assigned is not valid: 404");
 
     // Item names are unique; an update without QtyOnHand keeps it.
     EXPECT_EQ(

@@ -54,7 +54,7 @@ TEST_F(QuickBooksLists, RecordsWithTheirLinksOfTheCompany)
     EXPECT_EQ(rows[drivers[0]]["qbListId"], "72");
     // A pay run without a payee name is named by its driver.
     const auto settlements
-        = seed("settlements", { { { "date", "2026-11-02" }, { "driverId", drivers[0] } } });
+        = storeAsService("settlements", { { { "date", "2026-11-02" }, { "driverId", drivers[0] } } });
     EXPECT_EQ(listOf("settlements", company)[settlements[0]]["name"], "2026-11-02 Lena Brandt");
 }
 

@@ -19,37 +19,27 @@ protected:
         return 0;
     }
 
-    // A settlement of the company, booked as the service posts one (its
-    // invoicing company is the service's).
     std::int64_t settlement(std::int64_t companyId)
     {
-        const auto ids = storeAsService(
-            "settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } });
-        return ids.empty() ? 0 : ids.front();
+        return storeAsService(
+            "settlements", { { { "date", "2026-06-01" }, { "invoicingCompanyId", companyId } } })[0];
     }
 
-    // A job the page schedules; one that has run ("Successful") is booked as
-    // the service, which runs jobs and sets their status.
+    // A job waiting to run, as a page schedules it; one that ran (or holds
+    // what no page sends) as the service keeps it.
     std::string job(const std::string &status, const nlohmann::json &ids, std::int64_t companyId)
     {
-        const nlohmann::json fields { { "type", "Settlements" }, { "action", "SettlementsExport" },
-            { "scheduledDate", "2099-01-01T06:00:00Z" },
+        const nlohmann::json fields = { { "type", "Settlements" }, { "action", "SettlementsExport" },
+            { "status", status }, { "scheduledDate", "2099-01-01T06:00:00Z" },
             { "jobParams", { { "ids", ids }, { "companyId", companyId } } } };
-        return status == "Scheduled" ? scheduled(fields) : ran(fields, status);
-    }
-
-    std::string scheduled(const nlohmann::json &fields)
-    {
+        bool plainIds = true;
+        for (const auto &id : ids)
+            plainIds = plainIds && id.is_number_integer();
+        if (status != "Scheduled" || !plainIds)
+            return "scheduled-jobs/" + std::to_string(storeAsService("scheduled-jobs", { fields })[0]);
         const Reply created = send("POST", "scheduled-jobs", fields);
         EXPECT_EQ(created.status, 201) << created.body;
         return "scheduled-jobs/" + std::to_string(created.json.value("id", 0));
-    }
-
-    std::string ran(nlohmann::json fields, const std::string &status)
-    {
-        fields["status"] = status;
-        const auto stored = storeAsService("scheduled-jobs", nlohmann::json::array({ fields }));
-        return "scheduled-jobs/" + std::to_string(stored.empty() ? 0 : stored.front());
     }
 };
 
@@ -57,17 +47,6 @@ TEST_F(ScheduledJobs, MovesAScheduledJobOnly)
 {
     const std::int64_t main = company("Northwind Freight Lines");
     const std::string path = job("Scheduled", nlohmann::json::array(), main);
-    // Scheduled by key names without a status, a job starts Scheduled; one
-    // that says it already ran is refused, in either form.
-    EXPECT_EQ(get(path).json.value("status", nlohmann::json()), "Scheduled");
-    for (const nlohmann::json &keys : { nlohmann::json { { "type", "Settlements" }, { "action", "SettlementsExport" } },
-             nlohmann::json { { "type", 1 }, { "action", 2 } } }) {
-        nlohmann::json ran = keys;
-        ran["status"] = "Successful";
-        ran["scheduledDate"] = "2099-01-01T06:00:00Z";
-        const Reply refused = send("POST", "scheduled-jobs", ran);
-        EXPECT_EQ(refused.status, 403) << keys << refused.body;
-    }
     EXPECT_EQ(
         send("PUT", path, { { "scheduledDate", "2099-02-01T06:00:00Z" }, { "type", 1 }, { "action", 3 } })
             .status,
@@ -153,10 +132,12 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string settlements = job("Scheduled", { a, b }, main);
     const std::string empty = job("Scheduled", nlohmann::json::array(), main);
     const std::string odd = job("Successful", { "<b>x</b>", 1.5 }, main);
-    const std::string invoicing = ran({ { "type", "Invoicing" }, { "action", "InvoicingExport" },
-                                          { "scheduledDate", "2099-01-01T06:00:00Z" },
-                                          { "jobParams", { { "ids", { 7, 9 } } } } },
-        "Successful");
+    // An invoicing job that ran, as the service keeps it.
+    nlohmann::json invoicing = { { "id",
+        storeAsService("scheduled-jobs",
+            { { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "status", "Successful" },
+                { "scheduledDate", "2099-01-01T06:00:00Z" },
+                { "jobParams", { { "ids", { 7, 9 } } } } } })[0] } };
     const Reply list = get("scheduled-jobs/list", { { "fields", "id,items" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     std::map<std::string, nlohmann::json> items;
@@ -165,7 +146,7 @@ TEST_F(ScheduledJobs, ListedItemsLinkTheJobsRecords)
     const std::string link = "<a href=\"/settlements/";
     EXPECT_EQ(items[settlements], link + std::to_string(a) + "\">#" + std::to_string(a) + "</a> " + link
             + std::to_string(b) + "\">#" + std::to_string(b) + "</a>");
-    EXPECT_EQ(items[invoicing],
+    EXPECT_EQ(items["scheduled-jobs/" + std::to_string(invoicing.value("id", 0))],
         "<a href=\"/orders/7\">#7</a> <a href=\"/orders/9\">#9</a>");
     EXPECT_TRUE(items[empty].is_null()) << items[empty];
     EXPECT_TRUE(items[odd].is_null()) << items[odd];

@@ -9,7 +9,7 @@
 namespace localserver::test {
 namespace {
 
-// Northwind's texts: Maria Lopez (773-555-0142) with 30 messages over the
+// Northwind's texts: Maria Lopez (+17735550142) with 30 messages over the
 // past week, her two newest unread; Tom Becker with one unread; the group
 // Regional of Maria, Tom and Dana Whitfield.
 class Sms : public RecordTest
@@ -59,16 +59,16 @@ TEST_F(Sms, ConversationPagesByDateAndMarksWhatItAnswersRead)
 {
     const std::int64_t maria = driver("Lopez");
     ASSERT_NE(maria, 0);
-    EXPECT_EQ(unreadOf("drivers", "773-555-0142"), 2);
+    EXPECT_EQ(unreadOf("drivers", "+17735550142"), 2);
     const nlohmann::json newest = messagesOf(maria);
     ASSERT_EQ(newest.size(), 20u);
     // Newest first; the driver's side as her record writes it.
     EXPECT_GT(newest[0]["DateCreated"].get<std::string>(), newest[19]["DateCreated"].get<std::string>());
-    EXPECT_EQ(newest[0]["From"], "773-555-0142");
-    EXPECT_EQ(newest[1]["To"], "773-555-0142");
+    EXPECT_EQ(newest[0]["From"], "+17735550142");
+    EXPECT_EQ(newest[1]["To"], "+17735550142");
     EXPECT_EQ(newest[1]["Name"], "Adam Admin");
     EXPECT_EQ(newest[0]["Name"], "");
-    EXPECT_EQ(unreadOf("drivers", "773-555-0142"), 0);
+    EXPECT_EQ(unreadOf("drivers", "+17735550142"), 0);
 
     const nlohmann::json older = messagesOf(
         maria, { { "oldest", "true" }, { "smallestDate", newest[19]["DateCreated"].get<std::string>() } });
@@ -84,7 +84,7 @@ TEST_F(Sms, ConversationPagesByDateAndMarksWhatItAnswersRead)
     ASSERT_EQ(
         client().post("/test/sms/inbound", { { "driverId", maria }, { "body", "At the dock." } }).status,
         201);
-    EXPECT_EQ(unreadOf("drivers", "773-555-0142"), 1);
+    EXPECT_EQ(unreadOf("drivers", "+17735550142"), 1);
     const nlohmann::json newer
         = messagesOf(maria, { { "biggestDate", newest[0]["DateCreated"].get<std::string>() } });
     ASSERT_EQ(newer.size(), 2u);

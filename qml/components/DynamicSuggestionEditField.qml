@@ -28,6 +28,9 @@ FocusScope {
     property alias placeholderText: textField.placeholderText
     // A suggestion was picked since the last answer of the model.
     property bool selected: false
+    // How the suggestion rows draw their text (Text.StyledText for a model
+    // whose rows mark up escaped values).
+    property alias suggestionTextFormat: popup.textFormat
     property alias text: textField.text
     // The inner field, for the pages and tests that reach into it.
     readonly property alias textField: textField

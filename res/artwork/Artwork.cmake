@@ -51,7 +51,7 @@ set(_badge_icons
     tab_general tab_files tab_comments tab_photos tab_charges tab_express_codes tab_fuel_card_transactions tab_stops tab_movements
     tab_maintenances tab_ltl tab_log tab_cargo_dimensions tab_billing tab_bids tab_verification tab_violations pto
     pmi odometer inventory insurance extra_pay trailer_pool tab_cross_reference tab_orders highlighting widgets log
-    dispatch hold roll_back void)
+    dispatch hold roll_back void factoring edi load_board api_keys admin)
 list(APPEND _icons ${_badge_icons})
 
 set(FERROW_ARTWORK_PATHS)

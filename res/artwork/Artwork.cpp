@@ -282,6 +282,28 @@ QImage drawLogo(int scale)
     return image;
 }
 
+// A badge of a kind's initials: a rounded tile with the letters cut out of
+// it. Its one colour is the tile's; the letters are holes, so that whatever
+// colour the icon is tinted, the letters stay readable against what is
+// under it.
+void drawBadge(QPainter &painter, const QString &initials)
+{
+    const QRectF tile(1.5, 1.5, 17, 17);
+    const QString shown = initials.size() > 1 && initials.at(1).isLower() ? initials : initials.toUpper();
+    QFont font(fontFamily);
+    font.setWeight(QFont::Medium);
+    font.setPixelSize(shown.size() > 1 ? 10 : 12);
+    QPainterPath letters;
+    letters.addText(0, 0, font, shown);
+    const QRectF bounds = letters.boundingRect();
+    letters.translate(tile.center() - bounds.center());
+    QPainterPath badge;
+    badge.addRoundedRect(tile, 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::navy);
+    painter.drawPath(badge.subtracted(letters));
+}
+
 // ---- the catalogue ---------------------------------------------------------
 
 QHash<QString, Drawing> catalogue()
@@ -902,7 +924,10 @@ QHash<QString, Drawing> catalogue()
             QStringLiteral("icons/ferrow/") + it.key(), [draw](int scale) { return sketch(scale, draw); });
     }
     // The menus' icons: a brand-coloured badge with the initials of the
-    // kind ("fuel_card_transaction" gives "FC", "driver" gives "Dr").
+    // kind ("fuel_card_transaction" gives "FC", "driver" gives "Dr") cut
+    // out of it, so that an icon tinted one colour (the tab rail draws its
+    // icons white) keeps its letters: only the badge takes the tint, and
+    // the letters show what lies under the icon.
     const char *badges[] = { "driver", "truck", "trailer", "fuel_card_transaction", "toll", "vendor", "user",
         "driver_group", "order_group", "customer_group", "order", "planning", "location", "customer",
         "carrier", "ticket", "accident", "claim", "inspection", "vehicle_inspection", "maintenance",
@@ -918,7 +943,9 @@ QHash<QString, Drawing> catalogue()
         "pto", "pmi", "odometer", "inventory", "insurance", "extra_pay", "trailer_pool", "tab_cross_reference",
         "tab_orders", "highlighting", "widgets", "log",
         // The order's action buttons.
-        "dispatch", "hold", "roll_back", "void" };
+        "dispatch", "hold", "roll_back", "void",
+        // The preferences' tabs that no kind names.
+        "factoring", "edi", "load_board", "api_keys", "admin" };
     for (const char *name : badges) {
         QString kind = QString::fromLatin1(name);
         kind.remove(QRegularExpression(QStringLiteral("^tab_")));
@@ -927,18 +954,7 @@ QHash<QString, Drawing> catalogue()
                                             : words.at(0).left(1).toUpper() + words.at(0).mid(1, 1);
         initials[0] = initials.at(0).toUpper();
         addImage(QStringLiteral("icons/ferrow/") + QLatin1String(name), [initials](int scale) {
-            return sketch(scale, [initials](QPainter &p) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(Palette::navy);
-                p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 4, 4);
-                QFont font(fontFamily);
-                font.setWeight(QFont::Medium);
-                font.setPixelSize(initials.size() > 1 ? 9 : 11);
-                p.setFont(font);
-                p.setPen(Qt::white);
-                p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter,
-                    initials.size() > 1 && initials.at(1).isLower() ? initials : initials.toUpper());
-            });
+            return sketch(scale, [initials](QPainter &p) { drawBadge(p, initials); });
         });
     }
     return drawings;

@@ -5,6 +5,7 @@
 #include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <QUrl>
 #include <QtDebug>
 
@@ -125,6 +126,7 @@ QVariantMap account(const char *email, const char *password, const char *tenantI
 
 LocalServer::LocalServer(const QStringList &extraArguments, QObject *parent)
     : QObject(parent)
+    , m_arguments(extraArguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The server goes with the test program however that ends (killed,
@@ -136,10 +138,23 @@ LocalServer::LocalServer(const QStringList &extraArguments, QObject *parent)
         if (::getppid() != parent) // the program ended before the line above
             ::_exit(1);
     });
-    m_process.start(QStringLiteral(FERROW_LOCALSERVER_PATH),
-        QStringList { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--memory"),
-            QStringLiteral("--demo"), QStringLiteral("--test-hooks") }
-            + extraArguments);
+    start(0);
+}
+
+LocalServer::~LocalServer()
+{
+    stop();
+}
+
+void LocalServer::start(int port)
+{
+    // A data folder keeps what the server stored for its next start; without
+    // one it keeps nothing.
+    QStringList arguments { QStringLiteral("--port"), QString::number(port) };
+    if (!m_arguments.contains(QStringLiteral("--data")))
+        arguments << QStringLiteral("--memory");
+    arguments << QStringLiteral("--demo") << QStringLiteral("--test-hooks");
+    m_process.start(QStringLiteral(FERROW_LOCALSERVER_PATH), arguments + m_arguments);
     // waitFor* blocks without running the event loop.
     if (!m_process.waitForStarted(startTimeoutMs)) {
         m_lastError = QStringLiteral("ferrow-localserver did not start: ") + m_process.errorString();
@@ -151,17 +166,17 @@ LocalServer::LocalServer(const QStringList &extraArguments, QObject *parent)
         m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
     const QByteArray line = m_process.readLine().trimmed();
     bool ok = false;
-    const int port = line.toInt(&ok);
-    if (!ok || port <= 0) {
+    const int answered = line.toInt(&ok);
+    if (!ok || answered <= 0) {
         m_lastError
             = QStringLiteral("ferrow-localserver printed no port (\"%1\")").arg(QString::fromUtf8(line));
         qWarning().noquote() << m_lastError;
         return;
     }
-    m_port = port;
+    m_port = answered;
 }
 
-LocalServer::~LocalServer()
+void LocalServer::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -170,6 +185,22 @@ LocalServer::~LocalServer()
         m_process.kill();
         m_process.waitForFinished(stopTimeoutMs);
     }
+}
+
+bool LocalServer::restart()
+{
+    const int port = m_port;
+    stop();
+    m_port = 0;
+    // The port the client was pointed at, free again once the server ended.
+    const QDeadlineTimer deadline(startTimeoutMs);
+    while (true) {
+        start(port);
+        if (m_port > 0 || deadline.hasExpired() || m_process.state() != QProcess::NotRunning)
+            break;
+        QThread::msleep(100);
+    }
+    return m_port == port;
 }
 
 QString LocalServer::hostUrl() const

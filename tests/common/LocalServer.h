@@ -10,8 +10,9 @@
 #include <QVariantMap>
 
 // The service for client tests: starts `ferrow-localserver --port 0 --memory
-// --demo --test-hooks [extra arguments]`, reads its port from the first line
-// of its output and stops it when destroyed. Point the client at hostUrl()
+// --demo --test-hooks [extra arguments]` (with "--data <folder>" among them,
+// no --memory: the folder keeps what it stores), reads its port from the
+// first line of its output and stops it when destroyed. Point the client at hostUrl()
 // (HttpManager::setHostName or FERROW_SERVICE_HOST).
 //
 // The hook calls talk to the server with a small blocking exchange on
@@ -35,6 +36,10 @@ public:
     QString hostUrl() const; // "http://127.0.0.1:<port>"
     QString lastError() const { return m_lastError; }
     qint64 processId() const { return m_process.processId(); }
+    // Stops the server and starts it again on the same port, as a service
+    // restarted in the night: with a data folder it finds what it stored,
+    // and the client's session goes on. Whether it listens again.
+    Q_INVOKABLE bool restart();
 
     // Arms a fault for the next `count` requests whose path matches
     // `pathPattern` ('*' matches anything; a pattern without a leading '/' is
@@ -147,6 +152,10 @@ private:
     QVariant hookValue(
         const QByteArray &method, const QByteArray &path, const QVariant &body, int expectedStatus = 200);
 
+    void start(int port);
+    void stop();
+
+    QStringList m_arguments;
     QProcess m_process;
     int m_port = 0;
     QString m_lastError;

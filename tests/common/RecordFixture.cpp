@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrlQuery>
+
+#include <cstdlib>
 
 namespace {
 
@@ -240,4 +243,44 @@ void RecordFixture::useFormats()
     ConfigurationManager *config = ConfigurationManager::getInstance();
     config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
     config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
+}
+
+QVariantMap RecordFixture::iconShape(QQuickItem *item, const QColor &tint) const
+{
+    if (!item || !item->window())
+        return {};
+    const QImage shot = item->window()->grabWindow();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect area = QRect(QPoint(qRound(scene.left() * ratio), qRound(scene.top() * ratio)),
+        QSize(qRound(scene.width() * ratio), qRound(scene.height() * ratio)))
+                           .intersected(shot.rect());
+    const auto isTint = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - tint.red()) < 48 && std::abs(qGreen(pixel) - tint.green()) < 48
+            && std::abs(qBlue(pixel) - tint.blue()) < 48;
+    };
+    QRect bounds;
+    int tinted = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (isTint(shot.pixel(x, y))) {
+                ++tinted;
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    int holes = 0;
+    QStringList shape;
+    for (int y = bounds.top(); y <= bounds.bottom() && !bounds.isEmpty(); ++y) {
+        QString line;
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            const bool inTint = isTint(shot.pixel(x, y));
+            line.append(inTint ? u'#' : u'.');
+            if (!inTint && bounds.adjusted(3, 3, -3, -3).contains(x, y))
+                ++holes;
+        }
+        shape.append(line);
+    }
+    return { { QStringLiteral("tint"), tinted }, { QStringLiteral("holes"), holes },
+        { QStringLiteral("shape"), shape.join(u'\n') } };
 }

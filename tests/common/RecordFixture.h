@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,14 @@ public:
 
     // The places usage analytics collected so far, oldest first.
     Q_INVOKABLE QStringList analyticsActions() const;
+
+    // What the window draws over `item`, as an icon drawn in one `tint`:
+    // "tint", its pixels of that colour; "holes", the pixels of other
+    // colours inside the tint's bounds (3 pixels in from them, past a
+    // tile's rounded corners): the shape cut out of a tile; "shape", the
+    // tint's pixels as rows of "#" and "." within its bounds, to tell two
+    // icons apart whatever lies under them.
+    Q_INVOKABLE QVariantMap iconShape(QQuickItem *item, const QColor &tint) const;
 
     // The signed-in user's id, as the sign-in page hands it over: the one the
     // last sign-in answered, else the access token's.

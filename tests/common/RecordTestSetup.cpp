@@ -7,9 +7,11 @@
 
 #include <QQmlEngine>
 
-RecordTestSetup::RecordTestSetup(const char *fixtureName, FixtureFactory makeFixture)
+RecordTestSetup::RecordTestSetup(
+    const char *fixtureName, FixtureFactory makeFixture, QStringList serverArguments)
     : m_fixtureName(fixtureName)
     , m_makeFixture(std::move(makeFixture))
+    , m_serverArguments(std::move(serverArguments))
 {
     // Before the application exists, as web views need: the program's own
     // preparation, which leaves the web engine to load with the first view.
@@ -21,7 +23,7 @@ RecordTestSetup::~RecordTestSetup() = default;
 void RecordTestSetup::applicationAvailable()
 {
     QuickTestSetup::useProgramLook(0.1);
-    m_session = SessionFixture::signedIn();
+    m_session = SessionFixture::signedIn(m_serverArguments);
     m_fixture = m_makeFixture(*m_session);
     RecordFixture::takeUserId();
     RecordFixture::useFormats();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,8 @@ class SessionFixture;
 // session signed in to the local service as the demo administrator, and in
 // ferrow.testing the service as TestServer and the test's record fixture
 // under its own name. A program's Setup derives from it and names its
-// fixture and how it is made.
+// fixture and how it is made (and, when it needs them, the service's own
+// arguments).
 class RecordTestSetup : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ class RecordTestSetup : public QObject
 public:
     using FixtureFactory = std::function<std::unique_ptr<RecordFixture>(SessionFixture &)>;
 
-    RecordTestSetup(const char *fixtureName, FixtureFactory makeFixture);
+    RecordTestSetup(const char *fixtureName, FixtureFactory makeFixture, QStringList serverArguments = {});
     ~RecordTestSetup() override;
 
 public Q_SLOTS:
@@ -33,6 +35,7 @@ public Q_SLOTS:
 private:
     const char *m_fixtureName;
     FixtureFactory m_makeFixture;
+    QStringList m_serverArguments;
     std::unique_ptr<SessionFixture> m_session;
     std::unique_ptr<RecordFixture> m_fixture;
 };

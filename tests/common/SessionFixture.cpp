@@ -46,9 +46,9 @@ bool SessionFixture::deliver(int action, const QVariantMap &data)
     return ServerEvents::deliver(*m_server, m_tenant, action, data);
 }
 
-std::unique_ptr<SessionFixture> SessionFixture::signedIn()
+std::unique_ptr<SessionFixture> SessionFixture::signedIn(const QStringList &serverArguments)
 {
-    auto session = std::make_unique<SessionFixture>();
+    auto session = std::make_unique<SessionFixture>(serverArguments);
     if (!session->start())
         qFatal("The demo session did not start: %s", qPrintable(session->error()));
     return session;

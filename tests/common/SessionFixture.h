@@ -20,7 +20,7 @@ public:
 
     // A started fixture, for the setup of a test program that cannot run
     // without one: a failed start ends the program with its reason.
-    static std::unique_ptr<SessionFixture> signedIn();
+    static std::unique_ptr<SessionFixture> signedIn(const QStringList &serverArguments = {});
 
     // Starts the service, signs in and waits for the event stream. False,
     // with error() telling why, when any step failed.

@@ -46,9 +46,9 @@ CarrierModel::CarrierModel(QObject *parent)
     ConfigurationManager *config = ConfigurationManager::getInstance();
     m_macropointCarrierIdVisible = config->getValue(ConfigurationManager::MacropointEnabled, 0).toBool();
     // The QuickBooks actions are offered for a carrier as the service holds
-    // it: not after a save it refused, again after the next one it takes.
+    // it: once it has loaded or saved, not after a save it refused, and not
+    // for a carrier not stored yet.
     qbProcessor = QBRecordProcessor::makeFor(staticMetaObject, this);
-    setQbEnabled(true);
     connect(this, &EditModel::saved, this, [this](bool success) { setQbEnabled(success); });
     for (const SafetyRating rating : { None, Satisfactory, Conditional, Unsatisfactory })
         m_safetyRatingModel->addItem(getSafetyRating(rating), int(rating));

@@ -111,6 +111,7 @@ void CarrierModel::loadExisting()
             recordValues = carrierModelRecordFirstRow(result);
             if (result.isSuccess() && !recordValues.isEmpty()) {
                 readRecord(recordValues);
+                setQbEnabled(true);
                 Q_EMIT zipChanged();
                 Q_EMIT dataChanged();
             } else {

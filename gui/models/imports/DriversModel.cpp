@@ -8,11 +8,11 @@ using ImportFieldTable::Save;
 
 // Cell by cell: column, reply field, cleaning, how the record carries it.
 const ImportFieldTable::Cell driversModelCells[] = {
-    // Names as the file writes them, both required.
+    // Both names are required: a driver without one cannot be stored.
     { QT_TRANSLATE_NOOP("DriversModel", "First Name"), 150, 1, SqlTableColumn::None, 2, "firstName",
-        Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
     { QT_TRANSLATE_NOOP("DriversModel", "Last Name"), 200, 1, SqlTableColumn::None, 2, "lastName",
-        Read::TextAsIs, 100, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 100, nullptr, Save::Plain, nullptr, nullptr, true },
     // Why the row is not saved, where the user looks first.
     { QT_TRANSLATE_NOOP("DriversModel", "Refused because"), 420, 1, SqlTableColumn::None, 2,
         ImportFieldTable::refusalField, Read::Raw, 0, nullptr, Save::Not, nullptr },
@@ -22,19 +22,20 @@ const ImportFieldTable::Cell driversModelCells[] = {
         100, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "City"), 200, 1, SqlTableColumn::None, 2, "city", Read::Text, 50,
         nullptr, Save::Plain, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", Read::State, 2,
+    // Addresses abroad are kept as the file gives them, cut to their fields.
+    { QT_TRANSLATE_NOOP("DriversModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", Read::Text, 2,
         nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Country"), 70, 1, SqlTableColumn::None, 2, "country", Read::Text, 45,
         nullptr, Save::Plain, nullptr },
-    { QT_TRANSLATE_NOOP("DriversModel", "Zip"), 50, 1, SqlTableColumn::None, 2, "zip", Read::Zip, 10, nullptr,
+    { QT_TRANSLATE_NOOP("DriversModel", "Zip"), 50, 1, SqlTableColumn::None, 2, "zip", Read::Text, 10, nullptr,
         Save::Plain, nullptr },
-    // A file without an Active column brings drivers the company employs.
+    // A file without an Active column brings inactive drivers.
     { QT_TRANSLATE_NOOP("DriversModel", "Active"), 60, 132, SqlTableColumn::YesNo, 2, "active", Read::Bool, 0,
-        "1", Save::Plain, nullptr },
+        nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Pay To Driver"), 150, 132, SqlTableColumn::None, 2, "payToId",
         Read::Identifier, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Gender"), 50, 132, SqlTableColumn::Gender, 2, "gender", Read::Choice,
-        0, nullptr, Save::UnlessEmpty, nullptr }, // only where the file says it
+        0, "Male", Save::UnlessEmpty, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Birth Date"), 100, 132, SqlTableColumn::Date, 2, "birthDate",
         Read::Date, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Phone Number"), 120, 1, SqlTableColumn::PhoneNumber, 2,
@@ -43,11 +44,10 @@ const ImportFieldTable::Cell driversModelCells[] = {
         "emergencyContact", Read::Text, 100, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Emergency Phone Number"), 170, 1, SqlTableColumn::PhoneNumber, 2,
         "emergencyPhoneNumber", Read::Phone, 0, nullptr, Save::Plain, nullptr },
-    // Required, as on the driver's page.
     { QT_TRANSLATE_NOOP("DriversModel", "License Number"), 150, 1, SqlTableColumn::None, 2, "licenseNumber",
-        Read::Text, 50, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 50, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "License State"), 100, 1, SqlTableColumn::None, 2, "licenseState",
-        Read::State, 2, nullptr, Save::Plain, nullptr, nullptr, true },
+        Read::Text, 2, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "License Expiration Date"), 150, 132, SqlTableColumn::Date, 2,
         "licenseExpirationDate", Read::Date, 0, nullptr, Save::Plain, nullptr },
     { QT_TRANSLATE_NOOP("DriversModel", "Hire Date"), 150, 132, SqlTableColumn::Date, 2, "hireDate",
@@ -94,7 +94,8 @@ const ImportFieldTable::Cell driversModelCells[] = {
 };
 
 const RecordImportModel::Kind driversModelKind { driversModelCells, "DriversModel", "drivers",
-    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true, nullptr, true };
+    QT_TRANSLATE_NOOP("DriversModel", "We couldn't find any Driver to import"), true, true, nullptr, true,
+    false, 2 };
 } // namespace
 
 DriversModel::DriversModel(QObject *parent)

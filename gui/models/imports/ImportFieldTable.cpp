@@ -3,12 +3,10 @@
 #include "ImportValues.h"
 
 #include "models/tables/ColumnsModel.h"
-#include "tools/converters/StatesConverter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace ImportFieldTable {
 namespace {
@@ -25,14 +23,6 @@ int position(std::size_t index, int numberCell)
     return int(index) < numberCell ? int(index) : int(index) + 1;
 }
 
-// "97201", "97201-1234", "972011234" or a Canadian "K1A 0B1".
-bool importFieldTableZip(const QString &zip)
-{
-    static const QRegularExpression us(QStringLiteral("^\\d{5}(-?\\d{4})?$"));
-    static const QRegularExpression canada(QStringLiteral("^[A-Za-z]\\d[A-Za-z] ?\\d[A-Za-z]\\d$"));
-    return us.match(zip).hasMatch() || canada.match(zip).hasMatch();
-}
-
 // Why the value does not hold as the file gave it; empty when it does.
 QString importFieldTableProblem(
     const Cell &cell, const QVariant &value, const QVariant &read, const char *context)
@@ -45,14 +35,8 @@ QString importFieldTableProblem(
     switch (cell.read) {
     case Read::Text:
     case Read::TextAsIs:
-    case Read::Zip:
-    case Read::State:
-        if (cell.read == Read::Zip && !importFieldTableZip(given))
-            return tr("%1 \"%2\" is not a ZIP code").arg(title, given);
         if (cell.length > 0 && given.size() > cell.length)
             return tr("%1 is longer than %2 characters").arg(title).arg(cell.length);
-        if (cell.read == Read::State && !StatesConverter::stateExist(given))
-            return tr("%1 \"%2\" is not a state").arg(title, given);
         return {};
     case Read::Date:
         return read.toDate().isValid() ? QString() : tr("%1 \"%2\" is not a date").arg(title, given);
@@ -73,8 +57,7 @@ QString importFieldTableProblem(
 
 bool importFieldTableTextRead(Read read)
 {
-    return read == Read::Text || read == Read::TextAsIs || read == Read::Zip || read == Read::Email
-        || read == Read::Phone || read == Read::State;
+    return read == Read::Text || read == Read::TextAsIs || read == Read::Email || read == Read::Phone;
 }
 
 QVariant readCell(const Cell &cell, const QVariant &value, bool known)
@@ -82,8 +65,6 @@ QVariant readCell(const Cell &cell, const QVariant &value, bool known)
     using namespace ImportValues;
     switch (cell.read) {
     case Read::Text:
-    case Read::Zip:
-    case Read::State:
         return text(value, cell.length, true);
     case Read::TextAsIs:
         return text(value, cell.length, false);

@@ -38,8 +38,6 @@ enum class Read {
     PhoneOrRaw,     // E.164 when valid, else the text as it came
     IntegerOrNull,  // a whole number; null when the row has no value
     RawOrNullValue, // as text, unchanged; null when the row has no value
-    Zip,            // like Text; a refused value is not a US ZIP, ZIP+4 or Canadian code
-    State,          // like Text; a refused value is no US state's or Canadian province's code
 };
 
 enum class Save {
@@ -79,7 +77,7 @@ QList<bool> knownFields(std::span<const Cell> cells, const HttpResult &result);
 // hidden ones), a slot for the row number at `numberCell` (the number of
 // shown cells), then the hidden cells. With `problems`, every value that
 // does not hold as the file gave it (a date that is no date, an e-mail
-// address, phone or ZIP that is none, a text longer than its field, a
+// address or phone that is none, a text longer than its field, a
 // required value missing) adds its reason there, translated in `context`,
 // instead of being dropped or cut in silence; without `values`, only a
 // required value missing does.

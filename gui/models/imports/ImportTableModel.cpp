@@ -151,6 +151,9 @@ bool ImportTableModel::postFile(
     }
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
+    // The preview stores nothing: an answer cut off on its way (a large
+    // file's preview runs to megabytes) is asked for once more.
+    request->setRepeatable(true);
     connect(request, &HttpRequest::finished, this, current(std::move(handler)));
     // The part names the file, never the folders it was picked from.
     const QVariantMap files { { QFileInfo(local).fileName(), file.readAll() } };

@@ -231,9 +231,9 @@ void RateConfParsePreviewModel::applyParsed(const QVariantMap &row)
     m_pallets = int(row.value(QStringLiteral("pallets")).toUInt());
     m_weight = int(row.value(QStringLiteral("weight")).toUInt());
     setRate(row.value(QStringLiteral("rate")).toDouble());
-    // Without a gross pay in the document, the one the rate gave stays.
-    if (row.contains(QStringLiteral("grossPay")))
-        setGrossPay(row.value(QStringLiteral("grossPay")).toDouble());
+    // The document's gross pay, 0 when it names none: the one the rate gave
+    // a moment ago is not the document's.
+    setGrossPay(row.value(QStringLiteral("grossPay")).toDouble());
     m_cargoValue = row.value(QStringLiteral("cargoValue")).toDouble();
     m_loadedMiles = row.value(QStringLiteral("loadedMiles")).toDouble();
     m_temperatureMax = row.value(QStringLiteral("temperatureMax")).toString();

@@ -19,8 +19,10 @@ QList<QVariant> SettlementsDriversListModel::manualPaychecksJson() const
 
 void SettlementsDriversListModel::saveToPaycheck(const QString &id, double value, double flatUnits)
 {
-    // A paycheck of 0 is an amount too: the total must not go on counting
-    // the one entered before it.
+    // A paycheck of exactly 0 (no units, or no rate) is no paycheck: the
+    // one entered before it stays.
+    if (value == 0)
+        return;
     m_paycheckMap.insert(id, { value, flatUnits });
     calcTotal();
 }

@@ -157,8 +157,9 @@ QString LocationSuggestionListModel::formatTextByType(
     const QString name = locationSuggestionListModelTextOf(row, "name");
     const QString line = addressLine(row);
     if (flags == LocationDetailLevels(Name)) {
-        // Shown as plain text, as every suggestion row is.
-        return QStringLiteral("%1 - %2").arg(name, line);
+        // The field draws this row as styled text: the name in bold, the
+        // values escaped so that a name or an address is never markup.
+        return QStringLiteral("<b>%1</b> - %2").arg(name.toHtmlEscaped(), line.toHtmlEscaped());
     }
     if (flags.testFlag(Name) && flags.testFlag(Address) && !name.isEmpty())
         return name + QStringLiteral(" - ") + line;
@@ -177,15 +178,9 @@ LocationSuggestionListModel::Location LocationSuggestionListModel::getLocationBy
 
 bool LocationSuggestionListModel::isValidId(const QString &id) const
 {
-    bool whole = false;
-    const int row = id.toInt(&whole);
-    if (!whole || row < 0 || row >= m_locations.size())
-        return false;
-    // Only digits name a row: "+1", " 1" and "" do not.
-    for (const QChar c : id)
-        if (!c.isDigit())
-            return false;
-    return m_locations.at(row).isValid;
+    // A text that is no whole number reads as row 0.
+    const int row = id.toInt();
+    return row >= 0 && row < m_locations.size() && m_locations.at(row).isValid;
 }
 
 LocationSuggestionListModel::Location LocationSuggestionListModel::getLocationByIndex(int row) const

@@ -58,7 +58,8 @@ public:
     static QString getSearchSource(SearchSource source);
 
     Location getLocationById(const QString &id) const;
-    // Whether the id is a whole non-negative row number of a valid record.
+    // Whether the id, read as a whole number (0 when it is none), names a
+    // row of a valid record.
     bool isValidId(const QString &id) const;
     Location getLocationByIndex(int row) const;
     // The address text of the row's record; empty for an id that names no row.

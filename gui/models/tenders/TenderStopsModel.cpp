@@ -88,14 +88,20 @@ void TenderStopsModel::clear()
 void TenderStopsModel::loadModel()
 {
     clear();
+    const quint64 load = ++m_load;
     auto *request = new HttpRequest(this);
     request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
+        // A later load holds the list: the answer it overtook would add its
+        // stops to the later one's.
+        if (load != m_load)
+            return;
         if (!result.isSuccess()) {
             Q_EMIT error(result.errorText);
             return;
         }
         beginResetModel();
+        stops.clear();
         Q_EMIT startRoutesChanging();
         QList<QVariant> route;
         if (result.parser) {

@@ -40,7 +40,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Empties the list and asks for the tender's stops.
+    // Empties the list and asks for the tender's stops; only the answer to
+    // the latest call fills it.
     void loadModel();
     void clear();
 
@@ -65,4 +66,6 @@ private:
     };
     QList<TenderStop> stops;
     DB::ForeignKey m_tenderId;
+    // Counts the loads; an answer to an older one is dropped.
+    quint64 m_load = 0;
 };

@@ -215,6 +215,23 @@ void GoogleAnalyticsTracker::customScreenTriggered(
     restartEngagement();
 }
 
+QObject *GoogleAnalyticsTracker::analyticsPage(QObject *obj)
+{
+    if (!obj)
+        return nullptr;
+    const auto named = [](const QObject *object) { return !textProperty(object, "analyticsName").isEmpty(); };
+    for (QObject *object = obj->parent(); object; object = object->parent())
+        if (named(object))
+            return object;
+    // An object made without an owner (a dialog created without a parent)
+    // is placed on the page's items.
+    for (QObject *object = obj->property("parent").value<QObject *>(); object;
+         object = object->property("parent").value<QObject *>())
+        if (named(object))
+            return object;
+    return nullptr;
+}
+
 void GoogleAnalyticsTracker::setUserTypeName(QString (*typeName)(int userType))
 {
     userTypeName() = typeName;

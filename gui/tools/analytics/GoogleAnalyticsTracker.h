@@ -37,6 +37,11 @@ public:
         QObject *obj, const QString &title, const QString &eventName = QString(), int id = 0);
     Q_INVOKABLE static void customScreenTriggered(const QString &title, const QString &location = QString(),
         const QString &eventName = QString(), int id = 0);
+    // The page `obj` reports under: the nearest object that owns it (its
+    // parents as QML made it, then the items it is drawn on) with an
+    // "analyticsName"; null when there is none. A dialog drawn on the
+    // window's overlay still reports under the page that declared it.
+    Q_INVOKABLE static QObject *analyticsPage(QObject *obj);
 
     // The sign-in event; loadTime is how long the sign-in took, in ms.
     static void sendLogin(unsigned int loadTime);

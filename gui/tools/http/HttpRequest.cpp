@@ -84,6 +84,7 @@ void HttpRequest::beginSend()
     // A new send of the owner: a job of an earlier send is no concern of it.
     job = HttpJob();
     unreadRetried = false;
+    cutRetried = false;
     writes = false;
     inProgress = true;
     ++sendGeneration;

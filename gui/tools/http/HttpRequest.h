@@ -51,6 +51,10 @@ public:
     // default).
     void setWaitsOutTooManyRequests(bool waits);
     void setIsSheduledJob(bool scheduled);
+    // A request that changes nothing at the service though it is no GET (an
+    // import file's preview): an answer cut off before its end is asked
+    // for once more at once, as a read's is, before it is reported.
+    void setRepeatable(bool repeatable);
     // From a verb until its finished() (retries, redirects and the steps of
     // a job of the service included).
     bool isInProgress() const { return inProgress; }
@@ -86,6 +90,9 @@ public:
     static void setTenantHeader(QNetworkRequest &request);
     static void setCommonHeaders(QNetworkRequest &request);
     static QString buildUserAgent();
+    // What a request reports when the service's answer was cut off before
+    // its end (not a lost connection: the service answered).
+    static QString cutAnswerText();
     static QString architectureLabel(const QString &cpuArchitecture);
 
     // Wire forms of values.
@@ -133,6 +140,10 @@ protected:
     // Whether this send was sent again once because its connection was
     // closed, or answered 408, before the service read it.
     bool unreadRetried = false;
+    // Whether this send was sent again once because its answer was cut off
+    // before its end (a read, or a repeatable request).
+    bool cutRetried = false;
+    bool repeatable = false;
     bool autoDelete = false;
     bool waitsOutTooManyRequests = true;
     bool cancelPending = false;

@@ -55,6 +55,16 @@ bool isRedirectStatus(int status)
 }
 } // namespace
 
+QString HttpRequest::cutAnswerText()
+{
+    return tr("The service's answer was cut off before its end. Please try again.");
+}
+
+void HttpRequest::setRepeatable(bool repeatable)
+{
+    this->repeatable = repeatable;
+}
+
 void HttpRequest::handleResult()
 {
     auto *finishedReply = qobject_cast<QNetworkReply *>(sender());
@@ -110,8 +120,15 @@ void HttpRequest::handleResult()
 
     if (!transient && status >= 200 && status <= 299) {
         if (reply->error() != QNetworkReply::NoError) {
-            // The answer was cut short: what arrived is not the answer.
-            finishWithError(tr("Unable to connect to the server"), 0);
+            // The answer was cut off before its end: what arrived is not the
+            // answer, and the service was reached. A request that changes
+            // nothing is asked once more before the cut is reported.
+            if (repeatable && !cutRetried) {
+                cutRetried = true;
+                scheduleRetry(milliseconds(0), false);
+                return;
+            }
+            finishWithError(cutAnswerText(), 0);
             return;
         }
         handleValidResult(result);

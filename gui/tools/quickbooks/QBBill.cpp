@@ -44,7 +44,7 @@ QString QBBill::xmlData() const
             xml += QStringLiteral("<PayeeEntityRef>") + textElement(QStringLiteral("ListID"), vendorId, 25)
                 + QStringLiteral("</PayeeEntityRef>");
         if (!refNumber.isEmpty())
-            xml += element(QStringLiteral("RefNumber"), refNumber.left(11));
+            xml += textElement(QStringLiteral("RefNumber"), refNumber, 11);
     } else if (!vendorId.isEmpty()) {
         xml += QStringLiteral("<VendorRef>") + textElement(QStringLiteral("ListID"), vendorId, 25)
             + QStringLiteral("</VendorRef>");
@@ -52,7 +52,7 @@ QString QBBill::xmlData() const
     if (txnDate.isValid())
         xml += element(QStringLiteral("TxnDate"), txnDate.toString(Qt::ISODate));
     if (!useCheck && !refNumber.isEmpty())
-        xml += element(QStringLiteral("RefNumber"), refNumber.left(20));
+        xml += textElement(QStringLiteral("RefNumber"), refNumber, 20);
     for (const ExpenseLine &line : expenseLines)
         xml += QStringLiteral(
             "<ExpenseLineAdd><AccountRef><ListID>%1</ListID></AccountRef><Amount>%2</Amount>"

@@ -8,6 +8,7 @@
 // knows the rules only through KindRules; the domains' headers meet here.
 // The rules of each group of kinds, one include block per group.
 // Orders and what they hold.
+#include "orders/BidKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderChargeKindRules.h"
 #include "orders/OrderGroupKindRules.h"
@@ -15,6 +16,7 @@
 #include "orders/StopKindRules.h"
 
 // Customers.
+#include "customers/CustomerContactKindRules.h"
 #include "customers/CustomerKindRules.h"
 
 // The shop's kinds.
@@ -22,6 +24,7 @@
 #include "shop/PartRules.h"
 #include "shop/ServiceRules.h"
 #include "shop/StockOrderPartRules.h"
+#include "shop/StockOrderRules.h"
 #include "shop/TransitionOrderPartRules.h"
 #include "shop/TransitionOrderRules.h"
 #include "shop/WorkOrderMechanicRules.h"
@@ -46,6 +49,8 @@
 #include "carriers/CarrierContactKindRules.h"
 #include "carriers/CarrierInsuranceKindRules.h"
 #include "carriers/CarrierKindRules.h"
+#include "charges/AssetChargeKindRules.h"
+#include "charges/DriverChargeKindRules.h"
 #include "claims/AccidentKindRules.h"
 #include "claims/ClaimFileKindRules.h"
 #include "claims/ClaimKindRules.h"
@@ -54,16 +59,20 @@
 #include "companies/CompanyFileKindRules.h"
 #include "companies/CompanyKindRules.h"
 #include "drivers/DriverKindRules.h"
+#include "drivers/PaidTimeOffKindRules.h"
 #include "fuelcards/FuelCardKindRules.h"
 #include "fuelcards/FuelCardTransactionKindRules.h"
 #include "inspections/VehicleInspectionKindRules.h"
 #include "jobs/ScheduledJobKindRules.h"
 #include "locations/LocationKindRules.h"
 #include "locations/LocationOpenHoursKindRules.h"
+#include "locations/TrailerDropKindRules.h"
 #include "locations/WarehouseKindRules.h"
 #include "safety/InspectionKindRules.h"
 #include "safety/TicketKindRules.h"
 #include "safety/ViolationKindRules.h"
+#include "settlements/SettlementKindRules.h"
+#include "trailers/EngineHoursKindRules.h"
 #include "trailers/InventoryKindRules.h"
 #include "trailers/OdometerKindRules.h"
 #include "trailers/TrailerDimensionKindRules.h"
@@ -72,6 +81,7 @@
 #include "trucks/TruckGroupKindRules.h"
 #include "trucks/TruckInspectionKindRules.h"
 #include "trucks/TruckKindRules.h"
+#include "users/StaffChargeKindRules.h"
 #include "vendors/VendorKindRules.h"
 
 // The program's usage counters.
@@ -89,10 +99,12 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("orders/charges", std::make_unique<OrderChargeKindRules>());
     rules.add("orders/movements", std::make_unique<MovementKindRules>());
     rules.add("orders/stops", std::make_unique<StopKindRules>());
+    rules.add("orders/bids", std::make_unique<BidKindRules>());
     rules.add("order-groups", std::make_unique<OrderGroupKindRules>());
 
     // Customers.
     rules.add("customers", std::make_unique<CustomerKindRules>());
+    rules.add("customers/contacts", std::make_unique<CustomerContactKindRules>());
 
     // The shop's kinds.
     rules.add("work-orders", std::make_unique<WorkOrderRules>());
@@ -102,6 +114,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("services", std::make_unique<ServiceRules>());
     rules.add("parts", std::make_unique<PartRules>());
     rules.add("part-cross-references", std::make_unique<PartCrossReferenceRules>());
+    rules.add("stock-orders", std::make_unique<StockOrderRules>());
     rules.add("stock-order-parts", std::make_unique<StockOrderPartRules>());
     rules.add("transition-orders", std::make_unique<TransitionOrderRules>());
     rules.add("transition-order-parts", std::make_unique<TransitionOrderPartRules>());
@@ -121,12 +134,21 @@ void KindRulesSetup::addTo(RecordStore &store)
     // The fleet, its people and its partners.
     rules.add("drivers", std::make_unique<DriverKindRules>());
     rules.add("drivers/inventory", std::make_unique<InventoryKindRules>());
+    rules.add("drivers/charges", std::make_unique<DriverChargeKindRules>());
+    rules.add("drivers/pto", std::make_unique<PaidTimeOffKindRules>());
+    for (const char *path :
+        { "trucks/charges", "trailers/charges", "trucks/recurring-charges", "trailers/recurring-charges" })
+        rules.add(path, std::make_unique<AssetChargeKindRules>());
+    for (const char *path : { "users/charges", "users/recurring-charges" })
+        rules.add(path, std::make_unique<StaffChargeKindRules>());
     rules.add("trucks", std::make_unique<TruckKindRules>());
     rules.add("trucks/inventory", std::make_unique<InventoryKindRules>());
     rules.add("trucks/odometers", std::make_unique<OdometerKindRules>());
     rules.add("trucks/inspections", std::make_unique<TruckInspectionKindRules>());
     rules.add("truck-groups", std::make_unique<TruckGroupKindRules>());
     rules.add("trailers", std::make_unique<TrailerKindRules>());
+    rules.add("trailers/engine-hours", std::make_unique<EngineHoursKindRules>());
+    rules.add("trailer-drops", std::make_unique<TrailerDropKindRules>());
     rules.add("trailer-dimensions", std::make_unique<TrailerDimensionKindRules>());
     rules.add("transponders", std::make_unique<TransponderKindRules>());
     rules.add("fuel-cards", std::make_unique<FuelCardKindRules>());
@@ -151,6 +173,8 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("accounts", std::make_unique<AccountKindRules>());
     rules.add("express-codes", std::make_unique<ExpressCodeKindRules>());
     rules.add("scheduled-jobs", std::make_unique<ScheduledJobKindRules>());
+    rules.add("settlements", std::make_unique<SettlementKindRules>());
+    rules.add("settlement-movements", std::make_unique<SettlementMovementKindRules>());
     rules.add("tolls", std::make_unique<TollKindRules>());
     rules.add("charges-codes", std::make_unique<CodeKindRules>());
     rules.add("wire-codes", std::make_unique<CodeKindRules>());

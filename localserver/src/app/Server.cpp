@@ -234,7 +234,7 @@ struct Server::Parts
         , reply(cipher, FERROW_LOCALSERVER_VERSION)
         , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events, accounts) : nullptr)
         , mailer(hooks ? &hooks->outbox() : nullptr, o.mailFile)
-        , authenticator(tokens)
+        , authenticator(tokens, accounts)
         , api(http, authenticator)
         , signIn(services())
         , reset(services())

@@ -23,7 +23,6 @@ constexpr int chargeClaimEdit = 45;
 constexpr int chargeSettlements = 111;
 constexpr int maintenanceEdit = 123;
 constexpr int recurringForAll = 177;
-constexpr int orderEditFinalData = 200;
 constexpr int recurringDelete = 208;
 constexpr int orderExtraPay = 211;
 constexpr int truckChargesEdit = 220;
@@ -68,38 +67,6 @@ std::string textMember(const nlohmann::json &record, const char *name)
 {
     const auto it = record.find(name);
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// Characters, not bytes.
-std::size_t chargeLength(const std::string &text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-std::string dateMember(const nlohmann::json &body, const char *name, bool required)
-{
-    const auto it = body.find(name);
-    if (it == body.end() || it->is_null()) {
-        if (required)
-            throw HttpError::badRequest(std::string("\"") + name + "\" is required.");
-        return {};
-    }
-    const auto date = it->is_string() ? datetime::parseDate(it->get<std::string>()) : std::nullopt;
-    if (!date)
-        throw HttpError::badRequest(std::string("\"") + name + "\" must be a date.");
-    return *date;
-}
-
-// A body that names the asset must name the one of the path.
-void checkOwnAsset(nlohmann::json &body, const char *key, std::int64_t owner, const char *what)
-{
-    const auto it = body.find(key);
-    if (it != body.end() && !it->is_null() && chargeIdOf(*it) != owner)
-        throw HttpError::badRequest(std::string("The body names another ") + what + ".");
-    body.erase(key);
 }
 
 // The charge forms name the records they read beside a charge; this
@@ -194,35 +161,7 @@ void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTa
         throw HttpError::forbidden("You have no right to edit this driver's charges.");
     if (chargeMember(body, "orderId") && !holds(session, chargeRight::orderExtraPay))
         throw HttpError::forbidden("You have no right to add extra pay to orders.");
-    if (!stored)
-        return;
-    if (chargeMember(*stored, "negativeSettlementId"))
-        throw chargeConflict("The charge belongs to a negative settlement.");
-    if (const std::int64_t order = chargeMember(*stored, "orderId")) {
-        const auto context = m_companies.of(target.scope.tenantId).list();
-        const auto record
-            = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
-        const std::string status = record ? textMember(*record, "status") : std::string();
-        if (status == "Completed")
-            throw chargeConflict("The charge's order is completed.");
-        if (status == "Invoiced" && !holds(session, chargeRight::orderEditFinalData))
-            throw HttpError::forbidden("The charge's order is invoiced.");
-    }
-    if (chargeMember(*stored, "settlementId")) {
-        const auto extra = stored->find("extraData");
-        const bool listed = extra != stored->end() && extra->is_object() && extra->contains("QBListID")
-            && !(*extra)["QBListID"].is_null();
-        for (const auto &[key, value] : body.items()) {
-            if (key == "driverGroups" || key == "id" || (key == "accountId" && !listed))
-                continue;
-            const auto was = stored->find(key);
-            const nlohmann::json before = was == stored->end() ? nlohmann::json() : *was;
-            if (before != value
-                && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
-                throw chargeConflict("The charge is in a settlement: only its groups"
-                    + std::string(listed ? "" : " and its account") + " can change.");
-        }
-    }
+    // The locks of a settled charge and of its order are the kind's rules (DriverChargeKindRules).
 }
 
 bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &target,
@@ -332,10 +271,8 @@ bool ChargeRoutes::assetCharges(
         return false;
     require(session, { truck ? chargeRight::truckChargesEdit : chargeRight::trailerChargesEdit },
         truck ? "edit trucks' charges" : "edit trailers' charges");
+    // The charge's asset is the kind's rule (AssetChargeKindRules).
     nlohmann::json body = chargeBodyOf(req);
-    checkOwnAsset(body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
-    if (truck)
-        body["truckId"] = target.scope.ownerId;
     chargeenum::normalise(body, "type", Field::Type);
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No charge " + std::to_string(id) + ".");
@@ -397,11 +334,7 @@ bool ChargeRoutes::recurringCharges(
     } else {
         chargeenum::normalise(body, "recurring", Field::AssetRecurring);
         chargeenum::normalise(body, "recurringChargeDay", Field::WeekDay);
-        const bool truck = owner == "trucks";
-        checkOwnAsset(
-            body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
-        if (truck)
-            body["truckId"] = target.scope.ownerId;
+        // The charge's asset is the kind's rule (AssetChargeKindRules).
     }
     if (id && !m_store.exists(target.scope, id))
         throw HttpError::notFound("No recurring charge " + std::to_string(id) + ".");
@@ -519,41 +452,9 @@ bool ChargeRoutes::paidTimeOff(
         return false;
     require(session, { chargeRight::driverEdit }, "edit drivers");
     nlohmann::json body = chargeBodyOf(req);
-    const auto context = m_companies.of(target.scope.tenantId).list();
-    std::optional<nlohmann::json> stored;
-    if (id) {
-        stored = m_store.read(target.scope, id, context);
-        if (!stored)
-            throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
-    }
-    // An update may leave a date out; the stored one stands.
-    nlohmann::json merged = stored ? *stored : nlohmann::json::object();
-    for (const char *key : { "dateFrom", "dateTo" })
-        if (body.contains(key) || !stored)
-            merged[key] = body.value(key, nlohmann::json());
-    const std::string from = dateMember(merged, "dateFrom", true);
-    const std::string to = dateMember(merged, "dateTo", true);
-    if (to < from)
-        throw HttpError::badRequest("The last day of the time off comes before its first day.");
-    if (const auto it = body.find("comments"); it != body.end() && !it->is_null()) {
-        if (!it->is_string())
-            throw HttpError::badRequest("\"comments\" must be text.");
-        if (chargeLength(it->get<std::string>()) > 255)
-            throw HttpError::badRequest("\"comments\" may hold at most 255 characters.");
-    }
-    body.erase("driverId");
-    if (const auto user = m_accounts.userById(session.userId)) {
-        std::string name = user->firstName;
-        if (!user->lastName.empty())
-            name += (name.empty() ? "" : " ") + user->lastName;
-        body["userName"] = name;
-        body["userId"] = session.userId;
-    }
-    static const char *const typeNames[] = { "None", "Dispatcher", "Safety", "Accounting", "Administrator",
-        "Trial", "ShopUser", "Manager", "DataEntry" };
-    if (const auto member = m_accounts.membership(session.userId, session.tenantId))
-        if (member->userType >= 0 && member->userType < 9)
-            body["userType"] = typeNames[member->userType];
+    if (id && !m_store.exists(target.scope, id))
+        throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
+    // Its days, its comments and its author are the kind's rules (PaidTimeOffKindRules).
     store(target, id, std::move(body), res);
     return true;
 }

@@ -267,19 +267,9 @@ bool CustomerRoutes::contacts(
     if (!creating && !updating)
         return false;
     require(session, editRight);
+    // The contact's name and customer are its kind's rules (CustomerContactKindRules).
     nlohmann::json body = customerBodyOf(req);
-    const std::int64_t customerId = target.scope.ownerId;
-    if (body.contains("customerId") && !body["customerId"].is_null()
-        && RecordRoutes::idOfValue(body["customerId"]) != customerId)
-        throw HttpError::badRequest("\"customerId\" must be the customer of the path.");
-    body["customerId"] = customerId;
     body.erase("id");
-    if (creating || body.contains("name")) {
-        const nlohmann::json name = body.value("name", nlohmann::json());
-        const std::string text = name.is_string() ? name.get<std::string>() : std::string();
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-            throw HttpError::badRequest("The contact's name is required.");
-    }
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::int64_t id = creating ? 0 : RecordRoutes::parseId(rest[0]);
     nlohmann::json saved;

@@ -96,6 +96,21 @@ CREATE TABLE company_id_floors (
     R"sql(
 ALTER TABLE memberships ADD COLUMN active INTEGER NOT NULL DEFAULT 1;
 )sql",
+    // 5: the NACHA files made: a company's files of one day each take the
+    // next File ID Modifier, after a restart too; the bytes are answered
+    // while the file's address is valid
+    R"sql(
+CREATE TABLE nacha_files (
+    token TEXT PRIMARY KEY,
+    tenant_id TEXT NOT NULL,
+    company_id INTEGER NOT NULL,
+    day TEXT NOT NULL,
+    modifier TEXT NOT NULL,
+    bytes BLOB,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX nacha_files_by_day ON nacha_files(tenant_id, company_id, day);
+)sql",
 };
 
 } // namespace

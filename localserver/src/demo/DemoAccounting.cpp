@@ -133,9 +133,12 @@ std::int64_t maintenance(DemoWriter &w)
             { "dateFrom", w.at(-9, "08:00:00Z") }, { "dateTo", w.at(-8, "16:00:00Z") },
             { "invoiceNumber", "MT-101-7" }, { "odometer", 412300 }, { "amount", 1240.0 },
             { "description", "Clutch replacement" } });
+    // Her share of it is held back from her pay, as the drivers' other
+    // deductions are (an account her settlement's bill may book on).
+    const std::int64_t deductions = w.find("accounts", "name", "Driver deductions");
     w.add(w.scope("charges", "drivers", maria),
         { { "type", "Deduction" }, { "rate", 120.0 }, { "date", w.day(-8) }, { "maintenanceId", id },
-            { "accountId", parts }, { "description", "Clutch damage share" } });
+            { "accountId", deductions ? deductions : parts }, { "description", "Clutch damage share" } });
     return id;
 }
 

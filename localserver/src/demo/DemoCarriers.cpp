@@ -59,7 +59,7 @@ void demoCarriersNorthwind(Carriers &c)
         { { "name", "Red River Carriers" }, { "legalName", "Red River Carriers LLC" }, { "scac", "RRCX" },
             { "address", "2200 Riverside Dr" }, { "city", "Shreveport" }, { "state", "LA" },
             { "zip", "71101" }, { "country", "USA" }, { "usdot", "2874415" }, { "mcNumber", "918273" },
-            { "phoneNumber", "318-555-0140" }, { "faxNumber", "318-555-0141" },
+            { "phoneNumber", "+13185550140" }, { "faxNumber", "+13185550141" },
             { "email", "dispatch@redriver.example.com" }, { "taxId", "72-1234567" },
             { "website", "https://redriver.example.com" }, { "eldProvider", "Motive" },
             { "ferrowProvider", "In-house" }, { "factoringCompany", "Bayou Factoring" },
@@ -78,16 +78,16 @@ void demoCarriersNorthwind(Carriers &c)
 
     c.add("carrier-contacts",
         { { "carrierId", redRiver }, { "name", "Dale Broussard" }, { "title", "Dispatcher" },
-            { "phone", "318-555-0142" }, { "email", "dale@redriver.example.com" }, { "isPrimary", true },
-            { "afterHoursNumber", "318-555-0199" } });
+            { "phone", "+13185550142" }, { "email", "dale@redriver.example.com" }, { "isPrimary", true },
+            { "afterHoursNumber", "+13185550199" } });
     c.add("carrier-contacts",
         { { "carrierId", redRiver }, { "name", "Nina Thibodeaux" }, { "title", "Billing" },
-            { "phone", "318-555-0143" }, { "email", "billing@redriver.example.com" },
-            { "tollFreeNumber", "800-555-0144" } });
+            { "phone", "+13185550143" }, { "email", "billing@redriver.example.com" },
+            { "tollFreeNumber", "+18005550144" } });
     c.add("carrier-insurance",
         { { "carrierId", redRiver }, { "type", "Cargo" }, { "date", c.day(-120) },
             { "company", "Delta Mutual" }, { "policy", "CG-55120" }, { "amount", 100000 },
-            { "agentName", "Ray Fontenot" }, { "agentPhone", "318-555-0160" },
+            { "agentName", "Ray Fontenot" }, { "agentPhone", "+13185550160" },
             { "agentEmail", "ray@deltamutual.example.com" } });
     c.add("carrier-insurance",
         { { "carrierId", redRiver }, { "type", "Liability" }, { "date", c.day(-120) },

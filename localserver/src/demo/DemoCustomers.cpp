@@ -54,10 +54,9 @@ std::int64_t demoCustomersNorthwind(Customers &c)
             { "billingZip", "60680" }, { "billingCountry", "USA" },
             { "billingEmail", "ap@obrienhauling.example.com" }, { "billingPhoneNumber", "312-555-0109" },
             { "billingMethod", "Prepaid" }, { "billingType", "Factoring" }, { "paymentTerms", "Net30" },
-            { "creditRating", "A" }, { "creditCheckDate", "2024-11-04" }, { "totalBalance", 3400.75 },
-            { "wexCapitalRefNo", "WX-1001" }, { "fourkitesUpdates", true },
-            { "comments", "Calls ahead for every pickup." }, { "salesUserIds", { cora, mia } },
-            { "groupIds", { key } }, { "groups", "Key accounts" } });
+            { "creditRating", "A" }, { "creditCheckDate", "2024-11-04" }, { "wexCapitalRefNo", "WX-1001" },
+            { "fourkitesUpdates", true }, { "comments", "Calls ahead for every pickup." },
+            { "salesUserIds", { cora, mia } }, { "groupIds", { key } }, { "groups", "Key accounts" } });
     const std::int64_t prairie = customer("Prairie Grain Co-op");
     c.update("customers", prairie,
         { { "billingActive", false }, { "billingAddress", "400 Elevator Rd" }, { "billingCity", "Peoria" },
@@ -69,21 +68,17 @@ std::int64_t demoCustomersNorthwind(Customers &c)
         { { "billingActive", true }, { "billingAddress", "1 Ledger Plaza" }, { "billingCity", "Dallas" },
             { "billingState", "TX" }, { "billingZip", "75201" }, { "billingCountry", "USA" },
             { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
-            { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
+            { "creditRating", "C" }, { "groupIds", { industrial, key } },
             { "groups", "Industrial, Key accounts" } });
-    // A total balance counts the open orders' accessorials besides their
-    // rates: where none are open it is the balance.
     c.update("customers", customer("Great Lakes Paper"),
-        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" }, { "totalBalance", 430.25 } });
-    c.update("customers", customer("100% Organic Farms"),
-        { { "blacklisted", true }, { "paymentTerms", "None" }, { "totalBalance", 75 } });
+        { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
+    c.update(
+        "customers", customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
     c.update("customers", customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
     c.update("customers", customer("Gulf Coast Chemicals"),
-        { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" },
-            { "totalBalance", 9800 } });
+        { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" } });
     c.update("customers", customer("Heartland Foods"),
-        { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" },
-            { "totalBalance", 2100 } });
+        { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
 
     // Every customer's street address, in the USA.
     for (const auto &[name, address] : { std::pair { "Prairie Grain Co-op", "" },
@@ -113,8 +108,8 @@ void demoCustomersBlueCanyon(Customers &c)
 {
     demoCustomersPlaceIn(c, c.findText("customers", "name", "Mesa Copper Works"), "2700 E University Dr");
     demoCustomersPlaceIn(c, c.findText("customers", "name", "High Desert Produce"), "1600 Broadway Blvd SE");
-    c.update("customers", c.findText("customers", "name", "Mesa Copper Works"),
-        { { "paymentTerms", "Net30" }, { "totalBalance", 560 } });
+    c.update(
+        "customers", c.findText("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
     c.update(
         "customers", c.findText("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
 }

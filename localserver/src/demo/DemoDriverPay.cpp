@@ -89,10 +89,10 @@ void demoDriverPayNorthwind(DemoWriter &w)
 
     // Nick Foster: hired this week on a flat salary, nothing driven yet.
     w.add("drivers",
-        { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" }, { "phone", "630-555-0119" },
-            { "licenseNumber", "L100-2011" }, { "licenseState", "IL" }, { "licenseExpiration", w.day(700) },
-            { "hireDate", w.day(-3) }, { "type", "Company" }, { "payMethod", "FlatSalary" },
-            { "payValue", 1150 }, { "taxForm", "W2" },
+        { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" },
+            { "phone", "+16305550119" }, { "licenseNumber", "L100-2011" }, { "licenseState", "IL" },
+            { "licenseExpiration", w.day(700) }, { "hireDate", w.day(-3) }, { "type", "Company" },
+            { "payMethod", "FlatSalary" }, { "payValue", 1150 }, { "taxForm", "W2" },
             { "companyId", company ? nlohmann::json(company) : nlohmann::json() } });
 }
 

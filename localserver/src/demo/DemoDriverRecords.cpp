@@ -88,16 +88,22 @@ void records(Records &r)
         { { "highlightSetId", std::to_string(nightWatch) } });
     r.updateFound("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
 
-    // Truck 101 reports through Samsara: Maria is driving.
+    // Truck 101 reports through Samsara. It stands at the Chicago Cross-Dock
+    // where Maria delivered NW-1010 five days ago (her last movement ended
+    // there at 09:30 Chicago time) and picks up NW-1001 there tomorrow: its
+    // position is that place's, reported when it arrived; Maria is off duty
+    // with her clocks rested, her week's cycle less the NW-1010 trip.
     const std::int64_t truck = r.find("trucks", "unitNumber", "101");
+    // (Its coordinates are the dock's, once the dock has them: DemoLocations.cpp.)
+    const std::int64_t dock = r.find("locations", "name", "Chicago Cross-Dock");
     r.updateFound("trucks", truck,
-        { { "eldProviderName", "Samsara" }, { "eldId", "sam-101" },
-            { "locationFullAddress", "I-80 W, Joliet, IL 60431" } });
+        { { "eldProviderName", "Samsara" }, { "eldId", "sam-101" }, { "locationFullAddress", nullptr },
+            { "locationId", dock ? nlohmann::json(dock) : nlohmann::json() },
+            { "locationDate", r.day(-5) + "T15:30:00Z" } });
     r.updateFound("drivers", maria, { { "eldId", "sam-maria-lopez" } });
     r.add("eld-hos-clocks",
-        { { "truckId", truck }, { "status", "Driving" }, { "driveTime", 4 * 3600 + 25 * 60 },
-            { "shiftTime", 7 * 3600 + 10 * 60 }, { "cycleTime", 38 * 3600 + 45 * 60 },
-            { "breakTime", 2 * 3600 + 5 * 60 } });
+        { { "truckId", truck }, { "status", "Off Duty" }, { "driveTime", 11 * 3600 },
+            { "shiftTime", 14 * 3600 }, { "cycleTime", 64 * 3600 + 30 * 60 }, { "breakTime", 8 * 3600 } });
 
     r.updateFound("drivers", samuel, { { "advance", false } });
 

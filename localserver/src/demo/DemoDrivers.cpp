@@ -45,7 +45,7 @@ void demoDriversNorthwind(Drivers &d)
             { "fuelDiscountType", "PerGallon" }, { "fuelDiscount", 0.05 }, { "fuelCardDeducted", "Driver" },
             { "deductTolls", "Driver" }, { "groupIds", { regional, overTheRoad } },
             { "defaultGroupId", regional }, { "emergencyContact", "Luis Lopez (brother)" },
-            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) },
+            { "emergencyPhoneNumber", "+17735550190" }, { "lastMVRDate", d.day(-100) },
             { "lastCQDate", d.day(-80) }, { "lastDrugTestDate", d.day(-120) } });
     d.updateFound("drivers", james,
         { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
@@ -63,10 +63,10 @@ void demoDriversNorthwind(Drivers &d)
     d.updateFound("drivers", samuel,
         { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
     const std::int64_t dana = d.add(d.scope("drivers"),
-        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" }, { "phone", "773-555-0188" },
-            { "licenseNumber", "L100-2007" },
-            { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
-            { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 } });
+        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" },
+            { "phone", "+17735550188" }, { "licenseNumber", "L100-2007" }, { "licenseState", "IL" },
+            { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" }, { "type", "Company" },
+            { "payMethod", "Miles" }, { "payValue", 0.58 } });
 
     // Trucks seeded with drivers that were never made drive nobody; Dana
     // drives no truck.

@@ -101,8 +101,9 @@ void demoFleetRecordsNorthwind(Fleet &f)
         { { "type", "R" }, { "year", 2023 }, { "plate", "P5305" }, { "plateState", "IL" },
             { "expirationDate", f.day(400) },
             { "locationId", yard ? nlohmann::json(yard) : nlohmann::json() },
-            // Where truck 104 dropped it after delivering NW-1024 in it.
-            { "locationDate", yard ? nlohmann::json(f.day(-1) + "T13:30:00Z") : nlohmann::json() },
+            // Where truck 104 dropped it when it had delivered NW-1024 in it
+            // (the drop of the trailer pool, DemoTrailerDrops.cpp).
+            { "locationDate", yard ? nlohmann::json(f.day(-1) + "T16:45:00Z") : nlohmann::json() },
             { "weight", 15200 } },
         reeferSize());
     (void)t5305;

@@ -31,6 +31,14 @@ void demoLocationsNorthwind(DemoTenant &t)
             { { "Monday", "07:00", "18:00" }, { "Tuesday", "07:00", "18:00" },
                 { "Wednesday", "07:00", "18:00" }, { "Thursday", "07:00", "18:00" },
                 { "Friday", "07:00", "18:00" }, { "Saturday", "9:00:00", "13:00:00" } });
+        // Truck 101 stands at the dock since NW-1010 (DemoDriverRecords.cpp):
+        // its reported place is the dock's.
+        const nlohmann::json dock = t.read("locations", chicago);
+        if (const std::int64_t truck = t.find("trucks", "unitNumber", "101");
+            truck && dock.value("latitude", nlohmann::json()).is_number())
+            t.update("trucks", truck,
+                { { "latitude", dock["latitude"] },
+                    { "longitude", dock.value("longitude", nlohmann::json()) } });
     }
     t.add("locations",
         { { "name", "Absarokee Depot" }, { "address", "1 Depot Rd" }, { "city", "Absarokee" },

@@ -44,22 +44,30 @@ void notifications(DemoWriter &w)
         { -15, "14:00:00Z", "New orders are waiting: <a href=\"/orders\">open the orders list</a>.", true },
         { -12, "07:45:00Z", "Truck 101 is due for its inspection next week.", true },
         { -10, "16:20:00Z", "The factoring company refused the last invoicing batch.", true },
-        { -9, "11:05:00Z", "A recurring deduction starts for Aisha Khan: <a href=\"/driver-recurring-charges/"
-                + charge + "\">view the charge</a>.", true },
+        { -9, "11:05:00Z",
+            "A recurring deduction starts for Aisha Khan: <a href=\"/driver-recurring-charges/" + charge
+                + "\">view the charge</a>.",
+            true },
         { -7, "06:00:00Z", "2 settlements were sent.", true },
         { -6, "13:40:00Z", "The new rate sheet is online <img src=\"/api/app/files/rate-sheet-banner.png\">",
             true },
-        { -5, "10:15:00Z", "Great Lakes Paper confirmed the pickup of <a href=\"/orders/" + order
-                + "\">GLP-20931</a>.", true },
-        { -4, "17:30:00Z", "Maria Lopez answered a text: <a href=\"/sms_history/773-555-0142\">open the "
-                           "conversation</a>.", true },
+        { -5, "10:15:00Z",
+            "Great Lakes Paper confirmed the pickup of <a href=\"/orders/" + order + "\">GLP-20931</a>.",
+            true },
+        { -4, "17:30:00Z",
+            "Maria Lopez answered a text: <a href=\"/sms_history/+17735550142\">open the "
+            "conversation</a>.",
+            true },
         { -3, "09:00:00Z", "Fuel prices went up 4 cents in Illinois.", true },
-        { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/773-555-0142\">reply</a>.",
+        { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/+17735550142\">reply</a>.",
             false },
         // The late load of the board: Tom Becker reached its second pickup
         // three hours after the window (its stop carries the late reason).
-        { 0, "06:30:00Z", "<b>OB-44133</b> is running late: its second pickup was reached three hours after "
-                          "the window. <a href=\"/orders/" + late + "\">Open the order</a>.", false },
+        { 0, "06:30:00Z",
+            "<b>OB-44133</b> is running late: its second pickup was reached three hours after "
+            "the window. <a href=\"/orders/"
+                + late + "\">Open the order</a>.",
+            false },
         { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
     };
     for (const Note &note : notes)

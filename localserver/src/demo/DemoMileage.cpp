@@ -72,12 +72,13 @@ struct Receiver
 };
 constexpr Receiver receivers[] = {
     { "Columbus Freight Terminal", "3800 Groves Rd", "Columbus", "OH", "43232", 39.9390, -82.8880,
-        "614-555-0137" },
+        "+16145550137" },
     { "Atlanta Metro Distribution", "1500 Murphy Ave SW", "Atlanta", "GA", "30310", 33.7160, -84.4190,
-        "404-555-0158" },
-    { "Nashville Cold Storage", "700 Visco Dr", "Nashville", "TN", "37210", 36.1390, -86.7330, "615-555-0124" },
+        "+14045550158" },
+    { "Nashville Cold Storage", "700 Visco Dr", "Nashville", "TN", "37210", 36.1390, -86.7330,
+        "+16155550124" },
     { "Kansas City Grain Elevator", "1600 Genessee St", "Kansas City", "MO", "64102", 39.0950, -94.6050,
-        "816-555-0171" },
+        "+18165550171" },
 };
 
 void writeReceivers(DemoWriter &w)

@@ -400,25 +400,25 @@ const std::vector<DemoOrderPlan> &demoOrderPlans(const std::string &tenant)
 const std::vector<DemoPlacePlan> &demoPlacePlans(const std::string &tenant)
 {
     static const std::vector<DemoPlacePlan> north = {
-        { chicago, "60608", 41.8492, -87.6698, "06:00", "22:00", true, "312-555-0160" },
-        { demoOrderPlanPeoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "309-555-0121" },
-        { demoOrderPlanHouston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "713-555-0190" },
-        { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "402-555-0134", "1100 Jones St" },
-        { dallas, "75201", 32.7876, -96.7994, "07:00", "19:00", false, "214-555-0101" },
-        { demoOrderPlanIndianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "317-555-0177" },
-        { demoOrderPlanStLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "314-555-0152" },
-        { demoOrderPlanMadison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119",
+        { chicago, "60608", 41.8492, -87.6698, "06:00", "22:00", true, "+13125550160" },
+        { demoOrderPlanPeoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "+13095550121" },
+        { demoOrderPlanHouston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "+17135550190" },
+        { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "+14025550134", "1100 Jones St" },
+        { dallas, "75201", 32.7876, -96.7994, "07:00", "19:00", false, "+12145550101" },
+        { demoOrderPlanIndianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "+13175550177" },
+        { demoOrderPlanStLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "+13145550152" },
+        { demoOrderPlanMadison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "+16085550119",
             "210 E Washington Ave" },
-        { greenBay, "54301", 44.4931, -88.0148, "06:00", "18:00", true, "920-555-0146" },
-        { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "303-555-0188", "1800 Wazee St" },
+        { greenBay, "54301", 44.4931, -88.0148, "06:00", "18:00", true, "+19205550146" },
+        { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "+13035550188", "1800 Wazee St" },
     };
     static const std::vector<DemoPlacePlan> blue = {
-        { "Phoenix Copper Yard", "85034", 33.4310, -111.9970, "06:00", "16:00", false, "602-555-0140",
+        { "Phoenix Copper Yard", "85034", 33.4310, -111.9970, "06:00", "16:00", false, "+16025550140",
             "2400 E Air Lane" },
-        { "Albuquerque Produce Terminal", "87102", 35.0820, -106.6480, "05:00", "15:00", true,
-            "505-555-0163", "500 2nd St SW" },
-        { "Chicago South Terminal", "60426", 41.58, -87.70, "00:00", "23:59", true, "708-555-0102" },
-        { "Toledo Port Warehouse", "43604", 41.6528, -83.5379, "07:00", "17:00", false, "419-555-0117" },
+        { "Albuquerque Produce Terminal", "87102", 35.0820, -106.6480, "05:00", "15:00", true, "+15055550163",
+            "500 2nd St SW" },
+        { "Chicago South Terminal", "60426", 41.58, -87.70, "00:00", "23:59", true, "+17085550102" },
+        { "Toledo Port Warehouse", "43604", 41.6528, -83.5379, "07:00", "17:00", false, "+14195550117" },
     };
     static const std::vector<DemoPlacePlan> none;
     return tenant == "northwind" ? north : tenant == "bluecanyon" ? blue : none;

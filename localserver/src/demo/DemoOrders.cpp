@@ -61,8 +61,8 @@ struct CarrierCrew
     const char *carrier, *driver, *phone, *truck, *trailer, *dispatcher;
 };
 constexpr CarrierCrew crews[] = {
-    { "Red River Carriers", "Luis Ortega", "318-555-0174", "RR-44", "RR-T12", "Dale Broussard" },
-    { "Prairie Wind Transport", "Jess Harlan", "316-555-0128", "PW-7", "PW-T3", "Kim Dorsey" },
+    { "Red River Carriers", "Luis Ortega", "+13185550174", "RR-44", "RR-T12", "Dale Broussard" },
+    { "Prairie Wind Transport", "Jess Harlan", "+13165550128", "PW-7", "PW-T3", "Kim Dorsey" },
 };
 
 std::string digitsOf(const char *number)

@@ -44,7 +44,7 @@ bool DemoPreferences::seed(RecordStore &store, CompanyContext &companies)
                  { "RCPhoneNumber", "+13125550100" },
                  { "RCEmail", "dispatch@northwind.example.com" },
                  { "RCInstructions",
-                     "Call dispatch at 312-555-0100 on arrival and before leaving each stop." },
+                     "Call dispatch at +13125550100 on arrival and before leaving each stop." },
                  { "RCAgreement", "Carrier agrees to haul the load under the terms of this confirmation." },
              })
             addSetting(db, tenant, name, value);

@@ -36,23 +36,27 @@ void comdata(DemoWriter &t)
     reported(t, "Comdata",
         { { "id", 48213 }, { "accountCode", "NW001" }, { "customerId", "77120" }, { "transactionDate", date },
             { "transactionNumberIndicator", 1 }, { "transactionNumber", "48213" }, { "unitNumber", "101" },
-            { "truckStopCode", "IL214" }, { "truckStopName", "Pilot Joliet 214" },
+            { "truckStopCode", "IL214" }, { "truckStopName", "Pilot Joliet" },
             { "truckStopCity", "Joliet" }, { "truckStopState", "IL" },
             { "truckStopInvoiceNumber", "77881204" }, { "totalAmountDue", -436.87 }, { "fuelOilFees", -2.5 },
             { "serviceUsed", "W" }, { "tractorFuelPricePerGallon", 4.063 }, { "numReeferGallons", 0 },
             { "reeferPricePerGallon", 0 }, { "costOfReeferFuel", 0 }, { "numQuartsOil", -2 },
             { "costOfOil", -17 }, { "cashAdvanceAmount", 0 }, { "chargesForCashAdvance", 0 },
-            { "driverName", "Maria Lopez Ramirez" }, { "tripNumber", "T-20931" },
+            { "driverName", "Maria Lopez" }, { "tripNumber", "T-20931" },
             { "hubometerReading", "418220" }, { "cardNumber", "5567012345" }, { "employeeNumber", "E1044" },
             { "nonFundedItem", "" }, { "productAmount1", -5 }, { "productAmount2", 0 },
             { "productAmount3", 0 }, { "trailerNumber", "53-201" }, { "cancelFlag", true },
             { "dateOfOriginalTransaction", t.day(-4) }, { "otherFuelGallons", 0 }, { "otherFuelPPG", 0 },
             { "otherFuelCost", 0 }, { "recordIdentifier", "C1" }, { "costOfTractorFuel", -412.37 },
             { "numTractorGallons", -101.5 } },
+        // The credit's gallons, fuel cost and fee as Comdata gave them, in
+        // the unsigned figures of the transaction page (the original's
+        // record "C1" and its negative amounts say it is a credit; the oil
+        // and the product are no fuel of it).
         { { "cardNumber", "5567012345" }, { "transactionDate", date }, { "invoice", "CD-48213C" },
             { "unit", "101" }, { "locationName", "Pilot Joliet 214" }, { "city", "Joliet" },
             { "state", "IL" }, { "item", "ULSD" }, { "retailUnitPrice", 4.063 }, { "yourUnitPrice", 4.063 },
-            { "quantity", 101.5 }, { "amount", 412.39 }, { "fees", 2.5 }, { "discount", 0 } });
+            { "quantity", 101.5 }, { "amount", 412.37 }, { "fees", 2.5 }, { "discount", 0 } });
 }
 
 void fleetOne(DemoWriter &t)
@@ -237,7 +241,7 @@ void quikq(DemoWriter &t)
         { { "cardNumber", "QQ40001234" }, { "transactionDate", date }, { "invoice", "QQ-40771" },
             { "unit", "102" }, { "locationName", "Road Ranger" }, { "city", "Rockford" }, { "state", "IL" },
             { "item", "ULSD" }, { "retailUnitPrice", 3.9997 }, { "yourUnitPrice", 3.9396 },
-            { "quantity", 103.2 }, { "amount", 412.77 }, { "fees", 1.25 }, { "discount", 6.2 } });
+            { "quantity", 103.2 }, { "amount", 412.76 }, { "fees", 1.25 }, { "discount", 6.2 } });
 }
 
 } // namespace

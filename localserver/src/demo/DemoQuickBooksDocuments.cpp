@@ -5,6 +5,7 @@
 #include "demo/DemoQuickBooksProviders.h"
 #include "demo/DemoWriter.h"
 #include "quickbooks/QboStandIn.h"
+#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
 namespace localserver {
@@ -12,6 +13,29 @@ namespace localserver {
 namespace {
 
 constexpr int demoQuickBooksDocumentsAccountItem = 5;
+
+// The drivers' charges that name no account book on the account of their
+// kind, as a charge made on the charge page does: an advance on the
+// advances to be paid back, pay beside the trip (an order's extra pay) on
+// the extra pay, a reimbursement on what the driver laid out, and what is
+// held back (escrow, an owner's wash, a claim share, a uniform) on the
+// deductions. Otherwise QuickBooks refuses the settlement that holds one.
+void bookDriverCharges(DemoWriter &w, std::int64_t deductions, std::int64_t extraPay, std::int64_t advances,
+    std::int64_t reimbursements)
+{
+    const KindRegistry &kinds = w.store().kinds();
+    const RecordKind *charges = kinds.findOwned(kinds.get("drivers"), "charges");
+    if (!charges || !deductions || !extraPay || !advances || !reimbursements)
+        return;
+    auto statement = w.store().database().prepare("UPDATE \"" + charges->table()
+        + "\" SET \"accountId\" = CASE WHEN \"subtype\" = 'Advance' THEN ?2 WHEN \"subtype\" = 'Escrow' THEN "
+          "?5 "
+          "WHEN \"type\" = 'Earnings' THEN ?3 WHEN \"type\" = 'Reimbursement' THEN ?4 ELSE ?5 END "
+          "WHERE tenant_id = ?1 AND \""
+        + std::string(KindRegistry::ownerKindField) + "\" = 'drivers' AND COALESCE(\"accountId\", 0) = 0");
+    statement.bindAll(w.tenant(), advances, extraPay, reimbursements, deductions);
+    statement.step();
+}
 
 // The pay accounts of Freight Lines' settlements (drivers', staff's,
 // carriers', the lease drivers' tolls and the accounts the settlements'
@@ -60,6 +84,9 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
             w.add("quickbooks",
                 { { "itemType", demoQuickBooksDocumentsAccountItem }, { "itemId", link.account },
                     { "companyId", freightLines }, { "qbListId", link.qbListId } });
+    bookDriverCharges(w, w.find("accounts", "name", "Driver deductions"),
+        w.find("accounts", "name", "Driver extra pay"), advances,
+        w.find("accounts", "name", "Lumper reimbursements"));
     // The preferences page writes the staff paycheck account under the first
     // of its two names; the service keeps it under both.
     w.update("quickbooks-providers", provider,

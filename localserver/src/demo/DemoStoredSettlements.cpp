@@ -71,7 +71,7 @@ void directDeposits(DemoWriter &w)
                     { "businessType", "LLC" }, { "taxId", "72-1480336" }, { "f1099", true },
                     { "mcNumber", "412870" }, { "usdot", "1288734" }, { "address", "2400 Texas Ave" },
                     { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71103" }, { "country", "USA" },
-                    { "phoneNumber", "318-555-0140" }, { "email", "billing@redriver.example.com" },
+                    { "phoneNumber", "+13185550140" }, { "email", "billing@redriver.example.com" },
                     { "bankName", "Bayou State Bank" }, { "bankNumber", "065403626" },
                     { "originatorIdentifier", "1362841957" }, { "accountNumber", "3317740926" },
                     { "routing", "065403626" } });
@@ -303,6 +303,9 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
         if (load.order)
             settle(w, settlement, maria, load, DemoWriter::number(w.read("drivers", maria), "payValue", 0.62));
         paidLoad = load.loadNumber;
+        // The copy kept from before the lumper refund: the settlement as it
+        // stood, its figures those of its lines then.
+        sumUp(w, settlement);
         const nlohmann::json s = w.read("settlements", settlement);
         const ListScope attached { w.store().kinds().findOwned(w.store().kinds().get("settlements"), "files"),
             w.tenant(), "settlements", settlement };
@@ -311,6 +314,13 @@ void demoStoredSettlementsNorthwind(DemoWriter &w, FileStore &files)
                 "application/pdf",
                 StoredSettlementRoutes::pdfOf(w.store(), w.context(), w.tenant(), settlement, s) },
             { { "comments", "Before the lumper refund" } }, 0, w.context());
+        // Then the refund went in: the lumper Maria paid at ACME Distribution
+        // on NW-1004's delivery, which went on its invoice.
+        const std::int64_t lumpers = w.find("accounts", "name", "Lumper reimbursements");
+        w.add(w.scope("charges", "drivers", maria),
+            { { "driverId", maria }, { "type", "Reimbursement" }, { "subtype", "None" }, { "date", cutoff },
+                { "rate", 120 }, { "accountId", lumpers ? nlohmann::json(lumpers) : nlohmann::json() },
+                { "settlementID", settlement }, { "description", "Lumper at ACME (NW-1004)" } });
         // The paid load's own bill of lading, as it was filed with its order.
         if (load.order) {
             const nlohmann::json order = w.read("orders", load.order);

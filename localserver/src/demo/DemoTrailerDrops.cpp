@@ -50,7 +50,8 @@ void writeTrailerDrops(RecordStore &store, const ListContext &context, const std
         { "5303", "103", "Becker", nullptr, "F", -2, "T13:25:00Z", "Grace Kim", chicago, "Grace Kim", -1,
             "T05:30:00Z", "Grace Kim" },
         { "5304", "104", "Whitfield", nullptr, "F", -1, "T11:00:00Z", "Owen Brooks", peoria, nullptr },
-        { "5305", "104", "Whitfield", "NW-1024", "R", -1, "T13:30:00Z", "Grace Kim", chicago, nullptr },
+        // Unloaded by 16:45 (NW-1024 reached the dock at 15:30 and left at 17:00).
+        { "5305", "104", "Whitfield", "NW-1024", "R", -1, "T16:45:00Z", "Grace Kim", chicago, nullptr },
     };
     const auto keyOrNull = [](std::int64_t id) { return id ? nlohmann::json(id) : nlohmann::json(); };
     for (const Drop &d : list) {

@@ -1,5 +1,7 @@
 #include "gate/RightsTable.h"
 
+#include "gate/FieldCopies.h"
+
 #include <algorithm>
 
 namespace localserver::gate {
@@ -865,6 +867,8 @@ void addFieldRights(std::vector<RecordKind> &kinds)
                     field.writeRights = { row.write };
         }
     }
+    // A field that copies a guarded one is read with the same right.
+    addCopiedFieldRights(kinds);
     // What the pickers do not show is read with the kind's view right (a
     // field guarded by a right of its own keeps it); a kind no picker reads
     // is read whole or not at all.

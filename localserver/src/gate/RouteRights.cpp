@@ -234,6 +234,14 @@ constexpr RouteReadRow routeReadTable[] = {
 
 } // namespace
 
+std::vector<std::string> declaredRoutes()
+{
+    std::vector<std::string> routes;
+    for (const RouteRow &row : routeTable)
+        routes.push_back(std::string(row.method) + " " + std::string(row.pattern));
+    return routes;
+}
+
 std::optional<std::vector<int>> routeRight(std::string_view method, std::string_view pattern)
 {
     for (const RouteReadRow &row : routeReadTable) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,9 @@ std::optional<std::vector<int>> routeRight(std::string_view method, std::string_
 // The kind whose records a path answers outside the kind's own paths (a
 // part's log: "part-log"), read with that kind's view right; empty for none.
 std::string_view routeReads(std::string_view method, std::string_view pattern);
+
+// Every declared path, as "METHOD pattern" ("PUT work-orders/(\\d+)/total"):
+// what a test sends to each one.
+std::vector<std::string> declaredRoutes();
 
 } // namespace localserver::gate

@@ -1,5 +1,7 @@
 #include "http/Authenticator.h"
 
+#include "auth/AccountStore.h"
+#include "http/Api.h"
 #include "http/HttpError.h"
 #include "tokens/TokenService.h"
 
@@ -8,6 +10,18 @@
 #include <strings.h>
 
 namespace localserver {
+namespace {
+
+// The paths a login that has not confirmed the changed policies still reaches.
+bool authenticatorConsentPath(const std::string &path)
+{
+    for (const char *open : { "users/confirm-policies", "auth/logout" })
+        if (path == std::string(Api::base) + open)
+            return true;
+    return false;
+}
+
+} // namespace
 
 Session Authenticator::authenticate(const httplib::Request &req) const
 {
@@ -23,6 +37,11 @@ Session Authenticator::authenticate(const httplib::Request &req) const
         throw HttpError::forbidden("The X-Tenant-ID header is required.");
     if (req.get_header_value("X-Tenant-ID") != session.tenantId)
         throw HttpError::forbidden("This session has no access to the requested company.");
+    if (!authenticatorConsentPath(req.path)) {
+        const auto user = m_accounts.userById(session.userId);
+        if (user && !user->policiesAccepted)
+            throw HttpError::forbidden(policiesConsentPending);
+    }
     return session;
 }
 

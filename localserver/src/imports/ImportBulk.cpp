@@ -1,5 +1,8 @@
 #include "imports/ImportBulk.h"
 
+#include "gate/Caller.h"
+#include "gate/Gate.h"
+
 #include "http/HttpError.h"
 #include "imports/ImportLayouts.h"
 #include "records/KindRegistry.h"
@@ -585,6 +588,10 @@ nlohmann::json ImportBulk::save(
             continue;
         }
         try {
+            // A row that changes a record asks the edit right, a new one the add right.
+            if (author)
+                gate::requireWrite(Caller::current(), kind, scope.ownerKind,
+                    target ? gate::Action::Edit : gate::Action::Add);
             m_store.transaction([&] {
                 // What the import makes of a row beside its cells: the
                 // provider, the total, the provider's own record and the ELD

@@ -1,13 +1,17 @@
 #include "jobs/ScheduledJobKindRules.h"
 
 #include "database/Database.h"
+#include "gate/ActionRights.h"
 #include "http/HttpError.h"
+#include "orders/OrderKindRules.h"
+#include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -25,6 +29,120 @@ std::string scheduledJobKindName(const std::array<std::string_view, N> &keys, co
     if (value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end())
         return value.get<std::string>();
     return {};
+}
+
+std::string scheduledJobKindText(const nlohmann::json &value, const std::string &fallback = {})
+{
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+// The kind of the records a job of the type holds; empty for none.
+std::string scheduledJobKindItems(const std::string &type)
+{
+    return type == "Settlements" ? "settlements" : type == "Invoicing" ? "orders" : "";
+}
+
+std::int64_t scheduledJobKindId(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoll(text);
+    }
+    return -1;
+}
+
+std::vector<std::int64_t> scheduledJobKindIds(const nlohmann::json &params)
+{
+    std::vector<std::int64_t> ids;
+    const auto it = params.is_object() ? params.find("ids") : params.end();
+    if (!params.is_object() || it == params.end() || it->is_null())
+        return ids;
+    if (!it->is_array())
+        throw HttpError::badRequest("\"jobParams\".\"ids\" must be a list of record ids.");
+    for (const nlohmann::json &item : *it) {
+        const std::int64_t id
+            = scheduledJobKindId(item.is_object() ? item.value("id", nlohmann::json()) : item);
+        if (id <= 0)
+            throw HttpError::badRequest(
+                "\"jobParams\".\"ids\" holds " + item.dump() + ", which is no record id.");
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+void scheduledJobKindCheckPair(const std::string &type, const std::string &action)
+{
+    const bool fits = action == "None" ? type == "None"
+                                       : (type == "Settlements" && action.rfind("Settlements", 0) == 0)
+            || (type == "Invoicing" && action.rfind("Invoicing", 0) == 0);
+    if (!fits)
+        throw HttpError::badRequest(
+            "The action \"" + action + "\" is no action of a job of the type \"" + type + "\".");
+}
+
+// The company a job names: the body's "companyId" where the kind keeps one,
+// else its parameters'; 0 when none.
+std::int64_t scheduledJobKindCompany(const KindWrite &write, const nlohmann::json &params)
+{
+    for (const nlohmann::json &value : { write.body.value("companyId", nlohmann::json()),
+             params.is_object() ? params.value("companyId", nlohmann::json()) : nlohmann::json() }) {
+        if (value.is_null())
+            continue;
+        const std::int64_t id = scheduledJobKindId(value);
+        if (id == 0)
+            continue;
+        if (id < 0 || !write.companyHas("companies", id))
+            throw HttpError(409, "The job names company " + value.dump() + ", which is no company of yours.");
+        return id;
+    }
+    return 0;
+}
+
+void scheduledJobKindCheckItems(const KindWrite &write, const std::string &type,
+    const std::vector<std::int64_t> &ids, std::int64_t company)
+{
+    const std::string path = scheduledJobKindItems(type);
+    const RecordKind *items = path.empty() ? nullptr : write.store.kinds().find(path);
+    if (!items) {
+        if (!ids.empty())
+            throw HttpError(409, "A job of the type \"" + type + "\" holds no records.");
+        return;
+    }
+    Database &db = write.store.database();
+    auto guard = db.lock();
+    const RecordKind &jobs = *write.scope.kind;
+    for (const std::int64_t item : ids) {
+        auto found = db.prepare(
+            "SELECT \"invoicingCompanyId\" FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+        found.bindAll(write.scope.tenantId, item);
+        if (!found.step())
+            throw HttpError(409, "No " + path + " record " + std::to_string(item) + " in this company.");
+        if (company && (found.isNull(0) || found.integer(0) != company))
+            throw HttpError(
+                409, "The " + path + " record " + std::to_string(item) + " belongs to another company.");
+        // In no other job still waiting to run.
+        auto other = db.prepare("SELECT 1 FROM \"" + jobs.table()
+            + "\" j, json_each(CASE WHEN json_valid(j.\"jobParams\") THEN j.\"jobParams\" END, '$.ids') e "
+              "WHERE j.tenant_id = ?1 AND j.id <> ?2 AND j.\"status\" = 'Scheduled' AND j.\"type\" = ?3 "
+              "AND e.value = ?4 LIMIT 1");
+        other.bindAll(write.scope.tenantId, write.id, type, item);
+        if (other.step())
+            throw HttpError(
+                409, "The " + path + " record " + std::to_string(item) + " is in another scheduled job.");
+    }
+}
+
+void scheduledJobKindServiceField(const KindWrite &write, const char *field, const nlohmann::json &allowed)
+{
+    const bool set = write.creating()
+        ? write.body.contains(field) && !write.body[field].is_null() && write.body[field] != allowed
+        : write.changes(field);
+    if (set)
+        throw HttpError::forbidden(
+            std::string("The field \"") + field + "\" of scheduled jobs is written by the service alone.");
 }
 
 } // namespace
@@ -47,14 +165,97 @@ void ScheduledJobKindRules::checkDate(const nlohmann::json &date, std::int64_t n
 
 void ScheduledJobKindRules::check(KindWrite &write)
 {
-    if (write.removing() || !write.runs(KindRule::Values))
+    nlohmann::json &body = write.body;
+    if (write.removing()) {
+        const std::string type = scheduledJobKindText(write.stored.value("type", nlohmann::json()));
+        if (write.runs(KindRule::Rights))
+            gate::requireScheduling(
+                write.caller, type, scheduledJobKindText(write.stored.value("action", nlohmann::json())));
+        if (write.runs(KindRule::Locks)
+            && scheduledJobKindText(write.stored.value("status", nlohmann::json())) == "Successful")
+            throw HttpError(409, "A job that ran is kept: it cannot be deleted.");
         return;
-    for (const char *member : { "type", "action" })
-        if (const auto it = write.body.find(member); it != write.body.end())
-            *it = keyOf(member, *it);
-    if (const auto it = write.body.find("scheduledDate");
-        it != write.body.end() && write.changes("scheduledDate"))
-        checkDate(*it, write.store.database().nowSeconds() * 1000);
+    }
+    if (write.runs(KindRule::Values)) {
+        for (const char *member : { "type", "action" })
+            if (const auto it = body.find(member); it != body.end())
+                *it = keyOf(member, *it);
+    }
+    const std::string type = scheduledJobKindText(write.valueOf("type"), "None");
+    const std::string action = scheduledJobKindText(write.valueOf("action"), "None");
+    if (write.runs(KindRule::Values)
+        && (write.creating() || write.changes("type") || write.changes("action")))
+        scheduledJobKindCheckPair(type, action);
+    if (write.runs(KindRule::Rights)) {
+        // The type's right, for the job as it was and as it becomes.
+        if (!write.creating())
+            gate::requireScheduling(write.caller,
+                scheduledJobKindText(write.stored.value("type", nlohmann::json())),
+                scheduledJobKindText(write.stored.value("action", nlohmann::json())));
+        gate::requireScheduling(write.caller, type, action);
+        scheduledJobKindServiceField(write, "status", "Scheduled");
+        scheduledJobKindServiceField(write, "resultMessage", "");
+    }
+    if (write.creating() && !body.contains("status"))
+        body["status"] = "Scheduled";
+    if (!write.runs(KindRule::Locks))
+        return;
+    nlohmann::json params = write.valueOf("jobParams");
+    if (!params.is_null() && !params.is_object())
+        throw HttpError::badRequest("\"jobParams\" must be a JSON object.");
+    const std::vector<std::int64_t> ids = scheduledJobKindIds(params);
+    if (!write.creating() && write.changes("type") && !ids.empty())
+        throw HttpError(409, "A job that holds records keeps its type.");
+    const std::int64_t company = scheduledJobKindCompany(write, params);
+    if (write.creating() || write.changes("jobParams") || write.changes("type"))
+        scheduledJobKindCheckItems(write, type, ids, company);
+    // A date to come, once the job's records are known to be its own.
+    if (write.runs(KindRule::Values))
+        if (const auto it = body.find("scheduledDate"); it != body.end() && write.changes("scheduledDate"))
+            checkDate(*it, write.store.database().nowSeconds() * 1000);
+    // A job runs as the user who scheduled it.
+    if (write.creating() && write.author.userId) {
+        if (!params.is_object())
+            params = nlohmann::json::object();
+        params["userId"] = write.author.userId;
+        body["jobParams"] = params;
+    }
+}
+
+void ScheduledJobKindRules::stored(const KindWrite &write)
+{
+    if (!write.removing())
+        return;
+    // A deleted job holds its records no longer.
+    RecordStore &store = write.store;
+    const std::string type = scheduledJobKindText(write.stored.value("type", nlohmann::json()));
+    const std::string path = scheduledJobKindItems(type);
+    const RecordKind *items = path.empty() ? nullptr : store.kinds().find(path);
+    if (!items)
+        return;
+    const char *link = path == "orders" ? "scheduledJobID" : "scheduledJobId";
+    if (!items->field(link))
+        return;
+    std::vector<std::int64_t> held;
+    {
+        Database &db = store.database();
+        auto guard = db.lock();
+        auto found = db.prepare(
+            "SELECT id FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND \"" + link + "\" = ?2");
+        found.bindAll(write.scope.tenantId, write.id);
+        while (found.step())
+            held.push_back(found.integer(0));
+    }
+    const ListScope scope { items, write.scope.tenantId, {}, 0 };
+    for (const std::int64_t item : held) {
+        nlohmann::json release = { { link, nullptr } };
+        if (path == "orders")
+            release["scheduledDate"] = nullptr;
+        if (path == "orders")
+            store.update(scope, item, release, write.context, OrderKindRules::action(write.author));
+        else
+            store.update(scope, item, release, write.context);
+    }
 }
 
 } // namespace localserver

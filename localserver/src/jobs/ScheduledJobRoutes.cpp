@@ -138,31 +138,13 @@ void ScheduledJobRoutes::create(
         ScheduledJobKindRules::checkDate(
             body.value("scheduledDate", nlohmann::json()), m_companies.clock().nowSeconds() * 1000);
     }
-    // Every job starts Scheduled, in either form: the route sets it. Any
-    // other status is the service's, which runs the job, and the store
-    // refuses it (the status is not named below).
-    const nlohmann::json status = body.value("status", nlohmann::json());
-    const bool startsScheduled = status.is_null() || status == "Scheduled" || status == 1;
-    if (startsScheduled)
-        body["status"] = "Scheduled";
-    if (!body.contains("jobParams") || !body["jobParams"].is_object())
+    // The job's records, its company, its author and its status are the
+    // kind's rules (ScheduledJobKindRules), as on every other road.
+    if (!body.contains("jobParams") || body["jobParams"].is_null())
         body["jobParams"] = nlohmann::json::object();
-    // A job runs as the user who scheduled it, on the company's own records.
-    nlohmann::json &params = body["jobParams"];
-    params["userId"] = target.author.userId;
-    const std::string type = body.value("type", std::string());
-    const RecordKind *items = m_store.kinds().find(type == "Settlements" ? "settlements"
-            : type == "Invoicing"                                        ? "orders"
-                                                                         : "");
-    if (const auto ids = params.find("ids"); items && ids != params.end())
-        for (const std::int64_t item : scheduledJobIdsOf(*ids))
-            if (!m_store.exists({ items, target.scope.tenantId, {}, 0 }, item))
-                throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + " in this company.");
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
-    const WriteOptions options { &target.author, {}, {},
-        startsScheduled ? std::vector<std::string_view> { "status" } : std::vector<std::string_view> {} };
-    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), options); });
+    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
     sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
 }
 

@@ -7,6 +7,7 @@
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "orders/JsonMembers.h"
+#include "orders/OrderKindRules.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "util/Clock.h"
@@ -287,9 +288,10 @@ void InvoiceSubmissionRoutes::schedule(const Session &session, const RecordTarge
             company.list(), &target.author);
         for (const std::int64_t order : submission.orderIds)
             if (m_store.exists(orders, order))
-                // The job's link and date on its orders are the route's.
+                // The job's booking on the order: what the order's locks
+                // leave open (a Paid order's invoice is mailed again too).
                 m_store.update(orders, order, { { "scheduledJobID", id }, { "scheduledDate", date } },
-                    company.list(), WriteOptions { &target.author, {}, {}, { "scheduledJobID", "scheduledDate" } });
+                    company.list(), OrderKindRules::action(target.author));
     });
     sendJson(res, 202, { { "jobId", std::to_string(id) }, { "queueName", scheduledQueue } });
 }
@@ -375,6 +377,10 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
             || (billed->is_string() && billed->get<std::string>().empty()))
             changes["emailSentDate"] = now;
         m_store.update(orders, id, changes, company.list(), nullptr);
+        // Sent now, the order leaves a submission held for later: that one
+        // would send it a second time.
+        if (const std::int64_t held = idOf(*order, "scheduledJobID"); held && held != submission.jobId)
+            leaveScheduled(tenantId, held, id);
         sent.push_back({ { "orderId", id }, { "files", files } });
     }
     if (!sent.empty()) {
@@ -384,6 +390,36 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
             { "params", submission.params }, { "orders", sent } });
     }
     return refused;
+}
+
+void InvoiceSubmissionRoutes::leaveScheduled(
+    const std::string &tenantId, std::int64_t jobId, std::int64_t orderId)
+{
+    const ListScope jobs = scope("scheduled-jobs", tenantId);
+    const ListScope orders = scope("orders", tenantId);
+    const auto company = m_companies.of(tenantId);
+    m_store.transaction([&] {
+        m_store.update(orders, orderId, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
+            company.list(), nullptr);
+        const auto job = m_store.read(jobs, jobId, company.list());
+        if (!job || textOf(*job, "status") != "Scheduled" || textOf(*job, "action") != "InvoicingFactoring")
+            return;
+        nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+        if (!params.is_object())
+            return;
+        nlohmann::json left = nlohmann::json::array();
+        for (const std::int64_t held : invoiceSubmissionIdsOf(params.value("ids", nlohmann::json()))
+                                           .value_or(std::vector<std::int64_t>()))
+            if (held != orderId)
+                left.push_back(held);
+        params["ids"] = left;
+        nlohmann::json changes = { { "jobParams", params } };
+        // With none of its orders left it has nothing to send.
+        if (left.empty())
+            changes.update(
+                { { "status", "Canceled" }, { "resultMessage", "Its orders were sent at once." } });
+        m_store.update(jobs, jobId, changes, company.list(), nullptr);
+    });
 }
 
 bool InvoiceSubmissionRoutes::cancelScheduled(const std::string &tenantId, const std::string &id)
@@ -444,6 +480,7 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
     for (const auto &[id, job] : due) {
         const nlohmann::json params = job.value("jobParams", nlohmann::json::object());
         Submission submission;
+        submission.jobId = id;
         submission.companyId = idOf(params, "companyId");
         submission.orderIds = invoiceSubmissionIdsOf(params.value("ids", nlohmann::json()))
                                   .value_or(std::vector<std::int64_t>());

@@ -40,7 +40,10 @@ class OrderRoutes;
 //        InvoicingFactoring) holds the submission until the clock passes its
 //        time; its orders get "scheduledJobID" and "scheduledDate".
 //        DELETE jobs/scheduled-jobs/<jobId> withdraws it (Canceled, its
-//        orders no longer scheduled) while it has not run.
+//        orders no longer scheduled) while it has not run. An order sent
+//        meanwhile (at once, or by another submission) leaves it: its
+//        "scheduledJobID" is cleared and the job's "ids" lose it; a job left
+//        without orders is Canceled ("Its orders were sent at once.").
 // With test hooks, GET /test/invoice-submissions lists what was sent (each
 // batch with its orders' files and its parameters); DELETE clears it.
 class InvoiceSubmissionRoutes
@@ -79,6 +82,7 @@ public:
         nlohmann::json params = nlohmann::json::object(); // what travels beside the orders
         std::string provider;                             // the company's provider key, empty for none
         bool approvedFilesOnly = false;
+        std::int64_t jobId = 0; // the scheduled job that sends it; 0 for one sent at once
     };
 
 private:
@@ -95,6 +99,10 @@ private:
     std::string refusal(
         const std::string &tenantId, const Submission &submission, const nlohmann::json &order);
     void runDueJobs(const std::string &tenantId);
+    // Takes a sent order out of the submission `jobId` held it for (its
+    // list of orders and the order's "scheduledJobID"); a submission left
+    // without orders is Canceled.
+    void leaveScheduled(const std::string &tenantId, std::int64_t jobId, std::int64_t orderId);
     std::optional<nlohmann::json> providerOf(const std::string &tenantId, std::int64_t companyId);
     ListScope scope(const char *path, const std::string &tenantId) const;
 

@@ -1,6 +1,7 @@
 #include "orders/MovementKindRules.h"
 
 #include "database/Database.h"
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "orders/JsonMembers.h"
 #include "orders/OrderRules.h"
@@ -14,6 +15,59 @@ namespace {
 
 constexpr const char *movementKindServiceFields[] = { "driverSettlementId", "settlementDriverSkipped",
     "coDriverSettlementId", "settlementCoDriverSkipped", "carrierSettlementId", "settlementCarrierSkipped" };
+
+// What a pay run books on a leg whatever its order's state (a customer's
+// payment does not pay the driver): the settlements that pay it, their skip
+// marks, whether each run takes it and each driver's pay method on it, which
+// the settlement locks keep once a settlement covers it.
+constexpr const char *movementKindPayRunFields[] = { "settlementDriverInclude", "settlementCoDriverInclude",
+    "settlementCarrierInclude", "driverPayMethod", "driverPayValue", "driverPayValue2", "driver2PayMethod",
+    "driver2PayValue", "driver2PayValue2" };
+
+// Whether an update changes nothing at all (a form saved as it was read).
+bool movementKindChangesNothing(const KindWrite &write)
+{
+    if (write.creating() || write.removing())
+        return false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        if (write.changes(name))
+            return false;
+    }
+    return true;
+}
+
+bool movementKindBooksPayRunOnly(const KindWrite &write)
+{
+    bool books = false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        bool booked = false;
+        for (const char *field : movementKindServiceFields)
+            booked = booked || name == field;
+        for (const char *field : movementKindPayRunFields)
+            booked = booked || name == field;
+        if (!booked && write.changes(name))
+            return false;
+        books = books || booked;
+    }
+    return books && !write.creating() && !write.removing();
+}
+
+// A leg of a Void or paid order no longer changes, as the order itself does
+// not (the order's sentence), save what a pay run books on it; saved as it
+// stands it stays as it is.
+void movementKindCheckOrderOpen(const KindWrite &write)
+{
+    if (write.scope.ownerKind != "orders" || !write.scope.ownerId
+        || write.operation == MovementKindRules::postingOperation || movementKindBooksPayRunOnly(write)
+        || movementKindChangesNothing(write))
+        return;
+    const auto order = write.store.read(
+        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    if (order && OrderRules::isClosed(members::textOf(*order, "status")))
+        OrderRules::checkOpen(*order);
+}
 
 constexpr const char *movementKindDriverPay[] = { "driverPayMethod", "driverPayValue", "driverPayValue2" };
 constexpr const char *movementKindCoDriverPay[]
@@ -109,7 +163,7 @@ bool movementKindFirst(const KindWrite &write)
 WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
 {
     // A pay run marks the legs it pays.
-    return { &author, { KindRule::Values, KindRule::Rights }, {},
+    return { &author, { KindRule::Values, KindRule::Rights }, postingOperation,
         { "driverSettlementId", "coDriverSettlementId", "carrierSettlementId", "settlementDriverSkipped",
             "settlementCoDriverSkipped", "settlementCarrierSkipped", "settlementDriverInclude",
             "settlementCoDriverInclude", "settlementCarrierInclude", "payUnit" } };
@@ -127,6 +181,12 @@ WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
             "polyline", "routeLocked", "waypointRows" } };
 }
 
+bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
+{
+    return caller.everything() || caller.holds(settlementsRight)
+        || (caller.holds(driverPayViewRight) && caller.holds(driverPayEditRight));
+}
+
 bool MovementKindRules::settled(const nlohmann::json &movement, const char *settlement, const char *mark)
 {
     return members::idOf(movement, settlement) != 0 && members::textOf(movement, mark) != "NoSkip";
@@ -134,8 +194,18 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
 
 void MovementKindRules::check(KindWrite &write)
 {
-    if (write.removing())
+    if (write.runs(KindRule::Locks))
+        movementKindCheckOrderOpen(write);
+    if (write.removing()) {
+        // A leg a settlement paid stays with it, on every road that deletes one.
+        const nlohmann::json &stored = write.stored;
+        if (write.runs(KindRule::Locks) && stored.is_object()
+            && (settled(stored, "driverSettlementId", "settlementDriverSkipped")
+                || settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped")
+                || settled(stored, "carrierSettlementId", "settlementCarrierSkipped")))
+            throw HttpError(409, "A settlement already covers this movement: it stays.");
         return;
+    }
     const nlohmann::json none = nlohmann::json::object();
     const nlohmann::json &stored = write.creating() ? none : write.stored;
     if (write.runs(KindRule::Values))
@@ -154,8 +224,8 @@ void MovementKindRules::check(KindWrite &write)
             throw HttpError::forbidden("You have no right to edit the gross pay.");
         if ((movementKindChangesAny(write, movementKindDriverPay)
                 || movementKindChangesAny(write, movementKindCoDriverPay))
-            && !write.holds(settlementsRight) && !write.holds(orderEditRight))
-            throw HttpError::forbidden("You have no right to change a driver's pay.");
+            && !write.administrator() && !mayChangeDriverPay(write.caller))
+            throw HttpError::forbidden(driverPayRefusal);
     }
     if (!write.runs(KindRule::Locks) || write.creating())
         return;

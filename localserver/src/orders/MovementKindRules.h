@@ -2,15 +2,22 @@
 
 #include "records/KindRules.h"
 
+#include <string_view>
+
 namespace localserver {
+
+class Caller;
 
 // The rules of an order's movement, on every write of one (its form, bulk
 // writes, the actions that plan an order's legs):
 // - rights: its gross pay needs "Orders: Edit Gross Pay", its distance the
 //   right to edit distances, a driver's pay on it "Generate Settlements" or
-//   "Orders: Edit" (403);
-// - locks: what a generated settlement covers stays: the drivers and
-//   carrier it pays, the gross pay, that driver's pay (409); only the first
+//   the driver's own pay rights ("Drivers: View Financial Data" and "Drivers:
+//   Edit Financial Data"), whatever road sets it (403);
+// - locks: the legs of a Void or paid order no longer change, save what a
+//   pay run books on them (409, the order's sentence); what a generated
+//   settlement covers stays: the leg itself, the
+//   drivers and carrier it pays, the gross pay, that driver's pay (409); only the first
 //   leg's origin changes, and not once it is loaded (409);
 // - values: the settlements it belongs to and their skip marks are the
 //   service's, booked by posting a pay run (403); its record ids are ids
@@ -22,12 +29,20 @@ public:
     static constexpr int editDistanceRight = 194;
     static constexpr int settlementsRight = 111;
     static constexpr int orderEditRight = 31;
+    static constexpr int driverPayViewRight = 191;
+    static constexpr int driverPayEditRight = 192;
 
     // A pay run books its settlements on the legs it pays and sets their
-    // pay, with the pay run's own right.
+    // pay, with the pay run's own right, whatever the state of their orders.
+    static constexpr std::string_view postingOperation = "posting";
     static WriteOptions posting(const ChangeAuthor &author);
     // The dispatch's routes set the legs' miles and assets.
     static WriteOptions dispatching(const ChangeAuthor &author);
+
+    // Whether the caller may set a driver's pay on a movement: the pay run's
+    // right, or the rights that read and write the driver's own pay.
+    static bool mayChangeDriverPay(const Caller &caller);
+    static constexpr const char *driverPayRefusal = "You have no right to change a driver's pay.";
 
     // Whether a settlement covers the role's pay on the movement.
     static bool settled(const nlohmann::json &movement, const char *settlement, const char *mark);

@@ -1,8 +1,10 @@
 #include "orders/MovementRoutes.h"
 
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
 #include "records/CompanyFlags.h"
@@ -51,9 +53,6 @@ double movementNumberOf(const nlohmann::json &record, const char *name)
     const auto it = record.find(name);
     return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
 }
-
-constexpr int movementSettlementsRight = 111;
-constexpr int orderEditRight = 31;
 
 const char *const routeKeys[]
     = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
@@ -170,8 +169,9 @@ void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &m
 void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,
     const httplib::Request &req, httplib::Response &res)
 {
-    if (!m_legs.hasRight(session, movementSettlementsRight) && !m_legs.hasRight(session, orderEditRight))
-        throw HttpError::forbidden("You have no right to change a driver's pay.");
+    (void)session;
+    if (!MovementKindRules::mayChangeDriverPay(Caller::current()))
+        throw HttpError::forbidden(MovementKindRules::driverPayRefusal);
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id);
@@ -215,7 +215,7 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
-    movement(target, id); // 404 for a movement the order does not hold
+    const nlohmann::json stored = movement(target, id); // 404 for a movement the order does not hold
     nlohmann::json fields = nlohmann::json::object();
     // The values of these fields, the origin's lock, the rights of its pay
     // and distance and what a settlement covers are the movement's rules
@@ -234,9 +234,11 @@ void MovementRoutes::update(const Session &, const RecordTarget &target, std::in
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
         if (fields.contains("distance"))
             m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
-        m_legs.history(
-            target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
+        // A movement saved as it stood is no edit of it.
         updated = movement(target, id);
+        if (updated != stored)
+            m_legs.history(
+                target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
     });
     m_legs.legsChanged(target.scope.tenantId, target.scope.ownerId);
     updated["driverGroups"]

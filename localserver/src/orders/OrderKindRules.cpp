@@ -14,12 +14,36 @@
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace localserver {
 namespace {
 
 using members::flagOf;
 using members::idOf;
 using members::textOf;
+
+// What an action books on an order whatever its state: the scheduled job
+// that will mail its invoice (a Paid order's invoice is mailed too).
+constexpr const char *orderKindBookkeeping[] = { "scheduledJobID", "scheduledDate" };
+
+// Whether an action's write changes nothing but what orderKindBookkeeping names.
+bool orderKindBooksOnly(const KindWrite &write)
+{
+    if (write.plain())
+        return false;
+    bool books = false;
+    for (const auto &[name, value] : write.body.items()) {
+        (void)value;
+        const bool booked = std::find(std::begin(orderKindBookkeeping), std::end(orderKindBookkeeping), name)
+            != std::end(orderKindBookkeeping);
+        if (!booked && write.changes(name))
+            return false;
+        books = books || booked;
+    }
+    return books;
+}
 
 // What the order's own stops follow.
 constexpr const char *orderKindPlaceFields[] = { "pickupId", "deliveryLocationId", "shipperDateFrom",
@@ -141,7 +165,9 @@ void orderKindCheckUpdate(KindWrite &write)
     if (trip && write.runs(KindRule::Rights))
         orderKindCheckActionRights(write);
     orderKindCheckDispatchAndTonu(write);
-    if (write.runs(KindRule::Locks))
+    const bool unvoids
+        = write.operation == OrderKindRules::rollBackOperation && textOf(write.stored, "status") == "Void";
+    if (write.runs(KindRule::Locks) && !unvoids && !orderKindBooksOnly(write))
         OrderRules::checkOpen(write.stored);
     if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
         body["statusChangeDate"] = write.now();
@@ -161,17 +187,18 @@ void orderKindCheckUpdate(KindWrite &write)
 
 namespace {
 // What an order's actions set of it: its status and step dates, its assets
-// (connect, dispatch, bids), its LTL load, hold, TONU and tracking.
+// (connect, dispatch, bids), its LTL load, hold, TONU and tracking, a
+// scheduled job's link and date.
 const std::vector<std::string_view> orderKindActionFields = { "status", "statusChangeDate", "dispatched",
     "truckId", "driverId", "coDriverId", "trailerId", "carrierId", "generalOrderId", "holdReason", "hold",
     "tonu", "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking", "invoiceNumber",
-    "emailSentDate", "scheduledJobID", "factoringScheduledDate", "deliveredAt", "startPointDate",
-    "startPointLocationId", "userName", "issuedBy", "dueDate", "qBInvoiceRefDate" };
+    "emailSentDate", "scheduledJobID", "scheduledDate", "factoringScheduledDate", "deliveredAt",
+    "startPointDate", "startPointLocationId", "userName", "issuedBy", "dueDate", "qBInvoiceRefDate" };
 } // namespace
 
-WriteOptions OrderKindRules::action(const ChangeAuthor &author)
+WriteOptions OrderKindRules::action(const ChangeAuthor &author, std::string_view operation)
 {
-    return { &author, { KindRule::Steps, KindRule::Locks, KindRule::Rights, KindRule::History }, {},
+    return { &author, { KindRule::Steps, KindRule::Rights, KindRule::History }, operation,
         orderKindActionFields };
 }
 
@@ -188,8 +215,7 @@ WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
 WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)
 {
     // The bid's price goes through the order's gross pay, with its right.
-    return { &author, { KindRule::Rights, KindRule::History }, bidOperation,
-        { "status", "carrierId", "statusChangeDate" } };
+    return { &author, { KindRule::History }, bidOperation, { "status", "carrierId", "statusChangeDate" } };
 }
 
 void OrderKindRules::check(KindWrite &write)

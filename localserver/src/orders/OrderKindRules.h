@@ -13,7 +13,8 @@ namespace localserver {
 //   dispatched only an assigned order with a driver (OrderRules); the
 //   dispatch of its stops and its roll back take an Assigned, In Progress
 //   or Delivered order, with the dispatch or the roll back right;
-// - locks: a Void or paid order no longer changes;
+// - locks: a Void or paid order no longer changes, by a plain write or an
+//   action (action());
 // - rights: a TONU order's roll back, the gross pay and the rate and billing
 //   of an Invoiced or Completed order need their rights;
 // - values: the key members hold their keys; its order and driver groups
@@ -28,9 +29,15 @@ public:
     static constexpr int rollBackRight = 171;
 
     // An action on an order (invoicing, connecting, tracking, ...) checks
-    // the steps, the state and the rights it needs itself (its shape
-    // declares them) and writes its own history.
-    static WriteOptions action(const ChangeAuthor &author);
+    // the steps and the rights it needs itself (its shape declares them)
+    // and writes its own history; the order's locks hold for it as for a
+    // plain write (a Void or paid order no longer changes), save what an
+    // action books whatever the state (the job that will mail its invoice).
+    static constexpr std::string_view actionOperation = "action";
+    // Rolling an order back takes a Void one back to Unassigned: the one
+    // action that changes a Void order.
+    static constexpr std::string_view rollBackOperation = "rollback";
+    static WriteOptions action(const ChangeAuthor &author, std::string_view operation = actionOperation);
     // The dispatch of its stops: from Assigned, In Progress or Delivered to
     // In Progress, with the order's locks, rights and history.
     static WriteOptions dispatching(const ChangeAuthor &author);
@@ -39,8 +46,10 @@ public:
     // of history.
     static WriteOptions rollingBack(const ChangeAuthor &author);
     // Approving a carrier's bid assigns an Unassigned order, rejecting the
-    // approved one unassigns an Assigned order; the bid's own right covers
-    // the carrier and its pay, and the action writes its own history.
+    // approved one unassigns an Assigned order, under the order's locks and
+    // the rights of the fields it changes (the bid's price becomes the
+    // order's gross pay: "Orders: Edit Gross Pay"); the action writes its
+    // own history.
     static constexpr std::string_view bidOperation = "bid";
     static WriteOptions biddingOn(const ChangeAuthor &author);
 

@@ -202,12 +202,25 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         changes = { { "status", voiding ? "Void" : "Unassigned" }, { "dispatched", false } };
         action = voiding ? "OrderVoid" : "OrderClear";
         comment = voiding ? "Order voided" : "Order cleared";
+        const bool clearAssets = queryFlag(req, "clearAssets");
+        if (clearAssets)
+            for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
+                changes[asset] = nullptr;
         m_store.transaction([&] {
-            clearOrder(target, id, queryFlag(req, "clearAssets"), queryFlag(req, "clearAccessorials"),
-                queryFlag(req, "clearExtraPay"), changes);
+            // Under the order's locks: of a closed order nothing is set
+            // back, its paid movements least of all. A cleared order is
+            // open first, a voided one once its trip is undone.
             datedStatus();
-            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
-                OrderKindRules::action(target.author));
+            const auto writeOrder = [&] {
+                m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
+                    OrderKindRules::action(target.author));
+            };
+            if (!voiding)
+                writeOrder();
+            clearOrder(target, id, false, queryFlag(req, "clearAccessorials"), queryFlag(req, "clearExtraPay"),
+                changes);
+            if (voiding)
+                writeOrder();
             computeMiles(scope, id);
             writeHistory(scope, id, session.userId, action, comment);
         });
@@ -321,8 +334,9 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
     }
     datedStatus();
     m_store.transaction([&] {
-        m_store.update(
-            scope, id, changes, m_companies.of(scope.tenantId).list(), OrderKindRules::action(target.author));
+        m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(),
+            OrderKindRules::action(target.author,
+                what == "rollback" ? OrderKindRules::rollBackOperation : OrderKindRules::actionOperation));
         writeHistory(scope, id, session.userId, action, comment);
     });
     if (what == "invoice" && m_invoiced)

@@ -1,6 +1,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/BidKindRules.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
@@ -255,10 +256,10 @@ bool OrderRoutes::subRecordOperation(
                 for (const auto &row : queryRows(m_store, target.scope, ListRequest {}, company.list()))
                     if (textOf(row, "status") == "Approved")
                         m_store.update(target.scope, idOf(row, "id"), { { "status", "Unapproved" } },
-                            company.list(), WriteOptions { &target.author, {}, {}, { "status" } });
+                            company.list(), BidKindRules::deciding(target.author));
             }
             m_store.update(target.scope, id, { { "status", approve ? "Approved" : "Rejected" } },
-                company.list(), WriteOptions { &target.author, {}, {}, { "status" } });
+                company.list(), BidKindRules::deciding(target.author));
             if (!changes.empty())
                 m_store.update(
                     orders, orderId, changes, company.list(), OrderKindRules::biddingOn(target.author));

@@ -244,9 +244,22 @@ bool StopKindRules::dispatched(const nlohmann::json &stop)
 
 void StopKindRules::check(KindWrite &write)
 {
-    // The stops tab's delete and the LTL order's removal check the order themselves.
-    if (write.removing() || write.scope.ownerKind != "orders" || !write.scope.ownerId)
+    if (write.scope.ownerKind != "orders" || !write.scope.ownerId)
         return;
+    if (write.removing()) {
+        // A stop goes only from an order whose stops still change (the
+        // stops tab's delete, the removal of an LTL order): a closed order
+        // answers as its own write does.
+        if (!write.runs(KindRule::Locks))
+            return;
+        const auto order = write.store.read(stopKindOrders(write), write.scope.ownerId, write.context);
+        const std::string orderStatus = order ? textOf(*order, "status") : std::string();
+        if (order)
+            OrderRules::checkOpen(*order);
+        if (order && !StopKindRules::editableIn(orderStatus))
+            throw HttpError(409, "The order is " + orderStatus + " and its stops can no longer be deleted.");
+        return;
+    }
     const nlohmann::json none = nlohmann::json::object();
     const nlohmann::json &stored = write.creating() || !write.stored.is_object() ? none : write.stored;
     const auto order = write.store.read(stopKindOrders(write), write.scope.ownerId, write.context);

@@ -49,17 +49,22 @@ const nlohmann::json *recordOf(const Entities &entities, const std::string &enti
     return found == list->second.end() ? nullptr : &found->second;
 }
 
-// The record a reference names; refuses one the realm lacks.
-const nlohmann::json &referenced(
-    const Entities &entities, const nlohmann::json &reference, const char *entity)
+// The record a reference names; refuses one the realm lacks, naming the id
+// it was given, or saying that none was given (and on which line, when the
+// reference is a line's).
+const nlohmann::json &referenced(const Entities &entities, const nlohmann::json &reference,
+    const char *entity, const std::string &line = {})
 {
     const std::string value = reference.is_object()
         ? qboDocumentsTextOf(reference.value("value", nlohmann::json()))
         : std::string();
     if (const nlohmann::json *record = recordOf(entities, entity, qboDocumentsIdOf(value)))
         return *record;
+    const std::string what = !value.empty() ? value
+        : line.empty()                      ? "no " + std::string(entity) + " is named"
+                       : "no " + std::string(entity) + " is named on the line \"" + line + "\"";
     throw QboFault { "2500", "Invalid Reference Id",
-        "Invalid Reference Id : " + std::string(entity) + " assigned is not valid: " + value };
+        "Invalid Reference Id : " + std::string(entity) + " assigned is not valid: " + what };
 }
 
 void checkIf(const Entities &entities, const nlohmann::json &object, const char *key, const char *entity)
@@ -155,7 +160,8 @@ void checkReferences(const Entities &entities, const std::string &entity, const 
         const nlohmann::json *reference = expense ? qboDocumentsFind(*expense, "AccountRef") : nullptr;
         if (!reference)
             continue;
-        const nlohmann::json &account = referenced(entities, *reference, "Account");
+        const nlohmann::json &account = referenced(
+            entities, *reference, "Account", qboDocumentsTextOf(line.value("Description", nlohmann::json())));
         if (isBalanceSheetOnly(account))
             throw QboFault { "2090", "Invalid account type",
                 "Invalid account type used: You need to select a different type of account for this "

@@ -446,6 +446,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
             { "modifiedById", "modifiedDate" });
     checkReferences(scope, v, author != nullptr);
     if (const auto existing = naturalMatch(scope, v)) {
+        // A user's new record that meets a stored one changes it: the edit right's.
+        if (author)
+            gate::requireWrite(Caller::current(), *scope.kind, scope.ownerKind, gate::Action::Edit);
         update(scope, *existing, given, context, options);
         return *existing;
     }

@@ -10,6 +10,7 @@
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
@@ -20,6 +21,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -313,6 +315,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     if (paired.is_object())
         checkItems(paired, true);
 
+    // A driver with nothing to settle and no approved pay run is paid nothing.
+    const std::string driverName = text(*driver, "firstName") + " " + text(*driver, "lastName");
+    if (legs.empty() && items.empty() && !flag(*driver, "settlementApproved", false))
+        throw HttpError(409, "Driver " + driverName + " has no approved pay run and nothing to settle.");
+
     // What each paid leg earned, as the preparation computed it: the
     // settlement keeps a row of every movement it pays.
     Run paidRun { tenant, driverId, 0, text(body, "cutoffDate"), false, real(body, "flatPaymentRate", -1),
@@ -326,17 +333,85 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             prepared[number(row, "movementId")] = row;
     }
 
+    // The figures are the service's: computed from the items the settlement
+    // pays, at the pay of the driver's (or the leg's own) pay method, whatever
+    // the body says of them.
+    struct Figures
+    {
+        double loaded = 0, empty = 0, gross = 0, paycheck = 0;
+        double deductions = 0, reimbursements = 0, earnings = 0, fuelCards = 0, moneyCodes = 0, tolls = 0;
+    };
+    Figures driverFigures, ownerFigures;
+    for (const Leg &leg : legs) {
+        const auto record = read(leg.scope, leg.id);
+        const nlohmann::json none = nlohmann::json::object();
+        const nlohmann::json &row = prepared.count(leg.id) ? prepared[leg.id] : none;
+        const double distance = real(*record, "distance", 0);
+        (text(*record, "status", "Loaded") != "Empty" ? driverFigures.loaded : driverFigures.empty)
+            += distance;
+        driverFigures.gross += real(*record, "payUnit", 0);
+        driverFigures.paycheck += real(row, "paycheck", 0);
+    }
+    const auto cents = [](double value) { return std::round(value * 100) / 100; };
+    const std::string method = text(*driver, "payMethod", "None");
+    const double payValue = real(*driver, "payValue", 0);
+    if (method == "FlatSalary")
+        driverFigures.paycheck = paidRun.flatRate >= 0 && paidRun.flatUnits >= 0
+            ? cents(paidRun.flatRate * paidRun.flatUnits)
+            : payValue;
+    else if (method == "GuaranteedMiles" && !legs.empty())
+        driverFigures.paycheck = cents(
+            payValue * std::max(driverFigures.loaded + driverFigures.empty, real(*driver, "payValue2", 0)));
+    ownerFigures.loaded = driverFigures.loaded;
+    ownerFigures.empty = driverFigures.empty;
+    ownerFigures.gross = driverFigures.gross;
+    ownerFigures.paycheck = cents(real(*driver, "payValueOwner", 0) / 100 * driverFigures.gross);
+    for (const Item &item : items) {
+        const auto record = read(item.scope, item.id);
+        if (!record)
+            continue;
+        Figures &f = item.owner ? ownerFigures : driverFigures;
+        const std::string &path = item.scope.kind->path;
+        if (path == "fuel-card-transactions") {
+            f.fuelCards += real(*record, "total", real(*record, "amount", 0));
+        } else if (path == "express-codes") {
+            f.moneyCodes += real(*record, "amountUsed", 0) + real(*record, "fee", 0);
+        } else if (path == "tolls") {
+            f.tolls += real(*record, "amount", 0);
+        } else {
+            const std::string type = text(*record, "type");
+            (type == "Deduction"              ? f.deductions
+                    : type == "Reimbursement" ? f.reimbursements
+                                              : f.earnings)
+                += real(*record, "rate", 0);
+        }
+    }
+
     const ListScope settlements = scope("settlements", tenant);
     const ListScope companies = scope("companies", tenant);
     const ListScope snapshots = scope("settlement-movements", tenant);
-    const auto stored = [&](const nlohmann::json &object) {
+    const auto stored = [&](const nlohmann::json &object, bool owner) {
         nlohmann::json record;
-        for (const char *key : { "date", "cutoffDate", "distanceTotal", "distanceEmpty", "distanceLoaded",
-                 "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
-                 "driverChargesEarnings", "tolls", "moneyCodes", "fuelCards", "total", "invoicingCompanyId",
-                 "flatPaymentRate", "flatPaymentUnits", "type" })
+        // The run's own facts: its dates, its company and the flat pay it was asked for.
+        for (const char *key :
+            { "date", "cutoffDate", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits" })
             if (object.contains(key))
                 record[key] = object[key];
+        const Figures &f = owner ? ownerFigures : driverFigures;
+        const auto miles = [](double value) { return std::round(value * 1000) / 1000; };
+        record["type"] = owner ? "Owner" : "Driver";
+        record["distanceLoaded"] = miles(f.loaded);
+        record["distanceEmpty"] = miles(f.empty);
+        record["distanceTotal"] = miles(f.loaded + f.empty);
+        record["paycheck"] = cents(f.paycheck);
+        record["driverChargesDeductions"] = cents(f.deductions);
+        record["driverChargesReimbursements"] = cents(f.reimbursements);
+        record["driverChargesEarnings"] = cents(f.earnings);
+        record["fuelCards"] = cents(f.fuelCards);
+        record["moneyCodes"] = cents(f.moneyCodes);
+        record["tolls"] = cents(f.tolls);
+        record["total"] = cents(
+            f.paycheck + f.reimbursements + f.earnings - f.deductions - f.fuelCards - f.moneyCodes - f.tolls);
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
         // Without a pay-to of its own, the settlement pays where the driver's
@@ -344,27 +419,28 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         if (!number(record, "vendorId"))
             if (const std::int64_t payTo = settlementpayto::vendorAtPosting(m_store, context, tenant, record))
                 record["vendorId"] = std::to_string(payTo);
-        record["name"] = text(*driver, "firstName") + " " + text(*driver, "lastName");
+        record["name"] = driverName;
         if (const auto company = read(companies, number(object, "invoicingCompanyId")))
             record["companyName"] = text(*company, "name");
         if (jobId)
             record["scheduledJobId"] = jobId;
         return record;
     };
+    const nlohmann::json driverRecord = stored(body, false);
+    const nlohmann::json ownerRecord = paired.is_object() ? stored(paired, true) : nlohmann::json();
+    const WriteOptions posting = SettlementKindRules::posting(target.author, *settlements.kind);
     std::int64_t driverSettlement = 0, ownerSettlement = 0;
     m_store.transaction([&] {
-        // The run books its settlements whole (KindRules.h bookingOf()).
-        const WriteOptions posting = bookingOf(&target.author, *settlements.kind, "post");
-        driverSettlement = m_store.create(settlements, stored(body), context, posting);
+        driverSettlement = m_store.create(settlements, driverRecord, context, posting);
         if (paired.is_object()) {
-            nlohmann::json owner = stored(paired);
+            nlohmann::json owner = ownerRecord;
             owner["pairedSettlementId"] = driverSettlement;
             // The owner is paid its share of the driver's movements: the
             // statement and the Movements tab read it off the settlement.
             owner["payValueOwner"] = real(*driver, "payValueOwner", 0);
             ownerSettlement = m_store.create(settlements, owner, context, posting);
-            m_store.update(
-                settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } }, context, posting);
+            m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
+                context, posting);
         }
         for (const Leg &leg : legs) {
             m_store.update(leg.scope, leg.id,
@@ -375,7 +451,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;
-            m_store.create(snapshots, row, context, &target.author);
+            m_store.create(snapshots, row, context, posting);
         }
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
@@ -396,11 +472,11 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             deduction["ownerCharge"] = owner;
             const std::int64_t charge = m_store.create(charges, deduction, context, &target.author);
             m_store.update(
-                settlements, settlement, { { "negativeDriverChargeId", charge } }, context, &target.author);
+                settlements, settlement, { { "negativeDriverChargeId", charge } }, context, posting);
         };
-        carryOver(body, driverSettlement, false);
+        carryOver(driverRecord, driverSettlement, false);
         if (paired.is_object())
-            carryOver(paired, ownerSettlement, true);
+            carryOver(ownerRecord, ownerSettlement, true);
         m_store.update(drivers, driverId, { { "settlementApproved", false } }, context, &target.author);
         if (jobId) {
             const auto job = read(jobs, jobId);

@@ -1,5 +1,6 @@
 #include "settlements/NachaRoutes.h"
 
+#include "database/Database.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -201,40 +202,71 @@ nlohmann::json NachaRoutes::generate(
             continue;
         }
         const std::string token = crypto::randomToken(24);
-        {
-            // A bank takes a second file of the same company, day and
-            // modifier for a duplicate: each file of the day has its own.
-            std::lock_guard lock(m_mutex);
-            int &made = m_madeOfDay[tenant + "/" + std::to_string(companyId) + "/" + context.today];
-            const char modifier = fileIdModifier(made);
-            if (!modifier) {
-                errors.push_back("No NACHA file for " + name + ": " + std::to_string(made)
-                    + " files of the company were made today, as many as a bank takes in a day.");
-                continue;
-            }
-            ++made;
-            m_files[token]
-                = { fileOf(*company, entries, context.today, hourMinute, modifier), now + validSeconds };
+        // A bank takes a second file of the same company, day and modifier
+        // for a duplicate: each file of the day has its own.
+        const int made = store(
+            tenant, companyId, context.today, token,
+            [&](char modifier) { return fileOf(*company, entries, context.today, hourMinute, modifier); },
+            now + validSeconds);
+        if (made) {
+            errors.push_back("No NACHA file for " + name + ": " + std::to_string(made)
+                + " files of the company were made today, as many as a bank takes in a day.");
+            continue;
         }
         files.push_back({ { "invoicingCompany", name }, { "url", origin + "/nacha/" + token } });
     }
     return { { "files", files }, { "errors", errors } };
 }
 
+int NachaRoutes::store(const std::string &tenant, std::int64_t company, const std::string &day,
+    const std::string &token, const std::function<std::string(char modifier)> &bytes, std::int64_t expires)
+{
+    Database &db = m_store.database();
+    return db.transaction([&] {
+        auto counted = db.prepare(
+            "SELECT COUNT(*) FROM nacha_files WHERE tenant_id = ?1 AND company_id = ?2 AND day = ?3");
+        counted.bindAll(tenant, company, day);
+        const int made = counted.step() ? int(counted.integer(0)) : 0;
+        const char modifier = fileIdModifier(made);
+        if (!modifier)
+            return made;
+        // The bytes of a file whose address has run out are kept no longer;
+        // its row still counts for its day.
+        auto expired
+            = db.prepare("UPDATE nacha_files SET bytes = NULL WHERE expires_at < ?1 AND bytes IS NOT NULL");
+        expired.bindAll(m_clock.nowSeconds());
+        expired.step();
+        auto insert
+            = db.prepare("INSERT INTO nacha_files (token, tenant_id, company_id, day, modifier, bytes, "
+                         "expires_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        insert.bindAll(token, tenant, company, day, std::string(1, modifier));
+        insert.bindBlob(6, bytes(modifier));
+        insert.bind(7, expires);
+        insert.step();
+        return 0;
+    });
+}
+
 void NachaRoutes::registerPagesOn(httplib::Server &server)
 {
     server.Get("/nacha/([A-Za-z0-9_-]+)", [this](const httplib::Request &req, httplib::Response &res) {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_files.find(req.matches[1]);
-        if (it == m_files.end() || it->second.expires < m_clock.nowSeconds()) {
-            if (it != m_files.end())
-                m_files.erase(it);
+        std::optional<std::string> bytes;
+        {
+            Database &db = m_store.database();
+            auto guard = db.lock();
+            auto found = db.prepare("SELECT bytes FROM nacha_files WHERE token = ?1 AND expires_at >= ?2 "
+                                    "AND bytes IS NOT NULL");
+            found.bindAll(std::string(req.matches[1]), m_clock.nowSeconds());
+            if (found.step())
+                bytes = found.blob(0);
+        }
+        if (!bytes) {
             res.status = 404;
             res.set_content("Not found", "text/plain");
             return;
         }
         res.status = 200;
-        res.set_content(it->second.bytes, "text/plain");
+        res.set_content(*bytes, "text/plain");
         res.set_header("Content-Disposition", "attachment; filename=\"nacha.txt\"");
     });
 }

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,8 @@ class JobQueue;
 //        an error line naming it and its payee and is left out, and so is a
 //        company without its bank number and originator identifier; each of a
 //        company's files of one day has a File ID Modifier of its own (A-Z,
-//        then 0-9), and a 37th file of that day is an error line
+//        then 0-9), counted from the files stored (a restart keeps the
+//        count), and a 37th file of that day is an error line
 //   GET  /nacha/<token>  (outside "/api/app/", no sign-in) the file while its
 //        address is valid, an hour from its making; 404 after
 // The files are 94-character records padded with "9" records to blocks of ten.
@@ -66,21 +67,17 @@ public:
 
 private:
     nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &origin);
-
-    struct Stored
-    {
-        std::string bytes;
-        std::int64_t expires = 0;
-    };
+    // Stores the file of `company` made on `day` under `token` with the
+    // day's next modifier; the files the company made that day before it
+    // when none is left (0 on success).
+    int store(const std::string &tenant, std::int64_t company, const std::string &day,
+        const std::string &token, const std::function<std::string(char modifier)> &bytes,
+        std::int64_t expires);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
     JobQueue &m_jobs;
     const Clock &m_clock;
-    std::mutex m_mutex;
-    std::map<std::string, Stored> m_files;
-    // The files made of each company by day: "tenant/company/YYYY-MM-DD".
-    std::map<std::string, int> m_madeOfDay;
 };
 
 } // namespace localserver

@@ -2,13 +2,14 @@
 // (include and paid marks), the settlement post and the preview.
 #include "settlements/PayeePayRoutes.h"
 
+#include "carriers/CarrierChargeKindRules.h"
 #include "database/Database.h"
 #include "http/Responses.h"
-#include "carriers/CarrierChargeKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
@@ -132,8 +133,8 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     m_store.transaction([&] {
         if (check)
             check();
-        // The run books its settlement whole (KindRules.h bookingOf()).
-        id = m_store.create(settlements, stored, context, bookingOf(&target.author, *settlements.kind, "post"));
+        id = m_store.create(
+            settlements, stored, context, SettlementKindRules::posting(target.author, *settlements.kind));
         settle(id);
         if (jobId) {
             const ListScope jobs = scope("scheduled-jobs", tenant);
@@ -186,9 +187,32 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
         chargeIds.push_back(id);
     }
-    nlohmann::json record = body;
-    record.erase("movementsForCarrier");
-    record.erase("carrierCharges");
+    // The figures are the service's: the gross pay of the legs it pays and
+    // the sums of its charges, whatever the body says of them.
+    double paycheck = 0, deductions = 0, reimbursements = 0, earnings = 0;
+    for (const auto &[where, leg] : legs)
+        if (const auto record = read(where, leg))
+            paycheck += real(*record, "payUnit", 0);
+    for (const std::int64_t id : chargeIds)
+        if (const auto charge = read(charges, id)) {
+            const std::string type = text(*charge, "type");
+            (type == "Deduction"              ? deductions
+                    : type == "Reimbursement" ? reimbursements
+                                              : earnings)
+                += real(*charge, "rate", 0);
+        }
+    const auto cents = [](double value) { return std::round(value * 100) / 100; };
+    nlohmann::json record = nlohmann::json::object();
+    for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
+        if (body.contains(key))
+            record[key] = body[key];
+    record["type"] = "Carrier";
+    record["paycheck"] = cents(paycheck);
+    record["driverChargesDeductions"] = cents(deductions);
+    record["driverChargesReimbursements"] = cents(reimbursements);
+    record["driverChargesEarnings"] = cents(earnings);
+    record["total"] = cents(paycheck + reimbursements + earnings - deductions);
+    record["distanceTotal"] = std::round((loadedMiles + emptyMiles) * 1000) / 1000;
     record["carrierId"] = carrierId;
     record["name"] = text(*carrier, "name");
     // The miles of the legs it pays, loaded and empty, as a driver's
@@ -211,8 +235,9 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             deduction["carrierId"] = carrierId;
             const std::int64_t carried
                 = m_store.create(charges, deduction, context, CarrierChargeKindRules::posting(target.author));
-            m_store.update(scope("settlements", tenant), settlement,
-                { { "negativeCarrierChargeId", carried } }, context, &target.author);
+            const ListScope settlements = scope("settlements", tenant);
+            m_store.update(settlements, settlement, { { "negativeCarrierChargeId", carried } }, context,
+                SettlementKindRules::posting(target.author, *settlements.kind));
         }
         m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
     });
@@ -254,9 +279,29 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
                     + paidTo.substr(0, 4) + " by settlement " + std::to_string(paidBy) + ".");
     };
     refusePaidPeriod();
-    nlohmann::json record = body;
-    record.erase("userCharges");
-    record.erase("userId");
+    // The paycheck is the run's (the user's flat payment, or the manual one
+    // the run was given); the charges and the total are the service's.
+    double deductions = 0, reimbursements = 0, earnings = 0;
+    for (const std::int64_t id : chargeIds)
+        if (const auto charge = read(charges, id)) {
+            const std::string type = text(*charge, "type");
+            (type == "Deduction"              ? deductions
+                    : type == "Reimbursement" ? reimbursements
+                                              : earnings)
+                += real(*charge, "rate", 0);
+        }
+    const auto cents = [](double value) { return std::round(value * 100) / 100; };
+    const double paycheck = cents(real(body, "paycheck", 0));
+    nlohmann::json record = nlohmann::json::object();
+    for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
+        if (body.contains(key))
+            record[key] = body[key];
+    record["type"] = "Staff";
+    record["paycheck"] = paycheck;
+    record["driverChargesDeductions"] = cents(deductions);
+    record["driverChargesReimbursements"] = cents(reimbursements);
+    record["driverChargesEarnings"] = cents(earnings);
+    record["total"] = cents(paycheck + reimbursements + earnings - deductions);
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
@@ -267,10 +312,12 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
             m_store.update(charges, charge, { { "settlementID", settlement } }, context, &target.author);
         // A negative total: the user's debt waits for the next settlement.
         if (inDebt(record)) {
-            const std::int64_t carried = m_store.create(
-                charges, carriedDeduction(record, settlement, context.today), context, &target.author);
-            m_store.update(scope("settlements", tenant), settlement, { { "negativeUserChargeId", carried } },
-                context, &target.author);
+            const std::int64_t carried = m_store.create(charges,
+                carriedDeduction(record, settlement, context.today), context,
+                SettlementKindRules::posting(target.author, *charges.kind));
+            const ListScope settlements = scope("settlements", tenant);
+            m_store.update(settlements, settlement, { { "negativeUserChargeId", carried } }, context,
+                SettlementKindRules::posting(target.author, *settlements.kind));
         }
         m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
     }, refusePaidPeriod);

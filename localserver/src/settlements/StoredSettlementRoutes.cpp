@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementStatement.h"
 #include "users/StaffAccounts.h"
 
@@ -392,7 +393,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         { "paycheck", gross }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
-                    context, &target.author);
+                    context, SettlementKindRules::correcting(target.author, *snapshots.kind));
             } else {
                 ListRequest request;
                 request.fields = { "id" };
@@ -400,7 +401,9 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                     nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
                         { { "movementId", { { "$eq", item } } } } }) } };
                 for (const auto &row : queryRows(m_store, snapshots, request, context))
-                    m_store.remove(snapshots, number(row, "id"), &target.author);
+                    m_store.remove(
+                        snapshots, number(row, "id"),
+                        SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
         }
         recomputeTotals(target, id);
@@ -460,7 +463,8 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
     }
     change["paycheck"] = storedSettlementCents(paycheck);
     change["total"] = storedSettlementCents(paycheck + reimbursements + earnings - deductions - items);
-    m_store.update(target.scope, id, change, context, &target.author);
+    m_store.update(
+        target.scope, id, change, context, SettlementKindRules::correcting(target.author, *target.scope.kind));
 }
 
 void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res)

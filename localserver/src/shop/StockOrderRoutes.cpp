@@ -99,19 +99,6 @@ nlohmann::json StockOrderRoutes::line(const Session &session, std::int64_t order
         "No part line " + std::to_string(lineId) + " in stock order " + std::to_string(orderId) + ".");
 }
 
-void StockOrderRoutes::checkHeader(const Session &session, const nlohmann::json &body)
-{
-    const auto date = body.find("date");
-    if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
-        throw HttpError::badRequest("\"date\" must be a date and time.");
-    const auto invoice = body.find("invoiceNumber");
-    if (invoice != body.end() && !invoice->is_null() && !invoice->is_string())
-        throw HttpError::badRequest("\"invoiceNumber\" must be a text.");
-    const std::int64_t vendor = idOf(body.value("vendorId", nlohmann::json()));
-    if (vendor && !m_store.exists(scope(session, "vendors"), vendor))
-        throw HttpError::badRequest("\"vendorId\" must name a vendor.");
-}
-
 std::int64_t StockOrderRoutes::holder(
     const Session &session, std::int64_t partId, const std::string &serialNumber)
 {
@@ -167,11 +154,8 @@ void StockOrderRoutes::registerOn(Api &api)
     api.post(
         "stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, stockOrderAddRight, "add");
+            // The head's values are the kind's rules (StockOrderRules).
             const nlohmann::json body = bodyOf(req);
-            checkHeader(session, body);
-            const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
-            if (!warehouse || !m_store.exists(scope(session, "warehouses"), warehouse))
-                throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
             const auto parts = body.find("parts");
             if (parts == body.end() || !parts->is_array() || parts->empty())
                 throw HttpError::badRequest("At least one part is required.");
@@ -183,10 +167,10 @@ void StockOrderRoutes::registerOn(Api &api)
             std::int64_t id = 0;
             m_store.transaction([&] {
                 id = m_store.create(scope(session, "stock-orders"),
-                    { { "date", body["date"] },
+                    { { "date", body.value("date", nlohmann::json()) },
                         { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
                         { "vendorId", body.value("vendorId", nlohmann::json()) },
-                        { "warehouseId", warehouse } },
+                        { "warehouseId", body.value("warehouseId", nlohmann::json()) } },
                     context, &writer);
                 for (nlohmann::json line : checked) {
                     line["stockOrderId"] = id;
@@ -202,12 +186,12 @@ void StockOrderRoutes::registerOn(Api &api)
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
             order(session, id, stockOrderEditRight);
             const nlohmann::json body = bodyOf(req);
-            checkHeader(session, body);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
+                // The form keeps the warehouse: it is no field of the page's.
                 m_store.update(scope(session, "stock-orders"), id,
-                    { { "date", body["date"] },
+                    { { "date", body.value("date", nlohmann::json()) },
                         { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
                         { "vendorId", body.value("vendorId", nlohmann::json()) } },
                     context, &writer);

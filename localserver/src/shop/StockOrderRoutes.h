@@ -45,7 +45,6 @@ public:
 private:
     nlohmann::json order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
-    void checkHeader(const Session &session, const nlohmann::json &body);
     nlohmann::json checkedLine(
         const Session &session, const nlohmann::json &line, const nlohmann::json &others);
     std::int64_t holder(const Session &session, std::int64_t partId, const std::string &serialNumber);

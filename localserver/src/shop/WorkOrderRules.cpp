@@ -40,8 +40,17 @@ bool workOrderHasParts(const KindWrite &write)
 
 void WorkOrderRules::check(KindWrite &write)
 {
-    if (write.removing())
+    if (write.removing()) {
+        // An exported order keeps its lines and totals, so it stays whole;
+        // an approved one goes only with the approver's right.
+        if (write.runs(KindRule::Locks)
+            && workorder::exported(write.store, write.scope.tenantId, write.context, write.id))
+            throw HttpError(409, workorder::exportedTotals);
+        if (write.runs(KindRule::Rights) && write.stored.is_object()
+            && write.stored.value("approved", nlohmann::json(false)) == true)
+            workorder::requireApprover(write);
         return;
+    }
     if (write.runs(KindRule::Values)) {
         workOrderTextCap(write.body, "comments", 1000);
         workOrderTextCap(write.body, "invoiceNumber", 25);

@@ -10,8 +10,9 @@ namespace localserver {
 // - comments take at most 1000 characters, the invoice number 25 (400);
 // - only an approver approves an order, changes its approval or whether it
 //   is taxable, and changes the totals of an approved order (403);
-// - an order exported to QuickBooks keeps its totals and its warehouse
-//   (409);
+// - an order exported to QuickBooks keeps its totals and its warehouse,
+//   and is not deleted (409); an approved one is deleted by an approver
+//   only (403);
 // - an order whose warehouse changes has no part lines left: they took
 //   their units from the old one (409);
 // - the part log follows the order's date, and forgets the order with it.

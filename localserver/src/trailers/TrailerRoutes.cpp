@@ -1,6 +1,7 @@
 #include "trailers/TrailerRoutes.h"
 
 #include "files/FileNames.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -138,7 +139,7 @@ bool TrailerRoutes::trailers(
     }
     if (rest.size() == 3 && tab != "maintenance" && (method == "POST" || method == "DELETE")) {
         fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
-        link(target.scope, id, kind, rest[2], method == "POST", res);
+        link(target, id, kind, rest[2], method == "POST", res);
         return true;
     }
     return false;
@@ -158,9 +159,10 @@ void TrailerRoutes::listNaming(const ListScope &trailers, std::int64_t trailerId
     res.set_header("Content-Type", "application/json");
 }
 
-void TrailerRoutes::link(const ListScope &trailers, std::int64_t trailerId, const std::string &kind,
+void TrailerRoutes::link(const RecordTarget &target, std::int64_t trailerId, const std::string &kind,
     const std::string &id, bool on, httplib::Response &res)
 {
+    const ListScope &trailers = target.scope;
     const ListScope scope { m_store.kinds().find(kind), trailers.tenantId, {}, 0 };
     const std::int64_t recordId = RecordRoutes::parseId(id);
     const auto context = m_companies.of(trailers.tenantId).list();
@@ -169,9 +171,10 @@ void TrailerRoutes::link(const ListScope &trailers, std::int64_t trailerId, cons
         throw HttpError::notFound("No " + kind + " record " + id + ".");
     if (!on && trailerIdOf(record->value("trailerId", nlohmann::json())) != trailerId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this trailer.");
+    gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
     m_store.transaction([&] {
-        m_store.update(
-            scope, recordId, { { "trailerId", on ? nlohmann::json(trailerId) : nlohmann::json() } }, context);
+        m_store.update(scope, recordId,
+            { { "trailerId", on ? nlohmann::json(trailerId) : nlohmann::json() } }, context, &target.author);
     });
     sendJson(res, 200, *m_store.read(scope, recordId, context));
 }
@@ -270,12 +273,9 @@ bool TrailerRoutes::tabs(
         return false;
     fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
     if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
-        const nlohmann::json owner = trailer(
-            { m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
-        if (owner.value("type", nlohmann::json()) != "R")
-            throw HttpError(409, "Engine hours are kept for reefer trailers only.");
+        // A reefer's only, with hours of 0 or more: the kind's rules (EngineHoursKindRules).
+        trailer({ m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
         nlohmann::json body = trailerBodyOf(req);
-        body.erase("trailerId");
         const auto context = m_companies.of(target.scope.tenantId).list();
         std::int64_t id = 0;
         m_store.transaction([&] { id = m_store.create(target.scope, body, context, &target.author); });

@@ -47,7 +47,8 @@ private:
         const httplib::Request &req, httplib::Response &res);
     nlohmann::json document(const ListScope &scope, std::int64_t id);
     nlohmann::json trailer(const ListScope &scope, std::int64_t id); // 404 when absent
-    void link(const ListScope &trailers, std::int64_t trailerId, const std::string &kind,
+    // Writes the linked record with its kind's edit right and rules, as its author.
+    void link(const RecordTarget &target, std::int64_t trailerId, const std::string &kind,
         const std::string &id, bool on, httplib::Response &res);
     void listNaming(const ListScope &trailers, std::int64_t trailerId, const std::string &kind,
         const httplib::Request &req, httplib::Response &res);

@@ -1,6 +1,7 @@
 #include "trucks/TruckRoutes.h"
 
 #include "dispatch/TruckAssignmentRoutes.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -166,7 +167,7 @@ bool TruckRoutes::trucks(
     }
     if (rest.size() == 3 && truckLinkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
         fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
-        link(target.scope, id, tab->second, rest[2], method == "POST", res);
+        link(target, id, tab->second, rest[2], method == "POST", res);
         return true;
     }
     return false;
@@ -199,9 +200,9 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
     const auto context = m_companies.of(target.scope.tenantId).list();
     const std::int64_t saved = m_assignments.store(target, id, fields, req, [&](std::int64_t truckId) {
         if (body.contains("fuelCards"))
-            handOver(target.scope, "fuel-cards", truckId, body["fuelCards"]);
+            handOver(target, "fuel-cards", truckId, body["fuelCards"]);
         if (body.contains("transponders"))
-            handOver(target.scope, "transponders", truckId, body["transponders"]);
+            handOver(target, "transponders", truckId, body["transponders"]);
         if (fields.contains("dispatcherId")) {
             const nlohmann::json stored = *m_store.read(target.scope, truckId, context);
             const ListScope drivers = scopeOf(target.scope, "drivers");
@@ -218,8 +219,9 @@ void TruckRoutes::save(const Session &session, const RecordTarget &target, std::
 }
 
 void TruckRoutes::handOver(
-    const ListScope &trucks, const std::string &path, std::int64_t truckId, const nlohmann::json &listed)
+    const RecordTarget &target, const std::string &path, std::int64_t truckId, const nlohmann::json &listed)
 {
+    const ListScope &trucks = target.scope;
     const auto context = m_companies.of(trucks.tenantId).list();
     const ListScope scope = scopeOf(trucks, path);
     std::set<std::int64_t> wanted;
@@ -232,13 +234,18 @@ void TruckRoutes::handOver(
     ListRequest held;
     held.fields = { "id" };
     held.search = { { "truckId", { { "$eq", truckId } } } };
+    // Only what moves is written: a list sent as it stands asks no right.
+    const auto move = [&](std::int64_t itemId, const nlohmann::json &holder) {
+        gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
+        m_store.update(scope, itemId, { { "truckId", holder } }, context, &target.author);
+    };
     for (const auto &row : queryRows(m_store, scope, held, context)) {
         const std::int64_t itemId = row["id"].get<std::int64_t>();
         if (!wanted.erase(itemId))
-            m_store.update(scope, itemId, { { "truckId", nullptr } }, context);
+            move(itemId, nullptr);
     }
     for (const std::int64_t itemId : wanted)
-        m_store.update(scope, itemId, { { "truckId", truckId } }, context);
+        move(itemId, truckId);
 }
 
 void TruckRoutes::listNaming(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
@@ -255,9 +262,10 @@ void TruckRoutes::listNaming(const ListScope &trucks, std::int64_t truckId, cons
     res.set_header("Content-Type", "application/json");
 }
 
-void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
+void TruckRoutes::link(const RecordTarget &target, std::int64_t truckId, const std::string &kind,
     const std::string &id, bool on, httplib::Response &res)
 {
+    const ListScope &trucks = target.scope;
     const ListScope scope = scopeOf(trucks, kind);
     const std::int64_t recordId = RecordRoutes::parseId(id);
     const auto context = m_companies.of(trucks.tenantId).list();
@@ -267,9 +275,11 @@ void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std:
     const std::int64_t holder = RecordRoutes::idOfValue(record->value("truckId", nlohmann::json()));
     if (on ? holder && holder != truckId : holder != truckId)
         throw HttpError::notFound("The " + kind + " record " + id + " is not on this truck.");
+    // The record itself changes: with its kind's edit right and rules.
+    gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
     m_store.transaction([&] {
-        m_store.update(
-            scope, recordId, { { "truckId", on ? nlohmann::json(truckId) : nlohmann::json() } }, context);
+        m_store.update(scope, recordId, { { "truckId", on ? nlohmann::json(truckId) : nlohmann::json() } },
+            context, &target.author);
     });
     sendJson(res, 200, *m_store.read(scope, recordId, context));
 }

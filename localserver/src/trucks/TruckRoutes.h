@@ -22,15 +22,16 @@ class TruckAssignmentRoutes;
 //                                           while an In Progress order holds the old one: 409;
 //                                           "truckGroups" [{id}], "fuelCards" and
 //                                           "transponders" [{id}] go to the truck (the others
-//                                           it held are freed); "dispatcherId" also becomes
+//                                           it held are freed), each moved with its kind's
+//                                           edit right; "dispatcherId" also becomes
 //                                           the coordinator of the truck's drivers
 //   DELETE trucks/<id>                      TruckDelete
 //   GET  trucks/<id>/<tab>/list             the records naming the truck: fuel-card-transactions,
 //                                           tolls, tickets, claims, accidents, maintenance,
 //                                           vehicle-inspection
 //   POST|DELETE trucks/<id>/<tab>/<r>       link and unlink fuel-card-transactions, tolls,
-//                                           tickets, claims, accidents (TruckEdit; another
-//                                           truck's record: 404)
+//                                           tickets, claims, accidents (TruckEdit and the
+//                                           linked kind's edit right; another truck's record: 404)
 //   GET  trucks/<id>/inspections/<r>/file   the inspection's report
 //   POST trucks/<id>/recurring-charges/create-charges
 //   DELETE maintenances/<r>, vehicle-inspections/<r>   MaintenanceDelete, VehicleInspectionDelete
@@ -62,9 +63,11 @@ private:
         const httplib::Request &req, httplib::Response &res);
     nlohmann::json document(const ListScope &scope, std::int64_t id, bool extraData);
     nlohmann::json truck(const ListScope &scope, std::int64_t id); // 404 when absent
-    void handOver(
-        const ListScope &trucks, const std::string &path, std::int64_t truckId, const nlohmann::json &listed);
-    void link(const ListScope &trucks, std::int64_t truckId, const std::string &kind, const std::string &id,
+    // The link roads write the linked kind's records with that kind's edit
+    // right and rules, as their author (the change log names him).
+    void handOver(const RecordTarget &target, const std::string &path, std::int64_t truckId,
+        const nlohmann::json &listed);
+    void link(const RecordTarget &target, std::int64_t truckId, const std::string &kind, const std::string &id,
         bool on, httplib::Response &res);
     void listNaming(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
         const httplib::Request &req, httplib::Response &res);

@@ -18,21 +18,6 @@ constexpr int userChargesEdit = 256;
 constexpr int userChargesDelete = 257;
 } // namespace staffChargeRight
 
-std::int64_t staffChargeIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
-std::int64_t staffChargeMember(const nlohmann::json &record, const char *name)
-{
-    const auto it = record.find(name);
-    return it == record.end() ? 0 : staffChargeIdOf(*it);
-}
-
 nlohmann::json staffChargeBodyOf(const httplib::Request &req)
 {
     const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
@@ -100,30 +85,14 @@ bool StaffChargeRoutes::owned(
         require(session, staffChargeRight::userChargesEdit, "edit staff charges");
     else
         require(session, staffChargeRight::userChargesDelete, "delete staff charges");
-    std::optional<nlohmann::json> stored;
-    if (id) {
-        stored = m_store.read(target.scope, id, context);
-        if (!stored)
-            throw HttpError::notFound("No charge " + std::to_string(id) + " of this user.");
-        if (staffChargeMember(*stored, "settlementId") || staffChargeMember(*stored, "settlementID")
-            || staffChargeMember(*stored, "negativeSettlementId"))
-            throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
-    }
+    if (id && !m_store.exists(target.scope, id))
+        throw HttpError::notFound("No charge " + std::to_string(id) + " of this user.");
     if (removing)
         return false; // the generic delete
+    // Its user, its company's name and a settled charge's lock are the
+    // kind's rules (StaffChargeKindRules).
     nlohmann::json body = staffChargeBodyOf(req);
     body.erase("id");
-    // The user is the one of the path; links to settlements are the pay runs'.
-    if (const auto it = body.find("userId");
-        it != body.end() && !it->is_null() && staffChargeIdOf(*it) != userId)
-        throw HttpError::badRequest("The body names another user.");
-    body.erase("userId");
-    body.erase("settlementId");
-    body.erase("negativeSettlementId");
-    if (const auto it = body.find("invoicingCompanyId"); it != body.end()) {
-        body["companyId"] = *it;
-        body.erase("invoicingCompanyId");
-    }
     std::int64_t saved = id;
     m_store.transaction([&] {
         if (saved)

@@ -4,7 +4,7 @@ import ferrow.utils
 
 // Asks to confirm a deletion (or a removal). The caller deletes in its own
 // acceptance handler; the dialog only reports the action to usage analytics
-// under the page it sits on.
+// under the page that holds it, wherever it is drawn.
 T.Dialog {
     id: root
 
@@ -12,13 +12,10 @@ T.Dialog {
     property string itemName: ""
     property bool sendUpdateAnalyticsAction: false
 
-    // The page the dialog sits on: the nearest parent with an analytics name.
-    function analyticsPage() {
-        const read = (object, name) => object[name];
-        let item = parent;
-        while (item && !read(item, "analyticsName"))
-            item = item.parent;
-        return item;
+    // The page the dialog belongs to: the nearest owner with an analytics
+    // name, also when the dialog is drawn on the window's overlay.
+    function analyticsPage(): QtObject {
+        return Tracker.analyticsPage(root);
     }
     // The item's name for analytics: its own, else the page's tab or table
     // made singular; "" without a page.

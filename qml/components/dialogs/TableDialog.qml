@@ -6,7 +6,9 @@ import ferrow.utils
 
 // "Select...": one record of a list, found by typing in a search field. OK
 // is offered once a record is chosen and its fields are fetched; accepting
-// hands over the record's id and display text.
+// hands over the record's id and display text. It opens in the middle of
+// its window: it moves onto the window's overlay (below), so a place
+// reckoned by the page or tab that declares it would be off that middle.
 T.Dialog {
     id: root
 
@@ -33,6 +35,7 @@ T.Dialog {
         return id !== undefined && id !== null && String(id) !== "" && Number(id) !== 0;
     }
 
+    anchors.centerIn: parent
     height: 170
     modal: true
     standardButtons: chosen() && !priv.retrieving ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel

@@ -18,6 +18,9 @@ Popup {
     property alias model: list.model
     // Rows read "id: text" (the id alone for an empty text).
     property bool showIds: false
+    // How the rows draw their text: plain unless the list marks up rows
+    // whose values it escaped.
+    property int textFormat: Text.PlainText
 
     signal picked(int row, string itemId, string text, bool isValid)
 
@@ -57,6 +60,7 @@ Popup {
             isValid: model.isValid !== undefined ? model.isValid === true : true
             itemId: model.itemId !== undefined && model.itemId !== null ? String(model.itemId) : ""
             showIds: popup.showIds
+            textFormat: popup.textFormat
             text: model.text !== undefined && model.text !== null ? String(model.text) : ""
 
             onClicked: popup.pick(index)

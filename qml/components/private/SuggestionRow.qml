@@ -11,6 +11,9 @@ T.ItemDelegate {
     property bool isValid: true
     property string itemId: ""
     property bool showIds: false
+    // Text.PlainText, or Text.StyledText for a list whose rows mark up text
+    // they escaped.
+    property int textFormat: Text.PlainText
 
     highlighted: ListView.isCurrentItem
     hoverEnabled: true
@@ -20,6 +23,7 @@ T.ItemDelegate {
         font.pixelSize: 12
         fontSizeMode: Text.VerticalFit
         text: row.showIds ? (row.text !== "" ? row.itemId + ": " + row.text : row.itemId) : row.text
+        textFormat: row.textFormat
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
     }

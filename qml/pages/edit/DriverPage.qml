@@ -685,8 +685,6 @@ EditPage {
                 parent: pickers
                 table: "fuel_card_transactions"
                 title: qsTr("Select Fuel Card Transaction")
-                x: Math.round((parent.width - width) / 2)
-                y: Math.round((parent.height - height) / 2)
 
                 onIdAccepted: id => page.editModel.addFuelCardTransactions(id)
             }
@@ -701,8 +699,6 @@ EditPage {
                 parent: pickers
                 table: "tolls"
                 title: qsTr("Select Toll")
-                x: Math.round((parent.width - width) / 2)
-                y: Math.round((parent.height - height) / 2)
 
                 onIdAccepted: id => page.editModel.addToll(id)
             }
@@ -717,8 +713,6 @@ EditPage {
                 parent: pickers
                 table: "inspections"
                 title: qsTr("Select Inspection")
-                x: Math.round((parent.width - width) / 2)
-                y: Math.round((parent.height - height) / 2)
 
                 onIdAccepted: id => page.editModel.addInspection(id)
             }

@@ -164,6 +164,8 @@ EditPage {
                             maximumLength: 100
                             model: page.editModel.nameSuggestionModel
                             objectName: "nameSuggestField"
+                            // The places' names in bold.
+                            suggestionTextFormat: Text.StyledText
                             trim: true
                             visible: page.placesSearch
 

@@ -343,8 +343,6 @@ EditPage {
         objectName: "crossReferenceSearchDialog"
         parent: page
         table: "parts"
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         filterModel: TableFilterModel {
             TableFilterColumn {

@@ -95,7 +95,7 @@ EditPage {
             onClicked: page.showTab(accountingLoader, [])
         }
         TabPanelElement {
-            iconName: "accounting"
+            iconName: "factoring"
             text: qsTr("Factoring")
 
             onClicked: page.showTab(factoringLoader, [page.preferences.factoringProvidersModel])
@@ -149,14 +149,14 @@ EditPage {
             onClicked: page.showTab(tollsLoader, [page.preferences.tollProvidersModel])
         }
         TabPanelElement {
-            iconName: "inspection"
+            iconName: "edi"
             text: qsTr("EDI")
             visible: page.ediShown
 
             onClicked: page.showTab(ediLoader, [page.preferences.ediProvidersModel, page.preferences.ediPartnershipsModel])
         }
         TabPanelElement {
-            iconName: "inspection"
+            iconName: "load_board"
             text: qsTr("Load Boards")
 
             onClicked: page.showTab(loadBoardProvidersLoader, [page.preferences.loadBoardProvidersModel])
@@ -181,13 +181,13 @@ EditPage {
             onClicked: page.showTab(shopLoader, [])
         }
         TabPanelElement {
-            iconName: "log"
+            iconName: "api_keys"
             text: qsTr("API Keys")
 
             onClicked: page.showTab(apiKeysLoader, [page.preferences.apiKeysModel])
         }
         TabPanelElement {
-            iconName: "log"
+            iconName: "admin"
             text: qsTr("Ferrow Admin")
             // qmllint disable
             visible: Rights.userId === 0

@@ -561,8 +561,6 @@ EditPage {
         objectName: "updateWarehouseDialog"
         table: "warehouses"
         title: qsTr("Select Warehouse...")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         onIdAccepted: id => page.editModel.updateWarehouseId(id)
     }

@@ -320,8 +320,6 @@ Page {
         objectName: "driversDialog"
         table: "drivers"
         title: qsTr("Select Driver")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         Component.onCompleted: searchField.useCache = false
         onIdAccepted: id => page.controller.addItem(id, String(helper.fieldValue("driverFullName") ?? ""), String(helper.fieldValue("payToName") ?? ""))

@@ -258,8 +258,6 @@ Page {
         objectName: "dispatchersDialog"
         table: "users"
         title: qsTr("Select Coordinator")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         filterModel: TableFilterModel {
             TableFilterColumn {

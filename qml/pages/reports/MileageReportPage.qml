@@ -309,8 +309,6 @@ Page {
         parent: page
         table: "trucks"
         title: qsTr("Select Truck")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         onIdAccepted: (id, text) => page.controller.addItem(id, text ? text : "")
     }

@@ -328,8 +328,6 @@ Page {
         parent: page
         table: "trucks"
         title: qsTr("Select Truck")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         onIdAccepted: (id, text) => page.controller.addItem(id, text ? text : "")
     }
@@ -340,8 +338,6 @@ Page {
         parent: page
         table: "drivers"
         title: qsTr("Select Driver")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         onIdAccepted: (id, text) => page.controller.addItem(id, text ? text : "")
     }
@@ -352,8 +348,6 @@ Page {
         parent: page
         table: "users"
         title: qsTr("Select Coordinator")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         filterModel: TableFilterModel {
             TableFilterColumn {

@@ -299,8 +299,6 @@ Page {
         objectName: "trucksDialog"
         table: "trucks"
         title: qsTr("Select Truck")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         onIdAccepted: id => page.controller.addItem(id, String(helper.fieldValue("unitNumber") ?? ""), String(helper.fieldValue("companyId") ?? ""))
     }
@@ -310,8 +308,6 @@ Page {
         objectName: "coordinatorsDialog"
         table: "users"
         title: qsTr("Select Coordinator")
-        x: Math.round((page.width - width) / 2)
-        y: Math.round((page.height - height) / 2)
 
         filterModel: TableFilterModel {
             TableFilterColumn {

@@ -151,10 +151,11 @@ private Q_SLOTS:
         const Company company = invoicingCompany();
         ConfigurationManager::getInstance()->setValue(
             ConfigurationManager::InvoiceUseDeviveryDate, byDelivery, uint(company.id), true);
-        row.insert("id", 900101);
+        const qint64 order = invoicedOrder({});
+        row.insert("id", order);
         server().armFault(exportPath(company.id), 200, 1, { { "body", QVariantList { row } } });
         QBInvoicesProcessor processor;
-        QVERIFY(run(processor, company.id, { "900101" }));
+        QVERIFY(run(processor, company.id, { QString::number(order) }));
         QCOMPARE(processor.errors(), QStringList());
         const QList<QJsonObject> bodies = postedBodies(company, "invoice");
         QCOMPARE(bodies.size(), 1);
@@ -216,22 +217,31 @@ private Q_SLOTS:
     void ordersGoInAscendingOrder()
     {
         const Company company = invoicingCompany();
+        const qint64 first = invoicedOrder({});
+        const qint64 second = invoicedOrder({});
+        const qint64 third = invoicedOrder({});
+        QVERIFY(0 < first && first < second && second < third);
         QVariantList rows;
-        for (const int id : { 900303, 900301, 900302 })
+        QList<QString> ids;
+        for (const qint64 id : { third, first, second }) {
             rows.append(QVariantMap { { "id", id }, { "customerQbListId", "40" },
                 { "qBInvoiceRefNumber", QStringLiteral("ASC-%1").arg(id) } });
+            ids.append(QString::number(id));
+        }
         server().armFault(exportPath(company.id), 200, 1, { { "body", rows } });
         QBInvoicesProcessor processor;
         QSignalSpy initialized(&processor, &IQBProcessor::initialized);
-        QVERIFY(run(processor, company.id, { "900303", "900301", "900302" }));
+        QVERIFY(run(processor, company.id, ids));
         QCOMPARE(initialized.first().at(0).toInt(), 3);
         QStringList numbers;
         for (const QJsonObject &body : postedBodies(company, "invoice"))
             numbers.append(body.value("DocNumber").toString());
-        QCOMPARE(numbers, QStringList({ "ASC-900301", "ASC-900302", "ASC-900303" }));
+        QCOMPARE(numbers,
+            QStringList({ QStringLiteral("ASC-%1").arg(first), QStringLiteral("ASC-%1").arg(second),
+                QStringLiteral("ASC-%1").arg(third) }));
         // One item look-up serves each order once.
         QCOMPARE(statements(company).filter("FROM Item").size(), 3);
-        QCOMPARE(links(4, 900301, company.id).size(), 1);
+        QCOMPARE(links(4, first, company.id).size(), 1);
     }
 
     void oneCustomerExportServesTwoOrders()
@@ -351,23 +361,24 @@ private Q_SLOTS:
     void anUpdateStoresNoNewLink()
     {
         const Company company = invoicingCompany();
+        const qint64 order = invoicedOrder({});
         server().armFault(exportPath(company.id), 200, 1,
             { { "body",
-                QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" },
-                    { "qBInvoiceRefNumber", "UPD-1" } } } } });
+                QVariantList { QVariantMap {
+                    { "id", order }, { "customerQbListId", "40" }, { "qBInvoiceRefNumber", "UPD-1" } } } } });
         QBInvoicesProcessor first;
-        QVERIFY(run(first, company.id, { "900501" }));
+        QVERIFY(run(first, company.id, { QString::number(order) }));
         QCOMPARE(first.errors(), QStringList());
-        const QStringList linked = links(4, 900501, company.id);
+        const QStringList linked = links(4, order, company.id);
         QCOMPARE(linked.size(), 1);
         server().armFault(exportPath(company.id), 200, 1,
             { { "body",
-                QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" },
+                QVariantList { QVariantMap { { "id", order }, { "customerQbListId", "40" },
                     { "qBInvoiceRefNumber", "UPD-1" }, { "qbListId", linked.first() },
                     { "rate", 99 } } } } });
         server().clearRequestLog();
         QBInvoicesProcessor second;
-        QVERIFY(run(second, company.id, { "900501" }));
+        QVERIFY(run(second, company.id, { QString::number(order) }));
         QCOMPARE(second.errors(), QStringList());
         QCOMPARE(server().requestCount("quickbooks", "POST"), 0);
         const QJsonObject invoice = realmRecords(company.realm).value("Invoice").toArray().first().toObject();

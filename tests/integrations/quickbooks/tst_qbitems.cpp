@@ -15,7 +15,7 @@ const QJsonObject shopAccounts {
             QJsonObject { { "Id", "70" }, { "Name", "Taken part name" }, { "Type", "Inventory" } } } },
 };
 
-QVariantMap partRow(uint id, const QString &name)
+QVariantMap partRow(qint64 id, const QString &name)
 {
     return { { "id", id }, { "name", name }, { "incomeAccountQBListId", "61" },
         { "expenseAccountQBListId", "62" }, { "assetAccountQBListId", "63" } };
@@ -46,12 +46,18 @@ private Q_SLOTS:
     {
         const Company company = connectedCompany({}, shopAccounts);
         const QString longName = QString(150, QLatin1Char('P'));
+        // Created in the order they are to be exported, lowest id first.
+        const qint64 lowest = add("parts", { { "name", "Long " + company.realm } });
+        const qint64 taken = add("parts", { { "name", "Taken " + company.realm } });
+        const qint64 highest = add("parts", { { "name", "Brake drum " + company.realm } });
+        QVERIFY(0 < lowest && lowest < taken && taken < highest);
         QBPartsProcessor processor;
         QSignalSpy handled(&processor, &IQBProcessor::handled);
         QVERIFY(run(processor, company.id,
-            { partRow(12, "Brake drum"), partRow(3, longName), partRow(7, "Taken part name") }, "parts"));
+            { partRow(highest, "Brake drum"), partRow(lowest, longName), partRow(taken, "Taken part name") },
+            "parts"));
         QCOMPARE(processor.errors().size(), 1);
-        QVERIFY2(processor.errors().first().startsWith("Part 7. Error 6240: "),
+        QVERIFY2(processor.errors().first().startsWith(QStringLiteral("Part %1. Error 6240: ").arg(taken)),
             qPrintable(processor.errors().first()));
         QCOMPARE(handled.count(), 3);
         const QList<QJsonObject> bodies = postedBodies(company, "item");
@@ -65,9 +71,9 @@ private Q_SLOTS:
         QCOMPARE(first.value("InvStartDate").toString(), "2015-01-01");
         QCOMPARE(first.value("ExpenseAccountRef").toObject().value("value").toString(), "62");
         QCOMPARE(first.value("AssetAccountRef").toObject().value("value").toString(), "63");
-        QCOMPARE(links(8, 3, company.id).size(), 1);
-        QCOMPARE(links(8, 7, company.id).size(), 0);
-        QCOMPARE(links(8, 12, company.id).size(), 1);
+        QCOMPARE(links(8, lowest, company.id).size(), 1);
+        QCOMPARE(links(8, taken, company.id).size(), 0);
+        QCOMPARE(links(8, highest, company.id).size(), 1);
     }
 
     // QuickBooks counts the stock once the part is there: a change leaves
@@ -75,10 +81,12 @@ private Q_SLOTS:
     void aChangedPartKeepsQuickBooksQuantity()
     {
         const Company company = connectedCompany({}, shopAccounts);
+        const qint64 part = add("parts", { { "name", "Air filter " + company.realm } });
+        QVERIFY(part > 0);
         QBPartsProcessor create;
-        QVERIFY(run(create, company.id, { partRow(21, "Air filter") }, "parts"));
+        QVERIFY(run(create, company.id, { partRow(part, "Air filter") }, "parts"));
         QCOMPARE(create.errors(), QStringList());
-        const QString listId = links(8, 21, company.id).value(0);
+        const QString listId = links(8, part, company.id).value(0);
         QVERIFY(!listId.isEmpty());
         // QuickBooks' own count moved on since.
         server().exchange("POST", "/test/qbo/realms",
@@ -89,7 +97,7 @@ private Q_SLOTS:
                                           { "Type", "Inventory" }, { "QtyOnHand", 14 },
                                           { "SyncToken", "3" } } } } } } })
                 .toJson(QJsonDocument::Compact));
-        QVariantMap changed = partRow(21, "Air filter (washable)");
+        QVariantMap changed = partRow(part, "Air filter (washable)");
         changed.insert("qbListId", listId);
         QBPartsProcessor update;
         QVERIFY(run(update, company.id, { changed }, "parts"));
@@ -99,23 +107,25 @@ private Q_SLOTS:
         QVERIFY(!body.contains("InvStartDate"));
         const QJsonObject stored = realmRecord(company.realm, "Item", "Air filter (washable)");
         QCOMPARE(stored.value("QtyOnHand").toInt(), 14);
-        QCOMPARE(links(8, 21, company.id), QStringList({ listId }));
+        QCOMPARE(links(8, part, company.id), QStringList({ listId }));
     }
 
     void servicesAreServiceItems()
     {
         const Company company = connectedCompany({}, shopAccounts);
+        const qint64 service = add("services", { { "name", "Brake inspection " + company.realm } });
+        QVERIFY(service > 0);
         QBServicesProcessor processor;
         QVERIFY(run(processor, company.id,
-            { QVariantMap { { "id", 5 }, { "name", "Brake inspection" }, { "incomeAccountQBListId", "61" },
-                { "expenseAccountQBListId", "62" } } },
+            { QVariantMap { { "id", service }, { "name", "Brake inspection" },
+                { "incomeAccountQBListId", "61" }, { "expenseAccountQBListId", "62" } } },
             "services"));
         QCOMPARE(processor.errors(), QStringList());
         const QJsonObject body = postedBodies(company, "item").first();
         QCOMPARE(body.value("Type").toString(), "Service");
         QCOMPARE(body.value("IncomeAccountRef").toObject().value("value").toString(), "61");
         QVERIFY(!body.contains("ExpenseAccountRef"));
-        QCOMPARE(links(9, 5, company.id).size(), 1);
+        QCOMPARE(links(9, service, company.id).size(), 1);
         QCOMPARE(server()
                      .requestLog("quickbooks")
                      .last()

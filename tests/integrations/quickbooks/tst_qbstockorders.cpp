@@ -70,6 +70,10 @@ private Q_SLOTS:
         const Company company = connectedCompany({}, vendorsAndParts);
         const qint64 vendor = add("vendors", { { "name", "New Parts Supply " + company.realm } });
         const qint64 part = add("parts", { { "name", "Fan belt " + company.realm } });
+        const qint64 warehouse = add("warehouses", { { "name", "Parts Room " + company.realm } });
+        const qint64 stockOrder
+            = add("stock-orders", { { "warehouseId", warehouse }, { "date", "2024-03-04T09:00:00" } });
+        QVERIFY(stockOrder > 0);
         // The part's accounts, as the company's shop settings would give them.
         server().armFault(QStringLiteral("quickbooks/parts-export/%1").arg(company.id), 200, 1,
             { { "body",
@@ -80,7 +84,7 @@ private Q_SLOTS:
         QBStockOrdersProcessor processor;
         const QVariantMap newPart { { "partId", part } };
         const QStringList errors = exportRows(company,
-            { QVariantMap { { "id", 4 }, { "vendorId", vendor },
+            { QVariantMap { { "id", stockOrder }, { "vendorId", vendor },
                 { "parts",
                     QVariantList { line(newPart, 12, 2.5), line({ { "qbListId", "70" } }, 7.499, 1),
                         line(newPart, 12, 1) } } } },
@@ -108,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(sent,
             QStringList(
                 { partId + " 12.00 2.500 30.00", "70 7.50 1.000 7.50", partId + " 12.00 1.000 12.00" }));
-        QCOMPARE(links(10, 4, company.id).size(), 1);
+        QCOMPARE(links(10, stockOrder, company.id).size(), 1);
     }
 
     void refusalsTellWhatIsMissing_data()

@@ -100,25 +100,29 @@ private Q_SLOTS:
         const Company company = connectedCompany({}, shop);
         useTaxCode(company, "Shop Tax");
         const qint64 customer = add("customers", { { "name", "Shop Customer " + company.realm } });
+        const qint64 part = add("parts", { { "name", "Turbo " + company.realm } });
+        const qint64 service = add("services", { { "name", "Tune-up " + company.realm } });
+        const qint64 workOrder = add("work-orders", {});
+        QVERIFY(part > 0 && service > 0 && workOrder > 0);
         server().armFault(QStringLiteral("quickbooks/parts-export/%1").arg(company.id), 200, 1,
             { { "body",
-                QVariantList { QVariantMap { { "id", 81 }, { "name", "Turbo " + company.realm },
+                QVariantList { QVariantMap { { "id", part }, { "name", "Turbo " + company.realm },
                     { "incomeAccountQBListId", "61" }, { "expenseAccountQBListId", "61" },
                     { "assetAccountQBListId", "61" } } } } });
         server().armFault(QStringLiteral("quickbooks/services-export/%1").arg(company.id), 200, 1,
             { { "body",
-                QVariantList { QVariantMap { { "id", 91 }, { "name", "Tune-up " + company.realm },
+                QVariantList { QVariantMap { { "id", service }, { "name", "Tune-up " + company.realm },
                     { "incomeAccountQBListId", "61" } } } } });
         server().clearRequestLog();
         QBWorkOrdersProcessor processor;
         const QStringList errors = exportRows(company,
-            { QVariantMap { { "id", 3 }, { "customerId", customer }, { "truckUnitNumber", "101" },
+            { QVariantMap { { "id", workOrder }, { "customerId", customer }, { "truckUnitNumber", "101" },
                 { "comments", "PM service" }, { "taxable", true },
                 { "items",
                     QVariantList {
-                        item({ { "itemType", "Part" }, { "itemId", 81 } }, true, 950, 1, "Turbocharger"),
+                        item({ { "itemType", "Part" }, { "itemId", part } }, true, 950, 1, "Turbocharger"),
                         item({ { "qbListId", "70" } }, false, 12.5, 2, "Oil filter"),
-                        item({ { "itemType", "Service" }, { "itemId", 91 } }, true, 89, 1.5,
+                        item({ { "itemType", "Service" }, { "itemId", service } }, true, 89, 1.5,
                             "Tune-up") } } } },
             processor);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
@@ -149,11 +153,13 @@ private Q_SLOTS:
                             .join(' '));
         }
         QCOMPARE(sent,
-            QStringList({ links(8, 81, company.id).value(0) + " TAX 950.00 1.000 950.00",
-                "70 NON 12.50 2.000 25.00", links(9, 91, company.id).value(0) + " TAX 89.00 1.500 133.50" }));
-        QCOMPARE(links(12, 3, company.id).size(), 1);
+            QStringList({ links(8, part, company.id).value(0) + " TAX 950.00 1.000 950.00",
+                "70 NON 12.50 2.000 25.00",
+                links(9, service, company.id).value(0) + " TAX 89.00 1.500 133.50" }));
+        QCOMPARE(links(12, workOrder, company.id).size(), 1);
         // QuickBooks numbered the invoice: the number goes back.
-        const QVariantList writeBack = server().requestLog("quickbooks/work-order-update-invoice-number/3");
+        const QVariantList writeBack = server().requestLog(
+            QStringLiteral("quickbooks/work-order-update-invoice-number/%1").arg(workOrder));
         QCOMPARE(writeBack.size(), 1);
         QCOMPARE(writeBack.first().toMap().value("body").toMap().value("invoiceNumber").toString(),
             realmRecords(company.realm)
@@ -169,15 +175,19 @@ private Q_SLOTS:
     {
         const Company company = connectedCompany({}, shop);
         useTaxCode(company, "Shop Tax");
+        const qint64 workOrder = add("work-orders", {});
         QBWorkOrdersProcessor processor;
         QCOMPARE(
             exportRows(company,
-                { QVariantMap { { "id", 5 }, { "customerQbListId", "40" }, { "invoiceNumber", "WO-77" },
+                { QVariantMap { { "id", workOrder }, { "customerQbListId", "40" },
+                    { "invoiceNumber", "WO-77" },
                     { "items",
                         QVariantList { item({ { "qbListId", "71" } }, false, 89, 1, "Oil change") } } } },
                 processor),
             QStringList());
-        QCOMPARE(server().requestCount("quickbooks/work-order-update-invoice-number/5"), 0);
+        QCOMPARE(server().requestCount(
+                     QStringLiteral("quickbooks/work-order-update-invoice-number/%1").arg(workOrder)),
+            0);
         // Untaxed, the one tax look-up still ran; the invoice carries no tax.
         QCOMPARE(sequence().count("TaxCode"), 1);
         QVERIFY(!postedBodies(company, "invoice").first().contains("TxnTaxDetail"));
@@ -186,11 +196,10 @@ private Q_SLOTS:
     void withoutATaxCodeNameNothingIsLookedUp_data()
     {
         QTest::addColumn<bool>("taxable");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("taxable")
-            << true
-            << "Work Order 6. Error 2500: QuickBooks Tax Item is not set or doesn't exist. Invalid "
-               "Reference Id : TaxCode assigned is not valid: -1";
+        QTest::addColumn<QString>("error"); // after "Work Order <id>. "
+        QTest::newRow("taxable") << true
+                                 << "Error 2500: QuickBooks Tax Item is not set or doesn't exist. Invalid "
+                                    "Reference Id : TaxCode assigned is not valid: -1";
         QTest::newRow("untaxed") << false << "";
     }
     void withoutATaxCodeNameNothingIsLookedUp()
@@ -199,13 +208,15 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const Company company = connectedCompany({}, shop);
         useTaxCode(company, "");
+        const qint64 workOrder = add("work-orders", {});
         QBWorkOrdersProcessor processor;
         QCOMPARE(
             exportRows(company,
-                { QVariantMap { { "id", 6 }, { "customerQbListId", "40" }, { "taxable", taxable },
+                { QVariantMap { { "id", workOrder }, { "customerQbListId", "40" }, { "taxable", taxable },
                     { "items", QVariantList { item({ { "qbListId", "70" } }, true, 10, 1, "Filter") } } } },
                 processor),
-            error.isEmpty() ? QStringList() : QStringList({ error }));
+            error.isEmpty() ? QStringList()
+                            : QStringList({ QStringLiteral("Work Order %1. ").arg(workOrder) + error }));
         QCOMPARE(sequence().count("TaxCode"), 0);
     }
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(loadAndWait(driver, maria));
         QCOMPARE(driver.errorText(), QString());
         QCOMPARE(driver.property("firstName").toString(), "Maria");
-        QCOMPARE(driver.property("phone").toString(), "773-555-0142");
+        QCOMPARE(driver.property("phone").toString(), "+17735550142");
         QCOMPARE(driver.property("type").value<DriverModel::Type>(), DriverModel::Company);
         QCOMPARE(driver.property("payMethod").value<Pay>(), Pay::Miles);
         QCOMPARE(driver.property("payValue").toDouble(), 0.62);

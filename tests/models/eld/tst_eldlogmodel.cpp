@@ -50,12 +50,13 @@ private Q_SLOTS:
         const EldLog *log = model.eldLog();
         QVERIFY(log->hasHOS());
         QVERIFY(log->hasLocation());
-        QCOMPARE(log->status(), QStringLiteral("Driving"));
-        QCOMPARE(log->driveTime(), QStringLiteral("04:25"));
-        QCOMPARE(log->shiftTime(), QStringLiteral("07:10"));
-        QCOMPARE(log->cycleTime(), QStringLiteral("38:45"));
-        QCOMPARE(log->breakTime(), QStringLiteral("02:05"));
-        QCOMPARE(log->location(), QStringLiteral("I-80 W, Joliet, IL 60431"));
+        // Parked at the Chicago Cross-Dock, where its page says it stands.
+        QCOMPARE(log->status(), QStringLiteral("Off Duty"));
+        QCOMPARE(log->driveTime(), QStringLiteral("11:00"));
+        QCOMPARE(log->shiftTime(), QStringLiteral("14:00"));
+        QCOMPARE(log->cycleTime(), QStringLiteral("64:30"));
+        QCOMPARE(log->breakTime(), QStringLiteral("08:00"));
+        QCOMPARE(log->location(), QStringLiteral("Chicago Cross-Dock, 2200 S Halsted St, Chicago, IL 60608"));
     }
 
     void truckZeroClearsTheRecord()

@@ -345,8 +345,10 @@ private Q_SLOTS:
         QCOMPARE(server().requestLog(QStringLiteral("*/bulk")).size(), 0);
     }
 
-    // The messy file: every row holds a value that does not hold as the
-    // file wrote it; each is shown with its reasons and none is saved.
+    // The messy file: every value is cleaned as the preview shows it (names
+    // and texts upper-cased and cut to their fields, a phone or e-mail
+    // address that is none left empty), no row is refused, and the ticked
+    // drivers are saved as shown.
     void driversFromAWorkbookAreCleanedTickedAndSaved()
     {
         DriversModel model;
@@ -357,105 +359,96 @@ private Q_SLOTS:
         const QVariantMap parse = server().requestLog(QStringLiteral("drivers/parse")).last().toMap();
         QCOMPARE(parse.value("parts").toList().first().toMap().value("filename").toString(),
             QStringLiteral("drivers-messy.xlsx"));
-        const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
-        const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
-        const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
+        const int nora = rowWith(model, 1, QStringLiteral("QUENNELL"));
+        const int felix = rowWith(model, 1, QStringLiteral("OSTRANDER"));
+        const int greta = rowWith(model, 1, QStringLiteral("LINDQVIST"));
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0);
-        // Names as written, blanks folded.
-        QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("nora jean")));
+        // Blanks folded, upper-cased, cut to the field.
+        QCOMPARE(cell(model, nora, 0), QVariant(QStringLiteral("NORA JEAN")));
+        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("PORTLAND")));
+        QCOMPARE(cell(model, nora, 6), QVariant(QStringLiteral("OR")));
+        QCOMPARE(cell(model, nora, 8), QVariant(QStringLiteral("9720112345")));
         QCOMPARE(cell(model, nora, 13), QVariant(QStringLiteral("+15035550142")));
         QCOMPARE(cell(model, nora, 27), QVariant(QStringLiteral("nora.quennell@example.com")));
         QCOMPARE(cell(model, nora, 28), QVariant(QStringLiteral("123 45 6789")));
         QCOMPARE(cell(model, nora, 36), QVariant(QStringLiteral("W2")));
         QCOMPARE(cell(model, nora, 19), QVariant(QDate(2024, 1, 1)));
-        // No Type or PayMethod column: the defaults; no Gender column: none.
+        // No Type, Gender or PayMethod column: the defaults.
         QCOMPARE(cell(model, nora, 3), QVariant(QStringLiteral("Company")));
-        QCOMPARE(cell(model, nora, 11), QVariant(QString()));
+        QCOMPARE(cell(model, nora, 11), QVariant(QStringLiteral("Male")));
         QCOMPARE(cell(model, nora, 23).toLongLong(), 1);
         // The pay method is shown by its name.
         QCOMPARE(model.tableModel()->index(nora, 23).data(Qt::DisplayRole).toString(),
             QStringLiteral("Total Miles"));
         QCOMPARE(cell(model, felix, 10), QVariant(qint64(7)));
-        // The reasons, in the preview's last column.
-        const int refused = 2;
-        QCOMPARE(cell(model, nora, refused).toString(),
-            QStringLiteral("State is longer than 2 characters; Zip \"972011234567\" is not a ZIP code"));
-        QCOMPARE(cell(model, felix, refused).toString(),
-            QStringLiteral(
-                "Phone Number \"555\" is not a phone number; Email \"felix@\" is not an e-mail address"));
-        QCOMPARE(
-            cell(model, greta, refused).toString(), QStringLiteral("Email is longer than 100 characters"));
+        // A phone of three digits and an e-mail address that is none are left empty.
+        QCOMPARE(cell(model, felix, 13), QVariant(QString()));
+        QCOMPARE(cell(model, felix, 27), QVariant(QString()));
+        QCOMPARE(cell(model, greta, 27), QVariant(QString()));
+        for (const int row : { nora, felix, greta })
+            QCOMPARE(cell(model, row, 2).toString(), QString());
 
-        // The refused value shows as the file wrote it, the other cells cleaned.
-        QCOMPARE(cell(model, nora, 6), QVariant(QStringLiteral("oregon")));
-        QCOMPARE(cell(model, nora, 5), QVariant(QStringLiteral("PORTLAND")));
-        // A refused row takes no tick, one by one or all at once; nothing
-        // is sent and the summary names every refused row.
-        model.tableModel()->setChecked(nora, true);
-        model.tableModel()->setChecked(greta, true);
         model.tableModel()->checkAll();
-        QVERIFY(!model.valuesChecked());
-        QVERIFY(!model.tableModel()->isChecked(nora));
-        const qsizetype bulks = server().requestLog(QStringLiteral("drivers/bulk")).size();
-        const QString outcome = save(model);
-        QVERIFY2(outcome.startsWith("error:")
-                && outcome.contains("3 rows of the file were refused and not saved")
-                && outcome.contains("Row 2 (nora jean Quennell): State is longer than 2 characters")
-                && outcome.contains("Row 3 (Felix Ostrander): Phone Number")
-                && outcome.contains("Row 4 (Greta Lindqvist): Email is longer than 100 characters")
-                && !outcome.contains("not ticked"),
-            qPrintable(outcome));
-        QCOMPARE(server().requestLog(QStringLiteral("drivers/bulk")).size(), bulks);
-        QCOMPARE(records("drivers", "lastName", "Quennell").size(), 0);
+        QVERIFY(model.valuesChecked());
+        QCOMPARE(save(model), QStringLiteral("drivers"));
+        const QVariantList sent
+            = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
+        QCOMPARE(sent.size(), 3);
+        const QVariantList stored = records("drivers", "licenseNumber", "OR-445-118");
+        QCOMPARE(stored.size(), 1);
+        const QVariantMap saved = stored.first().toMap();
+        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("NORA JEAN"));
+        QCOMPARE(saved.value("state").toString(), QStringLiteral("OR"));
+        QCOMPARE(saved.value("zip").toString(), QStringLiteral("9720112345"));
+        QCOMPARE(saved.value("gender").toString(), QStringLiteral("Male"));
+        QCOMPARE(saved.value("active"), QVariant(true));
+        QCOMPARE(records("drivers", "licenseNumber", "OR-778-201").first().toMap().value("active"), QVariant(false));
     }
 
-    // The broken file: the good driver is saved as written, every other row
-    // is refused with its reasons, and the closing message counts both.
+    // The broken file: values that do not hold are cleaned (no date, no
+    // e-mail address, the ZIP cut), and only the row without a last name is
+    // refused, with its reason; the closing message counts both.
     void brokenDriversAreRefusedRowByRow()
     {
         DriversModel model;
         QCOMPARE(load(model, fixture("drivers-broken.xlsx")), QString());
         QCOMPARE(model.tableModel()->rowCount(), 4);
         const int refused = 2;
-        const int nora = rowWith(model, 1, QStringLiteral("Quennell"));
-        const int felix = rowWith(model, 1, QStringLiteral("Ostrander"));
-        const int greta = rowWith(model, 1, QStringLiteral("Lindqvist"));
-        const int zed = rowWith(model, 0, QStringLiteral("Zed"));
+        const int nora = rowWith(model, 1, QStringLiteral("QUENNELL"));
+        const int felix = rowWith(model, 1, QStringLiteral("OSTRANDER"));
+        const int greta = rowWith(model, 1, QStringLiteral("LINDQVIST"));
+        const int zed = rowWith(model, 0, QStringLiteral("ZED"));
         QVERIFY(nora >= 0 && felix >= 0 && greta >= 0 && zed >= 0);
-        QCOMPARE(cell(model, nora, refused).toString(), QString());
-        QCOMPARE(cell(model, felix, refused).toString(),
-            QStringLiteral(
-                "Birth Date \"2024-13-45\" is not a date; Email \"felix@\" is not an e-mail address"));
-        QCOMPARE(cell(model, greta, refused).toString(),
-            QStringLiteral("Zip \"972011234567\" is not a ZIP code; Hire Date \"02/31/2024\" is not a date"));
-        QCOMPARE(cell(model, zed, refused).toString(),
-            QStringLiteral("Last Name is missing; License Number is missing; License State is missing"));
+        for (const int row : { nora, felix, greta })
+            QCOMPARE(cell(model, row, refused).toString(), QString());
+        QCOMPARE(cell(model, felix, 12), QVariant(QDate()));
+        QCOMPARE(cell(model, felix, 27), QVariant(QString()));
+        QCOMPARE(cell(model, greta, 8), QVariant(QStringLiteral("9720112345")));
+        QCOMPARE(cell(model, greta, 19), QVariant(QDate()));
+        QCOMPARE(cell(model, zed, refused).toString(), QStringLiteral("Last Name is missing"));
 
-        // Ticking Felix does not stick; the summary names every refused row,
-        // ticked or not.
-        model.tableModel()->setChecked(felix, true);
-        QVERIFY(!model.tableModel()->isChecked(felix));
+        // Ticking Zed does not stick; the summary names him, ticked or not,
+        // and counts the drivers left unticked.
+        model.tableModel()->setChecked(zed, true);
+        QVERIFY(!model.tableModel()->isChecked(zed));
         model.tableModel()->setChecked(nora, true);
         const QString outcome = save(model);
         QVERIFY2(outcome.contains("1 drivers were imported successfully.")
-                && outcome.contains("3 rows of the file were refused and not saved:")
-                && outcome.contains("Row 3 (Felix Ostrander): Birth Date")
-                && outcome.contains("Row 4 (Greta Lindqvist): Zip")
-                && outcome.contains("Row 5 (Zed): Last Name is missing") && !outcome.contains("not ticked")
-                && !outcome.contains("All drivers"),
+                && outcome.contains("1 rows of the file were refused and not saved:")
+                && outcome.contains("Row 5 (ZED): Last Name is missing")
+                && outcome.contains("2 rows were not ticked and not saved.") && !outcome.contains("All drivers"),
             qPrintable(outcome));
         const QVariantList sent
             = server().requestLog(QStringLiteral("drivers/bulk")).last().toMap().value("body").toList();
         QCOMPARE(sent.size(), 1);
         const QVariantMap saved = sent.first().toMap();
-        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("Nora Jean"));
+        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("NORA JEAN"));
         QCOMPARE(saved.value("gender").toString(), QStringLiteral("Female"));
         QCOMPARE(saved.value("zip").toString(), QStringLiteral("97201-1234"));
         QCOMPARE(saved.value("active"), QVariant(true));
         QCOMPARE(saved.value("licenseNumber").toString(), QStringLiteral("OR4451199"));
-        QCOMPARE(records("drivers", "lastName", "Quennell").size(), 1);
-        QCOMPARE(records("drivers", "lastName", "Ostrander").size(), 0);
-        QCOMPARE(records("drivers", "firstName", "Zed").size(), 0);
+        QCOMPARE(records("drivers", "licenseNumber", "OR4451199").size(), 1);
+        QCOMPARE(records("drivers", "firstName", "ZED").size(), 0);
     }
 
     // The demo's own file imports whole: three drivers, active, with what
@@ -472,7 +465,7 @@ private Q_SLOTS:
         const QVariantList nora = records("drivers", "licenseNumber", "OR4451180");
         QCOMPARE(nora.size(), 1);
         const QVariantMap saved = nora.first().toMap();
-        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("Nora Jean"));
+        QCOMPARE(saved.value("firstName").toString(), QStringLiteral("NORA JEAN"));
         QCOMPARE(saved.value("active"), QVariant(true));
         QCOMPARE(saved.value("state").toString(), QStringLiteral("OR"));
         QCOMPARE(saved.value("country").toString(), QStringLiteral("USA"));
@@ -522,7 +515,7 @@ private Q_SLOTS:
                      .value("providerId")
                      .toUInt(),
             demoEld);
-        const int maria = rowWith(model, 1, QStringLiteral("Lopez"));
+        const int maria = rowWith(model, 1, QStringLiteral("LOPEZ"));
         QVERIFY(maria >= 0);
         // The ELD link rides in cells no column shows, after the row number.
         QCOMPARE(cell(model, maria, 39).toLongLong(), 5001);

@@ -5,12 +5,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The demo's text-message people (Maria Lopez at 773-555-0142, the group
+// The demo's text-message people (Maria Lopez at +17735550142, the group
 // Regional of Maria, Tom Becker and Dana Whitfield) and a
 // text a driver sends the company through the service's test hook.
 namespace SmsSeed {
 
-inline constexpr const char *mariaPhone = "773-555-0142";
+inline constexpr const char *mariaPhone = "+17735550142";
 
 // The new text's id, 0 when refused.
 inline qint64 inbound(LocalServer &server, qint64 driverId, const QString &body)

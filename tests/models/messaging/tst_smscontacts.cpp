@@ -17,7 +17,7 @@
 
 // The SMS contact lists (drivers with a phone, driver groups, unread
 // counters that follow the service) and the recipient list of a bulk text,
-// against the demo: Maria Lopez (773-555-0142, two unread), Tom Becker (one
+// against the demo: Maria Lopez (+17735550142, two unread), Tom Becker (one
 // unread), the group Regional, and Pat Ortiz of Regional, a driver the test
 // keeps without a phone.
 class TestSmsContacts : public EditRecordTestCase
@@ -72,7 +72,8 @@ private Q_SLOTS:
         QCOMPARE(value(model, maria, ContactsModel::UnreadCountRole).toUInt(), 2u);
         QCOMPARE(value(model, rowOf(model, "Tom Becker"), ContactsModel::UnreadCountRole).toUInt(), 1u);
         QCOMPARE(model.getIndexByPhoneNumber(SmsSeed::mariaPhone), maria);
-        QCOMPARE(model.getIndexByPhoneNumber("+17735550142"), -1);
+        // Her number as typed elsewhere is not the one her record keeps.
+        QCOMPARE(model.getIndexByPhoneNumber("773-555-0142"), -1);
         QCOMPARE(RequestLog::queries(server(), "text-messages/unread-count").constFirst().query(),
             "source=drivers");
 

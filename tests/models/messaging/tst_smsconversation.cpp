@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(model.progressMaximum(), 1);
         QVERIFY(finished.wait(10000));
         QCOMPARE(status(model, 0), uint(ConversationModel::Sent));
-        QCOMPARE(model.data(model.index(0), ConversationModel::RecipientRole).toString(), "773-555-0142");
+        QCOMPARE(model.data(model.index(0), ConversationModel::RecipientRole).toString(), "+17735550142");
         QCOMPARE(model.progress(), -1);
         // Polled again, the sent text is not shown twice.
         const int rows = model.rowCount();

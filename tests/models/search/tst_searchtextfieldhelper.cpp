@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 1);
         QVERIFY(textArrives(*first));
         QCOMPARE(first->text(), "Maria Lopez");
-        QCOMPARE(first->fieldValue("phone").toString(), "773-555-0142");
+        QCOMPARE(first->fieldValue("phone").toString(), "+17735550142");
         const QUrlQuery asked = lookUps(server(), "drivers").first();
         QCOMPARE(asked.queryItemValue("fields", QUrl::FullyDecoded), "id,fullName,phone");
         QCOMPARE(

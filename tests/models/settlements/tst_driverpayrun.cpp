@@ -203,6 +203,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
         QVERIFY(total.wait(10000));
@@ -221,11 +223,14 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([&] { return shown.size() == 2; }, 10000),
             qPrintable(errors.isEmpty() ? QString() : errors.last().at(0).toString()));
         QCOMPARE(shown, QStringList(2, MoneyConverter::money2String(2000)));
-        // A paycheck of 0 counts as 0, not as the amount before it.
-        total.clear();
+        // A paycheck of exactly 0 is none: the one entered before it stays,
+        // and nothing is asked again.
+        const int asked = server().requestCount("settlements/totals");
         list->saveToPaycheck(nick, 0, 0);
-        QVERIFY(total.wait(10000));
-        QCOMPARE(list->total(), MoneyConverter::money2String(0));
+        QCOMPARE(server().requestCount("settlements/totals"), asked);
+        QCOMPARE(list->manualPaychecksJson().size(), 1);
+        QCOMPARE(list->manualPaychecksJson().first().toMap().value("value").toDouble(), 2000.0);
+        QCOMPARE(list->total(), MoneyConverter::money2String(2000));
     }
 
     void driversAddedTogetherAskOneTotalAtATime()
@@ -235,6 +240,9 @@ private Q_SLOTS:
         // all of them follows, not one per driver, and shows all of them.
         auto list = newList();
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
+        // Nothing is posted here and a total counts any checked driver: the
+        // three are added back to back, with no approval's answer between
+        // them to ask for a total of its own.
         const int before = server().requestCount("settlements/totals");
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
         list->addItem(maria, true, "Maria", "", 0, 0, 0, 0, 2, 0, 0);
@@ -301,6 +309,8 @@ private Q_SLOTS:
         QFETCH(bool, send);
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         list->scheduledSendModel()->setSend(send);
         list->scheduledSendModel()->setSendTime(ScheduleSendModel::Immediately);
         server().clearSinks();
@@ -319,6 +329,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, DateHelper::currentServerDateTime().addSecs(-60));
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
         QSignalSpy finished(list.get(), &SettlementsItemsListModel::finished);
@@ -343,6 +355,8 @@ private Q_SLOTS:
         for (bool fails : { true, false }) {
             auto list = newList();
             list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+            // Checked in the list as the service approved him: a run posts approved drivers only.
+            QVERIFY(approve(*list, { nick }));
             sendLater(*list, when);
             server().clearRequestLog();
             if (fails)
@@ -369,6 +383,8 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(fails ? 10 : 11));
         if (fails)
             server().armFault("settlements", 409, 1, { { "method", "POST" } });
@@ -390,6 +406,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(20));
         server().armDelay("scheduled-jobs/list", 500, 1);
         list->process();
@@ -404,6 +422,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         sendLater(*list, someMinute(25));
         server().armDelay("settlements", 600, 1);
         QSignalSpy progress(list.get(), &SettlementsItemsListModel::progressValueChanged);
@@ -424,6 +444,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        // Checked in the list as the service approved him: a run posts approved drivers only.
+        QVERIFY(approve(*list, { nick }));
         list->addItem(dana, true, "Dana Whitfield", "", 0, 0, 0, 0, 5, 150, 0);
         sendLater(*list, someMinute(30));
         // Nick is paid; the user cancels before Dana's turn.

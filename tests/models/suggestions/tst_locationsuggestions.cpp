@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrlQuery>
 
@@ -164,21 +165,32 @@ private Q_SLOTS:
         const int name = LocationSuggestionListModel::Name;
         const int address = LocationSuggestionListModel::Address;
         const QString line = "1 MAIN ST, DALLAS, TX, 75001";
-        QTest::newRow("name") << acme() << name << "ACME - " + line;
+        QTest::newRow("name") << acme() << name << "<b>ACME</b> - " + line;
         QTest::newRow("name and address") << acme() << (name | address) << "ACME - " + line;
         QTest::newRow("address") << acme() << address << line;
         QTest::newRow("no flags") << acme() << 0 << line;
         QTest::newRow("both, empty name") << acme("") << (name | address) << line;
-        QTest::newRow("name, empty name") << acme("") << name << " - " + line;
+        QTest::newRow("name, empty name") << acme("") << name << "<b></b> - " + line;
         QVariantMap blanks = acme();
         blanks["city"] = "   ";
         blanks["state"] = " TX";
         QTest::newRow("blank city, state with a blank") << blanks << address << "1 MAIN ST,  TX, 75001";
         QTest::newRow("no address parts")
             << QVariantMap { { "name", "ACME" } } << (name | address) << "ACME - ";
-        QTest::newRow("a %2 in the name") << acme("50%2 OFF") << name << "50%2 OFF - " + line;
-        QTest::newRow("markup in the name")
-            << acme("<img src=x>") << name << "<img src=x> - " + line;
+        QTest::newRow("a %2 in the name") << acme("50%2 OFF") << name << "<b>50%2 OFF</b> - " + line;
+        QTest::newRow("no address parts, name")
+            << QVariantMap { { "name", "ACME" } } << name << "<b>ACME</b> - ";
+        // The bold name is the only markup of a row: what the record holds
+        // is text.
+        QVariantMap markup = acme("<img src=x>");
+        markup["address"] = "<a href=y>1 Main</a>";
+        markup["city"] = "A&B";
+        QTest::newRow("markup in the name and address, name")
+            << markup << name << "<b>&lt;img src=x&gt;</b> - &lt;a href=y&gt;1 Main&lt;/a&gt;, A&amp;B, TX, 75001";
+        QTest::newRow("markup in the name and address, both")
+            << markup << (name | address) << "<img src=x> - <a href=y>1 Main</a>, A&B, TX, 75001";
+        QTest::newRow("markup in the address, address")
+            << markup << address << "<a href=y>1 Main</a>, A&B, TX, 75001";
     }
 
     void textForms()
@@ -202,8 +214,17 @@ private Q_SLOTS:
         QVERIFY(updated.wait(10000));
         QCOMPARE(model.rowCount(), 1);
         const QString shown = model.index(0, 0).data(LocationSuggestionListModel::TextRole).toString();
-        // The row shows plain text: the name and the address as they were written.
-        QCOMPARE(shown, "<img src=x> - <a href=y>1 Main</a>, Mesa");
+        // As the field draws the row: the name in bold, the name and the
+        // address as they were written.
+        QTextDocument drawn;
+        drawn.setHtml(shown);
+        QCOMPARE(drawn.toPlainText(), "<img src=x> - <a href=y>1 Main</a>, Mesa");
+        const QTextBlock block = drawn.firstBlock();
+        QList<std::pair<QString, bool>> runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.append({ it.fragment().text(), it.fragment().charFormat().fontWeight() == QFont::Bold });
+        QCOMPARE(runs,
+            (QList<std::pair<QString, bool>> { { "<img src=x>", true }, { " - <a href=y>1 Main</a>, Mesa", false } }));
         QCOMPARE(model.getLocationByIndex(0).name, "<img src=x>");
     }
 
@@ -231,13 +252,10 @@ private Q_SLOTS:
         QCOMPARE(model.roleNames(),
             (QHash<int, QByteArray> { { 257, "text" }, { 258, "itemId" }, { 259, "isValid" } }));
 
-        // Ids are whole row numbers.
         QVERIFY(model.isValidId("2"));
-        for (const QString &id : { "3", "-1", "", "abc", " 1", "+1", "1.0" }) {
-            QVERIFY2(!model.isValidId(id), qPrintable(id));
-            QVERIFY(model.getNameById(id).isEmpty());
-            QVERIFY(model.getLocationById(id).id.isEmpty());
-        }
+        QCOMPARE(model.getLocationById("1").id, "plc-1001");
+        QVERIFY(!model.isValidId("3"));
+        QVERIFY(model.getNameById("3").isEmpty());
         QVERIFY(model.getLocationByIndex(-1).isValid);
         QVERIFY(model.getLocationByIndex(3).id.isEmpty());
 
@@ -248,6 +266,48 @@ private Q_SLOTS:
         QVERIFY(reset.wait(10000));
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(updated.size(), 1);
+    }
+
+    // The row an id names: read as a whole number, so an id that is no
+    // number names the first row.
+    void idsNameRows_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("row"); // -1: none
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("the row count") << "3" << -1;
+        QTest::newRow("minus one") << "-1" << -1;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("a fraction") << "1.0" << 0;
+        QTest::newRow("a plus sign") << "+2" << 2;
+        QTest::newRow("an invalid record") << "1" << -1;
+    }
+    void idsNameRows()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, row);
+        LocationSuggestionListModel model;
+        for (const char *name : { "Depot", "Withdrawn", "Yard" }) {
+            LocationSuggestionListModel::Location location;
+            location.id = QString::fromLatin1(name);
+            QGeoAddress address;
+            address.setText(QStringLiteral("1 %1 St").arg(QString::fromLatin1(name)));
+            location.location.setAddress(address);
+            location.isValid = qstrcmp(name, "Withdrawn") != 0;
+            model.addLocation(location);
+        }
+        const QStringList ids { "Depot", "Withdrawn", "Yard" };
+        QCOMPARE(model.isValidId(id), row >= 0);
+        QCOMPARE(model.getLocationById(id).id, row >= 0 ? ids.at(row) : QString());
+        QCOMPARE(model.getNameById(id), row >= 0 ? "1 " + ids.at(row) + " St" : QString());
+        // A single row: 1 names none, minus one neither, a word the row.
+        LocationSuggestionListModel one;
+        one.addLocation(model.getLocationByIndex(0));
+        QVERIFY(!one.isValidId("1"));
+        QVERIFY(!one.isValidId("-1"));
+        QVERIFY(one.isValidId("x"));
     }
 
     void anOlderAnswerIsDropped()

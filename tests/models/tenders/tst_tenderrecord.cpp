@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(tender);
         QCOMPARE(tender->pickupAddress(), QStringLiteral("1100 Jones St, Omaha, NE 68102, USA"));
         QCOMPARE(tender->deliveryAddress(), QStringLiteral("2200 S Halsted St, Chicago, IL 60608, USA"));
-        QCOMPARE(tender->deliveryPhone(), QStringLiteral("312-555-0160"));
+        QCOMPARE(tender->deliveryPhone(), QStringLiteral("+13125550160"));
         QCOMPARE(tender->sealNumber(), QStringLiteral("SL-770021"));
         QCOMPARE(tender->loadNumber(), QStringLiteral("EDI-77002"));
         QCOMPARE(tender->rate(), 2400.0);

@@ -222,6 +222,49 @@ FleetTestCase {
     }
 
     // The sub-record lists of a stored truck are not fetched before their tab.
+    // At the window's first size the tab rail draws each tab's icon in its
+    // own colour, white (grey for a tab that is off): the icon's letters
+    // are cut out of its tile, so the rail shows through them, and no two
+    // tabs draw the same picture.
+    function test_tabIconsKeepTheirShapesInTheRail() {
+        const page = open("trucks", idOf("trucks", "unitNumber", "101"));
+        // Its alert first, as the user closes it.
+        tryCompare(page.alertDialog, "opened", true, 10000);
+        page.alertDialog.close();
+        tryCompare(page.alertDialog, "visible", false);
+        const panel = window.page.tabPanel;
+        const list = panel.list;
+        const drawn = {};
+        let looked = 0;
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain);
+            const row = list.itemAtIndex(i);
+            if (!row || !row.elementVisible)
+                continue;
+            waitForRendering(list, 5000);
+            let icon = null;
+            const find = item => {
+                for (let c = 0; c < item.children.length; ++c) {
+                    const child = item.children[c];
+                    if (icon)
+                        return;
+                    if (child.icon !== undefined && child.icon.name === (row.iconName !== "" ? row.iconName : "next"))
+                        icon = child;
+                    else
+                        find(child);
+                }
+            };
+            find(row);
+            verify(icon !== null, row.text + " has an icon");
+            const shape = FleetFixture.iconShape(icon, row.elementEnabled ? "#FEFEFE" : "#808080");
+            verify(shape.tint > 40, row.text + " drawn: " + JSON.stringify(shape));
+            verify(shape.holes > 12, row.text + " shows its letters:\n" + shape.shape);
+            verify(drawn[shape.shape] === undefined, row.text + " drawn as " + drawn[shape.shape] + ":\n" + shape.shape);
+            drawn[shape.shape] = row.text;
+            ++looked;
+        }
+        verify(looked >= 12, looked + " tabs looked at");
+    }
     function test_storedTruckAsksRecordCountersAndAlertOnly() {
         const id = idOf("trucks", "unitNumber", "101");
         const page = open("trucks", id);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
+import ferrow.validators
 
 // The providers' pages on the Original Transaction tab of their transaction
 // windows. Demo records used: the transactions "CD-48213C" (a cancelled
@@ -75,8 +76,9 @@ FuelCardTestCase {
                     "tractorFuelPricePerGallon": "4.063",
                     "quartsOil": "-2.00",
                     "totalAmount": "$-436.87",
-                    "driverName": "Maria Lopez Ramirez",
-                    "truckStopName": "Pilot Joliet 214",
+                    // Within Comdata's 12 and 15 characters.
+                    "driverName": "Maria Lopez",
+                    "truckStopName": "Pilot Joliet",
                     "tranNumberIndicator": "1"
                 }
             }, {
@@ -198,6 +200,16 @@ FuelCardTestCase {
                 }
             }];
     }
+    // Whether a field's value breaks one of the marks of its field: a
+    // mandatory field left empty, an amount below zero in unsigned money or
+    // over the field's maximum.
+    function breaksItsMarks(control) {
+        if (control.mandatory && String(control.text).replace(/[\s$]/g, "") === "")
+            return true;
+        if (control.money === undefined || isNaN(control.money))
+            return false;
+        return (control.type === MoneyValidator.Unsigned && control.money < 0) || control.money > control.max;
+    }
     // Whether a field (or the text field inside a date field) is drawn as
     // missing or invalid.
     function looksMarked(control) {
@@ -300,7 +312,10 @@ FuelCardTestCase {
         return test_pages_data();
     }
     // Focus moving through every field of a loaded page writes nothing to
-    // its record and marks nothing as missing or invalid.
+    // its record, and marks only what the provider's values break of the
+    // fields' marks: an empty mandatory field, an amount below zero in a
+    // field of unsigned money (a credit's), an amount over its field's
+    // maximum. A value as the provider sent it is not marked for being shown.
     function test_tabbingChangesNothing(data) {
         const page = original(data.invoice);
         const record = page.editModel.originalTransactionModel;
@@ -314,6 +329,7 @@ FuelCardTestCase {
         compare(changes.count, 0);
         compare(snapshot(record), before);
         const marked = [];
+        const breaking = [];
         const walk = item => {
             const children = item.children || [];
             for (let i = 0; i < children.length; ++i) {
@@ -322,11 +338,13 @@ FuelCardTestCase {
                     continue;
                 if (child.marked === true)
                     marked.push(child.objectName);
+                if (child.marked !== undefined && breaksItsMarks(child))
+                    breaking.push(child.objectName);
                 walk(child);
             }
         };
         walk(page.originalPage);
-        compare(marked, []);
+        compare(marked, breaking);
     }
     function test_tabbingChangesNothing_data() {
         return test_pages_data();

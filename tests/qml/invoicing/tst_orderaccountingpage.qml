@@ -730,6 +730,67 @@ InvoicingPageCase {
                 "typed": false
             }];
     }
+    // An order scheduled for tomorrow and then sent at once leaves its
+    // scheduled submission, which would send it a second time: the
+    // Scheduled list shows that submission with no order left, withdrawn.
+    function test_sentAtOnceLeavesItsSchedule() {
+        const orders = addOrders("NW Dedicated", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        const order = Number(orders.ids[0]);
+        openPage();
+        const hideScheduled = field("hideScheduledBox");
+        if (hideScheduled.checked)
+            mouseClick(hideScheduled);
+        showOrders("NW Dedicated", "Delivered", orders);
+        const timeBox = findChild(page, "sendTimeBox");
+        timeBox.currentIndex = 1; // Tomorrow
+        tryCompare(page.controller.scheduledSendModel, "sendTime", 1);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        const job = TestServer.record(InvoicingFixture.tenant(), "orders", order).scheduledJobID;
+        verify(job, "a scheduled job holds the order");
+        page.messageDialog.accept();
+        tryVerify(() => !page.messageDialog.opened, 5000);
+
+        timeBox.currentIndex = 0; // Now
+        tryCompare(page.controller.scheduledSendModel, "sendTime", 0);
+        tryVerify(() => shownIds().indexOf(String(order)) >= 0 && !page.tableView.pager.loading, 10000, "still listed");
+        const model = page.tableView.model;
+        if (model.checkedIdList().indexOf(String(order)) < 0)
+            model.setChecked(rowOf(order), true);
+        tryCompare(page.d, "submitCount", 1, 5000);
+        tryVerify(() => page.submitButton.buttonEnabled, 5000);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        compare(page.messageDialog.detailedText, "All files have been processed successfully");
+        page.messageDialog.accept();
+
+        const stored = TestServer.record(InvoicingFixture.tenant(), "orders", order);
+        verify(!stored.scheduledJobID, "no longer scheduled: " + stored.scheduledJobID);
+        const held = TestServer.record(InvoicingFixture.tenant(), "scheduled-jobs", job);
+        compare(held.jobParams.ids.map(Number).indexOf(order), -1, "out of the job's orders");
+        compare(held.status, "Canceled");
+
+        // What the Scheduled list shows of it.
+        const item = page.d.scheduledItem;
+        tryVerify(() => item !== null, 5000);
+        item.button.clicked();
+        tryCompare(item.popup, "opened", true, 5000);
+        const list = item.listModel;
+        const rowOfJob = () => {
+            for (let row = 0; row < list.rowCount(); ++row) {
+                if (Number(list.data(list.index(row, 0), 259)) === Number(job))
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => rowOfJob() >= 0, 10000, "the job listed");
+        const message = String(list.data(list.index(rowOfJob(), 0), 257));
+        verify(message.indexOf("/orders/" + order + "\"") < 0, message);
+        compare(String(list.data(list.index(rowOfJob(), 0), 260)), "Canceled");
+        item.popup.close();
+    }
     // A later send time: the run is scheduled and says when.
     function test_scheduledSubmission() {
         const orders = addOrders("NW Dedicated", "Delivered", [{

@@ -237,9 +237,8 @@ OrderStatusTestCase {
         verify(text.indexOf("Toll Distance:") < 0, "no toll lines without toll information");
     }
 
-    // The entry `text` of the table's menu for the row: the row chosen with
-    // a click, then the menu a right click opens below the rows, as the
-    // user opens it.
+    // The entry `text` of the row's menu: the row chosen with a click,
+    // then the menu a right click on it opens, as the user opens it.
     function menuEntry(table, row, text) {
         let cell = null;
         tryVerify(() => {
@@ -249,10 +248,8 @@ OrderStatusTestCase {
         waitForItemPolished(table.contentTable);
         mouseClick(cell, cell.width / 2, cell.height / 2);
         tryVerify(() => table.currentRow === row, 5000, "the row is chosen");
-        const area = findChild(table, "belowRowsArea");
-        verify(area && area.height > 0, "room below the rows");
-        mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton);
-        const menu = table.tableContextMenu;
+        mouseClick(cell, cell.width / 2, cell.height / 2, Qt.RightButton);
+        const menu = table.contextMenu;
         verify(menu !== null);
         tryVerify(() => menu.opened, 5000, "the menu opens");
         let found = null;

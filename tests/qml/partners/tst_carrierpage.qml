@@ -202,6 +202,73 @@ PartnersTestCase {
         verify(!tabs[5].visible);
         verify(tabs[6].visible, "Comments stay");
     }
+    // The QB button offers the QuickBooks actions of a carrier the service
+    // holds: none for a new carrier, none after a save it refused, again
+    // after the carrier is loaded once more (Refresh).
+    function test_quickBooksActionsFollowTheRecord() {
+        let page = open("carriers", "");
+        compare(page.editModel.qbEnabled, 0, "a new carrier has none");
+        verify(!findChild(window, "qbButton").visible);
+        window.page.d.modified = false;
+        window.destroy();
+        window = null;
+        const id = PartnersFixture.addRecord("carriers", {
+                "name": "Books Carrier " + Date.now(),
+                "address": "1 Main St",
+                "city": "Chicago",
+                "state": "IL",
+                "zip": "60606",
+                "country": "USA"
+            });
+        verify(id !== "");
+        page = open("carriers", id);
+        const qb = findChild(window, "qbButton");
+        tryVerify(() => qb.visible, 5000, "offered once loaded");
+        TestServer.armFault("carriers/" + id, 400, 1, {
+                "method": "PUT",
+                "body": {
+                    "message": "The carrier is locked."
+                }
+            });
+        type(findChild(page, "daysToPayField"), "15");
+        verify(!saveAndWait());
+        tryCompare(window.page.messageNotifier, "text", "The carrier is locked.", 10000);
+        tryVerify(() => !qb.visible, 5000, "none after the refused save");
+        compare(page.editModel.qbEnabled, 0);
+        window.page.d.modified = false;
+        const refresh = findChild(window, "refreshButton");
+        tryVerify(() => refresh.visible, 5000);
+        mouseClick(refresh);
+        tryVerify(() => !page.editModel.loading, 10000);
+        tryVerify(() => qb.visible, 5000, "offered again once loaded");
+        compare(page.editModel.qbEnabled, EditModel.QBAll);
+    }
+    // "Send via Email" pressed while the composer is still being made (as
+    // right after the window opens): the composer opens on the carrier's
+    // address, the settlement's company and its PDF.
+    function test_sendBeforeTheComposerIsMade() {
+        if (!EditFactory.hasWindowPage("messengers/sms/SendEmailPage"))
+            skip("no e-mail composer");
+        const tab = settlements();
+        const id = tab.selectedId;
+        const page = window.page.item;
+        const model = window.page.editModel;
+        page.emailLoader.active = false;
+        page.emailLoader.active = true;
+        compare(page.emailLoader.item, null, "the composer is still being made");
+        press(tab.emailButton);
+        tryVerify(() => page.emailPopup.opened, 5000);
+        tryVerify(() => page.emailLoader.item !== null, 10000);
+        const composer = page.emailLoader.item;
+        const files = composer.contactsModel.attachmentsModel();
+        tryVerify(() => files.rowCount() >= 1, 10000, "the settlement's PDF");
+        compare(files.data(files.index(0, 0), 257), "Settlement_" + id + ".pdf");
+        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the carrier's address");
+        compare(composer.contactsModel.data(composer.contactsModel.index(0, 0), 258), model.email);
+        compare(String(composer.companyId), String(model.settlementsModel.invoicingCompanyId(tab.selectedRow())));
+        compare(composer.subject, "Settlement: " + id);
+        page.emailPopup.close();
+    }
     function test_sendViaEmail() {
         const tab = settlements();
         const id = tab.selectedId;
@@ -234,32 +301,6 @@ PartnersTestCase {
         }
         verify(column >= 0);
         tryVerify(() => tab.table.columnTextById(column, id) !== "", 10000);
-    }
-    // "Send via Email" pressed while the composer is still being made (as
-    // right after the window opens): the composer opens on the carrier's
-    // address, the settlement's company and its PDF.
-    function test_sendBeforeTheComposerIsMade() {
-        if (!EditFactory.hasWindowPage("messengers/sms/SendEmailPage"))
-            skip("no e-mail composer");
-        const tab = settlements();
-        const id = tab.selectedId;
-        const page = window.page.item;
-        const model = window.page.editModel;
-        page.emailLoader.active = false;
-        page.emailLoader.active = true;
-        compare(page.emailLoader.item, null, "the composer is still being made");
-        press(tab.emailButton);
-        tryVerify(() => page.emailPopup.opened, 5000);
-        tryVerify(() => page.emailLoader.item !== null, 10000);
-        const composer = page.emailLoader.item;
-        const files = composer.contactsModel.attachmentsModel();
-        tryVerify(() => files.rowCount() >= 1, 10000, "the settlement's PDF");
-        compare(files.data(files.index(0, 0), 257), "Settlement_" + id + ".pdf");
-        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the carrier's address");
-        compare(composer.contactsModel.data(composer.contactsModel.index(0, 0), 258), model.email);
-        compare(String(composer.companyId), String(model.settlementsModel.invoicingCompanyId(tab.selectedRow())));
-        compare(composer.subject, "Settlement: " + id);
-        page.emailPopup.close();
     }
     function test_settlementNameIsOneFileName() {
         const tab = settlements();

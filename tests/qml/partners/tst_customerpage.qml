@@ -34,6 +34,49 @@ PartnersTestCase {
                     }
                 });
     }
+    // Balance is what the customer's open invoices bill by their rates,
+    // Total Balance by their totals (accessorials too): Prairie Grain Co-op
+    // owes NW-1005's 1,200.00, and invoicing an order of the test's own
+    // customer moves both figures the next time its page loads.
+    function test_balancesAreTheOpenInvoices() {
+        let page = open("customers", idOf("customers", "Prairie Grain Co-op"));
+        tryCompare(field(page, "balanceField"), "money", 1200, 10000);
+        compare(field(page, "balanceField").text, "$1,200.00");
+        window.destroy();
+        window = null;
+        const id = customer();
+        const delivered = {
+            "status": "Delivered",
+            "customerId": Number(id),
+            "billCustomerId": Number(id),
+            "invoicingCompanyId": Number(idOf("companies", "Northwind Freight Lines")),
+            "rate": 1000
+        };
+        const billed = PartnersFixture.addOrder(delivered);
+        const later = PartnersFixture.addOrder(Object.assign({}, delivered, {
+                    "rate": 400
+                }));
+        verify(billed !== "" && later !== "");
+        verify(PartnersFixture.post("orders/" + billed + "/charges", {
+                    "type": "Lumper",
+                    "rate": 75,
+                    "quantity": 1,
+                    "description": "Lumper at the receiver"
+                }) !== "", "the lumper charged");
+        page = open("customers", id);
+        compare(field(page, "balanceField").money, 0);
+        compare(field(page, "totalBalanceField").money, 0);
+        // The invoicing screen's request; its job answers no record.
+        PartnersFixture.post("orders/invoice", {
+                "ids": [Number(billed)],
+                "date": Qt.formatDate(new Date(), "yyyy-MM-dd")
+            });
+        tryVerify(() => PartnersFixture.record("orders", billed).status === "Invoiced", 10000, "invoiced");
+        mouseClick(findChild(window.page, "refreshButton"));
+        tryCompare(field(page, "balanceField"), "money", 1000, 10000);
+        compare(field(page, "totalBalanceField").money, 1075);
+        compare(field(page, "totalBalanceField").text, "$1,075.00");
+    }
     function test_billingMirrorsTheMainFieldsUntilSwitchedOn() {
         const page = open("customers", "");
         const model = page.editModel;

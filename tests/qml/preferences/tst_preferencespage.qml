@@ -242,6 +242,45 @@ TestCase {
                 "error": "409"
             }];
     }
+    // At the window's first size the tab rail draws each tab's icon in its
+    // own colour, white (grey for a tab that is off): the icon's letters
+    // are cut out of its tile, so the rail shows through them, and no two
+    // tabs draw the same picture.
+    function test_tabIconsKeepTheirShapesInTheRail() {
+        open();
+        const panel = window.page.tabPanel;
+        const list = panel.list;
+        const drawn = {};
+        let looked = 0;
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain);
+            const row = list.itemAtIndex(i);
+            if (!row || !row.elementVisible)
+                continue;
+            waitForRendering(list, 5000);
+            let icon = null;
+            const find = item => {
+                for (let c = 0; c < item.children.length; ++c) {
+                    const child = item.children[c];
+                    if (icon)
+                        return;
+                    if (child.icon !== undefined && child.icon.name === (row.iconName !== "" ? row.iconName : "next"))
+                        icon = child;
+                    else
+                        find(child);
+                }
+            };
+            find(row);
+            verify(icon !== null, row.text + " has an icon");
+            const shape = PreferencesFixture.iconShape(icon, row.elementEnabled ? "#FEFEFE" : "#808080");
+            verify(shape.tint > 40, row.text + " drawn: " + JSON.stringify(shape));
+            verify(shape.holes > 12, row.text + " shows its letters:\n" + shape.shape);
+            verify(drawn[shape.shape] === undefined, row.text + " drawn as " + drawn[shape.shape] + ":\n" + shape.shape);
+            drawn[shape.shape] = row.text;
+            ++looked;
+        }
+        verify(looked >= 16, looked + " tabs looked at");
+    }
     function test_tabsInTheirOrder() {
         const page = open();
         const elements = page.tabPanelModel.data;
@@ -272,7 +311,7 @@ TestCase {
         tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
         activate(5);
         const rcBol = page.rcBolLoader.item;
-        compare(rcBol.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
+        compare(rcBol.instructionsArea.text, "Call dispatch at +13125550100 on arrival and before leaving each stop.");
         compare(rcBol.agreementArea.text, model.rcAgreement);
         compare(rcBol.bol.cityField.text, "Chicago");
         activate(14);

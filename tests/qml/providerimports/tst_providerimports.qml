@@ -9,6 +9,8 @@ import ferrow.utils
 // skipped row, and the list reloaded with the new records stored.
 TestCase {
     id: testCase
+
+    name: "ProviderImports"
     function cell(model, row, column) {
         const table = model.tableModel;
         return String(table.data(table.index(row, table.columns().indexById(column)), Qt.DisplayRole));
@@ -19,6 +21,7 @@ TestCase {
                 window.destroy();
         }
         WindowFactory.windowsList = [];
+        TestServer.clearFaults();
     }
     // A cell of a list by its column's key; a shown column as the list
     // shows it.
@@ -94,6 +97,78 @@ TestCase {
         }
         window.destroy();
         list.destroy();
+    }
+    // The import window of `file` through the list's Import button and the
+    // EFS template, once its preview has been asked for.
+    function importEfs(file) {
+        const list = WindowFactory.tableWindow("fuel_card_transactions");
+        WindowFactory.showWindow(list);
+        const dialog = list.page.importer.templateDialog;
+        findChild(list.page, "importButton").clicked();
+        tryVerify(() => dialog.opened);
+        for (let i = 0; i < dialog.templateBox.count; ++i) {
+            if (dialog.templateBox.textAt(i) === "EFS Fuel Cards")
+                dialog.templateBox.currentIndex = i;
+        }
+        dialog.accept();
+        dialog.fileOpenDialog.fileName = file;
+        const made = WindowFactory.windowsList.length;
+        dialog.fileOpenDialog.accepted();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        return WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+    }
+    // A file of 50,000 purchases, as EFS's mailbox sends a quarter's: its
+    // 16 MB preview arrives whole, with every row, even when the first
+    // answer is cut off on its way (the preview stores nothing and is
+    // asked for again), and Import saves every row.
+    function test_aLargeFilePreviewsAndSaves() {
+        const rows = 50000;
+        const lines = ["Card #,Tran Date,Invoice,Unit,Driver Name,Location Name,City,State/ Prov,Fees,Item,Unit Price,Qty,Amt,Retail PPU,Disc Amt,Retail Amt"];
+        for (let i = 1; i <= rows; ++i) {
+            const amount = (300 + i / 100).toFixed(2);
+            lines.push("7083-0500-1001,2026-10-" + String(1 + i % 28).padStart(2, "0") + "," + (7000000 + i) + ",101,MARIA LOPEZ,Harbor Fuel Exit " + i + ",Salem,OR,1.50,ULSD,3.899,100," + amount + ",4.099,1.00," + amount);
+        }
+        const file = ImportsFixture.writeFile("efs-quarter.csv", lines.join("\r\n") + "\r\n");
+        const asked = TestServer.requestCount("fuel-card-transactions/parse", "POST");
+        TestServer.armFault("fuel-card-transactions/parse", 200, 1, {
+                "method": "POST",
+                "body": {
+                    "items": []
+                },
+                "cutShort": true
+            });
+        const window = importEfs(file);
+        const model = window.page.importModel;
+        const outcome = window.page.messageDialog;
+        tryVerify(() => !model.processing && (model.tableModel.count === rows || outcome.opened), 120000);
+        verify(!outcome.opened, outcome.detailedText);
+        compare(TestServer.requestCount("fuel-card-transactions/parse", "POST"), asked + 2);
+        const importButton = findChild(window.page, "importButton");
+        tryVerify(() => importButton.enabled);
+        importButton.clicked();
+        tryVerify(() => outcome.opened, 240000);
+        compare(outcome.title, "Finished", outcome.detailedText);
+        verify(outcome.detailedText.indexOf("All fuel transactions were imported successfully.") >= 0, outcome.detailedText);
+        outcome.accept();
+        for (const invoice of [7000001, 7000000 + rows])
+            compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, 1, "invoice " + invoice);
+    }
+    // A preview whose answer is cut off twice says so: the service answered,
+    // so it is no lost connection.
+    function test_aCutAnswerReadsAsOne() {
+        TestServer.armFault("fuel-card-transactions/parse", 200, 2, {
+                "method": "POST",
+                "body": {
+                    "items": []
+                },
+                "cutShort": true
+            });
+        const window = importEfs(ImportsFixture.importFixture("efs-transactions.csv"));
+        const outcome = window.page.messageDialog;
+        tryVerify(() => outcome.opened, 30000);
+        compare(outcome.title, "Finished with errors");
+        compare(outcome.detailedText, "The service's answer was cut off before its end. Please try again.");
+        compare(window.page.importModel.tableModel.count, 0);
     }
     function test_aFileImportedFromItsList(data) {
         const list = WindowFactory.tableWindow(data.table);

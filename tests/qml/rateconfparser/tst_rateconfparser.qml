@@ -108,6 +108,11 @@ TestCase {
         compare(field(window, "weightField").text, "42000");
         compare(findChild(window.page.item.stopsList, "stop_0") !== null, true);
         compare(model.stopsModel.rowCount(), 3);
+        // The document names no gross pay: none, though its rate would
+        // give one; the order goes with a pay unit of 0.
+        compare(model.rate, 2450);
+        compare(model.grossPay, 0);
+        compare(field(window, "grossPayField").money, 0);
         // The document shows beside the form.
         tryVerify(() => window.page.item.viewer.document.pageCount > 0, 10000);
         // The invoicing company is missing: marked once the form has settled.
@@ -123,6 +128,7 @@ TestCase {
         tryVerify(() => !orderWindow.page.editModel.loading, 10000);
         compare(orderWindow.page.editModel.loadNumber, "RC-7001");
         compare(ordersPosted().length, 1);
+        compare(ordersPosted()[0].body.payUnit, 0);
         const files = TestServer.requestLog("orders/" + id + "/files");
         compare(files.length, 1);
         // No second order window: the page shows the new order.

@@ -112,8 +112,8 @@ TestCase {
         }
         return null;
     }
-    // The broken copy: a refused row's box cannot be ticked, and the closing
-    // message names every row that was not saved.
+    // The broken copy: the row without a last name is refused, its box
+    // cannot be ticked, and the closing message names it.
     function test_brokenDriversWorkbook() {
         const list = listWindow("drivers");
         mouseClick(findChild(list.page, "importButton"));
@@ -128,33 +128,33 @@ TestCase {
         clickOk(upload);
         const window = newestWindow(made);
         const model = window.page.importModel;
-        const felix = ImportsFixture.rowOf(model.tableModel, 1, "Ostrander");
-        verify(felix >= 0);
-        // Felix's box, as the window shows it: not enabled, a click ticks nothing.
+        const zed = ImportsFixture.rowOf(model.tableModel, 0, "ZED");
+        verify(zed >= 0);
+        // Zed's box, as the window shows it: not enabled, a click ticks nothing.
         let box = null;
         tryVerify(() => {
                 box = null;
                 for (const item of itemsNamed(window.contentItem, "rowCheck")) {
-                    if (item.cell && item.cell.row === felix)
+                    if (item.cell && item.cell.row === zed)
                         box = item;
                 }
                 return box !== null;
             }, 5000);
         verify(!box.enabled);
         mouseClick(box);
-        verify(!model.tableModel.isChecked(felix));
-        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "Quennell"), true);
+        verify(!model.tableModel.isChecked(zed));
+        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 1, "QUENNELL"), true);
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["1 drivers were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3 (Felix Ostrander)", "Row 4 (Greta Lindqvist)", "Row 5 (Zed)"])
+        for (const line of ["1 drivers were imported successfully.", "1 rows of the file were refused and not saved:", "Row 5 (ZED): Last Name is missing"])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
         const nora = storedDriver("OR4451199");
         verify(nora !== null);
         compare(nora.active, true);
     }
-    // A state that names none, the licence's or the home's, is refused with
-    // its reason as a date that is none is; the good driver imports.
+    // A state that names none, the licence's or the home's, is kept as the
+    // file gives it: every driver imports.
     function test_driversWithStatesThatAreNone() {
         const list = listWindow("drivers");
         mouseClick(findChild(list.page, "importButton"));
@@ -169,20 +169,65 @@ TestCase {
         clickOk(upload);
         const window = newestWindow(made);
         const table = window.page.importModel.tableModel;
-        tryVerify(() => ImportsFixture.rowOf(table, 1, "Ortiz") >= 0, 10000);
+        tryVerify(() => ImportsFixture.rowOf(table, 1, "ORTIZ") >= 0, 10000);
         const why = last => String(table.data(table.index(ImportsFixture.rowOf(table, 1, last), 2), Qt.DisplayRole));
-        compare(why("Brandt"), "License State \"ZZ\" is not a state");
-        compare(why("Ortiz"), "State \"QQ\" is not a state");
-        compare(why("Marsh"), "");
-        table.setChecked(ImportsFixture.rowOf(table, 1, "Marsh"), true);
+        for (const last of ["BRANDT", "ORTIZ", "MARSH"])
+            compare(why(last), "", last);
+        table.checkAll();
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        compare(outcome[1], "All drivers were imported successfully.");
+        closeOutcome(window, list, "drivers");
+        compare(storedDriver("OR5512094").licenseState, "ZZ");
+        compare(storedDriver("OR5512095").state, "QQ");
+        verify(storedDriver("OR5512093") !== null);
+    }
+    // Drivers who live abroad, from a file without Active or Gender columns:
+    // every driver with a name imports with the address as the file gives
+    // it, names upper-cased and cut to their fields, inactive and male;
+    // only the driver without a last name is refused, with the reason.
+    function test_driversWhoLiveAbroad() {
+        const list = listWindow("drivers");
+        mouseClick(findChild(list.page, "importButton"));
+        const dialog = list.page.importer.templateDialog;
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        clickOk(dialog);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture("drivers-abroad.xlsx");
+        const made = WindowFactory.windowsList.length;
+        clickOk(upload);
+        const window = newestWindow(made);
+        const table = window.page.importModel.tableModel;
+        compare(table.rowCount(), 4);
+        const shown = (row, column) => String(table.data(table.index(row, column), Qt.DisplayRole));
+        const rows = ["SØRENSEN", "PAPADOPOULOU", "HUGHES", ""].map(last => ImportsFixture.rowOf(table, 1, last));
+        for (const row of rows)
+            verify(row >= 0, rows);
+        const longName = "KONSTANTINA-".repeat(10).substring(0, 100);
+        // What the preview shows: name, refusal, address, city, state, country, zip, active, gender.
+        const cases = [[rows[0], ["INGRID MARIE", "", "VESTERBROGADE 12", "KØBENHAVN", "HO", "DENMARK", "DK-1620", "No", "Male"]],
+            [rows[1], [longName, "", "ODOS ERMOU 5", "ATHENS", "AT", "GREECE", "105 63", "No", "Male"]],
+            [rows[2], ["OLIVER", "", "10 DOWNING ST", "LONDON", "", "UNITED KINGDOM", "SW1A 2AA", "No", "Male"]],
+            [rows[3], ["ZED", "Last Name is missing", "", "", "", "", "", "No", "Male"]]];
+        for (const [row, expected] of cases)
+            compare([0, 2, 4, 5, 6, 7, 8, 9, 11].map(column => shown(row, column)), expected, expected[0]);
+        table.checkAll();
+        verify(!table.isChecked(rows[3]));
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
-        for (const line of ["1 drivers were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3 (Hugo Brandt)", "Row 4 (Lena Ortiz)"])
+        for (const line of ["3 drivers were imported successfully.", "1 rows of the file were refused and not saved:", "Row 5 (ZED): Last Name is missing"])
             verify(outcome[1].indexOf(line) >= 0, outcome[1]);
         closeOutcome(window, list, "drivers");
-        verify(storedDriver("OR5512093") !== null);
-        compare(storedDriver("OR5512094"), null);
-        compare(storedDriver("OR5512095"), null);
+        const stored = {};
+        for (const driver of ImportsFixture.list("drivers", ["firstName", "lastName", "active", "gender", "address", "city", "state", "country", "zip", "licenseNumber", "licenseState"])) {
+            if (["DK8812345", "GR4455", "UK778899"].indexOf(driver.licenseNumber) >= 0)
+                stored[driver.licenseNumber] = [driver.firstName, driver.lastName, driver.active, driver.gender, driver.city, driver.state, driver.country, driver.zip, driver.licenseState];
+        }
+        compare(stored["DK8812345"], ["INGRID MARIE", "SØRENSEN", false, "Male", "KØBENHAVN", "HO", "DENMARK", "DK-1620", ""]);
+        compare(stored["GR4455"], [longName, "PAPADOPOULOU", false, "Male", "ATHENS", "AT", "GREECE", "105 63", "AT"]);
+        compare(stored["UK778899"], ["OLIVER", "HUGHES", false, "Male", "LONDON", "", "UNITED KINGDOM", "SW1A 2AA", ""]);
     }
     function test_customersWorkbook() {
         const list = listWindow("customers");
@@ -262,10 +307,10 @@ TestCase {
         compare(outcome[0], "Finished");
         compare(outcome[1], "All drivers were imported successfully.");
         closeOutcome(window, list, "drivers");
-        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "lastName", "Lindqvist") === 1, 10000);
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "lastName", "LINDQVIST") === 1, 10000);
         const nora = storedDriver("OR4451180");
         verify(nora !== null);
-        compare([nora.firstName, nora.lastName, nora.active, nora.state, nora.licenseState], ["Nora Jean", "Quennell", true, "OR", "OR"]);
+        compare([nora.firstName, nora.lastName, nora.active, nora.state, nora.licenseState], ["NORA JEAN", "QUENNELL", true, "OR", "OR"]);
     }
     function test_locationsWorkbook() {
         const list = listWindow("locations");

@@ -110,6 +110,26 @@ TestCase {
         }
         return out;
     }
+    // Charges -> Add of a stored settlement opens its picker in the middle
+    // of the window, over the page, not where the tab's own middle would
+    // put it on the window.
+    function test_chargePickerOpensInTheMiddle() {
+        const page = open(settlement({
+                    "driverId": maria
+                }));
+        activate(page, "Charges");
+        const tab = page.tabs.charges;
+        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.addButton.enabled, 10000);
+        mouseClick(tab.addButton);
+        const dialog = tab.pickDialog;
+        tryVerify(() => dialog.opened, 5000);
+        const content = window.contentItem;
+        const centre = dialog.background.mapToItem(content, dialog.background.width / 2, dialog.background.height / 2);
+        verify(Math.abs(centre.x - content.width / 2) <= 1 && Math.abs(centre.y - content.height / 2) <= 1, "the picker's middle at " + centre.x + ", " + centre.y + " in a window of " + content.width + " by " + content.height);
+        dialog.reject();
+        tryVerify(() => !dialog.visible);
+    }
     function test_carrierSettlement() {
         const page = open(settlement({
                     "carrierId": Number(redRiver)

@@ -9,7 +9,8 @@ import ferrow.utils
 // the window factory: the search dialogs of the add menus, removing
 // approved and unapproved drivers, Cancel of a run, the movement cells'
 // double-click rules, the paycheck cells, the gross pay charge, an unused
-// express code and the pay method page's fields per method. Demo records
+// express code and the pay method page's fields per method; a paycheck of
+// nothing typed after another leaves the other in the run's total. Demo records
 // used: company Northwind Freight Lines; drivers Maria Lopez (express
 // codes EC-7110, drawn, and EC-7111, not drawn), Aisha Khan and Nick Foster
 // (flat salary); carrier Old Route Trucking; staff member Grace Kim. Every
@@ -103,6 +104,14 @@ TestCase {
         tryVerify(() => page.controller.selectedItemModel !== null && page.leftPanel.d.allowProcessing, 20000, name + "'s tables load");
         return page.controller.selectedItemModel;
     }
+    // Types the text into the field key by key, as a user does.
+    function typeInto(control, text) {
+        control.forceActiveFocus();
+        control.selectAll();
+        keyClick(Qt.Key_Delete);
+        for (const c of text)
+            keyClick(c);
+    }
     // Picks the record in the dialog as the user does and accepts it.
     function pick(dialog, id) {
         dialog.open();
@@ -154,6 +163,42 @@ TestCase {
         compare(tables.paycheckDialog.units, 1);
         tables.paycheckDialog.close();
         tryVerify(() => !tables.paycheckDialog.visible);
+
+        // A paycheck typed in counts in the run's total; a paycheck of
+        // nothing afterwards (no units) is none: the one before it stays.
+        const drivers = page.controller.selectedListModel;
+        const nickId = String(page.controller.selectedItemId);
+        drivers.check(nickId);
+        tryVerify(() => Number(drivers.checkedItems) >= 1, 10000, "Nick is approved and counted");
+        const enterPaycheck = (units, rate) => {
+            tables.tTotal.cellDoubleClicked(0, column);
+            const dialog = tables.paycheckDialog;
+            tryVerify(() => dialog.opened);
+            typeInto(dialog.unitsField, units);
+            typeInto(dialog.rateField, rate);
+            tryVerify(() => dialog.moneyField.acceptableInput, 5000);
+            TestServer.clearRequestLog();
+            dialog.accept();
+            tryVerify(() => !dialog.visible);
+        };
+        const paychecksSent = () => {
+            const sent = TestServer.requestLog("settlements/totals");
+            return sent.length === 0 ? null : sent[sent.length - 1].body.manualPaychecks;
+        };
+        const before = drivers.total;
+        enterPaycheck("2", "600");
+        tryVerify(() => paychecksSent() !== null, 10000, "the total asked again");
+        compare(paychecksSent().filter(p => String(p.id) === nickId).map(p => p.value), [1200]);
+        // His 1,200.00 in place of the salary's 1,150.00.
+        tryVerify(() => drivers.total !== before, 10000, "the total with his paycheck");
+        const withPaycheck = drivers.total;
+        enterPaycheck("0", "600");
+        drivers.calcTotal();
+        tryVerify(() => paychecksSent() !== null, 10000, "the total asked again");
+        compare(paychecksSent().filter(p => String(p.id) === nickId).map(p => p.value), [1200]);
+        tryCompare(drivers, "total", withPaycheck, 10000);
+        drivers.uncheck(nickId);
+        tryVerify(() => Number(drivers.checkedItems) === 0, 10000);
 
         loadAll(0);
         const maria = selectPayee("Maria Lopez");

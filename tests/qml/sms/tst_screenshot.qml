@@ -42,7 +42,7 @@ TestCase {
 
     function test_mariasConversation() {
         window = WindowFactory.createWindow("messengers/sms/SmsChatPage");
-        window.page.switchToChannel("773-555-0142");
+        window.page.switchToChannel("+17735550142");
         show(1000, 640);
         const page = window.page;
         tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 10000);

@@ -109,7 +109,7 @@ TestCase {
         const dialog = page.driverDialog;
         tryCompare(dialog, "opened", true);
         compare(dialog.title, "Select Driver");
-        // Demo: Maria Lopez at 773-555-0142, chosen as the search field's
+        // Demo: Maria Lopez at +17735550142, chosen as the search field's
         // suggestion list would choose her.
         dialog.itemId = String(maria.id);
         tryCompare(dialog, "dataRetrieving", false, 10000);

@@ -5,7 +5,7 @@ import ferrow.testing
 import ferrow.utils
 
 // The "Messages" window as a dispatcher works it: the drivers (Maria Lopez
-// at 773-555-0142 with two unread texts; a driver without a phone is not one) and
+// at +17735550142 with two unread texts; a driver without a phone is not one) and
 // the groups (Regional), search, opening a conversation, and a notification
 // that opens it on a number: Maria's "sent a new text" of the bell.
 TestCase {
@@ -188,9 +188,9 @@ TestCase {
         tryVerify(() => page.filterModel.data(page.filterModel.index(maria, 0), 258) > 0, 10000, "her unread texts");
         const asked = TestServer.requestCount("text-messages/unread-count");
         clickRow(page, "Maria Lopez");
-        compare(page.conversationPage.recipientIdentifiers, "773-555-0142");
+        compare(page.conversationPage.recipientIdentifiers, "+17735550142");
         tryVerify(() => page.conversationModel.rowCount() >= 20, 10000);
-        compare(page.conversationModel.phoneNumbers, ["773-555-0142"]);
+        compare(page.conversationModel.phoneNumbers, ["+17735550142"]);
         verify(page.conversationPage.hasConversation);
         // A second (scaled) later the counters are asked again: hers are read now.
         tryVerify(() => TestServer.requestCount("text-messages/unread-count") > asked, 10000);
@@ -242,7 +242,7 @@ TestCase {
     }
 
     function test_aNotificationOpensTheDriverOfItsNumber() {
-        const page = open("773-555-0142");
+        const page = open("+17735550142");
         tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 10000);
         compare(page.contactsList.currentIndex, rowOf(page, "Maria Lopez"));
         window.destroy();
@@ -250,7 +250,7 @@ TestCase {
         // A number no driver writes so selects nothing (the counters are
         // asked once the drivers are in).
         const asked = TestServer.requestCount("text-messages/unread-count");
-        const other = open("+17735550142");
+        const other = open("773-555-0142");
         tryVerify(() => TestServer.requestCount("text-messages/unread-count") > asked, 10000);
         compare(other.contactsList.currentIndex, -1);
         compare(other.conversationPage.recipientName, "");
@@ -273,7 +273,7 @@ TestCase {
         verify(row !== null, "her notification listed");
         const message = findChild(row, "message");
         const link = row.message.match(/href="([^"]*)"/)[1];
-        compare(link, "/sms_history/773-555-0142");
+        compare(link, "/sms_history/+17735550142");
         const messages = () => WindowFactory.windowsList.find(w => w && w.visible && w.page && w.page.title === "Messages");
         verify(messages() === undefined);
         message.linkActivated(link);
@@ -283,7 +283,7 @@ TestCase {
         tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 10000);
         compare(page.contactsList.currentIndex, rowOf(page, "Maria Lopez"));
         tryVerify(() => page.conversationModel.rowCount() > 0, 10000, "her texts");
-        compare(page.conversationModel.phoneNumbers, ["773-555-0142"]);
+        compare(page.conversationModel.phoneNumbers, ["+17735550142"]);
     }
 
     Component {

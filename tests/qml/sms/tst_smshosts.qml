@@ -4,7 +4,7 @@ import ferrow.testing
 import ferrow.utils
 
 // The pages that text a driver: the order page's Send -> Text Message (an
-// order of truck 101, driven by Maria Lopez at 773-555-0142), and the text
+// order of truck 101, driven by Maria Lopez at +17735550142), and the text
 // entries of a company whose texts are switched off (Blue Canyon).
 TestCase {
     id: testCase

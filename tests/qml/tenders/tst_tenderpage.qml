@@ -94,6 +94,37 @@ TestCase {
         const order = last();
         compare(order.page.name, "orders");
     }
+    // Accept loads the tender again and its stops with it, twice over: the
+    // answer of the older load, come late, adds nothing to the newer one's
+    // list, which holds each stop once.
+    function test_acceptShowsEachStopOnce() {
+        const locations = TendersFixture.list("locations", ["id", "name"]);
+        const stop = (n, type, name) => ({
+                "id": n,
+                "type": type,
+                "locationId": Number(locations.find(row => row.name === name).id),
+                "name": name
+            });
+        const id = ownTender({
+                "stops": [stop(1, "Pickup", "Omaha Cold Storage"), stop(2, "Delivery", "Chicago Cross-Dock")]
+            });
+        const window = open(id);
+        const frame = window.page;
+        const page = frame.item;
+        tryVerify(() => page.stopsList.count === 2, 10000, "the pickup and the delivery");
+        TestServer.armDelay("edi-tenders/" + id + "/stops", 1500, 1);
+        const asked = TestServer.requestCount("edi-tenders/" + id + "/stops");
+        mouseClick(findChild(frame, "acceptButton"));
+        tryCompare(page.editModel, "status", "Accepted", 15000);
+        // Both loads have been answered, the delayed one last.
+        tryVerify(() => TestServer.requestLog("edi-tenders/" + id + "/stops").filter(entry => entry.status === 200).length >= asked + 2 && TestServer.armedFaults().length === 0, 15000, "two loads answered");
+        // A round trip of the client's own: the late answer, sent before
+        // it, has reached the page by its end.
+        TendersFixture.list("edi-tenders", ["id"]);
+        compare(page.stopsList.count, 2, "each stop once");
+        compare(page.editModel.tenderStopModel.rowCount(), 2);
+        compare(page.editModel.tenderStopModel.data(page.editModel.tenderStopModel.index(0, 0), 257), "Pickup: Omaha Cold Storage");
+    }
     function test_nw1002ShowsItsTenderInTwoColumns() {
         const window = open(idOf("loadNumber", "EDI-77002"));
         window.width = 1350;

@@ -85,6 +85,23 @@ TestCase {
         field.textEdited(field.text, 0);
     }
 
+    // The administrator's first opening of truck 101: "Post to DAT" comes
+    // once the truck's load-board account has arrived, and takes its own
+    // place in the row, after the ID field and before Active.
+    function test_0_datButtonStandsBesideTheId() {
+        const page = openTruck("101");
+        const general = page.general;
+        const button = general.datButton;
+        tryVerify(() => button.visible, 10000, "the DAT button");
+        waitForRendering(window.contentItem, 5000);
+        const idField = child(general, "idField");
+        const active = child(general, "activeBox");
+        const left = item => item.mapToItem(general, 0, 0).x;
+        verify(idField.visible && idField.width > 0);
+        verify(button.width >= button.implicitWidth - 1, button.width + " of " + button.implicitWidth);
+        verify(left(button) >= left(idField) + idField.width, "the button at " + left(button) + ", the ID field to " + (left(idField) + idField.width));
+        verify(left(active) >= left(button) + button.width, "Active at " + left(active) + ", the button to " + (left(button) + button.width));
+    }
     // Truck 101 is posted from its window, and its posting deleted again.
     function test_1_postAndDeleteFromTheTruckWindow() {
         const page = openTruck("101");

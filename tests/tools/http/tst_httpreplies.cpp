@@ -392,6 +392,40 @@ private Q_SLOTS:
         }
     }
 
+    // An answer cut off before its end says so (the service was reached);
+    // a request that changes nothing (an import's preview) is sent once
+    // more first, a write is not.
+    void cutAnswersAreNamed_data()
+    {
+        QTest::addColumn<bool>("repeatable");
+        QTest::addColumn<int>("cuts");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("a write, cut") << false << 1 << 1 << false;
+        QTest::newRow("a preview, cut once") << true << 1 << 2 << true;
+        QTest::newRow("a preview, cut twice") << true << 2 << 2 << false;
+    }
+
+    void cutAnswersAreNamed()
+    {
+        QFETCH(bool, repeatable);
+        QFETCH(int, cuts);
+        QFETCH(int, requests);
+        QFETCH(bool, success);
+        const QString path = QStringLiteral("orders/list");
+        server->armFault(
+            path, 200, cuts, { { "body", QVariantMap { { "items", "x" } } }, { "cutShort", true } });
+        server->armFault(path, 200, 1, ok());
+        HttpRequest request;
+        request.setRepeatable(repeatable);
+        request.post(path, { { "a", 1 } });
+        const HttpResult result = waitForResult(request);
+        QCOMPARE(sent(path), requests);
+        QCOMPARE(result.isSuccess(), success);
+        if (!success)
+            QCOMPARE(result.errorText, HttpRequest::cutAnswerText());
+    }
+
     void errorTextsFromTheService()
     {
         server->armFault(QStringLiteral("orders/9"), 422, 1,

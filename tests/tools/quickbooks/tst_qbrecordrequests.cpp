@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -384,6 +385,46 @@ private Q_SLOTS:
                  "`AccountBasedExpenseLineDetail`:{`AccountRef`:{`value`:`A-1`}}},"
                  "{`Amount`:``,`DetailType`:`AccountBasedExpenseLineDetail`,"
                  "`AccountBasedExpenseLineDetail`:{`AccountRef`:{`value`:`A&2`}}}]}"));
+    }
+
+    // A settlement's reference holding markup characters: the request
+    // QuickBooks gets reads as XML, and its RefNumber reads back as the
+    // reference, cut to the record's length before it is escaped.
+    void aReferenceReadsBackAsWritten_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("bill") << false << "R&D <7> \"A\"" << "R&D <7> \"A\"";
+        QTest::newRow("check, cut to 11 first") << true << "P&L<2027>&x" << "P&L<2027>&x";
+        QTest::newRow("check, a long reference") << true << "A&B <settle> 2027" << "A&B <settle";
+    }
+    void aReferenceReadsBackAsWritten()
+    {
+        QFETCH(bool, check);
+        QFETCH(QString, ref);
+        QFETCH(QString, readBack);
+        QBBill bill(nullptr);
+        bill.useCheck = check;
+        bill.bankAccount = "Operating";
+        bill.vendorId = "V-1";
+        bill.refNumber = ref;
+        bill.txnDate = QDate(2024, 7, 5);
+        bill.expenseLines = { { "Fuel", "10.00", "Fuel expense", "A-1", QBBill::FuelCard } };
+        QXmlStreamReader reader(bill.toXml());
+        QStringList refs;
+        QString record;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1String("RefNumber"))
+                refs.append(reader.readElementText());
+            else if (record.isEmpty() && reader.name().endsWith(QLatin1String("Add")))
+                record = reader.name().toString();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(record, check ? QStringLiteral("CheckAdd") : QStringLiteral("BillAdd"));
+        QCOMPARE(refs, QStringList { readBack });
     }
 
     void billWithoutDateOrLines()

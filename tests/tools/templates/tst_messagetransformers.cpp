@@ -40,6 +40,23 @@ private:
                                   : 0;
     }
 
+    // The id of the first row of a list whose fields hold the values given.
+    uint firstOf(const QString &path, const QVariantMap &values)
+    {
+        HttpRequest request;
+        request.get(QStringLiteral("%1/list?fields=id,%2&limit=10000").arg(path, values.keys().join(',')));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        for (const QJsonValue row : result.document.object().value(QLatin1String("items")).toArray()) {
+            const QVariantMap record = row.toObject().toVariantMap();
+            bool matches = true;
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                matches = matches && record.value(it.key()).toString() == it.value().toString();
+            if (matches)
+                return record.value(QLatin1String("id")).toUInt();
+        }
+        return 0;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -57,11 +74,13 @@ private Q_SLOTS:
         QVERIFY(HttpTestSupport::waitForResult(preferences).isSuccess());
         QVERIFY(create("message-templates",
             { { "name", "settlement" }, { "body", "{{driver.fullName}}: settlement {{settlement.id}}" } }));
-        driverId = create("drivers", { { "firstName", "Ada" }, { "lastName", "Moss" } });
-        QVERIFY(driverId);
         orderId = create("orders", { { "orderNumber", "NW-57" }, { "pickupCity", "Tulsa" } });
         QVERIFY(orderId);
-        settlementId = create("settlements", { { "date", QDate(2026, 12, 1) } });
+        // Settlements are the pay runs' alone: the demo driver Maria Lopez
+        // and one of her stored settlements.
+        driverId = firstOf("drivers", { { "firstName", "Maria" }, { "lastName", "Lopez" } });
+        QVERIFY(driverId);
+        settlementId = firstOf("settlements", { { "driverId", driverId } });
         QVERIFY(settlementId);
     }
 
@@ -105,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(transformed.wait());
         QCOMPARE(transformed.count(), 1);
         QCOMPARE(
-            transformed.at(0).at(0).toString(), QStringLiteral("Ada Moss: settlement %1").arg(settlementId));
+            transformed.at(0).at(0).toString(), QStringLiteral("Maria Lopez: settlement %1").arg(settlementId));
         const QVariantMap request = onlyRequest("drivers/*");
         QCOMPARE(request.value("method").toString(), "GET");
         QCOMPARE(request.value("path").toString(),

@@ -1,6 +1,13 @@
 #include "records/kinds/Kinds.h"
 
 namespace localserver {
+namespace {
+
+// The statuses of an order whose invoice is still open: billed and not yet
+// paid in full (a Completed or Paid order is paid, a Void one billed to nobody).
+constexpr const char *customerOpenOrders = "'Invoiced', 'PartiallyPaid'";
+
+} // namespace
 
 // A bill-to customer: profile, billing data (mirroring the profile while
 // "billingActive" is off), billing method, type and payment terms by key
@@ -8,7 +15,7 @@ namespace localserver {
 // representatives (ids of staff users) and "groupIds" the customer groups;
 // the document answers them as "users" and "customerGroups" [{id, name}],
 // and "groups" holds the group names for the list. "balance" and
-// "totalBalance" are the service's own.
+// "totalBalance" are counted from the customer's open orders (customerOpenOrders).
 RecordKind customersKind()
 {
     RecordKind customers;
@@ -29,15 +36,24 @@ RecordKind customersKind()
         withDefault(text("paymentTerms", "Payment terms"), "None"),
         text("wexCapitalRefNo", "WEX Capital ref #"), withDefault(text("creditRating", "Credit rating"), ""),
         field("creditCheckDate", FieldType::Date, "Credit check"),
-        withDefault(field("creditLimit", FieldType::Number, "Credit limit"), 0),
-        withDefault(field("balance", FieldType::Number, "Balance"), 0),
-        withDefault(field("totalBalance", FieldType::Number, "Total balance"), 0),
-        text("comments", "Comments"),
+        withDefault(field("creditLimit", FieldType::Number, "Credit limit"), 0), text("comments", "Comments"),
         withDefault(field("blacklisted", FieldType::Bool, "Blacklisted"), false),
         withDefault(field("mailOnly", FieldType::Bool, "Mail only"), false),
         withDefault(field("fourkitesUpdates", FieldType::Bool, "FourKites updates"), false),
         field("salesUserIds", FieldType::Json, "Sales users"), field("groupIds", FieldType::Json, "Groups"),
         text("groups", "Groups") };
+    // What the customer owes on its open orders: the orders billed to it
+    // that are invoiced and not yet paid in full. The balance counts their
+    // rates, the total balance their totals (rate and accessorials).
+    const auto openOrders = [](const char *sum) {
+        return std::string("SELECT COALESCE(ROUND(SUM(") + sum
+            + "), 2), 0) FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"customerId\" = {id} "
+              "AND o.\"status\" IN ("
+            + customerOpenOrders + ")";
+    };
+    customers.computed = { { "balance", FieldType::Number, openOrders("COALESCE(o.\"rate\", 0)"), "Balance" },
+        { "totalBalance", FieldType::Number, openOrders("COALESCE(o.\"orderTotal\", o.\"rate\", 0)"),
+            "Total balance" } };
     // Demo records and older clients write the phone number as "phone".
     customers.aliases = { { "phone", "phoneNumber" } };
     // The customer's page (its sales users and groups as the route takes

@@ -41,7 +41,13 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "cardNumber"
             bindingTarget: page.editModel
+            mandatory: true
+            maximumLength: 10
             objectName: "cardNumber"
+
+            validator: RegularExpressionValidator {
+                regularExpression: /([\d]{1,10})*/
+            }
         }
         Label {
             text: qsTr("Record Identifier")
@@ -60,6 +66,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "transactionDate"
             bindingTarget: page.editModel
+            mandatory: true
             objectName: "transactionDate"
             type: DateTimeValidator.DateTime
         }
@@ -99,6 +106,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "unitNumber"
             bindingTarget: page.editModel
+            maximumLength: 6
             objectName: "unitNumber"
         }
         Label {
@@ -117,6 +125,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "trailerNumber"
             bindingTarget: page.editModel
+            maximumLength: 10
             objectName: "trailerNumber"
         }
         Label {
@@ -137,6 +146,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "truckStopCode"
             bindingTarget: page.editModel
+            maximumLength: 5
             objectName: "truckStopCode"
         }
         Label {
@@ -147,6 +157,7 @@ EditPage {
             bindingProperty: "amount"
             bindingTarget: page.editModel
             objectName: "amount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Truck Stop Name")
@@ -155,6 +166,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "truckStopName"
             bindingTarget: page.editModel
+            maximumLength: 15
             objectName: "truckStopName"
         }
         Label {
@@ -177,7 +189,12 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "truckStopCity"
                 bindingTarget: page.editModel
+                maximumLength: 12
                 objectName: "truckStopCity"
+
+                validator: CityValidator {
+                    length: 12
+                }
             }
             TextField {
                 Layout.maximumWidth: 50
@@ -185,6 +202,10 @@ EditPage {
                 bindingProperty: "truckStopState"
                 bindingTarget: page.editModel
                 objectName: "truckStopState"
+
+                validator: RegularExpressionValidator {
+                    regularExpression: /[A-Z]{2}/i
+                }
             }
         }
         Label {
@@ -205,6 +226,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "truckStopInvoiceNumber"
             bindingTarget: page.editModel
+            maximumLength: 8
             objectName: "truckStopInvoiceNumber"
         }
         Label {
@@ -215,6 +237,7 @@ EditPage {
             bindingProperty: "reeferFuelAmount"
             bindingTarget: page.editModel
             objectName: "reeferFuelAmount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Transaction Number")
@@ -223,6 +246,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "transactionNumber"
             bindingTarget: page.editModel
+            maximumLength: 5
             objectName: "transactionNumber"
         }
         Label {
@@ -241,7 +265,13 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "tranNumberIndicator"
             bindingTarget: page.editModel
+            maximumLength: 1
             objectName: "tranNumberIndicator"
+
+            validator: IntValidator {
+                bottom: 0
+                top: 9
+            }
         }
         Label {
             text: qsTr("Oil Amount")
@@ -251,6 +281,7 @@ EditPage {
             bindingProperty: "oilAmount"
             bindingTarget: page.editModel
             objectName: "oilAmount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Driver Name")
@@ -259,6 +290,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "driverName"
             bindingTarget: page.editModel
+            maximumLength: 12
             objectName: "driverName"
         }
         Label {
@@ -277,6 +309,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "tripNumber"
             bindingTarget: page.editModel
+            maximumLength: 10
             objectName: "tripNumber"
         }
         Label {
@@ -297,6 +330,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "hubometerReading"
             bindingTarget: page.editModel
+            maximumLength: 6
             objectName: "hubometerReading"
         }
         Label {
@@ -307,6 +341,7 @@ EditPage {
             bindingProperty: "otherFuelAmount"
             bindingTarget: page.editModel
             objectName: "otherFuelAmount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Employee Number")
@@ -315,6 +350,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "employeeNumber"
             bindingTarget: page.editModel
+            maximumLength: 16
             objectName: "employeeNumber"
         }
         Label {
@@ -325,6 +361,7 @@ EditPage {
             bindingProperty: "cashAdvanceAmount"
             bindingTarget: page.editModel
             objectName: "cashAdvanceAmount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Account Code")
@@ -333,6 +370,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "accountCode"
             bindingTarget: page.editModel
+            maximumLength: 5
             objectName: "accountCode"
         }
         Label {
@@ -343,6 +381,7 @@ EditPage {
             bindingProperty: "cashAdvanceCharges"
             bindingTarget: page.editModel
             objectName: "cashAdvanceCharges"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Customer ID")
@@ -351,6 +390,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "customerId"
             bindingTarget: page.editModel
+            maximumLength: 5
             objectName: "customerId"
         }
         Label {
@@ -361,6 +401,7 @@ EditPage {
             bindingProperty: "fuelOilFees"
             bindingTarget: page.editModel
             objectName: "fuelOilFees"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -373,6 +414,7 @@ EditPage {
             bindingProperty: "productAmount1"
             bindingTarget: page.editModel
             objectName: "productAmount1"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -385,6 +427,7 @@ EditPage {
             bindingProperty: "productAmount2"
             bindingTarget: page.editModel
             objectName: "productAmount2"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -397,6 +440,7 @@ EditPage {
             bindingProperty: "productAmount3"
             bindingTarget: page.editModel
             objectName: "productAmount3"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -409,6 +453,7 @@ EditPage {
             bindingProperty: "totalAmount"
             bindingTarget: page.editModel
             objectName: "totalAmount"
+            type: MoneyValidator.Unsigned
         }
     }
 }

@@ -29,7 +29,13 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "cardNumber"
             bindingTarget: page.editModel
+            mandatory: true
+            maximumLength: 20
             objectName: "cardNumber"
+
+            validator: RegularExpressionValidator {
+                regularExpression: /([\d]{1,20})*/
+            }
         }
         Label {
             text: qsTr("Fuel Quantity")
@@ -70,6 +76,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "invoice"
             bindingTarget: page.editModel
+            maximumLength: 20
             objectName: "invoice"
         }
         Label {
@@ -79,7 +86,9 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "discount"
             bindingTarget: page.editModel
+            max: eAmount.money
             objectName: "discount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Unit")
@@ -88,16 +97,19 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "unit"
             bindingTarget: page.editModel
+            maximumLength: 20
             objectName: "unit"
         }
         Label {
             text: qsTr("Fuel Amount")
         }
         MoneyField {
+            id: eAmount
             Layout.fillWidth: true
             bindingProperty: "amount"
             bindingTarget: page.editModel
             objectName: "amount"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("City / State")
@@ -110,14 +122,23 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "city"
                 bindingTarget: page.editModel
+                maximumLength: 50
                 objectName: "city"
+
+                validator: CityValidator {
+                }
             }
             TextField {
                 Layout.maximumWidth: 50
                 Layout.preferredWidth: 50
                 bindingProperty: "state"
                 bindingTarget: page.editModel
+                noUpper: false
                 objectName: "state"
+
+                validator: RegularExpressionValidator {
+                    regularExpression: /[A-Z]{2}/i
+                }
             }
         }
         Label {
@@ -156,6 +177,7 @@ EditPage {
             bindingProperty: "additive"
             bindingTarget: page.editModel
             objectName: "additive"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -196,6 +218,7 @@ EditPage {
             bindingProperty: "reeferDiscount"
             bindingTarget: page.editModel
             objectName: "reeferDiscount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -208,6 +231,7 @@ EditPage {
             bindingProperty: "reeferAmount"
             bindingTarget: page.editModel
             objectName: "reeferAmount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -220,6 +244,7 @@ EditPage {
             bindingProperty: "oil"
             bindingTarget: page.editModel
             objectName: "oil"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -232,6 +257,7 @@ EditPage {
             bindingProperty: "other"
             bindingTarget: page.editModel
             objectName: "other"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -244,6 +270,7 @@ EditPage {
             bindingProperty: "costPlusDiscount"
             bindingTarget: page.editModel
             objectName: "costPlusDiscount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -256,6 +283,7 @@ EditPage {
             bindingProperty: "cash"
             bindingTarget: page.editModel
             objectName: "cash"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -268,6 +296,7 @@ EditPage {
             bindingProperty: "carrierCashAdvanceFee"
             bindingTarget: page.editModel
             objectName: "carrierCashAdvanceFee"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -280,6 +309,7 @@ EditPage {
             bindingProperty: "fee"
             bindingTarget: page.editModel
             objectName: "fee"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -292,6 +322,7 @@ EditPage {
             isReadOnly: true
             money: page.editModel.totalToPay
             objectName: "totalToPay"
+            type: MoneyValidator.Unsigned
         }
     }
 }

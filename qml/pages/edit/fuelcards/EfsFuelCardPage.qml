@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
+import ferrow.validators
 import qml
 
 // EFS's own record of a purchase, read-only: card and item (by its EFS
@@ -34,7 +35,13 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "cardNumber"
             bindingTarget: page.editModel
+            mandatory: true
+            maximumLength: 25
             objectName: "cardNumber"
+
+            validator: RegularExpressionValidator {
+                regularExpression: /([\d]{1,25})*/
+            }
         }
         Label {
             text: qsTr("Item*")
@@ -44,6 +51,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "item"
             bindingTarget: page.editModel
+            mandatory: true
             objectName: "item"
 
             model: SuggestionsListFilterModel {
@@ -58,6 +66,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "transactionDate"
             bindingTarget: page.editModel
+            mandatory: true
             objectName: "transactionDate"
         }
         Label {
@@ -77,6 +86,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "invoice"
             bindingTarget: page.editModel
+            maximumLength: 20
             objectName: "invoice"
         }
         Label {
@@ -87,8 +97,11 @@ EditPage {
             bindingProperty: "unitPrice"
             bindingTarget: page.editModel
             decimals: 3
+            mandatory: true
             max: 9999999.999
+            min: 0
             objectName: "unitPrice"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Unit")
@@ -97,6 +110,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "unit"
             bindingTarget: page.editModel
+            maximumLength: 20
             objectName: "unit"
         }
         Label {
@@ -108,7 +122,9 @@ EditPage {
             bindingTarget: page.editModel
             decimals: 3
             max: 9999999.999
+            min: 0
             objectName: "retailUnitPrice"
+            type: MoneyValidator.Unsigned
         }
         Label {
             text: qsTr("Location Name")
@@ -117,6 +133,7 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "locationName"
             bindingTarget: page.editModel
+            maximumLength: 200
             objectName: "locationName"
         }
         Label {
@@ -127,6 +144,7 @@ EditPage {
             bindingProperty: "quantity"
             bindingTarget: page.editModel
             decimals: 2
+            mandatory: true
             max: 9999999.99
             objectName: "quantity"
         }
@@ -141,14 +159,23 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "city"
                 bindingTarget: page.editModel
+                maximumLength: 50
                 objectName: "city"
+
+                validator: CityValidator {
+                }
             }
             TextField {
                 Layout.maximumWidth: 50
                 Layout.preferredWidth: 50
                 bindingProperty: "state"
                 bindingTarget: page.editModel
+                noUpper: false
                 objectName: "state"
+
+                validator: RegularExpressionValidator {
+                    regularExpression: /[A-Z]{2}/i
+                }
             }
         }
         Label {
@@ -159,6 +186,7 @@ EditPage {
             bindingProperty: "fees"
             bindingTarget: page.editModel
             objectName: "fees"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -171,6 +199,7 @@ EditPage {
             isReadOnly: true
             money: page.editModel.discount
             objectName: "discount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -183,6 +212,7 @@ EditPage {
             isReadOnly: true
             money: page.editModel.amount
             objectName: "amount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -195,6 +225,7 @@ EditPage {
             isReadOnly: true
             money: page.editModel.retailAmount
             objectName: "retailAmount"
+            type: MoneyValidator.Unsigned
         }
         RowLayout {
             Layout.columnSpan: 2
@@ -207,6 +238,7 @@ EditPage {
             isReadOnly: true
             money: page.total
             objectName: "total"
+            type: MoneyValidator.Unsigned
         }
     }
 }

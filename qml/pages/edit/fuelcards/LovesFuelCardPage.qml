@@ -34,6 +34,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 20
                 objectName: "cardNumber"
             }
             Label {
@@ -43,6 +45,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "transactionDate"
                 bindingTarget: page.editModel
+                mandatory: true
                 objectName: "transactionDate"
                 type: DateTimeValidator.DateTime
             }
@@ -53,6 +56,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "unit"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "unit"
             }
             Label {
@@ -62,6 +66,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "truckStop"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "truckStop"
             }
             Label {
@@ -75,14 +80,23 @@ EditPage {
                     Layout.fillWidth: true
                     bindingProperty: "city"
                     bindingTarget: page.editModel
+                    maximumLength: 50
                     objectName: "city"
+
+                    validator: CityValidator {
+                    }
                 }
                 TextField {
                     Layout.maximumWidth: 50
                     Layout.preferredWidth: 50
                     bindingProperty: "state"
                     bindingTarget: page.editModel
+                    noUpper: false
                     objectName: "state"
+
+                    validator: RegularExpressionValidator {
+                        regularExpression: /[A-Z]{2}/i
+                    }
                 }
             }
             Label {
@@ -92,6 +106,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardholderName"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 100
                 objectName: "cardholderName"
             }
             Label {
@@ -101,6 +117,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "driverCode"
                 bindingTarget: page.editModel
+                maximumLength: 20
                 objectName: "driverCode"
             }
             Label {
@@ -110,6 +127,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "product1Description"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "product1Description"
             }
         }
@@ -127,6 +145,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.amount
                 objectName: "amount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Diesel Gallons")
@@ -147,6 +166,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.reeferCost
                 objectName: "reeferCost"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Reefer Gallons")
@@ -167,6 +187,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.defCost
                 objectName: "defCost"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("DEF Gallons")
@@ -187,6 +208,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.oilCost
                 objectName: "oilCost"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Quarts of Oil")
@@ -207,6 +229,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.cashAdvanceAmount
                 objectName: "cashAdvanceAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Cash Advance Charges")
@@ -216,6 +239,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.cashAdvanceCharges
                 objectName: "cashAdvanceCharges"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Product1 Amount")
@@ -225,6 +249,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.product1Amount
                 objectName: "product1Amount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Fee")
@@ -234,6 +259,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.fee
                 objectName: "fee"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Discount")
@@ -243,6 +269,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.discount
                 objectName: "discount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Total Amount Due")
@@ -252,6 +279,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.totalAmountDue
                 objectName: "totalAmountDue"
+                type: MoneyValidator.Unsigned
             }
         }
     }

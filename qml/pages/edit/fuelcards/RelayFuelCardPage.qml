@@ -34,6 +34,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "integrationId"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 16
                 objectName: "integrationId"
             }
             Label {
@@ -43,6 +45,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "createdAt"
                 bindingTarget: page.editModel
+                mandatory: true
                 objectName: "createdAt"
                 type: DateTimeValidator.DateTime
             }
@@ -57,14 +60,24 @@ EditPage {
                     Layout.fillWidth: true
                     bindingProperty: "city"
                     bindingTarget: page.editModel
+                    maximumLength: 20
                     objectName: "city"
+
+                    validator: CityValidator {
+                        length: 20
+                    }
                 }
                 TextField {
                     Layout.maximumWidth: 50
                     Layout.preferredWidth: 50
                     bindingProperty: "state"
                     bindingTarget: page.editModel
+                    noUpper: false
                     objectName: "state"
+
+                    validator: RegularExpressionValidator {
+                        regularExpression: /[A-Z]{2}/i
+                    }
                 }
             }
             Label {
@@ -74,6 +87,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "locationName"
                 bindingTarget: page.editModel
+                maximumLength: 60
                 objectName: "locationName"
             }
             Label {
@@ -83,6 +97,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "driverName"
                 bindingTarget: page.editModel
+                maximumLength: 60
                 objectName: "driverName"
             }
             Label {
@@ -92,6 +107,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "productType"
                 bindingTarget: page.editModel
+                maximumLength: 60
                 objectName: "productType"
             }
         }

@@ -35,6 +35,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "cardNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 10
                 objectName: "cardNumber"
             }
             Label {
@@ -44,6 +46,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "transactionDate"
                 bindingTarget: page.editModel
+                mandatory: true
                 objectName: "transactionDate"
                 type: DateTimeValidator.DateTime
             }
@@ -54,6 +57,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "unitNumber"
                 bindingTarget: page.editModel
+                maximumLength: 10
                 objectName: "unitNumber"
             }
             Label {
@@ -63,6 +67,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "truckStop"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "truckStop"
             }
             Label {
@@ -76,7 +81,11 @@ EditPage {
                     Layout.fillWidth: true
                     bindingProperty: "city"
                     bindingTarget: page.editModel
+                    maximumLength: 50
                     objectName: "city"
+
+                    validator: CityValidator {
+                    }
                 }
                 TextField {
                     Layout.maximumWidth: 50
@@ -84,6 +93,10 @@ EditPage {
                     bindingProperty: "state"
                     bindingTarget: page.editModel
                     objectName: "state"
+
+                    validator: RegularExpressionValidator {
+                        regularExpression: /[A-Z]{2}/i
+                    }
                 }
             }
             Label {
@@ -93,6 +106,8 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "trailerNumber"
                 bindingTarget: page.editModel
+                mandatory: true
+                maximumLength: 10
                 objectName: "trailerNumber"
             }
             Label {
@@ -102,6 +117,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "driverName"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "driverName"
             }
             Label {
@@ -111,6 +127,7 @@ EditPage {
                 Layout.fillWidth: true
                 bindingProperty: "checkDriverInformation"
                 bindingTarget: page.editModel
+                maximumLength: 100
                 objectName: "checkDriverInformation"
             }
             Label {
@@ -121,6 +138,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.cash
                 objectName: "cash"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Check Amount")
@@ -130,6 +148,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.checkAmount
                 objectName: "checkAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Discount")
@@ -139,6 +158,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.discount
                 objectName: "discount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Company Discount")
@@ -148,6 +168,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.companyDiscount
                 objectName: "companyDiscount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Driver Discount")
@@ -157,6 +178,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.driverDiscount
                 objectName: "driverDiscount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Fee")
@@ -166,6 +188,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.fee
                 objectName: "fee"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Amount")
@@ -175,6 +198,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.amount
                 objectName: "amount"
+                type: MoneyValidator.Unsigned
             }
         }
         GridLayout {
@@ -191,6 +215,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.fuelAmount
                 objectName: "fuelAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Fuel Quantity")
@@ -211,8 +236,11 @@ EditPage {
                 bindingProperty: "fuelPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "fuelPpg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Fuel Discount")
@@ -222,6 +250,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.fuelDiscount
                 objectName: "fuelDiscount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Bio Amount")
@@ -231,6 +260,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.bioAmount
                 objectName: "bioAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Bio Quantity")
@@ -251,8 +281,11 @@ EditPage {
                 bindingProperty: "bioPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "bioPpg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Bio Discount")
@@ -262,6 +295,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.bioDiscount
                 objectName: "bioDiscount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Reefer Amount")
@@ -271,6 +305,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.reeferAmount
                 objectName: "reeferAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Reefer Quantity")
@@ -291,8 +326,11 @@ EditPage {
                 bindingProperty: "reeferPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "reeferPpg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Reefer Discount")
@@ -302,6 +340,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.reeferDiscount
                 objectName: "reeferDiscount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Oil Amount")
@@ -311,6 +350,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.oilAmount
                 objectName: "oilAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Oil Quantity")
@@ -331,6 +371,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.defAmount
                 objectName: "defAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Def Quantity")
@@ -351,8 +392,11 @@ EditPage {
                 bindingProperty: "defPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "defPpg"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Gas Amount")
@@ -362,6 +406,7 @@ EditPage {
                 isReadOnly: true
                 money: page.editModel.gasAmount
                 objectName: "gasAmount"
+                type: MoneyValidator.Unsigned
             }
             Label {
                 text: qsTr("Gas Quantity")
@@ -382,8 +427,11 @@ EditPage {
                 bindingProperty: "gasPpg"
                 bindingTarget: page.editModel
                 decimals: 3
+                mandatory: true
                 max: 9999999.999
+                min: 0
                 objectName: "gasPpg"
+                type: MoneyValidator.Unsigned
             }
         }
     }

@@ -129,7 +129,7 @@ ColumnLayout {
                 model: root.editModel.movementsModel
                 objectName: "movementsTable"
 
-                tableContextMenuItems: [
+                contextMenuItems: [
                     MenuItem {
                         readonly property bool shown: root.addEmptyMoveEnabled && Rights.hasRight(Rights.OrderDispatch)
 

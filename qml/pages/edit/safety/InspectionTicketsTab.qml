@@ -73,8 +73,6 @@ SubRecordTab {
         objectName: "ticketDialog"
         parent: root
         table: "tickets"
-        x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2)
 
         onIdAccepted: id => root.editModel.addTicket(id)
     }

@@ -90,8 +90,6 @@ SubRecordTab {
         objectName: "linkDialog"
         parent: root
         table: root.pickTable
-        x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2)
 
         onIdAccepted: id => {
             if (id !== "" && id !== "0")

@@ -80,8 +80,6 @@ SubRecordTab {
         path: root.pickPath
         table: root.pickTable
         title: root.dialogTitle
-        x: Math.round((root.width - width) / 2)
-        y: Math.round((root.height - height) / 2)
 
         onIdAccepted: id => {
             if (id !== "" && id !== "0")

@@ -156,8 +156,6 @@ Item {
         field: "driverFullName"
         table: "drivers"
         title: qsTr("Select Driver")
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
 
         filterModel: TableFilterModel {
             TableFilterColumn {
@@ -178,8 +176,6 @@ Item {
         field: "name"
         table: "users"
         title: qsTr("Select Staff")
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
 
         onIdAccepted: (id, text) => {
             const h = helper;
@@ -192,8 +188,6 @@ Item {
         field: "name"
         table: "carriers"
         title: qsTr("Select Carrier")
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
 
         onIdAccepted: (id, text) => {
             const h = helper;

@@ -1,0 +1,77 @@
+#include "charges/DriverChargeKindRules.h"
+
+#include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "records/ListEngine.h"
+#include "records/RecordStore.h"
+
+#include <string>
+
+namespace localserver {
+namespace {
+
+std::int64_t driverChargeIdOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_number())
+        return std::int64_t(value.get<double>());
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoll(text);
+    }
+    return 0;
+}
+
+std::int64_t driverChargeStored(const KindWrite &write, const char *field)
+{
+    return write.stored.is_object() ? driverChargeIdOf(write.stored.value(field, nlohmann::json())) : 0;
+}
+
+} // namespace
+
+void DriverChargeKindRules::check(KindWrite &write)
+{
+    if (write.removing() || write.creating() || !write.runs(KindRule::Locks)
+        || write.scope.ownerKind != "drivers")
+        return;
+    const nlohmann::json &body = write.body;
+    // What the pay runs and the correction of a settlement write.
+    const auto link = [](const std::string &key) { return key == "settlementID" || key == "settlementId"; };
+    bool changesOwn = false;
+    for (const auto &[key, value] : body.items())
+        if (key != "id" && !link(key) && write.changes(key))
+            changesOwn = true;
+    if (!changesOwn)
+        return;
+    if (driverChargeStored(write, "negativeSettlementId"))
+        throw HttpError(409, "The charge belongs to a negative settlement.");
+    if (const std::int64_t order = driverChargeStored(write, "orderId")) {
+        const RecordKind *orders = write.store.kinds().find("orders");
+        const auto record = orders
+            ? write.store.read({ orders, write.scope.tenantId, {}, 0 }, order, write.context)
+            : std::nullopt;
+        const std::string status = record ? record->value("status", std::string()) : std::string();
+        if (status == "Completed")
+            throw HttpError(409, "The charge's order is completed.");
+        if (status == "Invoiced" && write.runs(KindRule::Rights) && !write.administrator()
+            && !write.holds(orderEditFinalDataRight))
+            throw HttpError::forbidden("The charge's order is invoiced.");
+    }
+    if (!driverChargeStored(write, "settlementID") && !driverChargeStored(write, "settlementId"))
+        return;
+    const auto extra = write.stored.find("extraData");
+    const bool listed = extra != write.stored.end() && extra->is_object() && extra->contains("QBListID")
+        && !(*extra)["QBListID"].is_null();
+    for (const auto &[key, value] : body.items()) {
+        if (key == "driverGroups" || key == "id" || link(key) || (key == "accountId" && !listed))
+            continue;
+        if (write.changes(key))
+            throw HttpError(409,
+                "The charge is in a settlement: only its groups"
+                    + std::string(listed ? "" : " and its account") + " can change.");
+    }
+}
+
+} // namespace localserver

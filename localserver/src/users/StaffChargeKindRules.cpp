@@ -1,0 +1,73 @@
+#include "users/StaffChargeKindRules.h"
+
+#include "http/HttpError.h"
+#include "records/ListEngine.h"
+#include "settlements/SettlementKindRules.h"
+
+#include <string>
+
+namespace localserver {
+namespace {
+
+std::int64_t staffChargeKindIdOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_number())
+        return std::int64_t(value.get<double>());
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoll(text);
+    }
+    return -1;
+}
+
+bool staffChargeLink(const std::string &key)
+{
+    return key == "settlementID" || key == "settlementId" || key == "negativeSettlementId";
+}
+
+} // namespace
+
+void StaffChargeKindRules::check(KindWrite &write)
+{
+    if (write.scope.ownerKind != "users")
+        return;
+    nlohmann::json &body = write.body;
+    if (!write.removing()) {
+        if (const auto it = body.find("userId"); it != body.end()) {
+            if (write.runs(KindRule::Values) && !it->is_null()
+                && staffChargeKindIdOf(*it) != write.scope.ownerId)
+                throw HttpError::badRequest("The body names another user.");
+            body.erase("userId");
+        }
+        if (const auto it = body.find("invoicingCompanyId"); it != body.end()) {
+            body["companyId"] = *it;
+            body.erase("invoicingCompanyId");
+        }
+    }
+    if (!write.runs(KindRule::Locks))
+        return;
+    if (write.creating()) {
+        // What a settlement pays, or carries to the next one, is linked by its post alone.
+        if (!SettlementKindRules::figuresRoad(write))
+            for (const char *key : { "settlementID", "settlementId", "negativeSettlementId" })
+                body.erase(key);
+        return;
+    }
+    bool settled = false;
+    if (write.stored.is_object())
+        for (const char *key : { "settlementID", "settlementId", "negativeSettlementId" })
+            settled = settled || staffChargeKindIdOf(write.stored.value(key, nlohmann::json())) > 0;
+    if (!settled)
+        return;
+    bool changesOwn = write.removing();
+    for (const auto &[key, value] : body.items())
+        if (key != "id" && !staffChargeLink(key) && write.changes(key))
+            changesOwn = true;
+    if (changesOwn)
+        throw HttpError(409, "The charge belongs to a settlement and can not be changed.");
+}
+
+} // namespace localserver

@@ -1,0 +1,426 @@
+#include "RecordTest.h"
+
+#include <functional>
+#include <map>
+
+namespace localserver::test {
+namespace {
+
+// The kinds whose writes their routes once checked by hand (settlements and
+// their movements, scheduled jobs, engine hours, customer contacts, stock
+// orders, trailer drops, the charges of drivers, trucks, trailers and staff
+// users, drivers' time off) keep their rules on every door: each write below
+// is sent as the demo user who tried it, through the plain write, a bulk
+// item and a bulk item answering the records, and is refused with one
+// sentence, storing nothing.
+class StoredKindRules : public RecordTest
+{
+public:
+    // The record or list at `path`, as the administrator reads it.
+    Reply read(const std::string &path, const httplib::Params &query = {}) { return get(path, query); }
+
+protected:
+    Reply sendAs(const std::string &login, const std::string &method, const std::string &to,
+        const nlohmann::json &body)
+    {
+        if (!m_sessions.count(login))
+            m_sessions[login] = client().signIn(login);
+        return client().send(
+            method, to, body.is_null() ? std::string() : body.dump(), TestClient::bearer(m_sessions[login]));
+    }
+
+    // How many rows of the list `path` answer `search`, as the administrator reads it.
+    int countOf(const std::string &path, const nlohmann::json &search = nlohmann::json::object())
+    {
+        const Reply list = get(path + "/list", { { "fields", "id" }, { "search", search.dump() } });
+        EXPECT_EQ(list.status, 200) << path << ": " << list.body;
+        return list.json.value("total", -1);
+    }
+
+    std::map<std::string, Credentials> m_sessions;
+};
+
+const char *const trial = "trial@northwind.example.com";
+const char *const coordinator = "coordinator@northwind.example.com";
+const char *const shop = "shop@northwind.example.com";
+const char *const accounting = "accounting@northwind.example.com";
+const char *const administrator = "admin@northwind.example.com";
+
+// One way into the store: its method, path and body, and what its
+// refusal's sentence starts with ("Item 1: " for a bulk item).
+struct Door
+{
+    std::string name;
+    std::string method;
+    std::string path;
+    nlohmann::json body;
+    std::string prefix;
+};
+
+// The doors of one write of `kind`: of the record `id` (0: a new one) with
+// `fields`; `plain`: the plain write is one (a form that leaves the field
+// out, or a kind without one, is none).
+std::vector<Door> doorsOf(const std::string &kind, std::int64_t id, nlohmann::json fields, bool plain = true)
+{
+    std::vector<Door> doors;
+    if (plain)
+        doors.push_back(
+            { "plain", id ? "PUT" : "POST", id ? kind + "/" + std::to_string(id) : kind, fields, "" });
+    if (id)
+        fields["id"] = id;
+    const nlohmann::json items = nlohmann::json::array({ fields });
+    doors.push_back({ "bulk", "POST", kind + "/bulk", items, "Item 1: " });
+    doors.push_back(
+        { "bulk answering the records", "POST", kind + "/bulk?answer=records", items, "Item 1: " });
+    return doors;
+}
+
+// The plain write alone: the kinds whose routes take one record at a time
+// close their bulk write to all but the administrator (405).
+std::vector<Door> plainDoorOf(const std::string &kind, std::int64_t id, const nlohmann::json &fields)
+{
+    return { doorsOf(kind, id, fields).front() };
+}
+
+struct StoredCase
+{
+    const char *request; // what was tried, as the issue names it
+    const char *login;
+    std::vector<Door> doors;
+    int status;
+    std::string sentence;
+    // What must stay as it was: read before the doors and after each.
+    std::function<nlohmann::json(StoredKindRules &)> kept;
+};
+
+std::function<nlohmann::json(StoredKindRules &)> fieldOf(const std::string &record, const char *field)
+{
+    return [record, field](StoredKindRules &t) {
+        const Reply reply = t.read(record);
+        return nlohmann::json::array({ reply.status, reply.json.value(field, nlohmann::json()) });
+    };
+}
+
+std::function<nlohmann::json(StoredKindRules &)> countOf(const std::string &path, nlohmann::json search = {})
+{
+    return [path, search](StoredKindRules &t) {
+        const Reply list = t.read(path + "/list",
+            { { "fields", "id" },
+                { "search", (search.is_null() ? nlohmann::json::object() : search).dump() } });
+        return list.json.value("total", nlohmann::json(-1));
+    };
+}
+
+const std::string servicesSettlementField
+    = "\" of settlements is written by the service alone: its items are "
+      "corrected on the settlement's page.";
+const std::string settlementMovements
+    = "The movements of a settlement are written by its post and by the correction of its items alone.";
+
+std::vector<StoredCase> storedCases()
+{
+    const nlohmann::json jobDate = "2099-03-01T08:00:00.000Z";
+    return {
+        // A posted settlement's figures change only by the correction of its items.
+        { "trial@ raises settlement 8's total and paycheck", trial,
+            doorsOf("settlements", 8, { { "total", 99999 }, { "paycheck", 99999 } }, false), 403,
+            "The field \"paycheck" + servicesSettlementField, fieldOf("settlements/8", "total") },
+        { "trial@ gives settlement 8 a bank account", trial,
+            doorsOf(
+                "settlements", 8, { { "accountNumber", "000123" }, { "routingNumber", "021000021" } }, false),
+            403, "The field \"accountNumber" + servicesSettlementField,
+            fieldOf("settlements/8", "accountNumber") },
+        { "trial@ empties settlement 8's date", trial, doorsOf("settlements", 8, { { "date", "" } }), 400,
+            "The settlement date is required.", fieldOf("settlements/8", "date") },
+        { "trial@ writes a new settlement row", trial,
+            doorsOf("settlements", 0, { { "driverId", "4" }, { "date", "2026-12-20" }, { "total", 99999 } },
+                false),
+            403, "A settlement is made by the post of its pay run alone.", countOf("settlements") },
+        { "trial@ posts a settlement of $99,999 for a driver with nothing to settle", trial,
+            { { "post", "POST", "settlements",
+                { { "driverId", 4 }, { "paycheck", 99999 }, { "total", 99999 }, { "date", "2026-12-20" },
+                    { "cutoffDate", "2026-12-20" }, { "invoicingCompanyId", 1 } },
+                "" } },
+            409, "Driver Tom Becker has no approved pay run and nothing to settle.", countOf("settlements") },
+
+        // A settlement's movements are the service's.
+        { "trial@ changes settlement movement 15's paycheck", trial,
+            doorsOf("settlement-movements", 15, { { "paycheck", 99999 } }), 403, settlementMovements,
+            fieldOf("settlement-movements/15", "paycheck") },
+        { "trial@ adds a movement FAKE-1 to settlement 6", trial,
+            doorsOf("settlement-movements", 0,
+                { { "settlementId", 6 }, { "paycheck", 5000 }, { "loadNumber", "FAKE-1" } }),
+            403, settlementMovements,
+            countOf("settlement-movements", { { "loadNumber", { { "$eq", "FAKE-1" } } } }) },
+        { "trial@ deletes settlement movement 15", trial,
+            { { "plain", "DELETE", "settlement-movements/15", nullptr, "" } }, 403, settlementMovements,
+            fieldOf("settlement-movements/15", "id") },
+
+        // A settled driver's charge: its settlement counts it.
+        { "admin@ raises Maria Lopez's cash advance 94, which settlement 8 pays", administrator,
+            doorsOf("drivers/1/charges", 94, { { "rate", 9999 } }), 409,
+            "The charge is in a settlement: only its groups and its account can change.",
+            fieldOf("drivers/1/charges/94", "rate") },
+
+        // Trucks' and trailers' charges are their own asset's.
+        { "admin@ moves truck 101's tractor lease to truck 2", administrator,
+            doorsOf("trucks/1/recurring-charges", 10, { { "truckId", 2 } }), 400,
+            "The body names another truck.", fieldOf("trucks/1/recurring-charges/10", "truckId") },
+        { "admin@ books trailer 5301 a charge of trailer 2", administrator,
+            doorsOf("trailers/1/charges", 0,
+                { { "trailerId", 2 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
+                    { "description", "DOOR-OTHER-TRAILER" } }),
+            400, "The body names another trailer.",
+            countOf("trailers/1/charges", { { "description", { { "$eq", "DOOR-OTHER-TRAILER" } } } }) },
+        { "admin@ gives reefer 5301's unit rent to trailer 2", administrator,
+            doorsOf("trailers/1/recurring-charges", 12, { { "trailerId", 2 } }), 400,
+            "The body names another trailer.", fieldOf("trailers/1/recurring-charges/12", "trailerId") },
+
+        // A staff user's charge: its settlement counts it.
+        { "admin@ raises Grace Kim's bonus 5, which her settlement 3 pays", administrator,
+            doorsOf("users/15/charges", 5, { { "rate", 999 } }), 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/5", "rate") },
+        { "admin@ lowers the negative balance 13 carried from settlement 3", administrator,
+            doorsOf("users/15/charges", 13, { { "rate", 1 } }), 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/13", "rate") },
+        { "admin@ deletes Grace Kim's pay advance 4, which settlement 3 pays", administrator,
+            { { "plain", "DELETE", "users/15/charges/4", nullptr, "" } }, 409,
+            "The charge belongs to a settlement and can not be changed.",
+            fieldOf("users/15/charges/4", "id") },
+        { "admin@ books Grace Kim a charge of Otto Operator's", administrator,
+            doorsOf("users/15/charges", 0,
+                { { "userId", 14 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
+                    { "description", "DOOR-OTHER-USER" } }),
+            400, "The body names another user.",
+            countOf("users/15/charges", { { "description", { { "$eq", "DOOR-OTHER-USER" } } } }) },
+
+        // A driver's time off: two days, in order, and short comments.
+        { "coordinator@ ends Maria Lopez's time off 1 before it starts", coordinator,
+            doorsOf("drivers/1/pto", 1, { { "dateTo", "2026-11-01" } }), 400,
+            "The last day of the time off comes before its first day.",
+            fieldOf("drivers/1/pto/1", "dateTo") },
+        { "coordinator@ books Maria Lopez time off without a last day", coordinator,
+            doorsOf("drivers/1/pto", 0, { { "dateFrom", "2026-12-10" }, { "comments", "DOOR-NO-END" } }), 400,
+            "\"dateTo\" is required.",
+            countOf("drivers/1/pto", { { "comments", { { "$eq", "DOOR-NO-END" } } } }) },
+        { "coordinator@ writes 256 characters of comments on time off 1", coordinator,
+            doorsOf("drivers/1/pto", 1, { { "comments", std::string(256, 'x') } }), 400,
+            "\"comments\" may hold at most 255 characters.", fieldOf("drivers/1/pto/1", "comments") },
+
+        // Engine hours: a reefer's, and never negative.
+        { "coordinator@ books engine hours of dry van 5302", coordinator,
+            doorsOf("trailers/2/engine-hours", 0,
+                { { "engineHours", 500 }, { "date", "2026-12-01T08:00:00.000Z" } }),
+            409, "Engine hours are kept for reefer trailers only.", countOf("trailers/2/engine-hours") },
+        { "coordinator@ makes reefer 5301's engine hours negative", coordinator,
+            doorsOf("trailers/1/engine-hours", 1, { { "engineHours", -5 } }), 400,
+            "\"engineHours\" must be a whole number from 0 up.",
+            fieldOf("trailers/1/engine-hours/1", "engineHours") },
+
+        // Customer contacts: named, and their customer's.
+        { "coordinator@ adds a contact without a name", coordinator,
+            doorsOf("customers/1/contacts", 0, { { "name", "" }, { "title", "DOOR-NAMELESS" } }), 400,
+            "The contact's name is required.",
+            countOf("customers/1/contacts", { { "title", { { "$eq", "DOOR-NAMELESS" } } } }) },
+        { "coordinator@ adds customer 1 a contact of customer 3", coordinator,
+            doorsOf("customers/1/contacts", 0, { { "name", "DOOR-ELSEWHERE" }, { "customerId", 3 } }), 400,
+            "\"customerId\" must be the customer of the path.",
+            countOf("customers/1/contacts", { { "name", { { "$eq", "DOOR-ELSEWHERE" } } } }) },
+
+        // Stock orders keep their warehouse: the form leaves it out.
+        { "shop@ moves stock order 1 to another warehouse", shop,
+            doorsOf("stock-orders", 1, { { "warehouseId", 2 } }, false), 409,
+            "The warehouse of a stock order stays: its parts were received there.",
+            fieldOf("stock-orders/1", "warehouseId") },
+
+        // Trailer drops: who dropped the trailer is the service's.
+        { "coordinator@ drops trailer 5302 in another user's name", coordinator,
+            doorsOf(
+                "trailer-drops", 0, { { "trailerId", 2 }, { "locationId", 1 }, { "dropUser", "Grace Kim" } }),
+            403, "The field \"dropUser\" of trailer drops is written by the service alone.",
+            countOf("trailer-drops", { { "trailerId", { { "$eq", 2 } } } }) },
+
+        // Scheduled jobs: their records, their company, their status, their type.
+        { "accounting@ schedules order 133 a second time", accounting,
+            plainDoorOf("scheduled-jobs", 0,
+                { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
+                    { "jobParams", { { "ids", { 133 } } } } }),
+            409, "The orders record 133 is in another scheduled job.", countOf("scheduled-jobs") },
+        { "accounting@ schedules a job of company 99", accounting,
+            plainDoorOf("scheduled-jobs", 0,
+                { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
+                    { "jobParams", { { "ids", nlohmann::json::array() }, { "companyId", 99 } } } }),
+            409, "The job names company 99, which is no company of yours.", countOf("scheduled-jobs") },
+        { "admin@ schedules a job of Blue Canyon's company", administrator,
+            doorsOf("scheduled-jobs", 0,
+                { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
+                    { "jobParams", { { "ids", { 1 } }, { "companyId", 4 } } } }),
+            409, "The job names company 4, which is no company of yours.", countOf("scheduled-jobs") },
+        { "accounting@ schedules a job that ran already", accounting,
+            plainDoorOf("scheduled-jobs", 0,
+                { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
+                    { "status", "Successful" }, { "resultMessage", "12 settlements sent" } }),
+            403, "The field \"status\" of scheduled jobs is written by the service alone.",
+            countOf("scheduled-jobs") },
+        { "accounting@ turns settlements job 7 into an invoicing job", accounting,
+            plainDoorOf("scheduled-jobs", 7, { { "type", "Invoicing" }, { "action", "InvoicingFactoring" } }),
+            409, "A job that holds records keeps its type.", fieldOf("scheduled-jobs/7", "type") },
+        { "accounting@ gives settlements job 7 an invoicing action", accounting,
+            plainDoorOf("scheduled-jobs", 7, { { "action", "InvoicingFactoring" } }), 400,
+            "The action \"InvoicingFactoring\" is no action of a job of the type \"Settlements\".",
+            fieldOf("scheduled-jobs/7", "action") },
+        { "trial@ (no Invoicing) deletes invoicing job 2", trial,
+            { { "plain", "DELETE", "scheduled-jobs/2", nullptr, "" } }, 403,
+            "You do not have permission to perform the action", fieldOf("scheduled-jobs/2", "id") },
+        { "trial@ deletes job 3, which ran", trial,
+            { { "plain", "DELETE", "scheduled-jobs/3", nullptr, "" } }, 409,
+            "A job that ran is kept: it cannot be deleted.", fieldOf("scheduled-jobs/3", "id") },
+        { "admin@ deletes job 3, which ran", administrator,
+            { { "plain", "DELETE", "scheduled-jobs/3", nullptr, "" } }, 409,
+            "A job that ran is kept: it cannot be deleted.", fieldOf("scheduled-jobs/3", "id") },
+    };
+}
+
+TEST_F(StoredKindRules, EachRefusedWriteIsRefusedOnEveryDoorAndStoresNothing)
+{
+    for (const StoredCase &c : storedCases()) {
+        SCOPED_TRACE(c.request);
+        const nlohmann::json before = c.kept(*this);
+        ASSERT_FALSE(before.is_array() && before[0] != 200) << "the record the case keeps is read";
+        for (const Door &door : c.doors) {
+            const Reply reply = sendAs(c.login, door.method, door.path, door.body);
+            EXPECT_EQ(reply.status, c.status) << door.name << ": " << reply.body;
+            EXPECT_EQ(reply.message(), door.prefix + c.sentence) << door.name;
+            EXPECT_EQ(c.kept(*this), before) << door.name << " stored it all the same";
+        }
+    }
+}
+
+// The import save asks the add right of a new row and the edit right of a
+// row that changes a stored record: trial@ adds trucks and edits none.
+TEST_F(StoredKindRules, TheImportSaveAsksTheEditRightToUpdate)
+{
+    const Reply put = sendAs(trial, "PUT", "trucks/1", { { "active", false } });
+    EXPECT_EQ(put.status, 403) << put.body;
+    const Reply saved = sendAs(trial, "POST", "trucks/bulk",
+        nlohmann::json::array({ { { "unitNumber", "101" }, { "active", false }, { "make", "Trialmade" } } }));
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(saved.json.value("updatedCount", -1), 0) << saved.body;
+    EXPECT_EQ(saved.json.value("errorMessages", nlohmann::json()),
+        nlohmann::json::array({ "Record 1: " + put.message() }));
+    const Reply truck = get("trucks/1");
+    EXPECT_EQ(truck.json.value("unitNumber", ""), "101");
+    EXPECT_EQ(truck.json.value("active", false), true);
+    EXPECT_NE(truck.json.value("make", ""), "Trialmade");
+    // A new unit is the add right's, which trial@ holds.
+    const Reply added = sendAs(trial, "POST", "trucks/bulk",
+        nlohmann::json::array({ { { "unitNumber", "DOOR-T1" }, { "make", "Trialmade" } } }));
+    ASSERT_EQ(added.status, 200) << added.body;
+    EXPECT_EQ(added.json.value("insertedCount", -1), 1) << added.body;
+}
+
+// What the service writes itself in the refused requests' place: the author
+// of a drop, and the records a deleted job held.
+TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRecords)
+{
+    const Reply dropped
+        = sendAs(coordinator, "POST", "trailer-drops", { { "trailerId", 2 }, { "locationId", 1 } });
+    ASSERT_EQ(dropped.status, 201) << dropped.body;
+    EXPECT_EQ(dropped.json.value("dropUser", ""), "Cora Coordinator");
+    EXPECT_FALSE(dropped.json.value("dropDate", nlohmann::json()).is_null());
+
+    EXPECT_EQ(get("orders/133").json.value("scheduledJobID", nlohmann::json()), 2);
+    const Reply removed = sendAs(administrator, "DELETE", "scheduled-jobs/2", nullptr);
+    ASSERT_EQ(removed.status, 200) << removed.body;
+    const Reply order = get("orders/133");
+    EXPECT_TRUE(order.json.value("scheduledJobID", nlohmann::json(0)).is_null()) << order.body;
+    EXPECT_TRUE(order.json.value("scheduledDate", nlohmann::json(0)).is_null()) << order.body;
+    // Free again, the order goes into a new job.
+    const Reply again = sendAs(accounting, "POST", "scheduled-jobs",
+        { { "type", "Invoicing" }, { "action", "InvoicingExport" },
+            { "scheduledDate", "2099-03-01T08:00:00.000Z" },
+            { "jobParams", { { "ids", { 133 } }, { "companyId", 1 } } } });
+    ASSERT_EQ(again.status, 201) << again.body;
+    EXPECT_EQ(again.json.value("status", ""), "Scheduled");
+}
+
+// Who wrote a driver's time off is the service's on every door: the author's
+// name and type of account, whatever the body names.
+TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
+{
+    const nlohmann::json forged
+        = { { "userName", "Somebody Else" }, { "userType", "Administrator" }, { "userId", 1 } };
+    for (const Door &door : doorsOf("drivers/1/pto", 0,
+             { { "dateFrom", "2027-02-01" }, { "dateTo", "2027-02-03" }, { "comments", "DOOR-AUTHOR" } })) {
+        SCOPED_TRACE(door.name);
+        nlohmann::json body = door.body;
+        if (body.is_array())
+            for (nlohmann::json &row : body)
+                row.update(forged);
+        else
+            body.update(forged);
+        const Reply written = sendAs(coordinator, door.method, door.path, body);
+        ASSERT_LT(written.status, 300) << written.body;
+    }
+    const Reply list = get("drivers/1/pto/list",
+        { { "fields", "id,userName,userType" },
+            { "search", nlohmann::json({ { "comments", { { "$eq", "DOOR-AUTHOR" } } } }).dump() } });
+    ASSERT_EQ(list.json.value("total", 0), 3) << list.body;
+    for (const auto &row : list.json["items"]) {
+        EXPECT_EQ(row.value("userName", ""), "Cora Coordinator") << row;
+        EXPECT_EQ(row.value("userType", ""), "Dispatcher") << row;
+    }
+}
+
+// The administrator still runs, approves, posts and corrects a settlement:
+// the post's figures are the service's, whatever its body says, and the
+// correction of an item counts them again.
+TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServicesFigures)
+{
+    // Dana Whitfield (driver 8) is paid 0.58 a mile.
+    const Reply run = sendAs(administrator, "POST", "settlements/8/driver-prepare-movements",
+        { { "settlementCompanyId", 1 }, { "cutoffDate", "2027-01-31" } });
+    ASSERT_EQ(run.status, 200) << run.body;
+    nlohmann::json legs = nlohmann::json::array();
+    double paycheck = 0, miles = 0;
+    for (const auto &row : run.json["movements"])
+        if (row.value("settlementInclude", false)) {
+            legs.push_back({ { "id", row["movementId"] } });
+            paycheck += row.value("paycheck", 0.0);
+            miles += row.value("distance", 0.0);
+        }
+    ASSERT_FALSE(legs.empty()) << run.body;
+    const Reply approved
+        = sendAs(administrator, "POST", "settlements/approve", { { "ids", { 8 } }, { "settlementType", 0 } });
+    ASSERT_EQ(approved.status, 200) << approved.body;
+    const Reply posted = sendAs(administrator, "POST", "settlements",
+        { { "driverId", 8 }, { "date", "2027-01-01" }, { "cutoffDate", "2027-01-31" },
+            { "invoicingCompanyId", 1 }, { "paycheck", 99999 }, { "total", 99999 }, { "distanceTotal", 1 },
+            { "type", "Driver" }, { "movementsForDriver", legs } });
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string settlement = "settlements/" + std::to_string(posted.json.value("id", 0));
+    EXPECT_NEAR(posted.json.value("paycheck", 0.0), paycheck, 0.005);
+    EXPECT_NEAR(posted.json.value("total", 0.0), paycheck, 0.005);
+    EXPECT_NEAR(posted.json.value("distanceTotal", 0.0), miles, 0.0005);
+    EXPECT_EQ(
+        countOf("settlement-movements", { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
+        int(legs.size()));
+
+    // The page corrects its date and removes a movement: the figures follow.
+    const Reply dated = sendAs(administrator, "PUT", settlement, { { "date", "2027-01-02" } });
+    ASSERT_EQ(dated.status, 200) << dated.body;
+    EXPECT_EQ(dated.json.value("date", ""), "2027-01-02");
+    const std::int64_t first = legs[0]["id"];
+    const Reply corrected
+        = sendAs(administrator, "DELETE", settlement + "/movements/" + std::to_string(first), nullptr);
+    ASSERT_EQ(corrected.status, 200) << corrected.body;
+    EXPECT_LT(corrected.json.value("paycheck", 0.0), paycheck - 0.001) << corrected.body;
+    EXPECT_EQ(
+        countOf("settlement-movements", { { "settlementId", { { "$eq", posted.json.value("id", 0) } } } }),
+        int(legs.size()) - 1);
+}
+
+} // namespace
+} // namespace localserver::test
