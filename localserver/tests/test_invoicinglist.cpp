@@ -17,7 +17,8 @@ std::string setting(const nlohmann::json &login, const std::string &name)
 
 TEST_F(InvoicingList, ActiveCompaniesByNameOfTheTenantOnly)
 {
-    seed("companies",
+    // A company's IFTA mark is the service's: booked as the service keeps it.
+    storeAsService("companies",
         { { { "name", "Aardvark Hauling" }, { "active", false }, { "iftaReport", true } },
             { { "name", "Midwest Leasing" }, { "extraData", "lease" } } });
     // By name as people read it: letter case aside.

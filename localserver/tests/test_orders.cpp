@@ -13,7 +13,9 @@ protected:
     void SetUp() override
     {
         RecordTest::SetUp();
-        const auto ids = seed("locations",
+        // Chicago's time zone is the service's (it follows the place): the
+        // places are booked as the service keeps them.
+        const auto ids = storeAsService("locations",
             { { { "name", "Chicago Yard" }, { "city", "Chicago" }, { "state", "IL" }, { "latitude", 41.8781 },
                   { "longitude", -87.6298 }, { "phone", "+13125550100" }, { "timeZone", 6 } },
                 { { "name", "Peoria Dock" }, { "city", "Peoria" }, { "state", "IL" }, { "latitude", 40.6936 },

@@ -307,7 +307,8 @@ TEST_F(Planning, LookUpsAndNotes)
     ASSERT_FALSE(groups.json.empty());
     EXPECT_TRUE(groups.json[0].contains("id") && groups.json[0].contains("name"));
 
-    const std::int64_t company = seed(
+    // The load boards a company posts to are the service's: booked as it keeps them.
+    const std::int64_t company = storeAsService(
         "companies", { { { "name", "Posting Co" }, { "loadBoardProviders", { "DAT", "TruckStop" } } } })[0];
     const Reply providers = get("trucks-planning/load-board-posting-providers");
     ASSERT_EQ(providers.status, 200) << providers.body;
