@@ -173,7 +173,7 @@ TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
     // The tenders' "status" item is the state the list shows: Canceled (1)
     // and Updated (4) are stored states; Available, Accepted, Rejected and
     // Expired come with the list's search, so the item keeps every tender.
-    seed("edi-tenders",
+    storeAsService("edi-tenders",
         { { { "loadNumber", "T-A" }, { "status", 0 } }, { { "loadNumber", "T-B" }, { "status", 4 } } });
     const auto tenders = [&](const std::string &status) {
         return values(get("edi-tenders/list",

@@ -114,7 +114,7 @@ TEST_F(OrderConnect, OrdersMadeHereReadWholeInTheLists)
               { "zip", "60431" }, { "country", "USA" } },
             { { "name", "Whole Consignee" }, { "city", "Toledo" }, { "state", "OH" }, { "zip", "43604" },
                 { "country", "USA" } } });
-    const std::int64_t tender = seed("edi-tenders",
+    const std::int64_t tender = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", "EDI-W1" }, { "pickupId", places[0] }, { "deliveryId", places[1] },
             { "bolNumber", "BOL-W1" }, { "seal", "SL-W1" }, { "weight", 38000 }, { "pieces", 240 },
             { "pallets", 12 }, { "equipmentType", "R" }, { "comments", "Call ahead" },
@@ -175,7 +175,7 @@ TEST_F(OrderConnect, OrdersMadeHereCarryTheirTotalsAndNames)
     }
     const std::int64_t customer = seed(
         "customers", { { { "name", "Totals Customer" }, { "salesUserIds", { sales[0], sales[1] } } } })[0];
-    const std::int64_t tender = seed("edi-tenders",
+    const std::int64_t tender = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", "EDI-T1" }, { "pickupId", places[0] },
             { "deliveryId", places[1] }, { "billCustomerId", customer }, { "invoicingCompanyId", company },
             { "rate", 1450 }, { "equipmentType", "Dry Van 53'" },
@@ -296,7 +296,7 @@ TEST_F(OrderConnect, ATruckStartsWhereItsLastLoadEndedAndItsMovesAreDated)
 
 TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
 {
-    const std::int64_t tender = seed("edi-tenders",
+    const std::int64_t tender = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", "EDI-1" },
               { "warnings", { "Late appointment", "Rate differs" } } },
             { { "status", 4 }, { "loadNumber", "EDI-2" } },
@@ -340,7 +340,7 @@ TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
 
 TEST_F(OrderConnect, ATenderWithoutOrderIsOnlyMarkedRejectedAndAnExpiredOfferIsRefused)
 {
-    const std::vector<std::int64_t> ids = seed("edi-tenders",
+    const std::vector<std::int64_t> ids = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", "EDI-7" } },
             { { "status", 0 }, { "loadNumber", "EDI-8" }, { "offerExpiration", "2020-01-01T00:00:00Z" } } });
     const std::string tenders = "edi-tenders/";
@@ -364,7 +364,7 @@ TEST_F(OrderConnect, TenderStopsAnswerTheTendersInstants)
                 { "dateTo", "2026-12-29T10:00:00" } },
               { { "id", 2 }, { "type", "Delivery" }, { "name", "Consignee" },
                   { "dateFrom", "2026-12-30T23:30:00" }, { "dateTo", "2026-12-31T00:30:00Z" } } };
-    const std::int64_t tender = seed("edi-tenders",
+    const std::int64_t tender = storeAsService("edi-tenders",
         { { { "status", 0 }, { "loadNumber", "EDI-T7" }, { "pickupDateFrom", "2026-12-29T07:00:00" },
             { "pickupDateTo", "2026-12-29T10:00:00" }, { "deliveryDateFrom", "2026-12-30T23:30:00" },
             { "stops", stops } } })[0];
@@ -384,7 +384,7 @@ TEST_F(OrderConnect, TenderStopsAnswerTheTendersInstants)
 // right; an administrator holds both.
 TEST_F(OrderConnect, TenderRightsDecideWhoReadsAndAnswers)
 {
-    const std::int64_t tender = seed("edi-tenders", { { { "status", 0 }, { "loadNumber", "EDI-R1" } } })[0];
+    const std::int64_t tender = storeAsService("edi-tenders", { { { "status", 0 }, { "loadNumber", "EDI-R1" } } })[0];
     const std::string one = "edi-tenders/" + std::to_string(tender);
     std::int64_t cora = 0;
     const Reply users = get("users/list", { { "fields", "id,name" }, { "limit", "100" } });

@@ -165,9 +165,12 @@ std::int64_t OrderRoutes::orderFromTender(
         { "dispatchNotes", orderTenderValueOr(tender, "comments") },
         { "fixedLoadedMiles", orderTenderValueOr(tender, "loadedMiles") },
         { "planningUserId", enteredByUser } };
-    // Its history names the tender it came from.
-    const std::int64_t id
-        = m_store.create(orders, body, company.list(), { &target.author, { KindRule::History } });
+    // The order is the tender's, booked whole by the acceptance (its
+    // planner, its miles, its notes); its history names the tender it came
+    // from.
+    WriteOptions booking = bookingOf(&target.author, *orders.kind, {});
+    booking.skip = { KindRule::History };
+    const std::int64_t id = m_store.create(orders, body, company.list(), booking);
     writeHistory(
         orders, id, session.userId, "Rate", "Order created from load tender " + textOf(tender, "loadNumber"));
     return id;
@@ -262,8 +265,10 @@ bool OrderRoutes::tenderOperation(
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
     std::int64_t orderId = tenderOrderId(tenantId, tenderId);
     m_store.transaction([&] {
-        m_store.update(target.scope, tenderId, { { accept ? "accepted" : "rejected", true } }, company.list(),
-            &target.author);
+        // The tender is the EDI hub's: the answer is the one mark this road sets.
+        const std::string_view mark = accept ? "accepted" : "rejected";
+        m_store.update(target.scope, tenderId, { { std::string(mark), true } }, company.list(),
+            WriteOptions { &target.author, {}, {}, { mark } });
         if (accept && !orderId)
             orderId = orderFromTender(session, target, tenderId, *tender);
         // Rejecting the tender voids its order and takes its hold off.
