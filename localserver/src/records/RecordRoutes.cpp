@@ -298,8 +298,15 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     const bool declared = std::any_of(candidates.begin(), candidates.end(),
         [](const RecordDispatch::Entry *entry) { return !entry->generic; });
     if (declared) {
+        // A route that answers a kind's create with words of its own (a pay
+        // run's post on "settlements") takes the create: the kind's generic
+        // record check does not read them as a record, the store checks what
+        // the route makes of them. A change keeps the record check.
+        const bool creating = req.method == "POST" && target.rest.empty();
+        const bool routeWords = creating && std::any_of(candidates.begin(), candidates.end(),
+            [](const RecordDispatch::Entry *entry) { return !entry->generic && !entry->shape.rights.recordBody; });
         for (const RecordDispatch::Entry *entry : candidates)
-            requireShape(session, *entry, target, req);
+            requireShape(session, *entry, target, req, routeWords && entry->generic);
     } else {
         checkRights(target, req);
     }
@@ -350,10 +357,12 @@ bool RecordRoutes::answerGeneric(
 }
 
 void RecordRoutes::requireShape(const Session &session, const RecordDispatch::Entry &entry,
-    const RecordTarget &target, const httplib::Request &req) const
+    const RecordTarget &target, const httplib::Request &req, bool routeWords) const
 {
     const Caller &caller = Caller::current();
-    const ShapeRights &rights = entry.shape.rights;
+    ShapeRights rights = entry.shape.rights;
+    if (routeWords)
+        rights.recordBody = false;
     const RecordKind &kind = *target.scope.kind;
     const std::string &owner = target.scope.ownerKind;
     const auto requireNames = [&] {

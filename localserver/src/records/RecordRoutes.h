@@ -132,8 +132,10 @@ private:
     // itself takes the request: 403 when the caller lacks them.
     void checkRights(const RecordTarget &target, const httplib::Request &req) const;
     // 403 unless the caller holds the rights a shape declares.
+    // `routeWords`: another declaration of the shape reads the body as its
+    // own words, not as a record of the kind.
     void requireShape(const Session &session, const RecordDispatch::Entry &entry, const RecordTarget &target,
-        const httplib::Request &req) const;
+        const httplib::Request &req, bool routeWords = false) const;
     void requireFieldWrites(
         const RecordTarget &target, const httplib::Request &req, gate::Action action) const;
     void declareGeneric();

@@ -31,7 +31,7 @@ std::vector<RecordShape> DriverPayRoutes::shapes()
     return shapesOf(extension(),
         {
             { "POST", "orders/:id/movements/:id/update-pay-unit", R::named({ "OrderEditGrossPay" }) },
-            { "POST", "settlements", run },
+            { "POST", "settlements", run.routeBody() },
             { "GET", "settlements/driver-list", run },
             { "POST", "settlements/approve", run },
             { "POST", "settlements/unapprove", run },
@@ -54,7 +54,7 @@ std::vector<RecordShape> PayeePayRoutes::shapes()
     const R run = R::named({ "Settlements" });
     return shapesOf(extension(),
         {
-            { "POST", "settlements", run },
+            { "POST", "settlements", run.routeBody() },
             { "GET", "settlements/carrier-list", run },
             { "GET", "settlements/staff-list", run },
             { "POST", "settlements/approve", run },
