@@ -123,7 +123,7 @@ TEST_F(OrderConnect, OrdersMadeHereReadWholeInTheLists)
     const std::int64_t fromTender = get("edi-tenders/" + std::to_string(tender)).json["order"].value("id", std::int64_t(0));
     ASSERT_GT(fromTender, 0);
     const Reply made = send("POST", "orders",
-        { { "orderNumber", "W-2" }, { "status", "Unassigned" }, { "pickupId", places[0] },
+        { { "status", "Unassigned" }, { "pickupId", places[0] },
             { "deliveryLocationId", places[1] } });
     ASSERT_EQ(made.status, 201) << made.body;
     const std::int64_t fromWindow = made.json.value("id", std::int64_t(0));
@@ -185,7 +185,7 @@ TEST_F(OrderConnect, OrdersMadeHereCarryTheirTotalsAndNames)
         = get("edi-tenders/" + std::to_string(tender)).json["order"].value("id", std::int64_t(0));
     ASSERT_GT(fromTender, 0);
     const Reply made = send("POST", "orders",
-        { { "orderNumber", "T-2" }, { "status", "Unassigned" }, { "pickupId", places[0] },
+        { { "status", "Unassigned" }, { "pickupId", places[0] },
             { "deliveryLocationId", places[1] }, { "customerId", customer },
             { "invoicingCompanyId", company }, { "rate", 1200 }, { "dispatchNotes", "Gate 3" } });
     ASSERT_EQ(made.status, 201) << made.body;
