@@ -26,7 +26,8 @@ std::int64_t carrierChargeIdOf(const nlohmann::json &value)
 
 WriteOptions CarrierChargeKindRules::posting(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::Rights, KindRule::Locks } };
+    // The run links the charges it pays.
+    return { &author, { KindRule::Rights, KindRule::Locks }, {}, { "settlementId" } };
 }
 
 void CarrierChargeKindRules::check(KindWrite &write)

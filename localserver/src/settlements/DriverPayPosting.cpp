@@ -461,7 +461,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                             && item.scope.kind->path == "fuel-card-transactions"
                         ? nlohmann::json(std::to_string(settlement))
                         : nlohmann::json(settlement) } },
-                context, &target.author);
+                context, WriteOptions { &target.author, {}, {}, { item.field } });
         }
         // A negative total is a debt of the payee: a deduction of that much
         // waits for the next settlement, linked to this one.
@@ -470,7 +470,9 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 return;
             nlohmann::json deduction = carriedDeduction(object, settlement, context.today);
             deduction["ownerCharge"] = owner;
-            const std::int64_t charge = m_store.create(charges, deduction, context, &target.author);
+            // The carried deduction is the run's, booked whole.
+            const std::int64_t charge
+                = m_store.create(charges, deduction, context, bookingOf(&target.author, *charges.kind, {}));
             m_store.update(
                 settlements, settlement, { { "negativeDriverChargeId", charge } }, context, posting);
         };

@@ -27,6 +27,16 @@ using namespace payeepay;
 
 namespace {
 
+// The deduction a run carries to the payee's next settlement: the run's,
+// booked whole, past the charge's own rights and locks.
+WriteOptions carriedBooking(const ChangeAuthor &author, const RecordKind &charges)
+{
+    WriteOptions options = bookingOf(&author, charges, {});
+    options.skip = { KindRule::Rights, KindRule::Locks };
+    return options;
+}
+
+
 // A skip mark or an include flag written by a mark request.
 nlohmann::json markValue(bool paid, bool on)
 {
@@ -234,7 +244,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             nlohmann::json deduction = carriedDeduction(record, settlement, context.today);
             deduction["carrierId"] = carrierId;
             const std::int64_t carried
-                = m_store.create(charges, deduction, context, CarrierChargeKindRules::posting(target.author));
+                = m_store.create(charges, deduction, context, carriedBooking(target.author, *charges.kind));
             const ListScope settlements = scope("settlements", tenant);
             m_store.update(settlements, settlement, { { "negativeCarrierChargeId", carried } }, context,
                 SettlementKindRules::posting(target.author, *settlements.kind));
@@ -309,7 +319,8 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     const auto context = m_companies.of(tenant).list();
     const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
         for (const std::int64_t charge : chargeIds)
-            m_store.update(charges, charge, { { "settlementID", settlement } }, context, &target.author);
+            m_store.update(charges, charge, { { "settlementID", settlement } }, context,
+                WriteOptions { &target.author, {}, {}, { "settlementID" } });
         // A negative total: the user's debt waits for the next settlement.
         if (inDebt(record)) {
             const std::int64_t carried = m_store.create(charges,
