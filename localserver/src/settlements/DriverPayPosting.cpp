@@ -451,7 +451,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;
-            m_store.create(snapshots, row, context, posting);
+            m_store.create(snapshots, row, context, SettlementKindRules::posting(target.author, *snapshots.kind));
         }
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
