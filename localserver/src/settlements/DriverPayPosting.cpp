@@ -187,10 +187,12 @@ void DriverPayRoutes::mark(
     } else {
         throw HttpError::badRequest("Unknown \"type\" \"" + type + "\".");
     }
+    // The run's marks on its legs and on the items it pays.
+    WriteOptions marking = MovementKindRules::posting(target.author);
+    marking.sets.insert(marking.sets.end(), { "settlementSkipped", "settlementInclude" });
     m_store.transaction([&] {
         for (const auto &[where, change] : changes)
-            m_store.update(
-                where, change.first, change.second, context, MovementKindRules::posting(target.author));
+            m_store.update(where, change.first, change.second, context, marking);
     });
     sendJson(res, 200, { { "updated", changes.size() } });
 }

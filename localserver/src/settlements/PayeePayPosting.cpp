@@ -98,10 +98,12 @@ void PayeePayRoutes::mark(
             { where, { id, { { paid ? "settlementSkipped" : "settlementInclude", markValue(paid, on) } } } });
     }
     const auto context = m_companies.of(tenant).list();
+    // The run's marks on its legs and on the items it pays.
+    WriteOptions marking = MovementKindRules::posting(target.author);
+    marking.sets.insert(marking.sets.end(), { "settlementSkipped", "settlementInclude" });
     m_store.transaction([&] {
         for (const auto &[where, change] : changes)
-            m_store.update(
-                where, change.first, change.second, context, MovementKindRules::posting(target.author));
+            m_store.update(where, change.first, change.second, context, marking);
     });
     sendJson(res, 200, { { "updated", changes.size() } });
 }
