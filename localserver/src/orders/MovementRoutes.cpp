@@ -192,12 +192,16 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
         throw HttpError(409, "A settlement already covers this driver's pay on the movement.");
 
     const std::string prefix = asDriver ? "driver" : "driver2";
-    const nlohmann::json fields = { { prefix + "PayMethod", method->get<std::int64_t>() },
-        { prefix + "PayValue", in["payValue"] }, { prefix + "PayValue2", in["payValue2"] } };
+    const std::string payMethod = prefix + "PayMethod", payValue = prefix + "PayValue",
+                      payValue2 = prefix + "PayValue2";
+    const nlohmann::json fields = { { payMethod, method->get<std::int64_t>() }, { payValue, in["payValue"] },
+        { payValue2, in["payValue2"] } };
+    // The driver's pay on the leg is this action's, with the rights and the
+    // settlement lock checked above.
+    const WriteOptions options { &target.author, {}, {}, { payMethod, payValue, payValue2 } };
     nlohmann::json updated;
     m_legs.store().transaction([&] {
-        m_legs.store().update(
-            target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        m_legs.store().update(target.scope, id, fields, m_legs.context(target.scope.tenantId), options);
         if (fields.contains("distance"))
             m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
         m_legs.history(target, target.scope.ownerId, "MovementEdit",
