@@ -2,13 +2,14 @@
 // (include and paid marks), the settlement post and the preview.
 #include "settlements/PayeePayRoutes.h"
 
+#include "carriers/CarrierChargeKindRules.h"
 #include "database/Database.h"
 #include "http/Responses.h"
-#include "carriers/CarrierChargeKindRules.h"
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
+#include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
 #include "settlements/SettlementStatement.h"
@@ -162,6 +163,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const std::int64_t jobId = jobOf(tenant, req);
     // Every item must be the carrier's, unsettled and not marked paid.
     std::vector<std::pair<ListScope, std::int64_t>> legs;
+    RunOrderFilter payable(m_store.database(), tenant);
     double loadedMiles = 0, emptyMiles = 0;
     for (const std::int64_t id :
         idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
@@ -172,6 +174,12 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             throw HttpError(409, "Movement " + std::to_string(id) + " is not the carrier's.");
         if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
             throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
+        // Only a load its run offers: delivered and billed as the company's settings ask.
+        const auto ofOrder = read(scope("orders", tenant), order);
+        if (!ofOrder || !payable.pays(*ofOrder, number(*ofOrder, "invoicingCompanyId")))
+            throw HttpError(409,
+                "Movement " + std::to_string(id) + " is of an order its run does not pay"
+                    + (ofOrder ? " (" + text(*ofOrder, "status") + ")." : "."));
         (text(*leg, "status", "Loaded") == "Empty" ? emptyMiles : loadedMiles) += real(*leg, "distance", 0);
         legs.emplace_back(where, id);
     }
