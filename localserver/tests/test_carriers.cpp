@@ -238,7 +238,7 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
     ASSERT_NE(carried, 0) << first.dump();
 
     const std::int64_t order = storeAsService("orders",
-        { { { "orderNumber", "CT-1" }, { "status", "Delivered" }, { "invoicingCompanyId", company } } })[0];
+        { { { "orderNumber", "CT-1" }, { "status", "Invoiced" }, { "invoicingCompanyId", company } } })[0];
     const std::vector<std::int64_t> legs = seed("orders/" + std::to_string(order) + "/movements",
         { { { "status", "Loaded" }, { "carrierId", haul }, { "distance", 412.5 }, { "payUnit", 900 },
               { "dateTo", "2026-11-20T12:00:00Z" } },

@@ -99,8 +99,9 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     EXPECT_EQ(first["orderTrucks"], "101");
     // Assigned: planned, waiting for its dispatch, which makes it In Progress.
     EXPECT_FALSE(first["dispatched"].get<bool>());
-    // Aisha Khan and Samuel Reed as a team on truck 102 with trailer 5302.
-    const nlohmann::json team = items(path(order("NW-1003")) + "/movements/list").front();
+    // Aisha Khan and Samuel Reed as a team on truck 102 with trailer 5302
+    // (after the empty run from St. Louis, where they delivered NW-1005).
+    const nlohmann::json team = items(path(order("NW-1003")) + "/movements/list").back();
     EXPECT_EQ(team["driverName"], "Aisha Khan");
     EXPECT_EQ(team["coDriverName"], "Samuel Reed");
     EXPECT_EQ(team["truckUnitNumber"], "102");

@@ -17,9 +17,9 @@ namespace {
 // The driver pay runs of Northwind Freight Lines: what a driver's
 // preparation holds, the checks of the settlement post and the scheduled
 // sending, a movement's own driver pay. Demo records used: drivers Maria
-// Lopez, Aisha Khan, Tom Becker (co-drives Maria's NW-1011 for a quarter of
-// its gross pay) and Nick Foster (flat salary, nothing driven); order
-// NW-1011; company Northwind Freight Lines.
+// Lopez, Aisha Khan, Tom Becker (co-drove Maria's NW-2125 for a quarter of
+// its gross pay) and Nick Foster (flat salary, nothing driven); orders
+// NW-1011 (Partially Paid) and NW-2125; company Northwind Freight Lines.
 class DriverPay : public RecordTest
 {
 protected:
@@ -53,6 +53,29 @@ protected:
 
     std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
     std::int64_t driver(const std::string &lastName) { return idOf("drivers", "lastName", lastName); }
+
+    // A setting of Preferences -> Accounting of Northwind Freight Lines.
+    void setting(const char *name, bool on)
+    {
+        const Reply saved = send("POST", "preferences/bulk",
+            nlohmann::json::array({ { { "key", { { "name", name }, { "companyId", company() } } },
+                { "value", on ? "1" : "0" } } }));
+        ASSERT_EQ(saved.status, 200) << saved.body;
+    }
+
+    // An invoiced load of the test's own (load number `load`) with one leg
+    // the driver drove on truck 101, Chicago to St. Louis; the leg's id.
+    std::int64_t invoicedLeg(std::int64_t driver, const std::string &load)
+    {
+        const std::int64_t order = storeAsService("orders",
+            { { { "orderNumber", load }, { "loadNumber", load }, { "status", "Invoiced" }, { "rate", 1200 },
+                { "invoicingCompanyId", company() } } })[0];
+        return storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", "Loaded" }, { "driverId", driver }, { "distance", 303.1 }, { "payUnit", 187.92 },
+                { "truckId", idOf("trucks", "unitNumber", "101") }, { "origin", "Chicago, IL" },
+                { "destination", "St. Louis, MO" }, { "dateFrom", "2026-12-19T14:00:00Z" },
+                { "dateTo", "2026-12-20T12:00:00Z" } } })[0];
+    }
 
     // The post of an approved driver's run (the run posts only those); its
     // figures are the service's, counted from the items it lists.
@@ -98,12 +121,13 @@ TEST_F(DriverPay, LegsMarkedPaidStayOutOfTheRunsTotals)
         EXPECT_DOUBLE_EQ(shown["total"]["driver"].value(total, 0.0), run["total"]["driver"].value(total, 0.0)) << total;
 }
 
-// A run pays only the orders the invoicing company's preferences let it
-// (Preferences -> Accounting): Delivered and TONU orders with "Include
-// Delivered/TONU orders", orders on hold with "Include Hold Orders". Tom
-// Becker's NW-1016 is Delivered and on hold; Maria Lopez drives the test's
-// own Delivered and TONU orders beside her NW-1011, Partially Paid, which
-// is neither.
+// A run pays the orders of the statuses the stored settlements' movement
+// picker offers: Invoiced and Completed; Delivered and TONU
+// orders with "Include Delivered/TONU orders", orders on hold with
+// "Include Hold Orders" (Preferences -> Accounting). Tom Becker's NW-1016
+// is Delivered and on hold; Maria Lopez drives the test's own Delivered,
+// TONU and Invoiced orders beside her NW-1011, Partially Paid, which is
+// none of them.
 TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
 {
     auto numbers = [this] {
@@ -120,8 +144,8 @@ TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
             orders.insert(numbers.at(leg["orderId"].get<std::int64_t>()));
         return orders;
     };
-    for (const auto &[number, status] :
-        { std::pair { "RUN-DELIVERED", "Delivered" }, std::pair { "RUN-TONU", "TONU" } }) {
+    for (const auto &[number, status] : { std::pair { "RUN-DELIVERED", "Delivered" },
+             std::pair { "RUN-TONU", "TONU" }, std::pair { "RUN-INVOICED", "Invoiced" } }) {
         const std::int64_t order = storeAsService("orders",
             { { { "orderNumber", number }, { "status", status }, { "rate", 900 },
                 { "invoicingCompanyId", company() } } })[0];
@@ -151,12 +175,69 @@ TEST_F(DriverPay, TheRunPaysTheOrdersTheCompanysSettingsLetIt)
         const std::set<std::string> maria = offered("Lopez");
         EXPECT_EQ(maria.count("RUN-DELIVERED"), c.delivered ? 1u : 0u) << named;
         EXPECT_EQ(maria.count("RUN-TONU"), c.delivered ? 1u : 0u) << named;
-        EXPECT_EQ(maria.count("NW-1011"), 1u) << named;
+        EXPECT_EQ(maria.count("RUN-INVOICED"), 1u) << named;
+        EXPECT_EQ(maria.count("NW-1011"), 0u) << named;
     }
+}
+
+// The walk's run of the next day: a load not yet delivered is no leg of a
+// run, whatever the settings (Aisha Khan's GLP-20931, NW-1003, and Tom
+// Becker's OB-44133, NW-1009, both in progress); its post and a stored
+// settlement refuse its leg, and the drivers' list takes no driver for it.
+TEST_F(DriverPay, ALoadNotYetDeliveredIsNoLegOfARun)
+{
+    for (const bool delivered : { false, true }) {
+        setting("SettlementsIncludeDelivered", delivered);
+        setting("SettlementsIncludeHold", delivered);
+        for (const auto &[lastName, load] :
+            { std::pair { "Khan", "GLP-20931" }, std::pair { "Becker", "OB-44133" } }) {
+            SCOPED_TRACE(std::string(lastName) + (delivered ? ", delivered on" : ", delivered off"));
+            const Reply run = send("POST",
+                "settlements/" + std::to_string(driver(lastName)) + "/driver-prepare-movements",
+                { { "settlementCompanyId", company() }, { "cutoffDate", "2027-01-02" },
+                    { "showHidden", true }, { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
+            ASSERT_EQ(run.status, 200) << run.body;
+            for (const auto &leg : run.json["movements"]) {
+                EXPECT_NE(leg.value("loadNumber", ""), load) << leg.dump();
+                const std::string status = leg.value("status", "");
+                EXPECT_TRUE(status == "Invoiced" || status == "Completed"
+                    || (delivered && (status == "Delivered" || status == "TONU")))
+                    << status << " " << leg.dump();
+            }
+        }
+    }
+    setting("SettlementsIncludeDelivered", false);
+    setting("SettlementsIncludeHold", false);
+    // Aisha's leg of NW-1003: its post is refused, and so is its stored settlement's add.
+    const std::int64_t aisha = driver("Khan");
+    const std::int64_t nw1003 = idOf("orders", "orderNumber", "NW-1003");
+    std::int64_t leg = 0;
+    const Reply legs
+        = get("orders/" + std::to_string(nw1003) + "/movements/list", { { "fields", "id,driverId,status" } });
+    for (const auto &movement : legs.json["items"])
+        if (movement.value("driverId", std::int64_t(0)) == aisha && movement.value("status", "") == "Loaded")
+            leg = movement["id"].get<std::int64_t>();
+    ASSERT_NE(leg, 0);
+    const std::size_t before = settlementCount();
+    const Reply refused = send("POST", "settlements?sendImmediately=0",
+        settlementOf(aisha, { { "movementsForDriver", { { { "id", leg } } } } }));
+    EXPECT_EQ(refused.status, 409) << refused.body;
+    EXPECT_EQ(refused.message(),
+        "Movement " + std::to_string(leg) + " is of an order its run does not pay (InProgress).");
+    EXPECT_EQ(settlementCount(), before);
+    const Reply posted = send("POST", "settlements?sendImmediately=0", settlementOf(aisha));
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
+    const Reply added = send("POST", "settlements/" + id + "/movements/" + std::to_string(leg));
+    EXPECT_EQ(added.status, 409) << added.body;
+    EXPECT_TRUE(get("orders/" + std::to_string(nw1003) + "/movements/" + std::to_string(leg))
+                    .json["driverSettlementId"]
+                    .is_null());
 }
 
 TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 {
+    invoicedLeg(driver("Lopez"), "RUN-RATE");
     const nlohmann::json prepared = prepare(driver("Lopez"), "movements");
     ASSERT_FALSE(prepared["movements"].empty());
     double paycheck = 0;
@@ -175,6 +256,8 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 // carry a flat rate of their own: a leg's method stands in for hers.
 TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
 {
+    // Her delivered NW-1024 and her TONU NW-1022 (marked paid) are the runs'.
+    setting("SettlementsIncludeDelivered", true);
     const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
     std::set<std::int64_t> current; // the live orders NW-10xx; the rest are her past loads
     const Reply orders = get("orders/list", { { "fields", "id,orderNumber" }, { "limit", "1000" } });
@@ -324,13 +407,14 @@ TEST_F(DriverPay, AScheduledSendingMailsWhenItsTimeComes)
 TEST_F(DriverPay, AMovementPaysEachRoleItsOwnMethod)
 {
     const std::int64_t maria = driver("Lopez"), tom = driver("Becker");
-    const std::int64_t order = idOf("orders", "orderNumber", "NW-1011");
+    // Tom co-drove Maria's latest past load, NW-2125 (Completed): his run's.
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-2125");
     std::int64_t leg = 0;
     const nlohmann::json before = prepare(tom, "movements");
     for (const auto &movement : before["movements"])
         if (movement.value("orderId", std::int64_t(0)) == order)
             leg = movement["movementId"].get<std::int64_t>();
-    ASSERT_NE(leg, 0);
+    ASSERT_NE(leg, 0) << before.dump();
     const std::string path = "orders/" + std::to_string(order) + "/movements/" + std::to_string(leg);
 
     // Maria keeps her rate a mile; Tom is paid a percent of the gross.
@@ -430,10 +514,11 @@ TEST_F(DriverPay, ADriversOwnTollIsInHerRunAndHerPaidFuelIsNot)
 // settlement holds each row, its movements keep their pay, and its
 // statement names her and lists every item with its table's total. Each
 // leg is called by its order's load number, from the run to the statement
-// (her leg of NW-1001 is load OB-44120).
+// (her leg of the test's invoiced load RUN-PAID).
 TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
 {
     const std::int64_t maria = driver("Lopez");
+    invoicedLeg(maria, "RUN-PAID");
     const nlohmann::json movements = prepare(maria, "movements");
     const nlohmann::json charges = prepare(maria, "charges");
     const nlohmann::json fuel = prepare(maria, "fuel-cards");
@@ -442,15 +527,14 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     const nlohmann::json legs = included(movements["movements"], "movementId");
     ASSERT_FALSE(legs.empty()) << movements.dump();
     const std::map<std::int64_t, std::string> loads = loadNumbers();
-    const std::int64_t nw1001 = idOf("orders", "orderNumber", "NW-1001");
-    bool paysNw1001 = false;
+    bool paysHers = false;
     for (const auto &shown : movements["movements"]) {
         const auto load = loads.find(shown.value("orderId", std::int64_t(0)));
         ASSERT_NE(load, loads.end()) << shown.dump();
         EXPECT_EQ(shown["loadNumber"], load->second) << shown.dump();
-        paysNw1001 = paysNw1001 || (load->first == nw1001 && shown.value("settlementInclude", false));
+        paysHers = paysHers || (load->second == "RUN-PAID" && shown.value("settlementInclude", false));
     }
-    ASSERT_TRUE(paysNw1001) << movements.dump();
+    ASSERT_TRUE(paysHers) << movements.dump();
     ASSERT_FALSE(included(tolls["items"]).empty()) << tolls.dump();
     const auto part
         = [](const nlohmann::json &j, const char *key) { return j["total"]["driver"].value(key, 0.0); };
@@ -504,7 +588,7 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     const std::string text = pdfText(file.body);
     EXPECT_NE(text.find("Maria Lopez"), std::string::npos) << text;
     EXPECT_NE(text.find("Movements (" + std::to_string(legs.size()) + ")"), std::string::npos) << text;
-    EXPECT_NE(text.find("OB-44120"), std::string::npos) << text;
+    EXPECT_NE(text.find("RUN-PAID"), std::string::npos) << text;
     EXPECT_NE(
         text.find("Tolls (" + std::to_string(included(tolls["items"]).size()) + ")"), std::string::npos);
     for (const auto &toll : tolls["items"])
@@ -577,16 +661,16 @@ TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
 // one: a deduction of the amount, dated after the cutoff and linked to the
 // settlement, which the next run of the driver holds.
 // A leg attached to a stored settlement later is listed on its Movements
-// tab as a run lists it: by its order's load number (Maria's leg of
-// NW-1001, load OB-44120), with its truck and places.
+// tab as a run lists it: by its order's load number (Maria's leg of the
+// test's invoiced load RUN-ADDED), with its truck and places.
 TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
 {
     const std::int64_t maria = driver("Lopez");
-    const std::int64_t nw1001 = idOf("orders", "orderNumber", "NW-1001");
+    const std::int64_t added = invoicedLeg(maria, "RUN-ADDED");
     const nlohmann::json movements = prepare(maria, "movements");
     nlohmann::json leg;
     for (const auto &row : movements["movements"])
-        if (row.value("orderId", std::int64_t(0)) == nw1001)
+        if (row.value("movementId", std::int64_t(0)) == added)
             leg = row;
     ASSERT_TRUE(leg.is_object()) << movements.dump();
     const Reply posted = send("POST", "settlements?sendImmediately=0", settlementOf(maria));
@@ -598,7 +682,7 @@ TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
     const Reply rows = get("settlements/" + id + "/orders", { { "payToOwnerValue", "0" } });
     ASSERT_EQ(rows.json.size(), 1u) << rows.body;
     const nlohmann::json &row = rows.json[0];
-    EXPECT_EQ(row["loadNumber"], "OB-44120");
+    EXPECT_EQ(row["loadNumber"], "RUN-ADDED");
     EXPECT_EQ(row["truck"], leg["truckUnitNumber"]);
     EXPECT_EQ(row["location"], leg["origin"]);
     EXPECT_EQ(row["locationEnd"], leg["destination"]);

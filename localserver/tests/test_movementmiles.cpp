@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 // The miles an order keeps are its movements': on the order, in the orders
 // list and in what the dispatch window loads. A roll back keeps the
@@ -129,23 +130,83 @@ TEST_F(MovementMiles, EveryDemoOrdersMilesAreItsMovements)
     }
 }
 
-TEST_F(MovementMiles, TheRunFromTheStartPointCountsOnlyAsAMovement)
+// Demo: a load not yet delivered whose truck came from where it delivered
+// its previous load holds the empty movement from there, with its miles and
+// pay: truck 103 delivered NW-1016 at ACME Distribution (Dallas) before
+// NW-1009 in Chicago, and goes from Omaha (NW-1009's delivery) to Madison
+// for NW-1014; truck 102 from St. Louis (NW-1005) to Green Bay for NW-1003.
+TEST_F(MovementMiles, ALoadFromItsStartPointHoldsItsEmptyMovement)
 {
-    // Demo: truck 103 delivered NW-1016 in Dallas before NW-1009 in Chicago;
-    // NW-1009 has one loaded movement and no empty one.
-    const std::int64_t id = orderId("NW-1009");
-    const nlohmann::json order = get(path(id)).json;
-    EXPECT_EQ(order["startPointLocationId"], locationId("ACME Distribution"));
-    const auto [loaded, empty] = movementMiles(id);
-    EXPECT_EQ(empty, 0);
-    EXPECT_NEAR(movementMilesNumberOf(order, "loadedMiles"), loaded, 0.0005);
-    EXPECT_EQ(movementMilesNumberOf(order, "emptyMiles"), 0);
-    EXPECT_NEAR(movementMilesNumberOf(order, "orderTotalMiles"), loaded, 0.0005);
-    // Its IFTA tab adds up to the same miles.
-    double states = 0;
-    for (const auto &row : get("order-ifta/" + std::to_string(id) + "/list").json)
-        states += movementMilesNumberOf(row, "distance");
-    EXPECT_NEAR(states, loaded, 0.0005);
+    for (const auto &[number, from, to] :
+        { std::tuple { "NW-1009", "ACME Distribution", "Chicago Cross-Dock" },
+            std::tuple { "NW-1014", "Omaha Cold Storage", "Madison Co-op Warehouse" },
+            std::tuple { "NW-1003", "St. Louis River Dock", "Green Bay Mill" } }) {
+        SCOPED_TRACE(number);
+        const std::int64_t id = orderId(number);
+        const nlohmann::json order = get(path(id)).json;
+        EXPECT_EQ(order["startPointLocationId"], locationId(from));
+        const auto moves = movements(id);
+        ASSERT_FALSE(moves.empty());
+        const nlohmann::json &empty = moves.front();
+        EXPECT_EQ(empty["status"], "Empty") << moves.dump();
+        EXPECT_EQ(empty["locationId"], locationId(from));
+        EXPECT_EQ(empty["orderStopEndId"], stops(id).front()["id"]);
+        EXPECT_GT(movementMilesNumberOf(empty, "distance"), 100) << empty.dump();
+        EXPECT_GT(movementMilesNumberOf(empty, "payUnit"), 0) << empty.dump();
+        EXPECT_EQ(empty["truckId"], order["truckId"]);
+        const auto [loaded, emptyMiles] = movementMiles(id);
+        EXPECT_NEAR(emptyMiles, movementMilesNumberOf(empty, "distance"), 0.0005);
+        EXPECT_NEAR(movementMilesNumberOf(order, "emptyMiles"), emptyMiles, 0.0005);
+        EXPECT_NEAR(movementMilesNumberOf(order, "loadedMiles"), loaded, 0.0005);
+        // Its IFTA tab adds up to the same miles.
+        double states = 0;
+        for (const auto &row : get("order-ifta/" + std::to_string(id) + "/list").json)
+            states += movementMilesNumberOf(row, "distance");
+        EXPECT_NEAR(states, loaded + emptyMiles, 0.01);
+        // The address list of its side panel starts where the truck did.
+        const Reply places = get(
+            path(id) + "/movements/" + std::to_string(empty["id"].get<std::int64_t>()) + "/address-list",
+            { { "onlyDispatched", "false" } });
+        ASSERT_EQ(places.status, 200) << places.body;
+        ASSERT_EQ(places.json.size(), 2u) << places.body;
+        EXPECT_EQ(places.json[0]["name"], from);
+        EXPECT_TRUE(places.json[0]["id"].is_null());
+        EXPECT_EQ(places.json[1]["name"], to);
+    }
+}
+
+// An order's gross pay is its movements': the demo's orders (Dana
+// Whitfield's flat 150 a leg on NW-1015, NW-1020, NW-1022 and NW-1024
+// among them) and their split pickups' pay.
+TEST_F(MovementMiles, EveryDemoOrdersGrossPayIsItsMovements)
+{
+    const Reply list = get("orders/list", { { "fields", "id,orderNumber,payUnit" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    int checked = 0;
+    for (const auto &row : list.json["items"]) {
+        const std::int64_t id = row["id"].get<std::int64_t>();
+        const auto moves = movements(id);
+        if (moves.empty())
+            continue;
+        SCOPED_TRACE(row.value("orderNumber", std::string()));
+        double pay = 0;
+        for (const auto &m : moves)
+            pay += movementMilesNumberOf(m, "payUnit");
+        EXPECT_NEAR(movementMilesNumberOf(row, "payUnit"), pay, 0.005);
+        EXPECT_NEAR(movementMilesNumberOf(get(path(id)).json, "payUnit"), pay, 0.005);
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+    // NW-1020's second leg leaves its split pickup with the leg's pay.
+    const std::int64_t split = orderId("NW-1020");
+    const auto moves = movements(split);
+    ASSERT_EQ(moves.size(), 3u);
+    for (const auto &stop : stops(split))
+        if (stop.value("type", "") == "SplitPickup") {
+            EXPECT_EQ(moves[2]["orderStopId"], stop["id"]);
+            EXPECT_EQ(movementMilesNumberOf(stop, "dropPayUnit"), movementMilesNumberOf(moves[2], "payUnit"));
+        }
+    EXPECT_NEAR(movementMilesNumberOf(get(path(split)).json, "payUnit"), 588, 0.005);
 }
 
 TEST_F(MovementMiles, ARolledBackOrderIsDispatchedAgainOverItsMovement)
@@ -214,11 +275,12 @@ TEST_F(MovementMiles, ARolledBackOrderIsDispatchedAgainOverItsMovement)
         EXPECT_EQ(s["status"], "Dispatched") << s.dump();
 }
 
-TEST_F(MovementMiles, ARolledBackPickupTakesItsEmptyMilesWithItsEmptyMove)
+TEST_F(MovementMiles, ARolledBackPickupGivesBackThePlan)
 {
-    // Demo: NW-1020 (Assigned), truck 101 empty from St. Louis to Green Bay,
-    // then two loaded legs; the coordinator dispatches the pickup and rolls
-    // it back.
+    // Demo: NW-1020 (Assigned), truck 101 empty from St. Louis to Green Bay
+    // (its planned empty movement, 491.752 miles and 304.89 of pay), then
+    // two loaded legs; the coordinator dispatches the pickup over a route of
+    // other miles and rolls it back: the order holds what it held before.
     const Credentials cora = client().signIn("coordinator@northwind.example.com");
     ASSERT_FALSE(cora.accessToken.empty());
     const auto as = [&](const std::string &method, const std::string &to, const nlohmann::json &body) {
@@ -228,6 +290,10 @@ TEST_F(MovementMiles, ARolledBackPickupTakesItsEmptyMilesWithItsEmptyMove)
     const std::int64_t id = orderId("NW-1020");
     const auto stopRows = stops(id);
     ASSERT_EQ(stopRows.size(), 4u);
+    const auto planned = movements(id);
+    ASSERT_EQ(planned.size(), 3u);
+    ASSERT_EQ(planned[0]["status"], "Empty");
+    const nlohmann::json orderBefore = get(path(id)).json;
     const Reply prepared = as("GET", path(id) + "/prepare-dispatch", nullptr);
     ASSERT_EQ(prepared.status, 200) << prepared.body;
     const auto &editable = prepared.json["editableWaypoints"];
@@ -240,24 +306,90 @@ TEST_F(MovementMiles, ARolledBackPickupTakesItsEmptyMilesWithItsEmptyMove)
     std::vector<double> loadLegs(load.size() - 1, 100);
     const Reply done = as("POST", path(id) + "/stops/dispatch",
         { { "stops", { stopBody(stopRows[0]["id"].get<std::int64_t>()) } },
-            { "routes", { route(0, { 491.752 }, toPickup), route(1, loadLegs, load) } } });
+            { "routes", { route(0, { 480.5 }, toPickup), route(1, loadLegs, load) } } });
     ASSERT_EQ(done.status, 200) << done.body;
-    ASSERT_EQ(movementMiles(id).second, 491.752);
+    ASSERT_EQ(movementMiles(id).second, 480.5);
+    EXPECT_EQ(get(path(id)).json["status"], "InProgress");
 
     const Reply back = as("POST", path(id) + "/rollback", { { "stopId", stopRows[0]["id"] } });
     ASSERT_EQ(back.status, 200) << back.body;
-    const auto [loaded, empty] = movementMiles(id);
-    EXPECT_EQ(empty, 0) << movements(id).dump();
+    const auto after = movements(id);
+    ASSERT_EQ(after.size(), planned.size()) << after.dump();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const char *field : { "id", "status", "distance", "miles", "payUnit", "locked", "priority",
+                 "locationId", "truckId", "driverId", "waypoints", "origin", "destination" })
+            EXPECT_EQ(after[i].value(field, nlohmann::json()), planned[i].value(field, nlohmann::json()))
+                << field;
+    }
     const nlohmann::json order = get(path(id)).json;
     EXPECT_EQ(order["status"], "Assigned");
-    EXPECT_NEAR(movementMilesNumberOf(order, "emptyMiles"), 0, 0.0005);
-    EXPECT_NEAR(movementMilesNumberOf(order, "loadedMiles"), loaded, 0.0005);
-    EXPECT_NEAR(movementMilesNumberOf(order, "orderTotalMiles"), loaded, 0.0005);
+    EXPECT_EQ(order["dispatched"], false);
+    for (const char *field : { "emptyMiles", "loadedMiles", "orderTotalMiles", "payUnit",
+             "startPointLocationId", "startPointDate" })
+        EXPECT_EQ(order.value(field, nlohmann::json()), orderBefore.value(field, nlohmann::json())) << field;
+    EXPECT_NEAR(movementMilesNumberOf(order, "emptyMiles"), 491.752, 0.0005);
+    for (std::size_t i = 0; i < stopRows.size(); ++i)
+        EXPECT_EQ(stops(id)[i], stopRows[i]) << i;
+
+    // The dispatch's status change is written as what it was.
+    const Reply history = get(path(id) + "/history/list", { { "limit", "100" } });
+    bool dispatched = false;
+    for (const auto &entry : history.json["items"]) {
+        const std::string comment = entry.value("comment", "");
+        EXPECT_FALSE(entry.value("action", "") == "OrderRollBack" && comment == "Assigned to InProgress")
+            << entry.dump();
+        dispatched = dispatched
+            || (entry.value("action", "") == "InfoSent"
+                && comment == "1 stop(s) dispatched, Assigned to InProgress");
+    }
+    EXPECT_TRUE(dispatched) << history.body;
+}
+
+// A leg a dispatch made, which no plan held, goes with the roll back of the
+// stops it was made for: the empty run to a stored order's pickup.
+TEST_F(MovementMiles, ALegTheDispatchMadeGoesWithItsRollBack)
+{
+    const std::int64_t chicago = locationId("Chicago Cross-Dock");
+    const std::int64_t peoria = locationId("Peoria Grain Terminal");
+    const std::int64_t stLouis = locationId("St. Louis River Dock");
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "RB-1" } } })[0];
+    const std::int64_t driver = seed("drivers", { { { "firstName", "Rita" }, { "lastName", "Back" } } })[0];
+    const std::int64_t id = storeAsService("orders",
+        { { { "orderNumber", "RB-1" }, { "status", "Assigned" }, { "truckId", truck }, { "driverId", driver },
+            { "rate", 900 } } })[0];
+    const auto stopIds = seed(path(id) + "/stops",
+        { { { "type", "OrderPickup" }, { "priority", 0 }, { "locationId", peoria } },
+            { { "type", "OrderDelivery" }, { "priority", 1 }, { "locationId", stLouis } } });
+    const nlohmann::json points = { { 41.8492, -87.6698 }, { 40.6936, -89.5890 } };
+    nlohmann::json pickup = stopBody(stopIds[0]);
+    pickup["locationStartId"] = chicago;
+    const Reply done = send("POST", path(id) + "/stops/dispatch",
+        { { "stops", { pickup } },
+            { "routes",
+                { route(0, { 160.25 }, points),
+                    route(1, { 170.5 }, { { 40.6936, -89.5890 }, { 38.6317, -90.1928 } }) } } });
+    ASSERT_EQ(done.status, 200) << done.body;
+    const auto made = movements(id);
+    ASSERT_EQ(made.size(), 2u) << made.dump();
+    EXPECT_EQ(made[0]["status"], "Empty");
+    EXPECT_EQ(made[0]["orderStopEndId"], stopIds[0]);
+    EXPECT_EQ(made[1]["orderStopId"], stopIds[0]);
+    EXPECT_EQ(made[1]["orderStopEndId"], stopIds[1]);
+    const Reply back = send("POST", path(id) + "/rollback", { { "stopId", stopIds[0] } });
+    ASSERT_EQ(back.status, 200) << back.body;
+    EXPECT_TRUE(movements(id).empty()) << movements(id).dump();
+    const nlohmann::json order = get(path(id)).json;
+    EXPECT_EQ(order["status"], "Assigned");
+    EXPECT_EQ(movementMilesNumberOf(order, "emptyMiles"), 0);
 }
 
 TEST_F(MovementMiles, TonusEmptyMoveHasItsPlacesAndMiles)
 {
     // Demo: NW-1001, Assigned, Chicago -> St. Louis, starting in Chicago.
+    // The truck is turned away and goes on empty to St. Louis: the loaded
+    // leg, never driven, is no leg of the order any more; the road counts
+    // once, on the order, its list row, its IFTA tab and the IFTA report.
     const std::int64_t id = orderId("NW-1001");
     const auto [loaded, emptyBefore] = movementMiles(id);
     ASSERT_GT(loaded, 300);
@@ -267,26 +399,48 @@ TEST_F(MovementMiles, TonusEmptyMoveHasItsPlacesAndMiles)
             { "movementEndDate", "2027-01-02T18:00:00Z" } });
     ASSERT_EQ(marked.status, 200) << marked.body;
     const auto moves = movements(id);
-    const auto empty = std::find_if(
-        moves.begin(), moves.end(), [](const nlohmann::json &m) { return m.value("status", "") == "Empty"; });
-    ASSERT_NE(empty, moves.end()) << moves.dump();
-    EXPECT_EQ((*empty)["origin"], "Chicago, IL");
-    EXPECT_EQ((*empty)["destination"], "St. Louis, MO");
-    EXPECT_EQ((*empty)["locationId"], locationId("Chicago Cross-Dock"));
+    ASSERT_EQ(moves.size(), 1u) << moves.dump();
+    const nlohmann::json &empty = moves[0];
+    EXPECT_EQ(empty["status"], "Empty");
+    EXPECT_EQ(empty["origin"], "Chicago, IL");
+    EXPECT_EQ(empty["destination"], "St. Louis, MO");
+    EXPECT_EQ(empty["locationId"], locationId("Chicago Cross-Dock"));
     // The same road as the load's: Chicago to St. Louis.
-    EXPECT_NEAR(movementMilesNumberOf(*empty, "distance"), loaded, 0.0005);
-    EXPECT_EQ((*empty)["waypoints"].size(), 2u);
+    EXPECT_NEAR(movementMilesNumberOf(empty, "distance"), loaded, 0.0005);
+    EXPECT_EQ(empty["waypoints"].size(), 2u);
+    // Its one leg's miles, which its map and side panel read.
+    ASSERT_EQ(empty["legs"].size(), 1u) << empty.dump();
+    EXPECT_NEAR(movementMilesNumberOf(empty["legs"][0], "distance"), loaded, 0.0005);
     const nlohmann::json order = get(path(id)).json;
     EXPECT_EQ(order["status"], "TONU");
     EXPECT_NEAR(movementMilesNumberOf(order, "emptyMiles"), loaded, 0.0005);
-    EXPECT_NEAR(movementMilesNumberOf(order, "orderTotalMiles"), 2 * loaded, 0.001);
+    EXPECT_EQ(movementMilesNumberOf(order, "loadedMiles"), 0);
+    EXPECT_NEAR(movementMilesNumberOf(order, "orderTotalMiles"), loaded, 0.0005);
+    EXPECT_EQ(movementMilesNumberOf(order, "payUnit"), 0) << "the legs it keeps pay nothing";
+    const Reply row = get("orders/list",
+        { { "fields", "id,orderTotalMiles,loadedMiles,emptyMiles" },
+            { "search", nlohmann::json { { "id", { { "$eq", id } } } }.dump() } });
+    ASSERT_EQ(row.json["items"].size(), 1u) << row.body;
+    EXPECT_NEAR(movementMilesNumberOf(row.json["items"][0], "orderTotalMiles"), loaded, 0.0005);
+    double states = 0;
+    for (const auto &state : get("order-ifta/" + std::to_string(id) + "/list").json)
+        states += movementMilesNumberOf(state, "distance");
+    EXPECT_NEAR(states, loaded, 0.01);
+    // Its side panel runs from Chicago to St. Louis.
+    const Reply places
+        = get(path(id) + "/movements/" + std::to_string(empty["id"].get<std::int64_t>()) + "/address-list",
+            { { "onlyDispatched", "false" } });
+    ASSERT_EQ(places.json.size(), 2u) << places.body;
+    EXPECT_EQ(places.json[0]["name"], "Chicago Cross-Dock");
+    EXPECT_EQ(places.json[1]["name"], "St. Louis River Dock");
 }
 
 TEST_F(MovementMiles, AnLtlLoadAddedToATripLaysItsPlannedMovementAgain)
 {
     // Demo: NW-1014, Assigned LTL trip Madison -> Chicago on truck 103, its
-    // planned loaded movement over its two stops. A second LTL load from
-    // Peoria to Indianapolis joins it.
+    // planned empty movement from Omaha to Madison and its loaded movement
+    // over its two stops. A second LTL load from Peoria to Indianapolis
+    // joins it.
     const std::int64_t trip = orderId("NW-1014");
     const std::int64_t peoria = locationId("Peoria Grain Terminal");
     const std::int64_t indianapolis = locationId("Indianapolis Hub");
@@ -313,28 +467,33 @@ TEST_F(MovementMiles, AnLtlLoadAddedToATripLaysItsPlannedMovementAgain)
     ASSERT_GT(road, 142.462);
 
     const auto moves = movements(trip);
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0]["orderStopId"], tripStops.front()["id"]);
-    EXPECT_EQ(moves[0]["orderStopEndId"], tripStops.back()["id"]);
-    EXPECT_EQ(moves[0]["destination"], "Indianapolis, IN");
-    EXPECT_EQ(moves[0]["waypoints"].size(), 4u);
-    EXPECT_NEAR(movementMilesNumberOf(moves[0], "distance"), road, 0.0005);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0]["status"], "Empty");
+    EXPECT_EQ(moves[0]["orderStopEndId"], tripStops.front()["id"]);
+    const double empty = movementMilesNumberOf(moves[0], "distance");
+    EXPECT_EQ(moves[1]["orderStopId"], tripStops.front()["id"]);
+    EXPECT_EQ(moves[1]["orderStopEndId"], tripStops.back()["id"]);
+    EXPECT_EQ(moves[1]["destination"], "Indianapolis, IN");
+    EXPECT_EQ(moves[1]["waypoints"].size(), 4u);
+    EXPECT_NEAR(movementMilesNumberOf(moves[1], "distance"), road, 0.0005);
     const nlohmann::json order = get(path(trip)).json;
     EXPECT_NEAR(movementMilesNumberOf(order, "loadedMiles"), road, 0.0005);
-    // The IFTA tab follows the new route: Wisconsin, Illinois and Indiana.
+    EXPECT_NEAR(movementMilesNumberOf(order, "emptyMiles"), empty, 0.0005);
+    // The IFTA tab follows the new route: Wisconsin, Illinois and Indiana,
+    // beside the empty run from Omaha.
     double states = 0;
     std::set<std::string> crossed;
     for (const auto &row : get("order-ifta/" + std::to_string(trip) + "/list").json) {
         states += movementMilesNumberOf(row, "distance");
         crossed.insert(row.value("state", std::string()));
     }
-    EXPECT_NEAR(states, road, 0.0005);
+    EXPECT_NEAR(states, road + empty, 0.01);
     for (const char *state : { "WI", "IL", "IN" })
         EXPECT_TRUE(crossed.count(state)) << state;
 
     // Taking the load off lays it back over the trip's own stops.
     ASSERT_EQ(send("POST", path(trip) + "/delete-ltl", { { "ltlOrderId", load } }).status, 200);
-    EXPECT_NEAR(movementMilesNumberOf(movements(trip)[0], "distance"), 142.462, 0.0005);
+    EXPECT_NEAR(movementMilesNumberOf(movements(trip)[1], "distance"), 142.462, 0.0005);
     EXPECT_NEAR(movementMilesNumberOf(get(path(trip)).json, "loadedMiles"), 142.462, 0.0005);
 }
 

@@ -140,5 +140,50 @@ TEST_F(MovementWaypoints, TheAddressListHoldsTheMovementsStops)
     EXPECT_EQ(get(base + "/movements/999999/address-list").status, 404);
 }
 
+// An empty movement's places start where it leaves from, a place no stop
+// is (its start point: Gary Yard), and one that runs on after the last
+// stop ends where it goes; an Available stop is no dispatched one.
+TEST_F(MovementWaypoints, TheAddressListHoldsWhereAnEmptyMoveLeavesAndGoes)
+{
+    const auto legs = seed(base + "/movements",
+        { { { "status", "Empty" }, { "locationId", places[1] }, { "orderStopEndId", stops[0] } },
+            { { "status", "Empty" }, { "orderStopId", stops[2] }, { "locationEndId", places[0] } },
+            { { "status", "Empty" }, { "locationId", places[2] }, { "locationEndId", places[1] } } });
+    const auto names = [&](std::int64_t leg) {
+        const Reply list = get(
+            base + "/movements/" + std::to_string(leg) + "/address-list", { { "onlyDispatched", "false" } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        std::vector<std::string> out;
+        for (const auto &place : list.json)
+            out.push_back(place.value("name", "") + (place["id"].is_null() ? "" : " (stop)"));
+        return out;
+    };
+    EXPECT_EQ(names(legs[0]), (std::vector<std::string> { "Toledo Dock", "Gary Yard (stop)" }));
+    EXPECT_EQ(names(legs[1]), (std::vector<std::string> { "Akron Lot (stop)", "Gary Yard" }));
+    // A run between places that are no stops (a TONU's to the last location).
+    EXPECT_EQ(names(legs[2]), (std::vector<std::string> { "Akron Lot", "Toledo Dock" }));
+    const Reply start = get(base + "/movements/" + std::to_string(legs[0]) + "/address-list");
+    ASSERT_EQ(start.json.size(), 2u) << start.body;
+    EXPECT_EQ(start.json[0]["locationId"], places[1]);
+    EXPECT_EQ(start.json[0]["latitude"], 41.6528);
+    EXPECT_EQ(start.json[0]["city"], "Toledo");
+
+    // Demo: NW-1020's empty movement runs from St. Louis River Dock, its
+    // start point, to Green Bay Mill, its pickup.
+    const Reply order = get("orders/list",
+        { { "fields", "id" },
+            { "search", nlohmann::json { { "orderNumber", { { "$eq", "NW-1020" } } } }.dump() } });
+    ASSERT_EQ(order.json["items"].size(), 1u) << order.body;
+    const std::string split = "orders/" + std::to_string(order.json["items"][0]["id"].get<std::int64_t>());
+    const Reply moves = get(split + "/movements/list", { { "sort", "priority||ASC" } });
+    ASSERT_EQ(moves.json["items"][0]["status"], "Empty") << moves.body;
+    const Reply demo = get(split + "/movements/"
+            + std::to_string(moves.json["items"][0]["id"].get<std::int64_t>()) + "/address-list",
+        { { "onlyDispatched", "false" } });
+    ASSERT_EQ(demo.json.size(), 2u) << demo.body;
+    EXPECT_EQ(demo.json[0]["name"], "St. Louis River Dock");
+    EXPECT_EQ(demo.json[1]["name"], "Green Bay Mill");
+}
+
 } // namespace
 } // namespace localserver::test

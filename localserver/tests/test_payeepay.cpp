@@ -17,8 +17,10 @@ namespace {
 // The carrier and staff pay runs of Northwind Freight Lines: the payees of
 // the period, what a carrier's and a staff user's preparation holds, the
 // marks, the approvals, the staff total and the settlement post. Demo
-// records used: Red River Carriers (legs of NW-1017 and NW-1025, loads
-// HF-9012 and LSS-5588; open charges), Prairie Wind Transport (approved),
+// records used: Red River Carriers (legs of NW-1017, Invoiced, NW-1025,
+// Delivered, and NW-1008, Assigned: loads HF-9012, LSS-5588 and LSS-5544;
+// open charges), Prairie Wind Transport (approved; its NW-1021 is Ready To
+// Bill, no run's),
 // Grace Kim (flat payment 1,200, her uniforms marked paid) and Owen Brooks
 // (900).
 class PayeePay : public RecordTest
@@ -70,10 +72,10 @@ TEST_F(PayeePay, TheCarriersAndStaffOfThePeriod)
     const Reply carriers = get("settlements/carrier-list" + period);
     ASSERT_EQ(carriers.status, 200) << carriers.body;
     const auto *redRiver = byId(carriers.json, "id", idOf("carriers", "name", "Red River Carriers"));
-    const auto *prairieWind = byId(carriers.json, "id", idOf("carriers", "name", "Prairie Wind Transport"));
-    ASSERT_TRUE(redRiver && prairieWind);
+    ASSERT_TRUE(redRiver);
     EXPECT_FALSE((*redRiver)["settlementApproved"].get<bool>());
-    EXPECT_TRUE((*prairieWind)["settlementApproved"].get<bool>());
+    // Prairie Wind's one load, NW-1021, is Ready To Bill: nothing of the period.
+    EXPECT_FALSE(byId(carriers.json, "id", idOf("carriers", "name", "Prairie Wind Transport")));
     EXPECT_FALSE(byId(carriers.json, "id", idOf("carriers", "name", "Old Route Trucking"))); // inactive
 
     const Reply staff = get("settlements/staff-list" + period);
@@ -98,11 +100,38 @@ TEST_F(PayeePay, ACarriersLegsAndCharges)
         pay += leg["grossPay"].get<double>();
         loads[leg["orderId"].get<std::int64_t>()] = leg.value("loadNumber", std::string());
     }
-    EXPECT_GE(legs["movements"].size(), 2u);
-    // A leg is called by its order's load number, as the orders list calls it.
-    for (const auto &[order, load] : { std::pair { "NW-1017", "HF-9012" }, { "NW-1025", "LSS-5588" } })
-        EXPECT_EQ(loads[idOf("orders", "orderNumber", order)], load) << order;
+    EXPECT_GE(legs["movements"].size(), 1u);
+    // A leg is called by its order's load number, as the orders list calls
+    // it; only the loads its run pays are offered: the invoiced NW-1017,
+    // not the Delivered NW-1025 (the company leaves Delivered out) nor the
+    // Assigned NW-1008.
+    EXPECT_EQ(loads[idOf("orders", "orderNumber", "NW-1017")], "HF-9012");
+    for (const char *order : { "NW-1025", "NW-1008" })
+        EXPECT_EQ(loads.count(idOf("orders", "orderNumber", order)), 0u) << order;
     EXPECT_NEAR(legs["total"]["carrier"]["movements"].get<double>(), pay, 1e-6);
+    // With "Include Delivered/TONU orders" the Delivered NW-1025 is offered too, NW-1008 still not.
+    const Reply saved = send("POST", "preferences/bulk",
+        nlohmann::json::array(
+            { { { "key", { { "name", "SettlementsIncludeDelivered" }, { "companyId", company() } } },
+                { "value", "1" } } }));
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    std::map<std::int64_t, std::string> delivered;
+    const nlohmann::json withDelivered
+        = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-movements");
+    for (const auto &leg : withDelivered["movements"])
+        delivered[leg["orderId"].get<std::int64_t>()] = leg.value("loadNumber", std::string());
+    EXPECT_EQ(delivered[idOf("orders", "orderNumber", "NW-1025")], "LSS-5588");
+    EXPECT_EQ(delivered.count(idOf("orders", "orderNumber", "NW-1008")), 0u);
+    // Its post refuses the Assigned one's leg.
+    const std::int64_t nw1008 = idOf("orders", "orderNumber", "NW-1008");
+    const nlohmann::json assigned
+        = get("orders/" + std::to_string(nw1008) + "/movements/list", { { "fields", "id" } }).json["items"];
+    ASSERT_FALSE(assigned.empty());
+    const Reply refused = send("POST", "settlements?sendImmediately=0",
+        { { "carrierId", redRiver }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+            { "invoicingCompanyId", company() }, { "type", "Carrier" },
+            { "movementsForCarrier", { { { "id", assigned[0]["id"] } } } } });
+    EXPECT_EQ(refused.status, 409) << refused.body;
     const nlohmann::json charges
         = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-charges");
     // The insurance share, the scale ticket and the balance its latest
@@ -264,7 +293,7 @@ TEST_F(PayeePay, StatementsListWhatTheyPay)
                 expected.push_back(leg["loadNumber"].get<std::string>());
                 expected.push_back(money(leg["grossPay"].get<double>()));
             }
-            ASSERT_GE(legs.size(), 2u);
+            ASSERT_GE(legs.size(), 1u);
             expected.push_back("Movements (" + std::to_string(legs.size()) + ")");
         }
         const nlohmann::json charges = prepare(

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <cmath>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace localserver::test {
@@ -315,6 +316,37 @@ TEST_F(Reports, DispatchOfCora)
     const nlohmann::json other = run("reports/dispatch", { { "ids", "999999" } }, admin);
     ASSERT_TRUE(other.is_object());
     EXPECT_TRUE(other["topReports"].empty());
+}
+
+// An order without movements reads its own miles to the thousandth, as the
+// orders list shows them, not the order's miles rounded to a whole mile:
+// NW-1002 (EDI-77002, Omaha to Chicago) and NW-1007 (Houston to Dallas),
+// both unassigned; their rate per mile is the total over those miles.
+TEST_F(Reports, TheDispatchReportReadsTheMilesOfAnOrderWithoutMovements)
+{
+    httplib::Params query { { "byDelivery", "false" }, { "dateFrom", "2020-01-01" },
+        { "dateTo", "2035-01-01" }, { "byOrder", "true" } };
+    for (const auto &row : get("users/coordinators/short-list").json)
+        query.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+    const nlohmann::json report = run("reports/dispatch", query, admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    int found = 0;
+    for (const char *number : { "NW-1002", "NW-1007" }) {
+        const Reply orders = get("orders/list",
+            { { "fields", "id,orderTotalMiles,miles" },
+                { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } });
+        ASSERT_EQ(orders.json["items"].size(), 1u) << orders.body;
+        const nlohmann::json &order = orders.json["items"][0];
+        const double miles = order["orderTotalMiles"].get<double>();
+        ASSERT_NE(miles, std::round(miles)) << number << " has miles to the thousandth";
+        for (const auto &row : report["topReports"])
+            if (row["orderId"] == order["id"]) {
+                ++found;
+                EXPECT_NEAR(row["distance"].get<double>(), miles, 0.0005) << number << " " << row.dump();
+                EXPECT_NEAR(row["arpm"].get<double>(), row["total"].get<double>() / miles, 1e-9) << number;
+            }
+    }
+    EXPECT_EQ(found, 2) << report.dump();
 }
 
 // Samuel Reed's charges of the last two weeks: the escrow subtypes filter

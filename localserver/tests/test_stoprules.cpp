@@ -212,14 +212,15 @@ TEST(StopRulesInTheDemo, TheAdministratorDispatchesRollsBackAndMovesStops)
         { { "stops", { { { "id", 41 } } } }, { "routes", nlohmann::json::array() } });
     ASSERT_EQ(sent.status, 200) << sent.body;
     EXPECT_EQ(world.read("orders/148")["status"], "InProgress");
-    // The order's history tells its status changed, beside the dispatch's own line.
+    // The order's history tells what happened, its status with it: a
+    // dispatch, no roll back.
     const Reply history = world.call(stopAdmin, "GET", "orders/148/history/list?fields=action,comment");
     ASSERT_EQ(history.status, 200) << history.body;
     std::map<std::string, std::string> lines;
     for (const auto &line : history.json["items"])
         lines[line.value("comment", "")] = line.value("action", "");
-    EXPECT_EQ(lines["Assigned to InProgress"], "OrderRollBack") << history.body;
-    EXPECT_EQ(lines["1 stop(s) dispatched"], "InfoSent") << history.body;
+    EXPECT_EQ(lines.count("Assigned to InProgress"), 0u) << history.body;
+    EXPECT_EQ(lines["1 stop(s) dispatched, Assigned to InProgress"], "InfoSent") << history.body;
 
     const Reply back = world.call(stopAdmin, "POST", "orders/148/rollback", { { "stopId", 41 } });
     ASSERT_EQ(back.status, 200) << back.body;

@@ -157,10 +157,10 @@ std::vector<StoredCase> storedCases()
             fieldOf("settlement-movements/15", "id") },
 
         // A settled driver's charge: its settlement counts it.
-        { "admin@ raises Maria Lopez's cash advance 94, which settlement 8 pays", administrator,
-            doorsOf("drivers/1/charges", 94, { { "rate", 9999 } }), 409,
+        { "admin@ raises Maria Lopez's cash advance 95, which settlement 8 pays", administrator,
+            doorsOf("drivers/1/charges", 95, { { "rate", 9999 } }), 409,
             "The charge is in a settlement: only its groups and its account can change.",
-            fieldOf("drivers/1/charges/94", "rate") },
+            fieldOf("drivers/1/charges/95", "rate") },
 
         // Trucks' and trailers' charges are their own asset's.
         { "admin@ moves truck 101's tractor lease to truck 2", administrator,
@@ -288,7 +288,7 @@ TEST_F(StoredKindRules, EachRefusedWriteIsRefusedOnEveryDoorAndStoresNothing)
     for (const StoredCase &c : storedCases()) {
         SCOPED_TRACE(c.request);
         const nlohmann::json before = c.kept(*this);
-        ASSERT_FALSE(before.is_array() && before[0] != 200) << "the record the case keeps is read";
+        ASSERT_FALSE(before.is_array() && before[0] != 200) << "the record the case keeps is read: " << before.dump();
         for (const Door &door : c.doors) {
             const Reply reply = sendAs(c.login, door.method, door.path, door.body);
             EXPECT_EQ(reply.status, c.status) << door.name << ": " << reply.body;

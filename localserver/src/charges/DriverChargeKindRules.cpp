@@ -12,16 +12,7 @@ namespace {
 
 std::int64_t driverChargeIdOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return std::int64_t(value.get<double>());
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return 0;
+    return KindWrite::idOf(value, 0);
 }
 
 std::int64_t driverChargeStored(const KindWrite &write, const char *field)

@@ -6,22 +6,6 @@
 #include <string>
 
 namespace localserver {
-namespace {
-
-std::int64_t customerContactIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return -1;
-}
-
-} // namespace
-
 void CustomerContactKindRules::check(KindWrite &write)
 {
     if (write.removing() || write.scope.ownerKind != "customers")
@@ -29,7 +13,7 @@ void CustomerContactKindRules::check(KindWrite &write)
     nlohmann::json &body = write.body;
     if (write.runs(KindRule::Values)) {
         if (const auto it = body.find("customerId");
-            it != body.end() && !it->is_null() && customerContactIdOf(*it) != write.scope.ownerId)
+            it != body.end() && !it->is_null() && KindWrite::idOf(*it) != write.scope.ownerId)
             throw HttpError::badRequest("\"customerId\" must be the customer of the path.");
         if (write.creating() || body.contains("name")) {
             const nlohmann::json name = body.value("name", nlohmann::json());

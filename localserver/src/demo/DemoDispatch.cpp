@@ -128,7 +128,24 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
     const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
     const ListScope movements = w.scope("movements", "orders", order.id);
     int priority = 0;
-    for (const DemoLegPlan &leg : plan.legs) {
+    // A load not yet delivered whose truck comes from where it delivered its
+    // previous load runs empty from there to the first stop first: the
+    // movement the assignment planned and the dispatch drove, with its miles
+    // and pay.
+    std::vector<DemoLegPlan> legs = plan.legs;
+    const std::string status = plan.status;
+    if ((status == "Assigned" || status == "InProgress") && !legs.empty() && !legs.front().emptyFrom
+        && legs.front().from == 0 && legs.front().truck)
+        if (const DemoStopPlan *previous = previousDelivery(plan, legs.front().truck, w.tenant());
+            previous && std::string(previous->location) != plan.stops.front().location) {
+            DemoLegPlan empty { -1, 0 };
+            empty.emptyFrom = previous->location;
+            empty.truck = legs.front().truck;
+            empty.driver = legs.front().driver;
+            empty.coDriver = legs.front().coDriver;
+            legs.insert(legs.begin(), empty);
+        }
+    for (const DemoLegPlan &leg : legs) {
         if (leg.to < 0 || std::size_t(leg.to) >= order.stops.size())
             continue;
         const nlohmann::json &end = order.stops[std::size_t(leg.to)];

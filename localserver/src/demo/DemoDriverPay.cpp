@@ -6,6 +6,8 @@
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 
+#include <cmath>
+
 namespace localserver {
 namespace {
 
@@ -20,6 +22,27 @@ std::int64_t legOf(DemoWriter &w, std::int64_t order, std::int64_t driver)
     return found.step() ? found.integer(0) : 0;
 }
 
+// An order's gross pay is its legs': after a leg's pay changed, the order
+// takes their sum, and a split pickup the leg leaves from its pay.
+void demoDriverPayFollowLegs(DemoWriter &w, std::int64_t order, std::int64_t leg, double pay)
+{
+    const ListScope legs = w.scope("movements", "orders", order);
+    Database &db = w.store().database();
+    double gross = 0;
+    {
+        auto sum = db.prepare("SELECT COALESCE(SUM(\"payUnit\"), 0) FROM \"" + legs.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"ownerId\" = ?2 AND \"ownerKind\" = 'orders'");
+        sum.bindAll(w.tenant(), order);
+        if (sum.step())
+            gross = sum.real(0);
+    }
+    w.update("orders", order, { { "payUnit", std::round(gross * 100) / 100 } });
+    const ListScope stops = w.scope("stops", "orders", order);
+    const std::int64_t from = DemoWriter::key(*w.store().read(legs, leg, w.context()), "orderStopId");
+    if (from && DemoWriter::text(*w.store().read(stops, from, w.context()), "type") == "SplitPickup")
+        w.update(stops, from, { { "dropPayUnit", pay } });
+}
+
 void demoDriverPayNorthwind(DemoWriter &w)
 {
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
@@ -29,11 +52,12 @@ void demoDriverPayNorthwind(DemoWriter &w)
     const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
     if (!maria || !aisha || !tom || !dana)
         return;
-    // Tom rides along on Maria's NW-1011 and is paid for it as co-driver,
-    // a quarter of the leg's gross pay rather than his rate a mile.
-    const std::int64_t nw1011 = w.find("orders", "orderNumber", "NW-1011");
-    if (const std::int64_t leg = legOf(w, nw1011, maria))
-        w.update(w.scope("movements", "orders", nw1011), leg,
+    // Tom rode along on Maria's latest past load, NW-2125 (the next pay
+    // run's), and is paid for it as co-driver, a quarter of the leg's gross
+    // pay rather than his rate a mile.
+    const std::int64_t nw2125 = w.find("orders", "orderNumber", "NW-2125");
+    if (const std::int64_t leg = legOf(w, nw2125, maria))
+        w.update(w.scope("movements", "orders", nw2125), leg,
             { { "coDriverId", tom }, { "driver2PayMethod", 2 }, { "driver2PayValue", 25 },
                 { "driver2PayValue2", 0 } });
     // Dana is paid by the mile, but her regional runs of these weeks were
@@ -41,10 +65,12 @@ void demoDriverPayNorthwind(DemoWriter &w)
     // pay method, and its gross pay is that flat rate.
     for (const char *number : { "NW-1015", "NW-1020", "NW-1022", "NW-1024" }) {
         const std::int64_t order = w.find("orders", "orderNumber", number);
-        if (const std::int64_t leg = legOf(w, order, dana))
+        if (const std::int64_t leg = legOf(w, order, dana)) {
             w.update(w.scope("movements", "orders", order), leg,
                 { { "driverPayMethod", 5 }, { "driverPayValue", 150 }, { "driverPayValue2", 0 },
                     { "payUnit", 150 } });
+            demoDriverPayFollowLegs(w, order, leg, 150);
+        }
     }
 
     // Dana's TONU leg of NW-1022 was paid outside the pay runs.

@@ -257,7 +257,12 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const nlohmann::json outStates = milesOf(lane.loaded, out);
         const nlohmann::json backStates = milesOf(lane.empty, back);
         // Company drivers earn their rate a mile, on the settlement of
-        // that week (the pay runs before this book list them as paid).
+        // that week (the pay runs before this book list them as paid); the
+        // truck's latest load, delivered in the last weeks, is the next pay
+        // run's (its fuel and toll were paid on the road as the others').
+        const bool latest = trip.pickup == -(10 + 3 * k);
+        const auto skipped
+            = [&](std::int64_t who) { return who && !latest ? nlohmann::json("Paid") : nlohmann::json(); };
         double rate = 0;
         for (const std::int64_t d : { driver, coDriver })
             if (d)
@@ -265,9 +270,8 @@ void loads(DemoWriter &w, std::deque<PastLoad> &past)
         const auto pay = [rate](double miles) { return std::round(miles * rate * 100) / 100; };
         const nlohmann::json crew = { { "truckId", truck }, { "trailerId", DemoWriter::keyOrNull(trailer) },
             { "driverId", DemoWriter::keyOrNull(driver) }, { "coDriverId", DemoWriter::keyOrNull(coDriver) },
-            { "settlementDriverSkipped", driver ? nlohmann::json("Paid") : nlohmann::json() },
-            { "settlementCoDriverSkipped", coDriver ? nlohmann::json("Paid") : nlohmann::json() },
-            { "driverGroups", nlohmann::json::array() } };
+            { "settlementDriverSkipped", skipped(driver) },
+            { "settlementCoDriverSkipped", skipped(coDriver) }, { "driverGroups", nlohmann::json::array() } };
         nlohmann::json loaded = { { "status", "Loaded" }, { "origin", lane.origin },
             { "destination", lane.destination }, { "locationId", DemoWriter::keyOrNull(fromPlace) },
             { "locationEndId", DemoWriter::keyOrNull(toPlace) }, { "orderStopId", from["id"] },

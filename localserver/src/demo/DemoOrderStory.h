@@ -80,6 +80,11 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
 std::string stopTime(const DemoWriter &w, int day, const std::string &time, int minutesLater = 0);
 // The id of a driver by "First Last", 0 when there is none.
 std::int64_t driverId(DemoWriter &w, const char *name);
+// The delivery of the previous demo load of the truck (by unit number)
+// before the order's first stop, where the truck starts the order; null
+// when it has none.
+const DemoStopPlan *previousDelivery(
+    const DemoOrderPlan &plan, const std::string &truckUnit, const std::string &tenant);
 
 } // namespace demoorders
 

@@ -122,6 +122,33 @@ const char *invoicingCompanyOf(const DemoOrderPlan &plan, const std::string &ten
                                   : "Northwind Freight Lines";
 }
 
+// The delivery of the truck's previous demo load: where the truck starts
+// this one. By day and time: a load delivered on the morning of this pickup
+// is the truck's last one before it.
+const DemoStopPlan *previousDelivery(
+    const DemoOrderPlan &plan, const std::string &truckUnit, const std::string &tenant)
+{
+    if (truckUnit.empty() || plan.stops.empty())
+        return nullptr;
+    const DemoStopPlan *previous = nullptr;
+    for (const DemoOrderPlan &other : demoOrderPlans(tenant)) {
+        if (&other == &plan || other.stops.empty() || !demoStatusHasMovements(other.status))
+            continue;
+        const DemoStopPlan &end = other.stops.back();
+        const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
+            [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
+        const auto endsBefore = [](const DemoStopPlan &a, const DemoStopPlan &b) {
+            return a.day < b.day || (a.day == b.day && std::string(a.to) <= std::string(b.from));
+        };
+        const auto endsLater = [](const DemoStopPlan &a, const DemoStopPlan &b) {
+            return a.day > b.day || (a.day == b.day && std::string(a.to) > std::string(b.to));
+        };
+        if (sameTruck && endsBefore(end, plan.stops.front()) && (!previous || endsLater(end, *previous)))
+            previous = &end;
+    }
+    return previous;
+}
+
 void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
 {
     const DemoOrderPlan &plan = *order.plan;
@@ -313,31 +340,12 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     // A truck starts from where it delivered its previous demo load.
     nlohmann::json startPoint;
     const std::string truckUnit = truck ? DemoWriter::text(w.read("trucks", truck), "unitNumber") : "";
-    if (!truckUnit.empty() && !plan.stops.empty()) {
-        const DemoStopPlan *previous = nullptr;
-        for (const DemoOrderPlan &other : demoOrderPlans(w.tenant())) {
-            if (&other == &plan || other.stops.empty() || !demoStatusHasMovements(other.status))
-                continue;
-            const DemoStopPlan &end = other.stops.back();
-            const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
-                [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
-            // By day and time: a load delivered on the morning of this
-            // pickup is the truck's last one before it.
-            const auto endsBefore = [](const DemoStopPlan &a, const DemoStopPlan &b) {
-                return a.day < b.day || (a.day == b.day && std::string(a.to) <= std::string(b.from));
-            };
-            const auto endsLater = [](const DemoStopPlan &a, const DemoStopPlan &b) {
-                return a.day > b.day || (a.day == b.day && std::string(a.to) > std::string(b.to));
-            };
-            if (sameTruck && endsBefore(end, plan.stops.front()) && (!previous || endsLater(end, *previous)))
-                previous = &end;
-        }
-        if (previous) {
+    if (!truckUnit.empty())
+        if (const DemoStopPlan *previous = previousDelivery(plan, truckUnit, w.tenant())) {
             startPoint = w.read("locations", w.find("locations", "name", previous->location));
             f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));
             f["startPointDate"] = stopTime(w, previous->day, previous->to);
         }
-    }
     // A truck with no earlier demo load was waiting at the first stop.
     if (startPoint.is_null() && truck && !order.stops.empty()) {
         startPoint = order.locations.front();

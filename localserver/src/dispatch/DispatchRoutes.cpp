@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/DispatchPlan.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace localserver {
 namespace {
@@ -545,10 +547,14 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
 
     nlohmann::json answer = { { "stops", nlohmann::json::array() } };
     std::string ediError;
+    // The trip's first dispatch: what the order holds now is its plan.
+    const bool firstDispatch = std::none_of(stops.begin(), stops.end(), StopKindRules::dispatched);
     m_legs.store().transaction([&] {
         const ListScope stopScope = m_legs.owned(tenantId, "stops", orderId);
         for (std::size_t i = 0; i < writes.size(); ++i) {
-            // A stop's dispatch, its steps and locks those of the order's stops.
+            // A stop's dispatch, its steps and locks those of the order's stops;
+            // what it held before, its roll back gives back.
+            DispatchPlan::keep(m_legs.store(), stopScope, byId[writes[i].first], writes[i].second, true);
             m_legs.store().update(stopScope, writes[i].first, writes[i].second, context,
                 StopKindRules::dispatching(target.author));
             answer["stops"].push_back({ { "id", writes[i].first } });
@@ -573,6 +579,16 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         const ListScope movementScope = m_legs.owned(tenantId, "movements", orderId);
         std::vector<nlohmann::json> existing = m_legs.children(tenantId, "movements", orderId);
         const DispatchSlots slots = dispatchSlotsOf(existing);
+        // A movement of the plan keeps what it held before it took the
+        // route, which a roll back of the dispatch gives back.
+        std::set<std::int64_t> keptNow; // what this dispatch has kept already
+        const auto keepPlan = [&](std::int64_t id, const nlohmann::json &changes) {
+            const auto was = std::find_if(existing.begin(), existing.end(),
+                [&](const nlohmann::json &m) { return dispatchKeyOf(m, "id") == id; });
+            const bool fresh = firstDispatch && keptNow.insert(id).second;
+            if (was != existing.end())
+                DispatchPlan::keep(m_legs.store(), movementScope, *was, changes, fresh);
+        };
         std::int64_t firstLocation = 0, lastLocation = 0;
         for (const auto &entry : sent) {
             if (dispatchKeyOf(entry, "locationStartId") > 0)
@@ -596,9 +612,11 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 // An order whose load runs in several legs keeps them: each
                 // has its own truck, route and miles.
                 for (const auto &movement : existing)
-                    if (dispatchTextOf(movement, "status") == "Loaded")
+                    if (dispatchTextOf(movement, "status") == "Loaded") {
+                        keepPlan(dispatchKeyOf(movement, "id"), { { "locked", true } });
                         m_legs.store().update(movementScope, dispatchKeyOf(movement, "id"),
                             { { "locked", true } }, context, &target.author);
+                    }
                 continue;
             }
             nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
@@ -631,6 +649,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     !text.empty())
                     movement[key] = text;
             if (slots.id[phase]) {
+                keepPlan(slots.id[phase], movement);
                 m_legs.store().update(movementScope, slots.id[phase], movement, context,
                     MovementKindRules::dispatching(target.author));
                 continue;
@@ -638,8 +657,18 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
             if (created[phase])
                 throw HttpError::badRequest("\"routes\" name phase " + std::to_string(phase) + " twice.");
             movement["priority"] = 0;
+            // The stops it runs between, as a planned movement names them:
+            // the empty run ends at the first stop, the load runs from the
+            // first to the last, the empty run after it leaves the last.
+            const std::int64_t firstStopId = stops.empty() ? 0 : dispatchKeyOf(stops.front(), "id");
+            const std::int64_t lastStopId = stops.empty() ? 0 : dispatchKeyOf(stops.back(), "id");
+            if (phase != 0 && lastStopId)
+                movement["orderStopId"] = phase == 1 ? firstStopId : lastStopId;
+            if (phase != 2 && firstStopId)
+                movement["orderStopEndId"] = phase == 0 ? firstStopId : lastStopId;
             created[phase] = m_legs.store().create(
                 movementScope, movement, context, MovementKindRules::dispatching(target.author));
+            DispatchPlan::made(m_legs.store(), movementScope, created[phase]);
             const auto at = [&](std::int64_t id) { return std::find(sequence.begin(), sequence.end(), id); };
             auto where = sequence.end();
             if (phase == 0)
@@ -654,9 +683,11 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
         for (std::size_t i = 0; i < sequence.size(); ++i) {
             const auto was = std::find_if(existing.begin(), existing.end(),
                 [&](const nlohmann::json &m) { return dispatchKeyOf(m, "id") == sequence[i]; });
-            if (was == existing.end() || dispatchKeyOf(*was, "priority") != std::int64_t(i))
+            if (was == existing.end() || dispatchKeyOf(*was, "priority") != std::int64_t(i)) {
+                keepPlan(sequence[i], { { "priority", std::int64_t(i) } });
                 m_legs.store().update(
                     movementScope, sequence[i], { { "priority", std::int64_t(i) } }, context, &target.author);
+            }
         }
         nlohmann::json orderFields = { { "status", "InProgress" }, { "preplanningRoutes", nullptr } };
         // Dispatched stops go to the driver's app: the order reads as sent.
@@ -667,11 +698,16 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 orderFields["startPointLocationId"] = dispatchKeyOf(entry, "locationStartId");
                 orderFields["startPointDate"] = dispatchValueOf(entry, "startPointDate");
             }
+        DispatchPlan::keep(m_legs.store(), m_legs.orders(tenantId), *order, orderFields, firstDispatch);
         m_legs.store().update(m_legs.orders(tenantId), orderId, orderFields, context,
             OrderKindRules::dispatching(target.author));
         // The order's miles are now its movements'.
         m_legs.stopsMoved(tenantId, orderId);
-        m_legs.history(target, orderId, "InfoSent", std::to_string(writes.size()) + " stop(s) dispatched");
+        // What happened, the order's new status with it.
+        const std::string status = dispatchTextOf(*order, "status");
+        m_legs.history(target, orderId, "InfoSent",
+            std::to_string(writes.size()) + " stop(s) dispatched"
+                + (status != "InProgress" ? ", " + status + " to InProgress" : std::string()));
     });
     m_legs.legsChanged(tenantId, orderId);
     if (!ediError.empty())

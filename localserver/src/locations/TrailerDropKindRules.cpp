@@ -10,17 +10,6 @@
 namespace localserver {
 namespace {
 
-std::int64_t trailerDropIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return -1;
-}
 
 // The author as the drops name who handled a trailer: the user's name in
 // the company, else the e-mail address signed in with.
@@ -62,7 +51,7 @@ void TrailerDropKindRules::check(KindWrite &write)
             const auto it = body.find(field);
             if (it == body.end())
                 continue;
-            const std::int64_t id = trailerDropIdOf(*it);
+            const std::int64_t id = KindWrite::idOf(*it);
             if (!write.companyHas(path, id))
                 throw HttpError::badRequest(
                     std::string("The field \"") + field + "\" names no " + path + " record of this company.");

@@ -186,35 +186,50 @@ nlohmann::json MovementWaypointRoutes::addressList(
     const auto stops = m_legs.children(tenantId, "stops", target.scope.ownerId);
     const std::int64_t first = movementWaypointKeyOf(stored, "orderStopId");
     const std::int64_t last = movementWaypointKeyOf(stored, "orderStopEndId");
-    bool inside = first == 0;
+    const std::int64_t from = movementWaypointKeyOf(stored, "locationId");
+    const std::int64_t to = movementWaypointKeyOf(stored, "locationEndId");
     const RecordKind *locations = m_legs.store().kinds().find("locations");
+    // One place of the route: a stop (its id) or a place no stop is (null).
+    const auto entry = [&](const nlohmann::json &stopId, std::int64_t locationId) {
+        const auto location = locationId && locations
+            ? m_legs.store().read({ locations, tenantId, {}, 0 }, locationId, m_legs.context(tenantId))
+            : std::nullopt;
+        const nlohmann::json place = location ? *location : nlohmann::json::object();
+        return nlohmann::json { { "id", stopId }, { "locationId", locationId },
+            { "name", movementWaypointValueOr(place, "name", "") },
+            { "address", movementWaypointValueOr(place, "address", "") },
+            { "city", movementWaypointValueOr(place, "city", "") },
+            { "state", movementWaypointValueOr(place, "state", "") },
+            { "zip", movementWaypointValueOr(place, "zip", "") },
+            { "country", movementWaypointValueOr(place, "country", "") },
+            { "fullAddress", movementWaypointValueOr(place, "fullAddress", "") },
+            { "latitude", movementWaypointValueOr(place, "latitude", nullptr) },
+            { "longitude", movementWaypointValueOr(place, "longitude", nullptr) } };
+    };
     nlohmann::json list = nlohmann::json::array();
+    // A movement between places that are no stops (a TONU's run to the
+    // last location) runs through no stop.
+    bool inside = first == 0 && (last != 0 || (from == 0 && to == 0));
     for (const auto &stop : stops) {
         const std::int64_t stopId = movementWaypointKeyOf(stop, "id");
-        if (stopId == first)
+        if (first && stopId == first)
             inside = true;
         if (!inside)
             continue;
         const bool dispatched = movementWaypointValueOr(stop, "status", "Available") != "Available";
-        if (!onlyDispatched || dispatched) {
-            const std::int64_t locationId = movementWaypointKeyOf(stop, "locationId");
-            const auto location = locationId && locations
-                ? m_legs.store().read({ locations, tenantId, {}, 0 }, locationId, m_legs.context(tenantId))
-                : std::nullopt;
-            const nlohmann::json place = location ? *location : nlohmann::json::object();
-            list.push_back({ { "id", stopId }, { "locationId", locationId },
-                { "name", movementWaypointValueOr(place, "name", "") },
-                { "address", movementWaypointValueOr(place, "address", "") },
-                { "city", movementWaypointValueOr(place, "city", "") },
-                { "state", movementWaypointValueOr(place, "state", "") },
-                { "zip", movementWaypointValueOr(place, "zip", "") },
-                { "country", movementWaypointValueOr(place, "country", "") },
-                { "fullAddress", movementWaypointValueOr(place, "fullAddress", "") },
-                { "latitude", movementWaypointValueOr(place, "latitude", nullptr) },
-                { "longitude", movementWaypointValueOr(place, "longitude", nullptr) } });
-        }
+        if (!onlyDispatched || dispatched)
+            list.push_back(entry(stopId, movementWaypointKeyOf(stop, "locationId")));
         if (last && stopId == last)
             break;
+    }
+    // Where the movement leaves from and goes to when that is no stop of
+    // it: an empty run's start point, an empty run's destination after the
+    // last stop.
+    if (!onlyDispatched) {
+        if (!first && from && (list.empty() || list.front()["locationId"] != from))
+            list.insert(list.begin(), entry(nullptr, from));
+        if (!last && to && (list.empty() || list.back()["locationId"] != to))
+            list.push_back(entry(nullptr, to));
     }
     return list;
 }

@@ -23,10 +23,14 @@ class OrderLegs;
 //     ("distance", "tollDistance", "tollCost", "polyline", "legs"). A
 //     movement stored in the flat form ("waypointRows") answers those rows.
 //   GET orders/<id>/movements/<m>/address-list[?onlyDispatched=true]
-//     the order's stops from the movement's start stop to its end stop (all
-//     when it names none; only those past "Available" when asked), each
-//     with "id", "locationId", "name", "address", "city", "state", "zip",
-//     "country", "fullAddress", "latitude" and "longitude".
+//     the places of the movement in route order: where it leaves from when
+//     that is no stop of it (an empty run's start point), the order's stops
+//     from its start stop to its end stop (all when it names neither stop
+//     nor place; only those past "Available" when asked, without the places
+//     that are no stops), where it goes when that is no stop (an empty run's
+//     destination), each with "id" (the stop; null for a place no stop is),
+//     "locationId", "name", "address", "city", "state", "zip", "country",
+//     "fullAddress", "latitude" and "longitude".
 class MovementWaypointRoutes
 {
 public:

@@ -1,5 +1,6 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "orders/DispatchPlan.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
@@ -102,13 +103,24 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
         id };
     m_store.transaction([&] {
         // The stops' rules take the order's state, the stop's place in the
-        // trip and the roll back right.
-        m_store.update(stopScope, stopId,
-            { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
-            company.list(), StopKindRules::rollingBack(target.author));
-        // The leg that ends at the stop goes with it, unless it still holds
-        // stops the driver has been sent to: that one stays whole (route,
-        // miles and pay), the stops still to go are dispatched over it again.
+        // trip and the roll back right. What its dispatch changed of it
+        // besides (its drop pay, its trailer, its start point) comes back;
+        // a drop pay given back needs no right of its own.
+        nlohmann::json stop = DispatchPlan::before(m_store, stopScope, stopId);
+        stop.update(
+            { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } });
+        WriteOptions stopWrite = StopKindRules::rollingBack(target.author);
+        if (stop.size() > 3)
+            stopWrite.skip = { KindRule::Rights };
+        m_store.update(stopScope, stopId, stop, company.list(), stopWrite);
+        DispatchPlan::forget(m_store, stopScope, stopId);
+        // A leg the dispatch made goes with the stop it ends at, unless it
+        // still holds stops the driver has been sent to: that one stays whole
+        // (route, miles and pay), the stops still to go are dispatched over it
+        // again; the empty run it made after the last stop goes with that one.
+        // With no stop dispatched any more every leg the dispatches made goes
+        // and the legs of the plan hold again what they held before (route,
+        // miles, pay, unlocked), as an assigned order's do.
         const auto holdsDispatched = [&](const nlohmann::json &movement) {
             const std::int64_t from = idOf(movement, "orderStopId");
             const auto start = std::find_if(stops.begin(), at,
@@ -116,21 +128,38 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
             return std::any_of(start, at, StopKindRules::dispatched);
         };
         for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list())) {
-            if (idOf(row, "orderStopEndId") == stopId && !holdsDispatched(row))
-                m_store.remove(movements, idOf(row, "id"), &target.author);
-            // With no stop dispatched any more the movements left are the
-            // order's plan again, as an assigned order's are.
-            else if (!othersDispatched && members::flagOf(row, "locked"))
-                m_store.update(movements, idOf(row, "id"), { { "locked", false } }, company.list(),
-                    MovementKindRules::dispatching(target.author));
+            const std::int64_t movement = idOf(row, "id");
+            if (DispatchPlan::isMade(m_store, movements, movement)) {
+                const bool endsHere = idOf(row, "orderStopEndId") == stopId && !holdsDispatched(row);
+                const bool runsOnFromHere
+                    = !idOf(row, "orderStopEndId") && idOf(row, "orderStopId") == stopId;
+                if (!othersDispatched || endsHere || runsOnFromHere)
+                    m_store.remove(movements, movement, &target.author);
+                continue;
+            }
+            if (othersDispatched)
+                continue;
+            nlohmann::json plan = DispatchPlan::before(m_store, movements, movement);
+            if (plan.empty() && !members::flagOf(row, "locked"))
+                continue;
+            if (!plan.contains("locked"))
+                plan["locked"] = false;
+            m_store.update(
+                movements, movement, plan, company.list(), MovementKindRules::dispatching(target.author));
+            DispatchPlan::forget(m_store, movements, movement);
         }
         nlohmann::json changes = nlohmann::json::object();
-        if (!othersDispatched)
-            changes = { { "status", "Assigned" }, { "dispatched", false } };
-        else if (status == "Delivered")
+        if (!othersDispatched) {
+            // The order as it was planned: its start point and planned route.
+            changes = DispatchPlan::before(m_store, scope, id);
+            changes.update({ { "status", "Assigned" }, { "dispatched", false } });
+        } else if (status == "Delivered") {
             changes = { { "status", "InProgress" } };
+        }
         if (!changes.empty())
             m_store.update(scope, id, changes, company.list(), OrderKindRules::rollingBack(target.author));
+        if (!othersDispatched)
+            DispatchPlan::forget(m_store, scope, id);
         computeMiles(scope, id);
         writeHistory(scope, id, session.userId, "OrderRollBack",
             "Stop " + std::to_string(stopId) + " rolled back"

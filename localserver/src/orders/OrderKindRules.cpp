@@ -253,9 +253,10 @@ void OrderKindRules::stored(const KindWrite &write)
             "orders", write.id };
         const nlohmann::json before = write.creating() ? nlohmann::json() : write.stored;
         for (const auto &entry : OrderRules::historyOf(before, write.body)) {
-            // An operation writes its own line of what it did: the order adds
-            // only those of the fields it changed.
-            if (!write.plain() && entry.action == "InfoSent")
+            // An operation writes its own line of what it did, the status it
+            // steps to with it (a dispatch is no roll back): the order adds
+            // only those of the other fields it changed.
+            if (!write.plain() && (entry.action == "InfoSent" || entry.action == "OrderRollBack"))
                 continue;
             store.create(history,
                 { { "date", write.now() },

@@ -87,11 +87,23 @@ nlohmann::json OrderMiles::route(RecordStore &store, const std::string &tenantId
         return text.empty() ? nlohmann::json() : nlohmann::json(text);
     };
     nlohmann::json waypoints = nlohmann::json::array();
+    std::vector<geo::LatLon> points;
     for (const std::int64_t id : locations)
-        if (const auto p = pointOf(store, tenantId, id, context))
+        if (const auto p = pointOf(store, tenantId, id, context)) {
             waypoints.push_back({ { "lat", p->lat }, { "lng", p->lon }, { "waypoint", true } });
-    const double miles = roadMiles(store, tenantId, locations, context);
-    return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints },
+            points.push_back(*p);
+        }
+    // Each leg's miles, the leg ending at the point after it: what the
+    // movement's map and its side panel read from stop to stop.
+    const RoadMiles road(mapSettings(store, tenantId, context));
+    nlohmann::json legs = nlohmann::json::array(), pointsDistance = nlohmann::json::array();
+    for (const double leg : road.legs(points)) {
+        legs.push_back({ { "distance", RoadMiles::thousandths(leg) } });
+        pointsDistance.push_back(RoadMiles::thousandths(leg));
+    }
+    const double miles = road.total(points);
+    return { { "miles", miles }, { "distance", miles }, { "waypoints", waypoints }, { "legs", legs },
+        { "pointsDistance", pointsDistance },
         { "origin", placeOf(locations.empty() ? 0 : locations.front()) },
         { "destination", placeOf(locations.empty() ? 0 : locations.back()) } };
 }

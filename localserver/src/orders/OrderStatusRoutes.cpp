@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 // The operations that move an order through its statuses, each checked
@@ -279,10 +280,35 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                         { "description", "TONU" } },
                     company.list(), &target.author);
             }
+            const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId,
+                "orders", id };
+            const std::int64_t destination = idOf(body, "movementDestinationId");
+            // The truck was turned away: the loaded legs, never driven, are no
+            // legs of the order, and the empty movement to its last location,
+            // which starts at the start point, stands for every leg planned
+            // from there. A leg a settlement pays stays as it was paid.
+            double grossPay = 0;
+            bool removed = false;
+            for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list())) {
+                const bool paid
+                    = MovementKindRules::settled(row, "driverSettlementId", "settlementDriverSkipped")
+                    || MovementKindRules::settled(row, "coDriverSettlementId", "settlementCoDriverSkipped")
+                    || MovementKindRules::settled(row, "carrierSettlementId", "settlementCarrierSkipped");
+                if (!paid && (destination || textOf(row, "status") != "Empty")) {
+                    m_store.remove(movements, idOf(row, "id"), &target.author);
+                    removed = true;
+                    continue;
+                }
+                const auto pay = row.find("payUnit");
+                grossPay += pay != row.end() && pay->is_number() ? pay->get<double>() : 0.0;
+            }
+            // The order's gross pay is that of the legs it keeps: the
+            // service's figure, whoever marks the order.
+            if (removed)
+                m_store.update(
+                    scope, id, { { "payUnit", std::round(grossPay * 100) / 100 } }, company.list());
             // The truck goes on, empty, to where it was sent.
-            if (const std::int64_t destination = idOf(body, "movementDestinationId")) {
-                const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"),
-                    scope.tenantId, "orders", id };
+            if (destination) {
                 // It runs from the order's start point (else from its first
                 // stop, where the truck was turned away), with its places and
                 // road miles as every other move has them.
@@ -303,15 +329,14 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                     movement["dateTo"] = body["movementEndDate"];
                 m_store.create(
                     movements, movement, company.list(), MovementKindRules::dispatching(target.author));
-                computeMiles(scope, id);
             }
             datedStatus();
             m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
+            computeMiles(scope, id);
             writeHistory(scope, id, session.userId, action, comment);
         });
         sendOrder(scope, id, 200, res);
-        if (idOf(body, "movementDestinationId"))
-            legsChanged(scope.tenantId, id);
+        legsChanged(scope.tenantId, id);
         return true;
     } else { // rollback
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);

@@ -81,4 +81,18 @@ std::string KindRulesRegistry::pathOf(const ListScope &scope)
     return scope.ownerKind.empty() ? scope.kind->path : scope.ownerKind + "/" + scope.kind->path;
 }
 
+std::int64_t KindWrite::idOf(const nlohmann::json &value, std::int64_t otherwise)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_number())
+        return std::int64_t(value.get<double>());
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
+            return std::stoll(text);
+    }
+    return otherwise;
+}
+
 } // namespace localserver

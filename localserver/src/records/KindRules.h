@@ -114,6 +114,9 @@ struct KindWrite
     // is more of the caller's own fixed text ("AND \"active\" = 1"), never
     // a value of the body.
     bool companyHas(const std::string &path, std::int64_t id, const std::string &where = std::string()) const;
+    // The id a value names (a whole number, or its digits as text);
+    // `otherwise` for anything else, null included.
+    static std::int64_t idOf(const nlohmann::json &value, std::int64_t otherwise = -1);
 };
 
 // The rules of one kind: declared with the kind and run by RecordStore on

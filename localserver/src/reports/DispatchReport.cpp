@@ -87,8 +87,8 @@ std::vector<std::string> recordIds(const ReportInput &input, const std::string &
 // those not yet assigned, make one row of their own). The order's rate and
 // its billed accessorials are shared among those rows by their part of the
 // miles; the gross pay and the miles are those of each row's legs, empty and
-// loaded alike, as the legs' own miles (the order's rounded miles only for
-// an order without legs).
+// loaded alike, as the legs' own miles (for an order without legs its own
+// total miles, to the thousandth as the orders list shows them).
 ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
@@ -115,7 +115,8 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               " WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' AND ch.\"ownerId\" = o.id "
               " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
               "CASE WHEN ?2 <> 0 THEN COALESCE(w.pay, 0) ELSE COALESCE(m.pay, 0) END, "
-              "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.miles, 0) ELSE COALESCE(m.miles, o.miles, 0) END, "
+              "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.\"orderTotalMiles\", o.miles, 0) "
+              "ELSE COALESCE(m.miles, o.\"orderTotalMiles\", o.miles, 0) END, "
               "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a "
               " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id) "
               "FROM rec_orders o "

@@ -10,6 +10,7 @@
 #include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -248,6 +249,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         bool asDriver;
     };
     std::vector<Leg> legs;
+    RunOrderFilter payable(m_store.database(), tenant);
     const auto checkLegs = [&](const nlohmann::json &list, bool coDriver) {
         for (const std::int64_t id :
             driverPayPostingIdsOf(list, coDriver ? "movementsForCoDriver" : "movementsForDriver")) {
@@ -270,6 +272,12 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             if (settled(*leg, coDriver ? "coDriverSettlementId" : "driverSettlementId")
                 || skipMark(text(*leg, coDriver ? "settlementCoDriverSkipped" : "settlementDriverSkipped")))
                 throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
+            // Only a load its run offers: delivered and billed as the company's settings ask.
+            const auto ofOrder = read(scope("orders", tenant), order);
+            if (!ofOrder || !payable.pays(*ofOrder, number(*ofOrder, "invoicingCompanyId")))
+                throw HttpError(409,
+                    "Movement " + std::to_string(id) + " is of an order its run does not pay"
+                        + (ofOrder ? " (" + text(*ofOrder, "status") + ")." : "."));
             legs.push_back({ where, id, !coDriver });
         }
     };

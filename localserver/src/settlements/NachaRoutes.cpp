@@ -202,11 +202,13 @@ nlohmann::json NachaRoutes::generate(
             continue;
         }
         const std::string token = crypto::randomToken(24);
+        // Named apart: clang takes no structured binding into a lambda.
+        const auto &companyEntries = entries;
         // A bank takes a second file of the same company, day and modifier
         // for a duplicate: each file of the day has its own.
         const int made = store(
             tenant, companyId, context.today, token,
-            [&](char modifier) { return fileOf(*company, entries, context.today, hourMinute, modifier); },
+            [&](char modifier) { return fileOf(*company, companyEntries, context.today, hourMinute, modifier); },
             now + validSeconds);
         if (made) {
             errors.push_back("No NACHA file for " + name + ": " + std::to_string(made)

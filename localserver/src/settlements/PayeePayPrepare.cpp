@@ -6,6 +6,7 @@
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "settlements/RunOrderFilter.h"
 #include "util/DateTimeText.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
     const ListScope orders = scope("orders", run.tenantId);
     const ListScope companies = scope("companies", run.tenantId);
     std::map<std::int64_t, std::string> companyNames;
+    RunOrderFilter payable(m_store.database(), run.tenantId);
     nlohmann::json rows = nlohmann::json::array();
     double distance = 0, pay = 0;
     for (const auto &[id, orderId] : legs) {
@@ -119,10 +121,10 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
         if (!leg || !order)
             continue;
         const std::string status = text(*order, "status");
-        if (status == "Void" || status == "Quote")
-            continue;
         const std::int64_t company = number(*order, "invoicingCompanyId");
         if (run.companyId && company != run.companyId)
+            continue;
+        if (!payable.pays(*order, company))
             continue;
         std::string end = text(*leg, "dateTo");
         if (end.empty())

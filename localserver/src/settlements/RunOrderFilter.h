@@ -11,11 +11,15 @@
 
 namespace localserver::driverpay {
 
-// Which orders the preferences of an invoicing company let its pay runs
-// pay: Delivered and TONU orders only with "Include Delivered/TONU orders",
-// orders on hold only with "Include Hold Orders" (Preferences ->
-// Accounting, kept per company, else the whole account's); Void orders and
-// quotes never. A run reads each company's settings once.
+// Which orders the pay runs of an invoicing company pay: those of the
+// statuses its stored settlements' movement picker offers, Invoiced and
+// Completed; Delivered and TONU too with "Include Delivered/TONU orders";
+// orders on hold only with "Include Hold Orders"
+// (Preferences -> Accounting, kept per company, else the whole account's).
+// A load not yet delivered (Assigned, In Progress) is never paid, nor one of
+// any other status. Driver and carrier runs, their posts and the movements
+// added to a stored settlement read the same. A run reads each company's
+// settings once.
 class RunOrderFilter
 {
 public:
@@ -27,10 +31,9 @@ public:
     bool pays(const nlohmann::json &order, std::int64_t companyId)
     {
         const std::string status = text(order, "status");
-        if (status == "Void" || status == "Quote")
-            return false;
         const Settings &settings = of(companyId);
-        if ((status == "Delivered" || status == "TONU") && !settings.delivered)
+        const bool delivered = status == "Delivered" || status == "TONU";
+        if (status != "Invoiced" && status != "Completed" && !(delivered && settings.delivered))
             return false;
         const bool hold = flag(order, "hold", false) || !text(order, "holdReason").empty();
         return !hold || settings.hold;

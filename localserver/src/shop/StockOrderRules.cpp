@@ -11,14 +11,7 @@ namespace {
 
 std::int64_t stockOrderRulesIdOf(const nlohmann::json &value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return value.is_null() ? 0 : -1;
+    return value.is_null() ? 0 : KindWrite::idOf(value);
 }
 
 } // namespace

@@ -9,19 +9,6 @@
 namespace localserver {
 namespace {
 
-std::int64_t staffChargeKindIdOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return std::int64_t(value.get<double>());
-    if (value.is_string()) {
-        const std::string &text = value.get_ref<const std::string &>();
-        if (!text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos)
-            return std::stoll(text);
-    }
-    return -1;
-}
 
 bool staffChargeLink(const std::string &key)
 {
@@ -38,7 +25,7 @@ void StaffChargeKindRules::check(KindWrite &write)
     if (!write.removing()) {
         if (const auto it = body.find("userId"); it != body.end()) {
             if (write.runs(KindRule::Values) && !it->is_null()
-                && staffChargeKindIdOf(*it) != write.scope.ownerId)
+                && KindWrite::idOf(*it) != write.scope.ownerId)
                 throw HttpError::badRequest("The body names another user.");
             body.erase("userId");
         }
@@ -59,7 +46,7 @@ void StaffChargeKindRules::check(KindWrite &write)
     bool settled = false;
     if (write.stored.is_object())
         for (const char *key : { "settlementID", "settlementId", "negativeSettlementId" })
-            settled = settled || staffChargeKindIdOf(write.stored.value(key, nlohmann::json())) > 0;
+            settled = settled || KindWrite::idOf(write.stored.value(key, nlohmann::json())) > 0;
     if (!settled)
         return;
     bool changesOwn = write.removing();

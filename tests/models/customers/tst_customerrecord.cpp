@@ -110,8 +110,9 @@ private Q_SLOTS:
         QCOMPARE(customer.billingMethod(), OrderModel::BillingMethod::Prepaid);
         QCOMPARE(customer.creditRating(), "A");
         QCOMPARE(customer.creditCheckDate(), QDate(2024, 11, 4));
-        QCOMPARE(customer.balance(), 1250.5);
-        QCOMPARE(customer.totalBalance(), 3400.75);
+        // Balances are the open orders' the service counts: O'Brien has none open.
+        QCOMPARE(customer.balance(), 0.0);
+        QCOMPARE(customer.totalBalance(), 0.0);
         QCOMPARE(checkedNames(customer.usersModel()), QStringList({ "Cora Coordinator", "Mia Manager" }));
         QCOMPARE(checkedNames(customer.groupsModel()), QStringList({ "Key accounts" }));
         QCOMPARE(customer.qbEnabled(), int(EditModel::QBAll)); // sent to QuickBooks and unlinked
@@ -121,6 +122,7 @@ private Q_SLOTS:
 
         // A stored record whose billing is off shows the profile's data there.
         QVERIFY(loadAndWait(customer, prairie));
+        QCOMPARE(customer.balance(), 1200.0); // NW-1005, invoiced and open
         QVERIFY(!customer.billingActive());
         QCOMPARE(customer.billingAddress(), customer.address());
         QCOMPARE(customer.billingEmail(), customer.email());

@@ -105,6 +105,20 @@ protected:
         return {};
     }
 
+    // Preferences -> Accounting of the company: "Include Delivered/TONU
+    // orders" (off in the demo), which lets its runs pay Delivered loads.
+    bool includeDelivered(bool on)
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.postBulk(QStringLiteral("preferences"),
+            { QVariantMap { { "key",
+                                QVariantMap { { "name", "SettlementsIncludeDelivered" },
+                                    { "companyId", company.toLongLong() } } },
+                { "value", on ? "1" : "0" } } });
+        return done.wait(10000) && done.first().at(0).value<HttpResult>().isSuccess();
+    }
+
     QVariantList bodies(const QString &path, const QString &method = "POST")
     {
         QVariantList out;

@@ -47,11 +47,12 @@ protected:
         return QString::number(result.document.object().value("id").toInteger());
     }
 
-    // A delivered order of the company for seeded legs.
+    // An invoiced order of the company for seeded legs: a load its pay runs
+    // pay (a Delivered one only with "Include Delivered/TONU orders").
     QString seedOrder(const QString &number)
     {
         return seedOne("orders",
-            { { "orderNumber", number }, { "status", "Delivered" }, { "type", "General" },
+            { { "orderNumber", number }, { "status", "Invoiced" }, { "type", "General" },
                 { "invoicingCompanyId", company.toLongLong() }, { "rate", 2000 },
                 { "deliveryDate", QDate::currentDate().addDays(-3).toString(Qt::ISODate) } });
     }

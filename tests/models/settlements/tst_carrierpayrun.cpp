@@ -14,8 +14,9 @@
 // the carriers of the period, adding one by hand, queueing the approved
 // ones, a run in which one carrier is refused, the scheduled sending of a
 // run that posts nothing, refreshing and failed loads. Demo records used:
-// Red River Carriers (delivered legs, open charges) and Prairie Wind
-// Transport (approved); the other carriers are seeded by each case.
+// Red River Carriers (an invoiced leg, open charges) and Prairie Wind
+// Transport (approved; its one demo load is Ready To Bill, no run's, so the
+// case gives it an invoiced one); the other carriers are seeded by each case.
 class TestCarrierPayRun : public PayeePayTestCase
 {
     Q_OBJECT
@@ -49,13 +50,15 @@ private Q_SLOTS:
 
     void theCarriersOfThePeriod()
     {
+        const QString prairieWind = idByName("carriers", "Prairie Wind Transport");
+        const QString invoiced = seedOrder("CR-PRAIRIE");
+        QVERIFY(!invoiced.isEmpty() && !seedLeg(invoiced, prairieWind, 640).isEmpty());
         auto list = newList();
         QVERIFY(loadAll(*list));
         const QList<QUrlQuery> sent = RequestLog::queries(server(), "settlements/carrier-list");
         QCOMPARE(RequestLog::names(sent.last()), QStringList({ "invoicingCompanyId", "cutoffDate" }));
         QCOMPARE(sent.last().queryItemValue("invoicingCompanyId"), company);
         const QString redRiver = idByName("carriers", "Red River Carriers");
-        const QString prairieWind = idByName("carriers", "Prairie Wind Transport");
         QVERIFY(rowOf(*list, redRiver) >= 0);
         QVERIFY(!isChecked(*list, redRiver));
         QVERIFY(isChecked(*list, prairieWind));

@@ -6,8 +6,8 @@
 // The pay method of one driver on one movement, against the local service:
 // the driver's and the co-driver's pay on one leg, the values each method
 // folds back on a save, and a reused model after a failed load. Demo
-// records used: Maria Lopez's leg of NW-1011, co-driven by Tom Becker, who
-// is paid 25 percent of its gross pay there.
+// records used: Maria Lopez's leg of NW-2125, her latest past load,
+// co-driven by Tom Becker, who is paid 25 percent of its gross pay there.
 class TestDriverPayMethod : public DriverPayTestCase
 {
     Q_OBJECT
@@ -52,11 +52,12 @@ private Q_SLOTS:
         findDemoRecords();
         auto list = newList();
         QVERIFY(loadAll(*list));
-        SettlementsDriverModel *maria = prepared(*list, this->maria);
-        QVERIFY(maria);
-        leg = legOf(*maria->ordersModel(), "NW-1011");
+        // The leg Tom's run holds of it: the one he co-drove.
+        SettlementsDriverModel *tom = prepared(*list, this->tom);
+        QVERIFY(tom);
+        leg = legOf(*tom->ordersModel(), "NW-2125");
         QVERIFY(!leg.isEmpty());
-        order = QString::number(maria->orderId(leg));
+        order = QString::number(tom->orderId(leg));
     }
 
     void madeByTheFactory()

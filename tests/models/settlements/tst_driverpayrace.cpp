@@ -64,7 +64,12 @@ private Q_SLOTS:
             QCOMPARE(clean.value("driverChargesDeductions").toDouble(), 220.0);
             QCOMPARE(clean.value("driverChargesEarnings").toDouble(), 350.0);
         }
-        const QString leg = model->ordersModel()->rows().value(0).value(0).toString();
+        // A leg the driver drives himself: one he co-drives is another's
+        // too, whose settlement may hold its gross pay already.
+        QString leg;
+        for (const PreparedMovement &movement : model->preparedMovements())
+            if (leg.isEmpty() && !movement.isCoDriver)
+                leg = QString::number(movement.movementId);
         QVERIFY(!leg.isEmpty());
 
         // The charges of the run come late, after the fetch started before it.

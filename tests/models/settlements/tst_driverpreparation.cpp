@@ -10,9 +10,10 @@
 // One driver's preparation in a pay run against the local service: the
 // tables, totals and progress of Maria Lopez, including and leaving out her
 // rows, paid marks, movement edits, and the paired settlement of Aisha Khan
-// with her owner Khan Trucking LLC. Demo records used: Maria's leg of
-// NW-1001 (load OB-44120, not billed yet), her leg of NW-1011 (Tom Becker
-// co-drives), her express codes EC-7110 (80 used) and EC-7111 (none used),
+// with her owner Khan Trucking LLC, with "Include Delivered/TONU orders" on.
+// Records used: Maria's leg of the case's own DP-DELIVERED (Delivered, not
+// billed yet), her latest past load NW-2125 (Completed, the run's), her
+// express codes EC-7110 (80 used) and EC-7111 (none used),
 // her charge "Advance Earnings"; Dana Whitfield's weekly "Phone plan";
 // Aisha Khan's fuel-card transaction FC-88120.
 class TestDriverPreparation : public DriverPayTestCase
@@ -43,6 +44,23 @@ private Q_SLOTS:
         DriverPayTestCase::initTestCase();
         QVERIFY(signInAs(DemoAccounts::admin));
         findDemoRecords();
+        QVERIFY(includeDelivered(true));
+        // A delivered load of hers, not billed yet.
+        const QVariantList order = server().addRecords(tenant(), "orders",
+            { QVariantMap { { "orderNumber", "DP-DELIVERED" }, { "loadNumber", "DP-DELIVERED" },
+                { "status", "Delivered" }, { "type", "General" }, { "rate", 1850 },
+                { "invoicingCompanyId", company.toLongLong() } } });
+        QVERIFY(!order.isEmpty());
+        QVERIFY(
+            !server()
+                 .addRecords(tenant(),
+                     QStringLiteral("orders/%1/movements").arg(order.first().toMap().value("id").toString()),
+                     { QVariantMap { { "status", "Loaded" }, { "driverId", maria.toLongLong() },
+                         { "truckId", idByName("trucks", "101", "unitNumber").toLongLong() },
+                         { "distance", 303.1 }, { "payUnit", 187.92 },
+                         { "dateTo",
+                             QDate::currentDate().addDays(-1).toString(Qt::ISODate) + "T12:00:00.000Z" } } })
+                 .isEmpty());
         list = newList();
         QVERIFY(loadAll(*list));
     }
@@ -55,15 +73,16 @@ private Q_SLOTS:
         QCOMPARE(model->progressMaximum(), 5);
         QVERIFY(model->refreshEnabled());
         SettlementOrdersListModel *orders = model->ordersModel();
-        const QString nw1001 = legOf(*orders, "NW-1001");
-        QVERIFY(!nw1001.isEmpty());
-        const int row = rowById(*orders, nw1001);
+        const QString delivered = legOf(*orders, "DP-DELIVERED");
+        QVERIFY(!delivered.isEmpty());
+        const int row = rowById(*orders, delivered);
         QCOMPARE(orders->rowColor(row), QString("#eb5858"));
         QCOMPARE(orders->rowToolTip(row), QString("Order is not billed yet"));
         QVERIFY(orders->isChecked(row));
-        // The co-driven leg counts for Tom, not apart for Maria.
-        const QString nw1011 = legOf(*orders, "NW-1011");
-        QVERIFY(!nw1011.isEmpty());
+        // Her latest past load, Completed and billed: the run's, no red row.
+        const QString nw2125 = legOf(*orders, "NW-2125");
+        QVERIFY(!nw2125.isEmpty());
+        QCOMPARE(orders->rowColor(rowById(*orders, nw2125)), QString());
         QVERIFY(!model->preparedMovements().isEmpty());
         // One totals row for a driver without an owner, with the padded id
         // of Lopez Hauling Services, whom she is paid to.
@@ -92,24 +111,24 @@ private Q_SLOTS:
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
         SettlementOrdersListModel *orders = model->ordersModel();
-        const QString nw1001 = legOf(*orders, "NW-1001");
+        const QString delivered = legOf(*orders, "DP-DELIVERED");
         const double before = model->driverTotals().paycheck;
         server().clearRequestLog();
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
-        orders->setChecked(rowById(*orders, nw1001), false);
+        orders->setChecked(rowById(*orders, delivered), false);
         QCOMPARE(model->progressValue(), 4);
         QVERIFY(settled(*model));
         QVariantMap body = lastBody("settlements/mark-include");
         QCOMPARE(body.value("type").toString(), QString("Movement"));
         QCOMPARE(body.value("driverId").toString(), maria);
         QCOMPARE(body.value("include").toBool(), false);
-        QCOMPARE(body.value("ids").toList(), QVariantList { nw1001 });
+        QCOMPARE(body.value("ids").toList(), QVariantList { delivered });
         QVERIFY(QTest::qWaitFor([&] { return model->driverTotals().paycheck < before; }, 10000));
-        QVERIFY(!orders->isChecked(rowById(*orders, nw1001)));
+        QVERIFY(!orders->isChecked(rowById(*orders, delivered)));
         QVERIFY(total.count() > 0);
         // Unchecking it again sends nothing.
         const int sent = count("settlements/mark-include");
-        orders->setChecked(rowById(*orders, nw1001), false);
+        orders->setChecked(rowById(*orders, delivered), false);
         QCOMPARE(count("settlements/mark-include"), sent);
 
         // All charges out, then a range back in; charges carry no driver.
@@ -126,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("ids").toList().size(), 2);
         QCOMPARE(body.value("include").toBool(), true);
         QVERIFY(QTest::qWaitFor([&] { return charges->checkedIdList().size() == 2; }, 10000));
-        orders->setChecked(rowById(*orders, nw1001), true);
+        orders->setChecked(rowById(*orders, delivered), true);
         QVERIFY(settled(*model));
     }
 
@@ -205,28 +224,28 @@ private Q_SLOTS:
     {
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
-        const QString nw1001 = legOf(*model->ordersModel(), "NW-1001");
+        const QString delivered = legOf(*model->ordersModel(), "DP-DELIVERED");
         const int payUnits = server().requestCount("orders/*/movements/*/update-pay-unit", "POST");
         const int puts = server().requestCount("orders/*/movements/*", "PUT");
         // The same pay unit, and a movement the preparation does not hold, send nothing.
-        model->setPayUnit(nw1001, model->payUnit(nw1001));
+        model->setPayUnit(delivered, model->payUnit(delivered));
         model->setPayUnit("999999", 50);
         model->setDistance("999999", 10);
         QCOMPARE(server().requestCount("orders/*/movements/*/update-pay-unit", "POST"), payUnits);
         QCOMPARE(server().requestCount("orders/*/movements/*", "PUT"), puts);
-        const double pay = model->payUnit(nw1001) + 25;
+        const double pay = model->payUnit(delivered) + 25;
         // The paycheck follows the gross pay: the run total is computed again.
         QSignalSpy total(list.get(), &SettlementsDriversListModel::totalChanged);
-        model->setPayUnit(nw1001, pay);
-        QVERIFY(QTest::qWaitFor([&] { return model->payUnit(nw1001) == pay; }, 10000));
+        model->setPayUnit(delivered, pay);
+        QVERIFY(QTest::qWaitFor([&] { return model->payUnit(delivered) == pay; }, 10000));
         QVERIFY(total.count() > 0);
         QCOMPARE(server().requestCount(QStringLiteral("orders/%1/movements/%2/update-pay-unit")
-                                           .arg(model->orderId(nw1001))
-                                           .arg(nw1001),
+                                           .arg(model->orderId(delivered))
+                                           .arg(delivered),
                      "POST"),
             1);
         // A distance change lowers the progress until the table is back.
-        model->setDistance(nw1001, model->distance(nw1001) + 1);
+        model->setDistance(delivered, model->distance(delivered) + 1);
         QCOMPARE(model->progressValue(), 4);
         QVERIFY(settled(*model));
     }
@@ -313,9 +332,9 @@ private Q_SLOTS:
         };
         QVERIFY(headers(*mariasOrders).contains("Origin"));
         QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
-        const QString nw1001 = legOf(*mariasOrders, "NW-1001");
-        QVERIFY(rowById(*mariasOrders, nw1001) >= 0);
-        QCOMPARE(rowById(*aishasOrders, nw1001), -1);
+        const QString delivered = legOf(*mariasOrders, "DP-DELIVERED");
+        QVERIFY(rowById(*mariasOrders, delivered) >= 0);
+        QCOMPARE(rowById(*aishasOrders, delivered), -1);
 
         ColumnsModel *columns = mariasOrders->columns();
         int origin = -1;
@@ -330,9 +349,9 @@ private Q_SLOTS:
         QCOMPARE(headers(*aishasOrders), headers(*mariasOrders));
         // The cells follow the columns left.
         const int loadNumber = int(headers(*mariasOrders).indexOf("Load Number"));
-        const int at = rowById(*mariasOrders, nw1001);
+        const int at = rowById(*mariasOrders, delivered);
         QVERIFY(loadNumber >= 0);
-        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("OB-44120")); // NW-1001's
+        QCOMPARE(mariasOrders->index(at, loadNumber).data().toString(), QString("DP-DELIVERED"));
         QCOMPARE(mariasOrders->index(at, loadNumber + 5).data().toString(),
             mariasOrders->rows().at(at).at(8).toString()); // the destination, next to the origin gone
 

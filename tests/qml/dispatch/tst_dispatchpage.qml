@@ -645,14 +645,19 @@ TestCase {
         shoot(orderWindow, "NW-1015-dispatched-again");
         orderWindow.destroy();
     }
-    // Tom Becker's load in progress (NW-1009: one loaded movement, no empty
-    // one, the truck came from Dallas): its General tab, its Dispatch window
-    // and the orders list all show its movements' empty, loaded and total
-    // miles.
+    // Tom Becker's load in progress (NW-1009: the truck came empty from
+    // ACME Distribution in Dallas, where it delivered NW-1016, to Chicago,
+    // then one loaded movement): its General tab, its Dispatch window and
+    // the orders list all show its movements' empty, loaded and total miles,
+    // the empty run's with them.
     function test_hTheDemoLoadsMilesAreItsMovements() {
         const id = idOf("orders", "orderNumber", "NW-1009");
-        const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
+        const movements = DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "payUnit", "locationId"]);
         verify(movements.length > 0);
+        const fromDallas = movements.filter(m => m.status === "Empty");
+        compare(fromDallas.length, 1, JSON.stringify(movements));
+        compare(String(fromDallas[0].locationId), idOf("locations", "name", "ACME Distribution"));
+        verify(Number(fromDallas[0].distance) > 0 && Number(fromDallas[0].payUnit) > 0, JSON.stringify(fromDallas[0]));
         let loaded = 0, empty = 0;
         for (const m of movements) {
             if (m.status === "Empty")
@@ -709,9 +714,11 @@ TestCase {
     }
     // Maria Lopez's split load (NW-1020: truck 101 empty from St. Louis to
     // Green Bay, then two loaded legs), dispatched at its pickup and rolled
-    // back again by the coordinator: the empty move goes with the pickup, and
-    // the General tab's empty miles with it.
-    function test_iARolledBackPickupTakesItsEmptyMiles() {
+    // back again by the coordinator: after the roll back the order holds
+    // what it held before the dispatch, its planned empty movement from St.
+    // Louis with its miles and pay, the General tab's empty miles and gross
+    // pay those of its movements; its history tells the dispatch as one.
+    function test_iARolledBackPickupGivesBackThePlan() {
         verify(DispatchPageFixture.signIn("coordinator@northwind.example.com"));
         signedInAs = "coordinator@northwind.example.com";
         const id = idOf("orders", "orderNumber", "NW-1020");
@@ -724,9 +731,15 @@ TestCase {
         dismissAlerts(orderWindow, false);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
         const emptyField = findChild(orderWindow.page, "emptyMilesField");
-        const emptyMoves = () => DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]).filter(m => m.status === "Empty");
+        const grossField = findChild(orderWindow.page, "grossPayField");
+        const moves = () => DispatchPageFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "payUnit", "locked"]);
+        const emptyMoves = () => moves().filter(m => m.status === "Empty");
+        const payOf = list => Math.round(list.reduce((sum, m) => sum + Number(m.payUnit), 0) * 100) / 100;
         compare(emptyMoves().length, 1);
-        tryCompare(emptyField, "text", shown(emptyMoves()[0].distance), 15000);
+        const planned = emptyMoves()[0];
+        const plannedPay = payOf(moves());
+        tryCompare(emptyField, "text", shown(planned.distance), 15000);
+        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, 15000, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
 
         // Dispatch: the pickup comes checked; its arrival, then Ok.
         const dispatchButton = findChild(orderWindow.page, "dispatchButton");
@@ -766,9 +779,20 @@ TestCase {
         tryVerify(() => !dialogs.stopsRollBack.visible, 15000);
         tryCompare(orderWindow.page.editModel, "status", Order.Assigned, 15000);
         dismissAlerts(orderWindow, false);
-        compare(emptyMoves().length, 0, "the empty move went with the pickup");
-        tryCompare(emptyField, "text", shown(0), 15000);
-        compare(Number(DispatchPageFixture.record("orders", id).emptyMiles), 0);
+        const kept = emptyMoves();
+        compare(kept.length, 1, "the planned empty movement is there again");
+        compare(String(kept[0].id), String(planned.id));
+        compare(Number(kept[0].distance), Number(planned.distance));
+        compare(Number(kept[0].payUnit), Number(planned.payUnit));
+        verify(!kept[0].locked, "planned again, not locked");
+        tryCompare(emptyField, "text", shown(planned.distance), 15000);
+        compare(Number(DispatchPageFixture.record("orders", id).emptyMiles), Number(planned.distance));
+        compare(payOf(moves()), plannedPay);
+        tryVerify(() => Math.abs(grossField.getMoney() - plannedPay) < 0.005, 15000, "the gross pay is the movements': " + grossField.text + " against " + plannedPay);
+        // The dispatch's status change is no roll back.
+        const history = DispatchPageFixture.list("orders/" + id + "/history", ["action", "comment"]);
+        verify(!history.some(entry => entry.action === "OrderRollBack" && entry.comment === "Assigned to InProgress"), JSON.stringify(history));
+        verify(history.some(entry => entry.action === "InfoSent" && entry.comment === "1 stop(s) dispatched, Assigned to InProgress"), JSON.stringify(history));
         shoot(orderWindow, "NW-1020-rolled-back");
         orderWindow.destroy();
     }

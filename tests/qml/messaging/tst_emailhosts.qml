@@ -3,11 +3,16 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Pointer.js" as Pointer
 
 // The pages that prepare an e-mail: the order page's Send -> Email.
 TestCase {
     id: testCase
 
+    // The search field whose suggestions are watched, and how many answers
+    // to its whole text it has shown (the Connections below count them).
+    property var searchedField: null
+    property int wholeTextAnswers: 0
     property var window: null
 
     function addresses(composer) {
@@ -24,6 +29,7 @@ TestCase {
         return names;
     }
     function cleanup() {
+        searchedField = null;
         if (window) {
             window.destroy();
             window = null;
@@ -42,6 +48,19 @@ TestCase {
             return;
         }
         fail("no tab " + text);
+    }
+
+    // The field's suggestions answer a search sent once the typing pauses,
+    // and only the latest search's answer fills the list: once the last
+    // key is typed, an answer shown while no pause is waited for answers
+    // the whole text.
+    Connections {
+        function onSuggestionsModelChanged() {
+            if (!findChild(testCase.searchedField, "suggestionTimer").running)
+                ++testCase.wholeTextAnswers;
+        }
+
+        target: testCase.searchedField ? testCase.searchedField.helper : null
     }
 
     // The id of the first record of `path` whose `field` is `value`.
@@ -93,9 +112,7 @@ TestCase {
     // a recipient.
     function test_aCustomerPickedInTheContactDialogIsAdded() {
         const page = openDemoOrder("NW-1001");
-        const send = findChild(page, "sendButton");
-        tryVerify(() => send.visible && send.enabled, 10000, "Send offered");
-        mouseClick(send);
+        Pointer.click(testCase, findChild(page, "sendButton"), "Send");
         const item = findChild(page, "sendEmailItem");
         tryVerify(() => item.visible && item.menu !== null && item.menu.opened, 10000, "Email offered");
         item.triggered();
@@ -111,9 +128,13 @@ TestCase {
         tryVerify(() => dialog && dialog.opened, 5000, "the contact dialog opens");
         verify(dialog.parent !== null, "on the window's overlay");
         const field = dialog.searchField;
+        searchedField = field;
         mouseClick(field.textField);
         for (const character of "O'Brien")
             keyClick(character);
+        // The last key starts its pause again: an answer shown before it
+        // answers a shorter text.
+        wholeTextAnswers = 0;
         const suggestions = findChild(field, "suggestionPopup");
         const rows = suggestions.list;
         const rowOf = () => {
@@ -124,21 +145,14 @@ TestCase {
             }
             return -1;
         };
-        tryVerify(() => suggestions.opened && rowOf() >= 0, 10000, "O'Brien Hauling suggested");
+        // A loaded machine first shows the answers to the text's beginning,
+        // and the list is made again for each newer answer: the row is
+        // clicked once the list shows the answer to the whole text.
+        tryVerify(() => wholeTextAnswers > 0 && suggestions.opened && rowOf() >= 0, 10000, "O'Brien Hauling suggested");
         shoot("contact-dialog");
-        // The answer of an earlier keystroke may still lay the list out
-        // again under the click: a suggestion still offered is clicked
-        // again, as the user would.
-        for (let click = 0; click < 3 && !dialog.chosen() && suggestions.opened && rowOf() >= 0; ++click) {
-            rows.positionViewAtIndex(rowOf(), ListView.Contain);
-            waitForRendering(rows);
-            const row = rowOf();
-            if (row < 0)
-                break;
-            mouseClick(rows.itemAtIndex(row));
-            for (let waited = 0; waited < 60 && !dialog.chosen(); ++waited)
-                wait(50);
-        }
+        rows.positionViewAtIndex(rowOf(), ListView.Contain);
+        waitForRendering(rows);
+        mouseClick(rows.itemAtIndex(rowOf()));
         tryVerify(() => !dialog.dataRetrieving && dialog.chosen(), 10000, "the customer's fields come");
         tryVerify(() => addresses(composer).indexOf("ap@obrienhauling.example.com") >= 0, 10000, "the address added: " + addresses(composer));
         mouseClick(dialog.standardButton(T.Dialog.Ok));

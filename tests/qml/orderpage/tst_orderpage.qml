@@ -5,6 +5,8 @@ import ferrow.components
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/AssetsAlert.js" as AssetsAlert
+import "../common/Pointer.js" as Pointer
 
 // The order page in its record window over the local service: a new order
 // from its defaults to its first save, the mandatory fields by status and
@@ -253,11 +255,10 @@ TestCase {
         const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
         const id = String(orders.find(row => row.orderNumber === number).id);
         let page = open(id);
+        AssetsAlert.answer(testCase, OrderPageFixture, page, id);
         waitForRendering(window.contentItem);
         verifyGeneralLaidOut(page, number + " opened");
-        const refresh = findChild(window, "refreshButton");
-        verify(refresh && refresh.visible);
-        mouseClick(refresh);
+        Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
         tryVerify(() => window.page.item !== null && window.page.item.general !== undefined && !window.page.editModel.loading, 10000);
         page = window.page.item;
         waitForRendering(window.contentItem);
@@ -296,8 +297,7 @@ TestCase {
                 "dispatched": false
             });
         compare(OrderPageFixture.record("orders", id).status, "Assigned");
-        const refresh = findChild(window, "refreshButton");
-        mouseClick(refresh);
+        Pointer.click(testCase, findChild(window, "refreshButton"), "Refresh");
         tryVerify(() => !window.page.editModel.loading && window.page.editModel.status === 1, 10000, "Assigned after Refresh");
         page = window.page.item;
         tryVerify(() => page.general.macropointBox.visible, 10000, "the Macropoint box");

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/Pointer.js" as Pointer
 
 // The common part of the order status tests: stored orders of the tests'
 // own opened in their record window, the action bar's buttons by name and
@@ -37,6 +38,10 @@ TestCase {
             "text": item.text,
             "tip": item.toolTipText
         };
+    }
+    // Clicks `item` as a user does (../common/Pointer.js).
+    function clickAsUser(item, name) {
+        Pointer.click(testCase, item, name);
     }
     function cleanup() {
         restore();

@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/AssetsAlert.js" as AssetsAlert
 
 // The order window's form and action row after the steps that hide a part
 // of them for a while (another tab, the fields dialog, TONU, a roll back
@@ -11,14 +12,6 @@ import ferrow.utils
 // every shown button of the action row has its own room.
 OrderStatusTestCase {
     id: testCase
-    // The Assets Alert of a demo order's assets, answered as a user does.
-    function answerAlert(page) {
-        const alert = page.dialogs.messageDialog;
-        if (alert.item !== null && alert.item.opened) {
-            alert.item.accept();
-            tryVerify(() => !alert.item.visible);
-        }
-    }
     function demoOrder(number) {
         const row = OrderStatusFixture.list("orders", ["id", "orderNumber"]).find(order => order.orderNumber === number);
         verify(row !== undefined, number);
@@ -138,19 +131,8 @@ OrderStatusTestCase {
             wait(100);
             activate(page, "General");
         } else if (step === "fields") {
-            const gear = findChild(window, "configButton");
-            tryVerify(() => gear.visible && gear.enabled && gear.width > 0);
-            waitForRendering(gear);
-            // Made on its first opening: a loaded machine takes seconds. A
-            // click that came while the page still laid itself out is
-            // clicked again, as the user would.
-            const opened = () => window.page.configDialog && window.page.configDialog.opened;
-            for (let click = 0; click < 3 && !opened(); ++click) {
-                mouseClick(gear);
-                for (let waited = 0; waited < 100 && !opened(); ++waited)
-                    wait(50);
-            }
-            verify(opened(), "the fields dialog opens");
+            clickAsUser(findChild(window, "configButton"), "the gear");
+            tryVerify(() => window.page.configDialog.opened, 10000, "the fields dialog opens");
             keyClick(Qt.Key_Escape);
             tryVerify(() => !window.page.configDialog.visible, 10000);
         } else if (step === "tonu") {
@@ -167,22 +149,23 @@ OrderStatusTestCase {
             tryVerify(() => page.actionBar.dialogs.stopsRollBack !== null && page.actionBar.dialogs.stopsRollBack.opened, 10000);
             const dialog = page.actionBar.dialogs.stopsRollBack;
             const list = findChild(dialog, "rollBackList");
-            tryVerify(() => list.count > 0);
+            // The rows as shown: a delegate is made once the list lays
+            // itself out, after its count is known.
             let row = null;
-            for (let i = 0; i < list.count && row === null; ++i) {
-                const item = list.itemAtIndex(i);
-                if (item.checkable && !item.checked)
-                    row = item;
-            }
-            verify(row !== null, "a stop to roll back");
+            tryVerify(() => {
+                    for (let i = 0; i < list.count && row === null; ++i) {
+                        const item = list.itemAtIndex(i);
+                        if (item !== null && item.checkable && !item.checked)
+                            row = item;
+                    }
+                    return row !== null;
+                }, 10000, "a stop to roll back");
             mouseClick(findChild(row, "rollBackRowArea"));
             mouseClick(findChild(dialog, "rollBackOk"));
             tryVerify(() => !dialog.visible, 10000);
             tryVerify(() => !page.editModel.loading, 10000);
         } else if (step === "refresh") {
-            const refresh = findChild(window, "refreshButton");
-            tryVerify(() => refresh.visible);
-            mouseClick(refresh);
+            clickAsUser(findChild(window, "refreshButton"), "Refresh");
             tryVerify(() => !page.editModel.loading, 10000);
         } else if (step === "generateBol") {
             activate(page, "Files");
@@ -195,9 +178,7 @@ OrderStatusTestCase {
             tryVerify(() => page.editModel.generateBOLEnabled, 10000, "the bill of lading made");
             activate(page, "General");
         } else if (step === "sendEmail") {
-            const send = findChild(page, "sendButton");
-            tryVerify(() => send.visible && send.enabled, 10000, "Send offered");
-            mouseClick(send);
+            clickAsUser(findChild(page, "sendButton"), "Send");
             const item = findChild(page, "sendEmailItem");
             tryVerify(() => item.visible && item.height > 0 && item.menu !== null && item.menu.opened, 10000, "Email offered");
             item.triggered();
@@ -229,18 +210,18 @@ OrderStatusTestCase {
         return list;
     }
     function test_stepsKeepTheHeightsOfTheRows(data) {
-        const page = open(data.order === "" ? storedOrder({
-                    "status": "Assigned",
-                    "truckId": Number(shared.truck),
-                    "loadNumber": "LAYOUT-" + data.tag
-                }) : demoOrder(data.order));
+        const id = data.order === "" ? storedOrder({
+                "status": "Assigned",
+                "truckId": Number(shared.truck),
+                "loadNumber": "LAYOUT-" + data.tag
+            }) : demoOrder(data.order);
+        const page = open(id);
         if (data.width)
             window.width = data.width;
-        answerAlert(page);
+        AssetsAlert.answer(testCase, OrderStatusFixture, page, id);
         expectLaidOut(page, "opened");
         for (const step of data.steps) {
             runStep(page, step);
-            answerAlert(page);
             expectLaidOut(page, step);
         }
     }

@@ -178,6 +178,166 @@ OrderStatusTestCase {
         const order = OrderStatusFixture.record("orders", id);
         verify(Math.abs(Number(order.emptyMiles) - Number(stored[0].distance)) < 0.001, "counted once: " + order.emptyMiles);
     }
+    // The Assets Alerts a demo order's window shows once it has loaded
+    // (truck 101, Maria Lopez and trailer 5301 carry alerts), closed with
+    // its Ok as the dispatcher does; none within a few seconds is none.
+    function answerAlerts(page) {
+        const alert = page.dialogs.messageDialog;
+        const shown = () => alert.item !== null && alert.item.opened;
+        for (let waited = 0; waited < 5000 && !shown(); waited += 100)
+            wait(100);
+        if (!shown())
+            return;
+        alert.item.accept();
+        tryVerify(() => !alert.item.visible, 5000);
+    }
+    function demoOrder(number) {
+        const row = OrderStatusFixture.list("orders", ["id", "orderNumber"]).find(order => order.orderNumber === number);
+        verify(row !== undefined, number);
+        return String(row.id);
+    }
+    // What the side panel of the Movements tab lists of the movement: each
+    // place's name and the miles to the next one, as the user reads them.
+    function sidePanelPlaces(tab, movementId) {
+        const pane = tab.mapPane;
+        const panel = findChild(pane, "movementsSidePanel");
+        const list = findChild(panel, "sidePanelMovements");
+        let points = null;
+        tryVerify(() => {
+                for (let i = 0; i < list.count; ++i) {
+                    const entry = list.itemAtIndex(i);
+                    if (entry && Number(entry.movementId) === Number(movementId))
+                        points = findChild(entry, "movementPoints");
+                }
+                return points !== null && points.count > 0;
+            }, 10000, "the movement's places in the side panel");
+        const places = [];
+        for (let i = 0; i < points.count; ++i) {
+            const item = points.itemAtIndex(i);
+            places.push({
+                    "text": item ? String(item.text) : "",
+                    "distance": item ? String(item.distanceText) : ""
+                });
+        }
+        return places;
+    }
+    // Clicks a search field and types `shown`, then picks the suggestion
+    // of the record `id`, as the user does.
+    function pickSuggestion(field, id, shown) {
+        mouseClick(field.textField);
+        keySequence(StandardKey.SelectAll);
+        for (const character of shown)
+            keyClick(character);
+        const timer = findChild(field, "suggestionTimer");
+        const suggestions = findChild(field, "suggestionPopup");
+        const rows = suggestions.list;
+        const rowOf = () => {
+            for (let row = 0; row < rows.count; ++row) {
+                const item = rows.itemAtIndex(row);
+                if (item && String(item.itemId) === String(id))
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => !timer.running && suggestions.opened && rowOf() >= 0, 10000, "suggestions of " + field.objectName);
+        rows.positionViewAtIndex(rowOf(), ListView.Contain);
+        mouseClick(rows.itemAtIndex(rowOf()));
+        tryCompare(field, "itemId", String(id), 5000);
+    }
+    // Demo: NW-1001 (Assigned, Chicago Cross-Dock to St. Louis River Dock,
+    // truck 101 starting in Chicago) marked TONU in its window with Last
+    // Location St. Louis River Dock: the truck's empty movement Chicago ->
+    // St. Louis is the order's one leg, the loaded one, never driven, is
+    // gone; the General tab, the list's row and the IFTA tab count the road
+    // once, and the side panel runs from Chicago to St. Louis.
+    function test_tonuCountsTheRoadOnce() {
+        const id = demoOrder("NW-1001");
+        const before = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
+        compare(before.length, 1);
+        compare(before[0].status, "Loaded");
+        const road = Number(before[0].distance);
+        const stLouis = OrderStatusFixture.list("locations", ["id", "name"]).find(l => l.name === "St. Louis River Dock");
+        verify(stLouis !== undefined);
+        const page = open(id);
+        answerAlerts(page);
+        press(page, "tonuButton");
+        const dialogs = page.actionBar.dialogs;
+        tryVerify(() => dialogs.markTonuDialog.item !== null && dialogs.markTonuDialog.item.opened, 10000);
+        const dialog = dialogs.markTonuDialog.item;
+        pickSuggestion(findChild(dialog, "lastLocationField"), stLouis.id, "St. Louis River");
+        const date = findChild(dialog, "movementEndDateField");
+        const input = findChild(date, "dateText") || date;
+        mouseClick(input);
+        keySequence(StandardKey.SelectAll);
+        for (const character of "1/3/2027 18:00")
+            keyClick(character);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => !isNaN(dialog.tonu.movementEndDate.getTime()), 5000, "the location date");
+        mouseClick(dialog.okButton);
+        tryCompare(page.editModel, "status", Order.TONU, 15000);
+        tryVerify(() => !page.editModel.loading, 15000);
+        answerAlerts(page);
+
+        const after = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance", "origin", "destination"]);
+        compare(after.length, 1, JSON.stringify(after));
+        compare(after[0].status, "Empty");
+        compare(after[0].origin, "Chicago, IL");
+        compare(after[0].destination, "St. Louis, MO");
+        verify(Math.abs(Number(after[0].distance) - road) < 0.001, after[0].distance + " against " + road);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        tryCompare(findChild(page, "loadedMilesField"), "text", shown(0), 15000);
+        compare(findChild(page, "emptyMilesField").text, shown(road));
+        compare(findChild(page, "totalMilesField").text, shown(road));
+        const row = OrderStatusFixture.list("orders", ["id", "orderTotalMiles", "loadedMiles", "emptyMiles"]).find(o => String(o.id) === id);
+        verify(Math.abs(Number(row.orderTotalMiles) - road) < 0.001, "the list's total miles: " + row.orderTotalMiles);
+
+        activate(page, "IFTA");
+        const ifta = page.editModel.iftaModel;
+        tryVerify(() => ifta.rowCount() > 0, 15000, "the IFTA rows");
+        const milesColumn = ifta.columnCount() - 1;
+        let sum = 0;
+        for (let r = 0; r < ifta.rowCount(); ++r)
+            sum += Number(ifta.data(ifta.index(r, milesColumn)));
+        verify(Math.abs(sum - road) < 0.01, sum + " IFTA miles against " + road);
+
+        window.width = 1300;
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        tryVerify(() => tab.routeMapActive, 10000);
+        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, 5000);
+        const places = sidePanelPlaces(tab, after[0].id);
+        compare(places.map(p => p.text), ["Chicago Cross-Dock", "St. Louis River Dock"]);
+        compare(places[0].distance, shown(road));
+    }
+    // Demo: NW-1020's empty movement, truck 101 from St. Louis River Dock
+    // (its start point) to Green Bay Mill: the Movements tab's side panel
+    // lists where it leaves from and where it goes, and the miles between.
+    function test_anEmptyMovementsSidePanelStartsAtItsStartPoint() {
+        const id = demoOrder("NW-1020");
+        const empty = OrderStatusFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]).find(m => m.status === "Empty");
+        verify(empty !== undefined);
+        const page = open(id);
+        answerAlerts(page);
+        window.width = 1300;
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount === 3, 10000);
+        tryVerify(() => tab.routeMapActive, 10000);
+        tryVerify(() => tab.table.width > 800 && findChild(tab.mapPane, "movementsSidePanel").visible, 5000);
+        const places = sidePanelPlaces(tab, empty.id);
+        compare(places.map(p => p.text), ["St. Louis River Dock", "Green Bay Mill"]);
+        const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
+        compare(places[0].distance, shown(empty.distance));
+        // A picture for a person, when FERROW_SCREENSHOT names a file.
+        const picture = OrderStatusFixture.screenshotPath();
+        if (picture !== "") {
+            wait(1500);
+            let saved = false;
+            window.contentItem.grabToImage(result => saved = result.saveToFile(picture.replace(/\.png$/, "") + "-NW-1020-movements.png"));
+            tryVerify(() => saved, 10000);
+        }
+    }
     function test_tab() {
         const order = orderWithMovements();
         const page = open(order.id);

@@ -156,10 +156,11 @@ OrderTabsTestCase {
         verify(stop.editModel.isNew);
     }
 
-    // Demo: NW-1014, the LTL trip Madison -> Chicago on truck 103. A load
-    // from Peoria to Indianapolis joins it from the LTL tab: the trip has
-    // four stops, and after Refresh its loaded miles and its IFTA tab are the
-    // road over them (Wisconsin, Illinois, Indiana).
+    // Demo: NW-1014, the LTL trip Madison -> Chicago on truck 103, which
+    // comes empty from Omaha. A load from Peoria to Indianapolis joins it
+    // from the LTL tab: the trip has four stops, and after Refresh its
+    // loaded miles are the road over them and its IFTA tab those with the
+    // empty run's (Wisconsin, Illinois, Indiana).
     function test_anLtlLoadAddedRelaysTheTripsMiles() {
         const numbered = number => OrderTabsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === number)[0].id;
         const id = String(numbered("NW-1014"));
@@ -208,8 +209,10 @@ OrderTabsTestCase {
         mouseClick(refresh);
         tryVerify(() => !window.page.editModel.loading, 15000);
         const movements = OrderTabsFixture.list("orders/" + id + "/movements", ["id", "status", "distance"]);
-        compare(movements.length, 1, JSON.stringify(movements));
-        const miles = Number(movements[0].distance);
+        const loaded = movements.filter(m => m.status === "Loaded");
+        compare(loaded.length, 1, JSON.stringify(movements));
+        const miles = Number(loaded[0].distance);
+        const empty = movements.filter(m => m.status === "Empty").reduce((sum, m) => sum + Number(m.distance), 0);
         verify(miles > before + 100, miles + " against " + before);
         const shown = value => Number(value).toLocaleString(Qt.locale(), "f", 3);
         tryCompare(findChild(window.page, "loadedMilesField"), "text", shown(miles), 15000);
@@ -223,7 +226,7 @@ OrderTabsTestCase {
             sum += Number(ifta.data(ifta.index(row, milesColumn)));
             states.push(String(ifta.data(ifta.index(row, 1))));
         }
-        verify(Math.abs(sum - miles) < 0.01, sum + " IFTA miles against " + miles);
+        verify(Math.abs(sum - miles - empty) < 0.01, sum + " IFTA miles against " + miles + " and " + empty);
         verify(["WI", "IL", "IN"].every(state => states.join(" ").indexOf(state) >= 0), states.join());
 
         // The trip as the demo has it again.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
@@ -244,9 +245,11 @@ TestCase {
     }
     // Tom Becker's truck lease, week by week: 150 plus 0.12 a mile of the
     // legs he drove in its week; together they are the miles of the legs he
-    // drove that ended by the last lease day (the next week's are not due):
-    // his run's, and NW-1016's, which the company's settings leave out of
-    // the run (Delivered and on hold) but which he drove all the same.
+    // drove that ended by the last lease day (the next week's are not due),
+    // whether a run pays them or not: NW-1016, which the company's settings
+    // leave out of the run (Delivered and on hold), the loads not yet billed
+    // (NW-1009 in progress, his co-driven NW-1011) alike; the legs his run
+    // offers are among them.
     // Aisha Khan's run holds what came due since her last settlement; Dana
     // Whitfield, whose weekly phone plan has come due, is in the run.
     function test_2a_leasesAndChargesOfTheirWeeks() {
@@ -268,15 +271,28 @@ TestCase {
             lastLease = [lastLease, dayOf(lease["Date"])].sort().pop();
         }
         verify(miles > 0, "he drove in his lease weeks");
-        const legs = rowsOf(tom.ordersModel);
-        verify(legs.length > 0, "his legs");
         const tomId = String(page.controller.selectedItemId);
-        const held = PayRunsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1016");
-        verify(held !== undefined, "NW-1016");
-        const heldMiles = PayRunsFixture.list("orders/" + held.id + "/movements", ["id", "driverId", "coDriverId", "distance", "dateTo"]).filter(leg => (String(leg.driverId) === tomId || String(leg.coDriverId) === tomId) && String(leg.dateTo).substring(0, 10) <= lastLease).reduce((sum, leg) => sum + Number(leg.distance), 0);
-        verify(heldMiles > 0, "he drove NW-1016 in a lease week");
-        const leased = legs.filter(leg => dayOf(leg["End Date"]) <= lastLease).reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0);
-        compare(Math.round(miles * 1000), Math.round((leased + heldMiles) * 1000), JSON.stringify(legs));
+        // The lease counts the miles from the day it collects its data from.
+        const lease = PayRunsFixture.list("drivers/" + tomId + "/recurring-charges", ["id", "subtype", "collectDataFrom", "dateFrom"]).find(r => r.subtype === "EquipmentLeasingMiles");
+        verify(lease !== undefined, "his lease");
+        const since = String(lease.collectDataFrom || lease.dateFrom).substring(0, 10);
+        let driven = 0;
+        const drivenOrders = [];
+        for (const order of PayRunsFixture.list("orders", ["id", "orderNumber", "status"])) {
+            if (order.status === "Void" || order.status === "Quote")
+                continue;
+            for (const leg of PayRunsFixture.list("orders/" + order.id + "/movements", ["id", "driverId", "coDriverId", "distance", "dateTo", "settlementDriverSkipped", "settlementCoDriverSkipped"])) {
+                const his = (String(leg.driverId) === tomId && leg.settlementDriverSkipped !== "Paid") || (String(leg.coDriverId) === tomId && leg.settlementCoDriverSkipped !== "Paid");
+                const ended = String(leg.dateTo).substring(0, 10);
+                if (his && ended > since && ended <= lastLease) {
+                    driven += Number(leg.distance);
+                    drivenOrders.push(order.orderNumber);
+                }
+            }
+        }
+        verify(drivenOrders.indexOf("NW-1016") >= 0, "he drove NW-1016 in a lease week: " + drivenOrders);
+        compare(Math.round(miles * 1000), Math.round(driven * 1000), drivenOrders.join(", "));
+        const legs = rowsOf(tom.ordersModel);
         compare(Math.round(legs.reduce((sum, leg) => sum + moneyOf(leg["Distance"]), 0) * 1000), Math.round(figureOf(tom, "Total Miles") * 1000));
 
         const aisha = selectPayee("Aisha Khan");
@@ -303,11 +319,39 @@ TestCase {
         loadAll(0);
         const tom = selectPayee("Tom Becker");
         const legs = rowsOf(tom.ordersModel);
-        verify(legs.length > 0, "his legs");
         const shown = legs.map(leg => Object.keys(leg).map(key => String(leg[key])));
         verify(!shown.some(values => values.indexOf("LSS-5570") >= 0), JSON.stringify(legs));
-        // His co-driven GLP-20850 (NW-1011, Partially Paid) is his.
-        verify(shown.some(values => values.indexOf("GLP-20850") >= 0), JSON.stringify(legs));
+    }
+    // The walk's run of the next day (cutoff 2 Jan when today is 1 Jan): a
+    // run offers only the loads of the statuses the stored settlements'
+    // movement filter offers, Invoiced and Completed (the company leaves
+    // Delivered and TONU out): Aisha Khan's GLP-20931 (NW-1003) and Tom
+    // Becker's OB-44133 (NW-1009), both in progress, are neither offered
+    // nor ticked.
+    function test_2d_aRunPaysNoLoadNotYetDelivered() {
+        const panel = page.leftPanel;
+        const tomorrow = DateHelper.currentServerDate();
+        tomorrow.setDate(tomorrow.getDate() + 1);
+        panel.cutoffField.date = tomorrow;
+        listOf(0);
+        loadAll(0);
+        for (const [name, load] of [["Aisha Khan", "GLP-20931"], ["Tom Becker", "OB-44133"]]) {
+            const payee = selectPayee(name);
+            const legs = rowsOf(payee.ordersModel);
+            const shown = legs.map(leg => Object.keys(leg).map(key => String(leg[key])));
+            verify(!shown.some(values => values.indexOf(load) >= 0), name + ": " + JSON.stringify(legs));
+            for (const leg of legs) {
+                const status = payee.orderStatus(String(leg["Movement ID"]));
+                verify(status === Order.Invoiced || status === Order.Completed, name + ": " + JSON.stringify(leg) + " is " + status);
+            }
+            // A picture of each run for a person, when FERROW_SCREENSHOT names a file.
+            const picture = PayRunsFixture.screenshotPath();
+            if (picture !== "") {
+                wait(500);
+                grabImage(window.contentItem).save(picture.replace(/\.png$/, "") + "-" + name.replace(" ", "-") + ".png");
+            }
+        }
+        panel.cutoffField.date = DateHelper.currentServerDate();
     }
     // Maria's settlement just posted: each tab's badge counts the items
     // the tab lists.
@@ -335,7 +379,9 @@ TestCase {
             // Once every tab's table has loaded, and its counter answered.
             tryVerify(() => TestServer.requestCount("settlements/" + id + "/counters") >= 5 && tab(text).counter === items, 10000, text + ": " + tab(text).counter + " of " + items);
         }
-        verify(tab("Movements").counter > 0);
+        // Her run offered no leg (her loads of the period are Delivered,
+        // Partially Paid or paid before): the tab counts what it lists.
+        tryVerify(() => tab("Movements").counter === model.ordersModel.rowCount(), 10000, "Movements: " + tab("Movements").counter + " of " + model.ordersModel.rowCount());
         compare(model.chargesModel.totalCount, model.chargesModel.rowCount());
         settlementWindow.destroy();
     }

@@ -83,7 +83,9 @@ TestCase {
     }
     // Orders no truck of the company hauled (Red River's NW-1008, LSS-5544,
     // and the unassigned NW-1007) read their legs' own miles and their whole
-    // rate, as the orders list shows it.
+    // rate, as the orders list shows it; an order without movements (the
+    // unassigned NW-1002, order 130, and NW-1007, order 135) its own miles
+    // to the thousandth, not rounded to a whole mile.
     function test_ordersWithoutATruck_data() {
         return [{
                 "tag": "NW-1008 by Red River",
@@ -94,6 +96,16 @@ TestCase {
                 "tag": "NW-1022 on truck 104",
                 "orderId": 150,
                 "rate": "$1,250.00",
+                "distance": "264.342"
+            }, {
+                "tag": "NW-1002 without movements",
+                "orderId": 130,
+                "rate": "$2,400.00",
+                "distance": "502.244"
+            }, {
+                "tag": "NW-1007 without movements",
+                "orderId": 135,
+                "rate": "$1,350.00",
                 "distance": "264.342"
             }];
     }

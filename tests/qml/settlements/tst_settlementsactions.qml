@@ -58,6 +58,24 @@ TestCase {
         closeOtherWindows();
     }
     function initTestCase() {
+        // An invoiced load of Maria's (the runs pay Invoiced and Completed
+        // loads; her demo loads are Completed, delivered or paid before),
+        // whose movement cells open their dialogs.
+        const company = SettlementsFixture.list("companies", ["id", "name"]).find(c => c.name === "Northwind Freight Lines");
+        const maria = SettlementsFixture.list("drivers", ["id", "lastName"]).find(d => d.lastName === "Lopez");
+        const invoiced = SettlementsFixture.addOrder({
+                "status": "Invoiced",
+                "type": "General",
+                "rate": 1200,
+                "invoicingCompanyId": Number(company.id)
+            });
+        verify(SettlementsFixture.addRecord("orders/" + invoiced + "/movements", {
+                    "status": "Loaded",
+                    "driverId": Number(maria.id),
+                    "distance": 303.1,
+                    "payUnit": 187.92,
+                    "dateTo": "2026-12-20T12:00:00Z"
+                }) !== "");
         window = WindowFactory.createWindow("planning/settlements/SettlementsPage");
         verify(window !== null);
         page = window.page;

@@ -11,7 +11,7 @@ import ferrow.utils
 // and cell double-clicks, the charge dialogs leading to a driver charge
 // and a movement's driver pay method. Demo records used: company
 // Northwind Freight Lines; drivers Maria Lopez, Aisha Khan (pay to Khan
-// Trucking LLC) and Tom Becker (co-drives Maria's NW-1011 for 25 percent
+// Trucking LLC) and Tom Becker (co-drove Maria's NW-2125 for 25 percent
 // of its gross pay); Maria's run is posted near the end; carrier Red River
 // Carriers and staff member Grace Kim for their previews.
 TestCase {
@@ -50,6 +50,17 @@ TestCase {
         closeOtherWindows();
     }
     function initTestCase() {
+        // Preferences -> Accounting: "Include Delivered/TONU orders", so
+        // that the runs pay Maria's delivered NW-1010 and Red River's
+        // LSS-5588 beside their invoiced and completed loads.
+        const company = SettlementsFixture.list("companies", ["id", "name"]).find(c => c.name === "Northwind Freight Lines");
+        SettlementsFixture.seed("preferences", [{
+                    "key": {
+                        "name": "SettlementsIncludeDelivered",
+                        "companyId": Number(company.id)
+                    },
+                    "value": "1"
+                }]);
         verify(WindowFactory.hasPageWindow("planning/settlements/SettlementsPage"), "the menu entry shows");
         window = WindowFactory.createWindow("planning/settlements/SettlementsPage");
         verify(window !== null);
@@ -236,14 +247,14 @@ TestCase {
         const table = model.ordersModel;
         const column = columnNamed(table, "PayMethod");
         verify(column >= 0);
-        const nw1011 = SettlementsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === "NW-1011")[0];
-        verify(nw1011 !== undefined);
+        const nw2125 = SettlementsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === "NW-2125")[0];
+        verify(nw2125 !== undefined);
         let row = -1;
         for (let r = 0; r < table.rowCount(); ++r) {
-            if (String(model.orderId(table.rowId(r))) === String(nw1011.id))
+            if (String(model.orderId(table.rowId(r))) === String(nw2125.id))
                 row = r;
         }
-        verify(row >= 0, "Tom's leg of NW-1011 shows");
+        verify(row >= 0, "Tom's leg of NW-2125 shows");
         orders.cellDoubleClicked(row, column);
         const dialog = page.tables.driverPayMethodDialog;
         tryVerify(() => dialog.opened);

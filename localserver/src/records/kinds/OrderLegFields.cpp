@@ -139,6 +139,12 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             text("settlementCoDriverSkipped", "Co-driver skip mark"),
             orderLegFieldsKey("carrierSettlementId", "Carrier settlement"),
             text("settlementCarrierSkipped", "Carrier skip mark") });
+
+    // What an order, its stops and its movements held before their dispatch,
+    // which its roll back gives back (orders/DispatchPlan.h).
+    for (const char *kind : { "orders", "stops", "movements" })
+        orderLegFieldsAddMissing(
+            *orderLegFieldsKindAt(kinds, kind), { internal(field("planBeforeDispatch", FieldType::Json)) });
 }
 
 } // namespace localserver

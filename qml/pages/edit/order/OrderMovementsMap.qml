@@ -70,6 +70,7 @@ RowLayout {
 
                 ListView {
                     model: movements
+                    objectName: "sidePanelMovements"
 
                     delegate: Column {
                         id: entry
@@ -98,6 +99,7 @@ RowLayout {
                             height: 80 * count
                             keyNavigationEnabled: true
                             model: entry.waypointsModel
+                            objectName: "movementPoints"
                             width: parent.width
 
                             // The delegate reaches the ids of this file.
