@@ -258,10 +258,10 @@ QVariant LocalServer::hookValue(
         if (reply.status != 0) {
             const QString message
                 = QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("message")).toString();
+            // One arg() of them all: a path's "%2F" is no placeholder.
             m_lastError = QStringLiteral("%1 %2 answered %3: %4")
-                              .arg(QString::fromLatin1(method), QString::fromUtf8(path))
-                              .arg(reply.status)
-                              .arg(message);
+                              .arg(QString::fromLatin1(method), QString::fromUtf8(path),
+                                  QString::number(reply.status), message);
         }
         qWarning().noquote() << "LocalServer:" << m_lastError;
         return {};
