@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <string_view>
+#include <thread>
 
 namespace localserver::test {
 namespace {
@@ -234,6 +237,82 @@ TEST(ActionLocks, EveryActionOnALockedRecordAnswersAsItsPlainWrite)
     }
     EXPECT_GT(sent, 0);
     (void)locksAbsentId;
+}
+
+// The bodies of the order actions that take many orders at once ({ids}:
+// the locked order's id), each the twin of an action under "orders/:id/".
+const std::map<std::string, std::string, std::less<>> &lockManyBodies()
+{
+    static const std::map<std::string, std::string, std::less<>> bodies = {
+        { "POST orders/invoice", R"({"ids":[{ids}],"date":"2027-01-02"})" },
+        { "POST orders/complete", R"({"ids":[{ids}],"date":"2027-01-02"})" },
+        { "POST orders/rollback", R"({"ids":[{ids}],"rollBackToStatus":"Delivered"})" },
+        { "POST orders/connect?ids={ids}", R"({"truckId":1,"dispatched":false})" },
+        { "POST orders/disconnect?ids={ids}", "{}" },
+    };
+    return bodies;
+}
+
+// Every action of the orders list that has a twin under one order
+// ("orders/invoice" and "orders/:id/invoice"), from the table of declared
+// paths: sent with an order its plain write refuses, it leaves the order as
+// it was and says why, at once or in its job's result.
+TEST(ActionLocks, EveryActionOnManyOrdersKeepsTheLockedOnes)
+{
+    LockWorld &world = LockWorld::get();
+    const std::set<std::string> shapes = locksActionShapes(world.table(), "orders");
+    std::set<std::string> many;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        const std::string &shape = entry.shape.shape;
+        if (entry.shape.method != "POST" || shape.rfind("orders/", 0) != 0
+            || shape.find('/', 7) != std::string::npos)
+            continue;
+        if (shapes.count("POST orders/:id/" + shape.substr(7)))
+            many.insert(shape);
+    }
+    ASSERT_FALSE(many.empty());
+    int sent = 0;
+    for (const std::string &shape : many) {
+        const auto body = std::find_if(lockManyBodies().begin(), lockManyBodies().end(),
+            [&](const auto &row) { return row.first.substr(5, row.first.find('?') - 5) == shape; });
+        ASSERT_NE(body, lockManyBodies().end()) << "POST " << shape << " has no body in the table";
+        for (const LockedRecord &locked : lockedOrders) {
+            if (world.send(locksAdmin, "PUT", locked.path, "{}").status < 400)
+                continue;
+            const std::string id = std::string(locked.path).substr(7);
+            const auto fill = [&](std::string text) {
+                for (std::size_t at; (at = text.find("{ids}")) != std::string::npos;)
+                    text.replace(at, 5, id);
+                return text;
+            };
+            const std::string path = fill(body->first.substr(5));
+            const std::string before = world.snapshot(locked.path);
+            const Reply reply = world.send(locksAdmin, "POST", path, fill(body->second));
+            ++sent;
+            std::string why = reply.message();
+            if (reply.status == 202) {
+                // A job: its result names each order it left.
+                const std::string result = "jobs/" + reply.json.value("queueName", "") + "/"
+                    + reply.json.value("jobId", "") + "/result";
+                Reply done = world.send(locksAdmin, "GET", result);
+                for (int i = 0; i < 200 && done.status == 409; ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                    done = world.send(locksAdmin, "GET", result);
+                }
+                ASSERT_EQ(done.status, 200) << path << ": " << done.body.substr(0, 200);
+                why = done.json.value("errorList", nlohmann::json::array()).dump();
+                EXPECT_NE(done.json.value("errorList", nlohmann::json::array()).size(), 0u)
+                    << path << " on " << locked.status << " reports no refusal: " << done.body.substr(0, 200);
+            } else {
+                EXPECT_TRUE(reply.status >= 400 && reply.status < 500)
+                    << path << " on " << locked.status << " answers " << reply.status << ": "
+                    << reply.body.substr(0, 200);
+            }
+            EXPECT_NE(why, "") << path << " on " << locked.status << " without a sentence";
+            EXPECT_TRUE(world.snapshot(locked.path) == before) << path << " changed " << locked.path;
+        }
+    }
+    EXPECT_GT(sent, 0);
 }
 
 // The shop's paths under a work order, from the table of declared paths:
