@@ -419,6 +419,12 @@ const LockCase lockCases[] = {
         "transponders/1#/truckId" },
     { "AdminLinksAnotherCompanysCustomer", locksAdmin, "POST", "quickbooks",
         R"({"itemType":"CUSTOMER","itemId":10,"companyId":1,"qbListId":"QB-HACK"})", 400 },
+    { "AdminRelinksToAnotherCompanysCustomer", locksAdmin, "PUT", "quickbooks/2", R"({"itemId":10})", 400,
+        "quickbooks/2#/itemId" },
+    { "AdminBulkLinksAnotherCompanysCustomer", locksAdmin, "POST", "quickbooks/bulk?answer=records",
+        R"([{"itemType":2,"itemId":10,"companyId":1,"qbListId":"QB-HACK"}])", 400 },
+    { "AdminLinksAnotherCompany", locksAdmin, "PUT", "quickbooks/2", R"({"companyId":4})", 400,
+        "quickbooks/2#/companyId" },
     // What the pages offer still goes through.
     { "AdminApprovesBid", locksAdmin, "POST", "orders/147/bids/{bid}/approve", "", 200 },
     { "AdminClearsAssignedOrder", locksAdmin, "POST", "orders/148/clear", "", 200 },

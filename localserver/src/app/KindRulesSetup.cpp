@@ -43,6 +43,7 @@
 
 // The fleet, its people and its partners.
 #include "accounting/AccountKindRules.h"
+#include "quickbooks/QuickBooksLinkKindRules.h"
 #include "accounting/ExpressCodeKindRules.h"
 #include "accounting/TollKindRules.h"
 #include "carriers/CarrierChargeKindRules.h"
@@ -171,6 +172,7 @@ void KindRulesSetup::addTo(RecordStore &store)
     rules.add("tickets", std::make_unique<TicketKindRules>());
     rules.add("vehicle-inspections", std::make_unique<VehicleInspectionKindRules>());
     rules.add("accounts", std::make_unique<AccountKindRules>());
+    rules.add("quickbooks", std::make_unique<QuickBooksLinkKindRules>());
     rules.add("express-codes", std::make_unique<ExpressCodeKindRules>());
     rules.add("scheduled-jobs", std::make_unique<ScheduledJobKindRules>());
     rules.add("settlements", std::make_unique<SettlementKindRules>());

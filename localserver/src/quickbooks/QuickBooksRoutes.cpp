@@ -18,7 +18,6 @@
 
 #include <array>
 #include <set>
-#include <tuple>
 #include <string_view>
 
 namespace localserver {
@@ -42,10 +41,6 @@ constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers",
     { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
     { "work-orders", "work-orders", 12 } } };
 
-// The kind of record a link's item type names, by the type's number.
-constexpr std::array<std::string_view, 15> itemKinds { "", "companies", "customers", "drivers", "orders",
-    "accounts", "settlements", "carriers", "parts", "services", "stock-orders", "work-orders", "work-orders",
-    "vendors", "users" };
 
 std::int64_t quickBooksIdOf(const nlohmann::json &value)
 {
@@ -290,14 +285,8 @@ void QuickBooksRoutes::storeLink(
     if (!type || !item || !company || listId.empty())
         throw HttpError::badRequest(
             "A link names its \"itemType\", \"itemId\", \"companyId\" and a \"qbListId\".");
-    // A link names records of the caller's own company, as every id field does.
-    for (const auto &[field, path, named] : { std::tuple { "itemId", itemKinds[std::size_t(*type)], item },
-             std::tuple { "companyId", std::string_view("companies"), company } }) {
-        const RecordKind *kind = path.empty() ? nullptr : m_store.kinds().find(std::string(path));
-        if (!kind || !m_store.exists({ kind, target.scope.tenantId, {}, 0 }, named))
-            throw HttpError::badRequest(std::string("The field \"") + field + "\" names no "
-                + (path.empty() ? std::string("such") : std::string(path)) + " record of this company.");
-    }
+    // That the link names records of the caller's company is its kind's rule
+    // (QuickBooksLinkKindRules), on this road as on the plain and bulk writes.
     const auto context = m_companies.of(target.scope.tenantId).list();
     std::int64_t id = 0;
     bool replaced = false;
