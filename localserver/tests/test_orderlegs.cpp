@@ -159,7 +159,7 @@ TEST_F(OrderLegs, MovementsReadWithTheirContext)
 TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
 {
     const std::int64_t truck = seed("trucks", { { { "unitNumber", "E-1" } } })[0];
-    const auto legs = seed(movements,
+    const auto legs = storeAsService(movements,
         { { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck }, { "trailerId", 2 },
               { "locationId", places[0] }, { "locationEndId", places[1] },
               { "dateTo", "2026-03-03T12:00:00Z" } },
@@ -202,7 +202,7 @@ TEST_F(OrderLegs, AnEmptyMoveSetsOutFromTheLoadsLastStop)
             { { "name", "Gary Lot" }, { "city", "Gary" }, { "state", "IN" } } });
     const std::int64_t pickup = addStop({ { "type", "Pickup" }, { "locationId", places[0] } });
     const std::int64_t delivery = addStop({ { "type", "Delivery" }, { "locationId", towns[0] } });
-    const auto legs = seed(movements,
+    const auto legs = storeAsService(movements,
         { { { "status", "Loaded" }, { "priority", 1 }, { "locationId", places[0] }, { "orderStopId", pickup },
             { "orderStopEndId", delivery }, { "dateTo", "2026-03-03T12:00:00Z" } } });
     const std::string loaded = movements + "/" + std::to_string(legs[0]);
