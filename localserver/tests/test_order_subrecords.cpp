@@ -129,7 +129,8 @@ TEST_F(OrderSubRecords, ChargesAndEmptyMoves)
 
     // Legs as the dispatch makes them.
     const auto movement = [&](const nlohmann::json &fields) {
-        const std::int64_t leg = storeAsService(path(id) + "/movements", nlohmann::json::array({ fields }))[0];
+        const std::int64_t leg
+            = storeAsService(path(id) + "/movements", nlohmann::json::array({ fields }))[0];
         return path(id) + "/movements/" + std::to_string(leg);
     };
     const std::string loaded = movement({ { "status", "Loaded" } });
