@@ -170,7 +170,8 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
     EXPECT_EQ(before["emptyMiles"], 0);
 
     const std::string movements = base + "/movements";
-    const auto planned = seed(movements,
+    // The plan its assignment made.
+    const auto planned = storeAsService(movements,
         { { { "status", "Loaded" }, { "orderStopId", stops[0] }, { "orderStopEndId", stops[2] },
             { "distance", 999 }, { "locked", false } } });
     ASSERT_EQ(planned.size(), 1u);
@@ -201,7 +202,8 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
 TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
 {
     const std::string movements = base + "/movements";
-    const auto planned = seed(movements,
+    // The plan its assignment made.
+    const auto planned = storeAsService(movements,
         { { { "status", "Loaded" }, { "distance", 999 }, { "miles", 999 }, { "payUnit", 410 },
             { "locked", false }, { "priority", 0 } } });
     ASSERT_EQ(planned.size(), 1u);
@@ -252,6 +254,27 @@ TEST_F(Dispatch, EachDispatchKeepsOneMovementPerPhase)
     const std::vector<std::string> actions = values(history.json["items"], "action");
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "InfoSent"), 2) << history.body;
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "Dispatch"), 0) << history.body;
+}
+
+// The route the planner saved before the order had its truck: the dispatch
+// takes the order's route over (the plan goes), and rolling the dispatch
+// back gives the plan back.
+TEST_F(Dispatch, APlannedRouteGoesWithTheDispatchAndComesBackWithItsRollBack)
+{
+    const nlohmann::json planned = route(1, 333.5, { { 41.6528, -83.5379 }, { 41.08, -81.52 } });
+    ASSERT_EQ(send("POST", base + "/preplanning-miles", { { "routes", { planned } } }).status, 200);
+    ASSERT_EQ(get(base).json["preplanningRoutes"][0]["distance"], 333.5);
+    const Reply done = send("POST", base + "/stops/dispatch",
+        { { "stops", { stopBody(stops[0], "2026-03-02T10:00:00Z", nullptr) } },
+            { "routes", { route(1, 120, { { 41.6528, -83.5379 }, { 41.08, -81.52 } }) } } });
+    ASSERT_EQ(done.status, 200) << done.body;
+    EXPECT_TRUE(get(base).json["preplanningRoutes"].is_null());
+    const Reply back = send("POST", base + "/rollback", { { "stopId", stops[0] } });
+    ASSERT_EQ(back.status, 200) << back.body;
+    const nlohmann::json order = get(base).json;
+    EXPECT_EQ(order["status"], "Assigned");
+    ASSERT_TRUE(order["preplanningRoutes"].is_array()) << order.dump();
+    EXPECT_EQ(order["preplanningRoutes"][0]["distance"], 333.5);
 }
 
 TEST_F(Dispatch, ATenderedStopWithoutTenderReportsItsEdiUpdate)

@@ -385,8 +385,9 @@ TEST_F(MileageReports, ATrucksReportAddsUpItsOrdersTab)
             { "distance", 950.25 }, { "legs", { { { "milesPerState", { { "IL", 300 }, { "MO", 250 }, { "OK", 200 }, { "TX", 150 } } } } } },
             { "dateFrom", "2031-03-04T09:00:00.000Z" }, { "dateTo", "2031-03-05T09:00:00.000Z" }, { "priority", 1 } },
     };
+    // The legs as their dispatch and the map stored them.
     for (const auto &move : moves)
-        ASSERT_EQ(send("POST", "orders/" + id + "/movements", move).status, 201);
+        ASSERT_NE(storeAsService("orders/" + id + "/movements", nlohmann::json::array({ move }))[0], 0);
 
     const Reply tab = get("order-ifta/" + id + "/list");
     ASSERT_EQ(tab.status, 200) << tab.body;

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(MovementWaypoints, TheMovementWithItsOrderAndTruckMerged)
 {
-    const auto movement = seed(base + "/movements",
+    const auto movement = storeAsService(base + "/movements",
         { { { "truckId", truck }, { "carrierId", nullptr }, { "distance", 12.5 },
             { "generalOrderId", 0 } } })[0];
     const std::string path = base + "/movements/" + std::to_string(movement);
@@ -62,7 +62,7 @@ TEST_F(MovementWaypoints, TheMovementWithItsOrderAndTruckMerged)
 
 TEST_F(MovementWaypoints, StructuredRoutesWithTheSavedOneComingBack)
 {
-    const auto movement = seed(base + "/movements",
+    const auto movement = storeAsService(base + "/movements",
         { { { "routeLocked",
             { { { "latitude", 41.58 }, { "longitude", -87.33 }, { "waypoint", true } },
                 { { "latitude", 41.6528 }, { "longitude", -83.5379 }, { "waypoint", true },
@@ -100,7 +100,7 @@ TEST_F(MovementWaypoints, StructuredRoutesWithTheSavedOneComingBack)
 
 TEST_F(MovementWaypoints, ALockedMovementsRouteIsLockedAndFlatRowsStayFlat)
 {
-    const auto legs = seed(base + "/movements",
+    const auto legs = storeAsService(base + "/movements",
         { { { "locked", true },
               { "waypoints",
                   { { { "lat", 41.58 }, { "lng", -87.33 }, { "waypoint", true } },
@@ -119,7 +119,7 @@ TEST_F(MovementWaypoints, ALockedMovementsRouteIsLockedAndFlatRowsStayFlat)
 
 TEST_F(MovementWaypoints, TheAddressListHoldsTheMovementsStops)
 {
-    const auto legs = seed(base + "/movements",
+    const auto legs = storeAsService(base + "/movements",
         { nlohmann::json::object(), { { "orderStopId", stops[1] }, { "orderStopEndId", stops[2] } } });
     const Reply all = get(
         base + "/movements/" + std::to_string(legs[0]) + "/address-list", { { "onlyDispatched", "false" } });
@@ -145,7 +145,7 @@ TEST_F(MovementWaypoints, TheAddressListHoldsTheMovementsStops)
 // stop ends where it goes; an Available stop is no dispatched one.
 TEST_F(MovementWaypoints, TheAddressListHoldsWhereAnEmptyMoveLeavesAndGoes)
 {
-    const auto legs = seed(base + "/movements",
+    const auto legs = storeAsService(base + "/movements",
         { { { "status", "Empty" }, { "locationId", places[1] }, { "orderStopEndId", stops[0] } },
             { { "status", "Empty" }, { "orderStopId", stops[2] }, { "locationEndId", places[0] } },
             { { "status", "Empty" }, { "locationId", places[2] }, { "locationEndId", places[1] } } });

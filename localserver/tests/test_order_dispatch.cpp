@@ -79,9 +79,10 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     const std::int64_t drop
         = addStop(id, { { "type", "Delivery" }, { "status", "Dispatched" }, { "priority", 2 } });
     const std::int64_t spare = addStop(id, { { "type", "Stop" }, { "priority", 3 } });
-    const Reply leg = send("POST", path(id) + "/movements",
-        { { "status", "Loaded" }, { "orderStopId", pickup }, { "orderStopEndId", drop } });
-    ASSERT_LT(leg.status, 300) << leg.body;
+    // The leg its dispatch made.
+    const std::int64_t leg = storeAsService(path(id) + "/movements",
+        { { { "status", "Loaded" }, { "orderStopId", pickup }, { "orderStopEndId", drop } } })[0];
+    ASSERT_NE(leg, 0);
     const auto rollBack
         = [&](const nlohmann::json &body) { return send("POST", path(id) + "/rollback", body); };
 
@@ -100,7 +101,7 @@ TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
     // over again.
     const auto legs = get(path(id) + "/movements/list").json["items"];
     ASSERT_EQ(legs.size(), 1u);
-    EXPECT_EQ(legs[0]["id"], leg.json["id"]);
+    EXPECT_EQ(legs[0]["id"], leg);
     EXPECT_TRUE(eventFor(after, id));
 
     after = lastEventId("northwind");

@@ -108,7 +108,8 @@ TEST_F(OrderStatus, ClearTakesOffWhatTheFlagsName)
         = order({ { "status", "InProgress" }, { "driverId", driver }, { "dispatched", true } });
     const std::string stops = path(id) + "/stops";
     ASSERT_EQ(send("POST", stops, { { "type", "Stop" }, { "status", "Dispatched" } }).status, 200);
-    ASSERT_EQ(send("POST", path(id) + "/movements", { { "miles", 20 } }).status, 201);
+    // A leg its dispatch made.
+    ASSERT_NE(storeAsService(path(id) + "/movements", { { { "miles", 20 } } })[0], 0);
     ASSERT_EQ(
         send("POST", path(id) + "/charges", { { "type", "Detention" }, { "rate", 50 } }).status, 201);
     ASSERT_EQ(

@@ -127,10 +127,11 @@ TEST_F(OrderSubRecords, ChargesAndEmptyMoves)
     EXPECT_EQ(values(get(path(id) + "/history/list").json["items"], "action"),
         (std::vector<std::string> { "Accessorial", "Accessorial" }));
 
+    // Legs as the dispatch makes them.
     const auto movement = [&](const nlohmann::json &fields) {
-        const Reply reply = send("POST", path(id) + "/movements", fields);
-        EXPECT_EQ(reply.status, 201) << reply.body;
-        return path(id) + "/movements/" + std::to_string(reply.json.value("id", std::int64_t(0)));
+        const std::int64_t leg
+            = storeAsService(path(id) + "/movements", nlohmann::json::array({ fields }))[0];
+        return path(id) + "/movements/" + std::to_string(leg);
     };
     const std::string loaded = movement({ { "status", "Loaded" } });
     const std::string locked = movement({ { "status", "Empty" }, { "locked", true } });

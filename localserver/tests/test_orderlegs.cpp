@@ -131,13 +131,21 @@ TEST_F(OrderLegs, MovementsReadWithTheirContext)
     EXPECT_TRUE(loaded.json["driverGroups"][0].contains("name"));
 
     // The first empty leg's origin may move; a loaded leg's may not, nor its settled driver or pay.
+    // The movement form saves the new origin with the route the map measured to it.
     const std::int64_t after = lastEventId("northwind");
-    EXPECT_EQ(send("PUT", movements + "/" + std::to_string(legs[0]),
-                  { { "locationId", places[1] }, { "distance", 12.5 }, { "polyline", "abc" } })
-                  .status,
-        200);
+    const Reply moved = send("PUT", movements + "/" + std::to_string(legs[0]),
+        { { "orderId", order }, { "driverId", nullptr }, { "coDriverId", nullptr }, { "carrierId", nullptr },
+            { "trailerId", nullptr }, { "coordinatorId", nullptr }, { "locationId", places[1] },
+            { "milesPerState", { { "OH", 12.5 } } }, { "pointDistance", 12.5 }, { "tollDistance", 2.0 },
+            { "tollCost", 1.25 }, { "polyline", "abc" }, { "calculatedBy", "trimble" }, { "payUnit", 0 },
+            { "driverGroups", nlohmann::json::array() }, { "distance", 12.5 } });
+    EXPECT_EQ(moved.status, 200) << moved.body;
     EXPECT_TRUE(eventFor(after));
-    EXPECT_EQ(get(movements + "/" + std::to_string(legs[0])).json["polyline"], "abc");
+    const nlohmann::json measured = get(movements + "/" + std::to_string(legs[0])).json;
+    EXPECT_EQ(measured["polyline"], "abc");
+    EXPECT_EQ(measured["calculatedBy"], "trimble");
+    EXPECT_EQ(measured["tollCost"], 1.25);
+    EXPECT_EQ(measured["milesPerState"]["OH"], 12.5);
     const std::string second = movements + "/" + std::to_string(legs[1]);
     EXPECT_EQ(send("PUT", second, { { "locationId", places[2] } }).status, 409);
     EXPECT_EQ(send("PUT", second, { { "driverId", 2 } }).status, 409);
@@ -159,7 +167,7 @@ TEST_F(OrderLegs, MovementsReadWithTheirContext)
 TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
 {
     const std::int64_t truck = seed("trucks", { { { "unitNumber", "E-1" } } })[0];
-    const auto legs = seed(movements,
+    const auto legs = storeAsService(movements,
         { { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck }, { "trailerId", 2 },
               { "locationId", places[0] }, { "locationEndId", places[1] },
               { "dateTo", "2026-03-03T12:00:00Z" } },
@@ -202,7 +210,7 @@ TEST_F(OrderLegs, AnEmptyMoveSetsOutFromTheLoadsLastStop)
             { { "name", "Gary Lot" }, { "city", "Gary" }, { "state", "IN" } } });
     const std::int64_t pickup = addStop({ { "type", "Pickup" }, { "locationId", places[0] } });
     const std::int64_t delivery = addStop({ { "type", "Delivery" }, { "locationId", towns[0] } });
-    const auto legs = seed(movements,
+    const auto legs = storeAsService(movements,
         { { { "status", "Loaded" }, { "priority", 1 }, { "locationId", places[0] }, { "orderStopId", pickup },
             { "orderStopEndId", delivery }, { "dateTo", "2026-03-03T12:00:00Z" } } });
     const std::string loaded = movements + "/" + std::to_string(legs[0]);

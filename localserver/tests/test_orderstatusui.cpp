@@ -52,7 +52,7 @@ TEST_F(OrderStatusUi, MovementsListTheirCoordinator)
     const Reply order = send("POST", "orders", { { "status", "Unassigned" }, { "planningUserId", 1 } });
     ASSERT_EQ(order.status, 201) << order.body;
     const std::string path = "orders/" + std::to_string(order.json["id"].get<std::int64_t>()) + "/movements";
-    seed(path, { { { "status", "Loaded" }, { "priority", 1 } } });
+    storeAsService(path, { { { "status", "Loaded" }, { "priority", 1 } } });
     const Reply list = get(path + "/list", { { "fields", "id,status,coordinatorName" } });
     ASSERT_EQ(list.status, 200) << list.body;
     ASSERT_EQ(list.json["items"].size(), 1u) << list.body;

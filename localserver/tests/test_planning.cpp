@@ -132,7 +132,8 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
     const std::int64_t ann = seed("drivers",
         { { { "firstName", "Ann" }, { "lastName", "Lee" }, { "phone", "3125550101" },
             { "groupIds", { groups[0] } } } })[0];
-    const std::int64_t truck = seed("trucks",
+    // The chat's mark and the load board's posting are the service's own.
+    const std::int64_t truck = storeAsService("trucks",
         { { { "unitNumber", "PL-1" }, { "driverId", ann }, { "isLastMessageFromChat", true },
             { "postingData", { { { "provider", "dat" }, { "postingId", "X9" } } } } } })[0];
     const std::int64_t other = seed("trucks", { { { "unitNumber", "PL-2" } } })[0];
@@ -219,7 +220,7 @@ TEST_F(Planning, ASplitLegShowsOnTheTruckThatRunsIt)
         { "shipperDateFrom", "2020-01-01T08:00:00" }, { "consigneeDateTo", "2040-01-01T08:00:00" } });
     ASSERT_GT(id, 0);
     const std::string movements = "orders/" + std::to_string(id) + "/movements";
-    seed(movements,
+    storeAsService(movements,
         { { { "status", "Loaded" }, { "truckId", first }, { "dateFrom", "2020-01-01T08:00:00" },
               { "dateTo", "2021-01-01T08:00:00" } },
             { { "status", "Loaded" }, { "truckId", second }, { "dateFrom", "2021-01-02T08:00:00" },

@@ -454,7 +454,9 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
                 if (as(email, "PUT", record, nlohmann::json::object()).status != 200)
                     continue; // he may not change the record at all
                 through(door, false, &field, email,
-                    "You have no right to change the field \"" + field.name + "\" of " + kind.kind + ".");
+                    !field.writeRefusal.empty() ? field.writeRefusal
+                                                : "You have no right to change the field \"" + field.name
+                            + "\" of " + kind.kind + ".");
             }
         }
     }

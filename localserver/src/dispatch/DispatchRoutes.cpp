@@ -615,7 +615,7 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     if (dispatchTextOf(movement, "status") == "Loaded") {
                         keepPlan(dispatchKeyOf(movement, "id"), { { "locked", true } });
                         m_legs.store().update(movementScope, dispatchKeyOf(movement, "id"),
-                            { { "locked", true } }, context, &target.author);
+                            { { "locked", true } }, context, MovementKindRules::dispatching(target.author));
                     }
                 continue;
             }
@@ -685,8 +685,8 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                 [&](const nlohmann::json &m) { return dispatchKeyOf(m, "id") == sequence[i]; });
             if (was == existing.end() || dispatchKeyOf(*was, "priority") != std::int64_t(i)) {
                 keepPlan(sequence[i], { { "priority", std::int64_t(i) } });
-                m_legs.store().update(
-                    movementScope, sequence[i], { { "priority", std::int64_t(i) } }, context, &target.author);
+                m_legs.store().update(movementScope, sequence[i], { { "priority", std::int64_t(i) } },
+                    context, MovementKindRules::dispatching(target.author));
             }
         }
         nlohmann::json orderFields = { { "status", "InProgress" }, { "preplanningRoutes", nullptr } };

@@ -365,8 +365,9 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         if (std::all_of(field->writeRights.begin(), field->writeRights.end(),
                 [&](int right) { return caller.holds(right); }))
             continue;
-        throw HttpError::forbidden(
-            "You have no right to change the field \"" + name + "\" of " + kind.path + ".");
+        throw HttpError::forbidden(!field->writeRefusal.empty()
+                ? field->writeRefusal
+                : "You have no right to change the field \"" + name + "\" of " + kind.path + ".");
     }
 }
 

@@ -92,7 +92,11 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
                     throw HttpError::badRequest("\"startWaypointId\" must be a waypoint id.");
                 fields["startWaypointId"] = *start;
             }
-            m_store.update(target.scope, id, fields, company.list(), &target.author);
+            // The route the map measured is this road's: the leg's miles and
+            // its stored points and legs.
+            m_store.update(target.scope, id, fields, company.list(),
+                WriteOptions { &target.author, {}, {},
+                    { "miles", "waypoints", "pointsDistance", "legs", "startWaypointId" } });
         }
         // The order's miles are its movements'.
         OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },
@@ -110,8 +114,9 @@ void MilesRoutes::savePreplanning(
         routeIdOf(route);
     const auto company = m_companies.of(target.scope.tenantId);
     m_store.transaction([&] {
-        m_store.update(
-            target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(), &target.author);
+        // The planned route is this road's; its dispatch clears it.
+        m_store.update(target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(),
+            WriteOptions { &target.author, {}, {}, { "preplanningRoutes" } });
         OrderMiles::update(m_store, target.scope, orderId, company.list());
     });
     sendJson(res, 200, { { "saved", routes.size() } });

@@ -362,7 +362,12 @@ void MovementRoutes::addEmptyMove(
                 m_legs.store().update(target.scope, movementKeyOf(m, "id"),
                     { { "priority", m.value("priority", std::int64_t(0)) + 1 } }, context);
         fields["priority"] = after + 1;
-        const std::int64_t newId = m_legs.store().create(target.scope, fields, context, &target.author);
+        // The empty leg is this action's: its status, truck, places, dates,
+        // miles and place among the order's legs follow the loaded one.
+        const WriteOptions emptyMove { &target.author, {}, {},
+            { "status", "truckId", "locationEndId", "origin", "destination", "dateFrom", "dateTo", "miles",
+                "priority" } };
+        const std::int64_t newId = m_legs.store().create(target.scope, fields, context, emptyMove);
         m_legs.history(target, target.scope.ownerId, "EmptyMove",
             "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
         m_legs.stopsMoved(tenantId, target.scope.ownerId); // its empty miles

@@ -204,12 +204,19 @@ WriteOptions OrderKindRules::action(const ChangeAuthor &author, std::string_view
 
 WriteOptions OrderKindRules::dispatching(const ChangeAuthor &author)
 {
-    return { &author, {}, StopKindRules::dispatchAction, orderKindActionFields };
+    // The dispatch takes the route the planner saved over; its roll back
+    // gives it back.
+    WriteOptions options { &author, {}, StopKindRules::dispatchAction, orderKindActionFields };
+    options.sets.push_back("preplanningRoutes");
+    return options;
 }
 
 WriteOptions OrderKindRules::rollingBack(const ChangeAuthor &author)
 {
-    return { &author, { KindRule::History }, StopKindRules::rollBackAction, orderKindActionFields };
+    WriteOptions options { &author, { KindRule::History }, StopKindRules::rollBackAction,
+        orderKindActionFields };
+    options.sets.push_back("preplanningRoutes");
+    return options;
 }
 
 WriteOptions OrderKindRules::biddingOn(const ChangeAuthor &author)

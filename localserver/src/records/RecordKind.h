@@ -49,6 +49,9 @@ struct FieldSpec
     // The rights a user needs, all of them, to set or change the field's
     // value, besides its being writable.
     std::vector<int> writeRights {};
+    // The sentence a write without them is refused with, where the field's
+    // own reason tells more than the generic one (an order's gross pay).
+    std::string writeRefusal;
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;

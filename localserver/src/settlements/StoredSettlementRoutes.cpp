@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MovementKindRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
@@ -379,13 +380,16 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
         { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf",
             pdfOf(m_store, context, tenant, id, s) },
         nlohmann::json::object(), target.author.userId, context);
+    // The item's link to its settlement is this road's, a leg's as a pay run marks it.
+    const WriteOptions linking = kind == "movements" ? MovementKindRules::posting(target.author)
+                                                     : WriteOptions { &target.author, {}, {}, { field } };
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
         m_store.update(items->scope, item,
             { { field,
                 attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
                        : nlohmann::json() } },
-            context, &target.author);
+            context, linking);
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
             if (attach) {

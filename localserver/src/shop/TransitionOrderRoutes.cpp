@@ -1,6 +1,8 @@
 #include "shop/TransitionOrderRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -88,6 +90,16 @@ nlohmann::json TransitionOrderRoutes::lines(const Session &session, std::int64_t
     return rows;
 }
 
+// The window's fields alone are the user's: the body is checked as the
+// record's own doors check it, before this road copies what it takes.
+void TransitionOrderRoutes::requireFieldWrites(
+    const Session &session, const nlohmann::json &body, const nlohmann::json &stored)
+{
+    const auto context = m_companies.of(session.tenantId).list();
+    gate::requireFieldWrites(
+        Caller::current(), m_store.kinds().get("transition-orders"), body, stored, &context.codec);
+}
+
 void TransitionOrderRoutes::checkWarehouses(const Session &session, const nlohmann::json &body)
 {
     const auto date = body.find("date");
@@ -166,6 +178,7 @@ void TransitionOrderRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, transitionOrderAddRight, "add");
             const nlohmann::json body = bodyOf(req);
+            requireFieldWrites(session, body, nullptr);
             checkWarehouses(session, body);
             const auto parts = body.find("parts");
             if (parts == body.end() || !parts->is_array() || parts->empty())
@@ -194,8 +207,9 @@ void TransitionOrderRoutes::registerOn(Api &api)
     api.put("transition-orders/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-            order(session, id, transitionOrderEditRight);
+            const Order found = order(session, id, transitionOrderEditRight);
             const nlohmann::json body = bodyOf(req);
+            requireFieldWrites(session, body, found.record);
             checkWarehouses(session, body);
             const auto context = m_companies.of(session.tenantId).list();
             const ChangeAuthor writer = author(session);

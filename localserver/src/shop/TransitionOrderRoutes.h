@@ -46,6 +46,7 @@ private:
     struct Order;
     Order order(const Session &session, std::int64_t id, int right);
     nlohmann::json lines(const Session &session, std::int64_t orderId);
+    void requireFieldWrites(const Session &session, const nlohmann::json &body, const nlohmann::json &stored);
     void checkWarehouses(const Session &session, const nlohmann::json &body);
     nlohmann::json checkedLine(
         const Session &session, const nlohmann::json &line, const nlohmann::json &others);

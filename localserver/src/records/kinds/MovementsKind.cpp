@@ -31,13 +31,15 @@ RecordKind movementsKind()
         field("driverPayToOwnerId", FieldType::Integer, "Driver pay to"),
         field("coDriverPayToOwnerId", FieldType::Integer, "Co-driver pay to") };
     // The movement form (its pay and distance with their rights, its origin
-    // while the leg is unloaded: the kind's rules). The miles, route, tolls,
-    // dates, places and status of the leg, the settlements that pay it and
-    // their marks, the drivers' pay methods and whom their pay goes to are
-    // the dispatch's, the maps' and the pay run's.
+    // while the leg is unloaded: the kind's rules), with the tolls and the
+    // map's name of the route it measured to the new origin (the rest of
+    // that route with addOrderLegFields()). The miles, stored route, dates,
+    // places and status of the leg, the settlements that pay it and their
+    // marks, the drivers' pay methods and whom their pay goes to are the
+    // dispatch's, the maps' and the pay run's.
     declareWritable(movements,
         { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId", "payUnit",
-            "driverGroups", "distance" });
+            "driverGroups", "distance", "tollDistance", "tollCost", "calculatedBy" });
     movements.relations = { { "truck", "trucks", "truckId" }, { "trailer", "trailers", "trailerId" },
         { "driver", "drivers", "driverId" }, { "coDriver", "drivers", "coDriverId" },
         { "carrier", "carriers", "carrierId" } };

@@ -139,6 +139,9 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             text("settlementCoDriverSkipped", "Co-driver skip mark"),
             orderLegFieldsKey("carrierSettlementId", "Carrier settlement"),
             text("settlementCarrierSkipped", "Carrier skip mark") });
+    // The route the movement form measured to a leg's new origin.
+    declareWritable(
+        *orderLegFieldsKindAt(kinds, "movements"), { "milesPerState", "pointDistance", "polyline" });
 
     // What an order, its stops and its movements held before their dispatch,
     // which its roll back gives back (orders/DispatchPlan.h).
