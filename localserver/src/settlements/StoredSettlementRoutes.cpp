@@ -385,7 +385,7 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
             { { field,
                 attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
                        : nlohmann::json() } },
-            context, &target.author);
+            context, WriteOptions { &target.author, {}, {}, { field } });
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
             if (attach) {
