@@ -255,6 +255,15 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
     }
 }
 
+// The refusal of a write of what the service alone writes: "<what> is (or
+// are) written by the service alone", with the kind's reason.
+std::string gateServiceAlone(const RecordKind &kind, const std::string &what)
+{
+    const bool many = what.rfind("The records", 0) == 0;
+    return what + (many ? " are" : " is") + " written by the service alone"
+        + (kind.serviceWrites.empty() ? std::string(".") : ": " + kind.serviceWrites + ".");
+}
+
 } // namespace
 
 std::optional<KindRights> kindRights(std::string_view kind, std::string_view ownerKind)
@@ -294,7 +303,7 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     if (needed == checkedByItsRoute || needed == everyone)
         return;
     if (needed == serviceOnly)
-        throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
+        throw HttpError::forbidden(gateServiceAlone(kind, "The records of " + name));
     if (caller.holds(needed))
         return;
     if (needed == administratorOnly)
@@ -325,7 +334,7 @@ void requireDeclared(const RecordKind &kind, std::string_view ownerKind)
     if (declaresWritable(kind))
         return;
     const std::string name = ownerKind.empty() ? kind.path : std::string(ownerKind) + "/" + kind.path;
-    throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
+    throw HttpError::forbidden(gateServiceAlone(kind, "The records of " + name));
 }
 
 bool declaresWritable(const RecordKind &kind)
@@ -357,14 +366,15 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         if (!field->writable) {
             if (std::find(sets.begin(), sets.end(), field->name) != sets.end())
                 continue;
-            throw HttpError::forbidden(
-                "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
+            throw HttpError::forbidden(gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path));
         }
         if (caller.everything())
             continue;
         if (std::all_of(field->writeRights.begin(), field->writeRights.end(),
                 [&](int right) { return caller.holds(right); }))
             continue;
+        if (!field->writeRefusal.empty())
+            throw HttpError::forbidden(field->writeRefusal);
         throw HttpError::forbidden(
             "You have no right to change the field \"" + name + "\" of " + kind.path + ".");
     }

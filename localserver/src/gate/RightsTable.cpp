@@ -580,6 +580,7 @@ struct FieldRow
     std::string_view field;
     int read = 0;
     std::initializer_list<int> write;
+    std::string_view refusal = {}; // FieldSpec::writeRefusal
 };
 
 // The driver's pay and tax data (the SSN, the tax form, the pay method, its
@@ -616,7 +617,7 @@ const FieldRow fieldTable[] = {
     { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
     // An order's gross pay, on the order form and the bid's approval that
     // copies its price; a truck's planning notes; a money code's void mark.
-    { "orders", "payUnit", 0, { rightsTable::OrderEditGrossPay } },
+    { "orders", "payUnit", 0, { rightsTable::OrderEditGrossPay }, "You may not change the gross pay of this order." },
     { "trucks", "planningNotes", 0, { rightsTable::OrderPlanningEditNotes } },
     { "express-codes", "void", 0, { rightsTable::ExpressCodesVoid } },
     { "users", "ssn", rightsTable::UserView, {} },
@@ -854,6 +855,7 @@ void addFieldRights(std::vector<RecordKind> &kinds)
                     continue;
                 field.readRight = row.read;
                 field.writeRights.assign(row.write.begin(), row.write.end());
+                field.writeRefusal = row.refusal;
             }
             for (ComputedSpec &computed : kind.computed)
                 if (computed.name == row.field)

@@ -49,6 +49,9 @@ struct FieldSpec
     // The rights a user needs, all of them, to set or change the field's
     // value, besides its being writable.
     std::vector<int> writeRights {};
+    // What a write without those rights is refused with, where the field's
+    // page says more than the general sentence; empty for that one.
+    std::string writeRefusal;
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;
@@ -218,6 +221,10 @@ struct RecordKind
     // field of the kind stops the service at start. A kind that declares
     // none takes no client write at all.
     std::vector<std::string> writable;
+    // Why the service alone writes what the kind does not declare writable,
+    // said after the refusal of such a write ("its items are corrected on
+    // the settlement's page"); empty when the refusal says no more.
+    std::string serviceWrites;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 

@@ -147,9 +147,11 @@ RecordKind settlementsKind()
     // The settlement page changes its date, its driver groups and whom it
     // pays ("payToId", which names a vendor): every figure, the run it came
     // from, its payee and what it holds are the pay run's, which posts it
-    // from the items of an approved run, and its sent date, job and
-    // QuickBooks link are the service's.
+    // from the items of an approved run (a staff member's paycheck and total
+    // are corrected by the page's save, which names them), and its sent
+    // date, job and QuickBooks link are the service's.
     declareWritable(settlements, { "date", "driverGroups", "vendorId" });
+    settlements.serviceWrites = "its items are corrected on the settlement's page";
     settlements.defaultSort = { "id||DESC" };
     return settlements;
 }
@@ -170,6 +172,9 @@ RecordKind settlementMovementsKind()
         field("payUnit", FieldType::Number, "Gross pay"), text("payMethodName", "Pay method"),
         field("paycheck", FieldType::Number, "Paycheck"),
         withDefault(field("secondDriver", FieldType::Bool, "Co-driver movement"), false) };
+    // No page writes them: a settlement's post books them and the removal
+    // of an item from the settlement takes them away.
+    movements.serviceWrites = "a settlement's post and the correction of its items write them";
     movements.defaultSort = { "endDate||DESC", "id||DESC" };
     return movements;
 }
