@@ -379,6 +379,32 @@ TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
     }
 }
 
+// A staff member's settlement page corrects its paycheck, and the total
+// follows it, as the page saves them; any other settlement's paycheck is the
+// pay run's, on the page's save too.
+TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
+{
+    // Grace Kim's settlement 3, paid to her vendor 3.
+    const Reply staff = read("settlements/3");
+    ASSERT_EQ(staff.status, 200) << staff.body;
+    const double paycheck = staff.json.value("paycheck", 0.0), total = staff.json.value("total", 0.0);
+    const Reply saved = sendAs(administrator, "PUT", "settlements/3",
+        { { "date", staff.json["date"] }, { "driverGroups", nlohmann::json::array() }, { "payToId", 3 },
+            { "paycheck", paycheck + 10 }, { "total", total + 10 } });
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_DOUBLE_EQ(read("settlements/3").json.value("paycheck", 0.0), paycheck + 10);
+    EXPECT_DOUBLE_EQ(read("settlements/3").json.value("total", 0.0), total + 10);
+
+    // Driver settlement 8.
+    const Reply driver = read("settlements/8");
+    const Reply refused = sendAs(administrator, "PUT", "settlements/8",
+        { { "date", driver.json["date"] }, { "driverGroups", nlohmann::json::array() }, { "payToId", nullptr },
+            { "paycheck", driver.json.value("paycheck", 0.0) + 10 } });
+    EXPECT_EQ(refused.status, 403) << refused.body;
+    EXPECT_EQ(refused.message(), "The field \"paycheck" + servicesSettlementField);
+    EXPECT_EQ(read("settlements/8").json["paycheck"], driver.json["paycheck"]);
+}
+
 // The administrator still runs, approves, posts and corrects a settlement:
 // the post's figures are the service's, whatever its body says, and the
 // correction of an item counts them again.

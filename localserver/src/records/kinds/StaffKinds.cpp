@@ -145,12 +145,13 @@ RecordKind settlementsKind()
         field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
         field("payValueOwner", FieldType::Number, "Owner pay value") };
     // The settlement page changes its date, its driver groups and whom it
-    // pays ("payToId", which names a vendor): every figure, the run it came
-    // from, its payee and what it holds are the pay run's, which posts it
-    // from the items of an approved run (a staff member's paycheck and total
-    // are corrected by the page's save, which names them), and its sent
-    // date, job and QuickBooks link are the service's.
-    declareWritable(settlements, { "date", "driverGroups", "vendorId" });
+    // pays ("payToId", which names a vendor), and a staff member's paycheck
+    // with the total that follows it (the settlement's rules refuse both on
+    // any other settlement): every other figure, the run it came from, its
+    // payee and what it holds are the pay run's, which posts it from the
+    // items of an approved run, and its sent date, job and QuickBooks link
+    // are the service's.
+    declareWritable(settlements, { "date", "driverGroups", "vendorId", "paycheck", "total" });
     settlements.serviceWrites = "its items are corrected on the settlement's page";
     settlements.defaultSort = { "id||DESC" };
     return settlements;
