@@ -287,7 +287,8 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     ASSERT_EQ(dropped.json["items"].size(), 1u) << dropped.body;
     ASSERT_EQ(dropped.json["items"][0]["trailerId"], moved);
     storeAsService("trailer-drops",
-        { { { "id", dropped.json["items"][0]["id"] }, { "releasedAt", latest.substr(0, 10) + "T23:59:30.000Z" },
+        { { { "id", dropped.json["items"][0]["id"] },
+            { "releasedAt", latest.substr(0, 10) + "T23:59:30.000Z" },
             { "releasedBy", "Cora Coordinator" } } });
     EXPECT_EQ(unitsAt(peoria).count(unit), 0u);
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);

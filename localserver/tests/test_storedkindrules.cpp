@@ -114,8 +114,9 @@ std::function<nlohmann::json(StoredKindRules &)> countOf(const std::string &path
 const std::string servicesSettlementField
     = "\" of settlements is written by the service alone: its items are "
       "corrected on the settlement's page.";
-const std::string settlementMovements = "The records of settlement-movements are written by the service "
-                                        "alone: a settlement's post and the correction of its items write them.";
+const std::string settlementMovements
+    = "The records of settlement-movements are written by the service "
+      "alone: a settlement's post and the correction of its items write them.";
 
 std::vector<StoredCase> storedCases()
 {
@@ -365,7 +366,8 @@ TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
             body.update(forged);
         const Reply refused = sendAs(coordinator, door.method, door.path, body);
         EXPECT_EQ(refused.status, 403) << refused.body;
-        EXPECT_EQ(refused.message(), door.prefix + "The field \"userId\" of pto is written by the service alone.");
+        EXPECT_EQ(
+            refused.message(), door.prefix + "The field \"userId\" of pto is written by the service alone.");
         const Reply written = sendAs(coordinator, door.method, door.path, door.body);
         ASSERT_LT(written.status, 300) << written.body;
     }
@@ -398,8 +400,8 @@ TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
     // Driver settlement 8.
     const Reply driver = read("settlements/8");
     const Reply refused = sendAs(administrator, "PUT", "settlements/8",
-        { { "date", driver.json["date"] }, { "driverGroups", nlohmann::json::array() }, { "payToId", nullptr },
-            { "paycheck", driver.json.value("paycheck", 0.0) + 10 } });
+        { { "date", driver.json["date"] }, { "driverGroups", nlohmann::json::array() },
+            { "payToId", nullptr }, { "paycheck", driver.json.value("paycheck", 0.0) + 10 } });
     EXPECT_EQ(refused.status, 403) << refused.body;
     EXPECT_EQ(refused.message(), "The field \"paycheck" + servicesSettlementField);
     EXPECT_EQ(read("settlements/8").json["paycheck"], driver.json["paycheck"]);

@@ -617,7 +617,8 @@ const FieldRow fieldTable[] = {
     { "customers", "creditLimit", 0, { rightsTable::CustomerEditCreditLimit } },
     // An order's gross pay, on the order form and the bid's approval that
     // copies its price; a truck's planning notes; a money code's void mark.
-    { "orders", "payUnit", 0, { rightsTable::OrderEditGrossPay }, "You may not change the gross pay of this order." },
+    { "orders", "payUnit", 0, { rightsTable::OrderEditGrossPay },
+        "You may not change the gross pay of this order." },
     { "trucks", "planningNotes", 0, { rightsTable::OrderPlanningEditNotes } },
     { "express-codes", "void", 0, { rightsTable::ExpressCodesVoid } },
     { "users", "ssn", rightsTable::UserView, {} },

@@ -149,8 +149,8 @@ void StaffPayRoutes::markSent(const RecordTarget &target, std::int64_t id, httpl
     settlement(target, id);
     const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     m_store.transaction([&] {
-        m_store.update(
-            target.scope, id, { { "emailSentDate", now } }, context, WriteOptions { &target.author, {}, {}, { "emailSentDate" } });
+        m_store.update(target.scope, id, { { "emailSentDate", now } }, context,
+            WriteOptions { &target.author, {}, {}, { "emailSentDate" } });
     });
     const nlohmann::json record = settlement(target, id);
     m_records.changed(target.scope, record);
