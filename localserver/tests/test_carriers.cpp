@@ -239,7 +239,8 @@ TEST_F(Carriers, ANegativeBalanceIsTakenByTheNextRun)
 
     const std::int64_t order = storeAsService("orders",
         { { { "orderNumber", "CT-1" }, { "status", "Invoiced" }, { "invoicingCompanyId", company } } })[0];
-    const std::vector<std::int64_t> legs = seed("orders/" + std::to_string(order) + "/movements",
+    // Its legs as the dispatch books them.
+    const std::vector<std::int64_t> legs = storeAsService("orders/" + std::to_string(order) + "/movements",
         { { { "status", "Loaded" }, { "carrierId", haul }, { "distance", 412.5 }, { "payUnit", 900 },
               { "dateTo", "2026-11-20T12:00:00Z" } },
             { { "status", "Empty" }, { "carrierId", haul }, { "distance", 37.25 }, { "payUnit", 0 },

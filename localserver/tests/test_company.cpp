@@ -135,7 +135,7 @@ TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
     const auto plain = seed("order-groups", { { { "name", "Plain" } } })[0];
     const auto grouped = storeAsService("orders",
         { { { "orderNumber", "G-1" }, { "customerId", customer }, { "orderGroupId", frozen } } })[0];
-    const auto ungrouped = seed(
+    const auto ungrouped = storeAsService(
         "orders", { { { "orderNumber", "G-2" }, { "customerId", customer }, { "orderGroupId", plain } } })[0];
     const auto withLoad = storeAsService("orders",
         { { { "orderNumber", "G-3" }, { "loadNumber", "PO-77" }, { "customerId", customer },

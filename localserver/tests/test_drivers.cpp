@@ -271,16 +271,16 @@ TEST_F(Drivers, SettlementDeleteNeedsItsRightAndFreesItsCharges)
     const Reply settlements = get(maria + "/settlements/list", { { "fields", "id" } });
     ASSERT_EQ(settlements.json["items"].size(), 2u) << settlements.body;
     const std::int64_t settlement = settlements.json["items"][0]["id"];
-    const Reply charge = send("POST", maria + "/charges",
-        { { "type", "Deduction" }, { "date", "2026-01-05" }, { "rate", 40 },
-            { "settlementID", settlement } });
-    ASSERT_EQ(charge.status, 201) << charge.body;
+    // A charge the settlement took, as its post books it.
+    const std::int64_t charge = storeAsService(maria + "/charges",
+        { { { "type", "Deduction" }, { "date", "2026-01-05" }, { "rate", 40 },
+            { "settlementID", settlement } } })[0];
 
     const Credentials cora = client().signIn("coordinator@northwind.example.com");
     EXPECT_EQ(sendAs(cora, "DELETE", "settlements/" + std::to_string(settlement)).status, 403);
     EXPECT_EQ(send("DELETE", "settlements/" + std::to_string(settlement)).status, 200);
     EXPECT_EQ(get("settlements/" + std::to_string(settlement)).status, 404);
-    const Reply freed = get(maria + "/charges/" + std::to_string(charge.json["id"].get<std::int64_t>()));
+    const Reply freed = get(maria + "/charges/" + std::to_string(charge));
     EXPECT_TRUE(freed.json["settlementID"].is_null()) << freed.body;
     EXPECT_EQ(send("DELETE", "settlements/999999").status, 404);
 }

@@ -69,6 +69,9 @@ struct RuleCase
     const char *kept;         // the stored field that must stay; for a new record, the field it is found by
     bool plain = true;        // the plain write is a door (a form that ignores the field is none)
     nlohmann::json importRow; // the import row of the same write; null where the kind imports none
+    // The bulk write is a door: a field only an action sets is refused there
+    // by its declaration, and the rule is the action's.
+    bool bulk = true;
 };
 
 const char *const coordinator = "coordinator@northwind.example.com";
@@ -176,7 +179,8 @@ const RuleCase ruleCases[] = {
         403, "The field \"driverSettlementId\" of movements is written by the service alone.",
         "driverSettlementId", false },
     { "a settled driver's pay stays", "", aMovement(true, true), { { "driverPayMethod", 1 } }, 409,
-        "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false },
+        "A settlement already covers this driver's pay on the movement.", "driverPayMethod", false, nullptr,
+        false },
     { "a loaded movement keeps its origin", "", aMovement(false), { { "locationId", 3 } }, 409,
         "The origin of this movement cannot be changed.", "locationId" },
 
@@ -232,15 +236,17 @@ TEST_F(KindRulesThroughEveryDoor, EachRefusedWriteIsRefusedAlikeAndStoresNothing
             unchanged("plain");
         }
 
-        nlohmann::json item = c.body;
-        if (target.id)
-            item["id"] = target.id;
-        // An importable kind's bulk write without "answer=records" is its import save.
-        const std::string bulkPath = target.path + (target.imported ? "/bulk?answer=records" : "/bulk");
-        const Reply bulk = sendAs(c.login, "POST", bulkPath, nlohmann::json::array({ item }));
-        EXPECT_EQ(bulk.status, c.status) << "bulk: " << bulk.body;
-        EXPECT_EQ(bulk.message(), "Item 1: " + c.sentence) << "bulk";
-        unchanged("bulk");
+        if (c.bulk) {
+            nlohmann::json item = c.body;
+            if (target.id)
+                item["id"] = target.id;
+            // An importable kind's bulk write without "answer=records" is its import save.
+            const std::string bulkPath = target.path + (target.imported ? "/bulk?answer=records" : "/bulk");
+            const Reply bulk = sendAs(c.login, "POST", bulkPath, nlohmann::json::array({ item }));
+            EXPECT_EQ(bulk.status, c.status) << "bulk: " << bulk.body;
+            EXPECT_EQ(bulk.message(), "Item 1: " + c.sentence) << "bulk";
+            unchanged("bulk");
+        }
 
         if (!c.importRow.is_null()) {
             const Reply import

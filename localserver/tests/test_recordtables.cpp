@@ -275,10 +275,10 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
     std::string latest;
     for (const auto &row : pool.json)
         latest = std::max(latest, row["dropDate"].get<std::string>());
-    const Reply drop = send("POST", "trailer-drops",
-        { { "trailerId", moved }, { "locationId", peoria },
-            { "dropDate", latest.substr(0, 10) + "T23:59:00Z" } });
-    ASSERT_LT(drop.status, 300) << drop.body;
+    // Drops are the dispatch's records: booked as the service books them.
+    storeAsService("trailer-drops",
+        { { { "trailerId", moved }, { "locationId", peoria },
+            { "dropDate", latest.substr(0, 10) + "T23:59:00.000Z" }, { "dropUser", "Cora Coordinator" } } });
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
     EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
     // Released where it stands, the trailer leaves that pool too.
@@ -286,9 +286,10 @@ TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
         "trailer-drops/list", { { "fields", "id,trailerId" }, { "sort", "id||DESC" }, { "limit", "1" } });
     ASSERT_EQ(dropped.json["items"].size(), 1u) << dropped.body;
     ASSERT_EQ(dropped.json["items"][0]["trailerId"], moved);
-    const Reply released = send("PUT", "trailer-drops/" + dropped.json["items"][0]["id"].dump(),
-        { { "releasedAt", latest.substr(0, 10) + "T23:59:30Z" }, { "releasedBy", "Cora Coordinator" } });
-    ASSERT_LT(released.status, 300) << released.body;
+    storeAsService("trailer-drops",
+        { { { "id", dropped.json["items"][0]["id"] },
+            { "releasedAt", latest.substr(0, 10) + "T23:59:30.000Z" },
+            { "releasedBy", "Cora Coordinator" } } });
     EXPECT_EQ(unitsAt(peoria).count(unit), 0u);
     EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
 

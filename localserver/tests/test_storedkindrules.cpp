@@ -115,7 +115,8 @@ const std::string servicesSettlementField
     = "\" of settlements is written by the service alone: its items are "
       "corrected on the settlement's page.";
 const std::string settlementMovements
-    = "The movements of a settlement are written by its post and by the correction of its items alone.";
+    = "The records of settlement-movements are written by the service "
+      "alone: a settlement's post and the correction of its items write them.";
 
 std::vector<StoredCase> storedCases()
 {
@@ -135,7 +136,10 @@ std::vector<StoredCase> storedCases()
         { "trial@ writes a new settlement row", trial,
             doorsOf("settlements", 0, { { "driverId", "4" }, { "date", "2026-12-20" }, { "total", 99999 } },
                 false),
-            403, "A settlement is made by the post of its pay run alone.", countOf("settlements") },
+            403, "The field \"driverId" + servicesSettlementField, countOf("settlements") },
+        { "trial@ writes a new settlement row of its date alone", trial,
+            doorsOf("settlements", 0, { { "date", "2026-12-20" } }, false), 403,
+            "A settlement is made by the post of its pay run alone.", countOf("settlements") },
         { "trial@ posts a settlement of $99,999 for a driver with nothing to settle", trial,
             { { "post", "POST", "settlements",
                 { { "driverId", 4 }, { "paycheck", 99999 }, { "total", 99999 }, { "date", "2026-12-20" },
@@ -235,11 +239,15 @@ std::vector<StoredCase> storedCases()
             "The warehouse of a stock order stays: its parts were received there.",
             fieldOf("stock-orders/1", "warehouseId") },
 
-        // Trailer drops: who dropped the trailer is the service's.
+        // Trailer drops are the dispatch's records: no client writes one.
+        { "coordinator@ drops trailer 5302 in Chicago", coordinator,
+            doorsOf("trailer-drops", 0, { { "trailerId", 2 }, { "locationId", 1 } }), 403,
+            "The records of trailer-drops are written by the service alone.",
+            countOf("trailer-drops", { { "trailerId", { { "$eq", 2 } } } }) },
         { "coordinator@ drops trailer 5302 in another user's name", coordinator,
             doorsOf(
                 "trailer-drops", 0, { { "trailerId", 2 }, { "locationId", 1 }, { "dropUser", "Grace Kim" } }),
-            403, "The field \"dropUser\" of trailer drops is written by the service alone.",
+            403, "The records of trailer-drops are written by the service alone.",
             countOf("trailer-drops", { { "trailerId", { { "$eq", 2 } } } }) },
 
         // Scheduled jobs: their records, their company, their status, their type.
@@ -262,7 +270,7 @@ std::vector<StoredCase> storedCases()
             plainDoorOf("scheduled-jobs", 0,
                 { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
                     { "status", "Successful" }, { "resultMessage", "12 settlements sent" } }),
-            403, "The field \"status\" of scheduled jobs is written by the service alone.",
+            403, "The field \"resultMessage\" of scheduled-jobs is written by the service alone.",
             countOf("scheduled-jobs") },
         { "accounting@ turns settlements job 7 into an invoicing job", accounting,
             plainDoorOf("scheduled-jobs", 7, { { "type", "Invoicing" }, { "action", "InvoicingFactoring" } }),
@@ -321,16 +329,10 @@ TEST_F(StoredKindRules, TheImportSaveAsksTheEditRightToUpdate)
     EXPECT_EQ(added.json.value("insertedCount", -1), 1) << added.body;
 }
 
-// What the service writes itself in the refused requests' place: the author
-// of a drop, and the records a deleted job held.
-TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRecords)
+// What the service writes itself in the refused requests' place: the
+// records a deleted job held are free again.
+TEST_F(StoredKindRules, TheServiceReleasesADeletedJobsRecords)
 {
-    const Reply dropped
-        = sendAs(coordinator, "POST", "trailer-drops", { { "trailerId", 2 }, { "locationId", 1 } });
-    ASSERT_EQ(dropped.status, 201) << dropped.body;
-    EXPECT_EQ(dropped.json.value("dropUser", ""), "Cora Coordinator");
-    EXPECT_FALSE(dropped.json.value("dropDate", nlohmann::json()).is_null());
-
     EXPECT_EQ(get("orders/133").json.value("scheduledJobID", nlohmann::json()), 2);
     const Reply removed = sendAs(administrator, "DELETE", "scheduled-jobs/2", nullptr);
     ASSERT_EQ(removed.status, 200) << removed.body;
@@ -346,8 +348,9 @@ TEST_F(StoredKindRules, TheServiceWritesTheDropsAuthorAndReleasesADeletedJobsRec
     EXPECT_EQ(again.json.value("status", ""), "Scheduled");
 }
 
-// Who wrote a driver's time off is the service's on every door: the author's
-// name and type of account, whatever the body names.
+// Who wrote a driver's time off is the service's on every door: a body that
+// names another author is refused and stores nothing, and the time off the
+// user books names him, his name and his type of account.
 TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
 {
     const nlohmann::json forged
@@ -361,7 +364,11 @@ TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
                 row.update(forged);
         else
             body.update(forged);
-        const Reply written = sendAs(coordinator, door.method, door.path, body);
+        const Reply refused = sendAs(coordinator, door.method, door.path, body);
+        EXPECT_EQ(refused.status, 403) << refused.body;
+        EXPECT_EQ(
+            refused.message(), door.prefix + "The field \"userId\" of pto is written by the service alone.");
+        const Reply written = sendAs(coordinator, door.method, door.path, door.body);
         ASSERT_LT(written.status, 300) << written.body;
     }
     const Reply list = get("drivers/1/pto/list",
@@ -372,6 +379,32 @@ TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
         EXPECT_EQ(row.value("userName", ""), "Cora Coordinator") << row;
         EXPECT_EQ(row.value("userType", ""), "Dispatcher") << row;
     }
+}
+
+// A staff member's settlement page corrects its paycheck, and the total
+// follows it, as the page saves them; any other settlement's paycheck is the
+// pay run's, on the page's save too.
+TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
+{
+    // Grace Kim's settlement 3, paid to her vendor 3.
+    const Reply staff = read("settlements/3");
+    ASSERT_EQ(staff.status, 200) << staff.body;
+    const double paycheck = staff.json.value("paycheck", 0.0), total = staff.json.value("total", 0.0);
+    const Reply saved = sendAs(administrator, "PUT", "settlements/3",
+        { { "date", staff.json["date"] }, { "driverGroups", nlohmann::json::array() }, { "payToId", 3 },
+            { "paycheck", paycheck + 10 }, { "total", total + 10 } });
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_DOUBLE_EQ(read("settlements/3").json.value("paycheck", 0.0), paycheck + 10);
+    EXPECT_DOUBLE_EQ(read("settlements/3").json.value("total", 0.0), total + 10);
+
+    // Driver settlement 8.
+    const Reply driver = read("settlements/8");
+    const Reply refused = sendAs(administrator, "PUT", "settlements/8",
+        { { "date", driver.json["date"] }, { "driverGroups", nlohmann::json::array() },
+            { "payToId", nullptr }, { "paycheck", driver.json.value("paycheck", 0.0) + 10 } });
+    EXPECT_EQ(refused.status, 403) << refused.body;
+    EXPECT_EQ(refused.message(), "The field \"paycheck" + servicesSettlementField);
+    EXPECT_EQ(read("settlements/8").json["paycheck"], driver.json["paycheck"]);
 }
 
 // The administrator still runs, approves, posts and corrects a settlement:

@@ -199,7 +199,9 @@ bool AccountingRoutes::expressCodes(
         if (accountingTextOf(*code, "code").empty())
             change["code"] = "EFS-" + std::to_string(900000 + id);
     }
-    m_store.transaction([&] { m_store.update(target.scope, id, change, context, &target.author); });
+    // The refresh stamps the time EFS answered and, once, the code it issued.
+    const WriteOptions options { &target.author, {}, {}, { "updatedAt", "code" } };
+    m_store.transaction([&] { m_store.update(target.scope, id, change, context, options); });
     const auto updated = *m_store.read(target.scope, id, context);
     m_records.changed(target.scope, updated);
     sendJson(res, 200, updated);
@@ -277,7 +279,7 @@ void AccountingRoutes::createExpressCode(
             m_store.update(target.scope, id,
                 { { "code", "EFS-" + std::to_string(900000 + id) },
                     { "refNumber", std::to_string(500000 + id) }, { "fee", 2.5 }, { "updatedAt", now() } },
-                context, &target.author);
+                context, WriteOptions { &target.author, {}, {}, { "updatedAt" } });
         }
     });
     nlohmann::json created = m_records.readRecord(target, id, req);

@@ -58,7 +58,10 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
 //   default or nothing) answers 403 "The field "x" of <kind> is written by
 //   the service alone.", an administrator's write too;
 // - a writable field with write rights the caller lacks, 403 "You have no
-//   right to change the field ...".
+//   right to change the field ..." (or the field's own sentence,
+//   FieldSpec::writeRefusal);
+// - a kind's reason (RecordKind::serviceWrites) follows the sentences of
+//   what the service alone writes.
 // `sets` names the service's fields the road sets itself (WriteOptions::
 // sets: a dispatch's status, a posting's figures), which pass as if
 // declared, on this write alone. With `codec` the same value in another

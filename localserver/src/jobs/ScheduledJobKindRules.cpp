@@ -135,16 +135,6 @@ void scheduledJobKindCheckItems(const KindWrite &write, const std::string &type,
     }
 }
 
-void scheduledJobKindServiceField(const KindWrite &write, const char *field, const nlohmann::json &allowed)
-{
-    const bool set = write.creating()
-        ? write.body.contains(field) && !write.body[field].is_null() && write.body[field] != allowed
-        : write.changes(field);
-    if (set)
-        throw HttpError::forbidden(
-            std::string("The field \"") + field + "\" of scheduled jobs is written by the service alone.");
-}
-
 } // namespace
 
 std::string ScheduledJobKindRules::keyOf(const std::string &member, const nlohmann::json &value)
@@ -193,8 +183,6 @@ void ScheduledJobKindRules::check(KindWrite &write)
                 scheduledJobKindText(write.stored.value("type", nlohmann::json())),
                 scheduledJobKindText(write.stored.value("action", nlohmann::json())));
         gate::requireScheduling(write.caller, type, action);
-        scheduledJobKindServiceField(write, "status", "Scheduled");
-        scheduledJobKindServiceField(write, "resultMessage", "");
     }
     if (write.creating() && !body.contains("status"))
         body["status"] = "Scheduled";

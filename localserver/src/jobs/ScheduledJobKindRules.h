@@ -24,8 +24,9 @@ namespace localserver {
 //   holding records keeps its type (409);
 // - the company a job names ("jobParams"."companyId") is one of the
 //   caller's own tenant, and its records are that company's (409);
-// - the service's: "status" (a new job is Scheduled) and "resultMessage"
-//   (403); the job runs as its author ("jobParams"."userId");
+// - the service's: "status" (a new job is Scheduled) and "resultMessage",
+//   which the kind does not declare writable; the job runs as its author
+//   ("jobParams"."userId");
 // - rights: only the holder of the right of a job's type changes or
 //   deletes it (Invoicing for invoicing jobs); a job that ran Successful
 //   is kept (409), and a deleted job releases its records (the orders'

@@ -28,16 +28,6 @@ std::string trailerDropAuthorName(const KindWrite &write)
     return write.author.email;
 }
 
-void trailerDropServiceField(const KindWrite &write, const char *field)
-{
-    const auto it = write.body.find(field);
-    if (it == write.body.end())
-        return;
-    if (write.creating() ? !it->is_null() : write.changes(field))
-        throw HttpError::forbidden(
-            std::string("The field \"") + field + "\" of trailer drops is written by the service alone.");
-}
-
 } // namespace
 
 void TrailerDropKindRules::check(KindWrite &write)
@@ -56,9 +46,6 @@ void TrailerDropKindRules::check(KindWrite &write)
                 throw HttpError::badRequest(
                     std::string("The field \"") + field + "\" names no " + path + " record of this company.");
         }
-    }
-    if (write.runs(KindRule::Rights)) {
-        trailerDropServiceField(write, "dropUser");
     }
     if (write.creating()) {
         body["dropUser"] = trailerDropAuthorName(write);

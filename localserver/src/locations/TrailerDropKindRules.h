@@ -7,8 +7,8 @@ namespace localserver {
 // The rules of a trailer drop ("trailer-drops"), on every write of one:
 // - keys: the trailer and the location are the company's (400);
 // - the service's: who dropped the trailer ("dropUser", the author's name
-//   on a new drop); a write that names another is refused (403); a new
-//   drop without a "dropDate" is dropped now.
+//   on a new drop); a new drop without a "dropDate" is dropped now. No
+//   client writes a drop (the kind declares no field writable).
 class TrailerDropKindRules : public KindRules
 {
 public:

@@ -20,6 +20,9 @@
 #include "util/Encoding.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace localserver {
 
@@ -37,6 +40,29 @@ WriteOptions carriedBooking(const ChangeAuthor &author, const RecordKind &charge
     return options;
 }
 
+// What the charges a settlement takes add up to, by their type: a
+// deduction, a reimbursement, else an earning.
+struct ChargeSums
+{
+    double deductions = 0;
+    double reimbursements = 0;
+    double earnings = 0;
+};
+
+ChargeSums chargeSumsOf(const std::vector<std::int64_t> &ids,
+    const std::function<std::optional<nlohmann::json>(std::int64_t)> &read)
+{
+    ChargeSums sums;
+    for (const std::int64_t id : ids)
+        if (const auto charge = read(id)) {
+            const std::string type = text(*charge, "type");
+            (type == "Deduction"              ? sums.deductions
+                    : type == "Reimbursement" ? sums.reimbursements
+                                              : sums.earnings)
+                += real(*charge, "rate", 0);
+        }
+    return sums;
+}
 
 // A skip mark or an include flag written by a mark request.
 nlohmann::json markValue(bool paid, bool on)
@@ -209,18 +235,12 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     }
     // The figures are the service's: the gross pay of the legs it pays and
     // the sums of its charges, whatever the body says of them.
-    double paycheck = 0, deductions = 0, reimbursements = 0, earnings = 0;
+    double paycheck = 0;
     for (const auto &[where, leg] : legs)
         if (const auto record = read(where, leg))
             paycheck += real(*record, "payUnit", 0);
-    for (const std::int64_t id : chargeIds)
-        if (const auto charge = read(charges, id)) {
-            const std::string type = text(*charge, "type");
-            (type == "Deduction"              ? deductions
-                    : type == "Reimbursement" ? reimbursements
-                                              : earnings)
-                += real(*charge, "rate", 0);
-        }
+    const ChargeSums sums = chargeSumsOf(chargeIds, [&](std::int64_t id) { return read(charges, id); });
+    const double deductions = sums.deductions, reimbursements = sums.reimbursements, earnings = sums.earnings;
     const auto cents = [](double value) { return std::round(value * 100) / 100; };
     nlohmann::json record = nlohmann::json::object();
     for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
@@ -301,15 +321,8 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     refusePaidPeriod();
     // The paycheck is the run's (the user's flat payment, or the manual one
     // the run was given); the charges and the total are the service's.
-    double deductions = 0, reimbursements = 0, earnings = 0;
-    for (const std::int64_t id : chargeIds)
-        if (const auto charge = read(charges, id)) {
-            const std::string type = text(*charge, "type");
-            (type == "Deduction"              ? deductions
-                    : type == "Reimbursement" ? reimbursements
-                                              : earnings)
-                += real(*charge, "rate", 0);
-        }
+    const ChargeSums sums = chargeSumsOf(chargeIds, [&](std::int64_t id) { return read(charges, id); });
+    const double deductions = sums.deductions, reimbursements = sums.reimbursements, earnings = sums.earnings;
     const auto cents = [](double value) { return std::round(value * 100) / 100; };
     const double paycheck = cents(real(body, "paycheck", 0));
     nlohmann::json record = nlohmann::json::object();

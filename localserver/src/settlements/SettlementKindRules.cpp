@@ -1,5 +1,6 @@
 #include "settlements/SettlementKindRules.h"
 
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
 
@@ -72,8 +73,8 @@ void SettlementMovementKindRules::check(KindWrite &write)
 {
     if (SettlementKindRules::figuresRoad(write))
         return;
-    throw HttpError::forbidden(
-        "The movements of a settlement are written by its post and by the correction of its items alone.");
+    // The refusal the declaration gives every other write, a service road's too.
+    gate::requireDeclared(*write.scope.kind, write.scope.ownerKind);
 }
 
 } // namespace localserver

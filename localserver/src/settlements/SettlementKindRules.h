@@ -35,7 +35,8 @@ public:
 
 // The rows a settlement keeps of the movements it pays ("settlement-movements"):
 // written by the post and the correction of a settlement alone (403 for any
-// other write: a plain or bulk one, a delete).
+// other write: a plain or bulk one, a delete, another road of the service's),
+// with the sentence of a kind that declares nothing writable.
 class SettlementMovementKindRules : public KindRules
 {
 public:

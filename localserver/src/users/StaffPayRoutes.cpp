@@ -72,6 +72,9 @@ void StaffPayRoutes::createCharges(const RecordTarget &target, httplib::Response
         target.scope.tenantId, "users", target.scope.ownerId };
     const std::string today = context.today.substr(0, 10);
     std::int64_t created = 0;
+    // The charge a recurring one books names it and carries its names.
+    const WriteOptions booking { &target.author, {}, {},
+        { "recurringChargeId", "invoicingCompanyName", "expenseAccountName" } };
     m_store.transaction([&] {
         ListRequest request;
         request.fields = { "id", "type", "dateFrom", "dateTo", "rate", "invoicingCompanyName",
@@ -96,7 +99,7 @@ void StaffPayRoutes::createCharges(const RecordTarget &target, httplib::Response
                     { { "type", r[1] }, { "recurringChargeId", r[0] }, { "date", date }, { "rate", r[4] },
                         { "invoicingCompanyName", r[5] }, { "expenseAccountName", r[6] },
                         { "description", r[9] } },
-                    context, &target.author);
+                    context, booking);
                 ++created;
             }
         }
@@ -146,7 +149,8 @@ void StaffPayRoutes::markSent(const RecordTarget &target, std::int64_t id, httpl
     settlement(target, id);
     const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     m_store.transaction([&] {
-        m_store.update(target.scope, id, { { "emailSentDate", now } }, context, &target.author);
+        m_store.update(target.scope, id, { { "emailSentDate", now } }, context,
+            WriteOptions { &target.author, {}, {}, { "emailSentDate" } });
     });
     const nlohmann::json record = settlement(target, id);
     m_records.changed(target.scope, record);

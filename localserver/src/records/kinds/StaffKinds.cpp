@@ -145,11 +145,14 @@ RecordKind settlementsKind()
         field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
         field("payValueOwner", FieldType::Number, "Owner pay value") };
     // The settlement page changes its date, its driver groups and whom it
-    // pays ("payToId", which names a vendor): every figure, the run it came
-    // from, its payee and what it holds are the pay run's, which posts it
-    // from the items of an approved run, and its sent date, job and
-    // QuickBooks link are the service's.
-    declareWritable(settlements, { "date", "driverGroups", "vendorId" });
+    // pays ("payToId", which names a vendor), and a staff member's paycheck
+    // with the total that follows it (the settlement's rules refuse both on
+    // any other settlement): every other figure, the run it came from, its
+    // payee and what it holds are the pay run's, which posts it from the
+    // items of an approved run, and its sent date, job and QuickBooks link
+    // are the service's.
+    declareWritable(settlements, { "date", "driverGroups", "vendorId", "paycheck", "total" });
+    settlements.serviceWrites = "its items are corrected on the settlement's page";
     settlements.defaultSort = { "id||DESC" };
     return settlements;
 }
@@ -170,6 +173,9 @@ RecordKind settlementMovementsKind()
         field("payUnit", FieldType::Number, "Gross pay"), text("payMethodName", "Pay method"),
         field("paycheck", FieldType::Number, "Paycheck"),
         withDefault(field("secondDriver", FieldType::Bool, "Co-driver movement"), false) };
+    // No page writes them: a settlement's post books them and the removal
+    // of an item from the settlement takes them away.
+    movements.serviceWrites = "a settlement's post and the correction of its items write them";
     movements.defaultSort = { "endDate||DESC", "id||DESC" };
     return movements;
 }
