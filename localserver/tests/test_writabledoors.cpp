@@ -124,6 +124,10 @@ struct WritableDoor
     enum class Shape { Create, Change, Bulk, BulkAnswer, Import };
     Shape shape;
     std::string label;
+    // A create a route answers with words of its own (a pay run's post on
+    // "settlements"): the route may refuse a word it cannot take (400, a
+    // payee it does not know) before the declaration's sentence.
+    bool routeWords = false;
 };
 
 // The write shapes the table declares for the kind (under one of its owners
@@ -133,7 +137,7 @@ struct WritableDoor
 std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const WritableKind &kind)
 {
     const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
-    bool create = false, change = false, bulk = false, singleton = false;
+    bool create = false, change = false, bulk = false, singleton = false, routeWords = false;
     std::set<std::string> serviceOnly;
     for (const RecordDispatch::Entry &entry : table.entries()) {
         if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
@@ -146,8 +150,10 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
             serviceOnly.insert(method + " " + shape);
             continue;
         }
-        if (method == "POST" && shape == base && !entry.kind->singleton)
+        if (method == "POST" && shape == base && !entry.kind->singleton) {
             create = true;
+            routeWords = routeWords || (!entry.generic && !entry.shape.rights.recordBody);
+        }
         if (method == "PUT" && (shape == base + "/:id" || (entry.kind->singleton && shape == base)))
             change = true;
         if (method == "POST" && shape == base + "/bulk")
@@ -162,7 +168,7 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
     if (change)
         doors.push_back({ S::Change, "plain change" });
     if (create)
-        doors.push_back({ S::Create, "plain create" });
+        doors.push_back({ S::Create, routeWords ? "create the route answers" : "plain create", routeWords });
     if (bulk) {
         doors.push_back({ S::BulkAnswer, "bulk item answering the records" });
         doors.push_back({ imported ? S::Import : S::Bulk, imported ? "import row" : "bulk item" });
@@ -195,6 +201,15 @@ nlohmann::json writableOtherValue(const FieldSpec &field, const nlohmann::json &
         break;
     }
     return "Door " + std::to_string(token);
+}
+
+// The declaration's refusal of what the service alone writes (`what`: "The
+// records of x" or "The field "y" of x"), with the reason its kind gives.
+std::string writableAlone(const RecordKind &kind, const std::string &what)
+{
+    const bool many = what.rfind("The records", 0) == 0;
+    return what + (many ? " are" : " is") + " written by the service alone"
+        + (kind.serviceWrites.empty() ? std::string(".") : ": " + kind.serviceWrites + ".");
 }
 
 // The sentence a door answers, without the prefix a bulk item ("Item 1: ")
@@ -329,7 +344,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
         = kind.owner.empty() ? kind.kind : kind.owner + "/" + std::to_string(ownerId) + "/" + kind.kind;
     const bool declared = std::any_of(described->fields.begin(), described->fields.end(),
         [](const FieldSpec &field) { return field.writable; });
-    const std::string whole = "The records of " + kind.name() + " are written by the service alone.";
+    const std::string whole = writableAlone(*described, "The records of " + kind.name());
 
     int token = 0;
     int tried = 0;
@@ -392,7 +407,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
             + (creating ? " of a new record" : "") + " as " + email;
         const WritableRefusal refusal = writableRefusalOf(reply, door.shape == S::Import);
         EXPECT_TRUE(refusal.refused) << what << " is taken: " << reply.body.substr(0, 300);
-        if (refusal.refused) {
+        if (refusal.refused && !(door.routeWords && refusal.status == 400)) {
             EXPECT_EQ(refusal.status, 403) << what << ": " << reply.body.substr(0, 300);
             EXPECT_EQ(refusal.sentence, sentence) << what;
         }
@@ -431,8 +446,7 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
                 // The service's alone: the administrator's write is refused too.
                 eachDoor(door, [&](bool fresh) {
                     through(door, fresh, &field, writableAdmin,
-                        "The field \"" + field.name + "\" of " + kind.kind
-                            + " is written by the service alone.");
+                        writableAlone(*described, "The field \"" + field.name + "\" of " + kind.kind));
                 });
                 continue;
             }

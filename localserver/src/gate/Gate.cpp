@@ -255,6 +255,14 @@ void gateMask(const Caller &caller, const KindRegistry &kinds, const RecordKind 
     }
 }
 
+// The refusal of a write of what the service alone writes: "<what> are
+// (`many`) or is written by the service alone", with the kind's reason.
+std::string gateServiceAlone(const RecordKind &kind, const std::string &what, bool many)
+{
+    return what + (many ? " are" : " is") + " written by the service alone"
+        + (kind.serviceWrites.empty() ? std::string(".") : ": " + kind.serviceWrites + ".");
+}
+
 } // namespace
 
 std::optional<KindRights> kindRights(std::string_view kind, std::string_view ownerKind)
@@ -294,7 +302,7 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
     if (needed == checkedByItsRoute || needed == everyone)
         return;
     if (needed == serviceOnly)
-        throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
+        throw HttpError::forbidden(gateServiceAlone(kind, "The records of " + name, true));
     if (caller.holds(needed))
         return;
     if (needed == administratorOnly)
@@ -325,7 +333,7 @@ void requireDeclared(const RecordKind &kind, std::string_view ownerKind)
     if (declaresWritable(kind))
         return;
     const std::string name = ownerKind.empty() ? kind.path : std::string(ownerKind) + "/" + kind.path;
-    throw HttpError::forbidden("The records of " + name + " are written by the service alone.");
+    throw HttpError::forbidden(gateServiceAlone(kind, "The records of " + name, true));
 }
 
 bool declaresWritable(const RecordKind &kind)
@@ -358,7 +366,7 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
             if (std::find(sets.begin(), sets.end(), field->name) != sets.end())
                 continue;
             throw HttpError::forbidden(
-                "The field \"" + name + "\" of " + kind.path + " is written by the service alone.");
+                gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));
         }
         if (caller.everything())
             continue;

@@ -221,6 +221,10 @@ struct RecordKind
     // field of the kind stops the service at start. A kind that declares
     // none takes no client write at all.
     std::vector<std::string> writable;
+    // Why the service alone writes what the kind does not declare writable,
+    // said after the refusal of such a write ("its items are corrected on
+    // the settlement's page"); empty when the refusal says no more.
+    std::string serviceWrites;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 

@@ -213,8 +213,8 @@ void StoredSettlementRoutes::update(
             change["vendorId"] = std::to_string(vendor);
         }
     }
-    // Named by the save of any settlement; only a staff member's takes them
-    // (below), another's is refused as the service's.
+    // Named by the save of any settlement; only a staff member's takes them,
+    // another's is refused as the service's (SettlementKindRules).
     {
         for (const char *key : { "paycheck", "total" })
             if (body.contains(key)) {
@@ -224,12 +224,8 @@ void StoredSettlementRoutes::update(
             }
     }
     const std::int64_t paired = number(s, "pairedSettlementId");
-    // A staff member's settlement is corrected on its page: its paycheck and
-    // total, which no other settlement's save sets.
-    const WriteOptions options { &target.author, {}, {},
-        payee == "Staff" ? std::vector<std::string_view> { "paycheck", "total" } : std::vector<std::string_view> {} };
     m_store.transaction([&] {
-        m_store.update(target.scope, id, change, context, options);
+        m_store.update(target.scope, id, change, context, &target.author);
         if (paired && m_store.exists(target.scope, paired)) {
             nlohmann::json both = { { "date", change["date"] } };
             if (change.contains("driverGroups"))
