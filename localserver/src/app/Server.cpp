@@ -650,6 +650,7 @@ Server::Server(const ServerOptions &options)
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
+    m->records.addShapes(NotificationRoutes::shapes());
     m->records.addShapes(m->codeRoutes.shapes());
     m->records.addShapes(m->integrations.shapes());
     m->records.addShapes(m->providerAccounts.shapes());
@@ -767,6 +768,7 @@ Server::Server(const ServerOptions &options)
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
         actionLog.record(session, actions);
     });
+    m->sinks.setActionCheck([&actionLog](const nlohmann::json &body) { actionLog.check(body); });
     m->sinks.registerOn(http, m->api);
     if (hooks) {
         hooks->setJobs(&m->jobs);

@@ -262,7 +262,8 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     // their own (a driver's pay and SSN, a customer's credit limit).
     for (std::size_t i = 0; i < records.size(); ++i) {
         try {
-            gate::requireFieldWrites(Caller::current(), *target.scope.kind, records[i], nullptr);
+            gate::requireFieldWrites(
+                Caller::current(), *target.scope.kind, records[i], nullptr, nullptr, {}, ImportBulk::readsItself(*target.scope.kind));
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
         }
