@@ -646,11 +646,12 @@ Server::Server(const ServerOptions &options)
     m->reportShortLists.registerOn(m->api);
     m->scheduledShortList.registerOn(m->api);
     m->notifications.registerOn(m->api);
+    // A user marks his own notifications read through their routes alone.
+    m->records.closeWrites("notifications");
     m->recipientLists.registerOn(m->api);
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
-    m->records.addShapes(NotificationRoutes::shapes());
     m->records.addShapes(m->codeRoutes.shapes());
     m->records.addShapes(m->integrations.shapes());
     m->records.addShapes(m->providerAccounts.shapes());

@@ -53,19 +53,6 @@ void NotificationRoutes::stored(const std::string &tenantId, const nlohmann::jso
     m_events.publish(tenantId, notificationEvent, wire(record), user);
 }
 
-std::vector<RecordShape> NotificationRoutes::shapes()
-{
-    // Never reached by a session: the paths registered on the Api answer
-    // them first.
-    const ShapeHandler handOn = [](const Session &, const RecordTarget &, const httplib::Request &,
-                                    httplib::Response &) { return false; };
-    std::vector<RecordShape> shapes { { "POST", "notifications", ShapeRights::service(), handOn },
-        { "POST", "notifications/bulk", ShapeRights::service(), handOn } };
-    for (const char *method : { "PUT", "PATCH", "DELETE" })
-        shapes.push_back({ method, "notifications/:id", ShapeRights::service(), handOn });
-    return shapes;
-}
-
 void NotificationRoutes::registerOn(Api &api)
 {
     // The session's notifications matching `unreadOnly`, newest first.

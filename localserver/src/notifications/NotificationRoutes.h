@@ -1,12 +1,9 @@
 #pragma once
 
-#include "records/RecordShape.h"
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace localserver {
 
@@ -38,9 +35,6 @@ public:
     { }
 
     void registerOn(Api &api);
-    // The record paths' writes, declared the service's: a session marks its
-    // own notifications read through the paths above and writes none.
-    static std::vector<RecordShape> shapes();
     // Publishes a stored notification to its user.
     void stored(const std::string &tenantId, const nlohmann::json &record);
 
