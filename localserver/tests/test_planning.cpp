@@ -132,7 +132,8 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
     const std::int64_t ann = seed("drivers",
         { { { "firstName", "Ann" }, { "lastName", "Lee" }, { "phone", "3125550101" },
             { "groupIds", { groups[0] } } } })[0];
-    const std::int64_t truck = seed("trucks",
+    // The chat's last word and the load-board postings are the service's.
+    const std::int64_t truck = storeAsService("trucks",
         { { { "unitNumber", "PL-1" }, { "driverId", ann }, { "isLastMessageFromChat", true },
             { "postingData", { { { "provider", "dat" }, { "postingId", "X9" } } } } } })[0];
     const std::int64_t other = seed("trucks", { { { "unitNumber", "PL-2" } } })[0];
