@@ -122,8 +122,12 @@ TEST_F(Attachments, PhotosListReplaceAndDelete)
 
 TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
 {
-    const Reply created = send("POST", truck + "/comments",
-        { { "comments", "brakes" }, { "score", 4 }, { "alertPopup", true }, { "createdById", 99 } });
+    // The author is who signed in, never a name the body gives.
+    const Reply posed = send("POST", truck + "/comments", { { "comments", "brakes" }, { "createdById", 99 } });
+    EXPECT_EQ(posed.status, 403) << posed.body;
+    EXPECT_EQ(posed.message(), "The field \"createdById\" of comments is written by the service alone.");
+    const Reply created
+        = send("POST", truck + "/comments", { { "comments", "brakes" }, { "score", 4 }, { "alertPopup", true } });
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(created.json["alert"], true);
     EXPECT_EQ(created.json["alertPopup"], true);
@@ -138,7 +142,9 @@ TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
         201);
     ASSERT_EQ(send("POST", truck + "/comments", { { "comments", "no score" } }).status, 201);
 
-    const Reply updated = send("PUT", comment, { { "alert", false }, { "date", "2001-01-01T00:00:00Z" } });
+    // When it was written is the service's stamp.
+    EXPECT_EQ(send("PUT", comment, { { "alert", false }, { "date", "2001-01-01T00:00:00Z" } }).status, 403);
+    const Reply updated = send("PUT", comment, { { "alert", false } });
     EXPECT_EQ(updated.status, 200) << updated.body;
     EXPECT_EQ(updated.json["alertPopup"], false);
     EXPECT_EQ(updated.json["modifiedByName"], "Adam Admin");

@@ -66,7 +66,9 @@ TEST_F(DocumentTypes, CreateEditHideShowAndRemove)
         ASSERT_EQ(created.status, 201) << created.body;
         EXPECT_EQ(created.json["hidden"], false);
         const std::string path = types + "/" + std::to_string(created.json["id"].get<std::int64_t>());
-        EXPECT_EQ(send("POST", types, { { "hidden", true } }).status, 400); // a name is required
+        EXPECT_EQ(send("POST", types, nlohmann::json::object()).status, 400); // a name is required
+        // Hiding is the hide action's.
+        EXPECT_EQ(send("POST", types, { { "name", "Hidden" }, { "hidden", true } }).status, 403);
         EXPECT_EQ(send("PUT", path, { { "name", "TWIC" } }).json["name"], "TWIC");
 
         const Reply hidden = send("POST", path + "/hide", nlohmann::json::object());

@@ -35,9 +35,13 @@ TEST_F(FleetProviders, EldAccountsCheckTheirKeysAndKeepSecrets)
         EXPECT_EQ(send("POST", "eld-providers", body).status, 400) << bad.dump();
     }
     // A client never sets the connection; a provider without sign-in has none.
-    const Reply created = send("POST", "eld-providers",
+    const Reply connected = send("POST", "eld-providers",
         { { "name", "Fresh" }, { "provider", "Motive" }, { "loggedIn", true },
             { "matchDocumentBy", "OrderID" } });
+    EXPECT_EQ(connected.status, 403) << connected.body;
+    EXPECT_EQ(connected.message(), "The field \"loggedIn\" of eld-providers is written by the service alone.");
+    const Reply created = send(
+        "POST", "eld-providers", { { "name", "Fresh" }, { "provider", "Motive" }, { "matchDocumentBy", "OrderID" } });
     ASSERT_EQ(created.status, 201) << created.body;
     EXPECT_EQ(created.json["loggedIn"], false);
     const std::string path = "eld-providers/" + std::to_string(created.json["id"].get<std::int64_t>());

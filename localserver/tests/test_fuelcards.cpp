@@ -59,7 +59,8 @@ TEST_F(FuelCards, TransactionKeysAndProviderDates)
     EXPECT_TRUE(read.json["driverGroups"].is_array());
     EXPECT_TRUE(read.json["extraData"].contains("originalTransaction"));
     EXPECT_EQ(send("PUT", hand, { { "type", "Diesel" } }).status, 400);
-    EXPECT_EQ(send("PUT", hand, { { "provider", "Shell" } }).status, 400);
+    // The provider is the import's that brought the transaction.
+    EXPECT_EQ(send("PUT", hand, { { "provider", "Shell" } }).status, 403);
     EXPECT_EQ(send("PUT", hand, { { "driverGroups", { { { "id", 99999 } } } } }).status, 400);
     const Reply changed = send("PUT", hand, { { "fees", 2.5 }, { "type", "Fuel" } });
     ASSERT_EQ(changed.status, 200) << changed.body;

@@ -20,7 +20,8 @@ TEST_F(HosStatus, ATruckReportsThroughItsProviderAccount)
         = seed("eld-providers", { { { "provider", "SwiftELD" }, { "name", "Fleet" } } })[0];
     ASSERT_GT(inactive, 0);
     ASSERT_GT(account, 0);
-    const std::int64_t truck = seed("trucks",
+    // A truck as its provider's link left it.
+    const std::int64_t truck = storeAsService("trucks",
         { { { "unitNumber", "H-1" }, { "eldProviderName", "SwiftELD" }, { "eldId", "sam-77" },
             { "locationFullAddress", "Gary, IN" } } })[0];
     const Reply reply = status(std::to_string(truck));

@@ -127,13 +127,16 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
     const std::int64_t blueUser = blueFirst("users");
     const std::int64_t blueGroup = blueFirst("driver-groups");
     const std::int64_t blueAccount = blueFirst("accounts");
+    const std::int64_t blueDriver = blueFirst("drivers");
     const std::int64_t bluePart = blueSeed("parts", { { "name", "Blue Canyon filter" } });
     const std::int64_t blueWarehouse = blueSeed("warehouses", { { "name", "Blue Canyon shelf" } });
-    ASSERT_TRUE(blueUser && blueGroup && blueAccount && bluePart && blueWarehouse);
+    ASSERT_TRUE(blueUser && blueGroup && blueAccount && blueDriver && bluePart && blueWarehouse);
 
     // Northwind's own records to write them into.
     const std::int64_t part = seed("parts", { { { "name", "Northwind filter" } } }).at(0);
     const std::int64_t warehouse = seed("warehouses", { { { "name", "Northwind shelf" } } }).at(0);
+    const std::int64_t card = seed("fuel-cards", { { { "cardNumber", "NW-ID-0001" } } }).at(0);
+    const std::string cardPath = "fuel-cards/" + std::to_string(card);
     const Reply orders = get("orders/list", { { "limit", "1" }, { "sort", "id||ASC" } });
     ASSERT_FALSE(orders.json["items"].empty());
     const std::int64_t order = orders.json["items"][0]["id"];
@@ -162,11 +165,9 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
             "planningUserId", "users" },
         { "plain", "PUT", "warehouses/" + std::to_string(warehouse), { { "userId", blueUser } }, "userId",
             "warehouses/" + std::to_string(warehouse), "userId", "users" },
-        { "bulk", "POST", "parts/bulk?answer=records",
-            { { { "id", part }, { "warehouseId", blueWarehouse } } }, "warehouseId",
-            "parts/" + std::to_string(part), "warehouseId", "warehouses" },
-        { "plain", "PUT", "parts/" + std::to_string(part), { { "warehouseId", blueWarehouse } },
-            "warehouseId", "parts/" + std::to_string(part), "warehouseId", "warehouses" },
+        { "bulk", "POST", "fuel-cards/bulk?answer=records", { { { "id", card }, { "driverId", blueDriver } } },
+            "driverId", cardPath, "driverId", "drivers" },
+        { "plain", "PUT", cardPath, { { "driverId", blueDriver } }, "driverId", cardPath, "driverId", "drivers" },
         { "plain", "POST", "part-cross-references", { { "partId", bluePart }, { "otherId", part } }, "partId",
             "parts/" + std::to_string(part), "crossReference", "parts" },
         { "plain", "PUT", driverPath, { { "driverGroups", { { { "id", blueGroup } } } } }, "groupIds",
@@ -219,7 +220,7 @@ TEST_F(IdFieldWrites, AnotherCompanysIdsAreRefusedOnEveryRoad)
     const std::int64_t ownUser
         = get("users/list", { { "limit", "1" }, { "sort", "id||ASC" } }).json["items"][0]["id"];
     EXPECT_EQ(send("PUT", "warehouses/" + std::to_string(warehouse), { { "userId", ownUser } }).status, 200);
-    EXPECT_EQ(send("PUT", "parts/" + std::to_string(part), { { "warehouseId", warehouse } }).status, 200);
+    EXPECT_EQ(send("PUT", cardPath, { { "driverId", driver } }).status, 200);
 }
 
 } // namespace

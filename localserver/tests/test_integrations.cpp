@@ -127,16 +127,22 @@ TEST_F(Integrations, ApiKeysAreMadeByTheService)
     EXPECT_EQ(send("POST", "api-keys", { { "type", "Read" } }).status, 400);
     EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "type", "Admin" } }).status, 400);
     EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "service", "Zapier" } }).status, 400);
-    const Reply made = send("POST", "api-keys",
-        { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "active", true },
-            { "apiKey", "mine" } });
+    // The key text is the service's: a client's own is refused, not kept.
+    const Reply mine = send("POST", "api-keys",
+        { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "apiKey", "mine" } });
+    EXPECT_EQ(mine.status, 403) << mine.body;
+    EXPECT_EQ(mine.message(), "The field \"apiKey\" of api-keys is written by the service alone.");
+    const Reply made = send(
+        "POST", "api-keys", { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "active", true } });
     ASSERT_EQ(made.status, 201) << made.body;
     const std::string key = made.json["apiKey"].get<std::string>();
     EXPECT_EQ(key.size(), 64u);
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
     const std::string path = "api-keys/" + std::to_string(made.json["id"].get<std::int64_t>());
-    const Reply renamed = send(
-        "PUT", path, { { "name", "L" }, { "apiKey", "mine" }, { "lastUsed", "2020-01-01T00:00:00Z" } });
+    EXPECT_EQ(send("PUT", path, { { "name", "L" }, { "apiKey", "mine" } }).status, 403);
+    EXPECT_EQ(send("PUT", path, { { "name", "L" }, { "lastUsed", "2020-01-01T00:00:00Z" } }).status, 403);
+    // The key as it was read back is no change.
+    const Reply renamed = send("PUT", path, { { "name", "L" }, { "apiKey", key } });
     ASSERT_EQ(renamed.status, 200) << renamed.body;
     EXPECT_EQ(renamed.json["apiKey"], key);
     EXPECT_TRUE(renamed.json["lastUsed"].is_null());
@@ -147,8 +153,10 @@ TEST_F(Integrations, ApiKeysAreMadeByTheService)
 // service makes the API key, names a service mailbox and switches the maps.
 TEST_F(Integrations, TheBulkWriteOfAnAccountKeepsTheServicesOwnFields)
 {
-    const std::vector<std::int64_t> keys
-        = seed("api-keys", nlohmann::json::array({ { { "name", "Bulk key" }, { "apiKey", "mine" } } }));
+    EXPECT_EQ(send("POST", "api-keys/bulk", nlohmann::json::array({ { { "name", "Bulk key" }, { "apiKey", "mine" } } }))
+                  .status,
+        403);
+    const std::vector<std::int64_t> keys = seed("api-keys", nlohmann::json::array({ { { "name", "Bulk key" } } }));
     ASSERT_EQ(keys.size(), 1u);
     // The key as stored: a read answers it masked.
     const nlohmann::json key

@@ -80,7 +80,8 @@ TEST_F(ListKinds, NamesComeThroughRelations)
 {
     const auto customer = seed("customers", { { { "name", "Relay Foods" } } })[0];
     const auto driver = seed("drivers", { { { "firstName", "Kim" }, { "lastName", "Ortiz" } } })[0];
-    const auto order = seed(
+    // An order as its dispatch left it.
+    const auto order = storeAsService(
         "orders", { { { "orderNumber", "R-1" }, { "customerId", customer }, { "driverId", driver } } })[0];
     const Reply reply = get("orders/list",
         { { "fields", "id,billCustomerName,driverName,orderTrucks" },
@@ -150,7 +151,8 @@ TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
     const auto warehouses = seed("warehouses", { { { "name", "LK Front" } }, { { "name", "LK Back" } } });
     ASSERT_EQ(warehouses.size(), 2u);
     const std::string front = std::to_string(warehouses[0]);
-    seed("parts",
+    // Their home warehouses are the shop's to set.
+    storeAsService("parts",
         { { { "name", "Oil filter" }, { "warehouseId", warehouses[0] }, { "category", "2.2.2." } },
             { { "name", "Air filter" }, { "warehouseId", warehouses[0] }, { "category", "3.2.1." } },
             { { "name", "Wiper" }, { "warehouseId", warehouses[1] }, { "category", "2.5.6." } } });

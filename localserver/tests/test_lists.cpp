@@ -230,7 +230,8 @@ TEST_F(Lists, CompaniesSeeOnlyTheirOwnRecords)
     EXPECT_EQ(send("DELETE", path).status, 404);
     EXPECT_EQ(get(path + "/counters", { { "tabs", "orders" } }).status, 404);
     // Nor can an order of one company point at another's customer.
-    EXPECT_EQ(send("POST", "orders", { { "orderNumber", "X-1" }, { "customerId", theirs[0] } }).status, 400);
+    const Reply foreign = send("POST", "orders", { { "customerId", theirs[0] } });
+    EXPECT_EQ(foreign.status, 400) << foreign.body;
     EXPECT_EQ(get(path, {}, true).json["name"], "Canyon Only");
 }
 

@@ -64,7 +64,8 @@ TEST_F(PartLists, WarehouseAndCategoryListTheirParts)
             p["warehouseId"] = home;
         return p;
     };
-    const auto ids = seed("parts",
+    // A part's home warehouse is the shop's to set: stored as it stores it.
+    const auto ids = storeAsService("parts",
         { part("Home only", one, "8.1.1."), part("Stock here", two, "8.2.1."),
             part("Empty stock row", two, "8.1.1."), part("Other tree", two, "88.1.1."),
             part("Other company's stock", two, "8.1.1."), part("Bought", two, "8.1.2."),

@@ -68,16 +68,11 @@ TEST_F(PlaceFilters, GroupsKeepTheOrdersOfAnyOfThem)
 
 TEST_F(PlaceFilters, TrucksNearAZip)
 {
-    const auto trucks = seed("trucks",
-        { { { "unitNumber", "NZ-1" } }, { { "unitNumber", "NZ-2" } }, { { "unitNumber", "NZ-3" } } });
-    ASSERT_EQ(
-        send("PUT", "trucks/" + std::to_string(trucks[0]), { { "latitude", 41.88 }, { "longitude", -87.63 } })
-            .status,
-        200);
-    ASSERT_EQ(
-        send("PUT", "trucks/" + std::to_string(trucks[1]), { { "latitude", 32.79 }, { "longitude", -96.80 } })
-            .status,
-        200);
+    // Two trucks as their tracking last placed them: Chicago and Dallas.
+    storeAsService("trucks",
+        { { { "unitNumber", "NZ-1" }, { "latitude", 41.88 }, { "longitude", -87.63 } },
+            { { "unitNumber", "NZ-2" }, { "latitude", 32.79 }, { "longitude", -96.80 } },
+            { { "unitNumber", "NZ-3" } } });
     const auto near = [&](const std::string &zip, const std::string &radius) {
         const Reply r = get("trucks-planning/list",
             { { "fields", "unitNumber" }, { "sort", "unitNumber||ASC" },

@@ -43,7 +43,17 @@ TEST_F(QuickBooksProviders, OnePerCompanyWithItsOwnAccounts)
     nlohmann::json body = { { "companyId", company }, { "type", "Desktop" }, { "bankAccount", "Checking" },
         { "invoiceMemo", "Thanks" }, { "useChecks", true }, { "sandbox", false },
         { "fuelCardsAccountId", account }, { "paycheckStaffAccountId", account },
-        { "moneyCodesOwnerAccountId", nullptr }, { "realmId", "stolen" }, { "loggedIn", true } };
+        { "moneyCodesOwnerAccountId", nullptr } };
+    // The connection and the QuickBooks company it reached are the sign-in's.
+    for (const auto &[field, value] : { std::pair<const char *, nlohmann::json> { "realmId", "stolen" },
+             std::pair<const char *, nlohmann::json> { "loggedIn", true } }) {
+        nlohmann::json own = body;
+        own[field] = value;
+        const Reply refused = send("POST", "quickbooks-providers", own);
+        EXPECT_EQ(refused.status, 403) << field << ": " << refused.body;
+        EXPECT_EQ(refused.message(),
+            "The field \"" + std::string(field) + "\" of quickbooks-providers is written by the service alone.");
+    }
     const Reply created = send("POST", "quickbooks-providers", body);
     ASSERT_EQ(created.status, 201) << created.body;
     const std::int64_t id = created.json["id"].get<std::int64_t>();

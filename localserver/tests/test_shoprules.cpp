@@ -248,7 +248,7 @@ const ShopRuleCase shopRuleCases[] = {
         R"([{"id":{canyonEld},"matchDriverBy":"Nonsense"}])", 400, "\"matchDriverBy\" must be one of its key names.",
         "eld-providers/{canyonEld}#/matchDriverBy" },
     { "EldConnectedByBulk", shopRulesCanyon, "POST", "eld-providers/bulk", R"([{"id":{canyonEld},"loggedIn":true}])",
-        200, "", "eld-providers/{canyonEld}#/loggedIn" },
+        403, "Item 1: The field \"loggedIn\" of eld-providers is written by the service alone.", "eld-providers/{canyonEld}#/loggedIn" },
     { "EldProviderByBulk", shopRulesCanyon, "POST", "eld-providers/bulk",
         R"([{"name":"Nowhere","provider":"Nowhere","companyId":1}])", 400, "\"provider\" must be one of its key names.",
         "eld-providers/list?fields=id#/total" },

@@ -147,18 +147,21 @@ TEST_F(Trailers, TabsCountersAndLinks)
     EXPECT_EQ(send("POST", reefer + "/accidents/999999").status, 404);
 }
 
-// The report's name was written by a client: the download names it cleaned,
-// so quotes and line breaks cannot end the header or add another.
+// The report's name is the one its upload gave, which a client chose: the
+// download names it cleaned, so quotes and line breaks cannot end the
+// header or add another. A client's write names no report of its own.
 TEST_F(Trailers, InspectionReportNameIsCleanedInItsHeader)
 {
     const std::string reefer = trailer("5301");
     const Reply inspections = get(reefer + "/inspections/list");
     ASSERT_FALSE(inspections.json["items"].empty()) << inspections.body;
-    const std::string inspection
-        = reefer + "/inspections/" + std::to_string(inspections.json["items"][0]["id"].get<std::int64_t>());
-    const Reply renamed
-        = send("PUT", inspection, { { "fileName", "Cold \"check\".pdf\r\nSet-Cookie: session=stolen" } });
-    ASSERT_EQ(renamed.status, 200) << renamed.body;
+    const std::int64_t id = inspections.json["items"][0]["id"].get<std::int64_t>();
+    const std::string inspection = reefer + "/inspections/" + std::to_string(id);
+    const std::string name = "Cold \"check\".pdf\r\nSet-Cookie: session=stolen";
+    const Reply renamed = send("PUT", inspection, { { "fileName", name } });
+    EXPECT_EQ(renamed.status, 403) << renamed.body;
+    EXPECT_EQ(renamed.message(), "The field \"fileName\" of inspections is written by the service alone.");
+    storeAsService(reefer + "/inspections", { { { "id", id }, { "fileName", name } } });
 
     const Reply file = get(inspection + "/file");
     ASSERT_EQ(file.status, 200) << file.body;

@@ -112,9 +112,12 @@ TEST_F(TruckAssignments, TheTruckDocument)
 {
     const Reply saved = send("PUT", truckPath(holder),
         { { "vinNumber", "1XKAD49X" }, { "tag", "P-77" }, { "state", "IL" }, { "fuelType", "lng" },
-            { "mpG", 6.5 }, { "expirationDate", "2027-01-31" },
-            { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } });
+            { "mpG", 6.5 }, { "expirationDate", "2027-01-31" } });
     ASSERT_EQ(saved.status, 200) << saved.body;
+    // The truck's load-board postings are the posting's.
+    EXPECT_EQ(send("PUT", truckPath(holder), { { "postingData", { { { "provider", "dat" } } } } }).status, 403);
+    storeAsService(
+        "trucks", { { { "id", holder }, { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } } });
     const nlohmann::json read
         = get(truckPath(holder), { { "relations", R"({"fuelCards":true,"transponders":true})" } }).json;
     EXPECT_EQ(read["vinNumber"], "1XKAD49X");

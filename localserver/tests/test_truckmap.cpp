@@ -45,9 +45,10 @@ TEST_F(TruckMap, AMovedTruckIsAnsweredAtItsNewPlace)
     const nlohmann::json before = rows();
     const nlohmann::json truck = before[0];
     const std::string unit = truck["unitNumber"];
-    const Reply moved = send("PUT", "trucks/" + std::to_string(truck["truckId"].get<std::int64_t>()),
-        { { "latitude", 44.9778 }, { "longitude", -93.2650 }, { "locationFullAddress", "Minneapolis, MN" } });
-    ASSERT_EQ(moved.status, 200) << moved.body;
+    // Where a truck is is its tracking's to say.
+    storeAsService("trucks",
+        { { { "id", truck["truckId"] }, { "latitude", 44.9778 }, { "longitude", -93.2650 },
+            { "locationFullAddress", "Minneapolis, MN" } } });
     const nlohmann::json after = byUnit(rows(), unit);
     EXPECT_DOUBLE_EQ(after["latitude"].get<double>(), 44.9778);
     EXPECT_DOUBLE_EQ(after["longitude"].get<double>(), -93.2650);

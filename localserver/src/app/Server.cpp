@@ -646,6 +646,8 @@ Server::Server(const ServerOptions &options)
     m->reportShortLists.registerOn(m->api);
     m->scheduledShortList.registerOn(m->api);
     m->notifications.registerOn(m->api);
+    // A user marks his own notifications read through their routes alone.
+    m->records.closeWrites("notifications");
     m->recipientLists.registerOn(m->api);
     m->sms.registerOn(m->api);
     m->nacha.registerOn(m->api);
@@ -767,6 +769,7 @@ Server::Server(const ServerOptions &options)
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
         actionLog.record(session, actions);
     });
+    m->sinks.setActionCheck([&actionLog](const nlohmann::json &body) { actionLog.check(body); });
     m->sinks.registerOn(http, m->api);
     if (hooks) {
         hooks->setJobs(&m->jobs);

@@ -32,8 +32,10 @@ RecordRoutes::Extension DocumentTypeRoutes::answer()
             const auto company = m_companies.of(target.scope.tenantId);
             if (!id || !m_store.exists(target.scope, id))
                 throw HttpError::notFound("No " + target.scope.kind->path + " record " + rest[0] + ".");
+            // Whether the type is offered is this action's, under its author.
+            const WriteOptions action { &target.author, {}, {}, { "hidden" } };
             m_store.transaction([&] {
-                m_store.update(target.scope, id, { { "hidden", rest[1] == "hide" } }, company.list());
+                m_store.update(target.scope, id, { { "hidden", rest[1] == "hide" } }, company.list(), action);
             });
             sendJson(res, 200, *m_store.read(target.scope, id, company.list()));
             return true;

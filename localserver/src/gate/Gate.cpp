@@ -363,7 +363,10 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         if (unchanged)
             continue;
         if (!field->writable) {
-            if (std::find(sets.begin(), sets.end(), field->name) != sets.end())
+            // Named as the kind describes it or by an alias of it.
+            if (std::any_of(sets.begin(), sets.end(), [&](std::string_view set) {
+                    return gateFieldOf(kind, std::string(set)) == field;
+                }))
                 continue;
             throw HttpError::forbidden(
                 gateServiceAlone(kind, "The field \"" + name + "\" of " + kind.path, false));

@@ -459,6 +459,24 @@ nlohmann::json providerRecord(const nlohmann::json &given)
 
 } // namespace
 
+std::vector<std::string_view> ImportBulk::readsItself(const RecordKind &kind)
+{
+    // A purchase's driver name is the one the import read from its driver,
+    // else the file's as given.
+    if (kind.path == "fuel-card-transactions")
+        return { "driverName" };
+    return {};
+}
+
+std::vector<std::string_view> ImportBulk::sets(const RecordKind &kind)
+{
+    std::vector<std::string_view> names { "provider", "total", "originalDiscount", "fuelCardTransactionId",
+        "eldLinkProviderId", "eldLinkId" };
+    for (const std::string_view name : readsItself(kind))
+        names.push_back(name);
+    return names;
+}
+
 nlohmann::json ImportBulk::stored(
     const RecordKind &kind, const nlohmann::json &record, const Options &options)
 {
@@ -596,9 +614,7 @@ nlohmann::json ImportBulk::save(
                 // What the import makes of a row beside its cells: the
                 // provider, the total, the provider's own record and the ELD
                 // account a record came from.
-                const WriteOptions row { author, {}, {},
-                    { "provider", "total", "originalDiscount", "fuelCardTransactionId", "eldLinkProviderId",
-                        "eldLinkId" } };
+                const WriteOptions row { author, {}, {}, sets(kind) };
                 if (target) {
                     m_store.update(scope, target, record, context, row);
                 } else {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace localserver {
 
@@ -46,6 +48,14 @@ public:
     // turned into the kind's, values of the wrong type dropped, other keys
     // left out.
     static nlohmann::json stored(const RecordKind &kind, const nlohmann::json &record, const Options &options);
+    // The service's fields an import row of the kind sets itself (the
+    // provider, the total, the ELD account's link, and readsItself()),
+    // which it may store on this road alone.
+    static std::vector<std::string_view> sets(const RecordKind &kind);
+    // The service's fields a row of the file may name, which the import
+    // reads and sets itself (a purchase's driver name: its driver's, else
+    // the file's as given).
+    static std::vector<std::string_view> readsItself(const RecordKind &kind);
 
 private:
     RecordStore &m_store;

@@ -262,7 +262,12 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     // their own (a driver's pay and SSN, a customer's credit limit).
     for (std::size_t i = 0; i < records.size(); ++i) {
         try {
-            gate::requireFieldWrites(Caller::current(), *target.scope.kind, records[i], nullptr);
+            // The cells the import reads itself, as the file names them.
+            nlohmann::json record = records[i];
+            if (record.is_object())
+                for (const std::string_view name : ImportBulk::readsItself(*target.scope.kind))
+                    record.erase(std::string(name));
+            gate::requireFieldWrites(Caller::current(), *target.scope.kind, record, nullptr);
         } catch (const HttpError &e) {
             throw HttpError(e.status(), "Record " + std::to_string(i + 1) + ": " + e.what());
         }

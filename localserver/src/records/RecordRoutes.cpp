@@ -230,7 +230,9 @@ void RecordRoutes::declareGenericOf(
     // message templates live in Preferences, which only an administrator opens.
     const bool settings = recordRoutesIsSetting(ownerKind.empty() ? kind.path : ownerKind);
     const auto write = [&](ShapeRights rights) { return settings ? ShapeRights::administrator() : rights; };
-    const bool writable = !kind.isView();
+    const bool writable = !kind.isView()
+        && std::find(m_closedWrites.begin(), m_closedWrites.end(), ownerKind.empty() ? kind.path : ownerKind)
+            == m_closedWrites.end();
     declare("GET", base, ShapeRights::kindView());
     declare("GET", base + "/list", ShapeRights::kindView());
     declare("GET", base + "/list/search", ShapeRights::kindView());

@@ -59,6 +59,11 @@ public:
     // The shapes an extension answers, in front of those declared after them
     // and of the kinds' generic shapes.
     void addShapes(std::vector<RecordShape> shapes);
+    // The kind's records are written by routes of its own, outside the
+    // records' paths (whose writes they close): the table declares no
+    // generic write of it, so that no door of it is offered that a client
+    // cannot pass.
+    void closeWrites(std::string kindPath) { m_closedWrites.push_back(std::move(kindPath)); }
     // Told of every request to the records before it is answered (the jobs
     // that fell due meanwhile run then).
     using Watcher = std::function<void(const RecordTarget &)>;
@@ -172,6 +177,7 @@ private:
     EventBus &m_events;
     RecordDispatch m_dispatch;
     std::vector<Watcher> m_watchers;
+    std::vector<std::string> m_closedWrites;
     std::function<bool(const Session &)> m_serviceStaff;
     std::function<std::string(std::int64_t)> m_emailOf;
     std::function<bool(std::int64_t, const std::string &)> m_mayReadCredentials;

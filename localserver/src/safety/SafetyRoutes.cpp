@@ -215,11 +215,13 @@ bool SafetyRoutes::fleetInspection(
         body["fileName"] = file->second.filename;
     }
     std::int64_t saved = id;
+    // The report's name is the uploaded file's.
+    const WriteOptions upload { &target.author, {}, {}, { "fileName" } };
     m_store.transaction([&] {
         if (update)
-            m_store.update(target.scope, id, body, context, &target.author);
+            m_store.update(target.scope, id, body, context, upload);
         else
-            saved = m_store.create(target.scope, body, context, &target.author);
+            saved = m_store.create(target.scope, body, context, upload);
         if (hasFile) {
             // The report's bytes stay with the record, never listed.
             auto statement = m_store.database().prepare("UPDATE \"" + target.scope.kind->table()

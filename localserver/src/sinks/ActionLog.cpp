@@ -1,5 +1,7 @@
 #include "sinks/ActionLog.h"
 
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
@@ -9,6 +11,11 @@
 #include <chrono>
 
 namespace localserver {
+
+void ActionLog::check(const nlohmann::json &body) const
+{
+    gate::requireFieldWrites(Caller::current(), m_store.kinds().get("main/analytics"), body, nullptr);
+}
 
 void ActionLog::record(const Session &session, const nlohmann::json &actions)
 {

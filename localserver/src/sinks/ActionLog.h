@@ -19,6 +19,9 @@ public:
         , m_companies(companies)
     { }
 
+    // A post names its actions; a member that names another field of the
+    // kind (who, when) is the service's, refused as on every write of it.
+    void check(const nlohmann::json &body) const;
     void record(const Session &session, const nlohmann::json &actions); // actions: checked texts
 
 private:

@@ -81,6 +81,8 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
     api.post("main/analytics",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto body = JsonBody::parse(req);
+            if (m_checkActions)
+                m_checkActions(body.json());
             if (!body.json().contains("actions") || !body.json()["actions"].is_array())
                 throw HttpError::badRequest("The field \"actions\" must be a list of texts.");
             for (const auto &action : body.json()["actions"]) {

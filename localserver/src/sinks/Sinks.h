@@ -36,6 +36,10 @@ public:
     // Also given the actions of every accepted "main/analytics" post (the record store keeps them).
     using ActionRecorder = std::function<void(const Session &session, const nlohmann::json &actions)>;
     void setActionRecorder(ActionRecorder recorder) { m_recordActions = std::move(recorder); }
+    // Checks the body of every "main/analytics" post as a write of its
+    // records, before its actions are read (throws HttpError).
+    using ActionCheck = std::function<void(const nlohmann::json &body)>;
+    void setActionCheck(ActionCheck check) { m_checkActions = std::move(check); }
 
     void registerOn(httplib::Server &server, Api &api);
     // An accepted e-mail message (EmailRoutes).
@@ -54,6 +58,7 @@ private:
     nlohmann::json m_analytics = nlohmann::json::array();
     nlohmann::json m_email = nlohmann::json::array();
     ActionRecorder m_recordActions;
+    ActionCheck m_checkActions;
 };
 
 } // namespace localserver

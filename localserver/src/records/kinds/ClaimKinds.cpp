@@ -124,7 +124,9 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         declareWritable(kind,
             { "description", "orderId", "trailerId", "truckId", "driverId", "coordinatorId", "locationId",
                 "status", "type", "caseNumber", "fileNumber", "claimantId", "dateOfLost", "preventable",
-                "companyId", "towing", "towingCompanyId", "towingLocationId", "checkNumber" });
+                "companyId", "towing", "towingCompanyId", "towingLocationId", "checkNumber", "amount",
+                "amountClaimed", "amountPaidByOo", "amountPaidByIc", "amountPaidByAp", "amountDeclined",
+                "amountSalvaged", "amountSubrogated" });
         setCounter(kind, "accidents", "claimId");
         // The names the accident's Claims tab lists them by.
         addComputed(kind, "claimType", "{type}");

@@ -75,8 +75,11 @@ void addTruckTabFields(std::vector<RecordKind> &kinds)
         if (RecordKind *kind = truckTabKindsFind(kinds, path, true)) {
             if (!truckTabKindsDescribes(*kind, "truckId"))
                 kind->computed.push_back(truckOfOwner());
-            if (kind->path == "inspections" && !truckTabKindsDescribes(*kind, "odometer"))
+            if (kind->path == "inspections" && !truckTabKindsDescribes(*kind, "odometer")) {
                 kind->fields.push_back(field("odometer", FieldType::Integer, "Odometer"));
+                // The truck's inspection form reads it.
+                declareWritable(*kind, { "odometer" });
+            }
         }
     RecordKind *trucks = truckTabKindsFind(kinds, "trucks", false);
     if (!trucks)
