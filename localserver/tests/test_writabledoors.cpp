@@ -440,8 +440,8 @@ TEST_P(WritableDoors, RefusesEveryFieldItDoesNotDeclareOnEveryDoor)
             continue;
         }
         for (const FieldSpec &field : described->fields) {
-            if (field.internal || field.isCredential())
-                continue;
+            if (field.internal || field.isCredential() || field.sentBack)
+                continue; // a page's placeholder of a service field: below
             if (!field.writable) {
                 // The service's alone: the administrator's write is refused too.
                 eachDoor(door, [&](bool fresh) {
@@ -487,6 +487,35 @@ std::string writableTestName(const ::testing::TestParamInfo<WritableKind> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, WritableDoors, ::testing::ValuesIn(writableKinds()), writableTestName);
+
+// A service field its page sends back on every save: a factoring account
+// connected to the Apex portal stays connected through its page's save,
+// which sends every flag, "loggedIn" too, as false.
+TEST(WritableSentBack, APagesPlaceholderKeepsTheServicesValue)
+{
+    WritableWorld &world = WritableWorld::get();
+    const KindRegistry kinds(describedKinds());
+    std::vector<std::string> sentBack;
+    for (const auto &kind : kinds.kinds())
+        for (const FieldSpec &field : kind->fields)
+            if (field.sentBack)
+                sentBack.push_back(kind->path + "." + field.name);
+    EXPECT_EQ(sentBack, std::vector<std::string> { "factoring-providers.loggedIn" })
+        << "a field sent back by its page needs its case here";
+
+    const std::string record = "factoring-providers/1";
+    const Reply set = world.hook("POST", "/test/records?tenantId=northwind&path=factoring-providers",
+        nlohmann::json::array({ { { "id", 1 }, { "provider", "Apex" }, { "loggedIn", true } } }));
+    ASSERT_EQ(set.status, 201) << set.body.substr(0, 200);
+    const nlohmann::json page = { { "provider", "Apex" }, { "companyId", 1 }, { "subject", "" },
+        { "email", "" }, { "host", "" }, { "user", "" }, { "client", "" }, { "sendOnlyApprovedOrdersFiles", false },
+        { "mergeFiles", false }, { "sendSubmittalForm", false }, { "matchInvoicesByDriver", false },
+        { "testEnv", false }, { "loggedIn", false } };
+    const Reply saved = world.send(writableAdmin, "PUT", record, page.dump());
+    EXPECT_EQ(saved.status, 200) << saved.body.substr(0, 200);
+    EXPECT_EQ(world.send(writableAdmin, "GET", record).json.value("loggedIn", false), true)
+        << "the page's save disconnected the account";
+}
 
 } // namespace
 } // namespace localserver::test

@@ -355,6 +355,8 @@ void requireFieldWrites(const Caller &caller, const RecordKind &kind, const nloh
         const FieldSpec *field = gateFieldOf(kind, name);
         if (!field || (field->writable && field->writeRights.empty()))
             continue;
+        if (field->sentBack)
+            continue;
         // The marker a read answered in place of a stored credential keeps it.
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;

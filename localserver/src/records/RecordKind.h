@@ -46,6 +46,11 @@ struct FieldSpec
     // or nothing) is refused, an administrator's too, save by the road that
     // names it (WriteOptions::sets).
     bool writable = false;
+    // The service's, yet sent back by its page on every save whatever it
+    // holds (a provider account's connection, always sent as false): a
+    // client's value of it is no write and is not refused; the kind's rules
+    // drop it, so the stored value stays.
+    bool sentBack = false;
     // The rights a user needs, all of them, to set or change the field's
     // value, besides its being writable.
     std::vector<int> writeRights {};

@@ -22,9 +22,9 @@ RecordKind factoringProvidersKind()
         withDefault(field("sendSubmittalForm", FieldType::Bool, "Submittal form"), false),
         withDefault(field("matchInvoicesByDriver", FieldType::Bool, "Match by driver"), false),
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
-        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+        sentBack(withDefault(field("loggedIn", FieldType::Bool, "Connected"), false)) };
     // The account's form in Preferences; the portal connection is the
-    // service's.
+    // service's, which the form sends as false on every save.
     declareWritable(providers,
         { "companyId", "provider", "name", "sendOnlyApprovedOrdersFiles", "active", "email",
             "submittalFormEmail", "subject", "host", "user", "password", "client", "accessKey", "mergeFiles",

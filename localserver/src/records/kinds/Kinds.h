@@ -147,6 +147,11 @@ inline FieldSpec internal(FieldSpec f)
     f.internal = true;
     return f;
 }
+inline FieldSpec sentBack(FieldSpec f)
+{
+    f.sentBack = true;
+    return f;
+}
 inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
 {
     f.defaultValue = std::move(value);
