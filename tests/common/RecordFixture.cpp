@@ -93,6 +93,14 @@ QStringList RecordFixture::seed(const QString &path, const QVariantList &records
     return ids;
 }
 
+QStringList RecordFixture::storeAsService(const QString &path, const QVariantList &records)
+{
+    QStringList ids;
+    for (const QVariant &stored : m_session.server().addRecords(m_session.tenant(), path, records))
+        ids.append(stored.toMap().value(QStringLiteral("id")).toString());
+    return ids;
+}
+
 QString RecordFixture::postFile(const QString &path, const QString &name, const QVariantMap &fields)
 {
     HttpRequest request;

@@ -31,6 +31,14 @@ qint64 SessionTestCase::add(const char *kind, const QVariantMap &fields)
     return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
 }
 
+QStringList SessionTestCase::storeAsService(const QString &path, const QVariantList &records)
+{
+    QStringList ids;
+    for (const QVariant &stored : server().addRecords(tenant(), path, records))
+        ids.append(stored.toMap().value("id").toString());
+    return ids;
+}
+
 bool SessionTestCase::selectAndWait(TableModel &table)
 {
     QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
