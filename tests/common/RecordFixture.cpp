@@ -8,6 +8,7 @@
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpValueFormatter.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -96,7 +97,9 @@ QStringList RecordFixture::seed(const QString &path, const QVariantList &records
 QStringList RecordFixture::storeAsService(const QString &path, const QVariantList &records)
 {
     QStringList ids;
-    for (const QVariant &stored : m_session.server().addRecords(m_session.tenant(), path, records))
+    // The values as a page would send them: date-times in the company's zone.
+    for (const QVariant &stored :
+        m_session.server().addRecords(m_session.tenant(), path, HttpValueFormatter::formatData(records)))
         ids.append(stored.toMap().value(QStringLiteral("id")).toString());
     return ids;
 }

@@ -7,6 +7,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/http/HttpValueFormatter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,7 +35,8 @@ qint64 SessionTestCase::add(const char *kind, const QVariantMap &fields)
 QStringList SessionTestCase::storeAsService(const QString &path, const QVariantList &records)
 {
     QStringList ids;
-    for (const QVariant &stored : server().addRecords(tenant(), path, records))
+    // The values as a page would send them: date-times in the company's zone.
+    for (const QVariant &stored : server().addRecords(tenant(), path, HttpValueFormatter::formatData(records)))
         ids.append(stored.toMap().value("id").toString());
     return ids;
 }

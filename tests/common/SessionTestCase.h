@@ -23,7 +23,9 @@ protected:
     qint64 add(const char *kind, const QVariantMap &fields);
     // Stores records as the service books them, with the fields it owns (an
     // order's number, a movement's places and dates; `path` may name the
-    // records a record holds, "orders/5/movements"); their ids in order.
+    // records a record holds, "orders/5/movements"); their values as a page
+    // holds them (date-times in display time, as a request sends them). Their
+    // ids in order.
     QStringList storeAsService(const QString &path, const QVariantList &records);
     // Selects and waits up to 10 s for the model reset of the answer.
     static bool selectAndWait(TableModel &table);

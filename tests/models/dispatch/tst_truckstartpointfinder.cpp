@@ -4,6 +4,7 @@
 #include "models/dispatch/TruckStartPointFinder.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpValueFormatter.h"
 #include "tools/http/support/HttpTestSupport.h"
 
 #include <QQmlEngine>
@@ -37,7 +38,8 @@ private:
     QString storeOrder(const QVariantMap &fields)
     {
         const QVariantList stored
-            = session->server().addRecords(session->tenant(), QStringLiteral("orders"), fields);
+            = session->server().addRecords(session->tenant(), QStringLiteral("orders"),
+                HttpValueFormatter::formatData(fields)); // its dates as a page sends them
         return stored.isEmpty() ? QString() : stored.first().toMap().value("id").toString();
     }
 
