@@ -36,7 +36,8 @@ QStringList SessionTestCase::storeAsService(const QString &path, const QVariantL
 {
     QStringList ids;
     // The values as a page would send them: date-times in the company's zone.
-    for (const QVariant &stored : server().addRecords(tenant(), path, HttpValueFormatter::formatData(records)))
+    for (const QVariant &stored :
+        server().addRecords(tenant(), path, HttpValueFormatter::formatData(records)))
         ids.append(stored.toMap().value("id").toString());
     return ids;
 }

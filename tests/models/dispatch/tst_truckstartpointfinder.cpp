@@ -37,9 +37,8 @@ private:
     // An order as the service books it: its number and delivery are the service's.
     QString storeOrder(const QVariantMap &fields)
     {
-        const QVariantList stored
-            = session->server().addRecords(session->tenant(), QStringLiteral("orders"),
-                HttpValueFormatter::formatData(fields)); // its dates as a page sends them
+        const QVariantList stored = session->server().addRecords(session->tenant(), QStringLiteral("orders"),
+            HttpValueFormatter::formatData(fields)); // its dates as a page sends them
         return stored.isEmpty() ? QString() : stored.first().toMap().value("id").toString();
     }
 

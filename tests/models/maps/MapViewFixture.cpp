@@ -100,7 +100,12 @@ uint MapViewFixture::create(const QString &path, const QVariantMap &fields)
 
 uint MapViewFixture::storeAsService(const QString &path, const QVariantMap &fields)
 {
-    return server().addRecords(m_session->tenant(), path, fields).value(0).toMap().value(QStringLiteral("id")).toUInt();
+    return server()
+        .addRecords(m_session->tenant(), path, fields)
+        .value(0)
+        .toMap()
+        .value(QStringLiteral("id"))
+        .toUInt();
 }
 
 QVariantMap MapViewFixture::read(const QString &path)

@@ -185,8 +185,8 @@ private Q_SLOTS:
     {
         const uint order = fixture.storeAsService(QStringLiteral("orders"), { { "orderNumber", "MAP-1" } });
         QVERIFY(order);
-        const uint movement
-            = fixture.storeAsService(QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
+        const uint movement = fixture.storeAsService(
+            QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
         QVERIFY(movement);
         model->addLocation(stop(41.8827, -87.6379), movement);
         model->addLocation(stop(39.7710, -86.1580), movement);

@@ -15,7 +15,8 @@ private Q_SLOTS:
     void approveAndRejectRules()
     {
         const QStringList statuses { "Unapproved", "Approved", "Rejected", "Pending", "" };
-        const QString order = storeAsService("orders", { QVariantMap { { "orderNumber", "BD-1" } } }).value(0);
+        const QString order
+            = storeAsService("orders", { QVariantMap { { "orderNumber", "BD-1" } } }).value(0);
         QVariantList bids;
         for (int i = 0; i < statuses.size(); ++i)
             bids.append(QVariantMap { { "status", statuses.at(i) }, { "price", 1000 + i },

@@ -47,8 +47,9 @@ public:
         const QString tenant
             = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::TenantName, 0);
         const QVariantList stored = m_server->addRecords(tenant, QStringLiteral("trucks"),
-            QVariantMap { { QStringLiteral("id"), truckId.toLongLong() }, { QStringLiteral("latitude"), latitude },
-                { QStringLiteral("longitude"), longitude }, { QStringLiteral("locationFullAddress"), address } });
+            QVariantMap { { QStringLiteral("id"), truckId.toLongLong() },
+                { QStringLiteral("latitude"), latitude }, { QStringLiteral("longitude"), longitude },
+                { QStringLiteral("locationFullAddress"), address } });
         if (stored.isEmpty()) {
             qWarning("moving truck %s: %s", qPrintable(truckId), qPrintable(m_server->lastError()));
             return;
