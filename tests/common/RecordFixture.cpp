@@ -8,6 +8,7 @@
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpValueFormatter.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/rights/RightsChecker.h"
 
@@ -90,6 +91,16 @@ QStringList RecordFixture::seed(const QString &path, const QVariantList &records
     else if (result.parser)
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
             ids.append(row.value(QStringLiteral("id")).toString());
+    return ids;
+}
+
+QStringList RecordFixture::storeAsService(const QString &path, const QVariantList &records)
+{
+    QStringList ids;
+    // The values as a page would send them: date-times in the company's zone.
+    for (const QVariant &stored :
+        m_session.server().addRecords(m_session.tenant(), path, HttpValueFormatter::formatData(records)))
+        ids.append(stored.toMap().value(QStringLiteral("id")).toString());
     return ids;
 }
 

@@ -35,8 +35,13 @@ public:
     Q_INVOKABLE QString post(const QString &path, const QVariantMap &fields);
     // A change put to a record as the signed-in user; whether it was taken.
     Q_INVOKABLE bool put(const QString &path, const QVariantMap &fields);
-    // Records posted in one request (stops, movements); their ids.
+    // Records posted in one request as the signed-in user; their ids.
     Q_INVOKABLE QStringList seed(const QString &path, const QVariantList &records);
+    // Records stored as the service books them, with the fields it owns
+    // (movements with their places and dates, as dispatch makes them), their
+    // values as a page holds them (date-times as a request sends them); an
+    // item with the id of a stored record changes it. Their ids.
+    Q_INVOKABLE QStringList storeAsService(const QString &path, const QVariantList &records);
     // A small PDF posted as multipart form data under `name`; its id, or "".
     Q_INVOKABLE QString postFile(const QString &path, const QString &name, const QVariantMap &fields);
     // A stored record as the service holds it.

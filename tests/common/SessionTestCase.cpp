@@ -7,6 +7,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/http/HttpValueFormatter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,6 +30,16 @@ qint64 SessionTestCase::add(const char *kind, const QVariantMap &fields)
 {
     const QVariantList added = server().addRecords(tenant(), kind, fields);
     return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
+}
+
+QStringList SessionTestCase::storeAsService(const QString &path, const QVariantList &records)
+{
+    QStringList ids;
+    // The values as a page would send them: date-times in the company's zone.
+    for (const QVariant &stored :
+        server().addRecords(tenant(), path, HttpValueFormatter::formatData(records)))
+        ids.append(stored.toMap().value("id").toString());
+    return ids;
 }
 
 bool SessionTestCase::selectAndWait(TableModel &table)

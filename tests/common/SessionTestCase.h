@@ -21,6 +21,12 @@ protected:
     QString tenant() const { return session->tenant(); }
     // Stores one record of `kind` for the signed-in company; its id, 0 when refused.
     qint64 add(const char *kind, const QVariantMap &fields);
+    // Stores records as the service books them, with the fields it owns (an
+    // order's number, a movement's places and dates; `path` may name the
+    // records a record holds, "orders/5/movements"); their values as a page
+    // holds them (date-times in display time, as a request sends them). Their
+    // ids in order.
+    QStringList storeAsService(const QString &path, const QVariantList &records);
     // Selects and waits up to 10 s for the model reset of the answer.
     static bool selectAndWait(TableModel &table);
     // Signs in as the page's user would be: the tokens, the company's

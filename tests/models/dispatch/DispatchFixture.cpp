@@ -82,5 +82,8 @@ bool DispatchFixture::plan(const QString &orderId, const QVariantList &routes)
     HttpRequest request;
     request.post(
         QStringLiteral("orders/%1/preplanning-miles").arg(orderId), HttpParams { { "routes", routes } });
-    return HttpTestSupport::waitForResult(request).isSuccess();
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    if (!result.isSuccess())
+        qWarning("planned miles refused: %s", qPrintable(result.errorText));
+    return result.isSuccess();
 }

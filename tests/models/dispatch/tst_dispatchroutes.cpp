@@ -256,7 +256,7 @@ private Q_SLOTS:
     {
         // Stops at places the map cannot find give no route.
         const QString nowhere = fixture.create(QStringLiteral("locations"), { { "name", "Nowhere" } });
-        const QString lost = fixture.create(QStringLiteral("orders"), { { "orderNumber", "DR-5A" } });
+        const QString lost = fixture.order({ { "orderNumber", "DR-5A" } }, {});
         HttpRequest stops;
         stops.postBulk(QStringLiteral("orders/%1/stops").arg(lost),
             { QVariantMap { { "type", "Pickup" }, { "locationId", nowhere.toUInt() } },

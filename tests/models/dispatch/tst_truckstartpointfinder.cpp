@@ -4,6 +4,7 @@
 #include "models/dispatch/TruckStartPointFinder.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpValueFormatter.h"
 #include "tools/http/support/HttpTestSupport.h"
 
 #include <QQmlEngine>
@@ -33,6 +34,14 @@ private:
         return result.parser ? result.parser->first() : QVariantMap();
     }
 
+    // An order as the service books it: its number and delivery are the service's.
+    QString storeOrder(const QVariantMap &fields)
+    {
+        const QVariantList stored = session->server().addRecords(session->tenant(), QStringLiteral("orders"),
+            HttpValueFormatter::formatData(fields)); // its dates as a page sends them
+        return stored.isEmpty() ? QString() : stored.first().toMap().value("id").toString();
+    }
+
     QUrlQuery lastQuery()
     {
         const QVariantList log = session->server().requestLog(QStringLiteral("trucks/*/start-point"));
@@ -53,15 +62,12 @@ private Q_SLOTS:
         truck = create(QStringLiteral("trucks"), { { "unitNumber", "SP-77" } }).value("id").toString();
         const QString yard
             = create(QStringLiteral("locations"), { { "name", "Gary Yard" } }).value("id").toString();
-        withLocation = create(QStringLiteral("orders"),
-            { { "orderNumber", "SP-770" }, { "truckId", truck.toUInt() },
-                { "deliveryLocationId", yard.toUInt() }, { "deliveredAt", "2025-12-01T15:00:00Z" } })
-                           .value("id")
-                           .toString();
-        create(QStringLiteral("orders"),
-            { { "orderNumber", "SP-771" }, { "truckId", truck.toUInt() },
-                { "deliveredAt", "2025-12-02T16:00:00Z" } });
+        withLocation = storeOrder({ { "orderNumber", "SP-770" }, { "truckId", truck.toUInt() },
+            { "deliveryLocationId", yard.toUInt() }, { "deliveredAt", "2025-12-01T15:00:00Z" } });
         QVERIFY(!withLocation.isEmpty());
+        QVERIFY(!storeOrder({ { "orderNumber", "SP-771" }, { "truckId", truck.toUInt() },
+                                { "deliveredAt", "2025-12-02T16:00:00Z" } })
+                     .isEmpty());
     }
 
     void init()

@@ -98,6 +98,16 @@ uint MapViewFixture::create(const QString &path, const QVariantMap &fields)
     return result.parser ? result.parser->first().value(QStringLiteral("id")).toUInt() : 0;
 }
 
+uint MapViewFixture::storeAsService(const QString &path, const QVariantMap &fields)
+{
+    return server()
+        .addRecords(m_session->tenant(), path, fields)
+        .value(0)
+        .toMap()
+        .value(QStringLiteral("id"))
+        .toUInt();
+}
+
 QVariantMap MapViewFixture::read(const QString &path)
 {
     HttpRequest request;

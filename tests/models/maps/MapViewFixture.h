@@ -29,6 +29,9 @@ public:
     QVariant call(const char *function, const QVariantList &arguments = {});
     // Posts a record through the service; its "id".
     uint create(const QString &path, const QVariantMap &fields);
+    // Stores a record as the service books it (an order with its number, a
+    // movement as dispatch makes it); its "id".
+    uint storeAsService(const QString &path, const QVariantMap &fields);
     QVariantMap read(const QString &path);
 
 private:

@@ -183,10 +183,10 @@ private Q_SLOTS:
 
     void dragThenSaveRecomputesInFullQualityFirst()
     {
-        const uint order = fixture.create(QStringLiteral("orders"), { { "orderNumber", "MAP-1" } });
+        const uint order = fixture.storeAsService(QStringLiteral("orders"), { { "orderNumber", "MAP-1" } });
         QVERIFY(order);
-        const uint movement
-            = fixture.create(QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
+        const uint movement = fixture.storeAsService(
+            QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
         QVERIFY(movement);
         model->addLocation(stop(41.8827, -87.6379), movement);
         model->addLocation(stop(39.7710, -86.1580), movement);
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void refusedSaveShowsTheServiceMessage()
     {
-        const uint order = fixture.create(QStringLiteral("orders"), { { "orderNumber", "MAP-2" } });
+        const uint order = fixture.storeAsService(QStringLiteral("orders"), { { "orderNumber", "MAP-2" } });
         model->addLocation(stop(41.8827, -87.6379), 987654);
         model->addLocation(stop(39.7710, -86.1580), 987654);
         QVERIFY(calculate());

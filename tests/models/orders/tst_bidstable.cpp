@@ -1,13 +1,9 @@
-#include "OrderLegsFixture.h"
 #include "common/SessionTestCase.h"
 #include "models/orders/BidsHttpTableModel.h"
 #include "models/tables/ColumnsModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
-using OrderLegsFixture::create;
-using OrderLegsFixture::seed;
 
 // The bids table of the order page: which bid may still be approved or
 // rejected, read from the status every row carries.
@@ -19,12 +15,14 @@ private Q_SLOTS:
     void approveAndRejectRules()
     {
         const QStringList statuses { "Unapproved", "Approved", "Rejected", "Pending", "" };
-        const QString order = create("orders", { { "orderNumber", "BD-1" } });
+        const QString order
+            = storeAsService("orders", { QVariantMap { { "orderNumber", "BD-1" } } }).value(0);
         QVariantList bids;
         for (int i = 0; i < statuses.size(); ++i)
             bids.append(QVariantMap { { "status", statuses.at(i) }, { "price", 1000 + i },
                 { "date", QStringLiteral("2026-03-0%1T08:00:00Z").arg(i + 1) } });
-        QCOMPARE(seed(QStringLiteral("orders/%1/bids").arg(order), bids).size(), statuses.size());
+        // Bids in every state their approve and reject actions leave them in.
+        QCOMPARE(storeAsService(QStringLiteral("orders/%1/bids").arg(order), bids).size(), statuses.size());
 
         BidsHttpTableModel table;
         QCOMPARE(table.limitCount(), 25);

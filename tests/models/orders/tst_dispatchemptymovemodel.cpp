@@ -57,9 +57,10 @@ private Q_SLOTS:
             "locations", { { "name", "Empty Lot" }, { "latitude", 41.08 }, { "longitude", -81.52 } });
         truck = create("trucks", { { "unitNumber", "EM-7" } });
         group = create("driver-groups", { { "name", "Empty team" } });
-        order = create("orders", { { "orderNumber", "EM-1" } });
+        order = storeAsService("orders", { QVariantMap { { "orderNumber", "EM-1" } } }).value(0);
         movements = "orders/" + order + "/movements";
-        loaded = seed(movements,
+        // The load as dispatch booked it: its places and dates are the service's.
+        loaded = storeAsService(movements,
             { QVariantMap { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck.toUInt() },
                 { "trailerId", 2 }, { "locationId", yard.toUInt() }, { "locationEndId", dock.toUInt() },
                 { "dateTo", "2026-03-03T12:00:00Z" },

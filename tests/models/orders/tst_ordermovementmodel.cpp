@@ -54,7 +54,7 @@ private Q_SLOTS:
         lot = place("Move Lot", 41.08, -81.52);
         groupA = create("driver-groups", { { "name", "Reefer team" } });
         groupB = create("driver-groups", { { "name", "Flatbed team" } });
-        order = create("orders", { { "orderNumber", "MV-1" } });
+        order = storeAsService("orders", { QVariantMap { { "orderNumber", "MV-1" } } }).value(0);
         movements = "orders/" + order + "/movements";
         // What generated settlements cover is the service's own: the legs
         // are stored as its bookings store them.

@@ -73,7 +73,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         SessionTestCase::initTestCase();
-        order = create("orders", { { "orderNumber", "ST-1" }, { "rate", 1500 } });
+        order = storeAsService("orders", { QVariantMap { { "orderNumber", "ST-1" }, { "rate", 1500 } } })
+                    .value(0);
         // A new order starts Unassigned: the invoiced one is seeded as it stands.
         // Invoiced once its stop is added (an Invoiced order takes no new stops).
         // An order in a later status, as its operations leave it.

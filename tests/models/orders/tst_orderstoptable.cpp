@@ -52,7 +52,8 @@ class TestOrderStopTable : public SessionTestCase
     // A new order with these stops, in this order; its id.
     QString orderWith(const QList<Stop> &stops)
     {
-        const QString order = create("orders", { { "orderNumber", "ST-1" } });
+        const QString order
+            = storeAsService("orders", { QVariantMap { { "orderNumber", "ST-1" } } }).value(0);
         QVariantList records;
         int priority = 1;
         for (const Stop &stop : stops) {

@@ -57,7 +57,8 @@ class TestMovementLocationsListModel : public SessionTestCase
 
     QString movement(const QString &order, const QVariantMap &fields)
     {
-        const QStringList ids = seed("orders/" + order + "/movements", { fields });
+        // A movement as dispatch and the map leave it: its route and places are the service's.
+        const QStringList ids = storeAsService("orders/" + order + "/movements", { fields });
         return ids.value(0);
     }
 

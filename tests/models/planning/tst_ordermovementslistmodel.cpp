@@ -53,11 +53,12 @@ private Q_SLOTS:
         const QStringList carriers = seed("carriers", { QVariantMap { { "name", "Road Partners" } } });
         QCOMPARE(trucks.size(), 2);
         QCOMPARE(carriers.size(), 1);
-        order = create("orders", { { "orderNumber", "OM-1" } });
+        order = storeAsService("orders", { QVariantMap { { "orderNumber", "OM-1" } } }).value(0);
         seed("orders/" + order + "/stops",
             { QVariantMap { { "priority", 1 }, { "locationId", places[0].toUInt() } },
                 QVariantMap { { "priority", 2 }, { "locationId", places[1].toUInt() } } });
-        movements = seed("orders/" + order + "/movements",
+        // The legs as dispatch books them, their tolls as the map counted them.
+        movements = storeAsService("orders/" + order + "/movements",
             { QVariantMap { { "truckId", trucks[0].toUInt() }, { "distance", 100.0 }, { "tollCost", 4.0 } },
                 QVariantMap { { "truckId", trucks[1].toUInt() }, { "distance", 200.0 }, { "tollCost", 6.0 } },
                 QVariantMap { { "carrierId", carriers[0].toUInt() }, { "distance", 50.0 } } });

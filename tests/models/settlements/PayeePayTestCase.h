@@ -65,15 +65,9 @@ protected:
             { "distance", distance }, { "status", "Loaded" },
             { "dateTo", QDate::currentDate().addDays(-3).toString(Qt::ISODate) + "T12:00:00.000Z" } };
         leg.insert(extra);
-        const QString path = QStringLiteral("orders/%1/movements").arg(order);
-        // Skip marks are the service's own: a leg that carries one is
-        // stored as the service stores it.
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            if (it.key().startsWith(QLatin1String("settlement"))) {
-                const QVariantList made = server().addRecords(tenant(), path, { leg });
-                return made.isEmpty() ? QString() : made.first().toMap().value("id").toString();
-            }
-        return create(path, leg);
+        // A leg's status, dates and skip marks are the dispatch's and the pay
+        // runs': it is stored as the service books it.
+        return seedOne(QStringLiteral("orders/%1/movements").arg(order), leg);
     }
 
     QString seedCarrierCharge(

@@ -296,7 +296,7 @@ private Q_SLOTS:
         const QList<TableModel *> tables { model.ordersModel(), model.chargesModel(),
             model.fuelCardTransactionsModel(), model.expressCodesModel(), model.tollsModel() };
         for (int i = 0; i < tables.size(); ++i) {
-            const QString expected = paths[i].arg(id);
+            const QString expected = paths[i].contains("%1") ? paths[i].arg(id) : paths[i];
             if (expected.isEmpty()) {
                 QCOMPARE(tables[i], nullptr);
                 continue;

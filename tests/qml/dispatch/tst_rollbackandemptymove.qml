@@ -75,7 +75,7 @@ TestCase {
         };
         if (trailer)
             loaded.trailerId = Number(trailer);
-        const movement = DispatchPageFixture.seed("orders/" + id + "/movements", [loaded])[0];
+        const movement = DispatchPageFixture.storeAsService("orders/" + id + "/movements", [loaded])[0];
         verify(movement !== undefined);
         const frame = createTemporaryObject(emptyMoveFrame, testCase);
         tryVerify(() => frame.editModel !== null);

@@ -143,9 +143,10 @@ public:
                 continue;
             const QString query
                 = QUrlQuery(request.value(QStringLiteral("query")).toString()).toString(QUrl::FullyDecoded);
+            // One arg() of them all: a "%1" in the decoded query is no placeholder.
             refused.append(QStringLiteral("%1 %2?%3 answered %4")
-                               .arg(request.value(QStringLiteral("method")).toString(), path, query)
-                               .arg(status));
+                               .arg(request.value(QStringLiteral("method")).toString(), path, query,
+                                   QString::number(status)));
         }
         return refused;
     }

@@ -6,10 +6,10 @@
 #include "common/TestEnvironment.h"
 #include "models/login/LoginModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpRequest.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -39,21 +39,28 @@ public:
         m_login->authorize();
     }
 
-    // A truck's new last position, as its ELD reports it; moved(truckId) reports.
+    // A truck's new last position, as its ELD reports it to the service
+    // (the position is the service's own: it is stored as the service
+    // stores it); moved(truckId) reports.
     Q_INVOKABLE void moveTruck(const QString &truckId, double latitude, double longitude, const QString &address)
     {
-        auto *request = new HttpRequest;
-        request->setAutoDelete(true);
-        connect(request, &HttpRequest::finished, this, [this, truckId](const HttpResult &result) {
-            if (result.isSuccess())
-                Q_EMIT moved(truckId);
-            else
-                qWarning("moving truck %s: %s", qPrintable(truckId), qPrintable(result.errorText));
-        });
-        request->put(QStringLiteral("trucks/%1").arg(truckId),
-            QVariantMap { { QStringLiteral("latitude"), latitude }, { QStringLiteral("longitude"), longitude },
+        const QString tenant
+            = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::TenantName, 0);
+        const QVariantList stored = m_server->addRecords(tenant, QStringLiteral("trucks"),
+            QVariantMap { { QStringLiteral("id"), truckId.toLongLong() },
+                { QStringLiteral("latitude"), latitude }, { QStringLiteral("longitude"), longitude },
                 { QStringLiteral("locationFullAddress"), address } });
+        if (stored.isEmpty()) {
+            qWarning("moving truck %s: %s", qPrintable(truckId), qPrintable(m_server->lastError()));
+            return;
+        }
+        // After the caller's wait has begun, as a reply would.
+        QTimer::singleShot(0, this, [this, truckId] { Q_EMIT moved(truckId); });
     }
+
+    explicit MapsTest(LocalServer *server)
+        : m_server(server)
+    { }
 
 Q_SIGNALS:
     void ready(const QString &email);
@@ -71,6 +78,7 @@ private:
     }
 
     LoginModel *m_login = nullptr;
+    LocalServer *m_server = nullptr;
 };
 
 // Starts the local service, names the program as it runs and shortens every
@@ -95,7 +103,7 @@ public Q_SLOTS:
             qFatal("The local service did not start: %s", qPrintable(server->lastError()));
         qputenv("FERROW_SERVICE_HOST", server->hostUrl().toUtf8());
         ConfigurationManager::getInstance()->setValue(ConfigurationManager::ServerHost, server->hostUrl(), 0);
-        mapsTest = std::make_unique<MapsTest>();
+        mapsTest = std::make_unique<MapsTest>(server.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -47,7 +47,7 @@ OrderStatusTestCase {
                     }));
         const id = storedOrder(fields);
         if (data.movements) {
-            OrderStatusFixture.seed("orders/" + id + "/movements", [{
+            OrderStatusFixture.storeAsService("orders/" + id + "/movements", [{
                         "status": "Loaded",
                         "priority": 1,
                         "truckId": Number(shared.truck),

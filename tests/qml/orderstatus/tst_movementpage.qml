@@ -19,7 +19,7 @@ OrderStatusTestCase {
         const id = storedOrder(Object.assign({
                     "status": "Assigned"
                 }, order));
-        const movementId = OrderStatusFixture.seed("orders/" + id + "/movements", [Object.assign({
+        const movementId = OrderStatusFixture.storeAsService("orders/" + id + "/movements", [Object.assign({
                         "status": "Empty",
                         "priority": 1,
                         "locationId": Number(shared.shipper),

@@ -52,7 +52,7 @@ OrderStatusTestCase {
                     "status": "Assigned",
                     "truckId": Number(shared.truck)
                 }, fields || {}));
-        const movements = OrderStatusFixture.seed("orders/" + id + "/movements", legs.map((leg, priority) => Object.assign({
+        const movements = OrderStatusFixture.storeAsService("orders/" + id + "/movements", legs.map((leg, priority) => Object.assign({
                         "priority": priority + 1,
                         "origin": "Chicago, IL",
                         "destination": "Peoria, IL",
@@ -150,6 +150,8 @@ OrderStatusTestCase {
                 "change": {
                     "dateFrom": "2026-03-02T08:00:00"
                 },
+                // The leg's dates are the dispatch's.
+                "byService": true,
                 "counted": false
             }, {
                 "tag": "a movement added",
@@ -172,10 +174,14 @@ OrderStatusTestCase {
                 }]);
         const path = "orders/" + order.id;
         const page = showMovements(order.id, 1);
-        if (data.change)
+        if (data.change && data.byService)
+            compare(OrderStatusFixture.storeAsService(path + "/movements", [Object.assign({
+                                "id": Number(order.movements[0])
+                            }, data.change)]).length, 1);
+        else if (data.change)
             verify(OrderStatusFixture.put(path + "/movements/" + order.movements[0], data.change));
         else
-            compare(OrderStatusFixture.seed(path + "/movements", [{
+            compare(OrderStatusFixture.storeAsService(path + "/movements", [{
                             "status": "Empty",
                             "priority": 2,
                             "truckId": Number(shared.truck),

@@ -18,7 +18,7 @@ OrderStatusTestCase {
                     "status": "Assigned",
                     "truckId": Number(shared.truck)
                 }, fields || {}));
-        const movements = OrderStatusFixture.seed("orders/" + id + "/movements", [{
+        const movements = OrderStatusFixture.storeAsService("orders/" + id + "/movements", [{
                     "status": "Empty",
                     "priority": 1,
                     "truckId": Number(shared.truck),
@@ -465,7 +465,7 @@ OrderStatusTestCase {
                     "locationId": Number(dock)
                 }]);
         compare(stops.length, 2);
-        const loaded = OrderStatusFixture.seed("orders/" + id + "/movements", [{
+        const loaded = OrderStatusFixture.storeAsService("orders/" + id + "/movements", [{
                     "status": "Loaded",
                     "priority": 1,
                     "truckId": Number(shared.truck),

@@ -68,7 +68,7 @@ OrderStatusTestCase {
                 "status": "Assigned",
                 "truckId": Number(shared.truck)
             });
-        OrderStatusFixture.seed("orders/" + id + "/movements", [{
+        OrderStatusFixture.storeAsService("orders/" + id + "/movements", [{
                     "status": "Loaded",
                     "priority": 1,
                     "truckId": Number(shared.truck),

@@ -11,6 +11,11 @@ TestCase {
     id: testCase
 
     name: "ProviderImports"
+    // The start of a long outcome, as a failure's message: the whole text of
+    // fifty refused chunks overruns the test log and ends the program.
+    function brief(text) {
+        return text.length > 1000 ? text.slice(0, 1000) + "..." : text;
+    }
     function cell(model, row, column) {
         const table = model.tableModel;
         return String(table.data(table.index(row, table.columns().indexById(column)), Qt.DisplayRole));
@@ -141,14 +146,14 @@ TestCase {
         const model = window.page.importModel;
         const outcome = window.page.messageDialog;
         tryVerify(() => !model.processing && (model.tableModel.count === rows || outcome.opened), 120000);
-        verify(!outcome.opened, outcome.detailedText);
+        verify(!outcome.opened, brief(outcome.detailedText));
         compare(TestServer.requestCount("fuel-card-transactions/parse", "POST"), asked + 2);
         const importButton = findChild(window.page, "importButton");
         tryVerify(() => importButton.enabled);
         importButton.clicked();
         tryVerify(() => outcome.opened, 240000);
-        compare(outcome.title, "Finished", outcome.detailedText);
-        verify(outcome.detailedText.indexOf("All fuel transactions were imported successfully.") >= 0, outcome.detailedText);
+        compare(outcome.title, "Finished", brief(outcome.detailedText));
+        verify(outcome.detailedText.indexOf("All fuel transactions were imported successfully.") >= 0, brief(outcome.detailedText));
         outcome.accept();
         for (const invoice of [7000001, 7000000 + rows])
             compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, 1, "invoice " + invoice);
@@ -217,7 +222,7 @@ TestCase {
         const summary = window.page.messageDialog.detailedText;
         const lines = data.summary || [(data.rows - 1) + " " + data.noun + " were imported successfully.", "1 entries were skipped", data.skipped];
         for (const line of lines)
-            verify(summary.indexOf(line) >= 0, summary);
+            verify(summary.indexOf(line) >= 0, brief(summary));
         window.page.messageDialog.accept();
         tryVerify(() => TestServer.requestCount(data.path + "/list", "GET") > listed, 10000);
         const stored = ImportsFixture.find(data.path, data.field, data.value);

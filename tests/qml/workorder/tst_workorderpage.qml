@@ -105,14 +105,17 @@ TestCase {
     function test_aPartSavedInItsWindowRenamesTheLine() {
         const page = openNew();
         const barcode = "99" + Date.now();
-        const part = ShopFixture.seed("parts", [{
-                    "name": "Gasket " + barcode,
-                    "make": "Bench",
-                    "partNumber": "G-" + barcode,
-                    "barcode": barcode,
-                    "warehouseId": Number(model().warehouseId),
-                    "category": "2.2.2."
-                }])[0];
+        // Its home warehouse is the stock's to set, not the part page's: the
+        // part is stored as the service stores it.
+        const part = ShopFixture.addRecord("parts", {
+                "name": "Gasket " + barcode,
+                "make": "Bench",
+                "partNumber": "G-" + barcode,
+                "barcode": barcode,
+                "warehouseId": Number(model().warehouseId),
+                "category": "2.2.2."
+            });
+        verify(part !== "");
         // Stock rows are the service's own: stored straight in it.
         verify(ShopFixture.addRecord("part-stock", {
                     "partId": Number(part),

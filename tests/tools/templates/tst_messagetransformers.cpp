@@ -74,7 +74,14 @@ private Q_SLOTS:
         QVERIFY(HttpTestSupport::waitForResult(preferences).isSuccess());
         QVERIFY(create("message-templates",
             { { "name", "settlement" }, { "body", "{{driver.fullName}}: settlement {{settlement.id}}" } }));
-        orderId = create("orders", { { "orderNumber", "NW-57" }, { "pickupCity", "Tulsa" } });
+        // An order as the service books it: its number and pickup city are the service's.
+        orderId = session->server()
+                      .addRecords(session->tenant(), QStringLiteral("orders"),
+                          QVariantMap { { "orderNumber", "NW-57" }, { "pickupCity", "Tulsa" } })
+                      .value(0)
+                      .toMap()
+                      .value("id")
+                      .toUInt();
         QVERIFY(orderId);
         // Settlements are the pay runs' alone: the demo driver Maria Lopez
         // and one of her stored settlements.
