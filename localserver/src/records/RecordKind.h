@@ -226,6 +226,9 @@ struct RecordKind
     // field of the kind stops the service at start. A kind that declares
     // none takes no client write at all.
     std::vector<std::string> writable;
+    // A kind no client writes whose records a client still deletes, under
+    // the kind's delete right (the tenders an operator throws away).
+    bool clientRemoves = false;
     // Why the service alone writes what the kind does not declare writable,
     // said after the refusal of such a write ("its items are corrected on
     // the settlement's page"); empty when the refusal says no more.

@@ -543,8 +543,8 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const WriteOpt
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
     const ChangeAuthor *author = options.author;
     // A kind no client writes loses its records by the service's operations
-    // alone, each named.
-    if (author && options.operation.empty() && options.sets.empty())
+    // alone, each named, save one whose records a client deletes.
+    if (author && options.operation.empty() && options.sets.empty() && !scope.kind->clientRemoves)
         gate::requireDeclared(*scope.kind, scope.ownerKind);
     KindRules *rules = rulesOf(scope, options);
     nlohmann::json stored;

@@ -112,7 +112,8 @@ void addClaimFields(std::vector<RecordKind> &kinds)
                     "status", "caseNumber", "fileNumber", "claimantId", "dateOfLost", "insuranceReportedDate",
                     "damagesCost", "orderId", "towing", "companyId", "pada", "padaCompanyId",
                     "towingLocationId", "injury", "loses", "cargoDamage", "policeCalled", "dotRecordable",
-                    "citation", "witnesses", "otherPassengers" });
+                    "citation", "witnesses", "otherPassengers", "humanFatality", "bodilyInjury",
+                    "towAwayAccident" });
             setCounter(kind, "claims", "accidentId");
             // The names the claim's Accidents tab lists them by.
             addComputed(kind, "accidentStatus", "{status}");

@@ -9,6 +9,9 @@ std::vector<RecordKind> tenderKinds()
     // Load tenders received through EDI, listed by state (-1: all).
     RecordKind tenders;
     tenders.path = "edi-tenders";
+    // The hub brings them in and their answers change them; the operator of
+    // the tenders page deletes those he is done with.
+    tenders.clientRemoves = true;
     // "status" is stored as its number (Available 0, Canceled 1, Updated 4),
     // which the lists show; a tender read answers it as its key name.
     tenders.fields = { indexed(withDefault(field("status", FieldType::Integer, "Status"), 0)),
