@@ -44,7 +44,8 @@ public:
                 return;
             const std::int64_t id = stored[0].value("id", std::int64_t(0));
             orderIds.push_back(id);
-            const std::string path = "/api/app/orders/" + std::to_string(id) + "/movements/bulk";
+            // Legs as the dispatch books them: their status, places and dates are the service's.
+            const std::string path = "orders/" + std::to_string(id) + "/movements";
             for (int start = 0; start < perOrder; start += 5000) {
                 nlohmann::json batch = nlohmann::json::array();
                 for (int i = start; i < std::min(perOrder, start + 5000); ++i) {
@@ -56,7 +57,7 @@ public:
                         { "truckId", truckIds[std::size_t(n % truckCount)] }, { "milesPerState", miles },
                         { "dateFrom", "2020-02-03T08:00:00.000Z" }, { "dateTo", "2020-02-05T16:00:00.000Z" } });
                 }
-                if (service.post(path, batch).size() != batch.size())
+                if (service.book(path, batch).size() != batch.size())
                     return;
             }
         }

@@ -59,7 +59,8 @@ public:
             const std::int64_t id = stored[0].value("id", std::int64_t(0));
             if (order == reportedOrder)
                 reportedOrderId = id;
-            const std::string path = "/api/app/orders/" + std::to_string(id) + "/movements/bulk";
+            // Legs as the dispatch books them: their status, places and dates are the service's.
+            const std::string path = "orders/" + std::to_string(id) + "/movements";
             for (int start = 0; start < legsPerOrder; start += 5000) {
                 nlohmann::json batch = nlohmann::json::array();
                 for (int i = start; i < std::min(legsPerOrder, start + 5000); ++i) {
@@ -70,7 +71,7 @@ public:
                         { "dateTo", isoTime(from + spacing / 2) }, { "origin", "Chicago, IL" },
                         { "destination", "Gary, IN" }, { "distance", 40 + i % 300 } });
                 }
-                if (service.post(path, batch).size() != batch.size())
+                if (service.book(path, batch).size() != batch.size())
                     return;
             }
         }

@@ -38,7 +38,8 @@ public:
                     { "make", "Bench" }, { "category", categories[i % std::size(categories)] },
                     { "warehouseId", warehouses[i % 2] } });
             nlohmann::json stock = nlohmann::json::array();
-            for (const auto &part : service.post("/api/app/parts/bulk", batch))
+            // A part's home warehouse is the service's: booked as it keeps it.
+            for (const auto &part : service.book("parts", batch))
                 for (int n = 0; n < stockPerPart; ++n)
                     stock.push_back({ { "partId", part.value("id", std::int64_t(0)) },
                         { "warehouseId", warehouses[n % 2] }, { "quantity", 1 + n },

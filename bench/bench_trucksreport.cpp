@@ -67,7 +67,8 @@ public:
             const std::int64_t id = stored[0].value("id", std::int64_t(0));
             if (order == reportedOrder)
                 reportedOrderId = id;
-            const std::string path = "/api/app/orders/" + std::to_string(id) + "/movements/bulk";
+            // Legs as the dispatch books them: their status, places and dates are the service's.
+            const std::string path = "orders/" + std::to_string(id) + "/movements";
             for (int start = 0; start < legsPerOrder; start += 5000) {
                 nlohmann::json batch = nlohmann::json::array();
                 for (int i = start; i < std::min(legsPerOrder, start + 5000); ++i) {
@@ -78,7 +79,7 @@ public:
                         { "origin", "Chicago, IL" }, { "destination", "Gary, IN" }, { "distance", 40 + i % 300 },
                         { "payUnit", 25 + i % 40 } });
                 }
-                if (service.post(path, batch).size() != batch.size())
+                if (service.book(path, batch).size() != batch.size())
                     return;
             }
         }
