@@ -312,15 +312,16 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // TONU: Dana reached Houston, the load was not ready; the customer pays
-    // the truck order not used and Dana her time. Marked TONU with Omaha
-    // as its last location: the loaded leg, never driven, is gone, and the
-    // order holds the empty run from Houston to Omaha Cold Storage, where
-    // she picked up NW-1024 the next morning.
+    // TONU: Dana reached Houston, the load (due in Dallas two days later)
+    // was not ready; the customer pays the truck order not used and Dana her
+    // time. Marked TONU with Omaha as its last location: the loaded leg,
+    // never driven, is gone, and the order holds the empty run from Houston
+    // to Omaha Cold Storage, which she reached early on the morning she
+    // picked up NW-1024 there.
     {
         auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
             "VZ",
-            { pickup(demoOrderPlanHouston, -4, "07:00", "09:00"), delivery(dallas, -3, "08:00", "12:00") },
+            { pickup(demoOrderPlanHouston, -4, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
             { leg(0, 1, "104", "Dana Whitfield", "5304") },
             { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
         o.hazMat = "Flammable";
