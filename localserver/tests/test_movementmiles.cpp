@@ -209,6 +209,68 @@ TEST_F(MovementMiles, EveryDemoOrdersGrossPayIsItsMovements)
     EXPECT_NEAR(movementMilesNumberOf(get(path(split)).json, "payUnit"), 588, 0.005);
 }
 
+// A demo order whose truck came from a start point other than its first
+// stop holds the empty run from there, whatever its status since its
+// dispatch (NW-1005, NW-1010 and NW-1011 held their loaded leg alone): the
+// run ends at the first stop by its arrival, with its miles, locked as the
+// loaded leg. A TONU order holds what its TONU left: no loaded leg, one
+// empty run from its start point to its last location (NW-1022's to Omaha,
+// where NW-1024 starts).
+TEST_F(MovementMiles, EveryDemoOrderHoldsTheRunFromItsStartPoint)
+{
+    int runs = 0, tonus = 0;
+    for (const bool other : { false, true }) {
+        const Reply list = get("orders/list",
+            { { "fields", "id,orderNumber,status,startPointLocationId" }, { "limit", "1000" } }, other);
+        ASSERT_EQ(list.status, 200) << list.body;
+        for (const auto &row : list.json["items"]) {
+            const std::int64_t id = row["id"].get<std::int64_t>();
+            const auto start = row.value("startPointLocationId", nlohmann::json());
+            const auto moves = movements(id, other);
+            if (moves.empty() || !start.is_number())
+                continue;
+            SCOPED_TRACE(row.value("orderNumber", std::string()));
+            if (row.value("status", "") == "TONU") {
+                ASSERT_EQ(moves.size(), 1u) << moves.dump();
+                EXPECT_EQ(moves[0]["status"], "Empty");
+                EXPECT_EQ(moves[0]["locationId"], start);
+                EXPECT_TRUE(moves[0]["locationEndId"].is_number()) << moves[0].dump();
+                EXPECT_GT(movementMilesNumberOf(moves[0], "distance"), 0);
+                ++tonus;
+                continue;
+            }
+            const nlohmann::json first = get(path(id) + "/stops/list", { { "sort", "priority||ASC" } }, other)
+                                             .json.value("items", nlohmann::json::array())
+                                             .at(0);
+            if (first["locationId"] == start)
+                continue;
+            const nlohmann::json &run = moves[0];
+            EXPECT_EQ(run["status"], "Empty") << moves.dump();
+            EXPECT_EQ(run["locationId"], start);
+            EXPECT_EQ(run["orderStopEndId"], first["id"]);
+            EXPECT_GT(movementMilesNumberOf(run, "distance"), 0);
+            const auto arrival = first.value("actualDateFrom", nlohmann::json()).is_string()
+                ? first["actualDateFrom"].get<std::string>()
+                : first.value("scheduledDateFrom", std::string());
+            EXPECT_LE(run.value("dateTo", std::string()).substr(0, 19), arrival.substr(0, 19));
+            for (const auto &m : moves)
+                if (m.value("status", "") == "Loaded") {
+                    EXPECT_EQ(run["locked"], m["locked"]);
+                    if (m["driverId"].is_number())
+                        EXPECT_GT(movementMilesNumberOf(run, "payUnit"), 0);
+                    break;
+                }
+            ++runs;
+        }
+    }
+    EXPECT_GE(runs, 8);
+    EXPECT_EQ(tonus, 1);
+    const auto tonu = movements(orderId("NW-1022"));
+    ASSERT_EQ(tonu.size(), 1u);
+    EXPECT_EQ(tonu[0]["locationEndId"], locationId("Omaha Cold Storage"));
+    EXPECT_EQ(get(path(orderId("NW-1024"))).json["startPointLocationId"], locationId("Omaha Cold Storage"));
+}
+
 TEST_F(MovementMiles, ARolledBackOrderIsDispatchedAgainOverItsMovement)
 {
     // Demo: NW-1015, Chicago -> Indianapolis -> St. Louis, all three stops

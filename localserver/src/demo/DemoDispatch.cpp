@@ -13,8 +13,9 @@
 
 // Who drives the demo orders: a movement per leg with its truck, trailer,
 // drivers or carrier, the route the map services would plan (its miles per
-// state as save-miles stores them) and the pay of the trip; the trucks of
-// orders on their way report where they are.
+// state as save-miles stores them) and the pay of the trip, beginning with
+// the empty run from where the truck came from; a TONU order the empty run
+// its TONU left; the trucks of orders on their way report where they are.
 
 namespace localserver::demoorders {
 namespace {
@@ -117,6 +118,57 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, const RoadMiles &road
     return planned;
 }
 
+// The driver pay of a company crew's leg: each driver's rate a mile.
+double crewPay(DemoWriter &w, double miles, std::int64_t driver, std::int64_t coDriver)
+{
+    double pay = 0;
+    for (const std::int64_t d : { driver, coDriver })
+        if (d)
+            pay += miles * DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
+    return std::round(pay * 100) / 100;
+}
+
+// A TONU order holds what marking it TONU left: its planned legs, never
+// driven, are gone, and one empty movement runs from the order's start
+// point (where the truck came from, else its first stop) to the last
+// location the TONU named, with the road's miles, the crew of the planned
+// leg and no pay of its own (the driver's pay for it is set on it after).
+void writeTonuRun(DemoWriter &w, DemoOrderRecords &order, const RoadMiles &road, const char *calculatedBy)
+{
+    const DemoOrderPlan &plan = *order.plan;
+    if (plan.legs.empty() || order.stops.empty())
+        return;
+    const DemoLegPlan &planned = plan.legs.front();
+    const DemoStopPlan &last = *plan.lastLocation;
+    const DemoStopPlan *previous = planned.truck ? previousDelivery(plan, planned.truck, w.tenant()) : nullptr;
+    const nlohmann::json start = previous ? w.read("locations", w.find("locations", "name", previous->location))
+                                          : order.locations.front();
+    const nlohmann::json end = w.read("locations", w.find("locations", "name", last.location));
+    std::vector<geo::LatLon> points;
+    for (const nlohmann::json *place : { &start, &end })
+        if (const auto p = pointOf(*place))
+            points.push_back(*p);
+    const PlannedRoute run = route(points, road, calculatedBy);
+    const std::int64_t truck = planned.truck ? w.find("trucks", "unitNumber", planned.truck) : 0;
+    const std::int64_t trailer = planned.trailer ? w.find("trailers", "unitNumber", planned.trailer) : 0;
+    nlohmann::json fields = { { "status", "Empty" }, { "locationId", start.value("id", nlohmann::json()) },
+        { "locationEndId", end.value("id", nlohmann::json()) } };
+    fields.update(run.fields);
+    fields.update({ { "truckId", demoDispatchKeyOrNull(truck) }, { "trailerId", demoDispatchKeyOrNull(trailer) },
+        { "driverId", demoDispatchKeyOrNull(driverId(w, planned.driver)) },
+        { "coDriverId", demoDispatchKeyOrNull(driverId(w, planned.coDriver)) },
+        { "carrierId", demoDispatchKeyOrNull(planned.carrier ? w.find("carriers", "name", planned.carrier) : 0) },
+        { "origin", demoDispatchPlaceOf(start) }, { "destination", demoDispatchPlaceOf(end) },
+        // It sets out when the shipper sent the truck away.
+        { "dateFrom", leftAt(order.stops.front()) }, { "dateTo", stopTime(w, last.day, last.from) },
+        { "payUnit", 0 }, { "priority", 1000 }, { "splitDrop", false }, { "locked", false },
+        { "driverGroups", nlohmann::json::array() } });
+    const ListScope movements = w.scope("movements", "orders", order.id);
+    const std::int64_t id = w.add(movements, fields);
+    order.movements.push_back(*w.store().read(movements, id, w.context()));
+    order.emptyMiles += run.miles;
+}
+
 } // namespace
 
 void writeMovements(DemoWriter &w, DemoOrderRecords &order)
@@ -128,14 +180,16 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
     const RoadMiles road(OrderMiles::mapSettings(w.store(), w.tenant(), w.context()));
     const ListScope movements = w.scope("movements", "orders", order.id);
     int priority = 0;
-    // A load not yet delivered whose truck comes from where it delivered its
-    // previous load runs empty from there to the first stop first: the
-    // movement the assignment planned and the dispatch drove, with its miles
-    // and pay.
+    // A load whose truck comes from where it delivered its previous load
+    // runs empty from there to the first stop first: the movement the
+    // assignment planned and the dispatch drove, with its miles and pay,
+    // whatever the order's status since.
     std::vector<DemoLegPlan> legs = plan.legs;
-    const std::string status = plan.status;
-    if ((status == "Assigned" || status == "InProgress") && !legs.empty() && !legs.front().emptyFrom
-        && legs.front().from == 0 && legs.front().truck)
+    if (plan.lastLocation) {
+        writeTonuRun(w, order, road, blueCanyon ? "trimble" : "google");
+        return;
+    }
+    if (!legs.empty() && !legs.front().emptyFrom && legs.front().from == 0 && legs.front().truck)
         if (const DemoStopPlan *previous = previousDelivery(plan, legs.front().truck, w.tenant());
             previous && std::string(previous->location) != plan.stops.front().location) {
             DemoLegPlan empty { -1, 0 };
@@ -188,13 +242,8 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         const std::int64_t coDriver = driverId(w, leg.coDriver);
         const std::int64_t carrier = leg.carrier ? w.find("carriers", "name", leg.carrier) : 0;
         // Company drivers earn their rate a mile; a carrier 80 % of the rate.
-        double pay = 0;
-        for (const std::int64_t d : { driver, coDriver })
-            if (d)
-                pay += planned.miles * DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
-        if (carrier)
-            pay = plan.rate * 0.8;
-        pay = std::round(pay * 100) / 100;
+        const double pay = carrier ? std::round(plan.rate * 0.8 * 100) / 100
+                                   : crewPay(w, planned.miles, driver, coDriver);
         fields.update({ { "truckId", demoDispatchKeyOrNull(truck) },
             { "trailerId", demoDispatchKeyOrNull(trailer) }, { "driverId", demoDispatchKeyOrNull(driver) },
             { "coDriverId", demoDispatchKeyOrNull(coDriver) },

@@ -92,7 +92,8 @@ void records(Records &r)
     // where Maria delivered NW-1010 five days ago (her last movement ended
     // there at 09:30 Chicago time) and picks up NW-1001 there tomorrow: its
     // position is that place's, reported when it arrived; Maria is off duty
-    // with her clocks rested, her week's cycle less the NW-1010 trip.
+    // with her clocks rested, her week's cycle less the NW-1010 trip (its
+    // three hours' empty run from Chicago to Peoria and its load back).
     const std::int64_t truck = r.find("trucks", "unitNumber", "101");
     // (Its coordinates are the dock's, once the dock has them: DemoLocations.cpp.)
     const std::int64_t dock = r.find("locations", "name", "Chicago Cross-Dock");
@@ -103,7 +104,7 @@ void records(Records &r)
     r.updateFound("drivers", maria, { { "eldId", "sam-maria-lopez" } });
     r.add("eld-hos-clocks",
         { { "truckId", truck }, { "status", "Off Duty" }, { "driveTime", 11 * 3600 },
-            { "shiftTime", 14 * 3600 }, { "cycleTime", 64 * 3600 + 30 * 60 }, { "breakTime", 8 * 3600 } });
+            { "shiftTime", 14 * 3600 }, { "cycleTime", 61 * 3600 + 30 * 60 }, { "breakTime", 8 * 3600 } });
 
     r.updateFound("drivers", samuel, { { "advance", false } });
 

@@ -57,6 +57,30 @@ void transactions(DemoWriter &t)
                 { "discount", 14.4 }, { "originalDiscount", 14.4 }, { "total", 460.68 },
                 { "truckId", truck101 }, { "driverGroups", groups } });
     }
+    // The diesel of two long empty runs, paid from the company's account
+    // (nothing of it is held from the drivers' pay): truck 101's from Dallas
+    // to Green Bay for NW-1011, in Missouri, and truck 104's from Houston,
+    // where NW-1022 was not ready, to Omaha, in Oklahoma.
+    if (const std::int64_t dana = t.find("drivers", "lastName", "Whitfield"),
+        truck104 = t.find("trucks", "unitNumber", "104");
+        dana && truck104)
+        t.add("fuel-card-transactions",
+            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340104" },
+                { "transactionDate", t.at(-3, "01:20:00Z") }, { "invoice", "NW-FC-1003" }, { "unit", "104" },
+                { "locationName", "Love's Travel Stop" }, { "city", "Oklahoma City" }, { "state", "OK" },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.559 }, { "yourUnitPrice", 3.519 },
+                { "quantity", 150 }, { "amount", 533.85 }, { "fees", 0 }, { "discount", 6 },
+                { "total", 527.85 }, { "truckId", truck104 }, { "driverId", dana },
+                { "settlementSkipped", "Paid" } });
+    if (maria && truck101)
+        t.add("fuel-card-transactions",
+            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
+                { "transactionDate", t.at(-26, "23:50:00Z") }, { "invoice", "NW-FC-1000" }, { "unit", "101" },
+                { "locationName", "Love's Travel Stop" }, { "city", "Springfield" }, { "state", "MO" },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.729 }, { "yourUnitPrice", 3.689 },
+                { "quantity", 170 }, { "amount", 633.93 }, { "fees", 0 }, { "discount", 6.8 },
+                { "total", 627.13 }, { "truckId", truck101 }, { "driverId", maria },
+                { "settlementSkipped", "Paid" }, { "driverGroups", groups } });
     t.add("fuel-card-transactions",
         { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },
             { "transactionDate", t.at(-4, "16:20:00Z") }, { "invoice", "NW-FC-1002" }, { "unit", "102" },

@@ -113,7 +113,8 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.loadNumber = "LSS-5501";
         o.paid = 1770;
     }
-    // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
+    // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102,
+    // who came empty to Peoria from Indianapolis, where they delivered NW-1023.
     {
         auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "V",
             { pickup(demoOrderPlanPeoria, -14, "06:00", "08:00", true),
@@ -171,6 +172,7 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
     }
     // Delivered with its proof of delivery and bill of lading: soybeans for
     // seed, kept cool in Maria's reefer; she waited two hours at the receiver.
+    // Truck 101 ran empty to Peoria from Chicago, where NW-1011 ended.
     {
         auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "R",
             { pickup(demoOrderPlanPeoria, -6, "06:00", "08:00", true),
@@ -185,7 +187,8 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.temperatureRange = "ContinuousT";
         o.notes = "Scale ticket needed at the receiver";
     }
-    // Partially paid.
+    // Partially paid: Maria on truck 101 came up empty from Dallas, where she
+    // delivered NW-1004, to the mill in Green Bay.
     {
         auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0, "V",
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
@@ -309,17 +312,22 @@ std::vector<DemoOrderPlan> demoOrderPlanNorthwind()
         o.group = "Retail";
         o.salesRep = mia;
     }
-    // TONU: Dana reached Houston, the load was not ready; the customer pays
-    // the truck order not used and Dana her time.
+    // TONU: Dana reached Houston, the load (due in Dallas two days later)
+    // was not ready; the customer pays the truck order not used and Dana her
+    // time. Marked TONU with Omaha as its last location: the loaded leg,
+    // never driven, is gone, and the order holds the empty run from Houston
+    // to Omaha Cold Storage, which she reached early on the morning she
+    // picked up NW-1024 there.
     {
         auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
             "VZ",
-            { pickup(demoOrderPlanHouston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
+            { pickup(demoOrderPlanHouston, -4, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
             { leg(0, 1, "104", "Dana Whitfield", "5304") },
             { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
         o.hazMat = "Flammable";
         o.salesRep = mia;
         o.loadNumber = "GCC-118";
+        o.lastLocation = DemoStopPlan { "Empty", omaha, -2, "04:00", "04:00" };
     }
     // Completed, with two pickups and two deliveries.
     {

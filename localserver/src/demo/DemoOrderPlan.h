@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct DemoOrderPlan
     double paid = 0;                   // what the customer has paid of the invoice
     const char *notes = nullptr;       // dispatch notes
     const char *driverNotes = nullptr; // what the driver reads with the load
+    // A TONU order's truck, turned away, went on empty from the order's
+    // start point to this place, arriving on its day at its `from` time:
+    // the last location its TONU named. Its planned legs were never driven.
+    std::optional<DemoStopPlan> lastLocation = std::nullopt;
     // Where the truck of an order on its way last reported from.
     const char *lastSeen = nullptr;
     double lastLatitude = 0;

@@ -123,8 +123,9 @@ const char *invoicingCompanyOf(const DemoOrderPlan &plan, const std::string &ten
 }
 
 // The delivery of the truck's previous demo load: where the truck starts
-// this one. By day and time: a load delivered on the morning of this pickup
-// is the truck's last one before it.
+// this one (a TONU load's last location, where its truck went on to). By
+// day and time: a load delivered on the morning of this pickup is the
+// truck's last one before it.
 const DemoStopPlan *previousDelivery(
     const DemoOrderPlan &plan, const std::string &truckUnit, const std::string &tenant)
 {
@@ -134,7 +135,7 @@ const DemoStopPlan *previousDelivery(
     for (const DemoOrderPlan &other : demoOrderPlans(tenant)) {
         if (&other == &plan || other.stops.empty() || !demoStatusHasMovements(other.status))
             continue;
-        const DemoStopPlan &end = other.stops.back();
+        const DemoStopPlan &end = other.lastLocation ? *other.lastLocation : other.stops.back();
         const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
             [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
         const auto endsBefore = [](const DemoStopPlan &a, const DemoStopPlan &b) {
@@ -274,8 +275,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["orderGroupId"] = nullptr;
     }
 
-    // Who drives: the first loaded movement.
-    nlohmann::json movement = nlohmann::json::object();
+    // Who drives: the first loaded movement (a TONU order's empty run when
+    // it has none).
+    nlohmann::json movement = order.movements.empty() ? nlohmann::json::object() : order.movements.front();
     for (const auto &m : order.movements)
         if (DemoWriter::text(m, "status") == "Loaded") {
             movement = m;
@@ -337,10 +339,14 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["dispatched"] = order.dispatched;
 
     // Miles and money.
-    // A truck starts from where it delivered its previous demo load.
+    // A truck starts from where it delivered its previous demo load; a past
+    // load's truck came home empty from the trip before it and starts at
+    // the shipper.
     nlohmann::json startPoint;
     const std::string truckUnit = truck ? DemoWriter::text(w.read("trucks", truck), "unitNumber") : "";
-    if (!truckUnit.empty())
+    const auto &live = demoOrderPlans(w.tenant());
+    if (!truckUnit.empty()
+        && std::any_of(live.begin(), live.end(), [&plan](const DemoOrderPlan &p) { return &p == &plan; }))
         if (const DemoStopPlan *previous = previousDelivery(plan, truckUnit, w.tenant())) {
             startPoint = w.read("locations", w.find("locations", "name", previous->location));
             f["startPointLocationId"] = DemoWriter::keyOrNull(DemoWriter::key(startPoint, "id"));

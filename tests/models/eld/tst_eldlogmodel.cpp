@@ -54,7 +54,8 @@ private Q_SLOTS:
         QCOMPARE(log->status(), QStringLiteral("Off Duty"));
         QCOMPARE(log->driveTime(), QStringLiteral("11:00"));
         QCOMPARE(log->shiftTime(), QStringLiteral("14:00"));
-        QCOMPARE(log->cycleTime(), QStringLiteral("64:30"));
+        // Her week's cycle less the NW-1010 trip, its empty run to Peoria included.
+        QCOMPARE(log->cycleTime(), QStringLiteral("61:30"));
         QCOMPARE(log->breakTime(), QStringLiteral("08:00"));
         QCOMPARE(log->location(), QStringLiteral("Chicago Cross-Dock, 2200 S Halsted St, Chicago, IL 60608"));
     }

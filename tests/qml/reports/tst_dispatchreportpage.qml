@@ -85,7 +85,8 @@ TestCase {
     // and the unassigned NW-1007) read their legs' own miles and their whole
     // rate, as the orders list shows it; an order without movements (the
     // unassigned NW-1002, order 130, and NW-1007, order 135) its own miles
-    // to the thousandth, not rounded to a whole mile.
+    // to the thousandth, not rounded to a whole mile. The TONU NW-1022 reads
+    // the empty run its TONU left, Houston to Omaha.
     function test_ordersWithoutATruck_data() {
         return [{
                 "tag": "NW-1008 by Red River",
@@ -96,7 +97,7 @@ TestCase {
                 "tag": "NW-1022 on truck 104",
                 "orderId": 150,
                 "rate": "$1,250.00",
-                "distance": "264.342"
+                "distance": "930.561"
             }, {
                 "tag": "NW-1002 without movements",
                 "orderId": 130,
