@@ -38,11 +38,6 @@ std::string movementTextOf(const nlohmann::json &record, const char *name)
     return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool settled(const nlohmann::json &movement, const char *settlement, const char *mark)
-{
-    return movementKeyOf(movement, settlement) != 0 && movementTextOf(movement, mark) != "NoSkip";
-}
-
 nlohmann::json movementKeyValue(std::int64_t id)
 {
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
@@ -170,8 +165,8 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     const httplib::Request &req, httplib::Response &res)
 {
     (void)session;
-    if (!MovementKindRules::mayChangeDriverPay(Caller::current()))
-        throw HttpError::forbidden(MovementKindRules::driverPayRefusal);
+    // Who may change a driver's pay is the movement's rule, on this road as
+    // on every write of the leg.
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
     const nlohmann::json stored = movement(target, id);
@@ -187,17 +182,13 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     for (const char *key : { "payValue", "payValue2" })
         if (!in.contains(key) || !in[key].is_number() || in[key].get<double>() < 0)
             throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of at least 0.");
-    if (asDriver ? settled(stored, "driverSettlementId", "settlementDriverSkipped")
-                 : settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped"))
-        throw HttpError(409, "A settlement already covers this driver's pay on the movement.");
-
     const std::string prefix = asDriver ? "driver" : "driver2";
     const std::string payMethod = prefix + "PayMethod", payValue = prefix + "PayValue",
                       payValue2 = prefix + "PayValue2";
     const nlohmann::json fields = { { payMethod, method->get<std::int64_t>() }, { payValue, in["payValue"] },
         { payValue2, in["payValue2"] } };
-    // The driver's pay on the leg is this action's, with the rights and the
-    // settlement lock checked above.
+    // The driver's pay on the leg is this action's; its right and the lock of
+    // a settlement that covers it are the movement's rules.
     const WriteOptions options { &target.author, {}, {}, { payMethod, payValue, payValue2 } };
     nlohmann::json updated;
     m_legs.store().transaction([&] {
