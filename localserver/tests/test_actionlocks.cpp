@@ -57,6 +57,15 @@ public:
 
     void put(const std::string &name, const std::string &value) { m_names[name] = value; }
 
+    // Books records under a locked order as the service keeps them (a bid a
+    // carrier made before the order was closed), so that the actions on them
+    // are tried too.
+    void book(const std::string &path, const nlohmann::json &records)
+    {
+        const Reply booked = m_client->post("/test/records?tenantId=northwind&path=" + path, records);
+        EXPECT_EQ(booked.status, 201) << path << ": " << booked.body.substr(0, 200);
+    }
+
 private:
     LockWorld()
         : DemoWorld(8, true)
@@ -175,7 +184,12 @@ TEST(ActionLocks, EveryActionOnALockedRecordAnswersAsItsPlainWrite)
     LockWorld &world = LockWorld::get();
     const std::set<std::string> shapes = locksActionShapes(world.table(), "orders");
     ASSERT_FALSE(shapes.empty());
+    // A bid on each locked order, for its approval and rejection to be tried.
+    for (const LockedRecord &locked : lockedOrders)
+        if (DemoWorld::recordsOf(world.read(std::string(locked.path) + "/bids")).empty())
+            world.book(std::string(locked.path) + "/bids", { { { "carrierId", 1 }, { "price", 900 } } });
     int sent = 0;
+    std::set<std::string> tried;
     for (const LockedRecord &locked : lockedOrders) {
         const nlohmann::json record = world.read(locked.path);
         ASSERT_EQ(record.value("status", ""), locked.status) << locked.path;
@@ -225,6 +239,7 @@ TEST(ActionLocks, EveryActionOnALockedRecordAnswersAsItsPlainWrite)
             const std::string before = world.snapshot(locked.path);
             const Reply reply = world.send(locksAdmin, method, path, sentBody);
             ++sent;
+            tried.insert(shape);
             // Refused: by the state's lock (the plain write's 409), or for
             // a reason that holds in every state (a right, nothing there).
             EXPECT_TRUE(reply.status >= 400 && reply.status < 500)
@@ -236,6 +251,9 @@ TEST(ActionLocks, EveryActionOnALockedRecordAnswersAsItsPlainWrite)
         }
     }
     EXPECT_GT(sent, 0);
+    for (const char *shape : { "POST orders/:id/bids/:id/approve", "POST orders/:id/bids/:id/reject",
+             "POST orders/:id/movements/:id/update-driver-pay-method" })
+        EXPECT_TRUE(tried.count(shape)) << shape << " was tried on no locked order";
     (void)locksAbsentId;
 }
 
