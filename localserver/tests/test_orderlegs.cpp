@@ -167,8 +167,9 @@ TEST_F(OrderLegs, MovementsReadWithTheirContext)
 TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
 {
     const std::int64_t truck = seed("trucks", { { { "unitNumber", "E-1" } } })[0];
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "E-T1" } } })[0];
     const auto legs = storeAsService(movements,
-        { { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck }, { "trailerId", 2 },
+        { { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck }, { "trailerId", trailer },
               { "locationId", places[0] }, { "locationEndId", places[1] },
               { "dateTo", "2026-03-03T12:00:00Z" } },
             { { "status", "Loaded" }, { "priority", 2 }, { "truckId", truck } } });
@@ -178,7 +179,7 @@ TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
     EXPECT_EQ(info.json["truckId"], truck);
     EXPECT_EQ(info.json["unitNumber"], "E-1");
     EXPECT_EQ(info.json["locationEndId"], places[1]);
-    EXPECT_EQ(info.json["trailerId"], 2);
+    EXPECT_EQ(info.json["trailerId"], trailer);
     EXPECT_EQ(info.json["dateTo"], "2026-03-03T12:00:00.000Z");
 
     EXPECT_EQ(send("POST", first + "/add-empty-move", { { "locationId", places[2] } }).status, 400);
@@ -198,6 +199,29 @@ TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
     EXPECT_EQ(get(movements + "/" + std::to_string(legs[1])).json["priority"], 3); // moved down
     const std::string emptyPath = movements + "/" + added.json["id"].dump();
     EXPECT_EQ(get(emptyPath + "/new-empty-move-info").status, 409);
+
+    // The trailer dropped at the empty move's end stands in that place's
+    // pool, dropped by whoever added the move; a truck without a trailer
+    // that picks it up takes it out of the pool.
+    const std::string pool = "locations/" + std::to_string(places[2]) + "/trailer-pool";
+    const auto standing = [&] {
+        std::vector<std::string> rows;
+        for (const auto &row : get(pool).json)
+            rows.push_back(row.value("trailerId", nlohmann::json()).dump() + " " + row.value("dropUser", "")
+                + " " + row.value("orderId", nlohmann::json()).dump());
+        return rows;
+    };
+    const auto dropped = standing();
+    ASSERT_EQ(dropped.size(), 1u) << get(pool).body;
+    EXPECT_EQ(dropped[0].substr(0, dropped[0].find(' ')), std::to_string(trailer)) << dropped[0];
+    EXPECT_EQ(dropped[0].find("  "), std::string::npos) << "dropped by nobody: " << dropped[0];
+    EXPECT_NE(dropped[0].find(" " + std::to_string(order)), std::string::npos) << dropped[0];
+    const Reply pickup = send("POST", movements + "/" + std::to_string(legs[1]) + "/add-empty-move",
+        { { "endDate", "2026-03-04T15:00:00Z" }, { "locationId", places[2] }, { "emptyDistance", 20 },
+            { "dropAndHookTrailer", true }, { "newTrailerId", trailer } });
+    ASSERT_EQ(pickup.status, 200) << pickup.body;
+    EXPECT_EQ(pickup.json["trailerId"], trailer);
+    EXPECT_TRUE(standing().empty()) << get(pool).body;
 }
 
 // A dispatched loaded movement names its last stop, not an end point: the

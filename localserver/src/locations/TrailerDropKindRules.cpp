@@ -51,6 +51,9 @@ void TrailerDropKindRules::check(KindWrite &write)
         body["dropUser"] = trailerDropAuthorName(write);
         if (!body.contains("dropDate") || body["dropDate"].is_null())
             body["dropDate"] = write.now();
+    } else if (write.changes("releasedAt") && !write.valueOf("releasedAt").is_null()) {
+        // Whoever takes the trailer away releases it.
+        body["releasedBy"] = trailerDropAuthorName(write);
     }
 }
 

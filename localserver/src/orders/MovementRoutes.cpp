@@ -4,6 +4,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "database/Database.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRules.h"
@@ -286,6 +287,40 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
 }
 
+void MovementRoutes::bookTrailerDrop(
+    const RecordTarget &target, const nlohmann::json &leg, bool dropping, const ListContext &context)
+{
+    RecordStore &store = m_legs.store();
+    const ListScope drops { &store.kinds().get("trailer-drops"), target.scope.tenantId, {}, 0 };
+    const std::int64_t trailer = movementKeyOf(leg, "trailerId");
+    if (dropping) {
+        // The truck leaves its trailer where the empty move ends.
+        const nlohmann::json drop = { { "trailerId", trailer }, { "locationId", leg["locationEndId"] },
+            { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] }, { "orderId", target.scope.ownerId },
+            { "dropDate", leg["dateTo"] }, { "loaded", false } };
+        store.create(drops, drop, context,
+            WriteOptions { &target.author, {}, "empty-move",
+                { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded" } });
+        return;
+    }
+    // The trailer it picks up stands in no pool any more.
+    std::vector<std::int64_t> standing;
+    {
+        Database &db = store.database();
+        auto guard = db.lock();
+        auto rows = db.prepare("SELECT id FROM \"" + drops.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"trailerId\" = ?2 AND \"releasedAt\" IS NULL");
+        rows.bindAll(target.scope.tenantId, trailer);
+        while (rows.step())
+            standing.push_back(rows.integer(0));
+    }
+    // Taken when the move sets out; a move after a leg of no known end, by its end.
+    const nlohmann::json taken = leg["dateFrom"].is_string() ? leg["dateFrom"] : leg["dateTo"];
+    for (const std::int64_t drop : standing)
+        store.update(drops, drop, { { "releasedAt", taken } }, context,
+            WriteOptions { &target.author, {}, "empty-move", { "releasedAt" } });
+}
+
 void MovementRoutes::addEmptyMove(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
@@ -359,6 +394,8 @@ void MovementRoutes::addEmptyMove(
             { "status", "truckId", "locationEndId", "origin", "destination", "dateFrom", "dateTo", "miles",
                 "priority" } };
         const std::int64_t newId = m_legs.store().create(target.scope, fields, context, emptyMove);
+        if (dropAndHook)
+            bookTrailerDrop(target, fields, movementKeyOf(loaded, "trailerId") > 0, context);
         m_legs.history(target, target.scope.ownerId, "EmptyMove",
             "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
         m_legs.stopsMoved(tenantId, target.scope.ownerId); // its empty miles

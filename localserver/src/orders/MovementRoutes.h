@@ -43,7 +43,9 @@ class OrderLegs;
 //     Needs "endDate" and a stored destination (400); a trailer dropped away
 //     from a drop-and-hook location while TrailerDropLimitation is on: 409.
 //     A truck without trailer takes "newTrailerId" for the empty leg when
-//     "dropAndHookTrailer" is set. History EmptyMove, event 1150.
+//     "dropAndHookTrailer" is set. A trailer dropped is booked as a drop at
+//     the destination; a trailer picked up leaves the pool it stood in.
+//     History EmptyMove, event 1150.
 class MovementRoutes
 {
 public:
@@ -68,6 +70,10 @@ private:
     void emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void addEmptyMove(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    // The drop of the trailer an empty move (`leg`) leaves at its end
+    // (`dropping`), else the release of the trailer it picks up.
+    void bookTrailerDrop(
+        const RecordTarget &target, const nlohmann::json &leg, bool dropping, const ListContext &context);
 
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);
     // Where a movement ends: its end point, else the place of its last stop.
