@@ -120,6 +120,27 @@ TestCase {
         verify(!page.dropTrailerBox.enabled, "not a drop-and-hook place");
         compare(page.trailerToolTip.text, "You are able to drop trailers only on the Drop&Hook locations");
     }
+    // The trailer the empty move drops at a drop-and-hook yard stands there:
+    // the service books the drop, by the user who saved the move.
+    function test_aDroppedTrailerIsBookedAtTheMovesEnd() {
+        Config.setValue(Config.TrailerDropLimitation, 1, 0, true);
+        const frame = openEmptyMove(shared.trailer);
+        const page = frame.item;
+        frame.editModel.destinationId = shared.yard;
+        frame.editModel.addDestinationInfo("Move Yard", true);
+        tryVerify(() => !frame.editModel.distanceCalculating, 10000);
+        tryVerify(() => page.dropTrailerBox.enabled, 5000, "a drop-and-hook yard takes the trailer");
+        mouseClick(page.dropTrailerBox);
+        verify(page.dropTrailerBox.checked);
+        frame.editModel.endDate = new Date(2026, 2, 4, 12, 0);
+        const drops = () => DispatchPageFixture.list("trailer-drops", ["trailerId", "locationId", "dropUser", "releasedAt"])
+            .filter(d => String(d.trailerId) === String(shared.trailer) && !d.releasedAt);
+        compare(drops().length, 0);
+        frame.save();
+        tryVerify(() => drops().length === 1, 10000, "the drop is booked");
+        compare(String(drops()[0].locationId), String(shared.yard));
+        verify(drops()[0].dropUser !== "", "the drop names who dropped it");
+    }
     function test_emptyMoveWithoutATrailer() {
         const frame = openEmptyMove(0);
         const page = frame.item;
