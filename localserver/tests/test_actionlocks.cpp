@@ -512,6 +512,9 @@ TEST(ActionLocks, CopiesOfAMaskedFieldAreMaskedToo)
         const Reply record = world.send(user, "GET", leg);
         const Reply list = world.send(user, "GET", "orders/129/movements/list?limit=50");
         const Reply embedded = world.send(user, "GET", "orders/129/movements");
+        // The pay rows of the driver's run, for whoever may prepare it.
+        const Reply run = world.send(user, "POST", "settlements/" + driver + "/driver-prepare-movements",
+            R"({"cutoffDate":"2027-01-02","showHidden":true})");
         ASSERT_EQ(record.status, 200) << user << record.body.substr(0, 200);
         for (const gate::FieldCopy &copy : gate::fieldCopies()) {
             if (copy.sourceKind != "drivers" || copy.kind != "movements")
@@ -529,6 +532,9 @@ TEST(ActionLocks, CopiesOfAMaskedFieldAreMaskedToo)
                 EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the movements list";
             for (const auto &row : DemoWorld::recordsOf(embedded.json))
                 EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " of the order's movements";
+            if (run.status == 200)
+                for (const auto &row : run.json.value("movements", nlohmann::json::array()))
+                    EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the run's pay rows";
         }
     }
     EXPECT_GT(checked, 0);

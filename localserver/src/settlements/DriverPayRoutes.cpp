@@ -179,7 +179,13 @@ bool DriverPayRoutes::handle(
         if (what != "movements" && what != "charges" && what != "fuel-cards" && what != "express-codes"
             && what != "tolls")
             return false;
-        sendJson(res, 200, prepare(run, what));
+        nlohmann::json prepared = prepare(run, what);
+        // The legs' rows carry the leg's own pay of the driver: what their
+        // reader may read of movements.
+        const RecordKind *legs = m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
+        if (what == "movements" && legs && prepared.contains("movements"))
+            gate::mask(Caller::current(), m_store.kinds(), *legs, prepared["movements"]);
+        sendJson(res, 200, prepared);
         return true;
     }
     return false;
