@@ -42,6 +42,12 @@ void CompositeLocationSearchHelper::initSuggestions()
         { LocationSuggestionListModel::Locations, LocationSuggestionListModel::Places });
 }
 
+void CompositeLocationSearchHelper::outdateSuggestions()
+{
+    SearchTextFieldHelper::outdateSuggestions();
+    m_suggestions->outdateSearches();
+}
+
 void CompositeLocationSearchHelper::setIdByIndex(int row)
 {
     const QModelIndex index = m_filter->index(row, 0);

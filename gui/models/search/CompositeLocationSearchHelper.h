@@ -45,6 +45,9 @@ Q_SIGNALS:
     // A place without a name: the field asks the user to complete it.
     void requestLocationEdit(QVariantMap data);
 
+protected:
+    void outdateSuggestions() override;
+
 private:
     void create();
 

@@ -90,6 +90,7 @@ void SearchTextFieldHelper::setText(const QString &text)
         return;
     m_text = text;
     lastSearchText.clear();
+    outdateSuggestions();
     Q_EMIT textChanged();
 }
 
@@ -324,13 +325,19 @@ void SearchTextFieldHelper::search(bool openTable, bool strict, bool silent)
     HttpListRequest::bindFields(query, fieldList);
     HttpListRequest::bindSearch(query, searchConditions(alternatives));
     appendExtraQueryItem(query);
-    sendSearch(fieldList, query, [this, openTable, silent](const HttpResult &result) {
-        handleSearchAnswer(openTable, silent, result);
+    const QString askedText = m_text;
+    sendSearch(fieldList, query, [this, askedText, openTable, silent](const HttpResult &result) {
+        handleSearchAnswer(askedText, openTable, silent, result);
     });
 }
 
-void SearchTextFieldHelper::handleSearchAnswer(bool openTable, bool silent, const HttpResult &result)
+void SearchTextFieldHelper::handleSearchAnswer(
+    const QString &askedText, bool openTable, bool silent, const HttpResult &result)
 {
+    // The user typed on while the service answered: the answer is of a
+    // text the field no longer holds, and the new text has its own search.
+    if (askedText != m_text)
+        return;
     if (!result.isSuccess()) {
         // A lost connection is no "not found".
         Q_EMIT error(result.errorText);

@@ -145,7 +145,10 @@ protected:
     void sendSearch(const QStringList &fieldList, const QUrlQuery &query,
         const std::function<void(const HttpResult &)> &answer) const;
     void handleIdAnswer(const QString &askedId, const HttpResult &result);
-    void handleSearchAnswer(bool openTable, bool silent, const HttpResult &result);
+    void handleSearchAnswer(const QString &askedText, bool openTable, bool silent, const HttpResult &result);
+    // The text changed: the suggestions asked for an earlier one fill
+    // nothing when they come.
+    virtual void outdateSuggestions();
     void handleSuggestions(quint64 generation, const HttpResult &result);
 
     static QHash<Group, Records> idCache;

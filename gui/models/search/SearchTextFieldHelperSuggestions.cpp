@@ -39,10 +39,17 @@ void SearchTextFieldHelper::initSuggestions()
     appendExtraQueryItem(query);
 
     // Typing sends one request per pause: only the latest one's answer
-    // may fill the list, however the answers overtake each other.
+    // may fill the list, however the answers overtake each other, and only
+    // while the text is still the one it was asked for (a key typed since
+    // outdates it before the next pause sends its own).
     const quint64 generation = ++suggestionGeneration;
     sendSearch(fieldList, query,
         [this, generation](const HttpResult &result) { handleSuggestions(generation, result); });
+}
+
+void SearchTextFieldHelper::outdateSuggestions()
+{
+    ++suggestionGeneration;
 }
 
 void SearchTextFieldHelper::handleSuggestions(quint64 generation, const HttpResult &result)

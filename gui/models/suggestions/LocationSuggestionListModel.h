@@ -54,6 +54,8 @@ public:
     // Searches the sources for the text; a text below the sources' minimum
     // length, or no source left, empties the list and sends nothing.
     void fillSuggestion(const QString &text, LocationDetailLevels flags, QSet<SearchSource> sources);
+    // The answers of the searches under way fill nothing: their text is gone.
+    void outdateSearches() { ++m_search; }
     void clear();
     static QString getSearchSource(SearchSource source);
 

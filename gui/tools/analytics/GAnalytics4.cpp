@@ -150,7 +150,9 @@ void GAnalytics4::post(const QJsonObject &body)
     if (!request.url().isValid())
         return;
     QNetworkReply *reply = m_manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    ++m_postsUnderWay;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        --m_postsUnderWay;
         Q_EMIT finished();
         reply->deleteLater();
     });

@@ -58,6 +58,8 @@ public:
     QNetworkRequest initRequest() const;
 
     QString clientId() const { return m_clientId; }
+    // How many posts are on their way: sent, not yet answered.
+    int postsUnderWay() const { return m_postsUnderWay; }
 
 Q_SIGNALS:
     void finished();
@@ -73,4 +75,5 @@ private:
     QString m_clientId;
     QString m_tenantName;
     QString m_userId;
+    int m_postsUnderWay = 0;
 };

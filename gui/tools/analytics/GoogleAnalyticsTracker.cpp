@@ -272,6 +272,12 @@ void GoogleAnalyticsTracker::sendActions()
     s.actions.clear();
 }
 
+int GoogleAnalyticsTracker::postsUnderWay()
+{
+    const GAnalytics4 *client = state().client;
+    return client ? client->postsUnderWay() : 0;
+}
+
 QStringList GoogleAnalyticsTracker::collectedActions()
 {
     return state().actions;

@@ -63,6 +63,9 @@ public:
 
     // Reports the collected places to the service and forgets them.
     static void sendActions();
+    // How many events are on their way to the analytics host: posted, not
+    // yet answered (0 before the first).
+    Q_INVOKABLE static int postsUnderWay();
     // The places collected since the last report, oldest first.
     static QStringList collectedActions();
 

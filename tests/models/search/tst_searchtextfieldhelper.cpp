@@ -189,6 +189,36 @@ private Q_SLOTS:
         QVERIFY(!idsAgain.wait(300));
     }
 
+    // "Maria Lo" names Maria Lopez alone; the user has typed "Zzq" by the
+    // time the service answers it: the answer picks nothing, and "Zzq" is
+    // not remembered as her name.
+    void theAnswerOfAnEarlierTextPicksNothing()
+    {
+        server().armDelay("drivers/list/search", 300, 1);
+        auto h = helper("drivers", "fullName");
+        QSignalSpy ids(h.get(), &SearchTextFieldHelper::idChanged);
+        QSignalSpy none(h.get(), &SearchTextFieldHelper::notFound);
+        h->setText("Maria Lo");
+        h->search();
+        QTRY_VERIFY(server().armedFaults().isEmpty()); // held by the service
+        h->setText("Zzq");
+        h->search();
+        QVERIFY(none.wait());
+        QTRY_COMPARE(lookUpCount(), 2);
+        // A look-up sent after both answers left the service comes after them.
+        auto later = helper("drivers", "fullName", false);
+        QVERIFY(searched(*later, "Maria Lo"));
+        QCOMPARE(ids.size(), 0);
+        QVERIFY(h->id().isEmpty());
+        QCOMPARE(h->text(), "Zzq");
+        auto cached = helper("drivers", "fullName");
+        QSignalSpy cachedNone(cached.get(), &SearchTextFieldHelper::notFound);
+        cached->setText("Zzq");
+        cached->search();
+        QVERIFY(cachedNone.wait());
+        QVERIFY(cached->id().isEmpty());
+    }
+
     void emptyTextAsksForTheListOnly()
     {
         auto h = helper("drivers", "fullName");

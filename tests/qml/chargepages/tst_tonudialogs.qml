@@ -4,6 +4,7 @@ import QtTest
 import ferrow.enums
 import ferrow.testing
 import ferrow.utils
+import "../common/AssetsAlert.js" as AssetsAlert
 
 // The TONU and roll back dialogs of the order page, on orders of the demo
 // customer of NW-1001 driven by Maria Lopez: heights by the rows shown, the
@@ -20,6 +21,15 @@ ChargeTestCase {
         const dialog = dialogs[name].item;
         tryVerify(() => dialog.opened, 10000);
         return dialog;
+    }
+    // A text typed over the field's, as a user does: a click into the
+    // field, everything selected, the keys.
+    function typeInto(field, text) {
+        mouseClick(field);
+        tryVerify(() => field.activeFocus, 5000);
+        keySequence(StandardKey.SelectAll);
+        for (const character of text)
+            keyClick(character);
     }
     function initTestCase() {
         const demo = TestServer.record(ChargeFixture.tenant(), "orders", Number(idOf("orders", "orderNumber", "NW-1001")));
@@ -41,6 +51,11 @@ ChargeTestCase {
         verify(window !== null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        // The keys go to the active window, and a modal Assets Alert (Maria
+        // Lopez holds an alert comment) would take them from the dialog.
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        AssetsAlert.answer(testCase, ChargeFixture, window.page.item, id);
         return window.page.item;
     }
     function test_markTonuAssigned() {
@@ -54,10 +69,9 @@ ChargeTestCase {
         const driverRate = findChild(dialog, "driverRateField");
         const percent = findChild(dialog, "driverPercentButton");
         verify(!percent.enabled, "no fee, no percentage");
-        fee.forceActiveFocus();
-        fee.text = "$1000.00";
-        verify(percent.enabled);
-        percent.clicked();
+        typeInto(fee, "$1000.00");
+        verify(percent.enabled, fee.text);
+        mouseClick(percent);
         tryVerify(() => dialog.driverPercentDialog.opened, 5000);
         dialog.driverPercentDialog.field.text = "12.5";
         dialog.driverPercentDialog.accept();
@@ -68,25 +82,25 @@ ChargeTestCase {
         const date = findChild(dialog, "driverDateField");
         verify(company.mandatory && account.mandatory && date.mandatory);
         compare(company.itemId, String(shared.company), "the order's invoicing company");
-        dialog.okButton.clicked();
+        mouseClick(dialog.okButton);
         verify(dialog.opened, "unfilled rows keep the dialog open");
         verify(account.highlightMandatory && date.highlightMandatory);
         compare(TestServer.requestCount("orders/*/mark-tonu", "POST"), 0);
-        driverRate.forceActiveFocus();
-        driverRate.text = "$0.00";
-        fee.forceActiveFocus();
+        // The amount counts once the user leaves the field.
+        typeInto(driverRate, "$0.00");
+        mouseClick(fee);
         tryVerify(() => !account.visible, 5000);
         verify(!account.highlightMandatory, "hidden rows lose their marks");
         compare(dialog.height, 250);
-        fee.text = "$100.01";
-        percent.clicked();
+        typeInto(fee, "$100.01");
+        mouseClick(percent);
         tryVerify(() => dialog.driverPercentDialog.opened, 5000);
         dialog.driverPercentDialog.field.text = "33.33";
         dialog.driverPercentDialog.accept();
         compare(dialog.tonu.driverRate, 33.33);
-        dialog.tonu.driverChargeAccountId = idOf("accounts", "name", "Driver deductions");
+        pick(account, idOf("accounts", "name", "Driver deductions"));
         dialog.tonu.driverChargeDate = new Date(2025, 4, 20);
-        dialog.okButton.clicked();
+        mouseClick(dialog.okButton);
         tryVerify(() => TestServer.requestCount("orders/*/mark-tonu", "POST") === 1, 10000);
         const body = TestServer.requestLog("orders/*/mark-tonu")[0].body;
         compare(body.customerRate, 100.01);
@@ -100,7 +114,7 @@ ChargeTestCase {
         const dialog = dialogOf(page, "markTonuDialog");
         compare(dialog.height, 130);
         verify(!findChild(dialog, "driverRateField").visible);
-        dialog.okButton.clicked();
+        mouseClick(dialog.okButton);
         tryVerify(() => TestServer.requestCount("orders/*/mark-tonu", "POST") === 1, 10000);
         compare(Object.keys(TestServer.requestLog("orders/*/mark-tonu")[0].body || {}).length, 0);
     }

@@ -64,15 +64,20 @@ function reaches(item) {
 
 // Clicks `item` (named `name` in failures) with the test case `test`: the
 // pointer comes from the middle of the window, as a user's comes from the
-// form and not along the tab rail, rests on the item, and the click comes
-// once the press would reach it.
+// form and not along the tab rail, waits there until nothing lies over the
+// item, then rests on the item, and the click comes once the press would
+// reach it. A pointer that waited on the item while the widened rail lay
+// over it would hold the rail open: the pointer would be over its tabs.
 function click(test, item, name) {
     test.tryVerify(() => item.visible && item.enabled && item.width > 0, 10000, name + " shown");
     const root = rootOf(item);
     test.mouseMove(root, root.width / 2, root.height / 2);
-    test.mouseMove(item);
     for (let waited = 0; waited < 200 && !reaches(item); ++waited)
         test.wait(50);
     test.verify(reaches(item), name + " lies under " + itemOver(item));
+    test.mouseMove(item);
+    for (let waited = 0; waited < 200 && !reaches(item); ++waited)
+        test.wait(50);
+    test.verify(reaches(item), name + " lies under " + itemOver(item) + " once the pointer is on it");
     test.mouseClick(item);
 }

@@ -76,8 +76,11 @@ TestCase {
     }
     // One event for leaving the box; moving into the hits counts as leaving.
     function test_leavingTheBoxReportsOneEvent() {
+        // The tests before moved into the hits too: their events, posted
+        // as they ended, would land after the sink was cleared.
+        tryVerify(() => Tracker.postsUnderWay() === 0, 10000);
         TestServer.clearSinks();
-        const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => JSON.stringify(entry).indexOf("search") >= 0);
+        const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => entry.body.events.some(event => event.name === "search"));
         type("x");
         other.forceActiveFocus();
         tryVerify(() => searchEvents().length === 1, 10000);

@@ -288,6 +288,36 @@ TestCase {
         const closed = sizes.signalArguments[sizes.count - 1];
         compare(closed[0], false);
     }
+    // The service answers the suggestions of "Ray" only once the user has
+    // erased it and is typing another name, keys closer together than the
+    // pause: the list never shows the rows of a text the field no longer
+    // holds, and shows those of the name once they come.
+    function test_theSuggestionsOfAnEarlierTextNeverShow() {
+        const field = makeField();
+        const watch = suggestionsWatch.createObject(field, {
+                "target": field.helper
+            });
+        field.forceActiveFocus();
+        TestServer.armDelay("drivers/list/search", 200);
+        type("Ray");
+        // Asked for "Ray", which the service holds a while.
+        tryVerify(() => TestServer.armedFaults().length === 0, 5000);
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Backspace);
+        for (const character of "Maria Lopez") {
+            keyClick(character);
+            wait(20);
+        }
+        tryVerify(() => driverSearches() >= 1, 5000);
+        const popup = popupOf(field, "suggestionPopup");
+        tryVerify(() => popup.opened && suggestionRows(field).indexOf(d.mariaId + ": Maria Lopez") !== -1, 5000);
+        verify(suggestionRows(field).every(row => row.indexOf("Ray Tanner") === -1), JSON.stringify(suggestionRows(field)));
+        for (const filled of watch.seen) {
+            const typed = filled.text.toLowerCase();
+            const own = filled.rows.every(row => row.toLowerCase().startsWith(typed) || row.toLowerCase().indexOf(" " + typed) !== -1);
+            verify(own, JSON.stringify(filled));
+        }
+    }
     function test_suggestionsAfterAChoiceOpenNothing() {
         const field = makeField();
         field.forceActiveFocus();
@@ -429,6 +459,25 @@ TestCase {
             property bool isNew: false
 
             signal loaded(bool reconnectSignals)
+        }
+    }
+    // What each answer put into a helper's suggestions, and the text the
+    // field held then.
+    Component {
+        id: suggestionsWatch
+        Connections {
+            property var seen: []
+
+            function onSuggestionsModelChanged() {
+                const model = target.suggestionsModel;
+                const rows = [];
+                for (let row = 0; row < model.rowCount(); ++row)
+                    rows.push(String(model.data(model.index(row, 0), 257))); // the text
+                seen.push({
+                        "text": target.text,
+                        "rows": rows
+                    });
+            }
         }
     }
     Component {

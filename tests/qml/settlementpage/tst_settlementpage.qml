@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Pointer.js" as Pointer
 
 // The settlement page in its window over the local service: the tabs and
 // figures of staff, carrier, driver and owner settlements, the staff
@@ -120,8 +121,9 @@ TestCase {
         activate(page, "Charges");
         const tab = page.tabs.charges;
         tryVerify(() => tab.made, 10000);
-        tryVerify(() => tab.addButton.enabled, 10000);
-        mouseClick(tab.addButton);
+        // The window opened under the pointer, whose tab rail may lie
+        // over the button until the pointer leaves it.
+        Pointer.click(testCase, tab.addButton, "Add");
         const dialog = tab.pickDialog;
         tryVerify(() => dialog.opened, 5000);
         const content = window.contentItem;

@@ -175,8 +175,10 @@ private Q_SLOTS:
             analytics->sendDeleteItem(params);
         else
             analytics->sendCustomItem(params, name);
+        QCOMPARE(analytics->postsUnderWay(), 1);
         QVERIFY(finished.wait());
         QCOMPARE(finished.size(), 1);
+        QCOMPARE(analytics->postsUnderWay(), 0);
 
         const QVariantMap post = onlyPost();
         QCOMPARE(post.value(QStringLiteral("contentType")).toString(), QStringLiteral("application/json"));
@@ -306,6 +308,7 @@ private Q_SLOTS:
         analytics->sendScreenView(GAnalytics4::Params());
         QVERIFY(finished.wait());
         QCOMPARE(finished.size(), 1);
+        QCOMPARE(analytics->postsUnderWay(), 0);
         QVERIFY(server->sinkEntries(QStringLiteral("collect")).isEmpty());
     }
 
