@@ -7,6 +7,8 @@
 #include "demo/DemoData.h"
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 
 namespace localserver::test {
 namespace {
@@ -102,6 +104,7 @@ TEST_F(SignInBrakes, ResetCodesAreMailedAFewTimesAnHour)
         return client().post("auth/reset-password", { { "email", email } });
     };
     std::string last;
+    const auto first = std::chrono::steady_clock::now();
     for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i) {
         ASSERT_EQ(request(brakeResetLogin).status, 200) << i;
         last = client().code(brakeResetLogin, "reset");
@@ -111,7 +114,14 @@ TEST_F(SignInBrakes, ResetCodesAreMailedAFewTimesAnHour)
     const Reply refused = request(brakeResetLogin);
     EXPECT_EQ(refused.status, 429) << refused.body;
     EXPECT_EQ(refused.message(), "Too many verification codes asked for; try again in 60 minutes.");
-    EXPECT_EQ(retryAfter(refused), "3600");
+    // An hour from the first code: less the whole seconds the codes took
+    // (a slow machine crosses a second's turn between them).
+    const long took = long(std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::steady_clock::now() - first)
+                               .count());
+    const long wait = std::atol(retryAfter(refused).c_str());
+    EXPECT_LE(wait, 3600) << retryAfter(refused);
+    EXPECT_GE(wait, 3600 - took - 1) << retryAfter(refused);
     EXPECT_EQ(client().code(brakeResetLogin, "reset"), last);
     for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i)
         EXPECT_EQ(request("nobody@example.com").status, 200) << i;
