@@ -53,6 +53,10 @@ FocusScope {
 
     QtObject {
         id: d
+
+        // The field has asked for suggestions of its text at least once.
+        property bool asked: false
+
         function pick(row, text, isValid) {
             root.selected = true;
             if (isValid) {
@@ -68,6 +72,13 @@ FocusScope {
     Connections {
         function onSuggestionsUpdated() {
             popup.list.currentIndex = -1;
+            // The answer to a text the user has typed on from since it was
+            // asked for fills no list: the next pause asks for the text as
+            // it stands.
+            if (d.asked && searchTimer.running) {
+                popup.close();
+                return;
+            }
             const focused = textField.activeFocus || popup.list.activeFocus;
             if (popup.list.count > 0 && root.text !== "" && !root.selected && root.text.length >= root.minSearchTextLength && focused)
                 popup.open();
@@ -83,7 +94,10 @@ FocusScope {
         id: searchTimer
         interval: Timing.ms(500)
 
-        onTriggered: root.updateSuggestion(root.text)
+        onTriggered: {
+            d.asked = true;
+            root.updateSuggestion(root.text);
+        }
     }
     TextField {
         id: textField

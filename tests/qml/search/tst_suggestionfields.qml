@@ -203,6 +203,22 @@ TestCase {
         keyClick(Qt.Key_Backspace);
         tryCompare(popup(field), "visible", false);
     }
+    function test_theAnswerOfAnEarlierTextShowsNoList() {
+        const field = makeDynamic();
+        const asked = spy(field, "updateSuggestion");
+        field.forceActiveFocus();
+        type("DENVE");
+        tryCompare(asked, "count", 1);
+        // The user types on before the answer to "DENVE" comes.
+        keyClick("R");
+        field.model.answer(["DENVER CITY, TX", "DENVERTON, PA"]);
+        compare(popup(field).visible, false);
+        tryCompare(asked, "count", 2);
+        compare(asked.signalArguments[1][0], "DENVER");
+        field.model.answer(["DENVER, CO"]);
+        tryCompare(popup(field), "opened", true);
+        compare(popup(field).contentItem.count, 1);
+    }
     function test_noListAfterAPick() {
         const field = makeField();
         field.forceActiveFocus();
