@@ -7,6 +7,7 @@
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "settlements/RunOrderFilter.h"
 
 #include <string>
 
@@ -67,6 +68,28 @@ void movementKindCheckOrderOpen(const KindWrite &write)
         { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
     if (order && OrderRules::isClosed(members::textOf(*order, "status")))
         OrderRules::checkOpen(*order);
+}
+
+// A leg joins a settlement (a run's post, an item added to a stored one)
+// only when its load is one the runs pay: delivered and billed as the
+// company's settings ask.
+void movementKindCheckPayable(const KindWrite &write)
+{
+    if (write.creating() || write.scope.ownerKind != "orders" || !write.scope.ownerId)
+        return;
+    bool joins = false;
+    for (const char *link : { "driverSettlementId", "coDriverSettlementId", "carrierSettlementId" })
+        joins = joins || (write.changes(link) && KindWrite::idOf(write.valueOf(link), 0) > 0);
+    if (!joins)
+        return;
+    const auto order = write.store.read(
+        { write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 }, write.scope.ownerId, write.context);
+    if (!order
+        || !driverpay::RunOrderFilter(write.store.database(), write.scope.tenantId)
+                .pays(*order, members::idOf(*order, "invoicingCompanyId")))
+        throw HttpError(409,
+            "Movement " + std::to_string(write.id) + " is of an order its run does not pay"
+                + (order ? " (" + members::textOf(*order, "status") + ")." : "."));
 }
 
 constexpr const char *movementKindDriverPay[] = { "driverPayMethod", "driverPayValue", "driverPayValue2" };
@@ -194,8 +217,10 @@ bool MovementKindRules::settled(const nlohmann::json &movement, const char *sett
 
 void MovementKindRules::check(KindWrite &write)
 {
-    if (write.runs(KindRule::Locks))
+    if (write.runs(KindRule::Locks)) {
         movementKindCheckOrderOpen(write);
+        movementKindCheckPayable(write);
+    }
     if (write.removing()) {
         // A leg a settlement paid stays with it, on every road that deletes one.
         const nlohmann::json &stored = write.stored;

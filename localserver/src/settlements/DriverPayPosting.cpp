@@ -249,7 +249,6 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         bool asDriver;
     };
     std::vector<Leg> legs;
-    RunOrderFilter payable(m_store.database(), tenant);
     const auto checkLegs = [&](const nlohmann::json &list, bool coDriver) {
         for (const std::int64_t id :
             driverPayPostingIdsOf(list, coDriver ? "movementsForCoDriver" : "movementsForDriver")) {
@@ -272,12 +271,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             if (settled(*leg, coDriver ? "coDriverSettlementId" : "driverSettlementId")
                 || skipMark(text(*leg, coDriver ? "settlementCoDriverSkipped" : "settlementDriverSkipped")))
                 throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
-            // Only a load its run offers: delivered and billed as the company's settings ask.
-            const auto ofOrder = read(scope("orders", tenant), order);
-            if (!ofOrder || !payable.pays(*ofOrder, number(*ofOrder, "invoicingCompanyId")))
-                throw HttpError(409,
-                    "Movement " + std::to_string(id) + " is of an order its run does not pay"
-                        + (ofOrder ? " (" + text(*ofOrder, "status") + ")." : "."));
+            // Only a load its run offers: the movement's rule, on its post's link.
             legs.push_back({ where, id, !coDriver });
         }
     };

@@ -203,7 +203,6 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const std::int64_t jobId = jobOf(tenant, req);
     // Every item must be the carrier's, unsettled and not marked paid.
     std::vector<std::pair<ListScope, std::int64_t>> legs;
-    RunOrderFilter payable(m_store.database(), tenant);
     double loadedMiles = 0, emptyMiles = 0;
     for (const std::int64_t id :
         idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
@@ -214,12 +213,7 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
             throw HttpError(409, "Movement " + std::to_string(id) + " is not the carrier's.");
         if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
             throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
-        // Only a load its run offers: delivered and billed as the company's settings ask.
-        const auto ofOrder = read(scope("orders", tenant), order);
-        if (!ofOrder || !payable.pays(*ofOrder, number(*ofOrder, "invoicingCompanyId")))
-            throw HttpError(409,
-                "Movement " + std::to_string(id) + " is of an order its run does not pay"
-                    + (ofOrder ? " (" + text(*ofOrder, "status") + ")." : "."));
+        // Only a load its run offers: the movement's rule, on its post's link.
         (text(*leg, "status", "Loaded") == "Empty" ? emptyMiles : loadedMiles) += real(*leg, "distance", 0);
         legs.emplace_back(where, id);
     }
