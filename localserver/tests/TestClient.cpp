@@ -100,4 +100,9 @@ void TestClient::advanceClock(std::int64_t seconds)
     post("/test/clock", { { "advanceSeconds", seconds } });
 }
 
+void TestClient::holdClock()
+{
+    post("/test/clock", { { "held", true } });
+}
+
 } // namespace localserver::test

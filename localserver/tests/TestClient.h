@@ -55,6 +55,8 @@ public:
     // Test hooks.
     std::string code(const std::string &email, const std::string &kind = "two-factor");
     void advanceClock(std::int64_t seconds);
+    // Holds the service's clock at its current second (advanceClock still moves it).
+    void holdClock();
 
     int port() const { return m_port; }
 

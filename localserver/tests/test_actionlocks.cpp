@@ -474,8 +474,9 @@ TEST_P(ActionLockCases, AnswerAsTheRecordsLocksAndRightsSay)
     }
     const Reply reply = world.send(row.user, row.method, world.filled(row.path), world.filled(row.body));
     EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 300);
-    if (row.status >= 400)
+    if (row.status >= 400) {
         EXPECT_FALSE(reply.message().empty()) << "refused without a sentence";
+    }
     if (!keptPath.empty()) {
         const nlohmann::json after = world.read(keptPath);
         const nlohmann::json::json_pointer pointer(keptPointer);
@@ -532,9 +533,10 @@ TEST(ActionLocks, CopiesOfAMaskedFieldAreMaskedToo)
                 EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the movements list";
             for (const auto &row : DemoWorld::recordsOf(embedded.json))
                 EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " of the order's movements";
-            if (run.status == 200)
+            if (run.status == 200) {
                 for (const auto &row : run.json.value("movements", nlohmann::json::array()))
                     EXPECT_FALSE(row.contains(field)) << user << " reads " << field << " in the run's pay rows";
+            }
         }
     }
     EXPECT_GT(checked, 0);

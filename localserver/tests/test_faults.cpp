@@ -209,6 +209,22 @@ TEST_F(Faults, ClockOnlyMovesForward)
     EXPECT_GE(moved.json["now"].get<std::int64_t>(), before + 3600);
     EXPECT_EQ(client().post("/test/clock", { { "advanceSeconds", -5 } }).status, 400);
     EXPECT_EQ(client().post("/test/clock", { { "advanceSeconds", "5" } }).status, 400);
+    EXPECT_EQ(client().post("/test/clock", nlohmann::json::object()).status, 400);
+}
+
+TEST_F(Faults, AHeldClockKeepsItsSecondUntilMovedOrLetGo)
+{
+    const Reply held = client().post("/test/clock", { { "held", true } });
+    ASSERT_EQ(held.status, 200) << held.body;
+    EXPECT_TRUE(held.json["held"].get<bool>());
+    const auto at = held.json["now"].get<std::int64_t>();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(client().get("/test/clock").json["now"].get<std::int64_t>(), at);
+    EXPECT_EQ(client().post("/test/clock", { { "advanceSeconds", 20 } }).json["now"].get<std::int64_t>(), at + 20);
+    const Reply running = client().post("/test/clock", { { "held", false } });
+    EXPECT_FALSE(running.json["held"].get<bool>());
+    EXPECT_GE(running.json["now"].get<std::int64_t>(), at + 21);
+    EXPECT_EQ(client().post("/test/clock", { { "held", "yes" } }).status, 400);
 }
 
 class WithoutHooks : public ServerTest

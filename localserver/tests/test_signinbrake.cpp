@@ -1,14 +1,15 @@
 // Guessing before sign-in is slowed down: failed sign-ins, two-factor and
 // reset codes per login and per address, reset codes mailed per hour;
-// successful sign-ins are never slowed. Time moves by the service's clock.
+// successful sign-ins are never slowed. Time moves by the service's clock,
+// held at one second for each test: the waits are told in whole seconds, and a
+// slow machine would otherwise cross a second's turn between a failure and
+// the sentence that counts from it.
 #include "ServerFixture.h"
 
 #include "auth/SignInBrake.h"
 #include "demo/DemoData.h"
 
 #include <cctype>
-#include <chrono>
-#include <cstdlib>
 
 namespace localserver::test {
 namespace {
@@ -17,7 +18,15 @@ constexpr const char *brakeAdmin = "admin@northwind.example.com";
 constexpr const char *brakeTwoFactor = "twofactor@northwind.example.com";
 constexpr const char *brakeResetLogin = "safety@northwind.example.com";
 
-using SignInBrakes = ServerTest;
+class SignInBrakes : public ServerTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        client().holdClock();
+    }
+};
 
 std::string retryAfter(const Reply &reply)
 {
@@ -104,7 +113,6 @@ TEST_F(SignInBrakes, ResetCodesAreMailedAFewTimesAnHour)
         return client().post("auth/reset-password", { { "email", email } });
     };
     std::string last;
-    const auto first = std::chrono::steady_clock::now();
     for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i) {
         ASSERT_EQ(request(brakeResetLogin).status, 200) << i;
         last = client().code(brakeResetLogin, "reset");
@@ -114,14 +122,8 @@ TEST_F(SignInBrakes, ResetCodesAreMailedAFewTimesAnHour)
     const Reply refused = request(brakeResetLogin);
     EXPECT_EQ(refused.status, 429) << refused.body;
     EXPECT_EQ(refused.message(), "Too many verification codes asked for; try again in 60 minutes.");
-    // An hour from the first code: less the whole seconds the codes took
-    // (a slow machine crosses a second's turn between them).
-    const long took = long(std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::steady_clock::now() - first)
-                               .count());
-    const long wait = std::atol(retryAfter(refused).c_str());
-    EXPECT_LE(wait, 3600) << retryAfter(refused);
-    EXPECT_GE(wait, 3600 - took - 1) << retryAfter(refused);
+    // An hour from the first code.
+    EXPECT_EQ(retryAfter(refused), "3600");
     EXPECT_EQ(client().code(brakeResetLogin, "reset"), last);
     for (int i = 0; i < SignInBrake::codesPerLoginHour; ++i)
         EXPECT_EQ(request("nobody@example.com").status, 200) << i;

@@ -75,7 +75,9 @@ void TestHooks::registerOn(httplib::Server &server)
                 { "writing", m_answersBeingWritten ? m_answersBeingWritten() : 0 } });
     });
     server.Get("/test/clock", [this](const httplib::Request &, httplib::Response &res) {
-        sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+        sendJson(res, 200,
+            { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() },
+                { "held", m_clock.held() } });
     });
 }
 
@@ -262,10 +264,16 @@ void TestHooks::moveClock(const httplib::Request &req, httplib::Response &res)
 {
     const auto body = JsonBody::parse(req);
     const auto seconds = body.optionalInteger("advanceSeconds");
-    if (!seconds || *seconds < 0 || *seconds > 100LL * 365 * 24 * 3600)
+    const auto held = body.optionalBool("held");
+    if ((!seconds && !held) || (seconds && (*seconds < 0 || *seconds > 100LL * 365 * 24 * 3600)))
         throw HttpError::badRequest("The field \"advanceSeconds\" must be a number of seconds, 0 or more.");
-    m_clock.advance(std::chrono::seconds(*seconds));
-    sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+    if (held)
+        m_clock.hold(*held);
+    if (seconds)
+        m_clock.advance(std::chrono::seconds(*seconds));
+    sendJson(res, 200,
+        { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() },
+            { "held", m_clock.held() } });
 }
 
 void TestHooks::holdJobs(const httplib::Request &req, httplib::Response &res)

@@ -28,6 +28,7 @@ class JobQueue;
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
+//                   {"held": true|false}: hold it at its current second, or let it run
 //   POST   /test/jobs      {"hold": true|false}: running jobs wait at their next step while held
 //   GET    /test/connections  {"idle": n}: connections open with no byte of a request yet
 // and POST/PUT "/api/app/test-echo", which answers with the body it received
