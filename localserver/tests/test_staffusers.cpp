@@ -151,8 +151,9 @@ TEST_F(StaffUsers, DeactivationEndsTheSessionsForGood)
         EXPECT_EQ(read.status, c.status) << read.body;
         const Reply refreshed = client().refresh(c.session.refreshToken, std::string("again-") + c.name);
         EXPECT_EQ(refreshed.status == 200, c.status == 200) << refreshed.body;
-        if (c.status == 401)
+        if (c.status == 401) {
             EXPECT_EQ(refreshed.message(), "The session has ended. Please sign in again.") << refreshed.body;
+        }
     }
     // A new sign-in opens a new session.
     const Credentials again = client().signIn("coordinator@northwind.example.com");

@@ -382,20 +382,52 @@ TEST_F(StoredKindRules, TheServiceNamesTheAuthorOfATimeOffOnEveryDoor)
 }
 
 // A staff member's settlement page corrects its paycheck, and the total
-// follows it, as the page saves them; any other settlement's paycheck is the
-// pay run's, on the page's save too.
+// follows it by the same difference, as the page counts it: a total of
+// another figure is refused, and one left out is counted. Any other
+// settlement's paycheck is the pay run's, on the page's save too.
 TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
 {
     // Grace Kim's settlement 3, paid to her vendor 3.
     const Reply staff = read("settlements/3");
     ASSERT_EQ(staff.status, 200) << staff.body;
     const double paycheck = staff.json.value("paycheck", 0.0), total = staff.json.value("total", 0.0);
-    const Reply saved = sendAs(administrator, "PUT", "settlements/3",
-        { { "date", staff.json["date"] }, { "driverGroups", nlohmann::json::array() }, { "payToId", 3 },
-            { "paycheck", paycheck + 10 }, { "total", total + 10 } });
+    const auto save = [&](nlohmann::json figures) {
+        nlohmann::json body = { { "date", staff.json["date"] }, { "driverGroups", nlohmann::json::array() },
+            { "payToId", 3 } };
+        body.update(figures);
+        return sendAs(administrator, "PUT", "settlements/3", body);
+    };
+    const Reply saved = save({ { "paycheck", paycheck + 10 }, { "total", total + 10 } });
     ASSERT_EQ(saved.status, 200) << saved.body;
     EXPECT_DOUBLE_EQ(read("settlements/3").json.value("paycheck", 0.0), paycheck + 10);
     EXPECT_DOUBLE_EQ(read("settlements/3").json.value("total", 0.0), total + 10);
+
+    struct Case {
+        const char *what;
+        nlohmann::json figures;
+        int status;
+        double paycheck, total;
+    };
+    const Case cases[] = {
+        { "a total that does not follow", { { "paycheck", paycheck + 20 }, { "total", 99999 } }, 403,
+            paycheck + 10, total + 10 },
+        { "a total alone", { { "total", total } }, 403, paycheck + 10, total + 10 },
+        { "a paycheck without its total", { { "paycheck", paycheck + 30 } }, 200, paycheck + 30, total + 30 },
+        { "a paycheck in fractions of a cent", { { "paycheck", paycheck + 30.004 } }, 200, paycheck + 30,
+            total + 30 },
+        { "a paycheck of text", { { "paycheck", "5" } }, 400, paycheck + 30, total + 30 },
+    };
+    for (const Case &c : cases) {
+        const Reply reply = save(c.figures);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+        if (c.status == 403) {
+            EXPECT_EQ(reply.message().rfind("The total of a staff settlement follows its paycheck: it is ", 0), 0u)
+                << reply.message();
+        }
+        const Reply after = read("settlements/3");
+        EXPECT_NEAR(after.json.value("paycheck", 0.0), c.paycheck, 0.001) << c.what;
+        EXPECT_NEAR(after.json.value("total", 0.0), c.total, 0.001) << c.what;
+    }
 
     // Driver settlement 8.
     const Reply driver = read("settlements/8");

@@ -5,6 +5,8 @@
 #include "records/ListEngine.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace localserver {
@@ -27,6 +29,41 @@ bool settlementKindIsStaff(const KindWrite &write)
         return value.is_string() && !value.get<std::string>().empty() && value.get<std::string>() != "0";
     };
     return set("UserID") && !set("driverId") && !set("carrierId");
+}
+
+double settlementKindMoney(const nlohmann::json &row, const char *field)
+{
+    const auto it = row.find(field);
+    return it != row.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+double settlementKindCents(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+// A staff settlement's page corrects its paycheck; its total follows by the
+// same difference, as the page counts it, and is the service's figure: a
+// total sent with another value is refused.
+void settlementKindStaffPaycheck(KindWrite &write)
+{
+    const auto paycheck = write.body.find("paycheck");
+    if (paycheck != write.body.end() && !paycheck->is_number())
+        throw HttpError::badRequest("The paycheck must be a number.");
+    const double stored = settlementKindMoney(write.stored, "paycheck");
+    const double corrected = paycheck == write.body.end() ? stored : settlementKindCents(paycheck->get<double>());
+    const double total = settlementKindCents(settlementKindMoney(write.stored, "total") + corrected - stored);
+    if (const auto sent = write.body.find("total"); sent != write.body.end()
+        && (!sent->is_number() || std::abs(sent->get<double>() - total) >= 0.005)) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.2f", total);
+        throw HttpError::forbidden(std::string("The total of a staff settlement follows its paycheck: it is ")
+            + figure + " with this paycheck.");
+    }
+    if (paycheck != write.body.end())
+        *paycheck = corrected;
+    if (paycheck != write.body.end() || write.body.contains("total"))
+        write.body["total"] = total;
 }
 
 } // namespace
@@ -59,6 +96,8 @@ void SettlementKindRules::check(KindWrite &write)
     if (write.creating())
         throw HttpError::forbidden("A settlement is made by the post of its pay run alone.");
     const bool staff = settlementKindIsStaff(write);
+    if (staff && write.plain())
+        settlementKindStaffPaycheck(write);
     for (const char *field : settlementKindServiceFields) {
         if (staff && write.plain() && (std::string(field) == "paycheck" || std::string(field) == "total"))
             continue;

@@ -427,6 +427,16 @@ TestCase {
         tryVerify(() => general.userField.text !== "", 10000);
         const date = general.dateField.text.replace(/\//g, "-");
         compare(page.fileName(), "Settlement_" + window.page.editModel.itemId + "_" + general.userField.text + "_" + date + ".pdf");
+        // Saved, the service keeps the paycheck and the total that follows it,
+        // and the page reads them back.
+        const id = window.page.editModel.itemId;
+        TestServer.clearRequestLog();
+        window.page.save();
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1 && !window.page.editModel.saving && !window.page.editModel.loading, 10000);
+        const stored = TestServer.record(SettlementFixture.tenant(), "settlements", Number(id));
+        compare(stored.paycheck, 120);
+        compare(stored.total, 105);
+        tryVerify(() => general.totalField.text.indexOf("105.00") !== -1, 5000, general.totalField.text);
     }
 
     when: windowShown
