@@ -416,6 +416,8 @@ TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
         { "a paycheck in fractions of a cent", { { "paycheck", paycheck + 30.004 } }, 200, paycheck + 30,
             total + 30 },
         { "a paycheck of text", { { "paycheck", "5" } }, 400, paycheck + 30, total + 30 },
+        { "the figures as stored", { { "paycheck", paycheck + 30 }, { "total", total + 30 } }, 200,
+            paycheck + 30, total + 30 },
     };
     for (const Case &c : cases) {
         const Reply reply = save(c.figures);
@@ -428,6 +430,18 @@ TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
         EXPECT_NEAR(after.json.value("paycheck", 0.0), c.paycheck, 0.001) << c.what;
         EXPECT_NEAR(after.json.value("total", 0.0), c.total, 0.001) << c.what;
     }
+
+    // A total the service booked in fractions of a cent is saved unchanged
+    // with its paycheck, as the page sends it back.
+    const std::int64_t fractional = storeAsService("settlements",
+        { { { "date", "2026-12-01" }, { "UserID", staff.json["UserID"] }, { "paycheck", 80 },
+            { "total", 500.004 }, { "type", "Staff" } } })[0];
+    const std::string path = "settlements/" + std::to_string(fractional);
+    const Reply unchanged = sendAs(administrator, "PUT", path,
+        { { "date", "2026-12-01" }, { "driverGroups", nlohmann::json::array() }, { "payToId", nullptr },
+            { "paycheck", 80 }, { "total", 500.004 } });
+    EXPECT_EQ(unchanged.status, 200) << unchanged.body;
+    EXPECT_DOUBLE_EQ(read(path).json.value("total", 0.0), 500.004);
 
     // Driver settlement 8.
     const Reply driver = read("settlements/8");

@@ -43,16 +43,19 @@ double settlementKindCents(double value)
 }
 
 // A staff settlement's page corrects its paycheck; its total follows by the
-// same difference, as the page counts it, and is the service's figure: a
-// total sent with another value is refused.
+// same difference, counted in cents as the page counts it, and is the
+// service's figure: a total sent with another value is refused. A save that
+// keeps the paycheck keeps the total as stored.
 void settlementKindStaffPaycheck(KindWrite &write)
 {
     const auto paycheck = write.body.find("paycheck");
     if (paycheck != write.body.end() && !paycheck->is_number())
         throw HttpError::badRequest("The paycheck must be a number.");
     const double stored = settlementKindMoney(write.stored, "paycheck");
-    const double corrected = paycheck == write.body.end() ? stored : settlementKindCents(paycheck->get<double>());
-    const double total = settlementKindCents(settlementKindMoney(write.stored, "total") + corrected - stored);
+    const double storedTotal = settlementKindMoney(write.stored, "total");
+    const bool corrected = paycheck != write.body.end() && paycheck->get<double>() != stored;
+    const double newPaycheck = corrected ? settlementKindCents(paycheck->get<double>()) : stored;
+    const double total = corrected ? settlementKindCents(storedTotal + newPaycheck - stored) : storedTotal;
     if (const auto sent = write.body.find("total"); sent != write.body.end()
         && (!sent->is_number() || std::abs(sent->get<double>() - total) >= 0.005)) {
         char figure[32];
@@ -60,10 +63,15 @@ void settlementKindStaffPaycheck(KindWrite &write)
         throw HttpError::forbidden(std::string("The total of a staff settlement follows its paycheck: it is ")
             + figure + " with this paycheck.");
     }
-    if (paycheck != write.body.end())
-        *paycheck = corrected;
-    if (paycheck != write.body.end() || write.body.contains("total"))
+    if (corrected) {
+        *paycheck = newPaycheck;
         write.body["total"] = total;
+    } else {
+        if (paycheck != write.body.end())
+            *paycheck = stored;
+        if (write.body.contains("total"))
+            write.body["total"] = storedTotal;
+    }
 }
 
 } // namespace
