@@ -29,6 +29,8 @@ public:
         const std::string &sort = "id||ASC");
     // The text with the ids of the records the rows name: "{maria}" -> "17".
     std::string filled(std::string text) const;
+    // The server's table of declared paths and actions.
+    const RecordDispatch &table() const { return m_server->recordDispatch(); }
 
     // The items of a comma-separated list of a row ("/amount,/total").
     static std::vector<std::string> listed(const std::string &list);

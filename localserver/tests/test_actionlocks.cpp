@@ -36,7 +36,6 @@ public:
         return world;
     }
 
-    const RecordDispatch &table() const { return m_server->recordDispatch(); }
     nlohmann::json read(const std::string &path) { return send(locksAdmin, "GET", path).json; }
 
     // The id of the first record of a list the administrator reads; empty for none.

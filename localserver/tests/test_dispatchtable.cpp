@@ -46,8 +46,6 @@ public:
         return world;
     }
 
-    const RecordDispatch &table() const { return m_server->recordDispatch(); }
-
     // Whom the service takes each demo user for: his rights as the
     // administrator reads them on the users page.
     const Caller &callerOf(const std::string &email)

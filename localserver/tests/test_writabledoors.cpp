@@ -80,8 +80,6 @@ public:
         return world;
     }
 
-    const RecordDispatch &table() const { return m_server->recordDispatch(); }
-
     Reply hook(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr)
     {
         return method == "GET" ? m_client->get(path, {}) : m_client->post(path, body);
