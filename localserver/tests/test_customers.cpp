@@ -44,7 +44,7 @@ TEST_F(Customers, DocumentNamesRepsGroupsAndBalances)
     EXPECT_EQ(c["billingActive"], true);
     EXPECT_EQ(c["paymentTerms"], "Net30");
     EXPECT_EQ(c["creditRating"], "A");
-    EXPECT_EQ(c["phoneNumber"], "312-555-0101");
+    EXPECT_EQ(c["phoneNumber"], "+13125550101");
     EXPECT_EQ(names(c["users"]), (std::vector<std::string> { "Cora Coordinator", "Mia Manager" }));
     EXPECT_EQ(names(c["customerGroups"]), (std::vector<std::string> { "Key accounts" }));
     // Its balances are those of its open invoices: none is open.

@@ -524,6 +524,14 @@ TEST_F(DemoNewUser, TheFleetAndItsRecordsTellOneStory)
                 << textOf(carrier, "name") << " " << textOf(carrier, field);
     for (const auto &driver : rowsOf("drivers/list", { { "fields", "id,firstName,phoneNumber" } }))
         EXPECT_TRUE(e164(textOf(driver, "phoneNumber"))) << textOf(driver, "firstName");
+    // The companies' phones, which their bills of lading print, and those of
+    // their customers and vendors.
+    for (const bool otherCompany : { false, true })
+        for (const char *kind : { "companies", "customers", "vendors" })
+            for (const auto &record : rowsOf(std::string(kind) + "/list", { { "fields", "id,name,phoneNumber" } },
+                     otherCompany))
+                EXPECT_TRUE(e164(textOf(record, "phoneNumber")))
+                    << kind << " " << textOf(record, "name") << " " << textOf(record, "phoneNumber");
     for (const auto &location : rowsOf("locations/list", { { "fields", "id,name,phone" } }))
         EXPECT_TRUE(e164(textOf(location, "phone")))
             << textOf(location, "name") << " " << textOf(location, "phone");

@@ -256,7 +256,7 @@ TEST_F(DriverPay, MovementsPayTheDriversRateAMile)
 // carry a flat rate of their own: a leg's method stands in for hers.
 TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
 {
-    // Her delivered NW-1024 and her TONU NW-1022 (marked paid) are the runs'.
+    // Her delivered NW-1024 and her TONU NW-1022 (still unpaid) are the runs'.
     setting("SettlementsIncludeDelivered", true);
     const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
     std::set<std::int64_t> current; // the live orders NW-10xx; the rest are her past loads

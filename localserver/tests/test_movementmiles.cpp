@@ -1,8 +1,10 @@
 #include "RecordTest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 #include <tuple>
 
 // The miles an order keeps are its movements': on the order, in the orders
@@ -79,6 +81,29 @@ protected:
         return { { "id", std::to_string(id) }, { "dateFrom", nullptr }, { "dateTo", nullptr },
             { "grossPay", 0 }, { "dropTrailer", false }, { "newTrailerId", 0 },
             { "ltlStopSplitDropData", nlohmann::json::array() } };
+    }
+    // The miles the IFTA report counts for the truck over all time, by its
+    // legs' start or end dates.
+    double iftaMiles(std::int64_t truck, bool byPickupDate)
+    {
+        Reply reply = get("reports/ifta",
+            { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", "2035-12-31T00:00:00-06:00" },
+                { "byPickupDate", byPickupDate ? "true" : "false" }, { "ids", std::to_string(truck) } });
+        if (reply.status == 202) {
+            const std::string result = "jobs/reports/" + reply.json["jobId"].get<std::string>() + "/result";
+            for (int attempt = 0; attempt < 2000; ++attempt) {
+                reply = client().get(result, TestClient::bearer(admin));
+                if (reply.status != 409)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        double miles = 0;
+        for (const auto &report : reply.json.value("fullReport", nlohmann::json::array()))
+            for (const auto &row : report["truckReport"])
+                miles += movementMilesNumberOf(row, "distanceDriven");
+        return miles;
     }
     // The stop ids the points of a prepare-dispatch route serve, in order.
     static std::vector<std::int64_t> servedStops(const nlohmann::json &points)
@@ -456,6 +481,14 @@ TEST_F(MovementMiles, TonusEmptyMoveHasItsPlacesAndMiles)
     const auto [loaded, emptyBefore] = movementMiles(id);
     ASSERT_GT(loaded, 300);
     ASSERT_EQ(emptyBefore, 0);
+    const std::int64_t truck = get(path(id)).json.value("truckId", std::int64_t(0));
+    ASSERT_GT(truck, 0);
+    double startedLoaded = 0, endedLoaded = 0; // the loaded miles each way of the IFTA report counts
+    for (const auto &m : movements(id)) {
+        startedLoaded += m["dateFrom"].is_string() ? movementMilesNumberOf(m, "distance") : 0;
+        endedLoaded += m["dateTo"].is_string() ? movementMilesNumberOf(m, "distance") : 0;
+    }
+    const double byPickup = iftaMiles(truck, true), byDelivery = iftaMiles(truck, false);
     const Reply marked = send("POST", path(id) + "/mark-tonu",
         { { "movementDestinationId", locationId("St. Louis River Dock") },
             { "movementEndDate", "2027-01-02T18:00:00Z" } });
@@ -467,6 +500,14 @@ TEST_F(MovementMiles, TonusEmptyMoveHasItsPlacesAndMiles)
     EXPECT_EQ(empty["origin"], "Chicago, IL");
     EXPECT_EQ(empty["destination"], "St. Louis, MO");
     EXPECT_EQ(empty["locationId"], locationId("Chicago Cross-Dock"));
+    // It runs from the trip's start to the end the user gave, so that the
+    // IFTA report counts its miles by either date.
+    ASSERT_TRUE(empty["dateFrom"].is_string()) << empty.dump();
+    ASSERT_TRUE(empty["dateTo"].is_string()) << empty.dump();
+    EXPECT_EQ(empty["dateTo"].get<std::string>().substr(0, 16), "2027-01-02T18:00") << empty.dump();
+    EXPECT_LE(empty["dateFrom"].get<std::string>().substr(0, 10), "2027-01-02") << "no later than its end";
+    EXPECT_NEAR(iftaMiles(truck, true), byPickup - startedLoaded + loaded, 0.01);
+    EXPECT_NEAR(iftaMiles(truck, false), byDelivery - endedLoaded + loaded, 0.01);
     // The same road as the load's: Chicago to St. Louis.
     EXPECT_NEAR(movementMilesNumberOf(empty, "distance"), loaded, 0.0005);
     EXPECT_EQ(empty["waypoints"].size(), 2u);

@@ -117,6 +117,40 @@ TEST_F(OrderDocuments, GeneratedDocumentsNeedTheirParties)
 
 // The carrier's rate confirmation: its own pay, never the customer's rate,
 // with the broker, the carrier and every stop.
+// A paper generated again, or a file uploaded over, is its new author's:
+// NW-1005's bill of lading was Ava Accounting's, the administrator makes it anew.
+TEST_F(OrderDocuments, ARegeneratedPaperNamesWhoMadeIt)
+{
+    const std::int64_t id = demoOrder("NW-1005");
+    ASSERT_NE(id, 0);
+    const std::string path = "orders/" + std::to_string(id) + "/files";
+    const auto creatorOf = [&](const std::string &type) {
+        const Reply files = get(path + "/list");
+        for (const auto &file : files.json["items"])
+            if (file["type"] == type)
+                return file.value("creatorName", nlohmann::json());
+        return nlohmann::json();
+    };
+    ASSERT_EQ(creatorOf("BOL"), "Ava Accounting");
+    const nlohmann::json me = get("users/" + std::to_string(admin.userId)).json;
+    ASSERT_TRUE(me["name"].is_string()) << me.dump();
+    ASSERT_NE(me["name"], "Ava Accounting");
+    const Reply bol = send("POST", "orders/" + std::to_string(id) + "/bol-generate");
+    ASSERT_EQ(bol.status, 200) << bol.body;
+    EXPECT_EQ(creatorOf("BOL"), me["name"]);
+
+    // A file of the order uploaded over by another user.
+    const Credentials ava = client().signIn("accounting@northwind.example.com");
+    const std::int64_t file = bol.json["id"].get<std::int64_t>();
+    httplib::MultipartFormDataItems items { { "file", onePagePdf(), "bol.pdf", "application/pdf" } };
+    httplib::Client http("127.0.0.1", port());
+    const auto replaced
+        = http.Put(("/api/app/" + path + "/" + std::to_string(file)).c_str(), TestClient::bearer(ava), items);
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(replaced->status, 200) << replaced->body;
+    EXPECT_EQ(creatorOf("BOL"), "Ava Accounting");
+}
+
 TEST_F(OrderDocuments, RateConfirmationTellsTheCarrierItsPay)
 {
     const std::int64_t id = demoOrder("NW-1008"); // Red River Carriers, rate 3,100, pay 2,480

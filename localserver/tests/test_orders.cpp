@@ -34,6 +34,14 @@ protected:
         return reply.json.value("id", std::int64_t(0));
     }
 
+    // The id of the one record of the kind the search finds (0 when none).
+    std::int64_t idOfRecord(const std::string &kind, const nlohmann::json &search)
+    {
+        const Reply list = get(kind + "/list", { { "fields", "id" }, { "search", search.dump() } });
+        const nlohmann::json items = list.json.value("items", nlohmann::json::array());
+        return items.size() == 1 ? items[0]["id"].get<std::int64_t>() : 0;
+    }
+
     nlohmann::json stops(std::int64_t order)
     {
         return get("orders/" + std::to_string(order) + "/stops/list", { { "sort", "priority||ASC" } })
@@ -192,6 +200,44 @@ TEST_F(Orders, CoordinatorAndEnteredByAreStaffUserRecords)
     EXPECT_FALSE(moves.empty());
     for (const auto &move : moves)
         EXPECT_EQ(move.value("coordinatorName", nlohmann::json()), "Blake Canyon") << move.dump();
+}
+
+// A movement names its own coordinator: the demo's legs the order's, an edit
+// of one leg that leg alone, and a new leg the order's unless it names one.
+TEST_F(Orders, AMovementsCoordinatorIsItsOwn)
+{
+    const std::int64_t cora = idOfRecord("users", { { "name", { { "$eq", "Cora Coordinator" } } } });
+    const std::int64_t adam = idOfRecord("users", { { "name", { { "$eq", "Adam Admin" } } } });
+    const std::int64_t order = idOfRecord("orders", { { "orderNumber", { { "$eq", "NW-1001" } } } });
+    ASSERT_TRUE(cora && adam && order);
+    const std::string path = "orders/" + std::to_string(order) + "/movements";
+    const auto legs = [&] {
+        return get(path + "/list", { { "fields", "id,coordinatorId,coordinatorName" } }).json["items"];
+    };
+    const nlohmann::json before = legs();
+    ASSERT_FALSE(before.empty());
+    for (const auto &leg : before) {
+        EXPECT_EQ(leg.value("coordinatorId", nlohmann::json()), cora) << leg.dump();
+        EXPECT_EQ(leg.value("coordinatorName", nlohmann::json()), "Cora Coordinator") << leg.dump();
+    }
+    const std::int64_t leg = before[0]["id"].get<std::int64_t>();
+    const Reply edited = send("PUT", path + "/" + std::to_string(leg), { { "coordinatorId", adam } });
+    ASSERT_EQ(edited.status, 200) << edited.body;
+    for (const auto &row : legs())
+        EXPECT_EQ(row.value("coordinatorName", nlohmann::json()),
+            row["id"] == leg ? "Adam Admin" : "Cora Coordinator")
+            << row.dump();
+    EXPECT_EQ(get("orders/" + std::to_string(order)).json.value("planningUserId", nlohmann::json()), cora);
+    EXPECT_EQ(get(path + "/" + std::to_string(leg)).json.value("coordinatorId", nlohmann::json()), adam);
+
+    // The TONU's empty move is a new leg: the order's coordinator plans it.
+    const std::int64_t dock = idOfRecord("locations", { { "name", { { "$eq", "St. Louis River Dock" } } } });
+    const Reply marked = send("POST", "orders/" + std::to_string(order) + "/mark-tonu",
+        { { "movementDestinationId", dock }, { "movementEndDate", "2027-01-02T18:00:00Z" } });
+    ASSERT_EQ(marked.status, 200) << marked.body;
+    const nlohmann::json after = legs();
+    ASSERT_EQ(after.size(), 1u) << after.dump();
+    EXPECT_EQ(after[0].value("coordinatorName", nlohmann::json()), "Cora Coordinator") << after.dump();
 }
 
 // The program fills a new order's coordinator and entered-by with the staff

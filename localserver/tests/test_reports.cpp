@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <set>
@@ -85,6 +86,49 @@ TEST_F(Reports, SummaryNeedsAPdf)
     EXPECT_EQ(notPdf.status, 422) << notPdf.body;
     const Reply noFile = sendForm("POST", "reports/summary", { { "other", "x", "", "" } });
     EXPECT_EQ(noFile.status, 400) << noFile.body;
+}
+
+// A report's summary counts the rows of the table it shows: the IFTA
+// report's one a state of the fleet, the movements history's one a leg.
+TEST_F(Reports, SummaryCountsTheReportsTableRows)
+{
+    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" }, { "dateTo", "2035-01-01T00:00:00" } };
+    httplib::Params ifta = period;
+    for (const auto &truck : get("trucks/short-list", { { "report", "ifta" } }).json)
+        ifta.emplace("ids", std::to_string(truck["id"].get<std::int64_t>()));
+    const auto stateRows = [](const nlohmann::json &answer) {
+        std::set<std::string> states;
+        for (const auto &truck : answer["fullReport"])
+            for (const auto &row : truck["truckReport"])
+                states.insert(row["state"].get<std::string>());
+        return states.size();
+    };
+    const struct
+    {
+        const char *path;
+        httplib::Params query;
+        std::function<std::size_t(const nlohmann::json &)> rows;
+    } cases[] = {
+        { "reports/ifta", ifta, stateRows },
+        { "reports/movements-history", period, [](const nlohmann::json &answer) { return answer.size(); } },
+    };
+    const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                            "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                            "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]>>endobj\n"
+                            "trailer<</Root 1 0 R>>\n%%EOF\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const nlohmann::json answer = run(c.path, c.query, admin);
+        ASSERT_TRUE(answer.is_object() || answer.is_array()) << answer.dump();
+        const std::size_t rows = c.rows(answer);
+        ASSERT_GT(rows, 1u) << answer.dump();
+        const Reply summary = sendForm("POST", "reports/summary", { { "file", pdf, "report.pdf", "application/pdf" } });
+        ASSERT_EQ(summary.status, 200) << summary.body;
+        EXPECT_NE(summary.json["summary"].get<std::string>().find(
+                      "The report holds **" + std::to_string(rows) + "** rows on 1 page."),
+            std::string::npos)
+            << summary.body;
+    }
 }
 
 TEST_F(Reports, SmartRequestsAreChecked)

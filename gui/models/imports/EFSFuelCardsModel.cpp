@@ -20,7 +20,7 @@ const ProviderImportColumns::Column efsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Location Name"), 250, 1, SqlTableColumn::None, 2,
         "locationName", As::Text },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "State"), 100, 1, SqlTableColumn::None, 2, "state", As::State },
+    { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "State"), 100, 1, SqlTableColumn::None, 2, "state", As::Text },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Fees"), 100, 2, SqlTableColumn::Money, 2, "fees", As::Number },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Item"), 50, 1, SqlTableColumn::None, 2, "item", As::Text },
     { QT_TRANSLATE_NOOP("EFSFuelCardsModel", "Unit Price"), 100, 1, SqlTableColumn::None, 2, "unitPrice",
@@ -37,9 +37,6 @@ const ProviderImportColumns::Column efsFuelCardsModelColumns[] = {
         "retailAmount", As::Number },
 };
 
-// What a transaction cannot go without: a row cut short lacks them.
-constexpr const char *efsFuelCardsModelRequired[]
-    = { "cardNumber", "transactionDate", "item", "quantity", "amount" };
 } // namespace
 
 EFSFuelCardsModel::EFSFuelCardsModel(QObject *parent)
@@ -62,7 +59,7 @@ QList<QVariant> EFSFuelCardsModel::previewRow(const QVariantMap &transaction) co
 QString EFSFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        efsFuelCardsModelColumns, transaction, efsFuelCardsModelRequired, "EFSFuelCardsModel");
+        efsFuelCardsModelColumns, transaction, {}, "EFSFuelCardsModel");
 }
 
 #include "moc_EFSFuelCardsModel.cpp"

@@ -21,7 +21,7 @@ const ProviderImportColumns::Column lovesFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("ImportTableModel", "Truck Stop"), 100, 1, SqlTableColumn::None, 2, "truckStop",
         As::Text },
     { QT_TRANSLATE_NOOP("ImportTableModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("ImportTableModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::State },
+    { QT_TRANSLATE_NOOP("ImportTableModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::Text },
     { QT_TRANSLATE_NOOP("ImportTableModel", "Discount"), 100, 2, SqlTableColumn::Money, 2, "discount",
         As::Number },
     { QT_TRANSLATE_NOOP("ImportTableModel", "Total Amount Due"), 150, 2, SqlTableColumn::Money, 2,
@@ -51,8 +51,6 @@ const ProviderImportColumns::Column lovesFuelCardsModelColumns[] = {
         "product1Amount", As::Number },
 };
 
-// What a transaction cannot go without.
-constexpr const char *lovesFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "product1Amount" };
 } // namespace
 
 LovesFuelCardsModel::LovesFuelCardsModel(QObject *parent)
@@ -76,5 +74,5 @@ QList<QVariant> LovesFuelCardsModel::previewRow(const QVariantMap &transaction) 
 QString LovesFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        lovesFuelCardsModelColumns, transaction, lovesFuelCardsModelRequired, "ImportTableModel");
+        lovesFuelCardsModelColumns, transaction, {}, "ImportTableModel");
 }

@@ -21,7 +21,7 @@ const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Merchant City"), 150, 1, SqlTableColumn::None, 2,
         "merchantCity", As::Text },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Merchant State"), 150, 1, SqlTableColumn::None, 2,
-        "merchantState", As::State },
+        "merchantState", As::Text },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Amount Paid"), 150, 2, SqlTableColumn::Money, 2,
         "amountPaid", As::Number },
     { QT_TRANSLATE_NOOP("MotiveFuelCardsModel", "Rebates"), 100, 2, SqlTableColumn::Money, 2, "rebates",
@@ -80,8 +80,6 @@ const ProviderImportColumns::Column motiveFuelCardsModelColumns[] = {
         "yourPrice3", As::Number },
 };
 
-// What a transaction cannot go without.
-constexpr const char *motiveFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amountPaid" };
 } // namespace
 
 MotiveFuelCardsModel::MotiveFuelCardsModel(QObject *parent)
@@ -105,7 +103,7 @@ QList<QVariant> MotiveFuelCardsModel::previewRow(const QVariantMap &transaction)
 QString MotiveFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        motiveFuelCardsModelColumns, transaction, motiveFuelCardsModelRequired, "MotiveFuelCardsModel");
+        motiveFuelCardsModelColumns, transaction, {}, "MotiveFuelCardsModel");
 }
 
 #include "moc_MotiveFuelCardsModel.cpp"

@@ -20,7 +20,7 @@ const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Store City"), 100, 1, SqlTableColumn::None, 2,
         "storeCity", As::Text },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Store State"), 50, 1, SqlTableColumn::None, 2,
-        "storeState", As::State },
+        "storeState", As::Text },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Product"), 200, 1, SqlTableColumn::None, 2, "product",
         As::Text },
     { QT_TRANSLATE_NOOP("PilotFlyJFuelCardsModel", "Driver"), 100, 1, SqlTableColumn::None, 2, "driver",
@@ -43,9 +43,6 @@ const ProviderImportColumns::Column pilotFlyJFuelCardsModelColumns[] = {
         "invoiceAmount", As::Number },
 };
 
-// What a transaction cannot go without.
-constexpr const char *pilotFlyJFuelCardsModelRequired[]
-    = { "cardNumber", "transactionDate", "invoiceAmount" };
 } // namespace
 
 PilotFlyJFuelCardsModel::PilotFlyJFuelCardsModel(QObject *parent)
@@ -69,7 +66,7 @@ QList<QVariant> PilotFlyJFuelCardsModel::previewRow(const QVariantMap &transacti
 QString PilotFlyJFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(pilotFlyJFuelCardsModelColumns, transaction,
-        pilotFlyJFuelCardsModelRequired, "PilotFlyJFuelCardsModel");
+        {}, "PilotFlyJFuelCardsModel");
 }
 
 #include "moc_PilotFlyJFuelCardsModel.cpp"

@@ -3,7 +3,6 @@
 #include "ImportValues.h"
 
 #include "models/tables/ColumnsModel.h"
-#include "tools/converters/StatesConverter.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -17,7 +16,6 @@ QVariant cell(As as, const QVariant &value)
 {
     switch (as) {
     case As::Text:
-    case As::State:
         return ImportValues::raw(value);
     case As::DateTime:
         return ImportValues::dateTime(value);
@@ -63,8 +61,6 @@ bool providerImportColumnsUnreadable(As as, const QVariant &value)
             return !ok;
         }
         return !value.canConvert<double>();
-    case As::State:
-        return !StatesConverter::stateExist(given);
     default:
         return false;
     }
@@ -119,7 +115,6 @@ QString refusal(std::span<const Column> columns, const QVariantMap &record,
             continue;
         const QString given = ImportValues::simplified(value);
         const char *why = column.as == As::Number ? QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a number")
-            : column.as == As::State              ? QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a state")
                                                   : QT_TRANSLATE_NOOP("ProviderImportColumns", "%1 \"%2\" is not a date");
         reasons.append(QCoreApplication::translate("ProviderImportColumns", why)
                            .arg(providerImportColumnsTitle(column, context), given));

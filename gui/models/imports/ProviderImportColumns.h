@@ -25,7 +25,6 @@ enum class As {
     Whole,    // a 64-bit whole number; 0 when missing or not a number
     Whole32,  // a 32-bit whole number; 0 when missing, not a number or too large
     Bool,     // false when missing
-    State,    // as text, unchanged; refused when it is no US state's or Canadian province's code
 };
 
 struct Column
@@ -49,8 +48,9 @@ ColumnsModel *columns(std::span<const Column> columns, const char *context, QObj
 QList<QVariant> row(std::span<const Column> columns, const QVariantMap &record);
 // Why a parsed record cannot be saved as it stands, empty when it can: the
 // `required` fields (of shown columns) it lacks, and every value of a date
-// or number column that reads as none ("2026-13-45", "12,40 USD"), which
-// would otherwise be saved blank or as 0.
+// or number column that reads as none ("2026-13-45", "12,40 USD"), which the
+// service would refuse. A fuel-card transaction requires nothing: one
+// without its date, or of a truck stop abroad, is saved as parsed.
 QString refusal(std::span<const Column> columns, const QVariantMap &record,
     std::span<const char *const> required, const char *context);
 

@@ -26,7 +26,7 @@ const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Truck Stop"), 100, 1, SqlTableColumn::None, 2, "truckStop",
         As::Text },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::State },
+    { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::Text },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Product Description"), 200, 1, SqlTableColumn::None, 2,
         "productDescription", As::Text },
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Amount"), 100, 2, SqlTableColumn::Money, 2, "amount",
@@ -43,8 +43,6 @@ const ProviderImportColumns::Column quikqFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("QuikqFuelCardsModel", "Fee"), 100, 2, SqlTableColumn::Money, 2, "fee", As::Number },
 };
 
-// What a transaction cannot go without.
-constexpr const char *quikqFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amount" };
 } // namespace
 
 QuikqFuelCardsModel::QuikqFuelCardsModel(QObject *parent)
@@ -68,7 +66,7 @@ QList<QVariant> QuikqFuelCardsModel::previewRow(const QVariantMap &transaction) 
 QString QuikqFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        quikqFuelCardsModelColumns, transaction, quikqFuelCardsModelRequired, "QuikqFuelCardsModel");
+        quikqFuelCardsModelColumns, transaction, {}, "QuikqFuelCardsModel");
 }
 
 #include "moc_QuikqFuelCardsModel.cpp"

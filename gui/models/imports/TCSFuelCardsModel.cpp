@@ -20,7 +20,7 @@ const ProviderImportColumns::Column tcsFuelCardsModelColumns[] = {
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Truck Stop"), 100, 1, SqlTableColumn::None, 2, "truckStop",
         As::Text },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "City"), 100, 1, SqlTableColumn::None, 2, "city", As::Text },
-    { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::State },
+    { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "State"), 50, 1, SqlTableColumn::None, 2, "state", As::Text },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Fuel Amount"), 100, 2, SqlTableColumn::Money, 2, "fuelAmount",
         As::Number },
     { QT_TRANSLATE_NOOP("TCSFuelCardsModel", "Fuel Quantity"), 100, 2, SqlTableColumn::Double, 3,
@@ -75,8 +75,6 @@ const ProviderImportColumns::Column tcsFuelCardsModelColumns[] = {
         As::Number },
 };
 
-// What a transaction cannot go without.
-constexpr const char *tcsFuelCardsModelRequired[] = { "transactionDate", "cardNumber", "amount" };
 } // namespace
 
 TCSFuelCardsModel::TCSFuelCardsModel(QObject *parent)
@@ -99,7 +97,7 @@ QList<QVariant> TCSFuelCardsModel::previewRow(const QVariantMap &transaction) co
 QString TCSFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        tcsFuelCardsModelColumns, transaction, tcsFuelCardsModelRequired, "TCSFuelCardsModel");
+        tcsFuelCardsModelColumns, transaction, {}, "TCSFuelCardsModel");
 }
 
 #include "moc_TCSFuelCardsModel.cpp"

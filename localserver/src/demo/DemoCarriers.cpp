@@ -98,7 +98,9 @@ void demoCarriersNorthwind(Carriers &c)
     // Three settlements two weeks apart, each paying the charges of its
     // period: the oldest e-mailed, the middle one with two files of its own,
     // the latest left negative by a cargo claim, its debt carried to the
-    // next one. Two charges are open.
+    // next one. Three charges are open: a tarp rental of before the oldest
+    // cutoff that its settlement missed, which any of them may take, and two
+    // of these days.
     nlohmann::json settlement = { { "carrierId", redRiver } };
     if (companyId)
         settlement["invoicingCompanyId"] = companyId;
@@ -126,6 +128,7 @@ void demoCarriersNorthwind(Carriers &c)
         int days;
         nlohmann::json settlementId, negativeSettlementId;
     } charges[] = {
+        { "Reimbursement", 65, "Tarp rental", -38, nullptr, nullptr },
         { "Deduction", 150, "Insurance share", -3, nullptr, nullptr },
         { "Reimbursement", 85.5, "Scale ticket", -2, nullptr, nullptr },
         { "Earnings", 400, "Detention at Dallas", -40, settlements[0], nullptr },

@@ -84,9 +84,10 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         charge(aisha,
             { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
                 { "settlementID", DemoWriter::keyOrNull(settlement) }, { "description", "Permit fee" } });
-        const std::int64_t order = demoChargesFirstId(store, "orders", "\"orderNumber\" = 'NW-1001'");
+        // The extra stop is one of her load in progress, NW-1003.
+        const std::int64_t order = demoChargesFirstId(store, "orders", "\"orderNumber\" = 'NW-1003'");
         charge(aisha,
-            { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", DemoWriter::keyOrNull(order) },
+            { { "type", "Earnings" }, { "date", day(-1) }, { "rate", 75 }, { "orderId", DemoWriter::keyOrNull(order) },
                 { "description", "Extra stop" } });
         // James: his share of a claim.
         const std::int64_t claim

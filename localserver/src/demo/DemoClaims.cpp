@@ -94,14 +94,16 @@ Seeded demoClaimsNorthwind(Claims &c)
                 { "fileNumber", "GLP-77120" }, { "amountClaimed", 4800.0 }, { "amount", 3200.0 },
                 { "amountPaidByIc", 2700.0 }, { "amountPaidByOo", 500.0 }, { "amountPaidByAp", 0.0 },
                 { "amountDeclined", 1600.0 }, { "amountSalvaged", 0.0 }, { "amountSubrogated", 0.0 },
-                { "preventable", false }, { "description", "Six paper rolls wet through a roof leak" } });
+                { "preventable", false }, { "description", "Six paper rolls wet through a roof leak" },
+                // Found in the afternoon after the morning's pickup in Green Bay.
+                { "dateOfLost", c.at(-1, "22:30:00Z") } });
         // Her deductible, booked to the company's driver deductions.
         const std::int64_t account = c.find("accounts", "name", "Driver deductions");
         const nlohmann::json company
             = account ? c.read("accounts", account).value("companyId", nlohmann::json()) : nlohmann::json();
         if (aisha)
             c.add(c.scope("charges", "drivers", aisha),
-                { { "type", "Deduction" }, { "date", c.day(-10) }, { "rate", 500 }, { "driverId", aisha },
+                { { "type", "Deduction" }, { "date", c.day(0) }, { "rate", 500 }, { "driverId", aisha },
                     { "claimId", claim }, { "accountId", DemoWriter::keyOrNull(account) }, { "companyId", company },
                     { "invoicingCompany", "Northwind Freight Lines" },
                     { "expenseAccount", "Driver deductions" }, { "description", "Cargo claim deductible" } });

@@ -38,7 +38,7 @@ void demoCompaniesNorthwind(DemoTenant &t, FileStore &files)
                 { "accountNumber", "7730019245" }, { "mcNumber", "100101" }, { "usdot", "2100101" },
                 { "usdotPin", "4N10WF7C" }, { "address", "1500 W Fulton St" }, { "city", "Chicago" },
                 { "state", "IL" }, { "zip", "60607" }, { "country", "USA" },
-                { "phoneNumber", "312-555-0100" }, { "email", "accounting@northwind.example.com" },
+                { "phoneNumber", "+13125550100" }, { "email", "accounting@northwind.example.com" },
                 { "firstName", "Helen" }, { "lastName", "Marsh" }, { "macropointId", "NWFL-01" } } },
         { "Northwind Brokerage",
             { { "companyName", "Northwind Brokerage LLC" }, { "businessType", "LLC" },
@@ -46,14 +46,14 @@ void demoCompaniesNorthwind(DemoTenant &t, FileStore &files)
                 { "accountNumber", "7730019388" }, { "mcNumber", "100102" },
                 // Its Milwaukee office, which its bills of lading and invoice notice name.
                 { "address", "88 Harbor Dr" }, { "city", "Milwaukee" }, { "state", "WI" }, { "zip", "53202" },
-                { "country", "USA" }, { "phoneNumber", "414-555-0102" },
+                { "country", "USA" }, { "phoneNumber", "+14145550102" },
                 { "email", "brokerage@northwind.example.com" } } },
         { "NW Dedicated",
             { { "companyName", "NW Dedicated LLC" }, { "businessType", "LLC" }, { "taxId", "36-4103014" },
                 { "originatorIdentifier", "1364103014" }, { "accountNumber", "7730020511" },
                 { "mcNumber", "100103" }, { "address", "88 Industrial Dr" }, { "city", "Joliet" },
                 { "state", "IL" }, { "zip", "60431" }, { "country", "USA" },
-                { "phoneNumber", "815-555-0103" } } },
+                { "phoneNumber", "+18155550103" } } },
     };
     for (Company &company : list) {
         company.fields.update(bank);

@@ -41,7 +41,7 @@ std::vector<std::int64_t> demoCompanyDirectoryNorthwind(DemoTenantSeeder &s)
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
                 { "email", "dispatch@obrienhauling.example.com" }, { "address", "12 Canal St" },
-                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60606" }, { "phone", "312-555-0101" },
+                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60606" }, { "phone", "+13125550101" },
                 { "country", "USA" }, { "mcNumber", "123456" }, { "dotNumber", "2233445" },
                 { "creditLimit", 20000 } },
             { { "name", "Prairie Grain Co-op" }, { "email", "loads@prairiegrain.example.com" },

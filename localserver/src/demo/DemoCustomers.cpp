@@ -49,10 +49,10 @@ std::int64_t demoCustomersNorthwind(Customers &c)
 
     const std::int64_t obrien = customer("O'Brien Hauling");
     c.update("customers", obrien,
-        { { "code", "OBH" }, { "faxNumber", "312-555-0102" }, { "billingActive", true },
+        { { "code", "OBH" }, { "faxNumber", "+13125550102" }, { "billingActive", true },
             { "billingAddress", "PO Box 4410" }, { "billingCity", "Chicago" }, { "billingState", "IL" },
             { "billingZip", "60680" }, { "billingCountry", "USA" },
-            { "billingEmail", "ap@obrienhauling.example.com" }, { "billingPhoneNumber", "312-555-0109" },
+            { "billingEmail", "ap@obrienhauling.example.com" }, { "billingPhoneNumber", "+13125550109" },
             { "billingMethod", "Prepaid" }, { "billingType", "Factoring" }, { "paymentTerms", "Net30" },
             { "creditRating", "A" }, { "creditCheckDate", "2024-11-04" }, { "wexCapitalRefNo", "WX-1001" },
             { "fourkitesUpdates", true }, { "comments", "Calls ahead for every pickup." },
@@ -89,14 +89,14 @@ std::int64_t demoCustomersNorthwind(Customers &c)
 
     const ListScope contacts = c.owned("contacts", obrien);
     for (const nlohmann::json &contact :
-        { nlohmann::json { { "name", "Kate O'Brien" }, { "title", "Owner" }, { "phone", "312-555-0103" },
+        { nlohmann::json { { "name", "Kate O'Brien" }, { "title", "Owner" }, { "phone", "+13125550103" },
               { "email", "kate@obrienhauling.example.com" }, { "billing", false } },
             nlohmann::json { { "name", "Dev Patel" }, { "title", "Accounts payable" },
-                { "phone", "312-555-0109" }, { "fax", "312-555-0102" },
+                { "phone", "+13125550109" }, { "fax", "+13125550102" },
                 { "email", "ap@obrienhauling.example.com" }, { "billing", true },
                 { "comments", "Invoices by e-mail" } },
             nlohmann::json { { "name", "Luis Ortega" }, { "title", "Dispatcher" },
-                { "phone", "312-555-0104" }, { "billing", false } } }) {
+                { "phone", "+13125550104" }, { "billing", false } } }) {
         nlohmann::json body = contact;
         body["customerId"] = obrien;
         c.add(contacts, body);

@@ -38,7 +38,10 @@ Tenant demoDataNorthwind()
             config({ { "CompanyName", "Northwind Freight Lines" }, { "HideShop", "0" },
                 { "EdiTendersEnabled", "1" }, { "SmartReportEnabled", "1" }, { "UppercaseFields", "0" },
                 { "OrderPlanningWeekType", "sun-sat" },
-                { "SettlementsHighlightUnbilledOrders", "1" }, { "ShopTaxRate", "8.25" }, { "ShopMargin", "12.5" } }) },
+                { "SettlementsHighlightUnbilledOrders", "1" }, { "ShopTaxRate", "8.25" }, { "ShopMargin", "12.5" },
+                // A new order's gross pay is its rate less a fifth, as the
+                // carriers of the demo's loads are paid.
+                { "OrderTargetCostPercent", "20" } }) },
     };
     return t;
 }
@@ -60,7 +63,8 @@ Tenant demoDataBlueCanyon()
             config({ { "CompanyName", "Blue Canyon Logistics" }, { "HideShop", "1" },
                 { "EdiTendersEnabled", "0" }, { "SmartReportEnabled", "0" }, { "UppercaseFields", "1" },
                 { "OrderPlanningWeekType", "mon-sun" }, { "OrderLocationAddressRequired", "1" },
-                { "TrailerDropLimitation", "1" }, { "OrderTimeLocationContinuity", "1" } }) },
+                { "TrailerDropLimitation", "1" }, { "OrderTimeLocationContinuity", "1" },
+                { "OrderTargetCostPercent", "20" } }) },
     };
     return t;
 }

@@ -276,7 +276,7 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         if (truck)
             w.update("trucks", truck,
                 { { "latitude", plan.lastLatitude }, { "longitude", plan.lastLongitude },
-                    { "locationFullAddress", plan.lastSeen }, { "locationDate", stopTime(w, 0, "06:00") } });
+                    { "locationFullAddress", plan.lastSeen }, { "locationDate", w.happened(stopTime(w, 0, "06:00"), 20) } });
     }
 }
 

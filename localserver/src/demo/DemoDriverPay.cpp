@@ -74,10 +74,8 @@ void demoDriverPayNorthwind(DemoWriter &w)
     }
 
     // Dana's TONU run of NW-1022 (the empty run to Omaha its TONU left, at
-    // her flat 150 as her other runs) was paid outside the pay runs.
-    const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
-    if (const std::int64_t leg = legOf(w, nw1022, dana))
-        w.update(w.scope("movements", "orders", nw1022), leg, { { "settlementDriverSkipped", "Paid" } });
+    // her flat 150 as her other runs) is still to be paid: a run that
+    // includes delivered and TONU orders offers it.
 
     // Aisha's diesel, deducted from Khan Trucking LLC.
     w.add("fuel-card-transactions",

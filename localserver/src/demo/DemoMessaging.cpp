@@ -70,10 +70,12 @@ void notifications(DemoWriter &w)
             false },
         { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
     };
+    // Today's came before the demo's now, in their order.
+    int earlier = int(notes.size());
     for (const Note &note : notes)
         w.add("notifications",
-            { { "userId", admin }, { "message", note.message }, { "date", w.at(note.day, note.time) },
-                { "wasRead", note.read } });
+            { { "userId", admin }, { "message", note.message },
+                { "date", w.happened(w.at(note.day, note.time), 15 * --earlier) }, { "wasRead", note.read } });
 }
 
 void scheduledSending(DemoWriter &w)

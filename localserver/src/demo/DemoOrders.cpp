@@ -437,9 +437,15 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["createdBy"] = staff(creator);
     f["userName"] = demoOrdersTextOrNull(demoOrdersUserName(w, creator));
     f["planningUserId"] = staff(coordinator);
+    // Each leg is planned by the order's coordinator.
+    for (nlohmann::json &leg : order.movements) {
+        w.update(w.scope("movements", "orders", order.id), DemoWriter::key(leg, "id"),
+            { { "coordinatorId", f["planningUserId"] } });
+        leg["coordinatorId"] = f["planningUserId"];
+    }
     f["coordinatorEmail"]
         = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
-    f["coordinatorPhone"] = blueCanyon ? "602-555-0100" : "312-555-0110";
+    f["coordinatorPhone"] = blueCanyon ? "+16025550100" : "+13125550110";
     f["salesNames"] = plan.salesRep ? demoOrdersTextOrNull(demoOrdersUserName(w, w.userId(plan.salesRep)))
                                     : nlohmann::json();
     f["bookedAt"] = history.empty() ? nlohmann::json() : nlohmann::json(history.front().date);

@@ -46,7 +46,7 @@ void demoQuickBooksSyncNorthwind(DemoTenant &t)
                 { "qbListId", DemoQuickBooksSync::paidInvoiceId } });
     // The phone the service had before the customer gave QuickBooks a new one.
     if (const std::int64_t loneStar = t.find("customers", "name", "Lone Star Steel"))
-        t.update("customers", loneStar, { { "phoneNumber", "+1 713 555 0140" } });
+        t.update("customers", loneStar, { { "phoneNumber", "+17135550140" } });
 }
 
 void demoQuickBooksSyncBlueCanyon(DemoTenant &t)

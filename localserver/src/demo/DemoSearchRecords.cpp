@@ -4,9 +4,9 @@
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
+#include "util/Clock.h"
 #include "util/DateTimeText.h"
 
-#include <ctime>
 
 namespace localserver {
 namespace {
@@ -42,7 +42,12 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             store.update(
                 { store.kinds().find(path), demoSearchRecordsTenant, {}, 0 }, id, body, values.list());
         };
-        const std::int64_t today = std::time(nullptr) / 86400;
+        // The fleet on the road reported at noon today, or, before noon,
+        // half an hour before the demo's now.
+        const std::int64_t now = companies.clock().nowSeconds();
+        const std::string reported = now % 86400 >= 12 * 3600
+            ? datetime::civilFromDays(now / 86400) + "T12:00:00Z"
+            : datetime::formatUtc((now - 30 * 60) * 1000);
 
         // Claims of every status and type, stated by their keys.
         constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };
@@ -73,7 +78,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
                 { { "latitude", road[t - 3].latitude }, { "longitude", road[t - 3].longitude },
                     { "locationFullAddress", road[t - 3].address },
                     { "eldProviderName", t % 2 ? "Samsara" : "" },
-                    { "locationDate", datetime::civilFromDays(today) + "T12:00:00Z" } });
+                    { "locationDate", reported } });
         if (trucks.size() > 3)
             update("trucks", trucks.back(),
                 { { "latitude", nullptr }, { "longitude", nullptr }, { "locationFullAddress", nullptr } });

@@ -74,7 +74,7 @@ void demoStaffNorthwind(Staff &s)
     const std::int64_t grace = s.add("users",
         { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
             { "gender", "Female" }, { "personalEmail", "grace.kim@example.com" },
-            { "phoneNumber", "312-555-0190" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" },
+            { "phoneNumber", "+13125550190" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" },
             { "country", "USA" }, { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines },
             { "ssn", "123-45-6789" } });
     s.add("users",

@@ -56,7 +56,7 @@ void directDeposits(DemoWriter &w)
             { { "vendorName", "Lopez Hauling" }, { "type", "Driver" }, { "businessType", "SoleProprietorship" },
                 { "firstName", "Maria" }, { "lastName", "Lopez" }, { "f1099", true },
                 { "address", "4120 W 26th St" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60623" },
-                { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
+                { "country", "USA" }, { "phoneNumber", "+17735550186" }, { "bankName", "Lakeshore Community Bank" },
                 { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
                 { "accountNumber", "6603948215" }, { "routing", "071000013" } });
     // Maria's pay goes to her company since her newer settlement: her

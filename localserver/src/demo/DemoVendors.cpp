@@ -31,7 +31,7 @@ void demoVendorsNorthwind(Vendors &v)
         { { "vendorName", "Kim Payroll" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
             { "firstName", "Grace" }, { "lastName", "Kim" }, { "taxId", "123-45-6789" }, { "f1099", true },
             { "address", "818 S Wabash Ave" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60605" },
-            { "country", "USA" }, { "phoneNumber", "312-555-0191" }, { "email", "grace.kim@example.com" },
+            { "country", "USA" }, { "phoneNumber", "+13125550191" }, { "email", "grace.kim@example.com" },
             { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
             { "originatorIdentifier", "1362841957" }, { "accountNumber", "4401928371" },
             { "routing", "071000013" } });
@@ -40,7 +40,7 @@ void demoVendorsNorthwind(Vendors &v)
             { "firstName", "Aisha" }, { "lastName", "Khan" }, { "taxId", "36-4417720" }, { "f1099", true },
             { "mcNumber", "884210" }, { "usdot", "3318842" }, { "address", "2210 S Halsted St" },
             { "city", "Chicago" }, { "state", "IL" }, { "zip", "60608" }, { "country", "USA" },
-            { "phoneNumber", "773-555-0144" }, { "bankName", "Midwest Federal Savings" },
+            { "phoneNumber", "+17735550144" }, { "bankName", "Midwest Federal Savings" },
             { "bankNumber", "271070801" }, { "originatorIdentifier", "1364417720" },
             { "accountNumber", "9917305528" }, { "routing", "271070801" } });
     v.add({ { "name", "Reyes Yard Services" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },

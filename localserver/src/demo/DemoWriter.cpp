@@ -5,6 +5,7 @@
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 #include "users/StaffAccounts.h"
+#include "util/Clock.h"
 #include "util/DateTimeText.h"
 
 namespace localserver {
@@ -120,6 +121,13 @@ std::string DemoWriter::day(int days) const
 {
     const auto today = datetime::parseDateTime(m_values.today, 0);
     return datetime::civilFromDays(*today / 86400000 + days);
+}
+
+std::string DemoWriter::happened(const std::string &dateTime, int minutesEarlier) const
+{
+    const std::int64_t now = m_companies.clock().nowSeconds() * 1000;
+    const auto at = datetime::parseDateTime(dateTime, 0);
+    return at && *at > now ? datetime::formatUtc(now - std::int64_t(minutesEarlier) * 60000) : dateTime;
 }
 
 std::string DemoWriter::text(const nlohmann::json &record, const char *member)

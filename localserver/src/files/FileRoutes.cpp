@@ -140,7 +140,7 @@ bool FileRoutes::files(
         return false;
     if (req.method == "PUT" && req.is_multipart_form_data()) {
         const auto parts = uploads(req, nullptr);
-        const auto record = m_files.replace(target.scope, id, parts.front(), company.list());
+        const auto record = m_files.replace(target.scope, id, parts.front(), session.userId, company.list());
         announce(id);
         sendJson(res, 200, record);
         return true;

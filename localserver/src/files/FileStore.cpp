@@ -102,8 +102,8 @@ nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, cons
     }
 }
 
-nlohmann::json FileStore::replace(
-    const ListScope &files, std::int64_t id, const Upload &upload, const ListContext &context)
+nlohmann::json FileStore::replace(const ListScope &files, std::int64_t id, const Upload &upload,
+    std::int64_t userId, const ListContext &context)
 {
     const auto old = keys(files, id);
     if (!old)
@@ -115,7 +115,7 @@ nlohmann::json FileStore::replace(
                 { "contentType",
                     upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
                                                : upload.contentType },
-                { "size", upload.bytes.size() }, { "uploadedAt", fileStoreNowUtc() } },
+                { "size", upload.bytes.size() }, { "uploadedBy", userId }, { "uploadedAt", fileStoreNowUtc() } },
             context);
         setKeys(files, id, { key, {} });
     });

@@ -35,8 +35,9 @@ public:
     // (text caps, ids of the company).
     nlohmann::json add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
         std::int64_t userId, const ListContext &context, const ChangeAuthor *author = nullptr);
-    nlohmann::json replace(
-        const ListScope &files, std::int64_t id, const Upload &upload, const ListContext &context);
+    // The file's new content, uploaded by `userId` now.
+    nlohmann::json replace(const ListScope &files, std::int64_t id, const Upload &upload, std::int64_t userId,
+        const ListContext &context);
     void remove(const ListScope &scope, std::int64_t id);
     std::optional<Content> content(const ListScope &scope, std::int64_t id, bool thumbnail = false);
 

@@ -235,6 +235,13 @@ void MovementKindRules::check(KindWrite &write)
     const nlohmann::json &stored = write.creating() ? none : write.stored;
     if (write.runs(KindRule::Values))
         movementKindValues(write);
+    // A new leg is planned by its order's coordinator unless it names its own.
+    if (write.creating() && write.scope.ownerKind == "orders" && write.scope.ownerId
+        && members::idOf(write.body, "coordinatorId") == 0)
+        if (const auto order = write.store.read({ write.store.kinds().find("orders"), write.scope.tenantId, {}, 0 },
+                write.scope.ownerId, write.context);
+            order && members::idOf(*order, "planningUserId") != 0)
+            write.body["coordinatorId"] = members::idOf(*order, "planningUserId");
     if (write.runs(KindRule::Values))
         for (const char *field : movementKindServiceFields)
             if (write.creating() ? !write.valueOf(field).is_null() : write.changes(field))

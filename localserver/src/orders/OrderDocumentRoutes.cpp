@@ -251,7 +251,7 @@ nlohmann::json OrderDocumentRoutes::store(
         });
     nlohmann::json record;
     if (existing) {
-        record = m_files.replace(files, existing, upload, company.list());
+        record = m_files.replace(files, existing, upload, userId, company.list());
     } else {
         record = m_files.add(files, upload, { { "type", generated.type }, { "approved", true } }, userId,
             company.list());

@@ -289,7 +289,31 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             // from there. A leg a settlement pays stays as it was paid.
             double grossPay = 0;
             bool removed = false;
-            for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list())) {
+            const std::vector<nlohmann::json> legs = queryRows(m_store, movements, ListRequest {}, company.list());
+            // The trip began when the truck left its start point: the order's
+            // start date, else its first leg's, else its first stop's.
+            nlohmann::json startDate = stored.value("startPointDate", nlohmann::json());
+            if (!startDate.is_string()) {
+                const auto priorityOf = [](const nlohmann::json &row) {
+                    const auto it = row.find("priority");
+                    return it != row.end() && it->is_number() ? it->get<double>() : 0.0;
+                };
+                const nlohmann::json *first = nullptr;
+                for (const auto &row : legs)
+                    if (row.value("dateFrom", nlohmann::json()).is_string()
+                        && (!first || priorityOf(row) < priorityOf(*first)))
+                        first = &row;
+                if (first)
+                    startDate = (*first)["dateFrom"];
+            }
+            if (!startDate.is_string())
+                if (const auto stops = stopsOf(scope.tenantId, id); !stops.empty())
+                    for (const char *key : { "actualDateFrom", "scheduledDateFrom", "scheduledDateTo" })
+                        if (stops.front().value(key, nlohmann::json()).is_string()) {
+                            startDate = stops.front()[key];
+                            break;
+                        }
+            for (const auto &row : legs) {
                 const bool paid
                     = MovementKindRules::settled(row, "driverSettlementId", "settlementDriverSkipped")
                     || MovementKindRules::settled(row, "coDriverSettlementId", "settlementCoDriverSkipped")
@@ -327,6 +351,15 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                     movement[asset] = stored.value(asset, nlohmann::json());
                 if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
                     movement["dateTo"] = body["movementEndDate"];
+                // Never after its end: a start planned later than the truck
+                // arrived empty is the arrival.
+                if (startDate.is_string()) {
+                    const auto start = datetime::parseDateTime(startDate.get<std::string>(), 0);
+                    const auto end = movement.contains("dateTo")
+                        ? datetime::parseDateTime(movement["dateTo"].get<std::string>(), 0)
+                        : std::nullopt;
+                    movement["dateFrom"] = start && end && *end < *start ? movement["dateTo"] : startDate;
+                }
                 m_store.create(
                     movements, movement, company.list(), MovementKindRules::dispatching(target.author));
             }

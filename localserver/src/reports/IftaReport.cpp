@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace localserver::reports {
@@ -186,6 +187,12 @@ ReportWork ifta(const ReportScope &scope, const ReportInput &input)
         outcome.period = period.from || period.to ? period.from.value_or("...") + " - " + period.to.value_or("...")
                                                   : std::string();
         outcome.rows = { { "errors", errors }, { "warnings", warnings }, { "fullReport", full } };
+        // The report's table is the fleet's by state: one row a state.
+        std::set<std::string> states;
+        for (const auto &truck : full)
+            for (const auto &row : truck["truckReport"])
+                states.insert(row["state"].get<std::string>());
+        outcome.rowCount = states.size();
         std::ostringstream tax, miles;
         tax.setf(std::ios::fixed);
         tax.precision(2);

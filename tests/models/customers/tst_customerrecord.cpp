@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(customer.errorText(), QString());
         QCOMPARE(customer.name(), "O'Brien Hauling");
         QCOMPARE(customer.companyName(), "O'Brien Hauling LLC");
-        QCOMPARE(customer.phoneNumber(), "312-555-0101");
+        QCOMPARE(customer.phoneNumber(), "+13125550101");
         QVERIFY(customer.billingActive());
         QCOMPARE(customer.billingAddress(), "PO Box 4410");
         QCOMPARE(customer.billingZip(), "60680");

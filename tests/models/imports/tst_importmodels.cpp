@@ -476,23 +476,20 @@ private Q_SLOTS:
         QCOMPARE(records("drivers", "licenseNumber", "OR9023340").size(), 1);
     }
 
-    // A fuel row cut short is refused, not saved as an empty transaction.
-    void aCutShortFuelRowIsRefused()
+    // A fuel row cut short is kept as the file has it: shown without a
+    // refusal and saved.
+    void aCutShortFuelRowIsSavedAsItStands()
     {
         EFSFuelCardsModel model;
         QCOMPARE(load(model, fixture("efs-transactions-cut.csv")), QString());
         QCOMPARE(model.tableModel()->rowCount(), 2);
         const int cut = rowWith(model, 2, QStringLiteral("880202"));
         QVERIFY(cut >= 0);
-        QCOMPARE(cell(model, cut, 16).toString(),
-            QStringLiteral("the row is cut short: no Item, Quantity, Amount"));
+        QCOMPARE(cell(model, cut, 16).toString(), QString());
         const QString outcome = save(model);
-        QVERIFY2(outcome.contains("1 fuel transactions were imported successfully.")
-                && outcome.contains("1 rows of the file were refused and not saved:")
-                && outcome.contains("Row 3: the row is cut short: no Item, Quantity, Amount"),
-            qPrintable(outcome));
+        QVERIFY2(outcome.contains("All fuel transactions were imported successfully."), qPrintable(outcome));
         QCOMPARE(records("fuel-card-transactions", "invoice", "880201").size(), 1);
-        QCOMPARE(records("fuel-card-transactions", "invoice", "880202").size(), 0);
+        QCOMPARE(records("fuel-card-transactions", "invoice", "880202").size(), 1);
     }
 
     void driversOfAnEldAccountUpdateTheLinkedDriver()

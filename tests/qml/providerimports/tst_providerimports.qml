@@ -346,20 +346,34 @@ TestCase {
                             }
                         }]
                 }), Object.assign({}, fuel, {
-                    "tag": "TCS states",
+                    // A truck stop in Mexico and a purchase without its
+                    // date are kept, as the file has them.
+                    "tag": "TCS abroad and undated",
                     "template": "TCS Fuel Cards",
                     "file": "tcs-transactions-states.csv",
                     "rows": 3,
                     "firstRow": [],
-                    "refused": 2,
-                    "summary": ["1 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: State &quot;QQ&quot; is not a state", "Row 4: State &quot;Illinoisx&quot; is not a state"],
+                    "refused": 0,
+                    "outcome": "Finished",
+                    "summary": ["All fuel transactions were imported successfully."],
                     "field": "locationName",
-                    "value": "Pilot Morris",
+                    "value": "Pemex Monterrey",
                     "stored": {
                         "provider": "TcsIMAP",
-                        "state": "IL",
-                        "total": 120
-                    }
+                        "state": "NL",
+                        "total": 200
+                    },
+                    "opened": [{
+                            "field": "locationName",
+                            "value": "Pilot Gary",
+                            "general": {
+                                "totalField": "$80.00"
+                            },
+                            "original": {
+                                "truckStop": "Pilot Gary",
+                                "amount": "$80.00"
+                            }
+                        }]
                 }), Object.assign({}, fuel, {
                     "tag": "EFS",
                     "template": "EFS Fuel Cards",
@@ -393,8 +407,10 @@ TestCase {
                     "file": "efs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    "refused": 4,
-                    "summary": ["1 fuel transactions were imported successfully.", "4 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 4: the row is cut short: no Card #, Transaction Date, Item, Quantity, Amount", "Row 5: the row is cut short: no Quantity, Amount", "Row 6: Amount &quot;342,00&quot; is not a number"],
+                    // Rows cut short are kept as the file has them; values
+                    // the service cannot store are refused.
+                    "refused": 2,
+                    "summary": ["3 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 6: Amount &quot;342,00&quot; is not a number"],
                     "field": "invoice",
                     "value": "880301",
                     "stored": {
@@ -408,8 +424,8 @@ TestCase {
                     "file": "tcs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    "refused": 4,
-                    "summary": ["1 fuel transactions were imported successfully.", "4 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 4: the row is cut short: no Transaction Date, Card Number, Amount", "Row 5: the row is cut short: no Amount", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
+                    "refused": 2,
+                    "summary": ["3 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
                     "field": "locationName",
                     "value": "Pilot Hammond",
                     "stored": {

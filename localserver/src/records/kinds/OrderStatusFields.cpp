@@ -8,11 +8,10 @@ void addOrderStatusFields(std::vector<RecordKind> &kinds)
 {
     const auto movements = std::find_if(
         kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "movements" && k.owned; });
-    // The coordinator of the movement's order, for the order's movements table.
+    // The movement's own coordinator, for the order's movements table.
     if (movements != kinds.end() && !movements->computedField("coordinatorName"))
         movements->computed.push_back({ "coordinatorName", FieldType::Text,
-            "SELECT u.\"name\" FROM \"rec_users\" u JOIN \"rec_orders\" o ON o.\"planningUserId\" = u.id AND "
-            "u.tenant_id = o.tenant_id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
+            "SELECT u.\"name\" FROM \"rec_users\" u WHERE u.id = {coordinatorId} AND u.tenant_id = {tenant_id}",
             "Coordinator" });
     const auto trucks = std::find_if(
         kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "trucks" && !k.owned; });
