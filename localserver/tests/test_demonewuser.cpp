@@ -6,8 +6,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -360,6 +362,78 @@ TEST_F(DemoNewUser, EveryOpenDriverChargeBooksOnALinkedAccount)
     }
     for (const char *named : { "Aisha Khan's Trailer wash (owner)", "Aisha Khan's Extra stop" })
         EXPECT_TRUE(seen.count(named)) << named;
+}
+
+// What a pay run, a claim and the bell show a new user holds together: a
+// TONU leg still to pay, each order's extra pay an order its driver drove,
+// each claim's loss on its order's trip, every carrier settlement a charge
+// it may add, and nothing dated after now.
+TEST_F(DemoNewUser, PayRunsClaimsAndTheBellTellOneStory)
+{
+    const nlohmann::json tonu = rowWhere("orders", "id,orderNumber,status", "orderNumber", "NW-1022");
+    ASSERT_EQ(textOf(tonu, "status"), "TONU");
+    const nlohmann::json legs = rowsOf("orders/" + tonu["id"].dump() + "/movements/list",
+        { { "fields", "id,driverSettlementId,settlementDriverSkipped" } });
+    ASSERT_FALSE(legs.empty());
+    EXPECT_TRUE(std::any_of(legs.begin(), legs.end(), [](const nlohmann::json &leg) {
+        return leg.value("driverSettlementId", nlohmann::json()).is_null()
+            && textOf(leg, "settlementDriverSkipped") != "Paid";
+    })) << legs.dump();
+
+    // Extra pay of an order is its own driver's.
+    for (const auto &charge : rowsOf("driver-charges/list", { { "fields", "id,driverId,orderId,description" } })) {
+        const nlohmann::json order = charge.value("orderId", nlohmann::json());
+        if (!order.is_number())
+            continue;
+        std::set<nlohmann::json> drivers;
+        for (const auto &leg :
+            rowsOf("orders/" + order.dump() + "/movements/list", { { "fields", "id,driverId,coDriverId" } }))
+            for (const char *who : { "driverId", "coDriverId" })
+                drivers.insert(leg.value(who, nlohmann::json()));
+        EXPECT_TRUE(drivers.count(charge["driverId"])) << charge.dump();
+    }
+
+    // A loss on an order lies on its trip, after its first stop began.
+    for (const auto &claim : rowsOf("claims/list", { { "fields", "id,caseNumber,orderId,dateOfLost" } })) {
+        const nlohmann::json order = claim.value("orderId", nlohmann::json());
+        if (!order.is_number() || textOf(claim, "dateOfLost").empty())
+            continue;
+        const nlohmann::json stops = rowsOf("orders/" + order.dump() + "/stops/list",
+            { { "fields", "id,priority,scheduledDateFrom" }, { "sort", "priority||ASC" } });
+        ASSERT_FALSE(stops.empty()) << claim.dump();
+        const auto began = datetime::parseDateTime(textOf(stops[0], "scheduledDateFrom"), -360);
+        const auto lost = datetime::parseDateTime(textOf(claim, "dateOfLost"), -360);
+        ASSERT_TRUE(began && lost) << claim.dump() << stops[0].dump();
+        EXPECT_GE(*lost, *began) << textOf(claim, "caseNumber");
+    }
+
+    // Each of Red River's settlements has an open charge before its cutoff.
+    const nlohmann::json red = rowWhere("carriers", "id,name", "name", "Red River Carriers");
+    const nlohmann::json charges = rowsOf("carriers/" + red["id"].dump() + "/charges/list",
+        { { "fields", "id,date,settlementId,negativeSettlementId" } });
+    for (const auto &settlement :
+        rowsOf("carriers/" + red["id"].dump() + "/settlements/list", { { "fields", "id,cutoffDate" } }))
+        EXPECT_TRUE(std::any_of(charges.begin(), charges.end(), [&](const nlohmann::json &charge) {
+            return charge.value("settlementId", nlohmann::json()).is_null()
+                && charge.value("negativeSettlementId", nlohmann::json()).is_null()
+                && textOf(charge, "date").substr(0, 10) <= textOf(settlement, "cutoffDate").substr(0, 10);
+        })) << settlement.dump();
+
+    // The bell's notes and the trucks' last reports have happened.
+    const std::int64_t now = std::int64_t(std::time(nullptr)) * 1000;
+    const Reply bell = get("notifications", { { "limit", "1000" } });
+    ASSERT_EQ(bell.status, 200) << bell.body;
+    const nlohmann::json notes = bell.json.is_object() ? bell.json.value("items", nlohmann::json::array()) : bell.json;
+    ASSERT_FALSE(notes.empty()) << bell.body;
+    for (const auto &note : notes) {
+        const auto at = datetime::parseDateTime(textOf(note, "date"), 0);
+        EXPECT_TRUE(!at || *at <= now) << note.dump();
+    }
+    for (const auto &truck : rowsOf("trucks/list", { { "fields", "id,unitNumber,locationDate" } })) {
+        const auto at = datetime::parseDateTime(textOf(truck, "locationDate"), 0);
+        EXPECT_TRUE(!at || *at <= now) << truck.dump();
+    }
+
 }
 
 // A customer's balances are those of its open invoices: the total counts

@@ -134,11 +134,12 @@ TEST_F(PayeePay, ACarriersLegsAndCharges)
     EXPECT_EQ(refused.status, 409) << refused.body;
     const nlohmann::json charges
         = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-charges");
-    // The insurance share, the scale ticket and the balance its latest
-    // settlement carried; the settled ones are not listed.
-    ASSERT_EQ(charges["charges"].size(), 3u);
+    // The tarp rental its oldest settlement missed, the insurance share, the
+    // scale ticket and the balance its latest settlement carried; the
+    // settled ones are not listed.
+    ASSERT_EQ(charges["charges"].size(), 4u);
     EXPECT_EQ(charges["total"]["carrier"]["deductions"].get<double>(), 150 + 250);
-    EXPECT_EQ(charges["total"]["carrier"]["reimbursements"].get<double>(), 85.5);
+    EXPECT_EQ(charges["total"]["carrier"]["reimbursements"].get<double>(), 85.5 + 65);
 }
 
 TEST_F(PayeePay, AStaffUsersChargesAndMarks)

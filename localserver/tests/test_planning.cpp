@@ -284,7 +284,8 @@ TEST_F(Planning, AConnectedTruckGivesTheListsItsTrailerAndTheOrderItsGrossPay)
                 return m["payUnit"].get<double>();
         return -1.0;
     };
-    for (const auto &[id, gross] : { std::pair { unpaid, 1800.0 }, std::pair { paid, 1500.0 } }) {
+    // The demo company keeps a target cost of 20 % of a rate.
+    for (const auto &[id, gross] : { std::pair { unpaid, 1440.0 }, std::pair { paid, 1500.0 } }) {
         SCOPED_TRACE(id == unpaid ? "without a gross pay" : "with one");
         const Reply connected = send(
             "POST", "orders/connect" + idList({ id }), { { "truckId", truck }, { "dispatched", false } });

@@ -59,7 +59,7 @@ QList<QVariant> EFSFuelCardsModel::previewRow(const QVariantMap &transaction) co
 QString EFSFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        efsFuelCardsModelColumns, transaction, {}, "EFSFuelCardsModel");
+        efsFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "EFSFuelCardsModel");
 }
 
 #include "moc_EFSFuelCardsModel.cpp"

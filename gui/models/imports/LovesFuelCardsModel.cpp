@@ -74,5 +74,5 @@ QList<QVariant> LovesFuelCardsModel::previewRow(const QVariantMap &transaction) 
 QString LovesFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        lovesFuelCardsModelColumns, transaction, {}, "ImportTableModel");
+        lovesFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "ImportTableModel");
 }

@@ -103,7 +103,7 @@ QList<QVariant> MotiveFuelCardsModel::previewRow(const QVariantMap &transaction)
 QString MotiveFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        motiveFuelCardsModelColumns, transaction, {}, "MotiveFuelCardsModel");
+        motiveFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "MotiveFuelCardsModel");
 }
 
 #include "moc_MotiveFuelCardsModel.cpp"

@@ -66,7 +66,7 @@ QList<QVariant> PilotFlyJFuelCardsModel::previewRow(const QVariantMap &transacti
 QString PilotFlyJFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(pilotFlyJFuelCardsModelColumns, transaction,
-        {}, "PilotFlyJFuelCardsModel");
+        ProviderImportColumns::fuelCardRequired, "PilotFlyJFuelCardsModel");
 }
 
 #include "moc_PilotFlyJFuelCardsModel.cpp"

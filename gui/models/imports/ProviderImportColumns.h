@@ -49,9 +49,13 @@ QList<QVariant> row(std::span<const Column> columns, const QVariantMap &record);
 // Why a parsed record cannot be saved as it stands, empty when it can: the
 // `required` fields (of shown columns) it lacks, and every value of a date
 // or number column that reads as none ("2026-13-45", "12,40 USD"), which the
-// service would refuse. A fuel-card transaction requires nothing: one
-// without its date, or of a truck stop abroad, is saved as parsed.
+// service would refuse.
 QString refusal(std::span<const Column> columns, const QVariantMap &record,
     std::span<const char *const> required, const char *context);
+
+// What the service cannot store a fuel-card transaction without. Nothing
+// else is required: a purchase at a truck stop abroad, or cut short of its
+// amounts, is saved as parsed.
+inline constexpr const char *fuelCardRequired[] = { "cardNumber", "transactionDate" };
 
 } // namespace ProviderImportColumns

@@ -66,7 +66,7 @@ QList<QVariant> QuikqFuelCardsModel::previewRow(const QVariantMap &transaction) 
 QString QuikqFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        quikqFuelCardsModelColumns, transaction, {}, "QuikqFuelCardsModel");
+        quikqFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "QuikqFuelCardsModel");
 }
 
 #include "moc_QuikqFuelCardsModel.cpp"

@@ -97,7 +97,7 @@ QList<QVariant> TCSFuelCardsModel::previewRow(const QVariantMap &transaction) co
 QString TCSFuelCardsModel::refusal(const QVariantMap &transaction) const
 {
     return ProviderImportColumns::refusal(
-        tcsFuelCardsModelColumns, transaction, {}, "TCSFuelCardsModel");
+        tcsFuelCardsModelColumns, transaction, ProviderImportColumns::fuelCardRequired, "TCSFuelCardsModel");
 }
 
 #include "moc_TCSFuelCardsModel.cpp"

@@ -7,6 +7,7 @@
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 namespace localserver {
 
@@ -126,7 +127,8 @@ std::string DemoWriter::day(int days) const
 std::string DemoWriter::happened(const std::string &dateTime, int minutesEarlier) const
 {
     const std::int64_t now = m_companies.clock().nowSeconds() * 1000;
-    const auto at = datetime::parseDateTime(dateTime, 0);
+    // A time without its zone is the company's wall-clock time.
+    const auto at = TimeZone::parseDateTime(dateTime, m_companies.timeZone(m_tenantId));
     return at && *at > now ? datetime::formatUtc(now - std::int64_t(minutesEarlier) * 60000) : dateTime;
 }
 

@@ -75,7 +75,7 @@ public:
     // The date `days` from the company's today ("2026-05-04"), and a time on it.
     std::string day(int days) const;
     std::string at(int days, const std::string &time) const { return day(days) + "T" + time; }
-    // A UTC date-time of today that is not yet past when the demo is seeded
+    // A date-time of today that is not yet past when the demo is seeded
     // stands `minutesEarlier` before its seeding instead: what a user meets
     // has happened.
     std::string happened(const std::string &dateTime, int minutesEarlier) const;

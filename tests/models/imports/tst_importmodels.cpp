@@ -487,7 +487,7 @@ private Q_SLOTS:
         QVERIFY(cut >= 0);
         QCOMPARE(cell(model, cut, 16).toString(), QString());
         const QString outcome = save(model);
-        QVERIFY2(outcome.contains("All fuel transactions were imported successfully."), qPrintable(outcome));
+        QCOMPARE(outcome, QStringLiteral("fuel transactions")); // the success of every row
         QCOMPARE(records("fuel-card-transactions", "invoice", "880201").size(), 1);
         QCOMPARE(records("fuel-card-transactions", "invoice", "880202").size(), 1);
     }

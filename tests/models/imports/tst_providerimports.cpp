@@ -390,10 +390,10 @@ private Q_SLOTS:
     }
 
     // A broken copy of a provider's file: a row the service cannot store (a
-    // day the calendar lacks, an amount that is no number) is shown with its
-    // reason, is not sent and is named in the closing message; the good row
-    // and the rows cut short (a row holding only a name too) are saved as
-    // the file has them.
+    // day the calendar lacks, a row holding only a name, an amount that is no
+    // number) is shown with its reason, is not sent and is named in the
+    // closing message; the good row and the row cut short of its amounts are
+    // saved as the file has them.
     void brokenTransactionFilesAreRefusedRowByRow_data()
     {
         QTest::addColumn<QString>("name");
@@ -403,10 +403,12 @@ private Q_SLOTS:
             << "efs_fuel_cards"
             << "efs-transactions-broken.csv"
             << QStringList { "Row 3: Transaction Date \"2026-13-45\" is not a date",
+                   "Row 4: the row is cut short: no Card #, Transaction Date",
                    "Row 6: Amount \"342,00\" is not a number" };
         QTest::newRow("TCS") << "tcs_fuel_cards"
                              << "tcs-transactions-broken.csv"
                              << QStringList { "Row 3: Transaction Date \"13/45/2026 09:12\" is not a date",
+                                    "Row 4: the row is cut short: no Card Number, Transaction Date",
                                     "Row 6: Fuel Amount \"not a number\" is not a number" };
     }
     void brokenTransactionFilesAreRefusedRowByRow()
@@ -417,7 +419,7 @@ private Q_SLOTS:
         const auto model = make(name);
         QCOMPARE(load(*model, fixture(file)), QString());
         QCOMPARE(model->tableModel()->rowCount(), 5);
-        QCOMPARE(model->rowsToSave().size(), 3);
+        QCOMPARE(model->rowsToSave().size(), 2);
         // Each refused row shows its reason in the last column.
         const int why = shownColumns(*model) - 1;
         QStringList shown;
@@ -425,19 +427,19 @@ private Q_SLOTS:
             if (!cell(*model, row, why).toString().isEmpty())
                 shown.append(cell(*model, row, why).toString());
         }
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 3);
         for (const QString &reason : reasons)
             QVERIFY2(shown.contains(reason.section(QStringLiteral(": "), 1)), qPrintable(shown.join('|')));
         const QString outcome = save(*model);
         QVERIFY2(outcome.startsWith("error:")
-                && outcome.contains("3 fuel transactions were imported successfully.")
-                && outcome.contains("2 rows of the file were refused and not saved:"),
+                && outcome.contains("2 fuel transactions were imported successfully.")
+                && outcome.contains("3 rows of the file were refused and not saved:"),
             qPrintable(outcome));
         for (const QString &reason : reasons)
             QVERIFY2(outcome.contains(reason.toHtmlEscaped()), qPrintable(reason + " in " + outcome));
         const QVariantList bulk = server().requestLog("fuel-card-transactions/bulk");
         QCOMPARE(bulk.size(), 1);
-        QCOMPARE(bulk.first().toMap().value("body").toList().size(), 3);
+        QCOMPARE(bulk.first().toMap().value("body").toList().size(), 2);
     }
 
     void theFileKindDecidesWhatIsSent_data()

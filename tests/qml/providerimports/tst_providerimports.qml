@@ -346,9 +346,9 @@ TestCase {
                             }
                         }]
                 }), Object.assign({}, fuel, {
-                    // A truck stop in Mexico and a purchase without its
-                    // date are kept, as the file has them.
-                    "tag": "TCS abroad and undated",
+                    // A truck stop in Mexico and a purchase cut short of
+                    // its amounts are kept, as the file has them.
+                    "tag": "TCS abroad and cut short",
                     "template": "TCS Fuel Cards",
                     "file": "tcs-transactions-states.csv",
                     "rows": 3,
@@ -362,18 +362,7 @@ TestCase {
                         "provider": "TcsIMAP",
                         "state": "NL",
                         "total": 200
-                    },
-                    "opened": [{
-                            "field": "locationName",
-                            "value": "Pilot Gary",
-                            "general": {
-                                "totalField": "$80.00"
-                            },
-                            "original": {
-                                "truckStop": "Pilot Gary",
-                                "amount": "$80.00"
-                            }
-                        }]
+                    }
                 }), Object.assign({}, fuel, {
                     "tag": "EFS",
                     "template": "EFS Fuel Cards",
@@ -407,10 +396,10 @@ TestCase {
                     "file": "efs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    // Rows cut short are kept as the file has them; values
-                    // the service cannot store are refused.
-                    "refused": 2,
-                    "summary": ["3 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 6: Amount &quot;342,00&quot; is not a number"],
+                    // A row cut short of its amounts is kept as the file
+                    // has it; what the service cannot store is refused.
+                    "refused": 3,
+                    "summary": ["2 fuel transactions were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;2026-13-45&quot; is not a date", "Row 4: the row is cut short: no Card #, Transaction Date", "Row 6: Amount &quot;342,00&quot; is not a number"],
                     "field": "invoice",
                     "value": "880301",
                     "stored": {
@@ -424,8 +413,8 @@ TestCase {
                     "file": "tcs-transactions-broken.csv",
                     "rows": 5,
                     "firstRow": [],
-                    "refused": 2,
-                    "summary": ["3 fuel transactions were imported successfully.", "2 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
+                    "refused": 3,
+                    "summary": ["2 fuel transactions were imported successfully.", "3 rows of the file were refused and not saved:", "Row 3: Transaction Date &quot;13/45/2026 09:12&quot; is not a date", "Row 4: the row is cut short: no Card Number, Transaction Date", "Row 6: Fuel Amount &quot;not a number&quot; is not a number"],
                     "field": "locationName",
                     "value": "Pilot Hammond",
                     "stored": {
