@@ -260,12 +260,18 @@ TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
     setting("SettlementsIncludeDelivered", true);
     const nlohmann::json prepared = prepare(driver("Whitfield"), "movements", true);
     std::set<std::int64_t> current; // the live orders NW-10xx; the rest are her past loads
+    std::int64_t tonu = 0;
     const Reply orders = get("orders/list", { { "fields", "id,orderNumber" }, { "limit", "1000" } });
-    for (const auto &order : orders.json["items"])
+    for (const auto &order : orders.json["items"]) {
         if (order.value("orderNumber", std::string()).rfind("NW-10", 0) == 0)
             current.insert(order["id"].get<std::int64_t>());
+        if (order.value("orderNumber", std::string()) == "NW-1022")
+            tonu = order["id"].get<std::int64_t>();
+    }
     int flat = 0, byTheMile = 0;
+    bool tonuOffered = false;
     for (const auto &movement : prepared["movements"]) {
+        tonuOffered = tonuOffered || movement.value("orderId", std::int64_t(0)) == tonu;
         if (current.count(movement.value("orderId", std::int64_t(0)))) {
             ++flat;
             EXPECT_EQ(movement["driverPayMethod"], "MovementFlat") << movement.dump();
@@ -280,6 +286,7 @@ TEST_F(DriverPay, ALegsOwnMethodStandsInForTheDrivers)
     }
     EXPECT_GT(flat, 0) << prepared.dump();
     EXPECT_GT(byTheMile, 0) << "her past loads, paid by the mile";
+    EXPECT_TRUE(tonuOffered) << "her TONU run of NW-1022, still to be paid";
 }
 
 TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)

@@ -309,6 +309,41 @@ OrderStatusTestCase {
         const places = sidePanelPlaces(tab, after[0].id);
         compare(places.map(p => p.text), ["Chicago Cross-Dock", "St. Louis River Dock"]);
         compare(places[0].distance, shown(road));
+        // The empty run starts with the trip and ends where the user said:
+        // the row shows both, so that the IFTA report counts it by either.
+        verify(movementText(tab.table, 0, "dateFrom") !== "", "the empty run's start");
+        verify(movementText(tab.table, 0, "dateTo") !== "", "the empty run's end");
+    }
+    // Demo: NW-1001's leg, planned by Cora Coordinator: its row and its form
+    // name her; another coordinator chosen in the form is the leg's own,
+    // which its row shows while the order keeps hers.
+    function test_aMovementsCoordinatorIsItsOwn() {
+        const id = demoOrder("NW-1001");
+        const page = open(id);
+        answerAlerts(page);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        compare(movementText(tab.table, 0, "coordinatorName"), "Cora Coordinator");
+        let cell = null;
+        tryVerify(() => {
+                tab.table.contentTable.forceLayout();
+                return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
+            }, 5000, "the row's cell");
+        waitForItemPolished(tab.table.contentTable);
+        mouseClick(cell, cell.width / 2, cell.height / 2);
+        tryVerify(() => tab.table.currentRow === 0, 5000, "the row is chosen");
+        const edit = findChild(tab, "editMovementButton");
+        tryVerify(() => edit.enabled, 5000);
+        clickAsUser(edit, "Edit");
+        const loader = page.popups.movementPopup;
+        tryVerify(() => loader.item !== null && loader.item.opened && loader.item.page !== null, 10000);
+        const frame = loader.item.page;
+        tryVerify(() => frame.item !== null && !frame.editModel.loading, 10000);
+        const field = findChild(frame.item, "coordinatorField");
+        tryCompare(field, "text", "Cora Coordinator", 10000);
+        const cora = OrderStatusFixture.list("users", ["id", "name"]).find(u => u.name === "Cora Coordinator");
+        compare(String(frame.editModel.coordinatorId), String(cora.id));
     }
     // Demo: NW-1020's empty movement, truck 101 from St. Louis River Dock
     // (its start point) to Green Bay Mill: the Movements tab's side panel

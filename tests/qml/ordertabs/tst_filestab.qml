@@ -218,6 +218,28 @@ OrderTabsTestCase {
         // The invoicing company sends it, at its own address.
         verify(text.indexOf("Northwind Freight Lines") >= 0, text);
     }
+    // Demo: NW-1005's bill of lading, filed by Ava Accounting, made anew by
+    // the administrator with Generate BOL: its row names who made it now.
+    function test_aRegeneratedBillOfLadingNamesItsAuthor() {
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1005");
+        verify(order !== undefined, "NW-1005 is listed");
+        const tab = openFiles(String(order.id));
+        const model = tab.editModel.filesModel;
+        const author = () => {
+            for (let r = 0; r < tab.table.count; ++r) {
+                const name = String(tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(r)));
+                if (name.startsWith("BOL ") || name.startsWith("Bill of Lading "))
+                    return tab.table.columnTextById(tab.table.columnIndex("creatorName"), model.rowId(r));
+            }
+            return "no BOL";
+        };
+        tryCompare(tab.table, "count", 3, 10000);
+        compare(author(), "Ava Accounting");
+        tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
+        tab.generateBolButton.buttonClicked();
+        tryCompare(tab.table, "count", 3, 10000);
+        tryVerify(() => author() === "Adam Admin", 10000, "the bill of lading's Created By: " + author());
+    }
     function test_downloadNamesAndFetches_data() {
         return [{
                 "tag": "selected",
