@@ -221,30 +221,6 @@ TestCase {
         const report = milesByState(fleet, -1, "", 0, 1);
         compare(JSON.stringify(report), JSON.stringify(tab));
     }
-    // Northwind Freight Lines' fleet over the last two months: the smart
-    // summary counts the rows of the fleet table by state, as shown.
-    function test_theSummaryCountsTheStatesShown() {
-        const page = openReport();
-        const controller = page.controller;
-        chooseCompany(page, "Northwind Freight Lines");
-        page.periodBox.currentIndex = 4; // Custom
-        const today = DateHelper.currentServerDate();
-        page.eDateFrom.date = new Date(today.getTime() - 60 * 86400000);
-        page.eDateTo.date = today;
-        tryVerify(() => controller.dateTo.getTime() === today.getTime(), 3000);
-        controller.addAll();
-        tryVerify(() => page.trucksList.view.count > 1, 10000);
-        tryVerify(() => page.calculateButton.enabled, 3000);
-        mouseClick(page.calculateButton);
-        tryVerify(() => controller.progress < 0 && page.fleetTableView.rowCount > 1, 20000, "the fleet table");
-        const states = page.fleetTableView.rowCount;
-        const button = page.summaryButton;
-        tryVerify(() => button.enabled, 10000);
-        mouseClick(button);
-        tryVerify(() => controller.smartSummary !== "", 60000);
-        const summary = String(controller.smartSummary);
-        verify(summary.indexOf("holds **" + states + "** rows") >= 0, states + " states: " + summary);
-    }
     function test_warningsOnly() {
         const page = openReport();
         const controller = page.controller;

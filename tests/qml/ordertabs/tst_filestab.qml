@@ -218,11 +218,11 @@ OrderTabsTestCase {
         // The invoicing company sends it, at its own address.
         verify(text.indexOf("Northwind Freight Lines") >= 0, text);
     }
-    // Demo: NW-1005's bill of lading, filed by Ava Accounting, made anew by
+    // Demo: NW-1017's bill of lading, filed by Ava Accounting, made anew by
     // the administrator with Generate BOL: its row names who made it now.
     function test_aRegeneratedBillOfLadingNamesItsAuthor() {
-        const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1005");
-        verify(order !== undefined, "NW-1005 is listed");
+        const order = OrderTabsFixture.list("orders", ["id", "orderNumber"]).find(o => o.orderNumber === "NW-1017");
+        verify(order !== undefined, "NW-1017 is listed");
         const tab = openFiles(String(order.id));
         const model = tab.editModel.filesModel;
         const author = () => {
@@ -233,11 +233,11 @@ OrderTabsTestCase {
             }
             return "no BOL";
         };
-        tryCompare(tab.table, "count", 3, 10000);
-        compare(author(), "Ava Accounting");
+        tryVerify(() => author() === "Ava Accounting", 10000, "the demo's bill of lading: " + author());
+        const files = tab.table.count;
         tryVerify(() => tab.editModel.generateBOLEnabled && tab.generateBolButton.buttonEnabled, 10000);
         tab.generateBolButton.buttonClicked();
-        tryCompare(tab.table, "count", 3, 10000);
+        tryCompare(tab.table, "count", files, 10000);
         tryVerify(() => author() === "Adam Admin", 10000, "the bill of lading's Created By: " + author());
     }
     function test_downloadNamesAndFetches_data() {
