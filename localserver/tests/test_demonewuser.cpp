@@ -358,7 +358,10 @@ TEST_F(DemoNewUser, EveryOpenDriverChargeBooksOnALinkedAccount)
         seen.insert(what);
         const std::string account = idText(charge, "accountId");
         EXPECT_FALSE(account.empty()) << what;
-        if (textOf(charge, "invoicingCompany") == "Northwind Freight Lines") {
+        // Maria Lopez is paid through Freight Lines: each of her charges, of
+        // whichever company's load, goes to its QuickBooks.
+        if (textOf(charge, "invoicingCompany") == "Northwind Freight Lines"
+            || textOf(charge, "driverName") == "Maria Lopez") {
             EXPECT_TRUE(linked.count(account)) << what << " books on account " << account;
         }
     }

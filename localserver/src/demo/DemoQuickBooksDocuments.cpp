@@ -73,6 +73,10 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         { w.find("accounts", "name", "Lumper reimbursements"),
             DemoQuickBooksDocuments::lumperReimbursementsAccountId },
         { w.find("accounts", "name", "Driver extra pay"), DemoQuickBooksDocuments::driverExtraPayAccountId },
+        // Extra pay of NW Dedicated's loads a Freight Lines driver drove
+        // (Maria Lopez's detention on NW-1010) goes with her Freight Lines
+        // settlement, to the same account in QuickBooks.
+        { w.find("accounts", "name", "Dedicated driver pay"), DemoQuickBooksDocuments::driverExtraPayAccountId },
         // Red River's charges and the staff charges book to these.
         { w.find("accounts", "name", "Carrier settlements"),
             DemoQuickBooksDocuments::carrierSettlementsAccountId },

@@ -236,9 +236,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return server().armedFaults().isEmpty(); }, 10000));
         QTest::qWait(200);
         QCOMPARE(charges->totalCount(), counted.first());
-        server().armFault("carriers/*/counters", 200, 1, { { "body", QVariantMap { { "charges", 9 } } } });
+        // A count no demo tab holds, so that the answer shows when it lands.
+        server().armFault("carriers/*/counters", 200, 1, { { "body", QVariantMap { { "charges", 917 } } } });
         QVERIFY(load(carrier, redRiver));
-        QVERIFY(QTest::qWaitFor([&] { return charges->totalCount() == 9; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return charges->totalCount() == 917; }, 10000));
         QCOMPARE(carrier.settlementsModel()->totalCount(), 0);
         QCOMPARE(carrier.filesModel()->totalCount(), 0);
     }

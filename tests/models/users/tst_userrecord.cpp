@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTest::newRow("Grace Kim") << QString(grace)
                                    << QVariantMap { { "name", "Grace Kim" }, { "title", "Yard manager" },
                                           { "personalEmail", "grace.kim@example.com" },
-                                          { "phoneNumber", "312-555-0190" }, { "city", "Chicago" },
+                                          { "phoneNumber", "+13125550190" }, { "city", "Chicago" },
                                           { "state", "IL" }, { "zip", "60607" }, { "ssn", "123-45-6789" },
                                           { "invoicingCompanyId", freightLines }, { "payToId", kimPayroll },
                                           { "systemUser", false }, { "active", true },

@@ -858,16 +858,16 @@ TestCase {
             compareShown(page.ordersTable, "loadNumber", stored.id, String(stored.loadNumber), stored.orderNumber);
         }
         // The Assigned tab: the truck, its trailer, the driver and the
-        // gross pay (the rate, nothing of it kept by the company).
+        // gross pay (the rate less the company's target cost of 20 %).
         showStatus(1);
         tryVerify(() => rowOf(page.controller.ordersModel, order) >= 0, 10000, "NW-1002 is Assigned");
         compareShown(page.ordersTable, "orderTrucks", order, "102");
         compareShown(page.ordersTable, "orderTrailer", order, "5302");
         compareShown(page.ordersTable, "driverName", order, "Aisha Khan");
-        compareShown(page.ordersTable, "payUnit", order, "$2,400.00");
+        compareShown(page.ordersTable, "payUnit", order, "$1,920.00");
         picture("assigned");
         const moves = PlanningFixture.list("orders/" + order + "/movements", ["status", "payUnit"]);
-        compare(Number(moves.find(m => m.status === "Loaded").payUnit), 2400);
+        compare(Number(moves.find(m => m.status === "Loaded").payUnit), 1920);
         // Both moves are dated, so that the reports by date count NW-1002.
         for (const move of PlanningFixture.list("orders/" + order + "/movements", ["status", "dateFrom", "dateTo"]))
             verify(String(move.dateFrom || "") !== "" && String(move.dateTo || "") !== "", "NW-1002's " + move.status + " move is dated");
