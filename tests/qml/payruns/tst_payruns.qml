@@ -161,6 +161,14 @@ TestCase {
         const owner = vendors.find(v => v.name === "Khan Trucking LLC");
         verify(owner !== undefined, "Khan Trucking LLC");
         compare(String(totals[1]["Payee ID"]), String(owner.id).padStart(4, "0"));
+        // The list's refresh reads the drivers again: whom each is paid to stays.
+        const refresh = findChild(page.leftPanel, "refreshButton");
+        tryVerify(() => refresh.enabled, 10000);
+        mouseClick(refresh);
+        tryVerify(() => page.leftPanel.d.listModel.refreshEnabled, 10000, "the refresh ends");
+        selectPayee("Maria Lopez");
+        const again = selectPayee("Aisha Khan");
+        tryVerify(() => again.rowCount() === 2, 10000, "her owner's row after the refresh");
 
         const maria = selectPayee("Maria Lopez");
         const lopez = vendors.find(v => v.name === "Lopez Hauling Services");
