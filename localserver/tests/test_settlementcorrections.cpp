@@ -272,5 +272,45 @@ void PrintTo(const CorrectionCase &c, std::ostream *out)
 INSTANTIATE_TEST_SUITE_P(Payees, SettlementCorrections, ::testing::ValuesIn(correctionCases),
     [](const ::testing::TestParamInfo<CorrectionCase> &info) { return std::string(info.param.name); });
 
+// A settlement left in debt carries its balance to the payee's next one:
+// while that one holds it, the first is not deleted (the answer names the
+// one to delete first); deleted in turn, the balance goes with the first and
+// its deduction is open again. Driver "Corr Debt" is the test's own.
+TEST_F(SettlementCorrections, ACarriedBalanceIsDeletedWithItsSettlementOnly)
+{
+    const std::int64_t northwind = company();
+    const std::int64_t driver = storeAsService("drivers",
+        { { { "firstName", "Corr" }, { "lastName", "Debt" }, { "payMethod", "Miles" }, { "payValue", 0.5 } } })[0];
+    const std::string charges = "drivers/" + std::to_string(driver) + "/charges";
+    const std::int64_t deduction = storeAsService(charges,
+        { { { "type", "Deduction" }, { "rate", 500 }, { "date", "2026-11-19" } } })[0];
+    const auto post = [&](std::int64_t charge) {
+        const Reply posted = send("POST", "settlements?sendImmediately=0",
+            { { "driverId", driver }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+                { "invoicingCompanyId", northwind }, { "vendorId", 0 }, { "type", "Driver" },
+                { "driverCharges", ids({ charge }) } });
+        EXPECT_EQ(posted.status, 200) << posted.body;
+        return posted.json;
+    };
+    const nlohmann::json first = post(deduction);
+    const std::int64_t carried = first.value("negativeDriverChargeId", std::int64_t(0));
+    ASSERT_NE(carried, 0) << first.dump();
+    const std::int64_t next = post(carried).value("id", std::int64_t(0));
+    const std::string firstPath = "settlements/" + std::to_string(first.value("id", std::int64_t(0)));
+
+    const Reply refused = send("DELETE", firstPath);
+    EXPECT_EQ(refused.status, 409) << refused.body;
+    EXPECT_NE(refused.body.find("delete settlement " + std::to_string(next) + " first"), std::string::npos)
+        << refused.body;
+    EXPECT_EQ(get(firstPath).status, 200);
+    EXPECT_EQ(get(charges + "/" + std::to_string(deduction)).json["settlementID"], first["id"]);
+
+    ASSERT_EQ(send("DELETE", "settlements/" + std::to_string(next)).status, 200);
+    EXPECT_TRUE(get(charges + "/" + std::to_string(carried)).json["settlementID"].is_null());
+    ASSERT_EQ(send("DELETE", firstPath).status, 200);
+    EXPECT_EQ(get(charges + "/" + std::to_string(carried)).status, 404);
+    EXPECT_TRUE(get(charges + "/" + std::to_string(deduction)).json["settlementID"].is_null());
+}
+
 } // namespace
 } // namespace localserver::test
