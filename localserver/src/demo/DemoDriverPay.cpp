@@ -137,9 +137,9 @@ bool DemoDriverPay::seed(RecordStore &store, CompanyContext &companies)
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-pay', '1')");
         seeded = true;
     });
-    // Tom's truck lease has come due each Monday since it began, each week
-    // at 150 plus 0.12 a mile of the legs he drove in it (a booking is a
-    // transaction of its own).
+    // Tom's truck lease has come due each week since it began, the last
+    // today, each week at 150 plus 0.12 a mile of the legs he drove in it (a
+    // booking is a transaction of its own).
     if (seeded) {
         DemoWriter north(store, companies, "northwind");
         if (const std::int64_t tom = north.find("drivers", "lastName", "Becker"))
