@@ -1,9 +1,12 @@
 #include "app/Server.h"
+#include "demo/DemoWriter.h"
 #include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -92,7 +95,47 @@ SeededRows demoAnyDayRows(const std::filesystem::path &file)
 
 // The demo as the service seeds it when it starts at `at` (none: now), in a
 // data folder of its own.
-SeededRows demoAnyDaySeeded(const std::optional<std::string> &at)
+// The rows of one query, each row its values as text.
+using QueryRows = std::vector<std::vector<std::string>>;
+
+QueryRows demoAnyDayQuery(const std::filesystem::path &file, const std::string &sql)
+{
+    QueryRows rows;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+                row.emplace_back(text ? text : "");
+            }
+            rows.push_back(std::move(row));
+        }
+    else
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+// What the story's dates decide, as seeded: Tom Becker's lease weeks, the
+// end of his leg of NW-1016, Samuel Reed's time off and the week day his
+// insurance falls on.
+struct DemoAnyDayStory
+{
+    QueryRows leaseWeeks, nw1016, timeOff, insuranceDay;
+};
+
+struct DemoAnyDaySeeding
+{
+    SeededRows rows;
+    DemoAnyDayStory story;
+    std::string today; // Northwind's
+};
+
+DemoAnyDaySeeding demoAnyDaySeeded(const std::optional<std::string> &at)
 {
     static int made = 0;
     const auto folder = std::filesystem::temp_directory_path()
@@ -109,9 +152,46 @@ SeededRows demoAnyDaySeeded(const std::optional<std::string> &at)
     {
         Server seeded(o);
     }
-    SeededRows rows = demoAnyDayRows(folder / "localserver.sqlite3");
+    const auto file = folder / "localserver.sqlite3";
+    DemoAnyDaySeeding seeding;
+    seeding.rows = demoAnyDayRows(file);
+    seeding.today = TimeZone::localDate(
+        "America/Chicago", o.startAt.value_or(std::int64_t(std::time(nullptr))));
+    seeding.story.leaseWeeks = demoAnyDayQuery(file,
+        "SELECT substr(date, 1, 10) FROM rec_charges WHERE description LIKE 'Truck 103 lease%' ORDER BY date");
+    seeding.story.nw1016 = demoAnyDayQuery(file,
+        "SELECT substr(m.\"dateTo\", 1, 10) FROM rec_movements m JOIN rec_orders o ON m.\"ownerKind\" = 'orders'"
+        " AND o.id = m.\"ownerId\" JOIN rec_drivers d ON d.id = m.\"driverId\""
+        " WHERE o.\"orderNumber\" = 'NW-1016' AND d.\"lastName\" = 'Becker'");
+    seeding.story.timeOff = demoAnyDayQuery(file,
+        "SELECT p.\"dateFrom\", p.\"dateTo\" FROM rec_pto p JOIN rec_drivers d ON p.\"ownerKind\" = 'drivers'"
+        " AND d.id = p.\"ownerId\" WHERE d.\"lastName\" = 'Reed' AND p.comments = 'Vacation'");
+    seeding.story.insuranceDay = demoAnyDayQuery(file,
+        "SELECT \"deductionDay\" FROM rec_recurring_charges WHERE description = 'Occupational insurance'");
     std::filesystem::remove_all(folder);
-    return rows;
+    return seeding;
+}
+
+// Tom's five lease weeks end today, the last holding his leg of NW-1016; a
+// day of Samuel's insurance falls in his time off.
+void demoAnyDayTellsTheStory(const DemoAnyDaySeeding &seeded, const std::string &day)
+{
+    const DemoAnyDayStory &story = seeded.story;
+    ASSERT_EQ(story.leaseWeeks.size(), 5u) << day;
+    EXPECT_EQ(story.leaseWeeks.back()[0], seeded.today) << day;
+    ASSERT_EQ(story.nw1016.size(), 1u) << day;
+    EXPECT_GT(story.nw1016[0][0], story.leaseWeeks[3][0]) << day;
+    EXPECT_LE(story.nw1016[0][0], story.leaseWeeks[4][0]) << day;
+    ASSERT_EQ(story.timeOff.size(), 1u) << day;
+    ASSERT_EQ(story.insuranceDay.size(), 1u) << day;
+    const auto from = datetime::parseDateTime(story.timeOff[0][0], 0);
+    const auto to = datetime::parseDateTime(story.timeOff[0][1], 0);
+    ASSERT_TRUE(from && to) << day;
+    bool dueOff = false;
+    for (std::int64_t ms = *from; ms <= *to; ms += 86400000)
+        dueOff = dueOff
+            || DemoWriter::weekDayOf(datetime::civilFromDays(ms / 86400000)) == story.insuranceDay[0][0];
+    EXPECT_TRUE(dueOff) << day << ": " << story.insuranceDay[0][0];
 }
 
 } // namespace
@@ -119,17 +199,24 @@ SeededRows demoAnyDaySeeded(const std::optional<std::string> &at)
 // The demo tells one story on any day: seeded on a month's or a year's last
 // day, a leap day, a Sunday or the companies' late evening (already tomorrow
 // in UTC), every record has the same id, and the same fields but for its
-// dates and week days, as on the day of the first seeding.
+// dates and week days, as on the day of the first seeding; and what its
+// dates decide holds.
 TEST(DemoAnyDay, EveryRecordHasTheSameIdOnEveryDay)
 {
-    const SeededRows first = demoAnyDaySeeded("2027-01-02T10:00:00Z");
+    const DemoAnyDaySeeding seeding = demoAnyDaySeeded("2027-01-02T10:00:00Z");
+    const SeededRows &first = seeding.rows;
+    demoAnyDayTellsTheStory(seeding, "2027-01-02");
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(first.at("rec_charges").empty());
     for (const std::optional<std::string> &at : std::initializer_list<std::optional<std::string>> {
              "2027-01-31T10:00:00Z", "2027-02-28T10:00:00Z", "2027-12-31T23:30:00-06:00",
              "2027-12-31T23:30:00-07:00", "2028-02-29T12:00:00Z", "2027-07-04T18:00:00Z", std::nullopt }) {
         const std::string day = at.value_or("today");
-        const SeededRows other = demoAnyDaySeeded(at);
+        const DemoAnyDaySeeding seeded = demoAnyDaySeeded(at);
+        const SeededRows &other = seeded.rows;
+
+        demoAnyDayTellsTheStory(seeded, day);
+
         for (const auto &[table, rows] : first) {
             const auto found = other.find(table);
             ASSERT_NE(found, other.end()) << table << " on " << day;
