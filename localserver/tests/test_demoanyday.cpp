@@ -21,7 +21,7 @@ namespace {
 // Every table's rows by id, each row's values with what the day decides
 // masked: dates and times, week days, and what is random on every seeding
 // (sealed secrets, stored files' keys, password hashes).
-using SeededRows = std::map<std::string, std::map<std::string, std::string>>;
+using DemoAnyDayTables = std::map<std::string, std::map<std::string, std::string>>;
 
 std::string demoAnyDayMasked(const std::string &value)
 {
@@ -35,10 +35,10 @@ std::string demoAnyDayMasked(const std::string &value)
     return std::regex_replace(value, dates, "<date>");
 }
 
-SeededRows demoAnyDayRows(const std::filesystem::path &file)
+DemoAnyDayTables demoAnyDayRows(const std::filesystem::path &file)
 {
     sqlite3 *db = nullptr;
-    SeededRows rows;
+    DemoAnyDayTables rows;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         ADD_FAILURE() << "cannot open " << file;
@@ -96,11 +96,11 @@ SeededRows demoAnyDayRows(const std::filesystem::path &file)
 // The demo as the service seeds it when it starts at `at` (none: now), in a
 // data folder of its own.
 // The rows of one query, each row its values as text.
-using QueryRows = std::vector<std::vector<std::string>>;
+using DemoAnyDayQueryRows = std::vector<std::vector<std::string>>;
 
-QueryRows demoAnyDayQuery(const std::filesystem::path &file, const std::string &sql)
+DemoAnyDayQueryRows demoAnyDayQuery(const std::filesystem::path &file, const std::string &sql)
 {
-    QueryRows rows;
+    DemoAnyDayQueryRows rows;
     sqlite3 *db = nullptr;
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
@@ -125,12 +125,12 @@ QueryRows demoAnyDayQuery(const std::filesystem::path &file, const std::string &
 // insurance falls on.
 struct DemoAnyDayStory
 {
-    QueryRows leaseWeeks, nw1016, timeOff, insuranceDay;
+    DemoAnyDayQueryRows leaseWeeks, nw1016, timeOff, insuranceDay;
 };
 
 struct DemoAnyDaySeeding
 {
-    SeededRows rows;
+    DemoAnyDayTables rows;
     DemoAnyDayStory story;
     std::string today; // Northwind's
 };
@@ -204,7 +204,7 @@ void demoAnyDayTellsTheStory(const DemoAnyDaySeeding &seeded, const std::string 
 TEST(DemoAnyDay, EveryRecordHasTheSameIdOnEveryDay)
 {
     const DemoAnyDaySeeding seeding = demoAnyDaySeeded("2027-01-02T10:00:00Z");
-    const SeededRows &first = seeding.rows;
+    const DemoAnyDayTables &first = seeding.rows;
     demoAnyDayTellsTheStory(seeding, "2027-01-02");
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(first.at("rec_charges").empty());
@@ -213,7 +213,7 @@ TEST(DemoAnyDay, EveryRecordHasTheSameIdOnEveryDay)
              "2027-12-31T23:30:00-07:00", "2028-02-29T12:00:00Z", "2027-07-04T18:00:00Z", std::nullopt }) {
         const std::string day = at.value_or("today");
         const DemoAnyDaySeeding seeded = demoAnyDaySeeded(at);
-        const SeededRows &other = seeded.rows;
+        const DemoAnyDayTables &other = seeded.rows;
 
         demoAnyDayTellsTheStory(seeded, day);
 
