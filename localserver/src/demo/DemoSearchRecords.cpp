@@ -42,12 +42,14 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             store.update(
                 { store.kinds().find(path), demoSearchRecordsTenant, {}, 0 }, id, body, values.list());
         };
-        // The fleet on the road reported at noon today, or, before noon,
-        // half an hour before the demo's now.
+        // The fleet on the road reported at noon of the company's today (in
+        // its evening already tomorrow in UTC), or, before then, half an hour
+        // before the demo's now.
         const std::int64_t now = companies.clock().nowSeconds();
-        const std::string reported = now % 86400 >= 12 * 3600
-            ? datetime::civilFromDays(now / 86400) + "T12:00:00Z"
-            : datetime::formatUtc((now - 30 * 60) * 1000);
+        const std::int64_t today = datetime::parseDateTime(values.today, 0).value_or(0) / 86400000;
+        const std::int64_t noon = today * 86400 + 12 * 3600;
+        const std::string reported = now >= noon ? datetime::civilFromDays(today) + "T12:00:00Z"
+                                                 : datetime::formatUtc((now - 30 * 60) * 1000);
 
         // Claims of every status and type, stated by their keys.
         constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };

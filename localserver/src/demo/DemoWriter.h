@@ -79,6 +79,10 @@ public:
     // stands `minutesEarlier` before its seeding instead: what a user meets
     // has happened.
     std::string happened(const std::string &dateTime, int minutesEarlier) const;
+    // The day of the week of a date ("2026-05-04": "Monday"). A weekly charge
+    // due on the day of the week of a date counted from today falls on the
+    // same days counted from today, whichever day the demo is seeded on.
+    static std::string weekDayOf(const std::string &date);
 
     // A member of a record, or the fallback when it is missing, null or of another type.
     static std::string text(const nlohmann::json &record, const char *member);
