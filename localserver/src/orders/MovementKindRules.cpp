@@ -10,6 +10,7 @@
 #include "settlements/RunOrderFilter.h"
 
 #include <string>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -192,16 +193,37 @@ WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
             "settlementCoDriverInclude", "settlementCarrierInclude", "payUnit" } };
 }
 
+namespace {
+
+// What the dispatch and the service's own bookings of a leg set besides the
+// movement form's fields: its route, status, places, dates and place among
+// the order's legs.
+const std::vector<std::string_view> movementKindRouteFields = { "miles", "tollDistance", "tollCost", "locked",
+    "waypoints", "pointsDistance", "legs", "startWaypointId", "calculatedBy", "status", "truckId", "trailerId",
+    "driverId", "coDriverId", "carrierId", "generalOrderID", "origin", "destination", "dateFrom", "dateTo",
+    "splitDrop", "distance", "payUnit", "locationId", "locationEndId", "priority", "driverPayToOwnerId",
+    "coDriverPayToOwnerId", "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState",
+    "pointDistance", "polyline", "routeLocked", "waypointRows" };
+
+} // namespace
+
 WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
 {
-    // A dispatch sets its legs' miles, route, places, dates and assets.
-    return { &author, { KindRule::Rights, KindRule::Locks }, {},
-        { "miles", "tollDistance", "tollCost", "locked", "waypoints", "pointsDistance", "legs", "startWaypointId",
-            "calculatedBy", "status", "truckId", "trailerId", "driverId", "coDriverId", "carrierId",
-            "generalOrderID", "origin", "destination", "dateFrom", "dateTo", "splitDrop", "distance", "payUnit",
-            "locationId", "locationEndId", "priority", "driverPayToOwnerId", "coDriverPayToOwnerId",
-            "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState", "pointDistance",
-            "polyline", "routeLocked", "waypointRows" } };
+    // A dispatch sets its legs' miles (as MeasuredMiles gives them), route,
+    // places, dates and assets, under every rule of the leg.
+    return { &author, {}, measuredOperation, movementKindRouteFields };
+}
+
+WriteOptions MovementKindRules::measured(const ChangeAuthor &author, std::vector<std::string_view> sets)
+{
+    return { &author, {}, measuredOperation, std::move(sets) };
+}
+
+WriteOptions MovementKindRules::booking(const ChangeAuthor &author)
+{
+    // The service's own legs: the road miles its map gives between the
+    // stops, and what a roll back gives back of what the leg held.
+    return { &author, { KindRule::Rights, KindRule::Locks }, {}, movementKindRouteFields };
 }
 
 bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
@@ -242,7 +264,7 @@ void MovementKindRules::check(KindWrite &write)
                     std::string("The field \"") + field + "\" of movements is written by the service alone.");
     const bool grossPay = movementKindChangesNumber(write, "payUnit");
     if (write.runs(KindRule::Rights)) {
-        if (!write.creating() && movementKindChangesNumber(write, "distance")
+        if (write.operation != measuredOperation && movementKindChangesNumber(write, "distance")
             && !write.holds(editDistanceRight))
             throw HttpError::forbidden("You have no right to edit distances.");
         if (grossPay && !write.holds(OrderRules::editGrossPayRight))

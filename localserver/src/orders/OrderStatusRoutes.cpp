@@ -328,7 +328,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
                     movement["dateTo"] = body["movementEndDate"];
                 m_store.create(
-                    movements, movement, company.list(), MovementKindRules::dispatching(target.author));
+                    movements, movement, company.list(), MovementKindRules::booking(target.author));
             }
             datedStatus();
             m_store.update(scope, id, changes, company.list(), OrderKindRules::action(target.author));
