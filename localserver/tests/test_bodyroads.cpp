@@ -1,11 +1,13 @@
 #include "DemoWorld.h"
 
+#include "gate/Gate.h"
 #include "records/RecordDispatch.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -397,6 +399,90 @@ TEST(BodyRoads, ADeletedEmptyMoveTakesBackItsTrailerDrop)
         order + "/movements/" + std::to_string(added.json.value("id", 0)) + "/delete-empty-move", "");
     ASSERT_EQ(removed.status, 200) << removed.body.substr(0, 300);
     EXPECT_EQ(trailersIn(), before);
+}
+
+// The rights of a user as the staff page stores them: right i is bit i of
+// the hexadecimal text, the highest bit of its first digit first.
+std::string roadsRightsText(const std::set<int> &rights)
+{
+    std::string text;
+    for (const int right : rights) {
+        if (right <= 0)
+            continue;
+        if (text.size() < std::size_t(right / 4 + 1))
+            text.resize(std::size_t(right / 4 + 1), '0');
+        char &digit = text[std::size_t(right / 4)];
+        digit = "0123456789abcdef"[std::stoi(std::string(1, digit), nullptr, 16) | (8 >> (right % 4))];
+    }
+    return text;
+}
+
+// Every link road of a driver's, truck's or trailer's tabs (the records'
+// table's POST and DELETE of "<owner>/:id/<tab>/:id") changes the linked
+// record: a user who may edit the owner but not the linked kind is refused
+// both ways, and the record stays where it was.
+TEST(LinkRoads, EveryLinkRoadAsksTheLinkedKindsEditRight)
+{
+    RoadWorld &world = RoadWorld::get();
+    const std::regex linkShape("^(drivers|trucks|trailers)/:id/([a-z-]+)/:id$");
+    const std::string userId
+        = std::to_string(world.firstOf("users", { { "email", { { "$eq", roadsCoordinator } } } }));
+    // Her own rights come back at the end, for the other tables of this world.
+    const nlohmann::json own = world.read("users/" + userId).value("rights", nlohmann::json(""));
+    const std::map<std::string, std::string> ownerFields
+        = { { "drivers", "driverId" }, { "trucks", "truckId" }, { "trailers", "trailerId" } };
+    std::set<std::string> tried;
+    for (const RecordDispatch::Entry &entry : world.table().entries()) {
+        std::smatch parts;
+        const std::string &shape = entry.shape.shape;
+        if ((entry.shape.method != "POST" && entry.shape.method != "DELETE") || !std::regex_match(shape, parts, linkShape))
+            continue;
+        const std::string owner = parts[1], tab = parts[2];
+        // The records the owner holds itself (its comments, charges) are no link.
+        const auto linkedRights = gate::kindRights(tab);
+        if (!entry.ownerKind.empty() || !linkedRights || !tried.insert(owner + "/" + tab).second)
+            continue;
+        SCOPED_TRACE(owner + "/:id/" + tab);
+        const auto ownerRights = gate::kindRights(owner);
+        ASSERT_TRUE(ownerRights);
+        ASSERT_NE(linkedRights->edit, ownerRights->edit) << "the linked kind's edit right is its own";
+        // The coordinator, with the owner's view and edit rights and the
+        // linked kind's view right alone.
+        const Reply granted = world.send(roadsAdmin, "PUT", "users/" + userId,
+            nlohmann::json { { "rights",
+                roadsRightsText({ ownerRights->view, ownerRights->edit, linkedRights->view }) } }
+                .dump());
+        ASSERT_EQ(granted.status, 200) << granted.body.substr(0, 300);
+        // A linked record of the kind, on its owner.
+        const std::string field = ownerFields.at(owner);
+        std::int64_t record = 0, holder = 0;
+        for (const nlohmann::json &row : DemoWorld::recordsOf(
+                 world.read(tab + "/list?limit=500&sort=id||ASC&fields=id," + field)))
+            if (row.value(field, nlohmann::json()).is_number_integer()) {
+                record = row["id"].get<std::int64_t>();
+                holder = row[field].get<std::int64_t>();
+                break;
+            }
+        if (!record) {
+            record = world.firstOf(tab);
+            holder = world.firstOf(owner);
+            ASSERT_TRUE(record && holder) << "the demo has a record of " << tab << " and of " << owner;
+            const std::string link = owner + "/" + std::to_string(holder) + "/" + tab + "/" + std::to_string(record);
+            ASSERT_EQ(world.send(roadsAdmin, "POST", link).status, 200) << link;
+        }
+        const std::string path = owner + "/" + std::to_string(holder) + "/" + tab + "/" + std::to_string(record);
+        const std::string kept = tab + "/" + std::to_string(record) + "#/" + field;
+        const nlohmann::json before = world.kept(kept);
+        for (const char *method : { "DELETE", "POST" }) {
+            const Reply reply = world.send(roadsCoordinator, method, path);
+            EXPECT_EQ(reply.status, 403) << method << " " << path << ": " << reply.body.substr(0, 300);
+            EXPECT_EQ(world.kept(kept), before) << method << " " << path;
+        }
+    }
+    EXPECT_EQ(world.send(roadsAdmin, "PUT", "users/" + userId, nlohmann::json { { "rights", own } }.dump()).status,
+        200);
+    EXPECT_TRUE(tried.count("drivers/tolls") && tried.count("trucks/tolls") && tried.count("trailers/claims"))
+        << "the table lists the tabs' link roads";
 }
 
 } // namespace
