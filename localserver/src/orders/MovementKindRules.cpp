@@ -9,6 +9,7 @@
 #include "records/RecordStore.h"
 #include "settlements/RunOrderFilter.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,10 +153,11 @@ void movementKindValues(KindWrite &write)
                 throw HttpError::badRequest(std::string("\"") + field + "\" must be a record id.");
             *it = id > 0 ? nlohmann::json(id) : nlohmann::json();
         }
-    for (const char *field : { "payUnit", "distance" })
-        if (const auto it = write.body.find(field);
-            it != write.body.end() && !it->is_null() && !it->is_number())
-            throw HttpError::badRequest(std::string("\"") + field + "\" must be a number.");
+    // A leg's miles, tolls and gross pay are counts and money: never below 0.
+    for (const char *field : { "payUnit", "distance", "tollDistance", "tollCost" })
+        if (const auto it = write.body.find(field); it != write.body.end() && !it->is_null()
+            && (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0))
+            throw HttpError::badRequest(std::string("\"") + field + "\" must be a number of at least 0.");
     if (const auto it = write.body.find("driverGroups"); it != write.body.end() && !it->is_null()) {
         if (!it->is_array())
             throw HttpError::badRequest("\"driverGroups\" must be an array.");

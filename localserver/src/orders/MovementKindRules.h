@@ -22,8 +22,8 @@ class Caller;
 //   leg's origin changes, and not once it is loaded (409);
 // - values: the settlements it belongs to and their skip marks are the
 //   service's, booked by posting a pay run (403); its record ids are ids
-//   (0 is none), its gross pay and distance numbers, its "driverGroups" a
-//   list, kept as [{"id"}] (400).
+//   (0 is none), its gross pay, distance and tolls numbers of at least 0,
+//   its "driverGroups" a list, kept as [{"id"}] (400).
 class MovementKindRules : public KindRules
 {
 public:
