@@ -210,7 +210,15 @@ OrderStatusTestCase {
                     if (entry && Number(entry.movementId) === Number(movementId))
                         points = findChild(entry, "movementPoints");
                 }
-                return points !== null && points.count > 0;
+                if (points === null || points.count === 0)
+                    return false;
+                // Every place made and named: a busy machine lays the list out late.
+                for (let i = 0; i < points.count; ++i) {
+                    const item = points.itemAtIndex(i);
+                    if (!item || String(item.text) === "")
+                        return false;
+                }
+                return true;
             }, 10000, "the movement's places in the side panel");
         const places = [];
         for (let i = 0; i < points.count; ++i) {
