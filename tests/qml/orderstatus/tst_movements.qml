@@ -568,6 +568,15 @@ OrderStatusTestCase {
                         "dateTo": "2026-03-03T14:00:00Z"
                     }]).length, 1);
         const standing = () => OrderStatusFixture.list("trailer-drops", ["trailerId", "locationId", "releasedAt"]).filter(d => String(d.trailerId) === String(trailer) && String(d.locationId) === String(yard) && !d.releasedAt);
+        // The yard's page, as its Trailer Pool tab counts the trailers standing there.
+        const poolShows = count => {
+            const yardWindow = WindowFactory.editViewWindow("locations", yard, null);
+            verify(yardWindow !== null);
+            WindowFactory.showWindow(yardWindow);
+            tryVerify(() => yardWindow.page.item !== null && !yardWindow.page.editModel.loading, 10000, "the yard's page");
+            tryCompare(yardWindow.page.editModel.trailerPoolModel, "totalCount", count, 10000);
+            yardWindow.close();
+        };
         const page = open(id);
         activate(page, "Movements");
         const tab = page.tabs.movements;
@@ -599,15 +608,23 @@ OrderStatusTestCase {
         tryVerify(() => tab.table.rowCount === 2, 10000, "the empty move in the table");
         compare(standing().length, 1, "the trailer stands in the yard's pool");
         tryVerify(() => !popup.opened, 10000, "the empty move's form closes");
+        poolShows(1);
 
-        menuEntry(tab.table, 1, "Remove Empty Move").triggered();
-        const dialog = findChild(tab, "removeEmptyMoveDialog");
+        // The order again, its empty move removed from the Movements tab.
+        window.close();
+        const again = open(id);
+        activate(again, "Movements");
+        const movements = again.tabs.movements;
+        tryVerify(() => movements.made && movements.table.rowCount === 2, 10000);
+        menuEntry(movements.table, 1, "Remove Empty Move").triggered();
+        const dialog = findChild(movements, "removeEmptyMoveDialog");
         verify(dialog);
         tryVerify(() => dialog.opened, 5000, "the question");
         mouseClick(dialog.standardButton(T.Dialog.Yes));
-        tryVerify(() => tab.table.rowCount === 1, 10000, "the empty move is gone from the table");
-        compare(movementText(tab.table, 0, "status"), "Loaded");
+        tryVerify(() => movements.table.rowCount === 1, 10000, "the empty move is gone from the table");
+        compare(movementText(movements.table, 0, "status"), "Loaded");
         tryVerify(() => standing().length === 0, 10000, "no drop of the removed move stays in the yard's pool");
+        poolShows(0);
     }
 
     name: "OrderMovements"
