@@ -367,13 +367,14 @@ TEST_F(MovementMiles, ARolledBackPickupGivesBackThePlan)
 {
     // Demo: NW-1020 (Assigned), truck 101 empty from St. Louis to Green Bay
     // (its planned empty movement, 491.752 miles and 304.89 of pay), then
-    // two loaded legs; the coordinator dispatches the pickup over a route of
-    // other miles and rolls it back: the order holds what it held before.
-    const Credentials cora = client().signIn("coordinator@northwind.example.com");
-    ASSERT_FALSE(cora.accessToken.empty());
+    // two loaded legs; the manager (who may edit distances) dispatches the
+    // pickup over a route of other miles and rolls it back: the order holds
+    // what it held before.
+    const Credentials mia = client().signIn("manager@northwind.example.com");
+    ASSERT_FALSE(mia.accessToken.empty());
     const auto as = [&](const std::string &method, const std::string &to, const nlohmann::json &body) {
         return client().send(
-            method, to, body.is_null() ? std::string() : body.dump(), TestClient::bearer(cora));
+            method, to, body.is_null() ? std::string() : body.dump(), TestClient::bearer(mia));
     };
     const std::int64_t id = orderId("NW-1020");
     const auto stopRows = stops(id);

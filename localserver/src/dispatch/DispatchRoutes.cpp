@@ -1,9 +1,11 @@
 #include "dispatch/DispatchRoutes.h"
 
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/DispatchPlan.h"
+#include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
 #include "orders/OrderLegs.h"
@@ -619,9 +621,14 @@ void DispatchRoutes::dispatch(const RecordTarget &target, const httplib::Request
                     }
                 continue;
             }
-            nlohmann::json movement = { { "status", phases[phase] }, { "locked", true },
-                { "miles", dispatchNumberOf(route, "distance") },
-                { "distance", dispatchNumberOf(route, "distance") },
+            // The leg's miles are the router's measure of the route's points,
+            // unless its dispatcher may set his own.
+            const double miles = MeasuredMiles::distance(Caller::current(),
+                dispatchValueOf(route, "distance"),
+                MeasuredMiles::ofPoints(
+                    m_legs.store(), tenantId, route.value("coordinates", nlohmann::json()), context));
+            nlohmann::json movement = { { "status", phases[phase] }, { "locked", true }, { "miles", miles },
+                { "distance", miles },
                 { "tollDistance", dispatchNumberOf(route, "tollDistance") },
                 { "tollCost", dispatchNumberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },

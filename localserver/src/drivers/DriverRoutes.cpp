@@ -2,6 +2,8 @@
 
 #include "auth/AccountStore.h"
 #include "drivers/DriverRules.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -251,6 +253,8 @@ void DriverRoutes::link(const RecordTarget &target, const std::string &kind, std
         if (!record || (holder && holder != id) || (!on && holder != id))
             throw HttpError::notFound(
                 "No " + kind + " record " + std::to_string(recordId) + " of this driver.");
+        // The record itself changes: with its kind's edit right and rules.
+        gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
         m_store.update(scope, recordId, { { "driverId", on ? nlohmann::json(id) : nlohmann::json() } },
             context, &target.author);
     });
@@ -406,13 +410,19 @@ void DriverRoutes::assign(
     ListRequest held;
     held.fields = { "id" };
     held.search = { { "driverId", { { "$eq", driverId } } } };
+    // Only what moves is written, with its kind's edit right: a list sent
+    // as it stands asks none.
+    const auto move = [&](std::int64_t itemId, const nlohmann::json &holder) {
+        gate::requireWrite(Caller::current(), *scope.kind, {}, gate::Action::Edit);
+        m_store.update(scope, itemId, { { "driverId", holder } }, context, &target.author);
+    };
     for (const auto &row : queryRows(m_store, scope, held, context)) {
         const std::int64_t itemId = row["id"].get<std::int64_t>();
         if (!wanted.erase(itemId))
-            m_store.update(scope, itemId, { { "driverId", nullptr } }, context, &target.author);
+            move(itemId, nullptr);
     }
     for (const std::int64_t itemId : wanted)
-        m_store.update(scope, itemId, { { "driverId", driverId } }, context, &target.author);
+        move(itemId, driverId);
 }
 
 std::vector<RecordShape> DriverRoutes::shapes()

@@ -1,8 +1,11 @@
 #include "maps/MilesRoutes.h"
 
+#include "gate/Caller.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/MeasuredMiles.h"
+#include "orders/MovementKindRules.h"
 #include "orders/OrderMiles.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -44,6 +47,13 @@ double milesNumberOf(const nlohmann::json &route, const char *name)
 
 } // namespace
 
+double MilesRoutes::measuredOf(const RecordTarget &target, const nlohmann::json &route, const ListContext &context)
+{
+    milesNumberOf(route, "distance"); // 400 for a distance that is no number
+    return MeasuredMiles::distance(Caller::current(), route.value("distance", nlohmann::json()),
+        MeasuredMiles::ofPoints(m_store, target.scope.tenantId, route.value("coordinates", nlohmann::json()), context));
+}
+
 RecordRoutes::Extension MilesRoutes::extension()
 {
     return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
@@ -78,8 +88,10 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             const std::int64_t id = routeIdOf(route);
             if (!m_store.exists(target.scope, id))
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
-            nlohmann::json fields = { { "miles", milesNumberOf(route, "distance") },
-                { "distance", milesNumberOf(route, "distance") },
+            // The leg's miles are the router's measure of the route, unless
+            // its user may set his own.
+            const double miles = measuredOf(target, route, company.list());
+            nlohmann::json fields = { { "miles", miles }, { "distance", miles },
                 { "tollDistance", milesNumberOf(route, "tollDistance") },
                 { "tollCost", milesNumberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
@@ -95,8 +107,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             // The route the map measured is this road's: the leg's miles and
             // its stored points and legs.
             m_store.update(target.scope, id, fields, company.list(),
-                WriteOptions { &target.author, {}, {},
-                    { "miles", "waypoints", "pointsDistance", "legs", "startWaypointId" } });
+                MovementKindRules::measured(
+                    target.author, { "miles", "waypoints", "pointsDistance", "legs", "startWaypointId" }));
         }
         // The order's miles are its movements'.
         OrderMiles::update(m_store, { &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 },
@@ -109,10 +121,14 @@ void MilesRoutes::savePreplanning(
     const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
 {
     const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &routes = routesOf(body);
-    for (const auto &route : routes)
-        routeIdOf(route);
+    nlohmann::json routes = routesOf(body);
     const auto company = m_companies.of(target.scope.tenantId);
+    // The planned miles are the order's loaded and empty miles until its
+    // dispatch: measured as a leg's are.
+    for (auto &route : routes) {
+        routeIdOf(route);
+        route["distance"] = measuredOf(target, route, company.list());
+    }
     m_store.transaction([&] {
         // The planned route is this road's; its dispatch clears it.
         m_store.update(target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(),

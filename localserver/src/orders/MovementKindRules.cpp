@@ -9,7 +9,9 @@
 #include "records/RecordStore.h"
 #include "settlements/RunOrderFilter.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -151,10 +153,11 @@ void movementKindValues(KindWrite &write)
                 throw HttpError::badRequest(std::string("\"") + field + "\" must be a record id.");
             *it = id > 0 ? nlohmann::json(id) : nlohmann::json();
         }
-    for (const char *field : { "payUnit", "distance" })
-        if (const auto it = write.body.find(field);
-            it != write.body.end() && !it->is_null() && !it->is_number())
-            throw HttpError::badRequest(std::string("\"") + field + "\" must be a number.");
+    // A leg's miles, tolls and gross pay are counts and money: never below 0.
+    for (const char *field : { "payUnit", "distance", "tollDistance", "tollCost" })
+        if (const auto it = write.body.find(field); it != write.body.end() && !it->is_null()
+            && (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0))
+            throw HttpError::badRequest(std::string("\"") + field + "\" must be a number of at least 0.");
     if (const auto it = write.body.find("driverGroups"); it != write.body.end() && !it->is_null()) {
         if (!it->is_array())
             throw HttpError::badRequest("\"driverGroups\" must be an array.");
@@ -192,16 +195,37 @@ WriteOptions MovementKindRules::posting(const ChangeAuthor &author)
             "settlementCoDriverInclude", "settlementCarrierInclude", "payUnit" } };
 }
 
+namespace {
+
+// What the dispatch and the service's own bookings of a leg set besides the
+// movement form's fields: its route, status, places, dates and place among
+// the order's legs.
+const std::vector<std::string_view> movementKindRouteFields = { "miles", "tollDistance", "tollCost", "locked",
+    "waypoints", "pointsDistance", "legs", "startWaypointId", "calculatedBy", "status", "truckId", "trailerId",
+    "driverId", "coDriverId", "carrierId", "generalOrderID", "origin", "destination", "dateFrom", "dateTo",
+    "splitDrop", "distance", "payUnit", "locationId", "locationEndId", "priority", "driverPayToOwnerId",
+    "coDriverPayToOwnerId", "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState",
+    "pointDistance", "polyline", "routeLocked", "waypointRows" };
+
+} // namespace
+
 WriteOptions MovementKindRules::dispatching(const ChangeAuthor &author)
 {
-    // A dispatch sets its legs' miles, route, places, dates and assets.
-    return { &author, { KindRule::Rights, KindRule::Locks }, {},
-        { "miles", "tollDistance", "tollCost", "locked", "waypoints", "pointsDistance", "legs", "startWaypointId",
-            "calculatedBy", "status", "truckId", "trailerId", "driverId", "coDriverId", "carrierId",
-            "generalOrderID", "origin", "destination", "dateFrom", "dateTo", "splitDrop", "distance", "payUnit",
-            "locationId", "locationEndId", "priority", "driverPayToOwnerId", "coDriverPayToOwnerId",
-            "coordinatorId", "orderStopId", "orderStopEndId", "driverGroups", "milesPerState", "pointDistance",
-            "polyline", "routeLocked", "waypointRows" } };
+    // A dispatch sets its legs' miles (as MeasuredMiles gives them), route,
+    // places, dates and assets, under every rule of the leg.
+    return { &author, {}, measuredOperation, movementKindRouteFields };
+}
+
+WriteOptions MovementKindRules::measured(const ChangeAuthor &author, std::vector<std::string_view> sets)
+{
+    return { &author, {}, measuredOperation, std::move(sets) };
+}
+
+WriteOptions MovementKindRules::booking(const ChangeAuthor &author)
+{
+    // The service's own legs: the road miles its map gives between the
+    // stops, and what a roll back gives back of what the leg held.
+    return { &author, { KindRule::Rights, KindRule::Locks }, {}, movementKindRouteFields };
 }
 
 bool MovementKindRules::mayChangeDriverPay(const Caller &caller)
@@ -249,7 +273,7 @@ void MovementKindRules::check(KindWrite &write)
                     std::string("The field \"") + field + "\" of movements is written by the service alone.");
     const bool grossPay = movementKindChangesNumber(write, "payUnit");
     if (write.runs(KindRule::Rights)) {
-        if (!write.creating() && movementKindChangesNumber(write, "distance")
+        if (write.operation != measuredOperation && movementKindChangesNumber(write, "distance")
             && !write.holds(editDistanceRight))
             throw HttpError::forbidden("You have no right to edit distances.");
         if (grossPay && !write.holds(OrderRules::editGrossPayRight))

@@ -3,6 +3,7 @@
 #include "records/KindRules.h"
 
 #include <string_view>
+#include <vector>
 
 namespace localserver {
 
@@ -10,8 +11,8 @@ class Caller;
 
 // The rules of an order's movement, on every write of one (its form, bulk
 // writes, the actions that plan an order's legs):
-// - rights: its gross pay needs "Orders: Edit Gross Pay", its distance the
-//   right to edit distances, a driver's pay on it "Generate Settlements" or
+// - rights: its gross pay needs "Orders: Edit Gross Pay", its distance (new
+//   or changed) the right to edit distances, save the router's measure, a driver's pay on it "Generate Settlements" or
 //   the driver's own pay rights ("Drivers: View Financial Data" and "Drivers:
 //   Edit Financial Data"), whatever road sets it (403);
 // - locks: the legs of a Void or paid order no longer change, save what a
@@ -21,8 +22,8 @@ class Caller;
 //   leg's origin changes, and not once it is loaded (409);
 // - values: the settlements it belongs to and their skip marks are the
 //   service's, booked by posting a pay run (403); its record ids are ids
-//   (0 is none), its gross pay and distance numbers, its "driverGroups" a
-//   list, kept as [{"id"}] (400).
+//   (0 is none), its gross pay, distance and tolls numbers of at least 0,
+//   its "driverGroups" a list, kept as [{"id"}] (400).
 class MovementKindRules : public KindRules
 {
 public:
@@ -36,8 +37,19 @@ public:
     // pay, with the pay run's own right, whatever the state of their orders.
     static constexpr std::string_view postingOperation = "posting";
     static WriteOptions posting(const ChangeAuthor &author);
-    // The dispatch's routes set the legs' miles and assets.
+    // A road whose leg's distance is what MeasuredMiles::distance gave: the
+    // router's measure, or the caller's own with the right to edit
+    // distances. Every other rule of the leg runs.
+    static constexpr std::string_view measuredOperation = "measured";
+    // The dispatch's routes set the legs' miles, route and assets.
     static WriteOptions dispatching(const ChangeAuthor &author);
+    // Another road that stores a measured distance, with the service's
+    // fields it sets.
+    static WriteOptions measured(const ChangeAuthor &author, std::vector<std::string_view> sets);
+    // The service's own legs (an order's planned legs with its map's road
+    // miles, a TONU's empty move, what a roll back gives back): no value of
+    // a client's body, so neither the fields' rights nor the order's locks.
+    static WriteOptions booking(const ChangeAuthor &author);
 
     // Whether the caller may set a driver's pay on a movement: the pay run's
     // right, or the rights that read and write the driver's own pay.

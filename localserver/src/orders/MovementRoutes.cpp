@@ -5,12 +5,15 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "database/Database.h"
+#include "orders/MeasuredMiles.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderMiles.h"
 #include "orders/OrderRules.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
@@ -287,8 +290,8 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
 }
 
-void MovementRoutes::bookTrailerDrop(
-    const RecordTarget &target, const nlohmann::json &leg, bool dropping, const ListContext &context)
+void MovementRoutes::bookTrailerDrop(const RecordTarget &target, std::int64_t move, const nlohmann::json &leg,
+    bool dropping, const ListContext &context)
 {
     RecordStore &store = m_legs.store();
     const ListScope drops { &store.kinds().get("trailer-drops"), target.scope.tenantId, {}, 0 };
@@ -297,10 +300,11 @@ void MovementRoutes::bookTrailerDrop(
         // The truck leaves its trailer where the empty move ends.
         const nlohmann::json drop = { { "trailerId", trailer }, { "locationId", leg["locationEndId"] },
             { "truckId", leg["truckId"] }, { "driverId", leg["driverId"] }, { "orderId", target.scope.ownerId },
-            { "dropDate", leg["dateTo"] }, { "loaded", false } };
+            { "dropDate", leg["dateTo"] }, { "loaded", false }, { "movementId", move } };
         store.create(drops, drop, context,
             WriteOptions { &target.author, {}, "empty-move",
-                { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded" } });
+                { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "loaded",
+                    "movementId" } });
         return;
     }
     // The trailer it picks up stands in no pool any more.
@@ -317,8 +321,8 @@ void MovementRoutes::bookTrailerDrop(
     // Taken when the move sets out; a move after a leg of no known end, by its end.
     const nlohmann::json taken = leg["dateFrom"].is_string() ? leg["dateFrom"] : leg["dateTo"];
     for (const std::int64_t drop : standing)
-        store.update(drops, drop, { { "releasedAt", taken } }, context,
-            WriteOptions { &target.author, {}, "empty-move", { "releasedAt" } });
+        store.update(drops, drop, { { "releasedAt", taken }, { "releaseMovementId", move } }, context,
+            WriteOptions { &target.author, {}, "empty-move", { "releasedAt", "releaseMovementId" } });
 }
 
 void MovementRoutes::addEmptyMove(
@@ -350,13 +354,25 @@ void MovementRoutes::addEmptyMove(
         if (trailer <= 0)
             throw HttpError::badRequest("A trailer pickup needs the trailer (\"newTrailerId\").");
     }
-    if (in.contains("emptyDistance") && !in["emptyDistance"].is_number())
-        throw HttpError::badRequest("\"emptyDistance\" must be a number.");
-
     // It sets out where the loaded movement ends: its end point, else the
     // place of its last stop (a dispatched movement names only the stop).
     const std::int64_t origin = endPlaceOf(tenantId, target.scope.ownerId, loaded);
-    const nlohmann::json distance = in.value("emptyDistance", nlohmann::json(0));
+    // It runs the road miles the company's map gives from there, unless
+    // its dispatcher may set his own.
+    const double distance = MeasuredMiles::distance(Caller::current(),
+        in.value("emptyDistance", nlohmann::json()),
+        origin > 0 ? OrderMiles::roadMiles(m_legs.store(), tenantId, { origin, destination }, m_legs.context(tenantId))
+                   : 0.0,
+        "emptyDistance");
+    // It ends after it sets out: after the loaded movement's end.
+    const nlohmann::json start = loaded.value("dateTo", nlohmann::json());
+    const auto end = datetime::parseDateTime(in["endDate"].get<std::string>(), 0);
+    if (!end)
+        throw HttpError::badRequest("\"endDate\" must be a date and time.");
+    if (start.is_string())
+        if (const auto from = datetime::parseDateTime(start.get<std::string>(), 0); from && *end < *from)
+            throw HttpError::badRequest("The empty move cannot end before it starts ("
+                + start.get<std::string>() + ").");
     nlohmann::json fields
         = { { "status", "Empty" }, { "truckId", movementKeyValue(movementKeyOf(loaded, "truckId")) },
               { "trailerId", movementKeyValue(trailer) },
@@ -390,12 +406,12 @@ void MovementRoutes::addEmptyMove(
         fields["priority"] = after + 1;
         // The empty leg is this action's: its status, truck, places, dates,
         // miles and place among the order's legs follow the loaded one.
-        const WriteOptions emptyMove { &target.author, {}, {},
+        const WriteOptions emptyMove = MovementKindRules::measured(target.author,
             { "status", "truckId", "locationEndId", "origin", "destination", "dateFrom", "dateTo", "miles",
-                "priority" } };
+                "priority" });
         const std::int64_t newId = m_legs.store().create(target.scope, fields, context, emptyMove);
         if (dropAndHook)
-            bookTrailerDrop(target, fields, movementKeyOf(loaded, "trailerId") > 0, context);
+            bookTrailerDrop(target, newId, fields, movementKeyOf(loaded, "trailerId") > 0, context);
         m_legs.history(target, target.scope.ownerId, "EmptyMove",
             "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
         m_legs.stopsMoved(tenantId, target.scope.ownerId); // its empty miles

@@ -70,10 +70,11 @@ private:
     void emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void addEmptyMove(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    // The drop of the trailer an empty move (`leg`) leaves at its end
-    // (`dropping`), else the release of the trailer it picks up.
-    void bookTrailerDrop(
-        const RecordTarget &target, const nlohmann::json &leg, bool dropping, const ListContext &context);
+    // The drop of the trailer an empty move (`leg`, stored as `move`)
+    // leaves at its end (`dropping`), else the release of the trailer it
+    // picks up; each names the move (EmptyMoveDrops takes them back).
+    void bookTrailerDrop(const RecordTarget &target, std::int64_t move, const nlohmann::json &leg, bool dropping,
+        const ListContext &context);
 
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);
     // Where a movement ends: its end point, else the place of its last stop.

@@ -201,7 +201,7 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
                 fields.update(leg);
                 fields.update(OrderMiles::route(m_store, scope.tenantId, places, company.list()));
                 m_store.create(
-                    movements, fields, company.list(), MovementKindRules::dispatching(target.author));
+                    movements, fields, company.list(), MovementKindRules::booking(target.author));
             };
             std::vector<std::int64_t> places;
             for (const auto &stop : stops)

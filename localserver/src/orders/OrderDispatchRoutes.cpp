@@ -145,7 +145,7 @@ void OrderRoutes::rollBackStop(const Session &session, const RecordTarget &targe
             if (!plan.contains("locked"))
                 plan["locked"] = false;
             m_store.update(
-                movements, movement, plan, company.list(), MovementKindRules::dispatching(target.author));
+                movements, movement, plan, company.list(), MovementKindRules::booking(target.author));
             DispatchPlan::forget(m_store, movements, movement);
         }
         nlohmann::json changes = nlohmann::json::object();

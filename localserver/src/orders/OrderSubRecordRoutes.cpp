@@ -2,6 +2,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/BidKindRules.h"
+#include "orders/EmptyMoveDrops.h"
 #include "orders/JsonMembers.h"
 #include "orders/MovementKindRules.h"
 #include "orders/OrderKindRules.h"
@@ -141,7 +142,7 @@ bool OrderRoutes::subRecordOperation(
                     { "milesPerState", nlohmann::json::array() }, { "polyline", "" },
                     { "pointDistance", nullptr }, { "calculatedBy", nullptr } });
                 m_store.update(movements, idOf(loaded.front(), "id"), relaid, company.list(),
-                    MovementKindRules::dispatching(target.author));
+                    MovementKindRules::booking(target.author));
             }
             computeMiles(orders, id);
             writeHistory(orders, id, session.userId, "MovementEdit",
@@ -279,6 +280,7 @@ bool OrderRoutes::subRecordOperation(
         if (movement->contains("locked") && (*movement)["locked"] == true)
             throw orderSubRecordConflict("The empty move has been dispatched.");
         m_store.transaction([&] {
+            EmptyMoveDrops::takeBack(m_store, tenantId, id, target.author, company.list());
             m_store.remove(target.scope, id, &target.author);
             computeMiles(orders, orderId);
             writeHistory(orders, orderId, session.userId, "EmptyMove", "Empty move deleted");

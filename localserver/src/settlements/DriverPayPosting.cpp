@@ -8,6 +8,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/MovementKindRules.h"
+#include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
@@ -209,9 +210,13 @@ void DriverPayRoutes::updatePayUnit(
     if (settled(*leg, "driverSettlementId"))
         throw HttpError(409, "The movement is settled already.");
     const auto context = m_companies.of(target.scope.tenantId).list();
+    // The leg's gross pay as its form writes it: with its right, its value's
+    // checks and the locks of its order and of a settlement that covers it.
     m_store.transaction([&] {
-        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context,
-            MovementKindRules::posting(target.author));
+        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author);
+        if (read(target.scope, id)->value("payUnit", nlohmann::json()) != leg->value("payUnit", nlohmann::json()))
+            orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, target.scope.ownerId,
+                target.author.userId, "MovementEdit", "Gross pay of movement " + std::to_string(id) + " changed");
     });
     sendJson(res, 200, *read(target.scope, id));
 }

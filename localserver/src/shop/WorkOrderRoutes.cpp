@@ -1,6 +1,8 @@
 #include "shop/WorkOrderRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -139,7 +141,7 @@ nlohmann::json WorkOrderRoutes::header(
 // A save that asks for a maintenance record while the order has none makes
 // one for the truck (else the trailer) and links it.
 void WorkOrderRoutes::makeMaintenance(
-    const Session &session, nlohmann::json &values, const nlohmann::json *stored)
+    const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored)
 {
     if (!values["maintenanceId"].is_null())
         return;
@@ -153,8 +155,12 @@ void WorkOrderRoutes::makeMaintenance(
         record["trailerId"] = values["trailerId"];
     else
         throw HttpError::badRequest("A maintenance record needs a truck or a trailer.");
+    // The record is the user's, as the maintenance page would make it: with
+    // its add right, its author and its change log.
+    const ListScope maintenances = scope(session, "maintenances");
+    gate::requireWrite(Caller::current(), *maintenances.kind, {}, gate::Action::Add);
     values["maintenanceId"]
-        = m_store.create(scope(session, "maintenances"), record, m_companies.of(session.tenantId).list());
+        = m_store.create(maintenances, record, m_companies.of(session.tenantId).list(), &writer);
 }
 
 void WorkOrderRoutes::registerOn(Api &api)
@@ -229,7 +235,7 @@ void WorkOrderRoutes::registerOn(Api &api)
             std::int64_t id = 0;
             m_store.transaction([&] {
                 if (flagOr(body, "createMaintenance", false))
-                    makeMaintenance(session, values, nullptr);
+                    makeMaintenance(session, writer, values, nullptr);
                 id = m_store.create(scope(session, "work-orders"), values, context, &writer);
                 for (const auto &line : parts) {
                     nlohmann::json parsed = partValues(session, line);
@@ -265,7 +271,7 @@ void WorkOrderRoutes::registerOn(Api &api)
             const ChangeAuthor writer = author(session);
             m_store.transaction([&] {
                 if (flagOr(body, "createMaintenance", false))
-                    makeMaintenance(session, values, &stored);
+                    makeMaintenance(session, writer, values, &stored);
                 if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
                     && flagOr(body, "createMaintenance", false))
                     values["maintenanceId"] = stored["maintenanceId"];

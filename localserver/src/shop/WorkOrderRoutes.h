@@ -85,7 +85,8 @@ private:
     nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
     nlohmann::json qbListId(const Session &session, std::int64_t orderId);
     nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
-    void makeMaintenance(const Session &session, nlohmann::json &values, const nlohmann::json *stored);
+    void makeMaintenance(
+        const Session &session, const ChangeAuthor &writer, nlohmann::json &values, const nlohmann::json *stored);
     nlohmann::json partValues(const Session &session, const nlohmann::json &line);
     nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
     void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);

@@ -1,5 +1,6 @@
 #include "trucks/TruckKindRules.h"
 
+#include "database/Database.h"
 #include "drivers/DriverKindRules.h"
 #include "http/HttpError.h"
 #include "records/CompanyFlags.h"
@@ -9,15 +10,62 @@
 #include "records/RecordRoutes.h"
 #include "records/RecordStore.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
 namespace localserver {
 
+namespace {
+
+// The unit number of another truck that holds the asset in one of the
+// fields; empty when none does.
+std::string truckKindHolder(const KindWrite &write, std::int64_t assetId, std::initializer_list<const char *> fields)
+{
+    std::string any;
+    for (const char *field : fields)
+        any += std::string(any.empty() ? "" : " OR ") + "\"" + field + "\" = ?2";
+    Database &db = write.store.database();
+    auto guard = db.lock();
+    auto found = db.prepare("SELECT \"unitNumber\" FROM \"" + write.scope.kind->table()
+        + "\" WHERE tenant_id = ?1 AND id <> ?3 AND (" + any + ") ORDER BY id LIMIT 1");
+    found.bindAll(write.scope.tenantId, assetId, write.id);
+    return found.step() ? (found.isNull(0) ? std::string("?") : found.text(0)) : std::string();
+}
+
+// A driver (as driver or co-driver) and a trailer are on one truck at
+// most: a write that gives one to this truck while another holds it is
+// refused on every road, and the truck page's save, once its user confirms,
+// takes it from the other truck first (TruckAssignmentRoutes).
+void truckKindCheckAssignments(const KindWrite &write)
+{
+    const struct
+    {
+        const char *field;
+        std::initializer_list<const char *> held;
+        const char *what;
+    } seats[] = { { "driverId", { "driverId", "coDriverId" }, "The driver" },
+        { "coDriverId", { "driverId", "coDriverId" }, "The co-driver" },
+        { "trailerId", { "trailerId" }, "The trailer" } };
+    for (const auto &seat : seats) {
+        if (!write.changes(seat.field))
+            continue;
+        const std::int64_t asset = KindWrite::idOf(write.valueOf(seat.field), 0);
+        if (asset <= 0)
+            continue;
+        if (const std::string unit = truckKindHolder(write, asset, seat.held); !unit.empty())
+            throw HttpError(409, std::string(seat.what) + " is on truck " + unit + ": confirm the reassignment.");
+    }
+}
+
+} // namespace
+
 void TruckKindRules::check(KindWrite &write)
 {
     if (write.removing())
         return;
+    if (write.runs(KindRule::Locks))
+        truckKindCheckAssignments(write);
     if (write.runs(KindRule::Values)) {
         static const std::set<std::string> fuelTypes = { "", "diesel", "gasoline", "propane", "lng", "cng",
             "ethanol", "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };

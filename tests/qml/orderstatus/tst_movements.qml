@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.enums
 import qml
@@ -209,7 +210,15 @@ OrderStatusTestCase {
                     if (entry && Number(entry.movementId) === Number(movementId))
                         points = findChild(entry, "movementPoints");
                 }
-                return points !== null && points.count > 0;
+                if (points === null || points.count === 0)
+                    return false;
+                // Every place made and named: a busy machine lays the list out late.
+                for (let i = 0; i < points.count; ++i) {
+                    const item = points.itemAtIndex(i);
+                    if (!item || String(item.text) === "")
+                        return false;
+                }
+                return true;
             }, 10000, "the movement's places in the side panel");
         const places = [];
         for (let i = 0; i < points.count; ++i) {
@@ -547,6 +556,110 @@ OrderStatusTestCase {
         verify(empty, JSON.stringify(stored));
         compare(String(empty.locationId), dock);
         compare(String(empty.locationEndId), yard);
+    }
+    // An empty move that drops the truck's trailer at a drop and hook yard,
+    // added and then removed through the Movements tab: the yard's pool
+    // keeps no drop of it, and the trailer is the truck's again.
+    function test_aRemovedEmptyMoveTakesBackItsTrailerDrop() {
+        const yard = location("Drop Back Yard", {
+                "city": "Joliet",
+                "state": "IL",
+                "latitude": 41.5250,
+                "longitude": -88.0817,
+                "dropAndHook": true
+            });
+        const trailer = OrderStatusFixture.seed("trailers", [{
+                    "unitNumber": "OS-DROP-1"
+                }])[0];
+        verify(trailer);
+        const id = storedOrder({
+                "status": "InProgress",
+                "truckId": Number(shared.truck)
+            });
+        const stops = OrderStatusFixture.seed("orders/" + id + "/stops", [{
+                    "type": "Pickup",
+                    "status": "Dispatched",
+                    "priority": 1,
+                    "locationId": Number(shared.pickup)
+                }, {
+                    "type": "Delivery",
+                    "status": "Dispatched",
+                    "priority": 2,
+                    "locationId": Number(shared.drop)
+                }]);
+        compare(stops.length, 2);
+        compare(OrderStatusFixture.storeAsService("orders/" + id + "/movements", [{
+                        "status": "Loaded",
+                        "priority": 1,
+                        "truckId": Number(shared.truck),
+                        "trailerId": Number(trailer),
+                        "locationId": Number(shared.pickup),
+                        "orderStopId": Number(stops[0]),
+                        "orderStopEndId": Number(stops[1]),
+                        "origin": "Peoria, IL",
+                        "destination": "Madison, WI",
+                        "distance": 180.2,
+                        "dateFrom": "2026-03-03T08:00:00Z",
+                        "dateTo": "2026-03-03T14:00:00Z"
+                    }]).length, 1);
+        const standing = () => OrderStatusFixture.list("trailer-drops", ["trailerId", "locationId", "releasedAt"]).filter(d => String(d.trailerId) === String(trailer) && String(d.locationId) === String(yard) && !d.releasedAt);
+        // The yard's page, as its Trailer Pool tab counts the trailers standing there.
+        const poolShows = count => {
+            const yardWindow = WindowFactory.editViewWindow("locations", yard, null);
+            verify(yardWindow !== null);
+            WindowFactory.showWindow(yardWindow);
+            tryVerify(() => yardWindow.page.item !== null && !yardWindow.page.editModel.loading, 10000, "the yard's page");
+            tryCompare(yardWindow.page.editModel.trailerPoolModel, "totalCount", count, 10000);
+            yardWindow.close();
+        };
+        const page = open(id);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.rowCount === 1, 10000);
+        menuEntry(tab.table, 0, "Add Empty Move").triggered();
+        const popup = page.popups.dispatchEmptyMovePopup.item;
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000, "the empty move's form");
+        const form = popup.page;
+        const move = form.editModel;
+        move.destinationId = yard;
+        move.addDestinationInfo("Drop Back Yard, Joliet", true);
+        move.endDate = new Date(2026, 2, 3, 20, 0);
+        tryVerify(() => !move.distanceCalculating, 10000);
+        const dropBox = findChild(form, "dropTrailerBox");
+        verify(dropBox);
+        tryVerify(() => dropBox.enabled && dropBox.visible, 5000, "Drop Trailer is offered at a drop and hook yard");
+        mouseClick(dropBox);
+        tryCompare(move, "dropAndHookTrailer", true, 5000);
+        const saved = createTemporaryObject(spyComponent, testCase, {
+                "target": move,
+                "signalName": "saved"
+            });
+        const ok = findChild(form, "okButton");
+        verify(ok);
+        tryVerify(() => ok.visible && ok.enabled, 5000, "Ok takes the empty move");
+        mouseClick(ok);
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], true, form.messageNotifier ? form.messageNotifier.text : "");
+        tryVerify(() => tab.table.rowCount === 2, 10000, "the empty move in the table");
+        compare(standing().length, 1, "the trailer stands in the yard's pool");
+        tryVerify(() => !popup.opened, 10000, "the empty move's form closes");
+        poolShows(1);
+
+        // The order again, its empty move removed from the Movements tab.
+        window.close();
+        const again = open(id);
+        activate(again, "Movements");
+        const movements = again.tabs.movements;
+        tryVerify(() => movements.made && movements.table.rowCount === 2, 10000);
+        menuEntry(movements.table, 1, "Remove Empty Move").triggered();
+        const dialog = findChild(movements, "removeEmptyMoveDialog");
+        verify(dialog);
+        tryVerify(() => dialog.opened, 5000, "the question");
+        mouseClick(dialog.standardButton(T.Dialog.Yes));
+        tryVerify(() => movements.table.rowCount === 1, 10000, "the empty move is gone from the table");
+        compare(movementText(movements.table, 0, "status"), "Loaded");
+        tryVerify(() => standing().length === 0, 10000, "no drop of the removed move stays in the yard's pool");
+        poolShows(0);
     }
 
     name: "OrderMovements"

@@ -91,6 +91,7 @@ constexpr IdTarget idTargets[] = {
     { nullptr, "generalOrderID", "orders" },
     { nullptr, "ltlOrderId", "orders" },
     { nullptr, "movementId", "orders/movements" },
+    { nullptr, "releaseMovementId", "orders/movements" },
     { nullptr, "orderStopId", "orders/stops" },
     { nullptr, "orderStopEndId", "orders/stops" },
     { nullptr, "pairedStopId", "orders/stops" },

@@ -16,7 +16,11 @@ RecordKind trailerDropsKind()
         text("dropUser", "User"), text("coordinator", "Coordinator"),
         // Whether the trailer stood loaded, and who took it away when.
         withDefault(field("loaded", FieldType::Bool, "Loaded"), false),
-        field("releasedAt", FieldType::DateTime, "Released"), text("releasedBy", "Released by") };
+        field("releasedAt", FieldType::DateTime, "Released"), text("releasedBy", "Released by"),
+        // The empty move that left the trailer here, and the one that took it
+        // away: deleting the move takes back what it booked.
+        field("movementId", FieldType::Integer, "Empty move"),
+        field("releaseMovementId", FieldType::Integer, "Released by empty move") };
     // A drop is the dispatch's record of where a trailer was left: no page
     // writes one, so the kind declares no field writable.
     drops.relations = { { "trailer", "trailers", "trailerId" }, { "truck", "trucks", "truckId" },

@@ -1,0 +1,48 @@
+#include "orders/MeasuredMiles.h"
+
+#include "gate/Caller.h"
+#include "http/HttpError.h"
+#include "maps/RoadMiles.h"
+#include "orders/MovementKindRules.h"
+#include "orders/OrderMiles.h"
+
+#include <cmath>
+#include <vector>
+
+namespace localserver {
+
+double MeasuredMiles::ofPoints(RecordStore &store, const std::string &tenantId,
+    const nlohmann::json &coordinates, const ListContext &context)
+{
+    std::vector<geo::LatLon> points;
+    if (coordinates.is_array())
+        for (const auto &c : coordinates)
+            if (c.is_object() && c.value("lat", nlohmann::json()).is_number()
+                && c.value("lng", nlohmann::json()).is_number())
+                points.push_back({ c["lat"].get<double>(), c["lng"].get<double>() });
+    if (points.size() < 2)
+        return 0;
+    return RoadMiles(OrderMiles::mapSettings(store, tenantId, context)).total(points);
+}
+
+bool MeasuredMiles::same(double a, double b)
+{
+    // Each leg is reported to the metre or the thousandth of a mile; a few
+    // hundredths over a long route are rounding, not another route.
+    return std::abs(a - b) <= 0.05 + std::max(std::abs(a), std::abs(b)) * 1e-4;
+}
+
+double MeasuredMiles::distance(
+    const Caller &caller, const nlohmann::json &sent, double measure, const std::string &name)
+{
+    if (!sent.is_null() && (!sent.is_number() || !std::isfinite(sent.get<double>()) || sent.get<double>() < 0))
+        throw HttpError::badRequest("\"" + name + "\" must be a number of at least 0.");
+    const double given = sent.is_null() ? 0 : sent.get<double>();
+    if (caller.everything() || caller.holds(MovementKindRules::editDistanceRight))
+        return sent.is_null() ? measure : given;
+    if (given != 0 && !same(given, measure))
+        throw HttpError::forbidden("You have no right to edit distances.");
+    return measure;
+}
+
+} // namespace localserver
