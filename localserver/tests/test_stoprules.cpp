@@ -57,7 +57,7 @@ struct StopDoorCase
     nlohmann::json body;
     int status;
     std::string sentence;
-    std::string action; // "dispatch": the order's dispatch of the stop with `actionStop`
+    std::string action {}; // "dispatch": the order's dispatch of the stop with `actionStop`
     nlohmann::json actionStop = nullptr;
     bool plain = true;     // the stop's own doors (form, bulk) take the write
     std::string also = {}; // another record that must stay as it was

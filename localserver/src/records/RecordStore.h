@@ -112,7 +112,8 @@ private:
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
-    // A user's write (`byUser`) also keeps every text within its field's cap (413).
+    // A user's write (`byUser`) also keeps every value within its field's
+    // domain (FieldSpec::domain): 400, or 413 for a text over its cap.
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
         const ListContext &context, bool creating, bool byUser);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
@@ -120,6 +121,8 @@ private:
     // the record holds already.
     void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values,
         bool byUser = false, std::int64_t id = 0);
+    // Whether the company holds its record of a singleton kind already.
+    bool singletonHeld(const ListScope &scope);
     // The kind an id field's `names` part stands for; null when none.
     const RecordKind *namedKind(const std::string &path) const;
     std::optional<std::int64_t> naturalMatch(
