@@ -11,6 +11,7 @@
 #include "DemoWorld.h"
 
 #include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "imports/ImportLayouts.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
@@ -136,6 +137,7 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
 {
     const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
     bool create = false, change = false, bulk = false, singleton = false, routeWords = false;
+    const RecordKind *kindOf = nullptr;
     std::set<std::string> serviceOnly;
     for (const RecordDispatch::Entry &entry : table.entries()) {
         if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
@@ -143,6 +145,7 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
         const std::string &method = entry.shape.method;
         const std::string &shape = entry.shape.shape;
         singleton = singleton || entry.kind->singleton;
+        kindOf = entry.kind;
         // A shape only the service's own staff may send is no client's door.
         if (entry.shape.rights.rule == ShapeRights::Rule::Service) {
             serviceOnly.insert(method + " " + shape);
@@ -159,7 +162,10 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
     }
     create = create && !serviceOnly.count("POST " + base);
     change = change && !serviceOnly.count("PUT " + base + "/:id") && !serviceOnly.count("PUT " + base);
-    bulk = bulk && !serviceOnly.count("POST " + base + "/bulk");
+    // A kind whose route checks its writes takes none in bulk, from anyone
+    // (the field domains' tests show its refusal).
+    bulk = bulk && !serviceOnly.count("POST " + base + "/bulk") && kindOf
+        && gate::takesBulk(*kindOf, kind.owner);
     const bool imported = kind.owner.empty() && ImportLayouts::isImportKind(kind.kind);
     using S = WritableDoor::Shape;
     std::vector<WritableDoor> doors;

@@ -315,9 +315,8 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
 {
     // A kind whose checks sit in its route takes no bulk write from anyone,
     // an administrator neither: his values pass the same checks.
-    const auto rights = kindRights(kind.path, ownerKind);
     const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
-    if (rights && (rights->add == checkedByItsRoute || rights->edit == checkedByItsRoute))
+    if (!takesBulk(kind, ownerKind))
         throw HttpError { 405, "The records of " + name + " are saved one at a time." };
     if (caller.everything())
         return;
@@ -328,6 +327,12 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
     } catch (const HttpError &) {
         requireWrite(caller, kind, ownerKind, Action::Edit);
     }
+}
+
+bool takesBulk(const RecordKind &kind, std::string_view ownerKind)
+{
+    const auto rights = kindRights(kind.path, ownerKind);
+    return !rights || (rights->add != checkedByItsRoute && rights->edit != checkedByItsRoute);
 }
 
 void requireDeclared(const RecordKind &kind, std::string_view ownerKind)

@@ -49,8 +49,8 @@ constexpr DomainRange ranges[] = {
     { { nullptr, "year" }, 1900, 2100 },
 };
 
-// JSON values that are lists (of codes of a fixed list, or of an order
-// leg's miles by state) or objects. A JSON field whose ids name records of
+// JSON values that are lists (of codes of a fixed list) or objects (a
+// leg's miles by state are the router's answer, kept as it came). A JSON field whose ids name records of
 // the company is a list of those ids, whatever this says.
 constexpr DomainField jsonLists[] = {
     { "drivers", "cdlClassifications" },
@@ -60,7 +60,6 @@ constexpr DomainField jsonLists[] = {
     { "charges-codes", "moveStatuses" },
     { "wire-codes", "moveStatuses" },
     { "vehicle-inspections", "stickerTypes" },
-    { "movements", "milesPerState" },
 };
 
 // Objects, with the keys they may hold (none named: any key).
@@ -71,9 +70,9 @@ struct DomainObject
 };
 
 const DomainObject jsonObjects[] = {
-    // What a scheduled job works on: its records, their company, who
-    // scheduled it (the service's).
-    { { "scheduled-jobs", "jobParams" }, { "ids", "companyId", "userId" } },
+    // What a scheduled job works on: its records, their company and what
+    // its action needs (its rules check the records).
+    { { "scheduled-jobs", "jobParams" }, {} },
     // Each provider's own settings.
     { { "load-board-providers", "additionalData" }, {} },
     { { "service-providers", "additionalData" }, {} },
