@@ -81,40 +81,10 @@ public:
         return world;
     }
 
-    Reply hook(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr)
-    {
-        return method == "GET" ? m_client->get(path, {}) : m_client->post(path, body);
-    }
-
-    // The rights each demo user holds, as the administrator reads them on
-    // the users page.
-    const Caller &callerOf(const std::string &email)
-    {
-        if (m_callers.empty()) {
-            const Reply users = send(writableAdmin, "GET", "users/list?limit=1000");
-            for (const nlohmann::json &user : DemoWorld::recordsOf(users.json)) {
-                const nlohmann::json mail = user.value("email", nlohmann::json());
-                const nlohmann::json rights = user.value("rights", nlohmann::json());
-                if (mail.is_string())
-                    m_callers.emplace(mail.get<std::string>(),
-                        user.value("type", "") == "Administrator"
-                            ? Caller::service()
-                            : Caller::withRights(
-                                rights.is_string() ? rights.get<std::string>() : std::string()));
-            }
-        }
-        const auto it = m_callers.find(email);
-        if (it == m_callers.end())
-            throw std::runtime_error("the users page does not list " + email);
-        return it->second;
-    }
-
 private:
     WritableWorld()
         : DemoWorld(4, true)
     { }
-
-    std::map<std::string, Caller> m_callers;
 };
 
 // A door of a kind: a declared write shape, as a request is sent through it.

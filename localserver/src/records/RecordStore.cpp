@@ -220,12 +220,34 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
     const RecordKind &kind = *scope.kind;
     if (options.sets.empty())
         gate::requireDeclared(kind, scope.ownerKind);
+    checkDomains(kind, body, context);
     if (!gate::namesGuardedField(kind, body))
         return;
     if (id && !stored.is_object())
         stored = read(scope, id, context).value_or(nlohmann::json::object());
     gate::requireFieldWrites(Caller::current(), kind, body, id ? stored : nlohmann::json(), &context.codec,
         scope.ownerKind, options.sets);
+}
+
+void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context)
+{
+    // Before the kind's rules, so that a value outside its field's domain
+    // meets one sentence on every door, whatever else the write holds: the
+    // field's type first (the codec's sentence), then the values it takes.
+    if (!body.is_object())
+        return;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (!field || field->internal)
+            continue;
+        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+            continue;
+        context.codec.toStored(field->name, field->type, value);
+        fielddomain::check(kind.path, *field, value);
+    }
 }
 
 KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
@@ -277,10 +299,7 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required && value.is_null())
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
-        // Its type first (the codec's sentence), then the values it takes.
         SqlValue stored = context.codec.toStored(key, field->type, value);
-        if (byUser)
-            fielddomain::check(kind.path, *field, value);
         // What an address field holds may reach a mail's head.
         if (value.is_string() && outgoingmail::isAddressField(key)
             && emailaddress::hasControlCharacter(value.get_ref<const std::string &>()))

@@ -110,10 +110,11 @@ private:
     // record before it (null for a new one), read here when the body needs it.
     void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
+    // 400 for a value of a user's write outside its field's type or domain
+    // (FieldSpec::domain), 413 for a text over its cap; the kind's rules run after.
+    void checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
-    // A user's write (`byUser`) also keeps every value within its field's
-    // domain (FieldSpec::domain): 400, or 413 for a text over its cap.
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
         const ListContext &context, bool creating, bool byUser);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)

@@ -1,0 +1,402 @@
+// Values by declaration. Made from the kind registry and the records'
+// dispatch table, not from a list of cases: for every kind with doors and
+// every field it declares writable, a value outside the field's domain (a
+// negative amount, a year of no vehicle, a date of 1850, a text that names
+// no record, a list that is none, a secret over its cap, a value of another
+// type) is sent through each door that writes the kind (the plain change and
+// create, the bulk write with and without "answer=records", the import
+// save) as the administrator and as a demo user who holds the field's
+// rights, and must be refused with a sentence that names the field, storing
+// nothing. Then the requests that were found to get through, each as its
+// user.
+#include "DemoWorld.h"
+
+#include "gate/Gate.h"
+#include "imports/ImportLayouts.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+#include "records/kinds/Kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *domainAdmin = "admin@northwind.example.com";
+// The demo users who are no administrator, each of his type's rights.
+constexpr const char *domainUsers[] = {
+    "coordinator@northwind.example.com",
+    "safety@northwind.example.com",
+    "accounting@northwind.example.com",
+    "trial@northwind.example.com",
+    "shop@northwind.example.com",
+    "manager@northwind.example.com",
+    "dataentry@northwind.example.com",
+};
+
+class DomainWorld : public DemoWorld
+{
+public:
+    static DomainWorld &get()
+    {
+        static DomainWorld world;
+        return world;
+    }
+
+private:
+    DomainWorld()
+        : DemoWorld(4, true)
+    { }
+};
+
+// A kind as its doors name it: top-level, or owned under one owner ("orders/stops").
+struct DomainKind
+{
+    std::string owner;
+    std::string kind;
+
+    std::string name() const { return owner.empty() ? kind : owner + "/" + kind; }
+};
+
+void PrintTo(const DomainKind &kind, std::ostream *out)
+{
+    *out << kind.name();
+}
+
+std::vector<DomainKind> domainKinds()
+{
+    const KindRegistry kinds(describedKinds());
+    std::vector<DomainKind> out;
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned || kind->isView())
+            continue;
+        out.push_back({ {}, kind->path });
+        for (const std::string &child : kind->children)
+            if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
+                out.push_back({ kind->path, child });
+    }
+    return out;
+}
+
+// A value the field's domain refuses: of its type (`typed`) past its range,
+// outside the date window, no id, no list, over its cap; else one of another
+// type.
+struct DomainValue
+{
+    nlohmann::json value;
+    bool typed = true;
+};
+
+// Nullopt for a JSON value that takes any JSON.
+std::optional<DomainValue> domainOutsideValue(const FieldSpec &field)
+{
+    const auto untyped = [](nlohmann::json value) { return DomainValue { std::move(value), false }; };
+    const FieldDomain &domain = field.domain;
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::Number:
+        if (domain.min)
+            return DomainValue { field.type == FieldType::Integer
+                    ? nlohmann::json(std::int64_t(std::floor(*domain.min)) - 5)
+                    : nlohmann::json(*domain.min - 0.5) };
+        if (domain.max)
+            return DomainValue { *domain.max + 1 };
+        return untyped("not a number");
+    case FieldType::Bool:
+        return untyped("maybe");
+    case FieldType::Date:
+        return DomainValue { "1850-01-01" };
+    case FieldType::DateTime:
+        return DomainValue { "1850-01-01T10:00:00.000Z" };
+    case FieldType::Text:
+        if (domain.idText)
+            return DomainValue { "abc" };
+        if (!domain.choices.empty())
+            return DomainValue { "None of the list" };
+        [[fallthrough]];
+    case FieldType::Secret:
+        if (domain.maxBytes && domain.maxBytes <= (16u << 10))
+            return DomainValue { std::string(domain.maxBytes + 1, 'x') };
+        return untyped(nlohmann::json { { "not", "a text" } });
+    case FieldType::Json:
+        switch (domain.shape) {
+        case FieldDomain::Shape::IdList:
+        case FieldDomain::Shape::List:
+            return DomainValue { "garbage" };
+        case FieldDomain::Shape::Object:
+            return DomainValue { nlohmann::json::array({ 1 }) };
+        case FieldDomain::Shape::Any:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// A value of a required field of a new record that its domain takes.
+nlohmann::json domainInsideValue(const FieldSpec &field, int token)
+{
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::Number:
+        return field.domain.min ? *field.domain.min + 1 : 1;
+    case FieldType::Bool:
+        return true;
+    case FieldType::Date:
+        return "2026-11-23";
+    case FieldType::DateTime:
+        return "2026-11-23T10:00:00.000Z";
+    case FieldType::Json:
+        return nlohmann::json::array();
+    case FieldType::Text:
+    case FieldType::Secret:
+        break;
+    }
+    return "Domain row " + std::to_string(token);
+}
+
+enum class DomainDoor { Change, Create, Bulk, BulkAnswer, Import };
+
+const char *domainDoorName(DomainDoor door)
+{
+    switch (door) {
+    case DomainDoor::Change:
+        return "plain change";
+    case DomainDoor::Create:
+        return "plain create";
+    case DomainDoor::Bulk:
+        return "bulk item";
+    case DomainDoor::BulkAnswer:
+        return "bulk item answering the records";
+    case DomainDoor::Import:
+        return "import row";
+    }
+    return "";
+}
+
+// The write shapes the table declares for the kind that a client sends.
+std::vector<DomainDoor> domainDoorsOf(const RecordDispatch &table, const DomainKind &kind, const RecordKind *&found)
+{
+    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
+    bool create = false, change = false, bulk = false;
+    for (const RecordDispatch::Entry &entry : table.entries()) {
+        if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
+            continue;
+        found = entry.kind;
+        if (entry.shape.rights.rule == ShapeRights::Rule::Service)
+            continue;
+        const std::string &method = entry.shape.method;
+        const std::string &shape = entry.shape.shape;
+        create = create || (method == "POST" && shape == base && !entry.kind->singleton);
+        change = change
+            || (method == "PUT" && (shape == base + "/:id" || (entry.kind->singleton && shape == base)));
+        bulk = bulk || (method == "POST" && shape == base + "/bulk");
+    }
+    std::vector<DomainDoor> doors;
+    if (change)
+        doors.push_back(DomainDoor::Change);
+    if (create)
+        doors.push_back(DomainDoor::Create);
+    if (bulk && found && gate::takesBulk(*found, kind.owner)) {
+        doors.push_back(DomainDoor::BulkAnswer);
+        doors.push_back(kind.owner.empty() && ImportLayouts::isImportKind(kind.kind) ? DomainDoor::Import
+                                                                                     : DomainDoor::Bulk);
+    }
+    return doors;
+}
+
+class FieldDomains : public ::testing::TestWithParam<DomainKind>
+{
+protected:
+    DomainWorld &world = DomainWorld::get();
+
+    Reply as(const std::string &email, const std::string &method, const std::string &path,
+        const nlohmann::json &body)
+    {
+        return world.send(email, method, path, body.is_null() ? std::string() : body.dump());
+    }
+
+    nlohmann::json raw(const std::string &path, std::int64_t id)
+    {
+        const Reply reply
+            = world.hook("GET", "/test/records?tenantId=northwind&path=" + path + "&id=" + std::to_string(id));
+        return reply.status == 200 ? reply.json : nlohmann::json();
+    }
+
+    std::int64_t count(const std::string &collection)
+    {
+        const Reply list = as(domainAdmin, "GET", collection + "/list?limit=1&fields=id", nullptr);
+        return list.json.is_object() ? list.json.value("total", std::int64_t(-1)) : std::int64_t(-1);
+    }
+
+    // The collection of the kind, under the newest owner that holds some of
+    // its records (else the newest owner), and its first record (0: none).
+    std::pair<std::string, std::int64_t> firstRecord(const DomainKind &kind, bool singleton)
+    {
+        if (singleton)
+            return { kind.kind, as(domainAdmin, "GET", kind.kind, nullptr).json.value("id", std::int64_t(0)) };
+        const auto firstId = [&](const std::string &path) {
+            const Reply list = as(domainAdmin, "GET",
+                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||ASC"), nullptr);
+            const auto rows = DemoWorld::recordsOf(list.json);
+            return rows.empty() || !rows[0].is_object() ? std::int64_t(0) : rows[0].value("id", std::int64_t(0));
+        };
+        if (kind.owner.empty())
+            return { kind.kind, firstId(kind.kind) };
+        const Reply owners = as(domainAdmin, "GET",
+            kind.owner + "/list?limit=20&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"),
+            nullptr);
+        std::string first;
+        for (const nlohmann::json &row : DemoWorld::recordsOf(owners.json)) {
+            const std::string path = kind.owner + "/" + std::to_string(row.value("id", 0)) + "/" + kind.kind;
+            if (first.empty())
+                first = path;
+            if (const std::int64_t id = firstId(path))
+                return { path, id };
+        }
+        return { first, 0 };
+    }
+};
+
+TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
+{
+    const DomainKind &kind = GetParam();
+    const RecordKind *described = nullptr;
+    const std::vector<DomainDoor> doors = domainDoorsOf(world.table(), kind, described);
+    if (!described || doors.empty())
+        GTEST_SKIP() << kind.name() << " has no write door";
+    const auto [collection, id] = firstRecord(kind, described->singleton);
+    if (collection.empty())
+        GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
+    const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
+    // Who writes: the administrator, and for each field the first demo user
+    // who holds its rights and may change the record (a plain save of
+    // nothing is taken).
+    std::map<std::string, bool> changes;
+    const auto mayChange = [&](const std::string &email) {
+        if (!changes.count(email))
+            changes[email] = id && as(email, "PUT", record, nlohmann::json::object()).status == 200;
+        return changes[email];
+    };
+    int token = 0;
+    for (const FieldSpec &field : described->fields) {
+        if (!field.writable || field.internal || field.sentBack)
+            continue;
+        const std::optional<DomainValue> outside = domainOutsideValue(field);
+        if (!outside)
+            continue; // a JSON value kept as it came
+        std::vector<std::string> logins = { domainAdmin };
+        for (const char *email : domainUsers) {
+            const Caller &caller = world.callerOf(email);
+            if (std::all_of(field.writeRights.begin(), field.writeRights.end(),
+                    [&](int right) { return caller.holds(right); })
+                && mayChange(email)) {
+                logins.push_back(email);
+                break;
+            }
+        }
+        for (const std::string &email : logins) {
+            for (const DomainDoor door : doors) {
+                const bool creating = door == DomainDoor::Create || door == DomainDoor::Import;
+                // An import reads each cell as the text of a file and turns
+                // it into its field's type itself: a value of another type
+                // is no value of a file.
+                if (door == DomainDoor::Import && !outside->typed)
+                    continue;
+                if (!creating && !mayChange(email))
+                    continue;
+                ++token;
+                nlohmann::json item = nlohmann::json::object();
+                if (creating)
+                    for (const FieldSpec &other : described->fields)
+                        if (other.required && other.writable && !other.internal)
+                            item[other.name] = domainInsideValue(other, token);
+                item[field.name] = outside->value;
+                const nlohmann::json before = creating ? nlohmann::json() : raw(collection, id);
+                const nlohmann::json was
+                    = before.is_object() ? before.value(field.name, nlohmann::json()) : nlohmann::json();
+                const std::int64_t countBefore = creating ? count(collection) : 0;
+                // The door's answer to the item: its refusal's sentence
+                // (empty when it takes it).
+                const auto sent = [&](nlohmann::json body) -> std::pair<Reply, std::string> {
+                    nlohmann::json bulkItem = body;
+                    if (!creating && !described->singleton)
+                        bulkItem["id"] = id;
+                    Reply reply;
+                    switch (door) {
+                    case DomainDoor::Change:
+                        reply = as(email, "PUT", record, body);
+                        break;
+                    case DomainDoor::Create:
+                        reply = as(email, "POST", collection, body);
+                        break;
+                    case DomainDoor::BulkAnswer:
+                        reply = as(email, "POST", collection + "/bulk?answer=records",
+                            nlohmann::json::array({ bulkItem }));
+                        break;
+                    case DomainDoor::Bulk:
+                    case DomainDoor::Import:
+                        reply = as(email, "POST", collection + "/bulk", nlohmann::json::array({ bulkItem }));
+                        break;
+                    }
+                    std::string sentence = reply.status >= 300 ? reply.message() : std::string();
+                    if (reply.status == 200 && reply.json.is_object() && reply.json.value("errorCount", 0) > 0) {
+                        const nlohmann::json messages = reply.json.value("errorMessages", nlohmann::json::array());
+                        sentence = !messages.empty() && messages[0].is_string() ? messages[0].get<std::string>()
+                                                                                : reply.body.substr(0, 200);
+                    }
+                    return { reply, sentence };
+                };
+                const auto [reply, sentence] = sent(item);
+                const std::string what = kind.name() + " \"" + field.name + "\" = "
+                    + outside->value.dump().substr(0, 60) + " through the " + domainDoorName(door) + " as " + email;
+                // A door that takes the write may only have left the value
+                // out (a route that keeps the owner of the path, an import
+                // that reads a cell its own way): the record never holds it.
+                if (sentence.empty()) {
+                    const nlohmann::json saved = DemoWorld::recordsOf(reply.json).empty()
+                        ? nlohmann::json()
+                        : DemoWorld::recordsOf(reply.json).front();
+                    const nlohmann::json held = creating && saved.is_object()
+                        ? raw(collection, saved.value("id", std::int64_t(0)))
+                        : raw(collection, id);
+                    EXPECT_NE(held.is_object() ? held.value(field.name, nlohmann::json()) : nlohmann::json(),
+                        outside->value)
+                        << what << " is taken and stored: " << reply.body.substr(0, 300);
+                    continue;
+                }
+                // A sentence that names another thing: the door refuses the
+                // same write without the value too (a form's upload, a
+                // route's own check of what a new record needs), or the
+                // value went past the field's domain.
+                if (sentence.find("\"" + field.name + "\"") == std::string::npos) {
+                    nlohmann::json without = item;
+                    without.erase(field.name);
+                    EXPECT_FALSE(sent(without).second.empty())
+                        << what << " is refused for another reason than its value: " << sentence.substr(0, 300);
+                }
+                if (creating) {
+                    EXPECT_EQ(count(collection), countBefore) << what << " stores a record";
+                } else {
+                    const nlohmann::json after = raw(collection, id);
+                    EXPECT_EQ(after.value(field.name, nlohmann::json()), was) << what << " stores it";
+                }
+            }
+        }
+    }
+}
+
+std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
+{
+    std::string name;
+    for (char c : info.param.name())
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(domainKinds()), domainTestName);
+
+} // namespace
+} // namespace localserver::test
