@@ -398,5 +398,105 @@ std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
 
 INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(domainKinds()), domainTestName);
 
+// The requests that were found stored, each refused as the user who sent
+// it, the record as it was. Records are named by their keys: "{kind:field=value}"
+// in a path stands for the id of that record (the first record of the kind
+// when no field is named).
+struct DomainRequest
+{
+    const char *request;
+    const char *login;
+    const char *method;
+    std::string path;
+    nlohmann::json body;
+    int status;
+    std::string record; // what must stay: the record read as the administrator
+    const char *field;
+};
+
+const char *const domainCoordinator = "coordinator@northwind.example.com";
+
+std::string domainFilled(DomainWorld &world, std::string path)
+{
+    // The innermost first: "{drivers/{drivers:lastName=Lopez}/charges}".
+    for (std::size_t open = path.rfind('{'); open != std::string::npos; open = path.rfind('{')) {
+        const std::size_t close = path.find('}', open);
+        const std::string name = path.substr(open + 1, close - open - 1);
+        const std::size_t colon = name.find(':');
+        const std::size_t equals = name.find('=');
+        const std::string kind = name.substr(0, colon);
+        const nlohmann::json search = colon == std::string::npos
+            ? nlohmann::json()
+            : nlohmann::json { { name.substr(colon + 1, equals - colon - 1),
+                  { { "$eq", name.substr(equals + 1) } } } };
+        path.replace(open, close - open + 1, world.idOf(domainAdmin, kind, search));
+    }
+    return path;
+}
+
+TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
+{
+    DomainWorld &world = DomainWorld::get();
+    const std::string maria = "{drivers:lastName=Lopez}";
+    const std::vector<DomainRequest> requests = {
+        { "a place off the map", domainCoordinator, "PUT", "locations/{locations:name=Chicago Cross-Dock}",
+            { { "latitude", -1000.5 }, { "longitude", 999 } }, 400,
+            "locations/{locations:name=Chicago Cross-Dock}", "latitude" },
+        { "a trailer of year -5", domainCoordinator, "PUT", "trailers/{trailers:unitNumber=5301}",
+            { { "year", -5 } }, 400, "trailers/{trailers:unitNumber=5301}", "year" },
+        { "an order of negative weight", domainCoordinator, "PUT", "orders/{orders:orderNumber=NW-1001}",
+            { { "weight", -500 } }, 400, "orders/{orders:orderNumber=NW-1001}", "weight" },
+        { "an order of negative rate", domainCoordinator, "PUT", "orders/{orders:orderNumber=NW-1001}",
+            { { "rate", -100 } }, 400, "orders/{orders:orderNumber=NW-1001}", "rate" },
+        { "a driver's groups that are no list", domainCoordinator, "PUT", "drivers/" + maria,
+            { { "groupIds", "garbage" } }, 400, "drivers/" + maria, "groupIds" },
+        { "an accident's order that is no id", domainCoordinator, "PUT", "accidents/{accidents:caseNumber=AC-101}",
+            { { "orderId", "abc" } }, 400, "accidents/{accidents:caseNumber=AC-101}", "orderId" },
+        { "a settlement of 1800", domainAdmin, "PUT", "settlements/{settlements}", { { "date", "1800-01-01" } },
+            400, "settlements/{settlements}", "date" },
+        { "an ELD password of 1.5 MB", domainAdmin, "PUT", "eld-providers/{eld-providers:name=Demo ELD}",
+            { { "password", std::string(1500000, 'p') } }, 413, "eld-providers/{eld-providers:name=Demo ELD}",
+            "password" },
+        { "a driver's charge of no type through the bulk door", domainAdmin, "POST",
+            "drivers/" + maria + "/charges/bulk",
+            nlohmann::json::array({ { { "id", "{drivers/" + maria + "/charges}" }, { "type", "Earnings door" } } }),
+            405, "drivers/" + maria + "/charges/{drivers/" + maria + "/charges}", "type" },
+        { "a settlement's groups that are no list through the bulk door", domainAdmin, "POST",
+            "settlements/bulk", nlohmann::json::array({ { { "id", "{settlements}" }, { "driverGroups", "garbage" } } }),
+            400, "settlements/{settlements}", "driverGroups" },
+        { "a job's parameters through the bulk door", domainAdmin, "POST", "scheduled-jobs/bulk",
+            nlohmann::json::array({ { { "id", "{scheduled-jobs}" }, { "jobParams", { { "door", 1 } } } } }), 405,
+            "scheduled-jobs/{scheduled-jobs}", "jobParams" },
+        { "a customer's groups of ids and objects", domainAdmin, "POST", "customers/bulk?answer=records",
+            nlohmann::json::array(
+                { { { "id", "{customers:name=Heartland Foods}" }, { "groupIds", { 1, { { "id", 1 } } } } } }),
+            400, "customers/{customers:name=Heartland Foods}", "groupIds" },
+        { "a second map account", domainAdmin, "POST", "service-providers/maps/bulk",
+            nlohmann::json::array({ { { "provider", "bogus-provider" } } }), 409, "service-providers/maps",
+            "provider" },
+    };
+    for (const DomainRequest &r : requests) {
+        SCOPED_TRACE(r.request);
+        // Ids in the body's texts are looked up too, then read as numbers.
+        std::string body = r.body.dump();
+        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
+            const std::size_t end = body.find("}\"", at);
+            body.replace(at, end + 2 - at, domainFilled(world, body.substr(at + 1, end - at)));
+        }
+        const std::string record = domainFilled(world, r.record);
+        const Reply before = world.send(domainAdmin, "GET", record);
+        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
+        const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
+        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
+        if (r.status == 400 || r.status == 413) {
+            EXPECT_NE(reply.message().find(std::string("\"") + r.field + "\""), std::string::npos) << reply.message();
+        }
+        const Reply after = world.send(domainAdmin, "GET", record);
+        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
+            << r.field << " is stored";
+        EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
+    }
+}
+
 } // namespace
 } // namespace localserver::test

@@ -277,7 +277,7 @@ nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::jso
 } // namespace
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
-    const nlohmann::json &body, const ListContext &context, bool creating, bool byUser)
+    const nlohmann::json &body, const ListContext &context, bool creating)
 {
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
@@ -432,7 +432,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
-    auto v = values(*scope.kind, body, context, true, author != nullptr);
+    auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
             { "modifiedById", "modifiedDate" });
@@ -510,7 +510,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
-    auto v = values(*scope.kind, body, context, false, author != nullptr);
+    auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
             { "createdById", "date" });

@@ -116,7 +116,7 @@ private:
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
-        const ListContext &context, bool creating, bool byUser);
+        const ListContext &context, bool creating);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
     // also checks the ids its id fields name (FieldSpec::names), save those
     // the record holds already.
