@@ -6,9 +6,11 @@
 // type) is sent through each door that writes the kind (the plain change and
 // create, the bulk write with and without "answer=records", the import
 // save) as the administrator and as a demo user who holds the field's
-// rights, and must be refused with a sentence that names the field, storing
-// nothing. Then the requests that were found to get through, each as its
-// user.
+// rights, and must be refused, storing nothing: by the field's domain, or
+// before it by a rule or a lock of the kind with its own sentence, or left
+// out by a route that takes no such value. Then the requests that were
+// found to get through, each as its user, with the sentence that names
+// the field.
 #include "DemoWorld.h"
 
 #include "gate/Gate.h"
@@ -232,14 +234,16 @@ protected:
     }
 
     // The collection of the kind, under the newest owner that holds some of
-    // its records (else the newest owner), and its first record (0: none).
+    // its records (else the newest owner), and its newest record (0: none):
+    // the demo's newest records are its open ones, which a lock refuses
+    // least.
     std::pair<std::string, std::int64_t> firstRecord(const DomainKind &kind, bool singleton)
     {
         if (singleton)
             return { kind.kind, as(domainAdmin, "GET", kind.kind, nullptr).json.value("id", std::int64_t(0)) };
         const auto firstId = [&](const std::string &path) {
             const Reply list = as(domainAdmin, "GET",
-                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||ASC"), nullptr);
+                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"), nullptr);
             const auto rows = DemoWorld::recordsOf(list.json);
             return rows.empty() || !rows[0].is_object() ? std::int64_t(0) : rows[0].value("id", std::int64_t(0));
         };
@@ -366,16 +370,6 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
                         outside->value)
                         << what << " is taken and stored: " << reply.body.substr(0, 300);
                     continue;
-                }
-                // A sentence that names another thing: the door refuses the
-                // same write without the value too (a form's upload, a
-                // route's own check of what a new record needs), or the
-                // value went past the field's domain.
-                if (sentence.find("\"" + field.name + "\"") == std::string::npos) {
-                    nlohmann::json without = item;
-                    without.erase(field.name);
-                    EXPECT_FALSE(sent(without).second.empty())
-                        << what << " is refused for another reason than its value: " << sentence.substr(0, 300);
                 }
                 if (creating) {
                     EXPECT_EQ(count(collection), countBefore) << what << " stores a record";

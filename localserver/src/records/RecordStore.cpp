@@ -220,7 +220,6 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
     const RecordKind &kind = *scope.kind;
     if (options.sets.empty())
         gate::requireDeclared(kind, scope.ownerKind);
-    checkDomains(kind, body, context);
     if (!gate::namesGuardedField(kind, body))
         return;
     if (id && !stored.is_object())
@@ -231,9 +230,9 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
 
 void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context)
 {
-    // Before the kind's rules, so that a value outside its field's domain
-    // meets one sentence on every door, whatever else the write holds: the
-    // field's type first (the codec's sentence), then the values it takes.
+    // After the kind's rules (their own sentence of a value they check tells
+    // more) and before anything is stored: the field's type first (the
+    // codec's sentence), then the values it takes.
     if (!body.is_object())
         return;
     for (const auto &[written, value] : body.items()) {
@@ -432,6 +431,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
+    if (author)
+        checkDomains(*scope.kind, body, context);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -510,6 +511,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
+    if (author)
+        checkDomains(*scope.kind, body, context);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

@@ -111,7 +111,7 @@ private:
     void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
     // 400 for a value of a user's write outside its field's type or domain
-    // (FieldSpec::domain), 413 for a text over its cap; the kind's rules run after.
+    // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
     void checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;

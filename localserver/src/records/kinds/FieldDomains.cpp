@@ -78,6 +78,28 @@ const DomainObject jsonObjects[] = {
     { { "service-providers", "additionalData" }, {} },
 };
 
+// Key names of the fixed lists a page picks from, as the page sends them.
+struct DomainChoices
+{
+    DomainField at;
+    std::initializer_list<const char *> keys;
+};
+
+const DomainChoices choices[] = {
+    { { "drivers", "type" }, { "None", "Company", "Owner", "Lease" } },
+    { { "drivers", "gender" }, { "None", "Male", "Female" } },
+    { { "users", "gender" }, { "None", "Male", "Female" } },
+    { { "drivers", "taxForm" }, { "None", "F1099", "W2" } },
+    // What the pay runs count a driver's legs by.
+    { { "drivers", "payMethod" },
+        { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" } },
+    // Who pays a driver's fuel and tolls.
+    { { "drivers", "fuelCardDeducted" }, { "None", "Driver", "Owner" } },
+    { { "drivers", "deductTolls" }, { "None", "Driver", "Owner" } },
+    { { "drivers", "fuelDiscountType" },
+        { "Empty", "None", "TransactionAmount", "FuelProviderDiscount", "PerGallon" } },
+};
+
 template<class Table> bool fieldDomainsListed(const Table &table, const RecordKind &kind, const FieldSpec &field)
 {
     return std::any_of(std::begin(table), std::end(table), [&](const DomainField &at) {
@@ -93,6 +115,9 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
     case FieldType::Text:
         domain.maxBytes = fielddomain::textCap(field);
         domain.idText = namesRecords;
+        for (const DomainChoices &list : choices)
+            if (kind.path == list.at.kind && field.name == list.at.field)
+                domain.choices.assign(list.keys.begin(), list.keys.end());
         break;
     case FieldType::Secret:
         // A password, key or token is capped as a text of its name is.
