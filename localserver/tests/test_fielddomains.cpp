@@ -12,6 +12,7 @@
 // found to get through, each as its user, with the sentence that names
 // the field.
 #include "DemoWorld.h"
+#include "RecordTest.h"
 
 #include "gate/Gate.h"
 #include "imports/ImportLayouts.h"
@@ -490,6 +491,40 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
             << r.field << " is stored";
         EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
     }
+}
+
+// The upload door: a file's form fields meet their domains as a JSON write's
+// do, and a refused upload keeps no file.
+class FieldDomainUploads : public RecordTest
+{ };
+
+TEST_F(FieldDomainUploads, AFormFieldOutsideItsDomainKeepsNoFile)
+{
+    const std::string files
+        = "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Uma" }, { "lastName", "Upload" } } })[0])
+        + "/files";
+    struct Case
+    {
+        const char *field;
+        std::string value;
+    };
+    const Case cases[] = {
+        { "expiration", "1850-01-01" },
+        { "issued", "2150-06-01" },
+        { "type", std::string((16u << 10) + 1, 't') },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        const Reply refused = sendForm("POST", files,
+            { { "file", "%PDF-1.4 medical card", "Medical card.pdf", "application/pdf" }, { c.field, c.value, "", "" } });
+        EXPECT_GE(refused.status, 400) << refused.body.substr(0, 200);
+        EXPECT_NE(refused.message().find(std::string("\"") + c.field + "\""), std::string::npos) << refused.message();
+        EXPECT_EQ(get(files + "/list").json.value("total", -1), 0);
+    }
+    const Reply taken = sendForm("POST", files,
+        { { "file", "%PDF-1.4 medical card", "Medical card.pdf", "application/pdf" },
+            { "expiration", "2028-03-31", "", "" } });
+    EXPECT_EQ(taken.status, 201) << taken.body.substr(0, 200);
 }
 
 } // namespace
