@@ -228,11 +228,11 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context)
+void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &body)
 {
     // After the kind's rules (their own sentence of a value they check tells
-    // more) and before anything is stored: the field's type first (the
-    // codec's sentence), then the values it takes.
+    // more) and before anything is stored; a value of another type meets
+    // the codec's sentence as it is stored.
     if (!body.is_object())
         return;
     for (const auto &[written, value] : body.items()) {
@@ -244,7 +244,6 @@ void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &bod
             continue;
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
-        context.codec.toStored(field->name, field->type, value);
         fielddomain::check(kind.path, *field, value);
     }
 }
@@ -432,7 +431,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(*scope.kind, body, context);
+        checkDomains(*scope.kind, body);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -512,7 +511,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(*scope.kind, body, context);
+        checkDomains(*scope.kind, body);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

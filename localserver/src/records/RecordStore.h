@@ -110,9 +110,9 @@ private:
     // record before it (null for a new one), read here when the body needs it.
     void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
-    // 400 for a value of a user's write outside its field's type or domain
+    // 400 for a value of a user's write outside its field's domain
     // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
-    void checkDomains(const RecordKind &kind, const nlohmann::json &body, const ListContext &context);
+    static void checkDomains(const RecordKind &kind, const nlohmann::json &body);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
