@@ -16,6 +16,8 @@
 
 #include "gate/Gate.h"
 #include "imports/ImportLayouts.h"
+#include "records/FieldDomainCheck.h"
+#include "http/HttpError.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
 #include "records/kinds/Kinds.h"
@@ -491,6 +493,51 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
             << r.field << " is stored";
         EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
     }
+}
+
+// The demo's records save unchanged through their pages: every value a
+// demo record holds in a field a user writes lies within the field's
+// domain, however the demo seeded it, in every company of the demo.
+TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
+{
+    DomainWorld &world = DomainWorld::get();
+    const KindRegistry kinds(describedKinds());
+    int checked = 0;
+    const auto checkRows = [&](const RecordKind &kind, const std::string &path, const std::string &email) {
+        const Reply list = world.send(email, "GET", path + "/list?limit=1000");
+        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
+            if (!row.is_object())
+                continue;
+            for (const FieldSpec &field : kind.fields) {
+                if (!field.writable || field.internal || field.isCredential() || !row.contains(field.name))
+                    continue;
+                ++checked;
+                try {
+                    fielddomain::check(kind.path, field, row[field.name]);
+                } catch (const HttpError &e) {
+                    ADD_FAILURE() << path << " " << row.value("id", nlohmann::json()).dump() << " as " << email
+                                  << ": " << e.what();
+                }
+            }
+        }
+    };
+    for (const char *email : { domainAdmin, "admin@bluecanyon.example.com" }) {
+        for (const auto &kind : kinds.kinds()) {
+            if (kind->owned || kind->isView() || kind->singleton)
+                continue;
+            checkRows(*kind, kind->path, email);
+            for (const std::string &child : kind->children) {
+                const RecordKind *owned = kinds.findOwned(*kind, child);
+                if (!owned || owned->isView())
+                    continue;
+                const Reply owners = world.send(email, "GET", kind->path + "/list?limit=1000&fields=id");
+                for (const nlohmann::json &owner : DemoWorld::recordsOf(owners.json))
+                    if (owner.is_object() && owner.contains("id"))
+                        checkRows(*owned, kind->path + "/" + owner["id"].dump() + "/" + child, email);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no demo record was read";
 }
 
 // The upload door: a file's form fields meet their domains as a JSON write's
