@@ -56,5 +56,12 @@ if [ $# -eq 0 ]; then
   wait "$asan_build" 2>/dev/null || true
   asan_build=
   bash scripts/sanitize.sh
+  echo "== sanitizers done: $((SECONDS - started)) s"
+  # The service's tests and the suites whose figures follow the date (pay
+  # runs, settlements, charges, reports, invoicing, ELD logs, scheduled jobs)
+  # once more on a day far from today: the last evening of the month seven
+  # months on, when it is already the next day in UTC.
+  far_day="$(date -d "$(date +%Y-%m-01) +8 month -1 day" +%Y-%m-%d) 23:30"
+  bash scripts/test-any-day.sh "$far_day" -- -R "$(grep -v '^#' tests/date-following-tests.txt | paste -sd'|')"
   echo "== all done: $((SECONDS - started)) s"
 fi
