@@ -96,18 +96,18 @@ struct DomainValue
 };
 
 // Nullopt for a JSON value that takes any JSON.
-std::optional<DomainValue> domainOutsideValue(const FieldSpec &field)
+std::optional<DomainValue> domainOutsideValue(const FieldSpec &field, const std::string &owner)
 {
     const auto untyped = [](nlohmann::json value) { return DomainValue { std::move(value), false }; };
     const FieldDomain &domain = field.domain;
     switch (field.type) {
     case FieldType::Integer:
     case FieldType::Number:
-        if (domain.min)
+        if (domain.min && fielddomain::ranged(field, owner))
             return DomainValue { field.type == FieldType::Integer
                     ? nlohmann::json(std::int64_t(std::floor(*domain.min)) - 5)
                     : nlohmann::json(*domain.min - 0.5) };
-        if (domain.max)
+        if (domain.max && fielddomain::ranged(field, owner))
             return DomainValue { *domain.max + 1 };
         return untyped("not a number");
     case FieldType::Bool:
@@ -291,7 +291,7 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
     for (const FieldSpec &field : described->fields) {
         if (!field.writable || field.internal || field.sentBack)
             continue;
-        const std::optional<DomainValue> outside = domainOutsideValue(field);
+        const std::optional<DomainValue> outside = domainOutsideValue(field, kind.owner);
         if (!outside)
             continue; // a JSON value kept as it came
         std::vector<std::string> logins = { domainAdmin };
@@ -503,7 +503,8 @@ TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
     DomainWorld &world = DomainWorld::get();
     const KindRegistry kinds(describedKinds());
     int checked = 0;
-    const auto checkRows = [&](const RecordKind &kind, const std::string &path, const std::string &email) {
+    const auto checkRows = [&](const RecordKind &kind, const std::string &owner, const std::string &path,
+                               const std::string &email) {
         const Reply list = world.send(email, "GET", path + "/list?limit=1000");
         for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
             if (!row.is_object())
@@ -513,7 +514,7 @@ TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
                     continue;
                 ++checked;
                 try {
-                    fielddomain::check(kind.path, field, row[field.name]);
+                    fielddomain::check(kind.path, field, row[field.name], owner);
                 } catch (const HttpError &e) {
                     ADD_FAILURE() << path << " " << row.value("id", nlohmann::json()).dump() << " as " << email
                                   << ": " << e.what();
@@ -525,7 +526,7 @@ TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
         for (const auto &kind : kinds.kinds()) {
             if (kind->owned || kind->isView() || kind->singleton)
                 continue;
-            checkRows(*kind, kind->path, email);
+            checkRows(*kind, {}, kind->path, email);
             for (const std::string &child : kind->children) {
                 const RecordKind *owned = kinds.findOwned(*kind, child);
                 if (!owned || owned->isView())
@@ -533,7 +534,7 @@ TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
                 const Reply owners = world.send(email, "GET", kind->path + "/list?limit=1000&fields=id");
                 for (const nlohmann::json &owner : DemoWorld::recordsOf(owners.json))
                     if (owner.is_object() && owner.contains("id"))
-                        checkRows(*owned, kind->path + "/" + owner["id"].dump() + "/" + child, email);
+                        checkRows(*owned, kind->path, kind->path + "/" + owner["id"].dump() + "/" + child, email);
             }
         }
     }
@@ -542,10 +543,10 @@ TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
 
 // The upload door: a file's form fields meet their domains as a JSON write's
 // do, and a refused upload keeps no file.
-class FieldDomainUploads : public RecordTest
+class FieldDomainOwnDoors : public RecordTest
 { };
 
-TEST_F(FieldDomainUploads, AFormFieldOutsideItsDomainKeepsNoFile)
+TEST_F(FieldDomainOwnDoors, AFormFieldOutsideItsDomainKeepsNoFile)
 {
     const std::string files
         = "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Uma" }, { "lastName", "Upload" } } })[0])
@@ -572,6 +573,24 @@ TEST_F(FieldDomainUploads, AFormFieldOutsideItsDomainKeepsNoFile)
         { { "file", "%PDF-1.4 medical card", "Medical card.pdf", "application/pdf" },
             { "expiration", "2028-03-31", "", "" } });
     EXPECT_EQ(taken.status, 201) << taken.body.substr(0, 200);
+}
+
+// A charge's rate takes its owner's sign: an order's charge may be a
+// discount, a driver's, truck's or staff user's charge is an amount of 0 or
+// more.
+TEST_F(FieldDomainOwnDoors, AChargesRateTakesItsOwnersSign)
+{
+    const std::string driver
+        = "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Rae" }, { "lastName", "Rate" } } })[0]);
+    const std::string order
+        = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "DOMAIN-RATE" } } })[0]);
+    const Reply driverCharge = send("POST", driver + "/charges",
+        { { "type", "Deduction" }, { "rate", -25 }, { "date", "2026-11-23" }, { "description", "Domain rate" } });
+    EXPECT_EQ(driverCharge.status, 400) << driverCharge.body;
+    EXPECT_NE(driverCharge.message().find("\"rate\""), std::string::npos) << driverCharge.message();
+    EXPECT_EQ(get(driver + "/charges/list").json.value("total", -1), 0);
+    const Reply discount = send("POST", order + "/charges", { { "type", "Other" }, { "rate", -25 } });
+    EXPECT_EQ(discount.status, 201) << discount.body;
 }
 
 } // namespace

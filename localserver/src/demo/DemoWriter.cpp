@@ -38,7 +38,7 @@ void demoWriterCheckDomains(const ListScope &scope, const nlohmann::json &record
         const AliasSpec *alias = scope.kind->alias(name);
         const FieldSpec *field = scope.kind->field(alias ? alias->field : name);
         if (field && field->writable)
-            fielddomain::check(scope.kind->path, *field, value);
+            fielddomain::check(scope.kind->path, *field, value, scope.ownerKind);
     }
 }
 

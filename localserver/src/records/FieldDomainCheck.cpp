@@ -133,7 +133,14 @@ std::string rangeText(const FieldDomain &domain)
     return "any number";
 }
 
-void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value)
+bool ranged(const FieldSpec &field, const std::string &ownerKind)
+{
+    const std::vector<std::string> &any = field.domain.anySignUnder;
+    return ownerKind.empty() || std::find(any.begin(), any.end(), ownerKind) == any.end();
+}
+
+void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::json &value,
+    const std::string &ownerKind)
 {
     if (value.is_null())
         return;
@@ -154,7 +161,8 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
     case FieldType::Integer:
     case FieldType::Number: {
         const std::optional<double> number = fieldDomainNumber(value);
-        if (number && ((domain.min && *number < *domain.min) || (domain.max && *number > *domain.max)))
+        if (number && ranged(field, ownerKind)
+            && ((domain.min && *number < *domain.min) || (domain.max && *number > *domain.max)))
             fieldDomainRefuse(kindPath, field, "must be " + rangeText(domain));
         return;
     }

@@ -31,6 +31,10 @@ struct FieldDomain
     // The range of a number (whole or not); none: any number of its type.
     std::optional<double> min {};
     std::optional<double> max {};
+    // The owners under which the kind's number takes any sign (an owned kind
+    // that several owners keep: an order's charges take discounts, a
+    // driver's do not).
+    std::vector<std::string> anySignUnder {};
     // The most bytes of a text, a secret or a JSON value's text (0: no cap
     // but the body's).
     std::size_t maxBytes = 0;

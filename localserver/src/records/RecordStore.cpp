@@ -228,13 +228,14 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &body)
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &body)
 {
     // After the kind's rules (their own sentence of a value they check tells
     // more) and before anything is stored; a value of another type meets
     // the codec's sentence as it is stored.
     if (!body.is_object())
         return;
+    const RecordKind &kind = *scope.kind;
     for (const auto &[written, value] : body.items()) {
         const AliasSpec *alias = kind.alias(written);
         if (!alias && (kind.relation(written) || kind.computedField(written)))
@@ -244,7 +245,7 @@ void RecordStore::checkDomains(const RecordKind &kind, const nlohmann::json &bod
             continue;
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
-        fielddomain::check(kind.path, *field, value);
+        fielddomain::check(kind.path, *field, value, scope.ownerKind);
     }
 }
 
@@ -431,7 +432,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(*scope.kind, body);
+        checkDomains(scope, body);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -511,7 +512,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(*scope.kind, body);
+        checkDomains(scope, body);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

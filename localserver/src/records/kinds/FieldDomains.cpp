@@ -15,15 +15,13 @@ struct DomainField
 };
 
 // Amounts a user writes that may fall below 0, by what their pages take:
-// a toll's amount (a refund of the toll pass), an order charge's rate (a
-// discount or credit; only detention and lumper are above 0, checked by the
-// charge's rules), what a settlement posts (deductions above the pay give a
-// negative total, posted unchanged), and the percent margins of the shop
-// (a price under the cost). Every other number a user writes is 0 or more:
-// money, miles, weights, sizes, counts, hours and odometers, ids.
+// a toll's amount (a refund of the toll pass), what a settlement posts
+// (deductions above the pay give a negative total, posted unchanged), and
+// the percent margins of the shop (a price under the cost). Every other
+// number a user writes is 0 or more: money, miles, weights, sizes, counts,
+// hours and odometers, ids.
 constexpr DomainField signedNumbers[] = {
     { "tolls", "amount" },
-    { "charges", "rate" },
     { "settlements", "total" },
     { "settlements", "paycheck" },
     { "warehouses", "margin" },
@@ -143,6 +141,11 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
             break;
         if (!fieldDomainsListed(signedNumbers, kind, field))
             domain.min = 0;
+        // An order's charge's rate is a discount or credit too (only
+        // detention and lumper are above 0, checked by the charge's rules);
+        // the charges of drivers, trucks, trailers and staff are amounts.
+        if (kind.owned && kind.path == "charges" && field.name == "rate")
+            domain.anySignUnder = { "orders" };
         for (const DomainRange &range : ranges)
             if ((!range.at.kind || kind.path == range.at.kind) && field.name == range.at.field) {
                 domain.min = range.min;
