@@ -13,10 +13,9 @@
 # so that the tests and the services they start agree to the second. The
 # monotonic clock is left alone (timers keep their real pace), and the
 # multithreaded library is preloaded (the program, its web engine and the
-# service are threaded). The web engine's own processes (its renderers) keep
-# the real clock: under a preloaded one they stall, and a page they print
-# never ends. What they draw takes its dates from the program, which sees the
-# day set.
+# service are threaded). The web engine's own processes see the same clock:
+# a renderer on the real one while its program is on another never answers
+# its page's scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zone="${FERROW_DAY_ZONE:-America/Chicago}"
@@ -41,7 +40,7 @@ for day in "${days[@]}"; do
   echo "== $(TZ="$zone" date -d "@$target" '+%Y-%m-%d %H:%M %Z') ($(date -u -d "@$target" '+%Y-%m-%d %H:%M UTC')), ${offset} s from now"
   started=$SECONDS
   [ "$offset" -lt 0 ] || offset="+$offset"
-  if FAKETIME_SKIP_CMDS=QtWebEngineProcess faketime -m --exclude-monotonic -f "${offset}s" bash scripts/ctest.sh "$@"; then
+  if faketime -m --exclude-monotonic -f "${offset}s" bash scripts/ctest.sh "$@"; then
     echo "== $day: green in $((SECONDS - started)) s"
   else
     echo "== $day: FAILED ($((SECONDS - started)) s)"

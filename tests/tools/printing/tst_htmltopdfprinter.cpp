@@ -83,7 +83,11 @@ private:
 private Q_SLOTS:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
 
-    void cleanup() { Timing::setScale(1.0); }
+    void cleanup()
+    {
+        Timing::setScale(1.0);
+        Timing::setLimitFloor(std::chrono::seconds(20));
+    }
 
     void twoJobsEachTheirOwnResultInOrder()
     {
@@ -350,12 +354,24 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
     }
 
+    // Tests run with every delay scaled down; a page that is only slow (a
+    // busy machine, an image that takes seconds) still prints in full.
+    void aSlowPageOutlastsTheScaledDelays()
+    {
+        LocalServer server;
+        QVERIFY(server.isRunning());
+        QVERIFY(server.armDelay(QStringLiteral("images/slow.png"), 3000) > 0);
+        Timing::setScale(0.01); // the scaled limit would be 1.2 s
+        const QVariant pdf = render(page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/slow.png\">slow one"));
+        QVERIFY2(PdfFixtures::pdfText(pdf.toByteArray()).contains(QStringLiteral("slow one")), qPrintable(pdf.toString()));
+    }
     void heldImageTimesOutAndTheNextJobRuns()
     {
         LocalServer server;
         QVERIFY(server.isRunning());
         QVERIFY(server.armDelay(QStringLiteral("images/held.png"), 8000) > 0);
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
+        Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         HtmlToPdfPrinter *printer = HtmlToPdfPrinter::instance();
         QList<QVariant> results;
