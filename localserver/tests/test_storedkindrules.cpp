@@ -264,7 +264,7 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
                     { "jobParams", { { "ids", nlohmann::json::array() }, { "companyId", 99 } } } }),
             409, "The job names company 99, which is no company of yours.", countOf("scheduled-jobs") },
         { "admin@ schedules a job of Blue Canyon's company", administrator,
-            doorsOf("scheduled-jobs", 0,
+            plainDoorOf("scheduled-jobs", 0,
                 { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
                     { "jobParams", { { "ids", { 1 } }, { "companyId", 4 } } } }),
             409, "The job names company 4, which is no company of yours.", countOf("scheduled-jobs") },
