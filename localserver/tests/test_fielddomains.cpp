@@ -407,8 +407,9 @@ struct DomainRequest
     std::string path;
     nlohmann::json body;
     int status;
-    std::string record; // what must stay: the record read as the administrator
-    const char *field;
+    std::string record; // what must stay: the record (or list) read as the administrator
+    const char *field;  // of the record, or the list's "total"
+    const char *named = nullptr; // the field the refusal names, when not `field`
 };
 
 const char *const domainCoordinator = "coordinator@northwind.example.com";
@@ -464,6 +465,12 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
         { "a job's parameters through the bulk door", domainAdmin, "POST", "scheduled-jobs/bulk",
             nlohmann::json::array({ { { "id", "{scheduled-jobs}" }, { "jobParams", { { "door", 1 } } } } }), 405,
             "scheduled-jobs/{scheduled-jobs}", "jobParams" },
+        // (A job's plain change leaves its parameters as they are: its items
+        // change through their own roads.)
+        { "a new job's parameters of no job", domainAdmin, "POST", "scheduled-jobs",
+            { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", "Scheduled" },
+                { "scheduledDate", "2099-01-01T08:00:00.000Z" }, { "jobParams", { { "door", 1 } } } },
+            400, "scheduled-jobs/list?limit=1&fields=id", "total", "jobParams" },
         { "a customer's groups of ids and objects", domainAdmin, "POST", "customers/bulk?answer=records",
             nlohmann::json::array(
                 { { { "id", "{customers:name=Heartland Foods}" }, { "groupIds", { 1, { { "id", 1 } } } } } }),
@@ -486,7 +493,8 @@ TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
         const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
         EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
         if (r.status == 400 || r.status == 413) {
-            EXPECT_NE(reply.message().find(std::string("\"") + r.field + "\""), std::string::npos) << reply.message();
+            EXPECT_NE(reply.message().find(std::string("\"") + (r.named ? r.named : r.field) + "\""), std::string::npos)
+                << reply.message();
         }
         const Reply after = world.send(domainAdmin, "GET", record);
         EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))

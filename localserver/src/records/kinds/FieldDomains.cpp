@@ -68,9 +68,10 @@ struct DomainObject
 };
 
 const DomainObject jsonObjects[] = {
-    // What a scheduled job works on: its records, their company and what
-    // its action needs (its rules check the records).
-    { { "scheduled-jobs", "jobParams" }, {} },
+    // What a scheduled job works on: its records, their company, who
+    // scheduled it, and for a factoring submission its billing type and the
+    // submission's own parameters (its rules check the records).
+    { { "scheduled-jobs", "jobParams" }, { "ids", "companyId", "userId", "billingType", "params" } },
     // Each provider's own settings.
     { { "load-board-providers", "additionalData" }, {} },
     { { "service-providers", "additionalData" }, {} },
