@@ -43,6 +43,31 @@ Reply DemoWorld::send(
     return m_client->send(method, path, body, TestClient::bearer(as(email)));
 }
 
+Reply DemoWorld::hook(const std::string &method, const std::string &path, const nlohmann::json &body)
+{
+    return method == "GET" ? m_client->get(path, {}) : m_client->post(path, body);
+}
+
+const Caller &DemoWorld::callerOf(const std::string &email)
+{
+    if (m_callers.empty()) {
+        const Reply users = send("admin@northwind.example.com", "GET", "users/list?limit=1000");
+        for (const nlohmann::json &user : recordsOf(users.json)) {
+            const nlohmann::json mail = user.value("email", nlohmann::json());
+            const nlohmann::json rights = user.value("rights", nlohmann::json());
+            if (mail.is_string())
+                m_callers.emplace(mail.get<std::string>(),
+                    user.value("type", "") == "Administrator"
+                        ? Caller::service()
+                        : Caller::withRights(rights.is_string() ? rights.get<std::string>() : std::string()));
+        }
+    }
+    const auto it = m_callers.find(email);
+    if (it == m_callers.end())
+        throw std::runtime_error("the users page does not list " + email);
+    return it->second;
+}
+
 std::string DemoWorld::idOf(
     const std::string &email, const std::string &kind, const nlohmann::json &search, const std::string &sort)
 {

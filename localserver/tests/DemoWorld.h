@@ -3,6 +3,7 @@
 #include "TestClient.h"
 
 #include "app/Server.h"
+#include "gate/Caller.h"
 
 #include <map>
 #include <memory>
@@ -29,6 +30,11 @@ public:
         const std::string &sort = "id||ASC");
     // The text with the ids of the records the rows name: "{maria}" -> "17".
     std::string filled(std::string text) const;
+    // A call of the test hooks (no sign-in).
+    Reply hook(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr);
+    // The rights the demo user holds, as the administrator "admin@" reads
+    // them on the users page (an administrator holds every right).
+    const Caller &callerOf(const std::string &email);
     // The server's table of declared paths and actions.
     const RecordDispatch &table() const { return m_server->recordDispatch(); }
 
@@ -49,6 +55,7 @@ protected:
 private:
     std::thread m_thread;
     std::map<std::string, Credentials> m_sessions;
+    std::map<std::string, Caller> m_callers;
 };
 
 } // namespace localserver::test

@@ -84,8 +84,18 @@ std::vector<std::int64_t> RecordTest::seed(
     const std::string &path, const nlohmann::json &records, bool otherCompany)
 {
     // The plain bulk write, which answers the saved records (an import
-    // kind's bulk save answers counts).
+    // kind's bulk save answers counts); a kind whose route checks its
+    // writes takes them one at a time, as its page saves them.
     const Reply reply = send("POST", path + "/bulk?answer=records", records, otherCompany);
+    if (reply.status == 405) {
+        std::vector<std::int64_t> ids;
+        for (const nlohmann::json &record : records) {
+            const Reply one = send("POST", path, record, otherCompany);
+            EXPECT_EQ(one.status, 201) << path << ": " << one.body;
+            ids.push_back(one.json.value("id", std::int64_t(0)));
+        }
+        return ids;
+    }
     EXPECT_EQ(reply.status, 200) << reply.body;
     return storedIds(reply, records);
 }

@@ -193,7 +193,8 @@ const RuleCase ruleCases[] = {
             { "type", "Bogus" } },
         400, "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.", "cardNumber" },
 
-    // Scheduled jobs: their action's key and a date to come.
+    // Scheduled jobs: their action's key and a date to come. Their route
+    // checks them, so they take no bulk write, the administrator's neither.
     { "a job's action is one of its keys", "",
         [](KindRulesThroughEveryDoor &t) {
             return DoorTarget { "scheduled-jobs",
@@ -201,7 +202,7 @@ const RuleCase ruleCases[] = {
                     { { { "type", "Settlements" }, { "action", "SettlementsExport" },
                         { "status", "Scheduled" }, { "scheduledDate", "2099-01-01T08:00:00.000Z" } } })[0] };
         },
-        { { "action", "Launch" } }, 400, "Unknown \"action\" \"Launch\".", "action" },
+        { { "action", "Launch" } }, 400, "Unknown \"action\" \"Launch\".", "action", true, nullptr, false },
 
     // Order charges: their type and quantity.
     { "a charge's type is one of its keys", coordinator, aCharge(), { { "type", "Bribe" } }, 400,

@@ -76,7 +76,7 @@ std::vector<Door> doorsOf(const std::string &kind, std::int64_t id, nlohmann::js
 }
 
 // The plain write alone: the kinds whose routes take one record at a time
-// close their bulk write to all but the administrator (405).
+// close their bulk write to everyone, the administrator too (405).
 std::vector<Door> plainDoorOf(const std::string &kind, std::int64_t id, const nlohmann::json &fields)
 {
     return { doorsOf(kind, id, fields).front() };
@@ -163,32 +163,32 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
 
         // A settled driver's charge: its settlement counts it.
         { "admin@ raises Maria Lopez's cash advance, which settlement 8 pays", administrator,
-            doorsOf("drivers/1/charges", std::stoll(cashAdvance.substr(cashAdvance.rfind('/') + 1)),
+            plainDoorOf("drivers/1/charges", std::stoll(cashAdvance.substr(cashAdvance.rfind('/') + 1)),
                 { { "rate", 9999 } }),
             409, "The charge is in a settlement: only its groups and its account can change.",
             fieldOf(cashAdvance, "rate") },
 
         // Trucks' and trailers' charges are their own asset's.
         { "admin@ moves truck 101's tractor lease to truck 2", administrator,
-            doorsOf("trucks/1/recurring-charges", 10, { { "truckId", 2 } }), 400,
+            plainDoorOf("trucks/1/recurring-charges", 10, { { "truckId", 2 } }), 400,
             "The body names another truck.", fieldOf("trucks/1/recurring-charges/10", "truckId") },
         { "admin@ books trailer 5301 a charge of trailer 2", administrator,
-            doorsOf("trailers/1/charges", 0,
+            plainDoorOf("trailers/1/charges", 0,
                 { { "trailerId", 2 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
                     { "description", "DOOR-OTHER-TRAILER" } }),
             400, "The body names another trailer.",
             countOf("trailers/1/charges", { { "description", { { "$eq", "DOOR-OTHER-TRAILER" } } } }) },
         { "admin@ gives reefer 5301's unit rent to trailer 2", administrator,
-            doorsOf("trailers/1/recurring-charges", 12, { { "trailerId", 2 } }), 400,
+            plainDoorOf("trailers/1/recurring-charges", 12, { { "trailerId", 2 } }), 400,
             "The body names another trailer.", fieldOf("trailers/1/recurring-charges/12", "trailerId") },
 
         // A staff user's charge: its settlement counts it.
         { "admin@ raises Grace Kim's bonus 5, which her settlement 3 pays", administrator,
-            doorsOf("users/15/charges", 5, { { "rate", 999 } }), 409,
+            plainDoorOf("users/15/charges", 5, { { "rate", 999 } }), 409,
             "The charge belongs to a settlement and can not be changed.",
             fieldOf("users/15/charges/5", "rate") },
         { "admin@ lowers the negative balance 13 carried from settlement 3", administrator,
-            doorsOf("users/15/charges", 13, { { "rate", 1 } }), 409,
+            plainDoorOf("users/15/charges", 13, { { "rate", 1 } }), 409,
             "The charge belongs to a settlement and can not be changed.",
             fieldOf("users/15/charges/13", "rate") },
         { "admin@ deletes Grace Kim's pay advance 4, which settlement 3 pays", administrator,
@@ -196,7 +196,7 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
             "The charge belongs to a settlement and can not be changed.",
             fieldOf("users/15/charges/4", "id") },
         { "admin@ books Grace Kim a charge of Otto Operator's", administrator,
-            doorsOf("users/15/charges", 0,
+            plainDoorOf("users/15/charges", 0,
                 { { "userId", 14 }, { "type", "Deduction" }, { "rate", 5 }, { "date", "2026-12-01" },
                     { "description", "DOOR-OTHER-USER" } }),
             400, "The body names another user.",
@@ -264,7 +264,7 @@ std::vector<StoredCase> storedCases(const std::string &cashAdvance)
                     { "jobParams", { { "ids", nlohmann::json::array() }, { "companyId", 99 } } } }),
             409, "The job names company 99, which is no company of yours.", countOf("scheduled-jobs") },
         { "admin@ schedules a job of Blue Canyon's company", administrator,
-            doorsOf("scheduled-jobs", 0,
+            plainDoorOf("scheduled-jobs", 0,
                 { { "type", "Invoicing" }, { "action", "InvoicingExport" }, { "scheduledDate", jobDate },
                     { "jobParams", { { "ids", { 1 } }, { "companyId", 4 } } } }),
             409, "The job names company 4, which is no company of yours.", countOf("scheduled-jobs") },

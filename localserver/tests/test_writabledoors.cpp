@@ -11,6 +11,7 @@
 #include "DemoWorld.h"
 
 #include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "imports/ImportLayouts.h"
 #include "records/KindRegistry.h"
 #include "records/RecordDispatch.h"
@@ -80,40 +81,10 @@ public:
         return world;
     }
 
-    Reply hook(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr)
-    {
-        return method == "GET" ? m_client->get(path, {}) : m_client->post(path, body);
-    }
-
-    // The rights each demo user holds, as the administrator reads them on
-    // the users page.
-    const Caller &callerOf(const std::string &email)
-    {
-        if (m_callers.empty()) {
-            const Reply users = send(writableAdmin, "GET", "users/list?limit=1000");
-            for (const nlohmann::json &user : DemoWorld::recordsOf(users.json)) {
-                const nlohmann::json mail = user.value("email", nlohmann::json());
-                const nlohmann::json rights = user.value("rights", nlohmann::json());
-                if (mail.is_string())
-                    m_callers.emplace(mail.get<std::string>(),
-                        user.value("type", "") == "Administrator"
-                            ? Caller::service()
-                            : Caller::withRights(
-                                rights.is_string() ? rights.get<std::string>() : std::string()));
-            }
-        }
-        const auto it = m_callers.find(email);
-        if (it == m_callers.end())
-            throw std::runtime_error("the users page does not list " + email);
-        return it->second;
-    }
-
 private:
     WritableWorld()
         : DemoWorld(4, true)
     { }
-
-    std::map<std::string, Caller> m_callers;
 };
 
 // A door of a kind: a declared write shape, as a request is sent through it.
@@ -136,6 +107,7 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
 {
     const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
     bool create = false, change = false, bulk = false, singleton = false, routeWords = false;
+    const RecordKind *kindOf = nullptr;
     std::set<std::string> serviceOnly;
     for (const RecordDispatch::Entry &entry : table.entries()) {
         if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
@@ -143,6 +115,7 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
         const std::string &method = entry.shape.method;
         const std::string &shape = entry.shape.shape;
         singleton = singleton || entry.kind->singleton;
+        kindOf = entry.kind;
         // A shape only the service's own staff may send is no client's door.
         if (entry.shape.rights.rule == ShapeRights::Rule::Service) {
             serviceOnly.insert(method + " " + shape);
@@ -159,7 +132,10 @@ std::vector<WritableDoor> writableDoorsOf(const RecordDispatch &table, const Wri
     }
     create = create && !serviceOnly.count("POST " + base);
     change = change && !serviceOnly.count("PUT " + base + "/:id") && !serviceOnly.count("PUT " + base);
-    bulk = bulk && !serviceOnly.count("POST " + base + "/bulk");
+    // A kind whose route checks its writes takes none in bulk, from anyone
+    // (the field domains' tests show its refusal).
+    bulk = bulk && !serviceOnly.count("POST " + base + "/bulk") && kindOf
+        && gate::takesBulk(*kindOf, kind.owner);
     const bool imported = kind.owner.empty() && ImportLayouts::isImportKind(kind.kind);
     using S = WritableDoor::Shape;
     std::vector<WritableDoor> doors;

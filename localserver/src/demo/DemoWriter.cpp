@@ -1,5 +1,7 @@
 #include "demo/DemoWriter.h"
 
+#include "records/FieldDomainCheck.h"
+
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -25,8 +27,28 @@ ListScope DemoWriter::scope(const std::string &path, const std::string &ownerKin
     return { kind, m_tenantId, ownerKind, ownerId };
 }
 
+namespace {
+
+// A demo record saves unchanged through its page: what it gives a field a
+// user writes lies within the field's domain, or the seeding stops with
+// the field's sentence.
+void demoWriterCheckDomains(const ListScope &scope, const nlohmann::json &record)
+{
+    if (!record.is_object())
+        return;
+    for (const auto &[name, value] : record.items()) {
+        const AliasSpec *alias = scope.kind->alias(name);
+        const FieldSpec *field = scope.kind->field(alias ? alias->field : name);
+        if (field && field->writable)
+            fielddomain::check(scope.kind->path, *field, value, scope.ownerKind);
+    }
+}
+
+} // namespace
+
 std::int64_t DemoWriter::add(const ListScope &scope, const nlohmann::json &record)
 {
+    demoWriterCheckDomains(scope, record);
     return m_store.create(scope, record, m_values.list());
 }
 
@@ -40,6 +62,7 @@ std::vector<std::int64_t> DemoWriter::addAll(const ListScope &scope, const nlohm
 
 void DemoWriter::update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields)
 {
+    demoWriterCheckDomains(scope, fields);
     m_store.update(scope, id, fields, m_values.list());
 }
 

@@ -313,12 +313,13 @@ void requireWrite(const Caller &caller, const RecordKind &kind, const std::strin
 
 void requireBulk(const Caller &caller, const RecordKind &kind, const std::string &ownerKind)
 {
+    // A kind whose checks sit in its route takes no bulk write from anyone,
+    // an administrator neither: his values pass the same checks.
+    const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
+    if (!takesBulk(kind, ownerKind))
+        throw HttpError { 405, "The records of " + name + " are saved one at a time." };
     if (caller.everything())
         return;
-    const auto rights = kindRights(kind.path, ownerKind);
-    const std::string name = ownerKind.empty() ? kind.path : ownerKind + "/" + kind.path;
-    if (rights && (rights->add == checkedByItsRoute || rights->edit == checkedByItsRoute))
-        throw HttpError { 405, "The records of " + name + " are saved one at a time." };
     // Its items pass the rights of their writes one by one; a caller who may
     // neither add nor change any is refused before the first.
     try {
@@ -326,6 +327,12 @@ void requireBulk(const Caller &caller, const RecordKind &kind, const std::string
     } catch (const HttpError &) {
         requireWrite(caller, kind, ownerKind, Action::Edit);
     }
+}
+
+bool takesBulk(const RecordKind &kind, std::string_view ownerKind)
+{
+    const auto rights = kindRights(kind.path, ownerKind);
+    return !rights || (rights->add != checkedByItsRoute && rights->edit != checkedByItsRoute);
 }
 
 void requireDeclared(const RecordKind &kind, std::string_view ownerKind)

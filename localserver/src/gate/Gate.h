@@ -43,9 +43,12 @@ std::optional<KindRights> kindRights(std::string_view kind, std::string_view own
 // 403 unless the caller may add, change or delete records of the kind.
 void requireWrite(const Caller &caller, const RecordKind &kind, const std::string &ownerKind, Action action);
 // Before a bulk write of the kind: 405 for a kind whose routes check the
-// rights of its writes (they take one record at a time), 403 for a caller
-// who may neither add nor change its records.
+// rights and values of its writes (they take one record at a time), from
+// every caller, an administrator too; 403 for a caller who may neither add
+// nor change its records.
 void requireBulk(const Caller &caller, const RecordKind &kind, const std::string &ownerKind);
+// Whether the kind takes bulk writes at all (its checks are its rules', not a route's).
+bool takesBulk(const RecordKind &kind, std::string_view ownerKind);
 // The one check of the fields a client's write sets, run by
 // RecordStore::create and update on every write with an author (plain,
 // bulk, import, owned records, files, actions) and by the router on a plain

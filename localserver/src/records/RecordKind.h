@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,45 @@ namespace localserver {
 // written in plain text, it is encrypted before it is stored.
 enum class FieldType { Text, Integer, Number, Bool, Date, DateTime, Secret, Json };
 
+// The values a user's write may give a field beyond its type, declared for
+// every field a client writes (records/kinds/FieldDomains.cpp) and checked
+// by RecordStore on every door (records/FieldDomainCheck.h). Dates and
+// date-times lie within the window of FieldDomain::firstDate and lastDate.
+struct FieldDomain
+{
+    // What a JSON value holds.
+    enum class Shape {
+        Any,
+        List,   // a list
+        IdList, // a list of ids of FieldSpec::names, all numbers or all objects with an "id"
+        Object, // an object (of `keys` only, when it names some)
+    };
+    // The range of a number (whole or not); none: any number of its type.
+    std::optional<double> min {};
+    std::optional<double> max {};
+    // The owners under which the kind's number takes any sign (an owned kind
+    // that several owners keep: an order's charges take discounts, a
+    // driver's do not).
+    std::vector<std::string> anySignUnder {};
+    // The most bytes of a text, a secret or a JSON value's text (0: no cap
+    // but the body's).
+    std::size_t maxBytes = 0;
+    // One of these key names (none: any text).
+    std::vector<std::string> choices {};
+    Shape shape = Shape::Any;
+    std::vector<std::string> keys {};
+    // A text that holds one record id (of FieldSpec::names), as a number's digits.
+    bool idText = false;
+
+    static constexpr const char *firstDate = "1900-01-01";
+    static constexpr const char *lastDate = "2100-12-31";
+};
+
 struct FieldSpec
 {
-    std::string name;
+    std::string name {};
     FieldType type = FieldType::Text;
-    std::string label;                     // column title of exports; the name when empty
+    std::string label {};                   // column title of exports; the name when empty
     bool required = false;                 // a create without it is refused
     bool indexed = false;                  // lists sort and filter on it often
     bool internal = false;                 // kept by the server, never read or written by clients
@@ -68,6 +103,8 @@ struct FieldSpec
     // another system or of the service's own accounts, which no record of
     // the company holds. A to-one relation's key names its relation's kind.
     std::string names {};
+    // The values a user's write may give it (its type's, and these).
+    FieldDomain domain {};
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };

@@ -8,6 +8,7 @@
 #include "records/CompanyIds.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
+#include "records/FieldDomainCheck.h"
 #include "records/KindRegistry.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
@@ -174,28 +175,6 @@ std::vector<std::int64_t> recordStoreNamedIds(const SqlValue &value)
     return ids;
 }
 
-// The most bytes a user's write stores in one field: a name or another short
-// text a few KB, a note, comment, message or template 1 MB, a JSON value
-// 4 MB; a file's content only what the body cap lets through.
-std::size_t recordStoreTextCap(const FieldSpec &field)
-{
-    std::string name;
-    for (char c : field.name)
-        name += char(std::tolower(static_cast<unsigned char>(c)));
-    const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
-    if (has("content") || has("polyline"))
-        return 0;
-    if (field.type == FieldType::Json)
-        return 4u << 20;
-    for (std::string_view part : { "comment", "note", "description", "body", "message", "template", "detail",
-             "instruction", "text", "memo", "reason", "extradata", "signature" })
-        if (has(part))
-            return 1u << 20;
-    if (name == "name" || (name.size() > 4 && name.compare(name.size() - 4, 4, "name") == 0))
-        return 4u << 10;
-    return 16u << 10;
-}
-
 // What afterCommit() queued on this thread, and how deep in transactions it is.
 thread_local int recordStoreCommitDepth = 0;
 thread_local std::vector<std::function<void()>> recordStoreAfterCommit;
@@ -249,6 +228,27 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &body)
+{
+    // After the kind's rules (their own sentence of a value they check tells
+    // more) and before anything is stored; a value of another type meets
+    // the codec's sentence as it is stored.
+    if (!body.is_object())
+        return;
+    const RecordKind &kind = *scope.kind;
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        if (!alias && (kind.relation(written) || kind.computedField(written)))
+            continue;
+        const FieldSpec *field = kind.field(alias ? alias->field : written);
+        if (!field || field->internal)
+            continue;
+        if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
+            continue;
+        fielddomain::check(kind.path, *field, value, scope.ownerKind);
+    }
+}
+
 KindRules *RecordStore::rulesOf(const ListScope &scope, const WriteOptions &options) const
 {
     return options.author ? m_rules.find(scope) : nullptr;
@@ -276,7 +276,7 @@ nlohmann::json recordStoreFieldNames(const RecordKind &kind, const nlohmann::jso
 } // namespace
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKind &kind,
-    const nlohmann::json &body, const ListContext &context, bool creating, bool byUser)
+    const nlohmann::json &body, const ListContext &context, bool creating)
 {
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
@@ -298,22 +298,13 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(const RecordKi
             continue; // the marker a list or a read answered: the stored value stays
         if (field->required && value.is_null())
             throw HttpError::badRequest("The field \"" + key + "\" is required.");
-        if (byUser && (field->type == FieldType::Text || field->type == FieldType::Json)) {
-            const std::size_t cap = recordStoreTextCap(*field);
-            const std::size_t size = value.is_string() ? value.get_ref<const std::string &>().size()
-                : field->type == FieldType::Json       ? value.dump().size()
-                                                       : 0;
-            if (cap && size > cap)
-                throw HttpError(413,
-                    "The field \"" + key + "\" of " + kind.path + " takes at most " + std::to_string(cap)
-                        + " bytes; this one holds " + std::to_string(size) + ".");
-        }
+        SqlValue stored = context.codec.toStored(key, field->type, value);
         // What an address field holds may reach a mail's head.
         if (value.is_string() && outgoingmail::isAddressField(key)
             && emailaddress::hasControlCharacter(value.get_ref<const std::string &>()))
             throw HttpError::badRequest("The e-mail address in \"" + key
                 + "\" may not hold a line break or another control character.");
-        out.emplace_back(key, context.codec.toStored(key, field->type, value));
+        out.emplace_back(key, std::move(stored));
     }
     if (creating) {
         for (const FieldSpec &f : kind.fields) {
@@ -440,7 +431,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
-    auto v = values(*scope.kind, body, context, true, author != nullptr);
+    if (author)
+        checkDomains(scope, body);
+    auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
             { "modifiedById", "modifiedDate" });
@@ -452,6 +445,12 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
         update(scope, *existing, given, context, options);
         return *existing;
     }
+    // A record the company holds once is made by the service on first use;
+    // a user's write changes it.
+    if (author && scope.kind->singleton && singletonHeld(scope))
+        throw HttpError(409,
+            "A company holds one " + scope.kind->path + " record: it is changed with PUT " + scope.kind->path
+                + ".");
     if (!scope.ownerKind.empty()) {
         v.emplace_back(KindRegistry::ownerKindField, scope.ownerKind);
         v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
@@ -512,7 +511,9 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         rules->check(*write);
     }
     const nlohmann::json &body = rules ? shaped : given;
-    auto v = values(*scope.kind, body, context, false, author != nullptr);
+    if (author)
+        checkDomains(scope, body);
+    auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },
             { "createdById", "date" });
@@ -702,6 +703,14 @@ std::optional<RecordText> RecordStore::readText(const ListScope &scope, std::int
         }
     }
     return record;
+}
+
+bool RecordStore::singletonHeld(const ListScope &scope)
+{
+    auto statement = m_db.prepare(
+        "SELECT 1 FROM " + recordStoreQuoted(scope.kind->table()) + " WHERE tenant_id = ?1 LIMIT 1");
+    statement.bind(1, scope.tenantId);
+    return statement.step();
 }
 
 std::int64_t RecordStore::singletonId(const ListScope &scope, const ListContext &context)

@@ -110,16 +110,20 @@ private:
     // record before it (null for a new one), read here when the body needs it.
     void checkFields(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
+    // 400 for a value of a user's write outside its field's domain
+    // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
+    static void checkDomains(const ListScope &scope, const nlohmann::json &body);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
-    // A user's write (`byUser`) also keeps every text within its field's cap (413).
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
-        const ListContext &context, bool creating, bool byUser);
+        const ListContext &context, bool creating);
     // A user's write (`byUser`; `id` the record it changes, 0 for a new one)
     // also checks the ids its id fields name (FieldSpec::names), save those
     // the record holds already.
     void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values,
         bool byUser = false, std::int64_t id = 0);
+    // Whether the company holds its record of a singleton kind already.
+    bool singletonHeld(const ListScope &scope);
     // The kind an id field's `names` part stands for; null when none.
     const RecordKind *namedKind(const std::string &path) const;
     std::optional<std::int64_t> naturalMatch(

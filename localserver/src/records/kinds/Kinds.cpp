@@ -53,6 +53,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     completeOwnedViews(all);
     markWritable(all);
     gate::addFieldRights(all);
+    declareDomains(all);
     return all;
 }
 

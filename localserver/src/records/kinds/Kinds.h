@@ -175,6 +175,11 @@ void declareWritable(std::vector<RecordKind> &kinds, const std::string &path,
 // a view that declares any, so that a wrong declaration stops the service
 // at start.
 void markWritable(std::vector<RecordKind> &kinds);
+// Gives every field of the kinds the values a user's write may give it
+// (FieldSpec::domain): a text's and a secret's cap, the ids a text or a
+// JSON list holds, a JSON value's shape, the range of the numbers a user
+// writes. Runs once the fields are writable and know what their ids name.
+void declareDomains(std::vector<RecordKind> &kinds);
 
 // A computed field's expression: the full name of the sign-in account whose id is in
 // `field`, null for none.

@@ -1,0 +1,176 @@
+#include "records/FieldDomainCheck.h"
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace localserver {
+namespace {
+
+// A field of one kind ("kind" set) or of every kind that has it.
+struct DomainField
+{
+    const char *kind; // nullptr: every kind
+    const char *field;
+};
+
+// Amounts a user writes that may fall below 0, by what their pages take:
+// a toll's amount (a refund of the toll pass), what a settlement posts
+// (deductions above the pay give a negative total, posted unchanged), and
+// the percent margins of the shop (a price under the cost). Every other
+// number a user writes is 0 or more: money, miles, weights, sizes, counts,
+// hours and odometers, ids.
+constexpr DomainField signedNumbers[] = {
+    { "tolls", "amount" },
+    { "settlements", "total" },
+    { "settlements", "paycheck" },
+    { "warehouses", "margin" },
+    { "work-orders", "margin" },
+};
+
+// Ranges of their own.
+struct DomainRange
+{
+    DomainField at;
+    double min;
+    double max;
+};
+
+constexpr DomainRange ranges[] = {
+    // Degrees of a place on the map.
+    { { nullptr, "latitude" }, -90, 90 },
+    { { nullptr, "longitude" }, -180, 180 },
+    { { nullptr, "lat" }, -90, 90 },
+    { { nullptr, "lng" }, -180, 180 },
+    { { nullptr, "lon" }, -180, 180 },
+    // A vehicle's model year.
+    { { nullptr, "year" }, 1900, 2100 },
+};
+
+// JSON values that are lists (of codes of a fixed list) or objects (a
+// leg's miles by state are the router's answer, kept as it came). A JSON field whose ids name records of
+// the company is a list of those ids, whatever this says.
+constexpr DomainField jsonLists[] = {
+    { "drivers", "cdlClassifications" },
+    { "drivers", "licenseTypes" },
+    { "drivers", "licenseRestrictions" },
+    { "drivers", "stopFeeTypes" },
+    { "charges-codes", "moveStatuses" },
+    { "wire-codes", "moveStatuses" },
+    { "vehicle-inspections", "stickerTypes" },
+};
+
+// Objects, with the keys they may hold (none named: any key).
+struct DomainObject
+{
+    DomainField at;
+    std::initializer_list<const char *> keys;
+};
+
+const DomainObject jsonObjects[] = {
+    // What a scheduled job works on: its records, their company, who
+    // scheduled it, and for a factoring submission its billing type and the
+    // submission's own parameters (its rules check the records).
+    { { "scheduled-jobs", "jobParams" }, { "ids", "companyId", "userId", "billingType", "params" } },
+    // Each provider's own settings.
+    { { "load-board-providers", "additionalData" }, {} },
+    { { "service-providers", "additionalData" }, {} },
+};
+
+// Key names of the fixed lists a page picks from, as the page sends them.
+struct DomainChoices
+{
+    DomainField at;
+    std::initializer_list<const char *> keys;
+};
+
+const DomainChoices choices[] = {
+    { { "drivers", "type" }, { "None", "Company", "Owner", "Lease" } },
+    { { "drivers", "gender" }, { "None", "Male", "Female" } },
+    { { "users", "gender" }, { "None", "Male", "Female" } },
+    { { "drivers", "taxForm" }, { "None", "F1099", "W2" } },
+    // What the pay runs count a driver's legs by.
+    { { "drivers", "payMethod" },
+        { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" } },
+    // Who pays a driver's fuel and tolls.
+    { { "drivers", "fuelCardDeducted" }, { "None", "Driver", "Owner" } },
+    { { "drivers", "deductTolls" }, { "None", "Driver", "Owner" } },
+    { { "drivers", "fuelDiscountType" },
+        { "Empty", "None", "TransactionAmount", "FuelProviderDiscount", "PerGallon" } },
+};
+
+template<class Table> bool fieldDomainsListed(const Table &table, const RecordKind &kind, const FieldSpec &field)
+{
+    return std::any_of(std::begin(table), std::end(table), [&](const DomainField &at) {
+        return (!at.kind || kind.path == at.kind) && field.name == at.field;
+    });
+}
+
+void declareDomain(const RecordKind &kind, FieldSpec &field)
+{
+    FieldDomain &domain = field.domain;
+    const bool namesRecords = !field.names.empty() && field.names != outsideIds;
+    switch (field.type) {
+    case FieldType::Text:
+        domain.maxBytes = fielddomain::textCap(field);
+        domain.idText = namesRecords;
+        for (const DomainChoices &list : choices)
+            if (kind.path == list.at.kind && field.name == list.at.field)
+                domain.choices.assign(list.keys.begin(), list.keys.end());
+        break;
+    case FieldType::Secret:
+        // A password, key or token is capped as a text of its name is.
+        domain.maxBytes = fielddomain::textCap(field);
+        break;
+    case FieldType::Json:
+        domain.maxBytes = fielddomain::textCap(field);
+        if (namesRecords)
+            domain.shape = FieldDomain::Shape::IdList;
+        else if (fieldDomainsListed(jsonLists, kind, field))
+            domain.shape = FieldDomain::Shape::List;
+        for (const DomainObject &object : jsonObjects)
+            if ((!object.at.kind || kind.path == object.at.kind) && field.name == object.at.field) {
+                domain.shape = FieldDomain::Shape::Object;
+                domain.keys.assign(object.keys.begin(), object.keys.end());
+            }
+        break;
+    case FieldType::Integer:
+    case FieldType::Number:
+        // What the service books itself (totals, counters, what a rule
+        // recounts) may take any value its rules give it.
+        if (!field.writable)
+            break;
+        if (!fieldDomainsListed(signedNumbers, kind, field))
+            domain.min = 0;
+        // An order's charge's rate is a discount or credit too (only
+        // detention and lumper are above 0, checked by the charge's rules);
+        // the charges of drivers, trucks, trailers and staff are amounts.
+        if (kind.owned && kind.path == "charges" && field.name == "rate")
+            domain.anySignUnder = { "orders" };
+        for (const DomainRange &range : ranges)
+            if ((!range.at.kind || kind.path == range.at.kind) && field.name == range.at.field) {
+                domain.min = range.min;
+                domain.max = range.max;
+            }
+        break;
+    case FieldType::Bool:
+    case FieldType::Date:
+    case FieldType::DateTime:
+        break; // their type says it (dates: the window of every date)
+    }
+}
+
+} // namespace
+
+void declareDomains(std::vector<RecordKind> &kinds)
+{
+    for (RecordKind &kind : kinds) {
+        if (kind.isView())
+            continue;
+        for (FieldSpec &field : kind.fields)
+            if (!field.internal)
+                declareDomain(kind, field);
+    }
+}
+
+} // namespace localserver

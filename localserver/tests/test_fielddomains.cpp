@@ -1,0 +1,605 @@
+// Values by declaration. Made from the kind registry and the records'
+// dispatch table, not from a list of cases: for every kind with doors and
+// every field it declares writable, a value outside the field's domain (a
+// negative amount, a year of no vehicle, a date of 1850, a text that names
+// no record, a list that is none, a secret over its cap, a value of another
+// type) is sent through each door that writes the kind (the plain change and
+// create, the bulk write with and without "answer=records", the import
+// save) as the administrator and as a demo user who holds the field's
+// rights, and must be refused, storing nothing: by the field's domain, or
+// before it by a rule or a lock of the kind with its own sentence, or left
+// out by a route that takes no such value. Then the requests that were
+// found to get through, each as its user, with the sentence that names
+// the field.
+#include "DemoWorld.h"
+#include "RecordTest.h"
+
+#include "gate/Gate.h"
+#include "imports/ImportLayouts.h"
+#include "records/FieldDomainCheck.h"
+#include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "records/RecordDispatch.h"
+#include "records/kinds/Kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace localserver::test {
+namespace {
+
+constexpr const char *domainAdmin = "admin@northwind.example.com";
+// The demo users who are no administrator, each of his type's rights.
+constexpr const char *domainUsers[] = {
+    "coordinator@northwind.example.com",
+    "safety@northwind.example.com",
+    "accounting@northwind.example.com",
+    "trial@northwind.example.com",
+    "shop@northwind.example.com",
+    "manager@northwind.example.com",
+    "dataentry@northwind.example.com",
+};
+
+class DomainWorld : public DemoWorld
+{
+public:
+    static DomainWorld &get()
+    {
+        static DomainWorld world;
+        return world;
+    }
+
+private:
+    DomainWorld()
+        : DemoWorld(4, true)
+    { }
+};
+
+// A kind as its doors name it: top-level, or owned under one owner ("orders/stops").
+struct DomainKind
+{
+    std::string owner;
+    std::string kind;
+
+    std::string name() const { return owner.empty() ? kind : owner + "/" + kind; }
+};
+
+void PrintTo(const DomainKind &kind, std::ostream *out)
+{
+    *out << kind.name();
+}
+
+std::vector<DomainKind> domainKinds()
+{
+    const KindRegistry kinds(describedKinds());
+    std::vector<DomainKind> out;
+    for (const auto &kind : kinds.kinds()) {
+        if (kind->owned || kind->isView())
+            continue;
+        out.push_back({ {}, kind->path });
+        for (const std::string &child : kind->children)
+            if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
+                out.push_back({ kind->path, child });
+    }
+    return out;
+}
+
+// A value the field's domain refuses: of its type (`typed`) past its range,
+// outside the date window, no id, no list, over its cap; else one of another
+// type.
+struct DomainValue
+{
+    nlohmann::json value;
+    bool typed = true;
+};
+
+// Nullopt for a JSON value that takes any JSON.
+std::optional<DomainValue> domainOutsideValue(const FieldSpec &field, const std::string &owner)
+{
+    const auto untyped = [](nlohmann::json value) { return DomainValue { std::move(value), false }; };
+    const FieldDomain &domain = field.domain;
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::Number:
+        if (domain.min && fielddomain::ranged(field, owner))
+            return DomainValue { field.type == FieldType::Integer
+                    ? nlohmann::json(std::int64_t(std::floor(*domain.min)) - 5)
+                    : nlohmann::json(*domain.min - 0.5) };
+        if (domain.max && fielddomain::ranged(field, owner))
+            return DomainValue { *domain.max + 1 };
+        return untyped("not a number");
+    case FieldType::Bool:
+        return untyped("maybe");
+    case FieldType::Date:
+        return DomainValue { "1850-01-01" };
+    case FieldType::DateTime:
+        return DomainValue { "1850-01-01T10:00:00.000Z" };
+    case FieldType::Text:
+        if (domain.idText)
+            return DomainValue { "abc" };
+        if (!domain.choices.empty())
+            return DomainValue { "None of the list" };
+        [[fallthrough]];
+    case FieldType::Secret:
+        if (domain.maxBytes && domain.maxBytes <= (16u << 10))
+            return DomainValue { std::string(domain.maxBytes + 1, 'x') };
+        return untyped(nlohmann::json { { "not", "a text" } });
+    case FieldType::Json:
+        switch (domain.shape) {
+        case FieldDomain::Shape::IdList:
+        case FieldDomain::Shape::List:
+            return DomainValue { "garbage" };
+        case FieldDomain::Shape::Object:
+            return DomainValue { nlohmann::json::array({ 1 }) };
+        case FieldDomain::Shape::Any:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// A value of a required field of a new record that its domain takes.
+nlohmann::json domainInsideValue(const FieldSpec &field, int token)
+{
+    switch (field.type) {
+    case FieldType::Integer:
+    case FieldType::Number:
+        return field.domain.min ? *field.domain.min + 1 : 1;
+    case FieldType::Bool:
+        return true;
+    case FieldType::Date:
+        return "2026-11-23";
+    case FieldType::DateTime:
+        return "2026-11-23T10:00:00.000Z";
+    case FieldType::Json:
+        return nlohmann::json::array();
+    case FieldType::Text:
+    case FieldType::Secret:
+        break;
+    }
+    return "Domain row " + std::to_string(token);
+}
+
+enum class DomainDoor { Change, Create, Bulk, BulkAnswer, Import };
+
+const char *domainDoorName(DomainDoor door)
+{
+    switch (door) {
+    case DomainDoor::Change:
+        return "plain change";
+    case DomainDoor::Create:
+        return "plain create";
+    case DomainDoor::Bulk:
+        return "bulk item";
+    case DomainDoor::BulkAnswer:
+        return "bulk item answering the records";
+    case DomainDoor::Import:
+        return "import row";
+    }
+    return "";
+}
+
+// The write shapes the table declares for the kind that a client sends.
+std::vector<DomainDoor> domainDoorsOf(const RecordDispatch &table, const DomainKind &kind, const RecordKind *&found)
+{
+    const std::string base = kind.owner.empty() ? kind.kind : kind.owner + "/:id/" + kind.kind;
+    bool create = false, change = false, bulk = false;
+    for (const RecordDispatch::Entry &entry : table.entries()) {
+        if (!entry.kind || entry.kind->path != kind.kind || entry.ownerKind != kind.owner)
+            continue;
+        found = entry.kind;
+        if (entry.shape.rights.rule == ShapeRights::Rule::Service)
+            continue;
+        const std::string &method = entry.shape.method;
+        const std::string &shape = entry.shape.shape;
+        create = create || (method == "POST" && shape == base && !entry.kind->singleton);
+        change = change
+            || (method == "PUT" && (shape == base + "/:id" || (entry.kind->singleton && shape == base)));
+        bulk = bulk || (method == "POST" && shape == base + "/bulk");
+    }
+    std::vector<DomainDoor> doors;
+    if (change)
+        doors.push_back(DomainDoor::Change);
+    if (create)
+        doors.push_back(DomainDoor::Create);
+    if (bulk && found && gate::takesBulk(*found, kind.owner)) {
+        doors.push_back(DomainDoor::BulkAnswer);
+        doors.push_back(kind.owner.empty() && ImportLayouts::isImportKind(kind.kind) ? DomainDoor::Import
+                                                                                     : DomainDoor::Bulk);
+    }
+    return doors;
+}
+
+class FieldDomains : public ::testing::TestWithParam<DomainKind>
+{
+protected:
+    DomainWorld &world = DomainWorld::get();
+
+    Reply as(const std::string &email, const std::string &method, const std::string &path,
+        const nlohmann::json &body)
+    {
+        return world.send(email, method, path, body.is_null() ? std::string() : body.dump());
+    }
+
+    nlohmann::json raw(const std::string &path, std::int64_t id)
+    {
+        const Reply reply
+            = world.hook("GET", "/test/records?tenantId=northwind&path=" + path + "&id=" + std::to_string(id));
+        return reply.status == 200 ? reply.json : nlohmann::json();
+    }
+
+    std::int64_t count(const std::string &collection)
+    {
+        const Reply list = as(domainAdmin, "GET", collection + "/list?limit=1&fields=id", nullptr);
+        return list.json.is_object() ? list.json.value("total", std::int64_t(-1)) : std::int64_t(-1);
+    }
+
+    // The collection of the kind, under the newest owner that holds some of
+    // its records (else the newest owner), and its newest record (0: none):
+    // the demo's newest records are its open ones, which a lock refuses
+    // least.
+    std::pair<std::string, std::int64_t> firstRecord(const DomainKind &kind, bool singleton)
+    {
+        if (singleton)
+            return { kind.kind, as(domainAdmin, "GET", kind.kind, nullptr).json.value("id", std::int64_t(0)) };
+        const auto firstId = [&](const std::string &path) {
+            const Reply list = as(domainAdmin, "GET",
+                path + "/list?limit=1&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"), nullptr);
+            const auto rows = DemoWorld::recordsOf(list.json);
+            return rows.empty() || !rows[0].is_object() ? std::int64_t(0) : rows[0].value("id", std::int64_t(0));
+        };
+        if (kind.owner.empty())
+            return { kind.kind, firstId(kind.kind) };
+        const Reply owners = as(domainAdmin, "GET",
+            kind.owner + "/list?limit=20&fields=id&sort=" + httplib::detail::encode_query_param("id||DESC"),
+            nullptr);
+        std::string first;
+        for (const nlohmann::json &row : DemoWorld::recordsOf(owners.json)) {
+            const std::string path = kind.owner + "/" + std::to_string(row.value("id", 0)) + "/" + kind.kind;
+            if (first.empty())
+                first = path;
+            if (const std::int64_t id = firstId(path))
+                return { path, id };
+        }
+        return { first, 0 };
+    }
+};
+
+TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
+{
+    const DomainKind &kind = GetParam();
+    const RecordKind *described = nullptr;
+    const std::vector<DomainDoor> doors = domainDoorsOf(world.table(), kind, described);
+    if (!described || doors.empty())
+        GTEST_SKIP() << kind.name() << " has no write door";
+    const auto [collection, id] = firstRecord(kind, described->singleton);
+    if (collection.empty())
+        GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
+    const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
+    // Who writes: the administrator, and for each field the first demo user
+    // who holds its rights and may change the record (a plain save of
+    // nothing is taken).
+    std::map<std::string, bool> changes;
+    const auto mayChange = [&](const std::string &email) {
+        if (!changes.count(email))
+            changes[email] = id && as(email, "PUT", record, nlohmann::json::object()).status == 200;
+        return changes[email];
+    };
+    int token = 0;
+    for (const FieldSpec &field : described->fields) {
+        if (!field.writable || field.internal || field.sentBack)
+            continue;
+        const std::optional<DomainValue> outside = domainOutsideValue(field, kind.owner);
+        if (!outside)
+            continue; // a JSON value kept as it came
+        std::vector<std::string> logins = { domainAdmin };
+        for (const char *email : domainUsers) {
+            const Caller &caller = world.callerOf(email);
+            if (std::all_of(field.writeRights.begin(), field.writeRights.end(),
+                    [&](int right) { return caller.holds(right); })
+                && mayChange(email)) {
+                logins.push_back(email);
+                break;
+            }
+        }
+        for (const std::string &email : logins) {
+            for (const DomainDoor door : doors) {
+                const bool creating = door == DomainDoor::Create || door == DomainDoor::Import;
+                // An import reads each cell as the text of a file and turns
+                // it into its field's type itself: a value of another type
+                // is no value of a file.
+                if (door == DomainDoor::Import && !outside->typed)
+                    continue;
+                if (!creating && !mayChange(email))
+                    continue;
+                ++token;
+                nlohmann::json item = nlohmann::json::object();
+                if (creating)
+                    for (const FieldSpec &other : described->fields)
+                        if (other.required && other.writable && !other.internal)
+                            item[other.name] = domainInsideValue(other, token);
+                item[field.name] = outside->value;
+                const nlohmann::json before = creating ? nlohmann::json() : raw(collection, id);
+                const nlohmann::json was
+                    = before.is_object() ? before.value(field.name, nlohmann::json()) : nlohmann::json();
+                const std::int64_t countBefore = creating ? count(collection) : 0;
+                // The door's answer to the item: its refusal's sentence
+                // (empty when it takes it).
+                const auto sent = [&](nlohmann::json body) -> std::pair<Reply, std::string> {
+                    nlohmann::json bulkItem = body;
+                    if (!creating && !described->singleton)
+                        bulkItem["id"] = id;
+                    Reply reply;
+                    switch (door) {
+                    case DomainDoor::Change:
+                        reply = as(email, "PUT", record, body);
+                        break;
+                    case DomainDoor::Create:
+                        reply = as(email, "POST", collection, body);
+                        break;
+                    case DomainDoor::BulkAnswer:
+                        reply = as(email, "POST", collection + "/bulk?answer=records",
+                            nlohmann::json::array({ bulkItem }));
+                        break;
+                    case DomainDoor::Bulk:
+                    case DomainDoor::Import:
+                        reply = as(email, "POST", collection + "/bulk", nlohmann::json::array({ bulkItem }));
+                        break;
+                    }
+                    std::string sentence = reply.status >= 300 ? reply.message() : std::string();
+                    if (reply.status == 200 && reply.json.is_object() && reply.json.value("errorCount", 0) > 0) {
+                        const nlohmann::json messages = reply.json.value("errorMessages", nlohmann::json::array());
+                        sentence = !messages.empty() && messages[0].is_string() ? messages[0].get<std::string>()
+                                                                                : reply.body.substr(0, 200);
+                    }
+                    return { reply, sentence };
+                };
+                const auto [reply, sentence] = sent(item);
+                const std::string what = kind.name() + " \"" + field.name + "\" = "
+                    + outside->value.dump().substr(0, 60) + " through the " + domainDoorName(door) + " as " + email;
+                // A door that takes the write may only have left the value
+                // out (a route that keeps the owner of the path, an import
+                // that reads a cell its own way): the record never holds it.
+                if (sentence.empty()) {
+                    const nlohmann::json saved = DemoWorld::recordsOf(reply.json).empty()
+                        ? nlohmann::json()
+                        : DemoWorld::recordsOf(reply.json).front();
+                    const nlohmann::json held = creating && saved.is_object()
+                        ? raw(collection, saved.value("id", std::int64_t(0)))
+                        : raw(collection, id);
+                    EXPECT_NE(held.is_object() ? held.value(field.name, nlohmann::json()) : nlohmann::json(),
+                        outside->value)
+                        << what << " is taken and stored: " << reply.body.substr(0, 300);
+                    continue;
+                }
+                if (creating) {
+                    EXPECT_EQ(count(collection), countBefore) << what << " stores a record";
+                } else {
+                    const nlohmann::json after = raw(collection, id);
+                    EXPECT_EQ(after.value(field.name, nlohmann::json()), was) << what << " stores it";
+                }
+            }
+        }
+    }
+}
+
+std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
+{
+    std::string name;
+    for (char c : info.param.name())
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(domainKinds()), domainTestName);
+
+// The requests that were found stored, each refused as the user who sent
+// it, the record as it was. Records are named by their keys: "{kind:field=value}"
+// in a path stands for the id of that record (the first record of the kind
+// when no field is named).
+struct DomainRequest
+{
+    const char *request;
+    const char *login;
+    const char *method;
+    std::string path;
+    nlohmann::json body;
+    int status;
+    std::string record; // what must stay: the record (or list) read as the administrator
+    const char *field;  // of the record, or the list's "total"
+    const char *named = nullptr; // the field the refusal names, when not `field`
+};
+
+const char *const domainCoordinator = "coordinator@northwind.example.com";
+
+std::string domainFilled(DomainWorld &world, std::string path)
+{
+    // The innermost first: "{drivers/{drivers:lastName=Lopez}/charges}".
+    for (std::size_t open = path.rfind('{'); open != std::string::npos; open = path.rfind('{')) {
+        const std::size_t close = path.find('}', open);
+        const std::string name = path.substr(open + 1, close - open - 1);
+        const std::size_t colon = name.find(':');
+        const std::size_t equals = name.find('=');
+        const std::string kind = name.substr(0, colon);
+        const nlohmann::json search = colon == std::string::npos
+            ? nlohmann::json()
+            : nlohmann::json { { name.substr(colon + 1, equals - colon - 1),
+                  { { "$eq", name.substr(equals + 1) } } } };
+        path.replace(open, close - open + 1, world.idOf(domainAdmin, kind, search));
+    }
+    return path;
+}
+
+TEST(FieldDomainRequests, EachIsRefusedAsItsUserAndStoresNothing)
+{
+    DomainWorld &world = DomainWorld::get();
+    const std::string maria = "{drivers:lastName=Lopez}";
+    const std::vector<DomainRequest> requests = {
+        { "a place off the map", domainCoordinator, "PUT", "locations/{locations:name=Chicago Cross-Dock}",
+            { { "latitude", -1000.5 }, { "longitude", 999 } }, 400,
+            "locations/{locations:name=Chicago Cross-Dock}", "latitude" },
+        { "a trailer of year -5", domainCoordinator, "PUT", "trailers/{trailers:unitNumber=5301}",
+            { { "year", -5 } }, 400, "trailers/{trailers:unitNumber=5301}", "year" },
+        { "an order of negative weight", domainCoordinator, "PUT", "orders/{orders:orderNumber=NW-1001}",
+            { { "weight", -500 } }, 400, "orders/{orders:orderNumber=NW-1001}", "weight" },
+        { "an order of negative rate", domainCoordinator, "PUT", "orders/{orders:orderNumber=NW-1001}",
+            { { "rate", -100 } }, 400, "orders/{orders:orderNumber=NW-1001}", "rate" },
+        { "a driver's groups that are no list", domainCoordinator, "PUT", "drivers/" + maria,
+            { { "groupIds", "garbage" } }, 400, "drivers/" + maria, "groupIds" },
+        { "an accident's order that is no id", domainCoordinator, "PUT", "accidents/{accidents:caseNumber=AC-101}",
+            { { "orderId", "abc" } }, 400, "accidents/{accidents:caseNumber=AC-101}", "orderId" },
+        { "a settlement of 1800", domainAdmin, "PUT", "settlements/{settlements}", { { "date", "1800-01-01" } },
+            400, "settlements/{settlements}", "date" },
+        { "an ELD password of 1.5 MB", domainAdmin, "PUT", "eld-providers/{eld-providers:name=Demo ELD}",
+            { { "password", std::string(1500000, 'p') } }, 413, "eld-providers/{eld-providers:name=Demo ELD}",
+            "password" },
+        { "a driver's charge of no type through the bulk door", domainAdmin, "POST",
+            "drivers/" + maria + "/charges/bulk",
+            nlohmann::json::array({ { { "id", "{drivers/" + maria + "/charges}" }, { "type", "Earnings door" } } }),
+            405, "drivers/" + maria + "/charges/{drivers/" + maria + "/charges}", "type" },
+        { "a settlement's groups that are no list through the bulk door", domainAdmin, "POST",
+            "settlements/bulk", nlohmann::json::array({ { { "id", "{settlements}" }, { "driverGroups", "garbage" } } }),
+            400, "settlements/{settlements}", "driverGroups" },
+        { "a job's parameters through the bulk door", domainAdmin, "POST", "scheduled-jobs/bulk",
+            nlohmann::json::array({ { { "id", "{scheduled-jobs}" }, { "jobParams", { { "door", 1 } } } } }), 405,
+            "scheduled-jobs/{scheduled-jobs}", "jobParams" },
+        // (A job's plain change leaves its parameters as they are: its items
+        // change through their own roads.)
+        { "a new job's parameters of no job", domainAdmin, "POST", "scheduled-jobs",
+            { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", "Scheduled" },
+                { "scheduledDate", "2099-01-01T08:00:00.000Z" }, { "jobParams", { { "door", 1 } } } },
+            400, "scheduled-jobs/list?limit=1&fields=id", "total", "jobParams" },
+        { "a customer's groups of ids and objects", domainAdmin, "POST", "customers/bulk?answer=records",
+            nlohmann::json::array(
+                { { { "id", "{customers:name=Heartland Foods}" }, { "groupIds", { 1, { { "id", 1 } } } } } }),
+            400, "customers/{customers:name=Heartland Foods}", "groupIds" },
+        { "a second map account", domainAdmin, "POST", "service-providers/maps/bulk",
+            nlohmann::json::array({ { { "provider", "bogus-provider" } } }), 409, "service-providers/maps",
+            "provider" },
+    };
+    for (const DomainRequest &r : requests) {
+        SCOPED_TRACE(r.request);
+        // Ids in the body's texts are looked up too, then read as numbers.
+        std::string body = r.body.dump();
+        for (std::size_t at = body.find("\"{"); at != std::string::npos; at = body.find("\"{")) {
+            const std::size_t end = body.find("}\"", at);
+            body.replace(at, end + 2 - at, domainFilled(world, body.substr(at + 1, end - at)));
+        }
+        const std::string record = domainFilled(world, r.record);
+        const Reply before = world.send(domainAdmin, "GET", record);
+        ASSERT_EQ(before.status, 200) << record << ": " << before.body.substr(0, 200);
+        const Reply reply = world.send(r.login, r.method, domainFilled(world, r.path), body);
+        EXPECT_EQ(reply.status, r.status) << reply.body.substr(0, 300);
+        if (r.status == 400 || r.status == 413) {
+            EXPECT_NE(reply.message().find(std::string("\"") + (r.named ? r.named : r.field) + "\""), std::string::npos)
+                << reply.message();
+        }
+        const Reply after = world.send(domainAdmin, "GET", record);
+        EXPECT_EQ(after.json.value(r.field, nlohmann::json()), before.json.value(r.field, nlohmann::json()))
+            << r.field << " is stored";
+        EXPECT_EQ(after.json.value("id", nlohmann::json()), before.json.value("id", nlohmann::json()));
+    }
+}
+
+// The demo's records save unchanged through their pages: every value a
+// demo record holds in a field a user writes lies within the field's
+// domain, however the demo seeded it, in every company of the demo.
+TEST(FieldDomainsOfTheDemo, EveryDemoRecordLiesWithinItsFieldsDomains)
+{
+    DomainWorld &world = DomainWorld::get();
+    const KindRegistry kinds(describedKinds());
+    int checked = 0;
+    const auto checkRows = [&](const RecordKind &kind, const std::string &owner, const std::string &path,
+                               const std::string &email) {
+        const Reply list = world.send(email, "GET", path + "/list?limit=1000");
+        for (const nlohmann::json &row : DemoWorld::recordsOf(list.json)) {
+            if (!row.is_object())
+                continue;
+            for (const FieldSpec &field : kind.fields) {
+                if (!field.writable || field.internal || field.isCredential() || !row.contains(field.name))
+                    continue;
+                ++checked;
+                try {
+                    fielddomain::check(kind.path, field, row[field.name], owner);
+                } catch (const HttpError &e) {
+                    ADD_FAILURE() << path << " " << row.value("id", nlohmann::json()).dump() << " as " << email
+                                  << ": " << e.what();
+                }
+            }
+        }
+    };
+    for (const char *email : { domainAdmin, "admin@bluecanyon.example.com" }) {
+        for (const auto &kind : kinds.kinds()) {
+            if (kind->owned || kind->isView() || kind->singleton)
+                continue;
+            checkRows(*kind, {}, kind->path, email);
+            for (const std::string &child : kind->children) {
+                const RecordKind *owned = kinds.findOwned(*kind, child);
+                if (!owned || owned->isView())
+                    continue;
+                const Reply owners = world.send(email, "GET", kind->path + "/list?limit=1000&fields=id");
+                for (const nlohmann::json &owner : DemoWorld::recordsOf(owners.json))
+                    if (owner.is_object() && owner.contains("id"))
+                        checkRows(*owned, kind->path, kind->path + "/" + owner["id"].dump() + "/" + child, email);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no demo record was read";
+}
+
+// The upload door: a file's form fields meet their domains as a JSON write's
+// do, and a refused upload keeps no file.
+class FieldDomainOwnDoors : public RecordTest
+{ };
+
+TEST_F(FieldDomainOwnDoors, AFormFieldOutsideItsDomainKeepsNoFile)
+{
+    const std::string files
+        = "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Uma" }, { "lastName", "Upload" } } })[0])
+        + "/files";
+    struct Case
+    {
+        const char *field;
+        std::string value;
+    };
+    const Case cases[] = {
+        { "expiration", "1850-01-01" },
+        { "issued", "2150-06-01" },
+        { "type", std::string((16u << 10) + 1, 't') },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        const Reply refused = sendForm("POST", files,
+            { { "file", "%PDF-1.4 medical card", "Medical card.pdf", "application/pdf" }, { c.field, c.value, "", "" } });
+        EXPECT_GE(refused.status, 400) << refused.body.substr(0, 200);
+        EXPECT_NE(refused.message().find(std::string("\"") + c.field + "\""), std::string::npos) << refused.message();
+        EXPECT_EQ(get(files + "/list").json.value("total", -1), 0);
+    }
+    const Reply taken = sendForm("POST", files,
+        { { "file", "%PDF-1.4 medical card", "Medical card.pdf", "application/pdf" },
+            { "expiration", "2028-03-31", "", "" } });
+    EXPECT_EQ(taken.status, 201) << taken.body.substr(0, 200);
+}
+
+// A charge's rate takes its owner's sign: an order's charge may be a
+// discount, a driver's, truck's or staff user's charge is an amount of 0 or
+// more.
+TEST_F(FieldDomainOwnDoors, AChargesRateTakesItsOwnersSign)
+{
+    const std::string driver
+        = "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Rae" }, { "lastName", "Rate" } } })[0]);
+    const std::string order
+        = "orders/" + std::to_string(storeAsService("orders", { { { "orderNumber", "DOMAIN-RATE" } } })[0]);
+    const Reply driverCharge = send("POST", driver + "/charges",
+        { { "type", "Deduction" }, { "rate", -25 }, { "date", "2026-11-23" }, { "description", "Domain rate" } });
+    EXPECT_EQ(driverCharge.status, 400) << driverCharge.body;
+    EXPECT_NE(driverCharge.message().find("\"rate\""), std::string::npos) << driverCharge.message();
+    EXPECT_EQ(get(driver + "/charges/list").json.value("total", -1), 0);
+    const Reply discount = send("POST", order + "/charges", { { "type", "Other" }, { "rate", -25 } });
+    EXPECT_EQ(discount.status, 201) << discount.body;
+}
+
+} // namespace
+} // namespace localserver::test
