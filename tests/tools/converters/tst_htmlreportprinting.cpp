@@ -103,6 +103,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Timing::setScale(1.0);
+        Timing::setLimitFloor(std::chrono::seconds(20));
         QCOMPARE(partFiles(), QStringList());
     }
 
@@ -204,6 +205,7 @@ private Q_SLOTS:
         QVERIFY(server.isRunning());
         QVERIFY(server.armDelay(QStringLiteral("images/held.png"), 8000) > 0);
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
+        Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         const std::unique_ptr<ReportTable> table = stops(2501);
         HtmlReportBuilder builder;
