@@ -601,5 +601,22 @@ TEST_F(FieldDomainOwnDoors, AChargesRateTakesItsOwnersSign)
     EXPECT_EQ(discount.status, 201) << discount.body;
 }
 
+// A value a record already holds goes back as it came: a list key a newer
+// client or an import stored saves unchanged, and only a changed value meets
+// the field's domain.
+TEST_F(FieldDomainOwnDoors, AValueTheRecordHoldsSavesUnchanged)
+{
+    const std::string driver = "drivers/"
+        + std::to_string(storeAsService("drivers",
+            { { { "firstName", "Old" }, { "lastName", "Import" }, { "type", "CompanyDriver" } } })[0]);
+    const Reply unchanged = send("PUT", driver, { { "type", "CompanyDriver" }, { "firstName", "Olde" } });
+    EXPECT_EQ(unchanged.status, 200) << unchanged.body;
+    EXPECT_EQ(get(driver).json["firstName"], "Olde");
+    const Reply changed = send("PUT", driver, { { "type", "LeasedDriver" } });
+    EXPECT_EQ(changed.status, 400) << changed.body;
+    EXPECT_NE(changed.message().find("\"type\""), std::string::npos) << changed.message();
+    EXPECT_EQ(get(driver).json["type"], "CompanyDriver");
+}
+
 } // namespace
 } // namespace localserver::test

@@ -228,7 +228,7 @@ void RecordStore::checkFields(const ListScope &scope, std::int64_t id, const nlo
         scope.ownerKind, options.sets);
 }
 
-void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &body)
+void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored)
 {
     // After the kind's rules (their own sentence of a value they check tells
     // more) and before anything is stored; a value of another type meets
@@ -245,6 +245,11 @@ void RecordStore::checkDomains(const ListScope &scope, const nlohmann::json &bod
             continue;
         if (field->isCredential() && value.is_string() && value.get_ref<const std::string &>() == credentialMarker)
             continue;
+        if (stored.is_object()) {
+            const auto held = stored.find(field->name);
+            if (held != stored.end() && *held == value)
+                continue;
+        }
         fielddomain::check(kind.path, *field, value, scope.ownerKind);
     }
 }
@@ -432,7 +437,7 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &g
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body);
+        checkDomains(scope, body, none);
     auto v = values(*scope.kind, body, context, true);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "createdById", author->userId }, { "date", recordStoreNowUtc() } },
@@ -512,7 +517,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     }
     const nlohmann::json &body = rules ? shaped : given;
     if (author)
-        checkDomains(scope, body);
+        checkDomains(scope, body, stored);
     auto v = values(*scope.kind, body, context, false);
     if (author && scope.kind->authorStamps)
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", recordStoreNowUtc() } },

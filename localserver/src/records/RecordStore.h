@@ -112,7 +112,10 @@ private:
         const ListContext &context, const WriteOptions &options, nlohmann::json &stored);
     // 400 for a value of a user's write outside its field's domain
     // (FieldSpec::domain), 413 for a text over its cap; run after the kind's rules.
-    static void checkDomains(const ListScope &scope, const nlohmann::json &body);
+    // `stored`: the record as it stands before an update (null on a create);
+    // a value it already holds passes as stored (a list key a newer client
+    // wrote goes back as it came).
+    static void checkDomains(const ListScope &scope, const nlohmann::json &body, const nlohmann::json &stored);
     // The kind's rules of a write, or null when it runs none.
     KindRules *rulesOf(const ListScope &scope, const WriteOptions &options) const;
     std::vector<std::pair<std::string, SqlValue>> values(const RecordKind &kind, const nlohmann::json &body,
