@@ -50,6 +50,38 @@ TestCase {
         verify(!page.unreleasedTrailers.exportEnabled);
     }
 
+    // An emptied date of the released report keeps Calculate off (the
+    // report would run over all time); the unreleased report needs none.
+    function test_anEmptiedDateDisablesCalculate_data() {
+        return [{
+                "tag": "Date From",
+                "field": "eDateFrom"
+            }, {
+                "tag": "Date To",
+                "field": "eDateTo"
+            }];
+    }
+    function test_anEmptiedDateDisablesCalculate(data) {
+        window = WindowFactory.createWindow("reports/TrailersReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        const field = page[data.field];
+        tryVerify(() => field.text !== "" && page.calculateButton.enabled, 5000);
+        mouseClick(field, 10, field.height / 2);
+        tryVerify(() => field.activeFocus, 5000);
+        field.selectAll();
+        keyClick(Qt.Key_Delete);
+        compare(field.text, "");
+        verify(!page.calculateButton.enabled, "Calculate waits for the period");
+        mouseClick(page.calculateButton);
+        verify(page.releasedTrailers.progress < 0, "nothing runs");
+        mouseClick(page.trailersTypeSwitch);
+        tryVerify(() => page.calculateButton.enabled, 5000, "the unreleased report needs no date");
+        mouseClick(page.trailersTypeSwitch);
+        verify(!page.calculateButton.enabled);
+    }
+
     name: "TrailersReportPage"
     visible: true
     when: windowShown
