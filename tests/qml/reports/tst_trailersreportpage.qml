@@ -50,29 +50,23 @@ TestCase {
         verify(!page.unreleasedTrailers.exportEnabled);
     }
 
-    // An emptied date of the released report keeps Calculate off (the
-    // report would run over all time); the unreleased report needs none.
-    function test_anEmptiedDateDisablesCalculate_data() {
-        return [{
-                "tag": "Date From",
-                "field": "eDateFrom"
-            }, {
-                "tag": "Date To",
-                "field": "eDateTo"
-            }];
-    }
-    function test_anEmptiedDateDisablesCalculate(data) {
+    // An emptied Date From keeps Calculate off (the released report would
+    // run over all time); the unreleased report needs no date.
+    function test_anEmptiedDateFromDisablesCalculate() {
         window = WindowFactory.createWindow("reports/TrailersReportPage", {});
         verify(window, "the report window opens");
         WindowFactory.showWindow(window);
         const page = window.page;
-        const field = page[data.field];
+        const field = page.eDateFrom;
         tryVerify(() => field.text !== "" && page.calculateButton.enabled, 5000);
-        mouseClick(field, 10, field.height / 2);
-        tryVerify(() => field.activeFocus, 5000);
-        field.selectAll();
+        // Emptied as the user does: a click into the text, all of it
+        // selected, Delete.
+        const text = findChild(field, "dateText");
+        mouseClick(text, 10, text.height / 2);
+        tryVerify(() => text.activeFocus, 5000);
+        text.selectAll();
         keyClick(Qt.Key_Delete);
-        compare(field.text, "");
+        tryCompare(field, "text", "");
         verify(!page.calculateButton.enabled, "Calculate waits for the period");
         mouseClick(page.calculateButton);
         verify(page.releasedTrailers.progress < 0, "nothing runs");

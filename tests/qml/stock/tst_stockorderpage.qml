@@ -186,6 +186,9 @@ TestCase {
             verify(Math.abs(middle(label) - middle(bar)) < bar.height / 2, "on the line of its row");
             compare(at(bar).x, at(id).x, "its row starts in the second column");
             verify(bar.width > 2 * id.width, "over the other three columns");
+            const shots = StockFixture.screenshotPath();
+            if (shots !== "")
+                grabImage(window.contentItem).save(shots + "/stock-order-" + data.email.split("@")[0] + ".png");
         } finally {
             verify(StockFixture.signIn("admin@northwind.example.com"));
         }
