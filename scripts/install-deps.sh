@@ -34,6 +34,8 @@ RUNTIME_PACKAGES=(
 HEADLESS_PACKAGES=(
   xvfb xauth dbus gnome-keyring libsecret-tools libgl1-mesa-dri imagemagick
   x11-utils poppler-utils
+  # the clock of scripts/test-any-day.sh
+  faketime
 )
 
 wanted=("${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${HEADLESS_PACKAGES[@]}")

@@ -44,28 +44,8 @@ echo "== qmllint"
 cmake --build build --target all_qmllint
 echo "== qmllint done: $((SECONDS - started)) s"
 
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
-export XDG_RUNTIME_DIR="$runtime_dir"
-export QT_QPA_PLATFORM=offscreen
-if [ "$(id -u)" -eq 0 ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
-
 echo "== ctest"
-dbus-run-session -- sh -c '
-  export XDG_DATA_HOME=$(mktemp -d)
-  printf %s ferrow-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-  # At most eight programs at once: the page tests start web engines and
-  # time their input, and a machine short of memory makes them miss.
-  jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
-  # The slowest programs first (their times of an earlier run, or the
-  # committed ones of tests/ctest-costs.txt), so that none starts last.
-  mkdir -p build/Testing/Temporary
-  [ -s build/Testing/Temporary/CTestCostData.txt ] || [ ! -f tests/ctest-costs.txt ] ||
-    cp tests/ctest-costs.txt build/Testing/Temporary/CTestCostData.txt
-  exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
-' ctest "$@"
+bash scripts/ctest.sh "$@"
 echo "== ctest done: $((SECONDS - started)) s"
 
 # Extra arguments select client tests only; the sanitizer run comes with the whole command.
@@ -76,5 +56,12 @@ if [ $# -eq 0 ]; then
   wait "$asan_build" 2>/dev/null || true
   asan_build=
   bash scripts/sanitize.sh
+  echo "== sanitizers done: $((SECONDS - started)) s"
+  # The service's tests and the suites whose figures follow the date (pay
+  # runs, settlements, charges, reports, invoicing, ELD logs, scheduled jobs)
+  # once more on a day far from today: the last evening of the month seven
+  # months on, when it is already the next day in UTC.
+  far_day="$(date -d "$(date +%Y-%m-01) +8 month -1 day" +%Y-%m-%d) 23:30"
+  bash scripts/test-any-day.sh "$far_day" -- -R "$(grep -v '^#' tests/date-following-tests.txt | paste -sd'|')"
   echo "== all done: $((SECONDS - started)) s"
 fi

@@ -308,10 +308,11 @@ TEST_F(DemoNewUser, EverySettlementsAccountsAreInQuickBooks)
         } money[] = { { "paycheck", "paycheckAccountQbListId" }, { "fuelCards", "fuelCardsAccountQbListId" },
             { "tolls", "tollsAccountQbListId" } };
         for (const auto &m : money)
-            if (numberOf(row, m.amount) > 0.005)
+            if (numberOf(row, m.amount) > 0.005) {
                 EXPECT_EQ(
                     textOf(bookable(textOf(row, m.link), what + " " + m.amount), "AccountType"), "Expense")
                     << what << " " << m.amount;
+            }
         for (const auto &code : row.value("expressCodes", nlohmann::json::array()))
             bookable(textOf(code, "accountQbListId").empty() ? textOf(row, "moneyCodesAccountQbListId")
                                                              : textOf(code, "accountQbListId"),
@@ -355,8 +356,9 @@ TEST_F(DemoNewUser, EveryOpenDriverChargeBooksOnALinkedAccount)
         seen.insert(what);
         const std::string account = idText(charge, "accountId");
         EXPECT_FALSE(account.empty()) << what;
-        if (textOf(charge, "invoicingCompany") == "Northwind Freight Lines")
+        if (textOf(charge, "invoicingCompany") == "Northwind Freight Lines") {
             EXPECT_TRUE(linked.count(account)) << what << " books on account " << account;
+        }
     }
     for (const char *named : { "Aisha Khan's Trailer wash (owner)", "Aisha Khan's Extra stop" })
         EXPECT_TRUE(seen.count(named)) << named;
@@ -496,8 +498,9 @@ TEST_F(DemoNewUser, TheFleetAndItsRecordsTellOneStory)
     const nlohmann::json trailer = rowWhere("trailers", "id,unitNumber,locationDate", "unitNumber", "5305");
     EXPECT_GE(textOf(trailer, "locationDate"), arrived);
     for (const auto &drop : rowsOf("trailer-drops/list", { { "fields", "id,trailerId,orderId,dropDate" } }))
-        if (drop.value("orderId", nlohmann::json()) == order["id"])
+        if (drop.value("orderId", nlohmann::json()) == order["id"]) {
             EXPECT_GE(textOf(drop, "dropDate"), arrived) << drop.dump();
+        }
 
     const auto transaction = [&](const char *invoice) {
         return rowWhere(

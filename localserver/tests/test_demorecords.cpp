@@ -69,8 +69,6 @@ struct NamedCase
     std::vector<std::vector<const char *>> fields; // each group: at least one of them filled
 };
 
-} // namespace
-
 // What each list's page needs to open and save a record: the fields that
 // name it, in both companies.
 TEST_F(DemoRecords, EveryListedRecordIsNamedAndWhole)
@@ -476,8 +474,9 @@ TEST_F(DemoRecords, NewSettlementsPayWhereThePayeesPayWent)
     const std::int64_t paid = carrier.json["id"], unpaid = staff.json["id"];
     // The list names the company each is made for.
     for (const auto &s : rowsOf(get("settlements/list", { { "fields", "id,companyName" }, { "limit", "0" } })))
-        if (s["id"] == paid)
+        if (s["id"] == paid) {
             EXPECT_EQ(s["companyName"], "Northwind Freight Lines");
+        }
     const Reply result = nachaOf(nlohmann::json::array({ paid, unpaid }));
     ASSERT_EQ(result.status, 200) << result.body;
     ASSERT_EQ(result.json["files"].size(), 1u) << result.body;
@@ -682,4 +681,5 @@ TEST_F(DemoRecords, EldPortalShowsTheFleet)
     EXPECT_EQ(one.body.find(">101<"), std::string::npos);
 }
 
+} // namespace
 } // namespace localserver::test

@@ -74,8 +74,9 @@ TEST_F(DemoRightsSignIn, AccessTokenCarriesTheDemoRights)
     EXPECT_EQ(rightCount(rights), rightCount(demoRightsHex(2)) + 3) << rights;
     const std::string defaults = demoRightsHex(2);
     for (int right = 0; right < int(defaults.size()) * 4; ++right)
-        if (std::stoul(defaults.substr(std::size_t(right / 8) * 2, 2), nullptr, 16) & (0x80u >> (right % 8)))
+        if (std::stoul(defaults.substr(std::size_t(right / 8) * 2, 2), nullptr, 16) & (0x80u >> (right % 8))) {
             EXPECT_TRUE(holds(right)) << right;
+        }
     for (const int right : { 172, 173, 175 })
         EXPECT_TRUE(holds(right)) << right;
     EXPECT_FALSE(holds(174));

@@ -264,11 +264,12 @@ TEST_F(DemoStory, TheShopAndSafetyListsAgreeWithTheirRecords)
     // Truck 102 went out to its own driver.
     const nlohmann::json truck102 = named(items("trucks/list"), "unitNumber", "102");
     for (const auto &row : items("vehicle-inspections/list"))
-        if (text(row, "truckUnitNumber") == "102")
+        if (text(row, "truckUnitNumber") == "102") {
             EXPECT_EQ(row.value("driverName", nlohmann::json()),
                 get("drivers/" + truck102["driverId"].dump()).json.value("firstName", std::string()) + " "
                     + get("drivers/" + truck102["driverId"].dump()).json.value("lastName", std::string()))
                 << row.dump();
+        }
 
     for (const char *owner : { "accidents", "tickets" }) {
         SCOPED_TRACE(owner);

@@ -236,12 +236,14 @@ TEST(DispatchTable, EveryShapeDeclaresRightsOfTheCatalogue)
                 EXPECT_NE(gate::rightNumber(right), gate::serviceOnly)
                     << name << ": the catalogue's copy has no right " << right;
         }
-        if (rights.rule == ShapeRights::Rule::Open)
+        if (rights.rule == ShapeRights::Rule::Open) {
             EXPECT_FALSE(openReason(entry.shape.method, entry.shape.shape).empty())
                 << name << " is open to everyone without a reason in openShapes()";
+        }
         if (rights.rule != ShapeRights::Rule::Named && rights.rule != ShapeRights::Rule::Administrator
-            && rights.rule != ShapeRights::Rule::Service && rights.rule != ShapeRights::Rule::Open)
+            && rights.rule != ShapeRights::Rule::Service && rights.rule != ShapeRights::Rule::Open) {
             EXPECT_TRUE(entry.kind) << name << " asks the rights of a kind it does not name";
+        }
         seen.insert(name);
     }
     // Each open shape is declared where it is answered.
@@ -276,13 +278,16 @@ TEST(DispatchTable, EveryKindDeclaresItsReadAndWriteRights)
             EXPECT_TRUE(declared(rights->remove)) << kind->path << " declares no delete right";
         }
         for (const int right : { rights->view, rights->add, rights->edit, rights->remove })
-            if (right == gate::everyone)
+            if (right == gate::everyone) {
                 EXPECT_FALSE(row->open.empty()) << kind->path << " is open to everyone without a reason";
+            }
         // What the row says the kind is read with is what the gate asks.
-        if (rights->view > 0)
+        if (rights->view > 0) {
             EXPECT_EQ(kind->viewRight, rights->view) << kind->path;
-        if (rights->view == gate::everyone)
+        }
+        if (rights->view == gate::everyone) {
             EXPECT_EQ(kind->viewRight, 0) << kind->path;
+        }
         for (const std::string &child : kind->children) {
             const RecordKind *owned = kinds.findOwned(*kind, child);
             if (!owned || owned->isView())
@@ -334,10 +339,11 @@ TEST(DispatchTable, EachUserTypeGetsWhatTheTableSays)
                 // its own (a finer right of its page, the record's author or
                 // state), never less; the router refuses exactly what it says.
                 if (allowed) {
-                    if (dispatchRouterRefused(reply.message()))
+                    if (dispatchRouterRefused(reply.message())) {
                         EXPECT_NE(reply.status, 403)
                             << name << " refuses " << user
                             << ", whom its rights let through: " << reply.body.substr(0, 300);
+                    }
                 } else {
                     EXPECT_EQ(reply.status, 403) << name << " answers " << user
                                                  << ", who lacks its rights: " << reply.body.substr(0, 300);

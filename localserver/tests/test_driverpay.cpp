@@ -594,8 +594,9 @@ TEST_F(DriverPay, APostedSettlementHoldsWhatItPays)
     for (const auto &toll : tolls["items"])
         EXPECT_NE(text.find(toll["plaza"].get<std::string>()), std::string::npos) << toll.dump();
     for (const auto &code : codes["items"]) {
-        if (code.value("settlementInclude", false))
+        if (code.value("settlementInclude", false)) {
             EXPECT_NE(text.find(code["refNumber"].get<std::string>()), std::string::npos) << code.dump();
+        }
     }
     // The total as money: two decimals, thousands grouped.
     char cents[32];
@@ -638,9 +639,14 @@ TEST_F(DriverPay, AnOwnersPostedSettlementPaysItsShareOfEachMovement)
     const auto money = [](double value) {
         char out[32];
         std::snprintf(out, sizeof out, "%.2f", value);
-        std::string text = out;
-        for (auto at = text.find('.'); at > 3; at -= 3)
-            text.insert(at - 3, ",");
+        const std::string plain = out;
+        const std::size_t point = plain.find('.');
+        std::string text;
+        for (std::size_t at = 0; at < plain.size(); ++at) {
+            if (at > 0 && at < point && (point - at) % 3 == 0)
+                text += ',';
+            text += plain[at];
+        }
         return text;
     };
     double shares = 0;

@@ -143,8 +143,9 @@ TEST(GateDeclarations, EveryKindDeclaresItsRights)
 {
     const KindRegistry kinds(describedKinds(true));
     for (const auto &kind : kinds.kinds())
-        if (!kind->owned)
+        if (!kind->owned) {
             EXPECT_TRUE(gate::kindRights(kind->path)) << kind->path;
+        }
 }
 
 // A record kept under another declares its rights too: one without a row
@@ -153,9 +154,10 @@ TEST(GateDeclarations, EveryOwnedKindDeclaresItsRights)
 {
     const KindRegistry kinds(describedKinds(true));
     for (const auto &kind : kinds.kinds())
-        if (!kind->owned)
+        if (!kind->owned) {
             for (const std::string &child : kind->children)
                 EXPECT_TRUE(gate::kindRights(child, kind->path)) << kind->path << "/" << child;
+        }
 }
 
 TEST(GateDeclarations, EveryGuardedFieldHasItsReadRight)
@@ -164,8 +166,9 @@ TEST(GateDeclarations, EveryGuardedFieldHasItsReadRight)
     const KindRegistry kinds(describedKinds(true));
     for (const auto &kind : kinds.kinds())
         for (const FieldSpec &field : kind->fields)
-            if (field.guarded && !kind->owned)
+            if (field.guarded && !kind->owned) {
                 EXPECT_NE(field.readRight, 0) << kind->path << "." << field.name;
+            }
 }
 
 TEST(GateDeclarations, TheRightsAreTheProgramsCatalogue)

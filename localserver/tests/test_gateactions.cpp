@@ -294,12 +294,14 @@ TEST_P(GateActions, AnswerAsTheirPagesAsk)
     ASSERT_EQ(path.find('{'), std::string::npos) << "the demo has no record for " << path;
     const Reply reply = world.send(row.user, row.method, path, world.filled(row.body));
     EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
-    if (row.status >= 400)
+    if (row.status >= 400) {
         EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
-    if (*row.kept)
+    }
+    if (*row.kept) {
         EXPECT_EQ(
             world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before)
             << keptPath << keptPointer;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GateActions, ::testing::ValuesIn(actionCases),

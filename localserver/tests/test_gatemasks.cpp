@@ -251,8 +251,9 @@ TEST_P(GateMasks, AnswersOnlyWhatItsUserMayRead)
             EXPECT_FALSE(record.contains(nlohmann::json::json_pointer(inRecord)))
                 << pointer << " in " << record.dump().substr(0, 600);
     }
-    if (*row.hidden)
+    if (*row.hidden) {
         EXPECT_EQ(reply.body.find(row.hidden), std::string::npos) << reply.body.substr(0, 600);
+    }
     if (*row.present) {
         const std::string inRecord = std::string(row.present).rfind("/0/", 0) == 0 ? row.present + 2 : row.present;
         EXPECT_TRUE(records.front().contains(nlohmann::json::json_pointer(inRecord))) << reply.body.substr(0, 600);

@@ -236,8 +236,9 @@ TEST_P(GateKept, ARefusedWriteStoresNothing)
         body = nlohmann::json { { "name", std::string(5u << 20, 'x') } }.dump();
     const Reply reply = world.send(row.user, row.method, row.path, body);
     ASSERT_EQ(reply.status, row.status) << reply.body.substr(0, 600);
-    if (row.status != 200)
+    if (row.status != 200) {
         EXPECT_NE(reply.message().find(std::string(row.field).substr(1)), std::string::npos) << reply.body;
+    }
     const Reply after = world.send(readsAdmin, "GET", row.readPath);
     ASSERT_EQ(after.status, 200);
     EXPECT_EQ(after.json.contains(field) ? after.json[field] : nlohmann::json(), kept);

@@ -233,11 +233,13 @@ TEST_P(GateRights, AnswersAsTheRightsSay)
 
     const Reply reply = world.send(row.user, row.method, gateFilled(row.path), gateFilled(row.body));
     EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 400);
-    if (row.status >= 400)
+    if (row.status >= 400) {
         EXPECT_FALSE(reply.message().empty()) << reply.body.substr(0, 400);
+    }
 
-    if (*row.kept)
+    if (*row.kept) {
         EXPECT_EQ(world.read(keptPath).value(nlohmann::json::json_pointer(keptPointer), nlohmann::json()), before);
+    }
     if (*row.absent) {
         const nlohmann::json::json_pointer pointer(row.absent);
         const std::string pointerText = row.absent;

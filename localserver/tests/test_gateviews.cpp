@@ -240,13 +240,15 @@ TEST_P(GateViews, AUserWithoutAKindsViewReadsWhatItsPickersShow)
     ASSERT_EQ(reply.status, row.status) << reply.body.substr(0, 600);
     // Refused with the sentence of the pickers, of a kind read whole, or of
     // the page's right.
-    if (row.status == 403)
+    if (row.status == 403) {
         EXPECT_TRUE(reply.message().find("you may read only what their pickers show") != std::string::npos
             || reply.message().rfind("You have no right to read ", 0) == 0
             || reply.message() == "You do not have permission to perform the action")
             << reply.body;
-    if (row.status == 400)
+    }
+    if (row.status == 400) {
         EXPECT_NE(reply.message().find("no right"), std::string::npos) << reply.body;
+    }
     if (row.status != 200)
         return;
     const nlohmann::json &items

@@ -58,9 +58,10 @@ TEST(IdFields, EveryIdFieldSaysWhatItNames)
         for (const FieldSpec &field : kind->fields) {
             if (field.internal)
                 continue;
-            if (looksLikeIdField(field.name) && !relationKey(*kind, field.name))
+            if (looksLikeIdField(field.name) && !relationKey(*kind, field.name)) {
                 EXPECT_FALSE(field.names.empty())
                     << kind->path << "." << field.name << " names no kind: declare it in IdTargets.cpp";
+            }
             if (field.names.empty() || field.names == outsideIds)
                 continue;
             std::size_t at = 0;

@@ -419,9 +419,10 @@ TEST_F(ImportFiles, ParseNeedsTheImportRightSaveTheKindsRights)
         ++refused;
         // The import dialog: its template and its parse.
         EXPECT_EQ(client().get(kind + "/parse-template", TestClient::bearer(safety)).status, 403) << kind;
-        if (kind != "customers") // a JSON body there is the registry's MC lookup
+        if (kind != "customers") { // a JSON body there is the registry's MC lookup
             EXPECT_EQ(client().send("POST", kind + "/parse", "[]", TestClient::bearer(safety)).status, 403)
                 << kind;
+        }
         // The save is the kind's bulk write, which asks the kind's rights in
         // each of its forms: the query chooses the answer, not the gate.
         const int save = client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status;

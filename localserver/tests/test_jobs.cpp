@@ -130,7 +130,7 @@ TEST_F(Exports, AStatusFilterExportsTheRowsTheListShows)
             { { "orderNumber", "EXS-2" }, { "status", "InProgress" } },
             { { "orderNumber", "EXS-3" }, { "status", "Assigned" } } });
     const std::string mine = R"({"orderNumber": {"$starts": "EXS-"}})";
-    for (const std::string filter : { std::string(R"({"status": {"$eq": "3"}})"),
+    for (const std::string &filter : { std::string(R"({"status": {"$eq": "3"}})"),
              std::string(R"({"$or": [{"status": {"$eq": "3"}}, {"status": {"$eq": 2}}]})"),
              std::string(R"({"$or": [{"status": {"$eq": "1"}}, {"orderNumber": {"$cont": "S-1"}}]})") }) {
         const std::string search = R"({"$and": [)" + mine + "," + filter + "]}";

@@ -50,8 +50,8 @@ struct DoorTarget
 {
     std::string path;
     std::int64_t id = 0;
-    std::string action; // "orders/7/movements/3/update-driver-pay-method", or empty
-    nlohmann::json actionBody;
+    std::string action {}; // "orders/7/movements/3/update-driver-pay-method", or empty
+    nlohmann::json actionBody {};
     bool imported
         = false; // the lists import the kind: its bulk write without "answer=records" is the import save
 };
@@ -68,7 +68,7 @@ struct RuleCase
     std::string sentence;
     const char *kept;         // the stored field that must stay; for a new record, the field it is found by
     bool plain = true;        // the plain write is a door (a form that ignores the field is none)
-    nlohmann::json importRow; // the import row of the same write; null where the kind imports none
+    nlohmann::json importRow {}; // the import row of the same write; null where the kind imports none
     // The bulk write is a door: a field only an action sets is refused there
     // by its declaration, and the rule is the action's.
     bool bulk = true;

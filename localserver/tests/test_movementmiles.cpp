@@ -256,8 +256,9 @@ TEST_F(MovementMiles, EveryDemoOrderHoldsTheRunFromItsStartPoint)
             for (const auto &m : moves)
                 if (m.value("status", "") == "Loaded") {
                     EXPECT_EQ(run["locked"], m["locked"]);
-                    if (m["driverId"].is_number())
+                    if (m["driverId"].is_number()) {
                         EXPECT_GT(movementMilesNumberOf(run, "payUnit"), 0);
+                    }
                     break;
                 }
             ++runs;

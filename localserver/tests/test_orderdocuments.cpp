@@ -147,7 +147,7 @@ TEST_F(OrderDocuments, BillOfLadingNamesBothStopsAndTheFreight)
     const Reply generated = send("POST", "orders/" + std::to_string(id) + "/bol-generate");
     ASSERT_EQ(generated.status, 200) << generated.body;
     const std::string text = flatText(documentText(id, "BOL"));
-    for (const std::string expected : { std::string("Bill of Lading"), "BOL #: " + std::to_string(id),
+    for (const std::string &expected : { std::string("Bill of Lading"), "BOL #: " + std::to_string(id),
              std::string("Shipper"), std::string("Chicago Cross-Dock"), std::string("2200 S Halsted St"),
              std::string("Chicago, IL 60608"), std::string("Consignee"), std::string("St. Louis River Dock"),
              std::string("1 Riverfront Pkwy"), std::string("St. Louis, MO 63101"), std::string("PU-1001"),
@@ -316,9 +316,11 @@ TEST_F(OrderDocuments, InvoiceIsDueByItsTerms)
     ASSERT_NE(at, std::string::npos) << text;
     const std::string date = text.substr(at + 14, 10); // MM/DD/YYYY
     const auto day = [](const std::string &us) {
-        const std::tm tm { 0, 0, 12, std::stoi(us.substr(3, 2)), std::stoi(us.substr(0, 2)) - 1,
-            std::stoi(us.substr(6, 4)) - 1900 };
-        std::tm copy = tm;
+        std::tm copy {};
+        copy.tm_hour = 12;
+        copy.tm_mday = std::stoi(us.substr(3, 2));
+        copy.tm_mon = std::stoi(us.substr(0, 2)) - 1;
+        copy.tm_year = std::stoi(us.substr(6, 4)) - 1900;
         return timegm(&copy) / 86400;
     };
     EXPECT_NE(text.find("Terms: Net 15"), std::string::npos) << text;

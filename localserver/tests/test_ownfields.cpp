@@ -115,8 +115,9 @@ TEST_F(OwnFields, AnOrdersEnteredByStaysWhoEnteredIt)
         SCOPED_TRACE(c.name);
         const Reply reply = send(c.method, c.path, c.body);
         ASSERT_EQ(reply.status, c.status) << reply.body;
-        if (c.status == 403)
+        if (c.status == 403) {
             EXPECT_NE(reply.message().find(ownFieldsEnteredBy), std::string::npos) << reply.body;
+        }
         EXPECT_EQ(get(order).json["createdBy"], coraRecord) << id;
     }
 }

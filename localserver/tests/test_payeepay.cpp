@@ -51,10 +51,15 @@ protected:
     {
         char cents[32];
         std::snprintf(cents, sizeof cents, "%.2f", std::fabs(amount));
-        std::string out = cents;
-        for (auto at = out.find('.'); at > 3; at -= 3)
-            out.insert(at - 3, ",");
-        return (amount < -0.005 ? "-" : "") + out;
+        const std::string plain = cents;
+        const std::size_t point = plain.find('.');
+        std::string out = amount < -0.005 ? "-" : "";
+        for (std::size_t at = 0; at < plain.size(); ++at) {
+            if (at > 0 && at < point && (point - at) % 3 == 0)
+                out += ',';
+            out += plain[at];
+        }
+        return out;
     }
 
     static const nlohmann::json *byId(const nlohmann::json &rows, const char *key, std::int64_t id)

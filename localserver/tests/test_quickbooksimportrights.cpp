@@ -150,8 +150,9 @@ TEST_P(QuickBooksImportRights, AnImportRowAsksTheRightsOfThePlainWrite)
         EXPECT_EQ(reply.message(), row.sentence) << reply.body;
     else if (*row.sentence)
         EXPECT_NE(reply.body.find(nlohmann::json(row.sentence).dump()), std::string::npos) << reply.body;
-    else if (reply.json.is_array()) // an import's answer: no row refused
+    else if (reply.json.is_array()) { // an import's answer: no row refused
         EXPECT_EQ(reply.json, nlohmann::json::parse(R"([{"errorMessages":[]}])")) << reply.body;
+    }
     if (*row.plainMethod) {
         const Reply plain = world.send(row.user, row.plainMethod, row.plainPath, row.plainBody);
         EXPECT_EQ(plain.status, 403) << plain.body;

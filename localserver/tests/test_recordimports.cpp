@@ -17,7 +17,10 @@ class RecordImports : public RecordTest
 
 std::string test_recordimportsFixture(const std::string &name)
 {
-    std::ifstream in(std::string(FERROW_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
+    std::string file = FERROW_IMPORT_FIXTURES;
+    file += '/';
+    file += name;
+    std::ifstream in(file, std::ios::binary);
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
@@ -136,9 +139,10 @@ TEST_F(RecordImports, ParseNeedsTheImportRightSaveTheKindsRights)
         ++refused;
         // The import dialog: its template and its parse.
         EXPECT_EQ(client().get(kind + "/parse-template", TestClient::bearer(safety)).status, 403) << kind;
-        if (kind != "customers") // a JSON body there is the registry's MC lookup
+        if (kind != "customers") { // a JSON body there is the registry's MC lookup
             EXPECT_EQ(client().send("POST", kind + "/parse", "[]", TestClient::bearer(safety)).status, 403)
                 << kind;
+        }
         // The save is the kind's bulk write, which asks the kind's rights in
         // each of its forms: the query chooses the answer, not the gate.
         const int save = client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status;

@@ -57,7 +57,7 @@ struct StopDoorCase
     nlohmann::json body;
     int status;
     std::string sentence;
-    std::string action; // "dispatch": the order's dispatch of the stop with `actionStop`
+    std::string action {}; // "dispatch": the order's dispatch of the stop with `actionStop`
     nlohmann::json actionStop = nullptr;
     bool plain = true;     // the stop's own doors (form, bulk) take the write
     std::string also = {}; // another record that must stay as it was
@@ -126,8 +126,9 @@ TEST(StopRulesInTheDemo, EveryDoorRefusesWhatTheStopFormRefuses)
         const auto unchanged = [&](const char *door) {
             EXPECT_EQ(world.read(stop), stopBefore) << door;
             EXPECT_EQ(world.read(order), orderBefore) << door;
-            if (!c.also.empty())
+            if (!c.also.empty()) {
                 EXPECT_EQ(world.read(c.also), alsoBefore) << door;
+            }
         };
 
         if (c.plain) {
@@ -410,8 +411,9 @@ TEST_F(StopActionRules, RejectingTheApprovedBidTakesTheOrdersSteps)
         const Reply reply
             = sendAs(stopCoordinator, "POST", base + "/bids/" + std::to_string(bid) + "/reject", {});
         EXPECT_EQ(reply.status, c.expected) << reply.body;
-        if (!c.sentence.empty())
+        if (!c.sentence.empty()) {
             EXPECT_EQ(reply.message(), c.sentence);
+        }
         EXPECT_EQ(get(base).json["status"], c.after);
         EXPECT_EQ(get(base + "/bids/" + std::to_string(bid)).json["status"],
             c.expected == 200 ? "Rejected" : "Approved");

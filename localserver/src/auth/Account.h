@@ -11,9 +11,9 @@ struct User
 {
     std::int64_t id = 0;
     std::string email;
-    std::string passwordHash;
-    std::string firstName;
-    std::string lastName;
+    std::string passwordHash {};
+    std::string firstName {};
+    std::string lastName {};
     bool twoFactor = false;
     bool mustChangePassword = false;
     bool policiesAccepted = true;
@@ -26,8 +26,8 @@ struct Tenant
 {
     std::string id;
     std::string name;
-    std::string mcNumber;
-    std::string dotNumber;
+    std::string mcNumber {};
+    std::string dotNumber {};
     // What the sign-in reply tells about the company: "timezone",
     // "defaultEmailFrom", "servicesEnabled", "gpsTabView", "highlights",
     // "widgets", "config", "googleAnalytics", and the token flags

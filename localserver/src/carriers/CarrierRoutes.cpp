@@ -221,7 +221,7 @@ std::vector<RecordShape> CarrierRoutes::shapes()
         const bool settlements = segment == "settlements";
         const ShapeRights read
             = settlements ? ShapeRights::named({ "SettlementView" }) : ShapeRights::kindView();
-        for (const std::string shape : { base, base + "/list", base + "/list/search" })
+        for (const std::string &shape : { base, base + "/list", base + "/list/search" })
             shapes.push_back({ "GET", shape, read, a });
         if (settlements)
             continue;

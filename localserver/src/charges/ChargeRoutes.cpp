@@ -141,7 +141,7 @@ void ChargeRoutes::store(
 
 // Drivers' charges ------------------------------------------------------------------------------
 
-void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTarget &target,
+void ChargeRoutes::checkDriverChargeWrite(const Session &session,
     const nlohmann::json *stored, const nlohmann::json &body)
 {
     const auto linked = [&](const char *key) {
@@ -214,7 +214,7 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
         if (!stored)
             throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
     }
-    checkDriverChargeWrite(session, target, stored ? &*stored : nullptr, body);
+    checkDriverChargeWrite(session, stored ? &*stored : nullptr, body);
     store(target, id, std::move(body), res);
     return true;
 }
@@ -226,7 +226,7 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     const auto charge = m_store.read(target.scope, id, context);
     if (!charge)
         throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
-    checkDriverChargeWrite(session, target, nullptr, *charge);
+    checkDriverChargeWrite(session, nullptr, *charge);
     const nlohmann::json body = chargeBodyOf(req);
     const auto split = body.find("splitRate");
     const auto rateIt = charge->find("rate");

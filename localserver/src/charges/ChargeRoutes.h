@@ -59,7 +59,7 @@ private:
 
     void splitCharge(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
-    void checkDriverChargeWrite(const Session &session, const RecordTarget &target,
+    void checkDriverChargeWrite(const Session &session,
         const nlohmann::json *stored, const nlohmann::json &body);
     void bulkRecurring(const Session &session, const httplib::Request &req, httplib::Response &res);
     void store(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res);

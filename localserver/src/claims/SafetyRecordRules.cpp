@@ -220,7 +220,7 @@ std::vector<RecordShape> SafetyRecordRules::shapes()
     // two records only: their own paths answer 404 to whoever passes the
     // kind's rights.
     const std::string links = "claim-accident-links";
-    for (const std::string shape :
+    for (const std::string &shape :
         { links, links + "/list", links + "/list/search", links + "/:id", links + "/:id/counters" })
         shapes.push_back({ "GET", shape, ShapeRights::kindView(), a });
     shapes.push_back({ "POST", links, ShapeRights::kindAdd(), a });

@@ -204,7 +204,7 @@ std::vector<RecordShape> FuelCardRoutes::shapes()
     }
     // The providers' imports write their transactions; a user only reads them.
     const std::string provided = "fuel-card-provider-transactions";
-    for (const std::string shape : { provided, provided + "/list", provided + "/list/search",
+    for (const std::string &shape : { provided, provided + "/list", provided + "/list/search",
              provided + "/:id", provided + "/:id/counters" })
         shapes.push_back({ "GET", shape, view, a });
     shapes.push_back({ "POST", provided, ShapeRights::service(), a });

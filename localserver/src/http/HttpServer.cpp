@@ -230,7 +230,7 @@ private:
         bool idle = false;             // no byte of its next (or first) request yet
         std::size_t scanned = 0;       // how much was searched for the head's end
         std::size_t headEnd = 0;
-        std::optional<RequestFraming> framing; // once the head is whole
+        std::optional<RequestFraming> framing {}; // once the head is whole
     };
 
     void wake()
@@ -495,8 +495,8 @@ private:
         std::string unsent;
         bool again = false;
         std::size_t sent = 0;
-        HeadClock::time_point progressed;
-        HeadClock::time_point deadline;
+        HeadClock::time_point progressed {};
+        HeadClock::time_point deadline {};
         std::size_t unacked = 0;
     };
 

@@ -68,10 +68,16 @@ std::string orderPapersFirst(std::initializer_list<std::string> texts)
 // "46,000".
 std::string orderPapersGrouped(std::int64_t value)
 {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(std::size_t(at), ",");
-    return (value < 0 ? "-" : "") + digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string grouped;
+    if (value < 0)
+        grouped += '-';
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0)
+            grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
 }
 
 // "Chicago, IL 60608".

@@ -56,7 +56,7 @@ struct FieldSpec
     std::vector<int> writeRights {};
     // The sentence a write without them is refused with, where the field's
     // own reason tells more than the generic one (an order's gross pay).
-    std::string writeRefusal;
+    std::string writeRefusal {};
     // A change log's state of a record of the kind its "TableName" names:
     // read without the parts its reader may not read (gate/ChangeStates.h).
     bool loggedState = false;
@@ -67,7 +67,7 @@ struct FieldSpec
     // only records of its own company (400). `outsideIds` for the ids of
     // another system or of the service's own accounts, which no record of
     // the company holds. A to-one relation's key names its relation's kind.
-    std::string names;
+    std::string names {};
 
     bool isCredential() const { return credential || type == FieldType::Secret; }
 };

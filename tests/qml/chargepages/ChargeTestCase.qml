@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The common part of the charge page tests: demo records found by a field,
 // a record window opened by name with the host's settings made before the
@@ -149,7 +150,7 @@ TestCase {
             pickSuggestion(field, id, shown);
             return;
         }
-        table.contentTable.positionViewAtRow(rowOf(), Qt.AlignTop);
+        TableScroll.toRow(testCase, table.contentTable, rowOf(), Qt.AlignTop);
         table.contentTable.forceLayout();
         let cell = null;
         tryVerify(() => (cell = table.contentTable.itemAtCell(Qt.point(0, rowOf()))) !== null, 5000);

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import qml
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The common part of the invoicing window tests: the window opened from
 // the window factory as the main menu opens it, the panel narrowed to a
@@ -51,7 +52,7 @@ TestCase {
     // as the user scrolls to it.
     function cellOf(row, column) {
         const body = page.tableView.contentTable;
-        body.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+        TableScroll.toCell(testCase, body, column, row, TableView.Contain);
         let cell = null;
         const shown = () => {
             cell = body.itemAtCell(Qt.point(column, row));

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // Orders made in the program read in the lists as seeded ones do: the order
 // made by accepting the demo tender EDI-88101 through its window, and a new
@@ -91,13 +92,13 @@ TestCase {
         const row = rowOf(model, id);
         verify(row >= 0, "order " + id + " is listed");
         const table = view.contentTable;
-        table.positionViewAtRow(row, TableView.AlignTop);
+        TableScroll.toRow(testCase, table, row, TableView.AlignTop);
         table.forceLayout();
         const texts = {};
         for (const field of fields) {
             const column = columnNamed(model, field);
             verify(column >= 0, field + " is a column of " + model);
-            table.positionViewAtColumn(column, TableView.AlignLeft);
+            TableScroll.toColumn(testCase, table, column, TableView.AlignLeft);
             table.forceLayout();
             const cell = table.itemAtCell(Qt.point(column, row));
             texts[field] = cell ? String(cell.shownText) : String(model.data(model.index(row, column)) || "");

@@ -3,6 +3,7 @@ import QtTest
 import ferrow.testing
 import ferrow.models
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The carrier window: a new carrier, the Settlements tab's right, the
 // contact and insurance editors, the comments' average score, the
@@ -97,7 +98,7 @@ PartnersTestCase {
         const shown = [];
         for (let column = 0; column < header.columns; ++column) {
             // Scrolled to the column, as the user scrolls the table.
-            body.positionViewAtColumn(column, TableView.Contain);
+            TableScroll.toColumn(testCase, body, column, TableView.Contain);
             tryVerify(() => header.itemAtCell(Qt.point(column, 0)) !== null, 5000, data.tab + " column " + column);
             const cell = header.itemAtCell(Qt.point(column, 0));
             const lines = [];

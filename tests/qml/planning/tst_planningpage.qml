@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The planning window over the local service, opened as the main menu
 // opens it: two orders assigned to a truck (with and without dispatching),
@@ -522,7 +523,7 @@ TestCase {
             mouseClick(trucks.calendarSwitch);
             tryVerify(() => model.calendarEnabled && trucksLoads.count > 0, 15000);
         }
-        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarHeader").length === 1, 10000, "the Calendar column shows");
         trucks.intervalBox.currentIndex = data.index;
         // A width change lays the header row out again and may make its
@@ -578,8 +579,8 @@ TestCase {
             });
         reloadTrucks(truck);
         const row = rowOf(model, truck);
-        page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
-        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        TableScroll.toRow(testCase, page.trucksTable.contentTable, row, TableView.AlignTop);
+        TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(25), TableView.AlignLeft);
         // The trucks read themselves again a while after each read (sooner
         // under the tests' timing), which makes the row's cells afresh: the
         // bar is looked up anew on each try and measured as soon as found.
@@ -744,7 +745,7 @@ TestCase {
         const row = rowOf(table.model, id);
         if (column < 0 || row < 0)
             return null;
-        table.contentTable.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+        TableScroll.toCell(testCase, table.contentTable, column, row, TableView.Contain);
         table.contentTable.forceLayout();
         return table.contentTable.itemAtCell(Qt.point(column, row));
     }
@@ -1080,13 +1081,13 @@ TestCase {
             mouseClick(refresh);
             ordersLoads.wait(10000);
             for (let c = 0; c < view.columns; ++c) {
-                view.positionViewAtColumn(c, TableView.AlignLeft);
+                TableScroll.toColumn(testCase, view, c, TableView.AlignLeft);
                 view.forceLayout();
             }
             for (let row = 0; row < model.rowCount(); ++row) {
                 for (const key of keys) {
                     const column = table.columnIndex(key);
-                    view.positionViewAtCell(Qt.point(column, row), TableView.Contain);
+                    TableScroll.toCell(testCase, view, column, row, TableView.Contain);
                     view.forceLayout();
                     const cell = view.itemAtCell(Qt.point(column, row));
                     const value = model.data(model.index(row, column), Qt.DisplayRole);
@@ -1133,8 +1134,8 @@ TestCase {
             });
         reloadTrucks();
         showStatus(0);
-        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
-        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(4), TableView.AlignLeft);
+        TableScroll.toRow(testCase, page.trucksTable.contentTable, 0, TableView.AlignTop);
+        TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(4), TableView.AlignLeft);
         wait(1000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/(\.[a-z]+)$/, "-schedule$1")));
@@ -1164,8 +1165,8 @@ TestCase {
         }
         page.trucksLoaderItem.intervalBox.currentIndex = 2;
         showStatus(0);
-        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
-        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        TableScroll.toRow(testCase, page.trucksTable.contentTable, 0, TableView.AlignTop);
+        TableScroll.toColumn(testCase, page.trucksTable.contentTable, truckColumn(25), TableView.AlignLeft);
         wait(1000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path));

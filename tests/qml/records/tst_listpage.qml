@@ -4,6 +4,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // List windows of the window factory: their titles and settings, the
 // buttons by the user's rights, opening records, deleting the record the
@@ -163,7 +164,7 @@ TestCase {
             const shown = {};
             if (row < 0)
                 return shown;
-            view.contentTable.positionViewAtRow(row, TableView.AlignTop);
+            TableScroll.toRow(testCase, view.contentTable, row, TableView.AlignTop);
             view.header.forceLayout();
             view.contentTable.forceLayout();
             for (let column = 0; column < view.headerModel.columnCount(); ++column) {
@@ -459,8 +460,8 @@ TestCase {
         const check = (pass) => {
             const row = rowOfOrder();
             verify(row >= 0, "GLP-20850 on the first page");
-            view.positionViewAtRow(row, TableView.AlignTop);
-            view.positionViewAtColumn(emptyMiles, TableView.AlignLeft);
+            TableScroll.toRow(testCase, view, row, TableView.AlignTop);
+            TableScroll.toColumn(testCase, view, emptyMiles, TableView.AlignLeft);
             view.forceLayout();
             // A centred cell shows its text again within a moment of its reuse.
             const cellText = () => {
@@ -820,7 +821,7 @@ TestCase {
         const view = page.tableView;
         const column = columnNamed(page.tableModel, key);
         verify(column >= 0, key);
-        view.contentTable.positionViewAtCell(Qt.point(column, Math.max(row, 0)), TableView.Contain);
+        TableScroll.toCell(testCase, view.contentTable, column, Math.max(row, 0), TableView.Contain);
         view.contentTable.forceLayout();
         view.header.forceLayout();
         const head = view.header.itemAtCell(Qt.point(column, 0));

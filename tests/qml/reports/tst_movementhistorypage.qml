@@ -3,6 +3,7 @@ import QtTest
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/TableScroll.js" as TableScroll
 
 // The movements history as the Reports menu opens it, signed in as
 // Northwind's administrator: the marks and the Calculate button as fields
@@ -50,8 +51,8 @@ TestCase {
     function doubleClickCell(page, row, column) {
         const table = page.tableView.contentTable;
         table.forceLayout();
-        table.positionViewAtColumn(column, TableView.AlignLeft);
-        table.positionViewAtRow(row, TableView.AlignTop);
+        TableScroll.toColumn(testCase, table, column, TableView.AlignLeft);
+        TableScroll.toRow(testCase, table, row, TableView.AlignTop);
         let cell = null;
         tryVerify(() => (cell = table.itemAtCell(Qt.point(column, row))) !== null, 5000);
         const before = WindowFactory.windowsList.slice();
