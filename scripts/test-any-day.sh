@@ -13,7 +13,9 @@
 # so that the tests and the services they start agree to the second. The
 # monotonic clock is left alone (timers keep their real pace), and the
 # multithreaded library is preloaded (the program, its web engine and the
-# service are threaded).
+# service are threaded). The web engine's own processes see the same clock:
+# a renderer on the real one while its program is on another never answers
+# its page's scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zone="${FERROW_DAY_ZONE:-America/Chicago}"

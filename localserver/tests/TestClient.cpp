@@ -1,6 +1,8 @@
 #include "TestClient.h"
 
 #include "demo/DemoData.h"
+#include "util/DateTimeText.h"
+#include "util/TimeZone.h"
 
 namespace localserver::test {
 namespace {
@@ -103,6 +105,13 @@ void TestClient::advanceClock(std::int64_t seconds)
 void TestClient::holdClock()
 {
     post("/test/clock", { { "held", true } });
+}
+
+std::string TestClient::day(int days, const std::string &zone)
+{
+    const std::int64_t now = get("/test/clock").json.value("now", std::int64_t(0));
+    const auto today = datetime::parseDateTime(TimeZone::localDate(zone, now), 0);
+    return datetime::civilFromDays(today.value_or(0) / 86400000 + days);
 }
 
 } // namespace localserver::test

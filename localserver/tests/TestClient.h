@@ -57,6 +57,9 @@ public:
     void advanceClock(std::int64_t seconds);
     // Holds the service's clock at its current second (advanceClock still moves it).
     void holdClock();
+    // The date `days` from today in `zone` by the service's clock ("2027-01-02"):
+    // the demo's dates count from it.
+    std::string day(int days = 0, const std::string &zone = "America/Chicago");
 
     int port() const { return m_port; }
 

@@ -194,7 +194,7 @@ TEST_F(DriverPay, ALoadNotYetDeliveredIsNoLegOfARun)
             SCOPED_TRACE(std::string(lastName) + (delivered ? ", delivered on" : ", delivered off"));
             const Reply run = send("POST",
                 "settlements/" + std::to_string(driver(lastName)) + "/driver-prepare-movements",
-                { { "settlementCompanyId", company() }, { "cutoffDate", "2027-01-02" },
+                { { "settlementCompanyId", company() }, { "cutoffDate", client().day(1) },
                     { "showHidden", true }, { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
             ASSERT_EQ(run.status, 200) << run.body;
             for (const auto &leg : run.json["movements"]) {
@@ -382,7 +382,7 @@ TEST_F(DriverPay, AnItemNotTheDriversStoresNothing)
 TEST_F(DriverPay, AScheduledSendingMailsWhenItsTimeComes)
 {
     // Ten minutes ahead of the service's clock.
-    const std::time_t soon = std::time(nullptr) + 600;
+    const std::time_t soon = std::time_t(client().get("/test/clock").json.value("now", std::int64_t(0))) + 600;
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:00.000Z", std::gmtime(&soon));
     const Reply job = send("POST", "scheduled-jobs",
@@ -732,7 +732,8 @@ TEST_F(DriverPay, ARunHoldsTheTollsOfItsPeriodWithTheirTrucks)
 {
     const nlohmann::json tolls = prepare(driver("Lopez"), "tolls");
     ASSERT_FALSE(tolls["items"].empty());
-    const std::time_t monthAgo = std::time(nullptr) - 30 * 24 * 3600;
+    const std::time_t monthAgo
+        = std::time_t(client().get("/test/clock").json.value("now", std::int64_t(0))) - 30 * 24 * 3600;
     char since[16];
     std::strftime(since, sizeof since, "%Y-%m-%d", std::gmtime(&monthAgo));
     for (const auto &toll : tolls["items"]) {

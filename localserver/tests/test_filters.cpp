@@ -15,10 +15,6 @@ struct FilterCase
     std::vector<std::string> orders;
 };
 
-std::string today()
-{
-    return TimeZone::localDate("America/Chicago", std::time(nullptr));
-}
 
 class Filters : public RecordTest, public ::testing::WithParamInterface<FilterCase>
 {
@@ -43,7 +39,7 @@ protected:
                 { { "orderNumber", "F-3" }, { "customerId", customers[2] }, { "status", "Booked" },
                     { "rate", 5000 }, { "pickupDate", "2026-03-03" } },
                 { { "orderNumber", "F-4" }, { "customerId", customers[3] }, { "status", "Delivered" },
-                    { "rate", 300.5 }, { "pickupDate", today() }, { "notes", "DockX5" } },
+                    { "rate", 300.5 }, { "pickupDate", client().day() }, { "notes", "DockX5" } },
                 { { "orderNumber", "F-5" }, { "customerId", customers[4] }, { "status", "Canceled" },
                     { "rate", 0 }, { "notes", "Percent" } } });
     }

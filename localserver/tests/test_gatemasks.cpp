@@ -13,6 +13,7 @@ constexpr const char *masksCoordinator = "coordinator@northwind.example.com";
 constexpr const char *masksShop = "shop@northwind.example.com";
 constexpr const char *masksCustom = "custom@northwind.example.com";
 constexpr const char *masksAccounting = "accounting@northwind.example.com";
+constexpr const char *masksTrial = "trial@northwind.example.com";
 
 // What the administrator stores before the rows run, and what no other
 // demo user below may read of it.
@@ -70,6 +71,10 @@ private:
         m_names["{toll}"] = idOf("tolls", { { "plaza", eq("Hinsdale Plaza 35") } });
         m_names["{vendor}"] = idOf("vendors", { { "name", eq("Kim Payroll Services") } });
         m_names["{company}"] = idOf("companies", { { "name", eq("Northwind Freight Lines") } });
+        // A row of a settlement that paid a leg at a percent of its gross.
+        m_names["{percent row}"] = idOf("settlement-movements", { { "payMethodName", eq("Percent") } });
+        const Reply row = send(masksAdmin, "GET", "settlement-movements/{percent row}");
+        m_names["{percent settlement}"] = std::to_string(row.json.value("settlementId", std::int64_t(0)));
 
         // Maria is paid through an owner, the vendor and the company keep
         // their bank's number: each change is
@@ -182,10 +187,31 @@ const MasksRow masksRows[] = {
         R"({"emergencyContact":"Luis Lopez, brother"})", 200, "/payValue,/payValueOwner,/taxForm" },
     { "CoordinatorDriverBulkAnswer", masksCoordinator, "POST", "drivers/bulk?answer=records",
         R"([{"id":{maria},"emergencyContact":"Luis Lopez, brother"}])", 200, "/0/payValue,/0/payValueOwner,/0/taxForm" },
-    // ... the pay run's list of drivers, to those who prepare pay without the right.
+    // ... the pay run's list of drivers, to those who prepare pay without the
+    // right: the pay figures go, whom each is paid to stays.
     { "AccountingPayRunDrivers", masksAccounting, "GET",
         "settlements/driver-list?invoicingCompanyId={company}&cutoffDate=2030-12-31", "", 200,
-        "/0/payValue,/0/payValueOwner,/0/payMethod,/0/payToOwnerId,/0/payTo" },
+        "/0/payValue,/0/payValueOwner,/0/payMethod", "", "/0/payToOwnerId" },
+    { "AccountingPayRunPayees", masksAccounting, "GET",
+        "settlements/driver-list?invoicingCompanyId={company}&cutoffDate=2030-12-31", "", 200, "", "", "/0/payToId" },
+    // ... a settlement's rows of the legs it paid: the pay method and the
+    // paycheck that tells the rate.
+    { "AccountingReadsSettlementRow", masksAccounting, "GET", "settlement-movements/{percent row}", "", 200,
+        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+    { "TrialReadsSettlementRow", masksTrial, "GET", "settlement-movements/{percent row}", "", 200,
+        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+    { "AccountingListsSettlementRows", masksAccounting, "GET", "settlement-movements/list", "", 200,
+        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+    { "TrialListsSettlementRows", masksTrial, "GET", "settlement-movements/list", "", 200,
+        "/payMethodName,/paycheck", "Percent", "/payUnit" },
+    { "AccountingReadsSettlementsMovementsTab", masksAccounting, "GET",
+        "settlements/{percent settlement}/orders?payToOwnerValue=0&isOwnerSettlement=false", "", 200,
+        "/0/payMethodName,/0/paycheck", "Percent", "/0/payUnit" },
+    { "TrialReadsSettlementsMovementsTab", masksTrial, "GET",
+        "settlements/{percent settlement}/orders?payToOwnerValue=25&isOwnerSettlement=true", "", 200,
+        "/0/payMethodName,/0/paycheck", "Percent", "/0/payUnit" },
+    { "AdminReadsSettlementRow", masksAdmin, "GET", "settlement-movements/{percent row}", "", 200, "", "",
+        "/payMethodName" },
     // Those who hold it read it.
     { "AdminReadsDriver", masksAdmin, "GET", "drivers/{maria}", "", 200, "", "", "/payValueOwner" },
     { "AdminReadsTollsDriver", masksAdmin, "GET", "tolls/{toll}", "", 200, "", "", "/driver/payValueOwner" },

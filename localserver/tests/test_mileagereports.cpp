@@ -9,15 +9,6 @@
 namespace localserver::test {
 namespace {
 
-// "YYYY-MM-DD" of `days` before today (UTC; the demo's loads end ten days back).
-std::string daysAgo(int days)
-{
-    using namespace std::chrono;
-    const year_month_day day { floor<std::chrono::days>(system_clock::now()) - std::chrono::days(days) };
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(day.year()), unsigned(day.month()), unsigned(day.day()));
-    return text;
-}
 
 // The IFTA, mileage and tolls reports and their short lists over Northwind's
 // past loads NW-2001 onward of trucks 101-104 (104 buys no fuel and belongs
@@ -144,7 +135,7 @@ TEST_F(MileageReports, ShortListsNameWhatHasDataInThePeriod)
 TEST_F(MileageReports, IftaFiguresPerTruckAndState)
 {
     // The past loads only: truck 104's recent purchase in Kenosha stays out.
-    httplib::Params query { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", daysAgo(9) + "T00:00:00-06:00" } };
+    httplib::Params query { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", client().day(-9, "UTC") + "T00:00:00-06:00" } };
     query.emplace("ids", unit["101"]);
     query.emplace("ids", unit["104"]);
     // A truck of the test's own, without an MpG: the 5.5 of such a truck.
@@ -281,7 +272,7 @@ TEST_F(MileageReports, OnePeriodsMilesAndGallonsAgreeAcrossReports)
     ASSERT_EQ(drivers.status, 200) << drivers.body;
     const std::pair<int, int> periods[] = { { 15, 0 }, { 45, -5 } }; // the reports' first period; around the demo's loads
     for (const auto &[first, last] : periods) {
-        const std::string from = daysAgo(first), to = daysAgo(last);
+        const std::string from = client().day(-first, "UTC"), to = client().day(-last, "UTC");
         SCOPED_TRACE(from + " - " + to);
         httplib::Params trucks { { "dateFrom", from }, { "dateTo", to }, { "byDelivery", "true" } };
         for (const auto &[name, id] : unit)

@@ -471,7 +471,7 @@ TEST_F(PayeePay, AStaffPeriodIsPaidOnce)
 // that period books nothing. The user and charges are seeded here.
 TEST_F(PayeePay, RecurringStaffChargesComeDueInThePreparation)
 {
-    const std::string today = TimeZone::localDate("America/Chicago", std::time(nullptr));
+    const std::string today = client().day();
     const std::int64_t days
         = datetime::daysFromCivil(std::stoi(today.substr(0, 4)), unsigned(std::stoi(today.substr(5, 2))),
             unsigned(std::stoi(today.substr(8, 2))));

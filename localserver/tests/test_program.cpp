@@ -351,6 +351,23 @@ TEST(ProgramTest, ResetDemoSeedsAnOlderFolderAfresh)
     EXPECT_TRUE(std::filesystem::exists(data / "signing.key"));
 }
 
+// Started on another day, the service reads that day in the companies' zone
+// (its late evening is already tomorrow in UTC) and runs on from it.
+TEST(ProgramTest, NowStartsTheClockOnAnotherDay)
+{
+    Program program({ "--port", "0", "--memory", "--demo", "--test-hooks", "--now", "2027-12-31T23:30:00-06:00" });
+    const std::string line = program.firstLine();
+    ASSERT_FALSE(line.empty());
+    TestClient client(std::stoi(line));
+    const std::int64_t now = client.get("/test/clock").json.value("now", std::int64_t(0));
+    EXPECT_GE(now, 1830317400);
+    EXPECT_LT(now, 1830317400 + 600);
+    EXPECT_EQ(client.day(), "2027-12-31");
+    EXPECT_EQ(client.day(0, "UTC"), "2028-01-01");
+    EXPECT_EQ(client.day(60), "2028-02-29");
+    EXPECT_EQ(program.stop(), 0);
+}
+
 TEST(ProgramTest, BadArgumentsExitWithUsage)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -362,6 +379,9 @@ TEST(ProgramTest, BadArgumentsExitWithUsage)
         { "--hash-cost", "huge" },
         { "--frobnicate" },
         { "--mail-file" },
+        { "--now", "tomorrow" },
+        { "--now", "2027-02-30T10:00:00Z" },
+        { "--now" },
     };
     for (const auto &args : cases) {
         Program program(args);

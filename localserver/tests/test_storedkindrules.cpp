@@ -118,7 +118,8 @@ const std::string settlementMovements
     = "The records of settlement-movements are written by the service "
       "alone: a settlement's post and the correction of its items write them.";
 
-std::vector<StoredCase> storedCases()
+// `cashAdvance`: Maria Lopez's cash advance, "drivers/1/charges/<id>".
+std::vector<StoredCase> storedCases(const std::string &cashAdvance)
 {
     const nlohmann::json jobDate = "2099-03-01T08:00:00.000Z";
     return {
@@ -161,10 +162,11 @@ std::vector<StoredCase> storedCases()
             fieldOf("settlement-movements/15", "id") },
 
         // A settled driver's charge: its settlement counts it.
-        { "admin@ raises Maria Lopez's cash advance 95, which settlement 8 pays", administrator,
-            doorsOf("drivers/1/charges", 95, { { "rate", 9999 } }), 409,
-            "The charge is in a settlement: only its groups and its account can change.",
-            fieldOf("drivers/1/charges/95", "rate") },
+        { "admin@ raises Maria Lopez's cash advance, which settlement 8 pays", administrator,
+            doorsOf("drivers/1/charges", std::stoll(cashAdvance.substr(cashAdvance.rfind('/') + 1)),
+                { { "rate", 9999 } }),
+            409, "The charge is in a settlement: only its groups and its account can change.",
+            fieldOf(cashAdvance, "rate") },
 
         // Trucks' and trailers' charges are their own asset's.
         { "admin@ moves truck 101's tractor lease to truck 2", administrator,
@@ -293,7 +295,12 @@ std::vector<StoredCase> storedCases()
 
 TEST_F(StoredKindRules, EachRefusedWriteIsRefusedOnEveryDoorAndStoresNothing)
 {
-    for (const StoredCase &c : storedCases()) {
+    const Reply advances = get("drivers/1/charges/list",
+        { { "fields", "id" },
+            { "search", nlohmann::json({ { "description", { { "$eq", "Cash advance" } } } }).dump() } });
+    ASSERT_EQ(advances.json.value("total", 0), 1) << advances.body;
+    const std::string cashAdvance = "drivers/1/charges/" + advances.json["items"][0]["id"].dump();
+    for (const StoredCase &c : storedCases(cashAdvance)) {
         SCOPED_TRACE(c.request);
         const nlohmann::json before = c.kept(*this);
         ASSERT_FALSE(before.is_array() && before[0] != 200) << "the record the case keeps is read: " << before.dump();
@@ -458,9 +465,11 @@ TEST_F(StoredKindRules, OnlyAStaffSettlementsPageCorrectsItsPaycheck)
 // correction of an item counts them again.
 TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServicesFigures)
 {
-    // Dana Whitfield (driver 8) is paid 0.58 a mile.
+    // Dana Whitfield (driver 8) is paid 0.58 a mile; her run's cutoff is four
+    // weeks from today.
+    const std::string cutoff = client().day(29), yesterday = client().day(-1), today = client().day();
     const Reply run = sendAs(administrator, "POST", "settlements/8/driver-prepare-movements",
-        { { "settlementCompanyId", 1 }, { "cutoffDate", "2027-01-31" } });
+        { { "settlementCompanyId", 1 }, { "cutoffDate", cutoff } });
     ASSERT_EQ(run.status, 200) << run.body;
     nlohmann::json legs = nlohmann::json::array();
     double paycheck = 0, miles = 0;
@@ -475,7 +484,7 @@ TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServices
         = sendAs(administrator, "POST", "settlements/approve", { { "ids", { 8 } }, { "settlementType", 0 } });
     ASSERT_EQ(approved.status, 200) << approved.body;
     const Reply posted = sendAs(administrator, "POST", "settlements",
-        { { "driverId", 8 }, { "date", "2027-01-01" }, { "cutoffDate", "2027-01-31" },
+        { { "driverId", 8 }, { "date", yesterday }, { "cutoffDate", cutoff },
             { "invoicingCompanyId", 1 }, { "paycheck", 99999 }, { "total", 99999 }, { "distanceTotal", 1 },
             { "type", "Driver" }, { "movementsForDriver", legs } });
     ASSERT_EQ(posted.status, 200) << posted.body;
@@ -488,9 +497,9 @@ TEST_F(StoredKindRules, TheAdministratorPostsAndCorrectsASettlementOfTheServices
         int(legs.size()));
 
     // The page corrects its date and removes a movement: the figures follow.
-    const Reply dated = sendAs(administrator, "PUT", settlement, { { "date", "2027-01-02" } });
+    const Reply dated = sendAs(administrator, "PUT", settlement, { { "date", today } });
     ASSERT_EQ(dated.status, 200) << dated.body;
-    EXPECT_EQ(dated.json.value("date", ""), "2027-01-02");
+    EXPECT_EQ(dated.json.value("date", ""), today);
     const std::int64_t first = legs[0]["id"];
     const Reply corrected
         = sendAs(administrator, "DELETE", settlement + "/movements/" + std::to_string(first), nullptr);

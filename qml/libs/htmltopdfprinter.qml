@@ -4,8 +4,8 @@ import QtWebEngine
 // The hidden page that renders HTML to PDF for HtmlToPdfPrinter. Each
 // printToPdf call ends in exactly one finished(pdf): the PDF bytes, or
 // true/false for a file target; "" or false when the load fails or stops.
-// A call that takes too long is not ended here: the renderer drops the page
-// and makes a new one.
+// A call that takes too long is not ended here: the renderer leaves the page
+// to end its print and makes a new one.
 Item {
     id: root
     signal finished(var pdf)

@@ -148,13 +148,19 @@ void SettlementsDriversListModel::storeFacts(const QVariantMap &row, const QStri
         keyValue(QMetaEnum::fromType<DriverModel::Deduct>(), row.value(QStringLiteral("fuelCardDeducted"))));
     m_tollDeducted.insert(
         id, keyValue(QMetaEnum::fromType<DriverModel::Deduct>(), row.value(QStringLiteral("deductTolls"))));
+    // Whom a driver is paid to is the run's list's for every user: a
+    // refresh through the drivers' list, which hides it from a user without
+    // the drivers' financial right, keeps what the run's list said.
+    const auto kept = [&row](const QString &key, uint known) {
+        return row.contains(key) ? row.value(key).toUInt() : known;
+    };
     m_payToOwner.insert(id,
-        { row.value(QStringLiteral("payToOwnerId")).toUInt(),
+        { kept(QStringLiteral("payToOwnerId"), m_payToOwner.value(id).first),
             row.value(QStringLiteral("payValueOwner")).toDouble() });
     m_payMethod.insert(
         id, keyValue(QMetaEnum::fromType<DriverModel::PayMethod>(), row.value(QStringLiteral("payMethod"))));
     m_payValue.insert(id, row.value(QStringLiteral("payValue")).toDouble());
-    m_payToId.insert(id, row.value(QStringLiteral("payToId")).toUInt());
+    m_payToId.insert(id, kept(QStringLiteral("payToId"), m_payToId.value(id)));
 }
 
 void SettlementsDriversListModel::handleDriverList(const HttpResult &result)

@@ -107,7 +107,7 @@ void HtmlToPdfPrinter::start(HtmlToPdfJob job)
         documentIsFile = true;
     }
     const QString target = running.fileUrl.isEmpty() ? QString() : running.fileUrl.toLocalFile();
-    m_timeout.start(Timing::ms(renderTimeout));
+    m_timeout.start(Timing::limitMs(renderTimeout));
     QMetaObject::invokeMethod(m_page, "printToPdf", Qt::QueuedConnection, Q_ARG(QVariant, document),
         Q_ARG(QVariant, int(running.orientation)), Q_ARG(QVariant, target), Q_ARG(QVariant, documentIsFile));
 }
@@ -141,11 +141,14 @@ void HtmlToPdfPrinter::onTimeout()
     if (!m_running)
         return;
     qCWarning(lcDocs) << "HTML-to-PDF rendering timed out; the next rendering starts";
-    // The stuck page goes with whatever it still reports; a new one serves
-    // the next job.
+    // A new page serves the next job. The stuck one may still be printing:
+    // the web engine does not take a page deleted under a print in flight,
+    // so it goes once it reports, or after a second time limit.
     if (m_page) {
-        disconnect(m_page, nullptr, this, nullptr);
-        m_page->deleteLater();
+        QObject *stuck = m_page;
+        disconnect(stuck, nullptr, this, nullptr);
+        connect(stuck, SIGNAL(finished(QVariant)), stuck, SLOT(deleteLater()));
+        QTimer::singleShot(Timing::limitMs(renderTimeout), stuck, &QObject::deleteLater);
         m_page = nullptr;
         createPage();
     }

@@ -7,6 +7,7 @@
 
 namespace {
 std::atomic<double> g_scale{1.0};
+std::atomic<int> g_limitFloorMs{20000};
 }
 
 int Timing::ms(int nominalMs)
@@ -17,6 +18,17 @@ int Timing::ms(int nominalMs)
     if (s == 1.0)
         return nominalMs;
     return qMax(1, int(std::lround(nominalMs * s)));
+}
+
+int Timing::limitMs(std::chrono::milliseconds nominal)
+{
+    const int nominalMs = int(nominal.count());
+    return qMax(ms(nominalMs), qMin(nominalMs, g_limitFloorMs.load(std::memory_order_relaxed)));
+}
+
+void Timing::setLimitFloor(std::chrono::milliseconds floor)
+{
+    g_limitFloorMs.store(int(qMax<qint64>(0, floor.count())), std::memory_order_relaxed);
 }
 
 qint64 Timing::nominalMs(qint64 scaledMs)

@@ -18,6 +18,15 @@ public:
     static int ms(int nominalMs);
     static int ms(std::chrono::milliseconds nominal) { return ms(int(nominal.count())); }
 
+    // A time limit after which the program gives up on work that should
+    // have ended (a page that does not finish printing): scaled as delays
+    // are, but never shorter than the limits' floor, so that a scaled-down
+    // test on a busy machine does not give up on work that is only slow.
+    // The floor is 20 s, or the limit itself when that is shorter; a test of
+    // the limit itself lowers it.
+    static int limitMs(std::chrono::milliseconds nominal);
+    static void setLimitFloor(std::chrono::milliseconds floor);
+
     // Converts a measured interval back to nominal time: what the program
     // compares against nominal limits (say "given up after 120 s").
     static qint64 nominalMs(qint64 scaledMs);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "util/DateTimeText.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -42,6 +44,9 @@ std::string CommandLine::usage()
            "                         with --memory, else standard)\n"
            "  --mail-file FILE       append every code the server would mail (two-factor,\n"
            "                         password reset) to FILE, owner-only, as a mail catcher\n"
+           "  --now DATETIME         start the service's clock at this moment instead of the\n"
+           "                         system's (\"2027-12-31T23:30:00-06:00\"; without an\n"
+           "                         offset UTC): the demo is seeded for its day\n"
            "  --verbose              log every request (method, path, status)\n"
            "  --version              print the version\n"
            "  --help                 print this help\n";
@@ -101,6 +106,12 @@ std::variant<ServerOptions, CommandLine::Message> CommandLine::parse(const std::
             if (!file || file->empty())
                 return fail("--mail-file needs a file");
             options.mailFile = *file;
+        } else if (arg == "--now") {
+            const auto text = value();
+            const auto at = text ? datetime::parseDateTime(*text, 0) : std::nullopt;
+            if (!at)
+                return fail("--now needs a date and time, such as 2027-12-31T23:30:00-06:00");
+            options.startAt = *at >= 0 ? *at / 1000 : (*at - 999) / 1000;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--token-lifetime") {

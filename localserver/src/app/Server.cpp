@@ -301,6 +301,8 @@ struct Server::Parts
         , fleetRecords(accounts)
         , charges(store, companies, accounts)
     {
+        if (o.startAt)
+            clock.startAt(*o.startAt);
         // Ages counted in SQL follow the service's clock, which tests move on.
         db->setClock([this] { return clock.nowSeconds(); });
     }
@@ -461,8 +463,10 @@ Server::Server(const ServerOptions &options)
     m->store.rules().add("service-providers", std::make_unique<ServiceProviderKindRules>(m->events));
     // In memory every start seeds the same demo: it is seeded once and copied
     // (the copy holds the schema this program makes, too).
+    // A service started on another day keeps the copy of that day's hour.
     const std::string demoVariant = std::string(options.testHooks ? "test-hooks" : "") + ":cost-"
-        + std::to_string(int(options.effectiveHashCost()));
+        + std::to_string(int(options.effectiveHashCost()))
+        + (options.startAt ? ":at-" + std::to_string(m->clock.nowSeconds() / 3600) : std::string());
     // Start-up runs alone, under the database's lock as every use does.
     auto startUp = m->db->lock();
     const bool copied = options.memory && options.demo && DemoCopy::restore(*m->db, m->blobs, demoVariant);

@@ -32,6 +32,10 @@ struct ServerOptions
     // Where the codes the server would e-mail are appended; empty: nowhere.
     std::filesystem::path mailFile;
     std::optional<PasswordHasher::Cost> hashCost; // default: Minimum with memory, else Standard
+    // The moment (seconds since 1970) the service's clock starts at: the demo
+    // is seeded for that day and the service runs on from it. None: the
+    // system's clock.
+    std::optional<std::int64_t> startAt;
 
     PasswordHasher::Cost effectiveHashCost() const
     {

@@ -1,7 +1,6 @@
 #include "carriers/CarrierRoutes.h"
 
 #include "auth/AccountStore.h"
-#include "drivers/DriverRules.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -73,24 +72,8 @@ RecordRoutes::Extension CarrierRoutes::answer()
         if (!target.ownerPath.empty())
             return false;
         const std::string &path = target.scope.kind->path;
-        if (path == "settlements" && target.rest.size() == 1 && req.method == "DELETE") {
-            // The carrier charges a settlement paid are open again; the
-            // settlement itself goes the drivers' way, which checks the right.
-            const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
-            if (id && hasRight(session, DriverRules::settlementDeleteRight)
-                && m_store.exists(target.scope, id)) {
-                const RecordKind &charges = m_store.kinds().get("carrier-charges");
-                m_store.transaction([&] {
-                    for (const char *column : { "settlementId", "negativeSettlementId" }) {
-                        auto freed = m_store.database().prepare("UPDATE \"" + charges.table() + "\" SET \""
-                            + column + "\" = NULL WHERE tenant_id = ? AND \"" + column + "\" = ?");
-                        freed.bindAll(target.scope.tenantId, id);
-                        freed.step();
-                    }
-                });
-            }
-            return false;
-        }
+        // A settlement goes the drivers' way, which checks the right; the
+        // settlement's rules release what it paid.
         return path == "carriers" && carrier(session, target, req, res);
     };
 }

@@ -59,19 +59,24 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
     };
 
     store.transaction([&] {
-        // Samuel: a weekly insurance deduction that pauses while he is off next week.
+        // Samuel: a weekly insurance deduction that pauses while he is off next
+        // week. It falls on the week day of three days ago: six weeks of it are
+        // due so far and one falls on his last day off, whatever day it is.
         store.create(owned(drivers, "pto", samuel),
             { { "dateFrom", day(7) }, { "dateTo", day(11) }, { "userName", "Cora Coordinator" },
                 { "userType", "Dispatcher" }, { "comments", "Vacation" } },
             context);
         recurring(drivers, samuel,
             { { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
-                { "deductionDay", "Friday" }, { "dateFrom", day(-42) }, { "rate", 35 },
+                { "deductionDay", DemoWriter::weekDayOf(day(-3)) }, { "dateFrom", day(-42) }, { "rate", 35 },
                 { "pauseDuringPto", true }, { "description", "Occupational insurance" } });
-        // Tom: his truck leased per mile of his orders.
+        // Tom: his truck leased per mile of his orders, a week's lease due on
+        // today's week day: five weeks of it, the last ending today, hold
+        // every load he delivered in the last five weeks.
         recurring(drivers, tom,
             { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "recurring", "Weekly" },
-                { "deductionDay", "Monday" }, { "dateFrom", day(-28) }, { "collectDataFrom", day(-35) },
+                { "deductionDay", DemoWriter::weekDayOf(day(0)) }, { "dateFrom", day(-28) },
+                { "collectDataFrom", day(-35) },
                 { "fixedCharge", 150 }, { "ratePerMile", 0.12 },
                 { "description", "Truck 103 lease: $150.00 a week plus $0.120 a mile" } });
         // Aisha: a charge her owner-operator company pays, one paid in her
@@ -96,7 +101,9 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
                 { "description", "Cargo claim share" } });
         // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its
         // reefer unit's monthly rent and a quarterly registration. Northwind
-        // Freight Lines books them.
+        // Freight Lines books them. Each began so that as many of its dates
+        // have come due on any day of the year (four, three, two and two),
+        // whatever the lengths of the months between.
         const RecordKind &trucks = store.kinds().get("trucks");
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
@@ -106,7 +113,7 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
                 { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" },
                 { "companyId", DemoWriter::keyOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
-            { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-60) }, { "rate", 90 },
+            { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-45) }, { "rate", 90 },
                 { "description", "Reefer unit" }, { "companyId", DemoWriter::keyOrNull(freightLines) } });
         recurring(store.kinds().get("trailers"), trailer,
             { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-120) },

@@ -104,10 +104,11 @@ void demoDriverPayNorthwind(DemoWriter &w)
             { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" },
             { "facilityAgency", "Chicago Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next
-    // selection, and a uniform paid in cash, marked paid.
+    // selection (two weeks of it, due on the day it began), and a uniform
+    // paid in cash, marked paid.
     w.add(w.scope("recurring-charges", "drivers", dana),
         { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
-            { "deductionDay", "Friday" }, { "dateFrom", w.day(-13) }, { "rate", 15 },
+            { "deductionDay", DemoWriter::weekDayOf(w.day(-13)) }, { "dateFrom", w.day(-13) }, { "rate", 15 },
             { "accountId", w.find("accounts", "name", "Driver deductions") },
             { "description", "Phone plan" } });
     w.add(w.scope("charges", "drivers", dana),
@@ -137,9 +138,9 @@ bool DemoDriverPay::seed(RecordStore &store, CompanyContext &companies)
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-pay', '1')");
         seeded = true;
     });
-    // Tom's truck lease has come due each Monday since it began, each week
-    // at 150 plus 0.12 a mile of the legs he drove in it (a booking is a
-    // transaction of its own).
+    // Tom's truck lease has come due each week since it began, the last
+    // today, each week at 150 plus 0.12 a mile of the legs he drove in it (a
+    // booking is a transaction of its own).
     if (seeded) {
         DemoWriter north(store, companies, "northwind");
         if (const std::int64_t tom = north.find("drivers", "lastName", "Becker"))

@@ -100,10 +100,13 @@ void demoDriversNorthwind(Drivers &d)
     charge(james, "Reimbursement", "Escrow", 100, -30);
     charge(maria, "Earnings", "Advance", 300, -14);
     charge(maria, "Deduction", "Advance", 100, -7);
+    // Lena's trailer lease, due on the week day it began (as Rosa's phone
+    // plan): as many weeks of each have come due on any day.
     d.add(d.scope("recurring-charges", lena),
         { { "driverId", lena }, { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" },
             { "dateFrom", d.day(-90) }, { "date", d.day(-92) }, { "recurring", "Weekly" },
-            { "deductionDay", "Friday" }, { "ratePerMile", 0.06 }, { "collectDataFrom", d.day(-90) },
+            { "deductionDay", DemoWriter::weekDayOf(d.day(-90)) }, { "ratePerMile", 0.06 },
+            { "collectDataFrom", d.day(-90) },
             { "description", "Trailer lease: $0.060 a mile" } });
     d.add(d.scope("pto", maria),
         { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
@@ -134,7 +137,7 @@ void demoDriversBlueCanyon(Drivers &d)
     if (id)
         d.add(d.scope("recurring-charges", id),
             { { "driverId", id }, { "type", "Deduction" }, { "dateFrom", d.day(-60) }, { "date", d.day(-62) },
-                { "rate", 12.5 }, { "recurring", "Weekly" }, { "deductionDay", "Friday" },
+                { "rate", 12.5 }, { "recurring", "Weekly" }, { "deductionDay", DemoWriter::weekDayOf(d.day(-60)) },
                 { "description", "Company phone plan" } });
 }
 

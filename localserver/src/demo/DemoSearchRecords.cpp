@@ -6,8 +6,6 @@
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
-#include <ctime>
-
 namespace localserver {
 namespace {
 
@@ -42,7 +40,8 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             store.update(
                 { store.kinds().find(path), demoSearchRecordsTenant, {}, 0 }, id, body, values.list());
         };
-        const std::int64_t today = std::time(nullptr) / 86400;
+        // The company's today, which in its evening is already tomorrow in UTC.
+        const std::int64_t today = datetime::parseDateTime(values.today, 0).value_or(0) / 86400000;
 
         // Claims of every status and type, stated by their keys.
         constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };

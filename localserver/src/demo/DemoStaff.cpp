@@ -83,14 +83,15 @@ void demoStaffNorthwind(Staff &s)
 
     // Grace is paid every two weeks; each of her three settlements paid its
     // period's flat pay and the charges of its period: her weekly yard
-    // parking (two Mondays in every period of fourteen days), the overtime,
+    // parking (due on the first day of her first period and every week
+    // after: two in every period of fourteen days, two since), the overtime,
     // the fuel receipt and the bonus. The pay advance of the last period was
     // more than its pay: the rest of it is carried to her next settlement.
     const std::int64_t parking = s.add("recurring-charges",
-        { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
+        { { "type", "Deduction" }, { "dateFrom", s.day(-49) }, { "rate", 25 },
             { "invoicingCompanyName", "Northwind Freight Lines" }, { "companyId", freightLines },
             { "expenseAccountName", "Parking" }, { "recurring", "Weekly" },
-            { "deductionDay", "Monday" }, { "description", "Yard parking" } },
+            { "deductionDay", DemoWriter::weekDayOf(s.day(-49)) }, { "description", "Yard parking" } },
         grace);
     // Ended before the periods of her settlements here.
     s.add("recurring-charges",
@@ -142,7 +143,7 @@ void demoStaffNorthwind(Staff &s)
     }
     for (int i = 0; i < 3; ++i)
         for (const std::string &date :
-            ChargeBooking::dueDates("Weekly", 1, s.day(cutoffs[i] - 13), s.day(cutoffs[i])))
+            ChargeBooking::dueDates("Weekly", 0, s.day(cutoffs[i] - 13), s.day(cutoffs[i])))
             s.add("charges",
                 { { "recurringChargeId", parking }, { "type", "Deduction" }, { "date", date }, { "rate", 25 },
                     { "description", "Yard parking" }, { "invoicingCompanyName", "Northwind Freight Lines" },

@@ -248,9 +248,24 @@ void demoStoredSettlementsAishasCharges(
             ids.push_back(found.integer(0));
         return ids;
     };
+    // Her first period begins on the week day her lease falls on, the others
+    // as many days after it as they were after a Monday: each period holds
+    // two of each, and as many have come due since her last one on any day.
     const int first = cutoffs.front() - 13;
-    for (const std::int64_t id : idsWhere(recurring, "1"))
-        w.update(recurring, id, { { "date", w.day(first - 1) }, { "dateFrom", w.day(first) } });
+    static const char *const weekDays[]
+        = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
+    for (const std::int64_t id : idsWhere(recurring, "1")) {
+        auto day = db.prepare("SELECT \"deductionDay\" FROM \"" + recurring.kind->table() + "\" WHERE id = ?1");
+        day.bindAll(id);
+        const std::string weekDay = day.step() ? day.text(0) : std::string();
+        int after = 0;
+        while (after < 7 && weekDay != weekDays[after])
+            ++after;
+        nlohmann::json dates = { { "date", w.day(first - 1) }, { "dateFrom", w.day(first) } };
+        if (after < 7)
+            dates["deductionDay"] = DemoWriter::weekDayOf(w.day(first + after));
+        w.update(recurring, id, dates);
+    }
     // The permit fee is held back from her pay, as her other deductions are.
     const nlohmann::json deductions = DemoWriter::keyOrNull(w.find("accounts", "name", "Driver deductions"));
     for (const std::int64_t id : idsWhere(charges, "\"description\" = 'Permit fee'"))

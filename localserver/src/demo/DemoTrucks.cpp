@@ -43,11 +43,12 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     t.add(t.owned("odometers", truck),
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
     // Its charges are Northwind Freight Lines': the weekly insurance falls
-    // on Mondays.
+    // on the week day of five days ago, eight weeks of it due so far.
     const std::int64_t freightLines = t.findText("companies", "name", "Northwind Freight Lines");
     t.add(t.owned("recurring-charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
-            { "recurring", "Weekly" }, { "recurringChargeDay", "Monday" }, { "description", "Truck insurance" },
+            { "recurring", "Weekly" }, { "recurringChargeDay", DemoWriter::weekDayOf(t.day(-5)) },
+            { "description", "Truck insurance" },
             { "companyId", DemoWriter::keyOrNull(freightLines) } });
     t.add(t.owned("charges", truck),
         { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },

@@ -122,6 +122,18 @@ std::string DemoWriter::day(int days) const
     return datetime::civilFromDays(*today / 86400000 + days);
 }
 
+std::string DemoWriter::weekDayOf(const std::string &date)
+{
+    // 1 January 1970 was a Thursday.
+    static const char *const names[]
+        = { "Thursday", "Friday", "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday" };
+    const auto at = datetime::parseDateTime(date, 0);
+    if (!at)
+        return {};
+    const std::int64_t days = *at >= 0 ? *at / 86400000 : (*at - 86399999) / 86400000;
+    return names[((days % 7) + 7) % 7];
+}
+
 std::string DemoWriter::text(const nlohmann::json &record, const char *member)
 {
     const auto it = record.find(member);

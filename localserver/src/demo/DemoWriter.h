@@ -75,6 +75,10 @@ public:
     // The date `days` from the company's today ("2026-05-04"), and a time on it.
     std::string day(int days) const;
     std::string at(int days, const std::string &time) const { return day(days) + "T" + time; }
+    // The day of the week of a date ("2026-05-04": "Monday"). A weekly charge
+    // due on the day of the week of a date counted from today falls on the
+    // same days counted from today, whichever day the demo is seeded on.
+    static std::string weekDayOf(const std::string &date);
 
     // A member of a record, or the fallback when it is missing, null or of another type.
     static std::string text(const nlohmann::json &record, const char *member);

@@ -264,12 +264,7 @@ void DriverRoutes::removeSettlement(
     m_store.transaction([&] {
         if (!id || !m_store.exists(target.scope, id))
             throw HttpError::notFound("No settlements record " + std::to_string(id) + ".");
-        // The charges it paid are open again.
-        const RecordKind *charges = m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
-        auto freed = m_store.database().prepare("UPDATE \"" + charges->table()
-            + "\" SET \"settlementID\" = NULL WHERE tenant_id = ? AND \"settlementID\" = ?");
-        freed.bindAll(target.scope.tenantId, id);
-        freed.step();
+        // What it paid is open again (the settlement's rules).
         m_store.remove(target.scope, id, &target.author);
     });
     m_records.changed(target.scope, { { "id", id } });

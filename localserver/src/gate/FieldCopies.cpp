@@ -18,6 +18,10 @@ constexpr FieldCopy fieldCopyTable[] = {
     // Whom the pay of the leg goes to: the driver's owner.
     { "movements", true, "driverPayToOwnerId", "drivers", "payToOwnerId" },
     { "movements", true, "coDriverPayToOwnerId", "drivers", "payToOwnerId" },
+    // A settlement's row of a leg it pays: the pay method it was paid at,
+    // and its pay, which with the leg's miles and gross tells the rate.
+    { "settlement-movements", false, "payMethodName", "drivers", "payMethod" },
+    { "settlement-movements", false, "paycheck", "drivers", "payValue" },
 };
 // clang-format on
 

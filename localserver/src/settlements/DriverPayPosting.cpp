@@ -11,6 +11,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -74,19 +75,16 @@ const char *itemPath(const std::string &type)
 // What a paid leg's row of its settlement keeps: the leg as the
 // preparation showed it (its load, truck, places, dates, miles and pay).
 nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nlohmann::json &preparedRow,
-    std::int64_t settlement, std::int64_t driver, bool coDriver)
+    std::int64_t settlement, std::int64_t driver, bool coDriver, const SettlementCount::DriverPay &pay)
 {
     const nlohmann::json shown = preparedRow.is_object() ? preparedRow : nlohmann::json::object();
-    static const std::map<std::string, std::string> methodNames { { "Miles", "Per mile" },
-        { "Percent", "Percent" }, { "FlatSalary", "Flat salary" }, { "LoadedMiles", "Loaded miles" },
-        { "MovementFlat", "Flat per movement" }, { "GuaranteedMiles", "Guaranteed miles" } };
+    const SettlementCount::Leg counted = SettlementCount::legOf(leg, !coDriver, pay);
     const bool loaded = text(leg, "status", "Loaded") != "Empty";
     const auto day = [](const nlohmann::json &value) {
         return value.is_string() && !value.get<std::string>().empty()
             ? nlohmann::json(value.get<std::string>().substr(0, 10))
             : nlohmann::json();
     };
-    const auto method = methodNames.find(text(shown, "driverPayMethod"));
     return { { "settlementId", settlement }, { "driverId", driver }, { "orderId", number(leg, "ownerId") },
         { "movementId", number(leg, "id") }, { "loadNumber", text(shown, "loadNumber") },
         { "status", loaded ? "Loaded" : "Empty" }, { "type", loaded ? "Loaded" : "Empty" },
@@ -97,8 +95,8 @@ nlohmann::json driverPayPostingMovementRow(const nlohmann::json &leg, const nloh
         { "endDate", day(shown.value("endDate", leg.value("dateTo", nlohmann::json()))) },
         { "rate", real(shown, "rate", 0) }, { "distance", real(leg, "distance", 0) },
         { "payUnit", real(leg, "payUnit", 0) },
-        { "payMethodName", method == methodNames.end() ? std::string() : method->second },
-        { "paycheck", real(shown, "paycheck", 0) }, { "secondDriver", coDriver } };
+        { "payMethodName", SettlementCount::methodName(counted.method) }, { "paycheck", counted.paycheck },
+        { "secondDriver", coDriver } };
 }
 
 } // namespace
@@ -337,59 +335,34 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             prepared[number(row, "movementId")] = row;
     }
 
-    // The figures are the service's: computed from the items the settlement
-    // pays, at the pay of the driver's (or the leg's own) pay method, whatever
-    // the body says of them.
-    struct Figures
-    {
-        double loaded = 0, empty = 0, gross = 0, paycheck = 0;
-        double deductions = 0, reimbursements = 0, earnings = 0, fuelCards = 0, moneyCodes = 0, tolls = 0;
-    };
-    Figures driverFigures, ownerFigures;
-    for (const Leg &leg : legs) {
-        const auto record = read(leg.scope, leg.id);
-        const nlohmann::json none = nlohmann::json::object();
-        const nlohmann::json &row = prepared.count(leg.id) ? prepared[leg.id] : none;
-        const double distance = real(*record, "distance", 0);
-        (text(*record, "status", "Loaded") != "Empty" ? driverFigures.loaded : driverFigures.empty)
-            += distance;
-        driverFigures.gross += real(*record, "payUnit", 0);
-        driverFigures.paycheck += real(row, "paycheck", 0);
-    }
-    const auto cents = [](double value) { return std::round(value * 100) / 100; };
-    const std::string method = text(*driver, "payMethod", "None");
-    const double payValue = real(*driver, "payValue", 0);
-    if (method == "FlatSalary")
-        driverFigures.paycheck = paidRun.flatRate >= 0 && paidRun.flatUnits >= 0
-            ? cents(paidRun.flatRate * paidRun.flatUnits)
-            : payValue;
-    else if (method == "GuaranteedMiles" && !legs.empty())
-        driverFigures.paycheck = cents(
-            payValue * std::max(driverFigures.loaded + driverFigures.empty, real(*driver, "payValue2", 0)));
-    ownerFigures.loaded = driverFigures.loaded;
-    ownerFigures.empty = driverFigures.empty;
-    ownerFigures.gross = driverFigures.gross;
-    ownerFigures.paycheck = cents(real(*driver, "payValueOwner", 0) / 100 * driverFigures.gross);
+    // The figures are the service's: counted from the items the settlement
+    // pays, at the pay of the driver's (or the leg's own) pay method,
+    // whatever the body says of them, as every correction counts them.
+    using Payee = SettlementCount::Payee;
+    const SettlementCount::DriverPay pay = SettlementCount::DriverPay::of(*driver);
+    SettlementCount::Items driverItems, ownerItems;
+    for (const Leg &leg : legs)
+        driverItems.legs.push_back(SettlementCount::legOf(*read(leg.scope, leg.id), leg.asDriver, pay));
+    ownerItems.legs = driverItems.legs;
     for (const Item &item : items) {
         const auto record = read(item.scope, item.id);
         if (!record)
             continue;
-        Figures &f = item.owner ? ownerFigures : driverFigures;
+        SettlementCount::Items &to = item.owner ? ownerItems : driverItems;
         const std::string &path = item.scope.kind->path;
-        if (path == "fuel-card-transactions") {
-            f.fuelCards += real(*record, "total", real(*record, "amount", 0));
-        } else if (path == "express-codes") {
-            f.moneyCodes += real(*record, "amountUsed", 0) + real(*record, "fee", 0);
-        } else if (path == "tolls") {
-            f.tolls += real(*record, "amount", 0);
-        } else {
-            const std::string type = text(*record, "type");
-            (type == "Deduction"              ? f.deductions
-                    : type == "Reimbursement" ? f.reimbursements
-                                              : f.earnings)
-                += real(*record, "rate", 0);
-        }
+        (path == "fuel-card-transactions" ? to.fuelCards
+                : path == "express-codes" ? to.expressCodes
+                : path == "tolls"         ? to.tolls
+                                          : to.charges)
+            .push_back(*record);
     }
+    const double flatPay = paidRun.flatRate >= 0 && paidRun.flatUnits >= 0
+        ? SettlementCount::cents(paidRun.flatRate * paidRun.flatUnits)
+        : real(*driver, "payValue", 0);
+    const SettlementCount::Figures driverFigures
+        = SettlementCount::count(Payee::Driver, pay, driverItems, flatPay);
+    const SettlementCount::Figures ownerFigures
+        = SettlementCount::count(Payee::Owner, pay, ownerItems, real(*driver, "payValueOwner", 0));
 
     const ListScope settlements = scope("settlements", tenant);
     const ListScope companies = scope("companies", tenant);
@@ -401,21 +374,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             { "date", "cutoffDate", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits" })
             if (object.contains(key))
                 record[key] = object[key];
-        const Figures &f = owner ? ownerFigures : driverFigures;
-        const auto miles = [](double value) { return std::round(value * 1000) / 1000; };
         record["type"] = owner ? "Owner" : "Driver";
-        record["distanceLoaded"] = miles(f.loaded);
-        record["distanceEmpty"] = miles(f.empty);
-        record["distanceTotal"] = miles(f.loaded + f.empty);
-        record["paycheck"] = cents(f.paycheck);
-        record["driverChargesDeductions"] = cents(f.deductions);
-        record["driverChargesReimbursements"] = cents(f.reimbursements);
-        record["driverChargesEarnings"] = cents(f.earnings);
-        record["fuelCards"] = cents(f.fuelCards);
-        record["moneyCodes"] = cents(f.moneyCodes);
-        record["tolls"] = cents(f.tolls);
-        record["total"] = cents(
-            f.paycheck + f.reimbursements + f.earnings - f.deductions - f.fuelCards - f.moneyCodes - f.tolls);
+        record.update((owner ? ownerFigures : driverFigures).record(owner ? Payee::Owner : Payee::Driver));
         record["driverId"] = std::to_string(driverId);
         record["vendorId"] = std::to_string(number(object, "vendorId"));
         // Without a pay-to of its own, the settlement pays where the driver's
@@ -451,7 +411,7 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
                 context, MovementKindRules::posting(target.author));
             nlohmann::json row = driverPayPostingMovementRow(
-                *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver);
+                *read(leg.scope, leg.id), prepared[leg.id], driverSettlement, driverId, !leg.asDriver, pay);
             // A movement read through its order does not name the order.
             if (!number(row, "orderId"))
                 row["orderId"] = leg.scope.ownerId;

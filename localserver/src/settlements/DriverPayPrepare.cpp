@@ -8,6 +8,7 @@
 #include "records/KindRegistry.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,11 +53,10 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
 {
     const auto driver = read(scope("drivers", run.tenantId), run.driverId);
     const nlohmann::json facts = driver.value_or(nlohmann::json::object());
-    const std::string method = text(facts, "payMethod", "None");
     const double payValue = real(facts, "payValue", 0);
-    const double payValue2 = real(facts, "payValue2", 0);
     const double ownerPercent = real(facts, "payValueOwner", 0);
     const bool hasOwner = number(facts, "payToOwnerId") != 0;
+    const SettlementCount::DriverPay pay = SettlementCount::DriverPay::of(facts);
 
     const RecordKind &movementKind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
     std::vector<std::pair<std::int64_t, std::int64_t>> legs; // movement, order
@@ -76,8 +76,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
     RunOrderFilter payable(m_store.database(), run.tenantId);
     nlohmann::json rows = nlohmann::json::array();
     Totals driverTotals, ownerTotals;
-    double includedDistance = 0;
-    int includedCount = 0;
+    SettlementCount::Items included;
     for (const auto &[id, orderId] : legs) {
         const auto leg = read(owned("orders", "movements", run.tenantId, orderId), id);
         const auto order = read(orders, orderId);
@@ -105,26 +104,10 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         const bool include = skip == 0
             && flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
         const bool loaded = text(*leg, "status", "Loaded") != "Empty";
-        const double distance = real(*leg, "distance", 0);
-        const double gross = real(*leg, "payUnit", 0);
-        // A leg's own pay method for this role stands in for the driver's.
-        const char *const prefix = asDriver ? "driver" : "driver2";
-        const std::int64_t own = number(*leg, (std::string(prefix) + "PayMethod").c_str());
-        const std::string legMethod = own > 0 ? payMethodKey(own) : method;
-        const double legValue
-            = own > 0 ? real(*leg, (std::string(prefix) + "PayValue").c_str(), 0) : payValue;
-        const double legValue2
-            = own > 0 ? real(*leg, (std::string(prefix) + "PayValue2").c_str(), 0) : payValue2;
-        double paycheck = 0;
-        if (legMethod == "Miles" || legMethod == "GuaranteedMiles")
-            paycheck = legValue * distance;
-        else if (legMethod == "LoadedMiles")
-            paycheck = (loaded ? legValue : legValue2) * distance;
-        else if (legMethod == "Percent")
-            paycheck = legValue / 100 * gross;
-        else if (legMethod == "MovementFlat")
-            paycheck = legValue;
-        paycheck = round2(paycheck);
+        // The leg's pay for this role: its own pay method, else the driver's.
+        const SettlementCount::Leg counted = SettlementCount::legOf(*leg, asDriver, pay);
+        const double distance = counted.distance;
+        const double gross = counted.gross;
         // A leg marked paid or hidden, shown on request, is not the run's: its
         // miles stay out of the run's miles.
         if (skip == 0) {
@@ -133,9 +116,7 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         }
         if (include && skip == 0) {
             driverTotals.grossPay += gross;
-            driverTotals.movements += paycheck;
-            includedDistance += distance;
-            ++includedCount;
+            included.legs.push_back(counted);
         }
         if (!companyNames.count(company)) {
             const auto named = company ? read(companies, company) : std::nullopt;
@@ -150,26 +131,26 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
                 { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
                 { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
                 { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
-                { "payUnit", gross }, { "driverPayMethod", legMethod }, { "paycheck", paycheck },
+                { "payUnit", gross }, { "driverPayMethod", counted.method }, { "paycheck", counted.paycheck },
                 { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
                 { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
-                { "driverPayValue", legValue }, { "driverPayValue2", legValue2 },
+                { "driverPayValue", counted.value }, { "driverPayValue2", counted.value2 },
                 { "settlementInclude", include }, { "settlementSkipped", skip },
                 { "isOrderSubmitted", settled(*order, "emailSentDate") },
                 { "orderHold", flag(*order, "hold", false) || !text(*order, "holdReason").empty() },
                 { "orderHoldReason", text(*order, "holdReason") } });
     }
-    if (method == "FlatSalary")
-        driverTotals.movements
-            = run.flatRate >= 0 && run.flatUnits >= 0 ? round2(run.flatRate * run.flatUnits) : payValue;
-    else if (method == "GuaranteedMiles" && includedCount > 0)
-        driverTotals.movements = round2(payValue * std::max(includedDistance, payValue2));
+    // What the post of the ticked legs pays (a flat salary: the run's flat pay).
+    using Payee = SettlementCount::Payee;
+    const double flatPay
+        = run.flatRate >= 0 && run.flatUnits >= 0 ? round2(run.flatRate * run.flatUnits) : payValue;
+    driverTotals.movements = SettlementCount::count(Payee::Driver, pay, included, flatPay).paycheck;
     if (hasOwner) {
         ownerTotals.emptyDistance = driverTotals.emptyDistance;
         ownerTotals.loadedDistance = driverTotals.loadedDistance;
         ownerTotals.distance = driverTotals.distance;
         ownerTotals.grossPay = driverTotals.grossPay;
-        ownerTotals.movements = round2(ownerPercent / 100 * driverTotals.grossPay);
+        ownerTotals.movements = SettlementCount::count(Payee::Owner, pay, included, ownerPercent).paycheck;
     }
     return { { "movements", rows },
         { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };

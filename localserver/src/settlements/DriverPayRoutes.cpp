@@ -259,8 +259,14 @@ void DriverPayRoutes::driverList(
                 { "payMethod", text(*driver, "payMethod", "None") },
                 { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
     }
-    // The rows are drivers: what their reader may read of drivers.
+    // The rows are drivers: what their reader may read of drivers, save
+    // whom each is paid to. Who is paid is no pay figure: the run finds the
+    // same payees and owner rows for everyone who may run it.
+    const nlohmann::json payees = list;
     gate::mask(Caller::current(), m_store.kinds(), *drivers.kind, list);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (const char *key : { "payToId", "payToOwnerId", "payTo" })
+            list[i][key] = payees[i][key];
     sendJson(res, 200, list);
 }
 

@@ -10,6 +10,7 @@
 #include "settlements/DriverPayValues.h"
 #include "settlements/PayeePayBodies.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementMail.h"
 #include "settlements/SettlementPayTo.h"
@@ -38,30 +39,6 @@ WriteOptions carriedBooking(const ChangeAuthor &author, const RecordKind &charge
     WriteOptions options = bookingOf(&author, charges, {});
     options.skip = { KindRule::Rights, KindRule::Locks };
     return options;
-}
-
-// What the charges a settlement takes add up to, by their type: a
-// deduction, a reimbursement, else an earning.
-struct ChargeSums
-{
-    double deductions = 0;
-    double reimbursements = 0;
-    double earnings = 0;
-};
-
-ChargeSums chargeSumsOf(const std::vector<std::int64_t> &ids,
-    const std::function<std::optional<nlohmann::json>(std::int64_t)> &read)
-{
-    ChargeSums sums;
-    for (const std::int64_t id : ids)
-        if (const auto charge = read(id)) {
-            const std::string type = text(*charge, "type");
-            (type == "Deduction"              ? sums.deductions
-                    : type == "Reimbursement" ? sums.reimbursements
-                                              : sums.earnings)
-                += real(*charge, "rate", 0);
-        }
-    return sums;
 }
 
 // A skip mark or an include flag written by a mark request.
@@ -203,7 +180,6 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
     const std::int64_t jobId = jobOf(tenant, req);
     // Every item must be the carrier's, unsettled and not marked paid.
     std::vector<std::pair<ListScope, std::int64_t>> legs;
-    double loadedMiles = 0, emptyMiles = 0;
     for (const std::int64_t id :
         idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
         const std::int64_t order = orderOfLeg(tenant, id);
@@ -214,7 +190,6 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
         if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
             throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
         // Only a load its run offers: the movement's rule, on its post's link.
-        (text(*leg, "status", "Loaded") == "Empty" ? emptyMiles : loadedMiles) += real(*leg, "distance", 0);
         legs.emplace_back(where, id);
     }
     const ListScope charges = scope("carrier-charges", tenant);
@@ -228,31 +203,24 @@ void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Requ
         chargeIds.push_back(id);
     }
     // The figures are the service's: the gross pay of the legs it pays and
-    // the sums of its charges, whatever the body says of them.
-    double paycheck = 0;
+    // the sums of its charges, whatever the body says of them, as every
+    // correction counts them.
+    SettlementCount::Items paid;
     for (const auto &[where, leg] : legs)
         if (const auto record = read(where, leg))
-            paycheck += real(*record, "payUnit", 0);
-    const ChargeSums sums = chargeSumsOf(chargeIds, [&](std::int64_t id) { return read(charges, id); });
-    const double deductions = sums.deductions, reimbursements = sums.reimbursements, earnings = sums.earnings;
-    const auto cents = [](double value) { return std::round(value * 100) / 100; };
+            paid.legs.push_back(SettlementCount::legOf(*record, true, {}));
+    for (const std::int64_t id : chargeIds)
+        if (const auto charge = read(charges, id))
+            paid.charges.push_back(*charge);
     nlohmann::json record = nlohmann::json::object();
     for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
         if (body.contains(key))
             record[key] = body[key];
     record["type"] = "Carrier";
-    record["paycheck"] = cents(paycheck);
-    record["driverChargesDeductions"] = cents(deductions);
-    record["driverChargesReimbursements"] = cents(reimbursements);
-    record["driverChargesEarnings"] = cents(earnings);
-    record["total"] = cents(paycheck + reimbursements + earnings - deductions);
-    record["distanceTotal"] = std::round((loadedMiles + emptyMiles) * 1000) / 1000;
+    using Payee = SettlementCount::Payee;
+    record.update(SettlementCount::count(Payee::Carrier, {}, paid, 0).record(Payee::Carrier));
     record["carrierId"] = carrierId;
     record["name"] = text(*carrier, "name");
-    // The miles of the legs it pays, loaded and empty, as a driver's
-    // settlement holds them.
-    record["distanceLoaded"] = std::round(loadedMiles * 1000) / 1000;
-    record["distanceEmpty"] = std::round(emptyMiles * 1000) / 1000;
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
         record["companyName"] = text(*company, "name");
     const auto context = m_companies.of(tenant).list();
@@ -315,20 +283,18 @@ void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Reques
     refusePaidPeriod();
     // The paycheck is the run's (the user's flat payment, or the manual one
     // the run was given); the charges and the total are the service's.
-    const ChargeSums sums = chargeSumsOf(chargeIds, [&](std::int64_t id) { return read(charges, id); });
-    const double deductions = sums.deductions, reimbursements = sums.reimbursements, earnings = sums.earnings;
-    const auto cents = [](double value) { return std::round(value * 100) / 100; };
-    const double paycheck = cents(real(body, "paycheck", 0));
+    SettlementCount::Items paid;
+    for (const std::int64_t id : chargeIds)
+        if (const auto charge = read(charges, id))
+            paid.charges.push_back(*charge);
     nlohmann::json record = nlohmann::json::object();
     for (const char *key : { "date", "cutoffDate", "invoicingCompanyId", "vendorId" })
         if (body.contains(key))
             record[key] = body[key];
     record["type"] = "Staff";
-    record["paycheck"] = paycheck;
-    record["driverChargesDeductions"] = cents(deductions);
-    record["driverChargesReimbursements"] = cents(reimbursements);
-    record["driverChargesEarnings"] = cents(earnings);
-    record["total"] = cents(paycheck + reimbursements + earnings - deductions);
+    using Payee = SettlementCount::Payee;
+    record.update(SettlementCount::count(Payee::Staff, {}, paid, SettlementCount::cents(real(body, "paycheck", 0)))
+                      .record(Payee::Staff));
     record["UserID"] = userId;
     record["name"] = text(*user, "name");
     if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))

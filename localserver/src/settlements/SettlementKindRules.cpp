@@ -3,6 +3,7 @@
 #include "gate/Gate.h"
 #include "http/HttpError.h"
 #include "records/ListEngine.h"
+#include "settlements/SettlementRelease.h"
 
 #include <array>
 #include <cmath>
@@ -93,8 +94,10 @@ bool SettlementKindRules::figuresRoad(const KindWrite &write)
 
 void SettlementKindRules::check(KindWrite &write)
 {
-    if (write.removing())
+    if (write.removing()) {
+        SettlementRelease::before(write);
         return;
+    }
     if (write.runs(KindRule::Values))
         if (const auto it = write.body.find("date"); it != write.body.end()
             && (!it->is_string() || it->get<std::string>().find_first_not_of(" \t") == std::string::npos))

@@ -13,7 +13,9 @@ namespace localserver {
 //   the service's: they change only by the post and by the correction of
 //   its items (correcting()), save a staff settlement's paycheck and total,
 //   which its page edits (403 for any other write that changes one);
-// - values: "date" is never emptied (400).
+// - values: "date" is never emptied (400);
+// - its deletion releases every item it holds, or is refused with its
+//   reason (SettlementRelease).
 class SettlementKindRules : public KindRules
 {
 public:

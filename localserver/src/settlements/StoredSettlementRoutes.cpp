@@ -1,6 +1,7 @@
 #include "settlements/StoredSettlementRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "carriers/CarrierChargeKindRules.h"
 #include "files/FileStore.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -10,6 +11,7 @@
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
 #include "settlements/RunOrderFilter.h"
+#include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
 #include "settlements/SettlementStatement.h"
 #include "users/StaffAccounts.h"
@@ -320,12 +322,25 @@ void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t i
             { "files", files.kind ? m_store.lists().count(files, ListRequest(), context) : 0 } });
 }
 
-void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t id, const std::string &kind,
+void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t pageId, const std::string &kind,
     std::int64_t item, bool attach, httplib::Response &res)
 {
-    const nlohmann::json s = settlement(target, id);
+    std::int64_t id = pageId;
+    nlohmann::json s = settlement(target, id);
     const std::string tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
+    // An owner is paid his share of the movements of his driver's
+    // settlement: a movement added to or removed from the owner's is the
+    // driver's settlement's, and both are counted again.
+    if (kind == "movements" && payeeOf(s) == "Owner") {
+        const std::int64_t paired = number(s, "pairedSettlementId");
+        if (!paired || !m_store.exists(target.scope, paired))
+            throw HttpError(409,
+                "The owner's settlement " + std::to_string(id)
+                    + " is paired with no driver's settlement, which would hold the movement.");
+        id = paired;
+        s = settlement(target, id);
+    }
     const std::string payee = payeeOf(s);
     std::string list = kind;
     if (kind == "charges")
@@ -371,13 +386,16 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     const std::string date = context.today.substr(0, 10);
     // The document of before stays among the settlement's files.
     const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements",
-        id };
+        pageId };
     m_files.add(files,
-        { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf",
-            pdfOf(m_store, context, tenant, id, s) },
+        { "Settlement_" + std::to_string(pageId) + "_" + date + "_outdated.pdf", "application/pdf",
+            pdfOf(m_store, context, tenant, pageId, pageId == id ? s : settlement(target, pageId)) },
         nlohmann::json::object(), target.author.userId, context);
     // The item's link to its settlement is this road's, a leg's as a pay run marks it.
+    // A carrier charge's link is the run's as well (its rules keep it off
+    // every other write).
     const WriteOptions linking = kind == "movements" ? MovementKindRules::posting(target.author)
+        : list == "carrier-charges"                  ? CarrierChargeKindRules::posting(target.author)
                                                      : WriteOptions { &target.author, {}, {}, { field } };
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
@@ -389,18 +407,22 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
             if (attach) {
-                const double gross = real(*found, "payUnit", 0);
                 // The row as the run would have listed it: the order by its
-                // load number, the leg's truck and places.
+                // load number, the leg's truck and places, the pay of the
+                // driver's role on it.
+                const auto driver = m_store.read(scope("drivers", tenant), items->payee, context);
+                const SettlementCount::Leg leg = SettlementCount::legOf(
+                    *found, !asCoDriver, SettlementCount::DriverPay::of(driver.value_or(nlohmann::json::object())));
                 m_store.create(snapshots,
                     { { "settlementId", id }, { "driverId", items->payee },
                         { "orderId", found->value("orderId", nlohmann::json()) },
                         { "loadNumber", text(*found, "loadNumber") },
                         { "invoicingCompany", text(*found, "invoicingCompany") },
                         { "truck", text(*found, "truckUnitNumber") }, { "location", text(*found, "origin") },
-                        { "locationEnd", text(*found, "destination") }, { "status", text(*found, "status") },
-                        { "distance", real(*found, "distance", 0) }, { "payUnit", gross },
-                        { "paycheck", gross }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
+                        { "locationEnd", text(*found, "destination") }, { "status", leg.loaded ? "Loaded" : "Empty" },
+                        { "type", leg.loaded ? "Loaded" : "Empty" }, { "distance", leg.distance },
+                        { "payUnit", leg.gross }, { "payMethodName", SettlementCount::methodName(leg.method) },
+                        { "paycheck", leg.paycheck }, { "startDate", text(*found, "dateFrom").substr(0, 10) },
                         { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
                         { "movementId", item } },
                     context, SettlementKindRules::correcting(target.author, *snapshots.kind));
@@ -416,65 +438,12 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
                         SettlementKindRules::correcting(target.author, *snapshots.kind));
             }
         }
-        recomputeTotals(target, id);
+        SettlementCount::recount(m_store, context, tenant, id, target.author);
     });
-    m_records.changed(target.scope, settlement(target, id));
-    read(target, id, res);
-}
-
-void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::int64_t id)
-{
-    const nlohmann::json s = settlement(target, id);
-    const std::string tenant = target.scope.tenantId;
-    const auto context = m_companies.of(tenant).list();
-    const std::string payee = payeeOf(s);
-    const auto rows = [&](const std::string &list, std::vector<std::string> fields) {
-        const auto items = itemsOf(tenant, s, list);
-        if (!items)
-            return std::vector<nlohmann::json>();
-        ListRequest request;
-        request.fields = std::move(fields);
-        request.search = matchesId(items->field.c_str(), id);
-        return queryRows(m_store, items->scope, request, context);
-    };
-    const std::string chargesList = payee == "Carrier" ? "carrier-charges"
-        : payee == "Staff"                             ? "user-charges"
-                                                       : "driver-charges";
-    double deductions = 0, reimbursements = 0, earnings = 0;
-    for (const auto &charge : rows(chargesList, { "type", "rate" })) {
-        const std::string type = text(charge, "type");
-        const double rate = real(charge, "rate", 0);
-        (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions) += rate;
-    }
-    nlohmann::json change = { { "driverChargesDeductions", storedSettlementCents(deductions) },
-        { "driverChargesReimbursements", storedSettlementCents(reimbursements) },
-        { "driverChargesEarnings", storedSettlementCents(earnings) } };
-    double paycheck = real(s, "paycheck", 0);
-    double items = 0;
-    if (payee == "Driver" || payee == "Owner") {
-        if (payee == "Driver") {
-            ListRequest request;
-            request.fields = { "paycheck" };
-            request.search = { { "settlementId", { { "$eq", id } } } };
-            paycheck = storedSettlementSum(
-                queryRows(m_store, scope("settlement-movements", tenant), request, context), "paycheck");
-        }
-        const double fuel = storedSettlementSum(rows("fuel-card-transactions", { "amount" }), "amount");
-        double codes = 0;
-        for (const auto &code : rows("money-codes", { "originalAmount", "fee" }))
-            codes += real(code, "originalAmount", 0) + real(code, "fee", 0);
-        const double tolls = storedSettlementSum(rows("tolls", { "amount" }), "amount");
-        change["fuelCards"] = storedSettlementCents(fuel);
-        change["moneyCodes"] = storedSettlementCents(codes);
-        change["tolls"] = storedSettlementCents(tolls);
-        items = fuel + codes + tolls;
-    } else if (payee == "Carrier") {
-        paycheck = storedSettlementSum(rows("movements", { "payUnit" }), "payUnit");
-    }
-    change["paycheck"] = storedSettlementCents(paycheck);
-    change["total"] = storedSettlementCents(paycheck + reimbursements + earnings - deductions - items);
-    m_store.update(
-        target.scope, id, change, context, SettlementKindRules::correcting(target.author, *target.scope.kind));
+    for (const std::int64_t changed : { id, number(s, "pairedSettlementId") })
+        if (changed && m_store.exists(target.scope, changed))
+            m_records.changed(target.scope, settlement(target, changed));
+    read(target, pageId, res);
 }
 
 void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res)

@@ -28,9 +28,11 @@ class FileStore;
 //   POST|DELETE settlements/<id>/<kind>/<item>  (right 127) attaches or
 //        detaches one of the payee's items (movements, charges, fuel-card-
 //        transactions, money-codes, tolls): one of another payee, settled
-//        elsewhere or carrying a skip mark is 409; the totals are computed
-//        again and the PDF of before is kept among the settlement's files
-//        as "Settlement_<id>_<date>_outdated.pdf"
+//        elsewhere or carrying a skip mark is 409; the figures are counted
+//        again as the post counts them (SettlementCount), a driver's paired
+//        owner settlement with them, and the PDF of before is kept among the
+//        settlement's files as "Settlement_<id>_<date>_outdated.pdf"; a
+//        movement of an owner's settlement is its driver's settlement's
 //   GET  settlements/<id>/email  the pay-to vendor's address, else the payee's
 class StoredSettlementRoutes
 {
@@ -69,7 +71,6 @@ private:
     void changeItem(const RecordTarget &target, std::int64_t id, const std::string &kind, std::int64_t item,
         bool attach, httplib::Response &res);
     void recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res);
-    void recomputeTotals(const RecordTarget &target, std::int64_t id);
 
     // Where the settlement's items of a list live and which field names it.
     struct Items

@@ -1,5 +1,7 @@
 #include "tables/RecordTableRoutes.h"
 
+#include "gate/Caller.h"
+#include "gate/Gate.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -78,6 +80,8 @@ void RecordTableRoutes::sendSettlementOrders(
         }
         rows.push_back(std::move(row));
     }
+    // The rows are the settlement's: what their reader may read of them.
+    gate::mask(Caller::current(), m_store.kinds(), *movements.kind, rows);
     sendJson(res, 200, rows);
 }
 

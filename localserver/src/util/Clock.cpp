@@ -21,6 +21,11 @@ void Clock::hold(bool held)
     m_heldAt = held ? systemSeconds() : running;
 }
 
+void Clock::startAt(std::int64_t seconds)
+{
+    m_offset = seconds - systemSeconds();
+}
+
 void Clock::advance(std::chrono::seconds by)
 {
     if (by.count() > 0)

@@ -17,6 +17,9 @@ class Clock
 public:
     std::int64_t nowSeconds() const;
     void advance(std::chrono::seconds by);
+    // From now on the clock reads `seconds` (since 1970) at this moment and
+    // runs on from there: a start on another day than the system's.
+    void startAt(std::int64_t seconds);
     std::int64_t offsetSeconds() const { return m_offset.load(); }
 
     void hold(bool held);

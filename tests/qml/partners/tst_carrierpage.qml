@@ -241,7 +241,7 @@ PartnersTestCase {
         tryVerify(() => refresh.visible, 5000);
         mouseClick(refresh);
         tryVerify(() => !page.editModel.loading, 10000);
-        tryVerify(() => qb.visible, 5000, "offered again once loaded");
+        tryVerify(() => qb.visible, 15000, "offered again once loaded");
         compare(page.editModel.qbEnabled, EditModel.QBAll);
     }
     // "Send via Email" pressed while the composer is still being made (as

@@ -141,6 +141,41 @@ TestCase {
         request.send();
         return request.responseText;
     }
+    // Who is paid is no pay figure: the accountant's run finds the payees
+    // the administrator's finds. Aisha Khan, paid through Khan Trucking LLC,
+    // has her owner's row, which her diesel (deducted from the owner)
+    // counts in; Maria Lopez is paid through Lopez Hauling Services, whose
+    // payee ID her row shows.
+    function test_0_payeesAreTheSameForEveryone() {
+        listOf(0);
+        loadAll(0);
+        const aisha = selectPayee("Aisha Khan");
+        tryVerify(() => aisha.rowCount() === 2, 10000, "her owner's row");
+        const totals = rowsOf(aisha);
+        compare(totals[0]["Pay To"], "Driver");
+        compare(totals[1]["Pay To"], "Owner");
+        const fuel = rowsOf(aisha.fuelCardsModel);
+        verify(fuel.length > 0, "her diesel");
+        tryVerify(() => moneyOf(rowsOf(aisha)[1]["Fuel Cards"]) > 0, 10000, "the owner's fuel: " + JSON.stringify(rowsOf(aisha)));
+        const vendors = PayRunsFixture.list("vendors", ["id", "name"]);
+        const owner = vendors.find(v => v.name === "Khan Trucking LLC");
+        verify(owner !== undefined, "Khan Trucking LLC");
+        compare(String(totals[1]["Payee ID"]), String(owner.id).padStart(4, "0"));
+        // The list's refresh reads the drivers again: whom each is paid to stays.
+        const refresh = findChild(page.leftPanel, "refreshButton");
+        tryVerify(() => refresh.enabled, 10000);
+        mouseClick(refresh);
+        tryVerify(() => page.leftPanel.d.listModel.refreshEnabled, 10000, "the refresh ends");
+        selectPayee("Maria Lopez");
+        const again = selectPayee("Aisha Khan");
+        tryVerify(() => again.rowCount() === 2, 10000, "her owner's row after the refresh");
+
+        const maria = selectPayee("Maria Lopez");
+        const lopez = vendors.find(v => v.name === "Lopez Hauling Services");
+        verify(lopez !== undefined, "Lopez Hauling Services");
+        tryVerify(() => maria.rowCount() > 0, 10000);
+        compare(String(rowsOf(maria)[0]["Payee ID"]), String(lopez.id).padStart(4, "0"));
+    }
     function test_1_aStaffRunPaysEachPersonOnce() {
         const panel = page.leftPanel;
         const list = loadAll(2);

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Timing::setScale(1.0);
+        Timing::setLimitFloor(std::chrono::seconds(20));
         QCOMPARE(partFiles(), QStringList());
     }
 
@@ -202,6 +203,7 @@ private Q_SLOTS:
     void heldPartFails()
     {
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
+        Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         const std::unique_ptr<ReportTable> table = stops(2501);
         HtmlReportBuilder builder;

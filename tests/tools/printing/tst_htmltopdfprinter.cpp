@@ -83,7 +83,11 @@ private:
 private Q_SLOTS:
     void initTestCase() { env = std::make_unique<TestEnvironment>(); }
 
-    void cleanup() { Timing::setScale(1.0); }
+    void cleanup()
+    {
+        Timing::setScale(1.0);
+        Timing::setLimitFloor(std::chrono::seconds(20));
+    }
 
     void twoJobsEachTheirOwnResultInOrder()
     {
@@ -352,12 +356,22 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
     }
 
+    // Tests run with every delay scaled down; a page that is only slow (a
+    // busy machine, a script that takes seconds) still prints in full.
+    void aSlowPageOutlastsTheScaledDelays()
+    {
+        Timing::setScale(0.01); // the scaled limit would be 1.2 s
+        const QVariant pdf
+            = render(page("<script>var until = Date.now() + 3000; while (Date.now() < until) {}</script>slow one"));
+        QVERIFY2(PdfFixtures::pdfText(pdf.toByteArray()).contains(QStringLiteral("slow one")), qPrintable(pdf.toString()));
+    }
     // A page that keeps loading (a script that holds its parser for 8 s;
     // the page fetches nothing from the network) ends in the failure value
     // at the time-out, and the next job runs.
     void heldPageTimesOutAndTheNextJobRuns()
     {
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
+        Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         HtmlToPdfPrinter *printer = HtmlToPdfPrinter::instance();
         QList<QVariant> results;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class RecordStore;
+struct ChangeAuthor;
+struct ListContext;
+
+// How a settlement's figures are counted from the items it pays, the one
+// count the pay run's post and every correction of a stored settlement
+// run:
+// - a driver's paycheck is the sum of his legs' pay, each leg paid by its
+//   own pay method for the driver's role (or the driver's), save a flat
+//   salary (the run's flat pay, kept as posted) and guaranteed miles (the
+//   rate over the legs' miles, at least the guaranteed ones);
+// - an owner's paycheck is his share (the settlement's percent) of the
+//   gross pay of the driver's legs, which are the paired settlement's;
+// - a carrier's paycheck is the gross pay of its legs; a staff member's is
+//   the run's (or his page's correction);
+// - charges count by type (a deduction, a reimbursement, else an earning),
+//   fuel by its total, express codes by the amount used plus the fee,
+//   tolls by their amount; the total is the paycheck with reimbursements
+//   and earnings less deductions, fuel, codes and tolls.
+class SettlementCount
+{
+public:
+    enum class Payee { Driver, Owner, Carrier, Staff };
+
+    // The pay facts of a driver (his record's), as his legs are paid.
+    struct DriverPay
+    {
+        std::string method = "None";
+        double value = 0;
+        double value2 = 0;
+        static DriverPay of(const nlohmann::json &driver);
+    };
+
+    // One leg as the settlement pays it: its miles, gross and pay, and the
+    // pay method and values it was paid by.
+    struct Leg
+    {
+        double distance = 0;
+        bool loaded = true;
+        double gross = 0;
+        double paycheck = 0;
+        std::string method = {};
+        double value = 0;
+        double value2 = 0;
+    };
+
+    struct Items
+    {
+        std::vector<Leg> legs;
+        std::vector<nlohmann::json> charges, fuelCards, expressCodes, tolls;
+    };
+
+    struct Figures
+    {
+        double loaded = 0, empty = 0, gross = 0, paycheck = 0;
+        double deductions = 0, reimbursements = 0, earnings = 0, fuelCards = 0, expressCodes = 0, tolls = 0;
+        // The stored figures of a settlement of `payee`, in cents (miles to
+        // the thousandth): a carrier's holds no fuel, codes or tolls, a
+        // staff member's no miles either.
+        nlohmann::json record(Payee payee) const;
+    };
+
+    // What the driver is paid for a leg in his role on it (driver or
+    // co-driver): the leg's own pay method for the role, else the driver's.
+    static Leg legOf(const nlohmann::json &leg, bool asDriver, const DriverPay &pay);
+
+    // The figures of a settlement of `payee` holding `items`. A driver's
+    // `pay` decides a flat salary and guaranteed miles; `fixedPaycheck` is
+    // a flat salary's, a staff member's, and an owner's share in percent
+    // for an owner.
+    static Figures count(Payee payee, const DriverPay &pay, const Items &items, double fixedPaycheck);
+
+    // Counts stored settlement `id` again from the items linked to it and
+    // stores its figures (a driver's paired owner settlement follows).
+    static void recount(RecordStore &store, const ListContext &context, const std::string &tenant,
+        std::int64_t id, const ChangeAuthor &author);
+
+    // A pay method's name on a settlement's row ("Per mile"); empty for none.
+    static std::string methodName(const std::string &method);
+    static double cents(double value);
+};
+
+} // namespace localserver
