@@ -1,9 +1,12 @@
 #include "ChargeTestCase.h"
 #include "models/charges/UserChargeModel.h"
 #include "models/charges/UserRecurringChargeModel.h"
+#include "models/lists/WeekDayComboBoxListModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+
+#include <QMetaEnum>
 
 // The charges and recurring charges of a staff user (the demo's Grace Kim)
 // against the local service: the rights and the negative settlement that
@@ -18,7 +21,7 @@ class TestUserCharges : public ChargeTestCase
 
     // The id of Grace Kim's charge (or recurring charge) whose description
     // is `description`, from her list as the service answers it.
-    QString graceCharge(const QString &kind, const QString &description)
+    QString graceCharge(const QString &kind, const QString &description, QVariantMap *record = nullptr)
     {
         QString found;
         bool done = false;
@@ -27,8 +30,11 @@ class TestUserCharges : public ChargeTestCase
         QObject::connect(request, &HttpRequest::finished, this, [&](const HttpResult &result) {
             const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
             for (const QVariant &item : reply.value("items").toList())
-                if (item.toMap().value("description").toString() == description)
+                if (item.toMap().value("description").toString() == description) {
                     found = item.toMap().value("id").toString();
+                    if (record)
+                        *record = item.toMap();
+                }
             done = true;
         });
         request->get(QStringLiteral("users/%1/%2/list").arg(grace, kind));
@@ -157,7 +163,8 @@ private Q_SLOTS:
     // and the next save goes to that user.
     void recurringWithoutUser()
     {
-        const QString id = graceCharge("recurring-charges", "Yard parking");
+        QVariantMap stored;
+        const QString id = graceCharge("recurring-charges", "Yard parking", &stored);
         QVERIFY(!id.isEmpty());
         UserRecurringChargeModel charge;
         QVERIFY(load(charge, id));
@@ -166,7 +173,11 @@ private Q_SLOTS:
             lastRequest("users/recurring-charges/" + id).value("method").toString(), QStringLiteral("GET"));
         QCOMPARE(charge.userId(), grace);
         QCOMPARE(charge.recurring(), 1u);
-        QCOMPARE(charge.deductionDay(), 1u);
+        // Her parking falls on a day of the week counted from today.
+        const int day = QMetaEnum::fromType<WeekDayComboBoxListModel::WeekDay>().keyToValue(
+            stored.value("deductionDay").toString().toLatin1().constData());
+        QVERIFY2(day > 0, qPrintable(stored.value("deductionDay").toString()));
+        QCOMPARE(charge.deductionDay(), uint(day));
         QVERIFY(charge.isDeductionDayAvailable());
         bool ok = false;
         QVERIFY(save(charge, &ok));

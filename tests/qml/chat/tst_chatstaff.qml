@@ -39,7 +39,13 @@ TestCase {
         // The field asks in capitals.
         const asked = () => TestServer.requestLog("users/list/search").some(entry => String(entry.query).indexOf(text.toUpperCase()) >= 0);
         tryVerify(() => !searchWaits.running && asked(), 10000, "the search for " + text);
-        const popup = findChild(field, "suggestionPopup");
+        // The answer opens the list a moment after it is asked for; a list
+        // that stays shut offers no one.
+        let popup = findChild(field, "suggestionPopup");
+        for (let waited = 0; waited < 3000 && !(popup && popup.opened); waited += 100) {
+            wait(100);
+            popup = findChild(field, "suggestionPopup");
+        }
         if (!popup || !popup.opened)
             return [];
         waitForRendering(popup.contentItem);
