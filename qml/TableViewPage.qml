@@ -227,6 +227,7 @@ Page {
 
             onCellDoubleClicked: (row, column) => page.cellDoubleClicked(row, column)
             onError: errorString => messageNotifier.showError(errorString)
+            onNoResultsFound: html => messageNotifier.showRichError(html)
             onRowDoubleClicked: itemId => {
                 if (page.openOnDoubleClick && d.recordWindow && tableView.selectedId !== undefined && tableView.selectedId !== null && tableView.selectedId !== "")
                     page.openEditPage(String(tableView.selectedId));

@@ -17,6 +17,9 @@ RowLayout {
     property bool visibleButtonView: false
     property bool visibleLocation: false
 
+    // A row of a log without hours or location is empty: it takes no
+    // height from a column that it stands in (a layout fills by default).
+    Layout.fillHeight: false
     spacing: 5
     visible: eldLog !== null
 

@@ -16,6 +16,7 @@ T.Label {
         visible = false;
     }
     function show(message, fontType, background, foreground) {
+        textFormat = Text.PlainText;
         text = message;
         color = foreground;
         font.pixelSize = fontType === 2 ? largeFontSize : normalFontSize;
@@ -25,6 +26,12 @@ T.Label {
     }
     function showError(message, fontType) {
         show(message, fontType, "#EB5858", "#fdfdfd");
+    }
+    // A text the program wrote as rich text, every outside value in it
+    // escaped (the empty result of a list's search).
+    function showRichError(html, fontType) {
+        showError(html, fontType);
+        textFormat = Text.StyledText;
     }
     function showMessage(message, fontType) {
         show(message, fontType, "green", "#fdfdfd");

@@ -305,7 +305,9 @@ TableFilterModel *SettlementModel::movementsFilterModel() const
     auto *filter = new TableFilterModel;
     filter->add(column("DATE(realDeliveryDateTo)", m_cutoffDate.toString(Qt::ISODate), "<=", "AND"));
     filter->add(column("filterStatus", statuses, "IN", "AND"));
-    if (includeHold)
+    // Orders on hold are offered only with "Include Hold Orders", as the
+    // pay runs offer them.
+    if (!includeHold)
         filter->add(column("hold", 0, "=", "AND"));
     if (!driverId().isEmpty()) {
         filter->add(column("driverId", driverId(), "=", "AND"));

@@ -109,11 +109,21 @@ HtmlReportBuilder &HtmlReportBuilder::table(const ExportedTable &table)
         return *this;
     const QString header = tableHeaderHtml(table);
     // The more columns, the smaller the type, so that the table keeps to
-    // the page's width.
+    // the page's width: "wide" and "wider" on a landscape page, "narrow" and
+    // "narrower" on a portrait one (seven tenths as wide).
     const qsizetype columns = table.columns().size();
-    const QString open = columns > 24 ? QStringLiteral("<div class=\"wide wider\">") + TableOpen
-        : columns > 14                ? QStringLiteral("<div class=\"wide\">") + TableOpen
-                                      : TableOpen;
+    QStringList fits;
+    if (columns > 14)
+        fits << QStringLiteral("wide");
+    if (columns > 24)
+        fits << QStringLiteral("wider");
+    if (columns > 9)
+        fits << QStringLiteral("narrow");
+    if (columns > 16)
+        fits << QStringLiteral("narrower");
+    const QString open = fits.isEmpty()
+        ? TableOpen
+        : QStringLiteral("<div class=\"") + fits.join(QLatin1Char(' ')) + QStringLiteral("\">") + TableOpen;
     const QString close = open.size() > TableOpen.size() ? TableClose + QStringLiteral("</div>") : TableClose;
     QString block = open + header;
     const int rows = table.rowCount();
@@ -166,11 +176,14 @@ void HtmlReportBuilder::append(const QString &html)
     parts.last() += html;
 }
 
-QString HtmlReportBuilder::generate(int part) const
+QString HtmlReportBuilder::generate(int part, QPageLayout::Orientation orientation) const
 {
     const QString body
         = part >= 0 && part < parts.size() ? parts.at(part) : parts.join(QStringLiteral("<br>"));
-    return styleText() + QStringLiteral("<div class=\"wrapper\">") + body + QStringLiteral("</div>");
+    const QString wrapper = orientation == QPageLayout::Portrait
+        ? QStringLiteral("<div class=\"wrapper portrait\">")
+        : QStringLiteral("<div class=\"wrapper\">");
+    return styleText() + wrapper + body + QStringLiteral("</div>");
 }
 
 void HtmlReportBuilder::cancelPdfPrinting()

@@ -44,8 +44,9 @@ public:
     HtmlReportBuilder &table(const ExportedTable &table);
 
     // The document of one part; of all parts, joined by "<br>", for a
-    // negative or too large `part`.
-    QString generate(int part) const;
+    // negative or too large `part`. A portrait page, narrower, takes the
+    // smaller type from fewer columns.
+    QString generate(int part, QPageLayout::Orientation orientation = QPageLayout::Landscape) const;
     int partCount() const { return int(parts.size()); }
     QString title() const { return reportTitle; }
 

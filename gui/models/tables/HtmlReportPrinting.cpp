@@ -25,7 +25,7 @@ void HtmlReportBuilder::printToPdf(const QUrl &url, QPageLayout::Orientation ori
     if (count == 1) {
         Q_EMIT pdfPrintingProgress(20);
         FileConverter::printHtmlToPdf(
-            generate(-1).toUtf8(), this, [this](const QVariant &result) { finishPrinting(result.toBool()); },
+            generate(-1, orientation).toUtf8(), this, [this](const QVariant &result) { finishPrinting(result.toBool()); },
             url, orientation, usePdfTitle ? reportTitle : QString());
         return;
     }
@@ -47,7 +47,7 @@ void HtmlReportBuilder::printToPdf(const QUrl &url, QPageLayout::Orientation ori
     }
     pdfPartFiles.append(file);
     FileConverter::printHtmlToPdf(
-        generate(part).toUtf8(), this,
+        generate(part, orientation).toUtf8(), this,
         [this, url, orientation, part](const QVariant &result) {
             // A part that did not render would leave its rows out of the
             // merged file: the print fails instead.

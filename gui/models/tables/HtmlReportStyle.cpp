@@ -83,7 +83,9 @@ constexpr char ReportRules[] =
     "@media screen and (max-width:639px){.header-title{font-size:18px;width:calc(100% - 70px);padding-left:70px}.header-title .report-date,.page-title{font-size:15px}.page-title{width:70px}}"
     "@media print{*{-webkit-print-color-adjust:exact;color-adjust:exact}.a4-landscape{font-size:10px}.wrapper{width:100%}@page{margin:0;size:A4 landscape}.table-cell{padding-left:7px;padding-right:7px}.wide .table-cell{padding-left:3px;padding-right:3px}.table-row{page-break-inside:avoid;text-shadow:0 0 0 #fff;background-color:#fff!important;-webkit-print-color-adjust:exact;color-adjust:exact}.table-row:nth-child(odd){background-color:#fcfcfc!important;-webkit-print-color-adjust:exact;color-adjust:exact}.location{min-width:105px;width:105px}}"
     ".table-content .table-title{display:table-header-group}"
-    ".wide{font-size:8px}.wider{font-size:6px}";
+    ".wide{font-size:8px}.wider{font-size:6px}"
+    ".portrait .narrow{font-size:8px}.portrait .narrower{font-size:6px}"
+    "@media print{.portrait .narrow .table-cell{padding-left:3px;padding-right:3px}}";
 } // namespace
 
 QString HtmlReportBuilder::styleText()

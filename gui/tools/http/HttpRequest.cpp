@@ -252,6 +252,7 @@ void HttpRequest::initRequest(const QString &requestPath, const Sender &sender)
     }
 
     path = requestPath;
+    request.setDecompressedSafetyCheckThreshold(serviceAnswerUnpackLimit);
     // A full address of the service (a redirect elsewhere on its host) is
     // taken as it is; a path is put under the base URL.
     const QUrl address = url.host().isEmpty() ? initUrl(requestPath) : url;

@@ -40,6 +40,11 @@ public:
     static constexpr int redirectLimit = 49;
     static constexpr int tokenResumeDelayMs = 1;
     static constexpr int autoDeleteDelayMs = 1;
+    // The service's answers come compressed, and a list or an import's
+    // preview packs far tighter than Qt's archive-bomb check expects (it
+    // refuses a ratio above 40 beyond 10 MB): up to this size an answer of
+    // the service unpacks whatever its ratio.
+    static constexpr qint64 serviceAnswerUnpackLimit = qint64(512) * 1024 * 1024;
 
     explicit HttpRequest(QObject *parent = nullptr);
     ~HttpRequest() override;
@@ -93,6 +98,9 @@ public:
     // What a request reports when the service's answer was cut off before
     // its end (not a lost connection: the service answered).
     static QString cutAnswerText();
+    // What it reports when the answer arrived but could not be unpacked
+    // (damaged, or grown past serviceAnswerUnpackLimit at a bomb's ratio).
+    static QString unpackFailedText();
     static QString architectureLabel(const QString &cpuArchitecture);
 
     // Wire forms of values.

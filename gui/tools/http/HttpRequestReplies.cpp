@@ -60,6 +60,11 @@ QString HttpRequest::cutAnswerText()
     return tr("The service's answer was cut off before its end. Please try again.");
 }
 
+QString HttpRequest::unpackFailedText()
+{
+    return tr("The service's answer arrived but could not be unpacked: it is damaged or too large.");
+}
+
 void HttpRequest::setRepeatable(bool repeatable)
 {
     this->repeatable = repeatable;
@@ -120,6 +125,14 @@ void HttpRequest::handleResult()
 
     if (!transient && status >= 200 && status <= 299) {
         if (reply->error() != QNetworkReply::NoError) {
+            // Qt names an answer it could not unpack so (a body that is no
+            // gzip, or one it took for an archive bomb); asking again would
+            // bring the same bytes.
+            if (reply->error() == QNetworkReply::UnknownContentError) {
+                qCWarning(lcHttp) << "An answer could not be unpacked:" << reply->errorString();
+                finishWithError(unpackFailedText(), 0);
+                return;
+            }
             // The answer was cut off before its end: what arrived is not the
             // answer, and the service was reached. A request that changes
             // nothing is asked once more before the cut is reported.

@@ -89,12 +89,13 @@ void HtmlToPdfPrinter::start(HtmlToPdfJob job)
 
     QVariant document;
     bool documentIsFile = false;
+    const QByteArray html = withoutRemoteContent(running.html);
     if (running.html.size() <= inlineHtmlLimit) {
-        document = QString::fromUtf8(running.html);
+        document = QString::fromUtf8(html);
     } else {
         m_temporaryFile = std::make_unique<QTemporaryFile>(
             QStringLiteral("%1/%2.XXXXXX.html").arg(QDir::tempPath(), QCoreApplication::applicationName()));
-        if (!m_temporaryFile->open() || m_temporaryFile->write(running.html) != running.html.size()
+        if (!m_temporaryFile->open() || m_temporaryFile->write(html) != html.size()
             || !m_temporaryFile->flush()) {
             qCWarning(lcDocs) << "HTML-to-PDF rendering failed: the temporary HTML file cannot be written";
             m_temporaryFile.reset();
@@ -109,6 +110,24 @@ void HtmlToPdfPrinter::start(HtmlToPdfJob job)
     m_timeout.start(Timing::limitMs(renderTimeout));
     QMetaObject::invokeMethod(m_page, "printToPdf", Qt::QueuedConnection, Q_ARG(QVariant, document),
         Q_ARG(QVariant, int(running.orientation)), Q_ARG(QVariant, target), Q_ARG(QVariant, documentIsFile));
+}
+
+QByteArray HtmlToPdfPrinter::withoutRemoteContent(const QByteArray &html)
+{
+    static const QByteArray policy = QByteArrayLiteral(
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src data: blob: file: qrc: "
+        "'unsafe-inline' 'unsafe-eval'\">");
+    // After a doctype, so that the document keeps its rendering mode; the
+    // parser puts the element into the head either way.
+    qsizetype at = 0;
+    const QByteArray start = html.left(64).trimmed().toLower();
+    if (start.startsWith("<!doctype")) {
+        const qsizetype end = html.indexOf('>');
+        at = end < 0 ? 0 : end + 1;
+    }
+    QByteArray out = html;
+    out.insert(at, policy);
+    return out;
 }
 
 void HtmlToPdfPrinter::onPageFinished(const QVariant &result)

@@ -55,6 +55,11 @@ private:
     void endJob(const QVariant &result);
     void onTimeout();
     static QVariant failureValue(const QUrl &fileUrl);
+    // The document with a policy that keeps the page from fetching anything
+    // from the network (images, style sheets, fonts, scripts, frames): what
+    // is printed is what the program handed over, with its local and
+    // inline resources.
+    static QByteArray withoutRemoteContent(const QByteArray &html);
 
     QUrl m_pageUrl;
     QQmlEngine *m_engine = nullptr;

@@ -129,6 +129,7 @@ T.Dialog {
 
             Component.onCompleted: load()
             onError: errorString => notifier.showError(errorString)
+            onNoResultsFound: html => notifier.showRichError(html)
             onLoadingFinished: priv.retrieving = false
             onLoadingStarted: priv.retrieving = true
         }

@@ -456,6 +456,7 @@ Item {
             }
             EldLogStatus {
                 Layout.fillWidth: true
+                objectName: "eldLogStatus"
                 eldLog: listModel.eldLogModel ? (listModel.eldLogModel as EldLogModel).eldLog : null
                 visible: eldLog !== null
             }

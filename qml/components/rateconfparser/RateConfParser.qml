@@ -57,8 +57,8 @@ Item {
     DropArea {
         id: dropArea
         anchors.fill: parent
+        // Enabled while drops are refused too: a refused drag says why.
         dragAccepted: root.dragAndDropEnabled
-        enabled: root.dragAndDropEnabled
         logDragError: true
 
         onError: errorText => root.error(errorText)

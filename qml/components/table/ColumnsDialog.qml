@@ -165,6 +165,7 @@ T.Dialog {
                     Layout.fillWidth: true
                 }
                 Button {
+                    objectName: "doneButton"
                     text: qsTr("Done")
 
                     onClicked: root.close()

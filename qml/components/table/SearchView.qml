@@ -5,6 +5,7 @@ import ferrow.components
 import ferrow.models
 import ferrow.utils
 import "search/SearchLists.js" as Lists
+import "search/SummaryHtml.js" as SummaryHtml
 
 // The search bar below a table: a drop-down of the searchable columns and
 // the search editor of the chosen column's type. Its filter is the table's
@@ -21,6 +22,9 @@ Item {
     readonly property var editor: priv.editor
     property string filter: ""
     property string filterLogText: ""
+    // The same as rich text: the column's title in bold, everything as
+    // typed escaped.
+    property string filterLogHtml: ""
     property var idValidator: RegularExpressionValidator {
         regularExpression: /\d{0,10}$/
     }
@@ -188,7 +192,12 @@ Item {
         if (visible)
             priv.make();
     }
-    onFilterChanged: filterLogText = (columnBox ? columnBox.currentText : "") + " " + (priv.editor ? priv.editor.filterLogText : "")
+    onFilterChanged: {
+        const title = columnBox ? columnBox.currentText : "";
+        const described = priv.editor ? priv.editor.filterLogText : "";
+        filterLogText = title + " " + described;
+        filterLogHtml = SummaryHtml.titled(title, described);
+    }
     onModelChanged: bindModel()
     onSearchNameChanged: {
         const columns = columnBox ? columnBox.model : null;

@@ -19,6 +19,8 @@ Item {
     property bool columnsEnabled: true
     property bool columnsFilterEnable: d.isSqlModel
     property string columnsFilterLogText: ""
+    // The same as rich text: the columns' titles in bold, the values escaped.
+    property string columnsFilterLogHtml: ""
     property alias columnsParent: pager.parentPage
     readonly property alias contentTable: body
     // The text that the cell menu's "Copy" copies, made with the cell menu.
@@ -83,6 +85,10 @@ Item {
     signal enterPressed
     signal entered(int row)
     signal error(string errorString)
+    // An empty filtered first page, as rich text for a banner that shows it
+    // so (the titles in bold, every typed value escaped); error() has told
+    // it as plain text just before.
+    signal noResultsFound(string html)
     signal exportFiles(string directory)
     signal headerFilterChanged
     signal loadingFinished

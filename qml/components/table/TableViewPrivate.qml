@@ -4,6 +4,7 @@ import ferrow.components
 import ferrow.items
 import ferrow.models
 import ferrow.utils
+import "search/SummaryHtml.js" as SummaryHtml
 
 // The inner state of a TableViewControl and what its delegates call: model
 // binding, column widths, sorting, loading and the filter wiring that joins
@@ -405,12 +406,23 @@ QtObject {
         if (!empty || !filtered || !control.showNoResultsPrompt || control.pager.currentPage !== 1)
             return;
         let message = "";
-        if (control.searchDialog)
+        let html = "";
+        if (control.searchDialog) {
             message = control.searchDialog.filterLogText;
-        else if (control.searchFilter !== "")
+            html = SummaryHtml.plain(message);
+        } else if (control.searchFilter !== "") {
             message = control.searchView.filterLogText;
+            html = control.searchView.filterLogHtml;
+        }
         message += control.columnsFilterLogText;
-        control.error(control.customFilterLogMessage !== "" ? control.customFilterLogMessage : qsTr("We couldn't find any result for: ") + message);
+        html += control.columnsFilterLogHtml;
+        if (control.customFilterLogMessage !== "") {
+            control.error(control.customFilterLogMessage);
+            return;
+        }
+        const opening = qsTr("We couldn't find any result for: ");
+        control.error(opening + message);
+        control.noResultsFound(SummaryHtml.plain(opening) + html);
     }
     // Keeps the current row in view when the keys move it: its first
     // column's cell, when that is a plain cell and made, scrolls the view.
@@ -611,18 +623,23 @@ QtObject {
         const list = [control.searchFilter];
         const oldText = control.columnsFilterLogText;
         let text = "";
+        let html = "";
         isAnyHeaderFilters = false;
         for (let i = 0; i < columnDialogs.length; ++i) {
             const dialog = columnDialogs[i];
             if (dialog.filter === "")
                 continue;
-            if (control.searchFilter !== "" || list.length > 1)
+            if (control.searchFilter !== "" || list.length > 1) {
                 text += qsTr(" And ");
+                html += SummaryHtml.plain(qsTr(" And "));
+            }
             list.push(dialog.filter);
             text += dialog.title + " " + dialog.filterLogText;
+            html += SummaryHtml.titled(dialog.title, dialog.filterLogText);
             isAnyHeaderFilters = true;
         }
         control.columnsFilterLogText = text;
+        control.columnsFilterLogHtml = html;
         const filter = HttpFilterFormatter.formatCondition(HttpFilterFormatter.And, list);
         if (text !== oldText)
             control.headerFilterChanged();

@@ -55,9 +55,13 @@ Rectangle {
         }
     }
     Connections {
+        // The wait runs only between loads: a load started by a filter
+        // change stops it, so that it cannot start a second one.
         function onLoadingChanged() {
-            if (root.widgetModel.loading)
+            if (root.widgetModel.loading) {
+                reloadTimer.stop();
                 return;
+            }
             priv.loadedOnce = true;
             if (root.reloads)
                 reloadTimer.restart();

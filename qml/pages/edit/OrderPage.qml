@@ -391,7 +391,9 @@ EditPage {
         dragAndDropEnabled: page.editModel.isNew
         objectName: "rateConfParser"
         openOrderAfterAccept: false
-        z: 1
+        // A stored order's own drop areas (its files) come first; the
+        // parser then only says that a rate confirmation is not taken.
+        z: dragAndDropEnabled ? 1 : -1
 
         onError: errorText => page.editModel.error(errorText, EditModel.TextNormal)
         onOrderCreated: id => page.editModel.load(id)

@@ -209,12 +209,19 @@ EditPage {
                     objectName: "totalField"
                     visible: page.editModel.showPrices
                 }
+                // Its own line whether or not the Total is shown.
                 Label {
+                    Layout.column: 0
+                    Layout.row: 3
+                    objectName: "addPartByLabel"
                     text: qsTr("Add Part by")
                 }
                 RowLayout {
+                    Layout.column: 1
                     Layout.columnSpan: 3
                     Layout.fillWidth: true
+                    Layout.row: 3
+                    objectName: "addPartBar"
 
                     AddPartRow {
                         id: addPartRow

@@ -361,6 +361,7 @@ Page {
             onCurrentRowChanged: buttonsTable.selection.select(currentRow)
             onError: errorString => notifier.showError(errorString)
             onLoadingFinished: buttonsTable.selection.select(currentRow)
+            onNoResultsFound: html => notifier.showRichError(html)
 
             Connections {
                 function onRefreshClicked() {

@@ -226,6 +226,9 @@ Page {
                         id: calculateButton
                         Layout.fillWidth: true
                         color: page.controller.progress < 0 ? ButtonColors.None : ButtonColors.Red
+                        // The released report needs its period: an emptied
+                        // date would run it over all time.
+                        enabledWhen: trailersTypeSwitch.checked || page.controller.progress >= 0 || (eDateFrom.text !== "" && eDateFrom.acceptableInput && eDateTo.text !== "" && eDateTo.acceptableInput)
                         highlighted: true
                         objectName: "calculateButton"
                         text: page.controller.progress < 0 ? qsTr("Calculate") : qsTr("Cancel")

@@ -237,6 +237,7 @@ Page {
                     visible: !page.controller.fullReport
 
                     onError: errorString => notifier.showError(errorString)
+                    onNoResultsFound: html => notifier.showRichError(html)
                 }
             }
             TableViewControl {

@@ -1,13 +1,17 @@
 #include "XlsxWorkbook.h"
+#include "common/PdfFixtures.h"
 #include "common/SessionFixture.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/reports/DriversReportsListModel.h"
+#include "models/tables/ExportedTable.h"
 #include "models/tables/HtmlReportBuilder.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -203,6 +207,32 @@ private Q_SLOTS:
         const Query expected { { "byDelivery", "true" }, { "dateFrom", "" },
             { "dateTo", drivers.dateTo().toString(Qt::ISODate) }, { "byOrder", "true" }, { "ids", "7" } };
         QCOMPARE(lastQuery("reports/driver"), expected);
+    }
+
+    // The portrait PDF of the lines shows every column's title whole, the
+    // last one too (the table takes the smaller type of its width).
+    void thePdfShowsEveryColumnWhole()
+    {
+        Drivers drivers;
+        QVERIFY(report(drivers));
+        const QString path = folder.filePath("columns.pdf");
+        bool done = false;
+        bool printed = false;
+        drivers.reportToPdf(QUrl::fromLocalFile(path), [&](bool ok) { done = true; printed = ok; }, false);
+        QVERIFY(QTest::qWaitFor([&] { return done; }, printWaitMs));
+        QVERIFY(printed);
+        if (const QString shots = qEnvironmentVariable("FERROW_SCREENSHOT"); !shots.isEmpty())
+            QFile::copy(path, shots + "/drivers-report.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto words = [](QString text) { return text.replace(QRegularExpression("\\s+"), " "); };
+        const QString text = words(PdfFixtures::pdfText(file.readAll()));
+        const ExportedTable lines(drivers.reportModel());
+        QVERIFY(lines.columns().size() > 10);
+        for (int column : lines.columns())
+            QVERIFY2(text.contains(words(lines.headerText(column))), qPrintable(lines.headerText(column) + " in: " + text.left(400)));
+        const int last = lines.columns().last();
+        QVERIFY2(text.contains(words(lines.text(0, last))), qPrintable(lines.text(0, last)));
     }
 
     // The drivers' legs add up to their sums and the grand total; a line

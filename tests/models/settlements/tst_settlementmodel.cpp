@@ -4,8 +4,10 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -436,6 +438,52 @@ private Q_SLOTS:
         QVERIFY(carrierNames.contains("carrierSettlementId"));
         QVERIFY(!carrierNames.contains("driverId"));
         QCOMPARE(carrierFilter->count() + 3, filter->count());
+    }
+
+    // A stored settlement's movement picker offers a leg of an order on hold
+    // only with "Include Hold Orders", as the pay runs pay it.
+    void heldOrdersFollowIncludeHold_data()
+    {
+        QTest::addColumn<bool>("includeHold");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void heldOrdersFollowIncludeHold()
+    {
+        QFETCH(bool, includeHold);
+        const QString tag = includeHold ? "ON" : "OFF";
+        const QString held = seedOne("orders",
+            { { "orderNumber", "HELD-" + tag }, { "status", "Invoiced" }, { "type", "General" },
+                { "invoicingCompanyId", company.toLongLong() }, { "rate", 900 }, { "hold", true },
+                { "deliveryDate", QDate::currentDate().addDays(-6).toString(Qt::ISODate) } });
+        const QString free = seedOrder("FREE-" + tag);
+        // Ended before the cutoff, not yet settled nor passed over.
+        const QVariantMap ended { { "dateTo", QDate::currentDate().addDays(-6).toString(Qt::ISODate) + "T12:00:00.000Z" },
+            { "settlementCarrierSkipped", 0 } };
+        const QString heldLeg = seedLeg(held, redRiver, 300, 100, ended);
+        const QString freeLeg = seedLeg(free, redRiver, 300, 100, ended);
+        QVERIFY(!heldLeg.isEmpty() && !freeLeg.isEmpty());
+        ConfigurationManager *settings = ConfigurationManager::getInstance();
+        settings->setTemporaryValue(ConfigurationManager::SettlementsIncludeHold, includeHold, company.toUInt());
+        const auto restore = qScopeGuard([&] {
+            settings->setTemporaryValue(ConfigurationManager::SettlementsIncludeHold, false, company.toUInt());
+        });
+        SettlementModel model;
+        QVERIFY(loadModel(model, seedSettlement({ { "carrierId", redRiver.toLongLong() } })));
+        std::unique_ptr<TableFilterModel> filter(model.movementsFilterModel());
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get("movements/list?fields=id&limit=1000&search="
+            + QUrl::toPercentEncoding(filter->toHttpFilter()));
+        QVERIFY(done.wait(10000));
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
+        QStringList ids;
+        for (const QJsonValue row : result.document.object().value("items").toArray())
+            ids << QString::number(row.toObject().value("id").toInteger());
+        QVERIFY2(ids.contains(freeLeg), qPrintable(ids.join(',')));
+        QCOMPARE(ids.contains(heldLeg), includeHold);
     }
 
     void downloadAndView()

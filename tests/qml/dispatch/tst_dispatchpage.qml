@@ -609,6 +609,12 @@ TestCase {
         const panel = page.dispatchCurr;
         tryVerify(() => panel.orderList.count === 3 && !page.preloader.running, 15000, "the stops load");
         tryVerify(() => panel.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        // The truck's log has no hours: its empty row takes no height from
+        // the map, which fills the rest of the panel.
+        const eld = findChild(panel, "eldLogStatus");
+        verify(eld !== null);
+        verify(eld.height <= eld.implicitHeight + 1, "the log row is " + eld.height + " high for " + eld.implicitHeight);
+        verify(panel.webMap.height > panel.height / 3, "the map is " + panel.webMap.height + " of " + panel.height);
         const items = rows(panel);
         verify(!items[0].checkable, "the pickup is dispatched");
         verify(items[1].checked, "Indianapolis comes checked");

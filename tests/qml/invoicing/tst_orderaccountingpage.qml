@@ -509,6 +509,61 @@ InvoicingPageCase {
         tryVerify(() => under("Invoice #") === "IQC-7101", 5000, JSON.stringify(grid()));
         compare(under("Load Number"), "IQC-L1", JSON.stringify(grid()));
     }
+    // As the user shows a column: the pager's Visible Columns, the column's
+    // box, Done; the column's cell then reads its value, without the
+    // pager's refresh.
+    function test_aColumnShownThroughTheDialogReadsItsValues() {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "invoiceNumber": "IQC-7301",
+                    "loadNumber": "IQC-L3"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        window.width = 1300;
+        const control = page.tableView;
+        const button = findChild(page, "columnsButton");
+        tryVerify(() => button.visible && button.width > 0, 5000, "the pager's columns button");
+        mouseClick(button);
+        tryVerify(() => control.columnsDialog && control.columnsDialog.opened, 5000);
+        const dialog = control.columnsDialog;
+        const list = dialog.columnsList;
+        let box = null;
+        for (let row = 0; row < list.count && !box; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain);
+            const entry = findChild(list.itemAtIndex(row), "columnBox");
+            if (entry && entry.text === "Invoice #")
+                box = entry;
+        }
+        verify(box, "Invoice # in the dialog");
+        verify(!box.checked);
+        mouseClick(box);
+        tryCompare(box, "checked", true);
+        wait(50); // the user's hand moves to Done
+        const lists = TestServer.requestCount("orders-accounting/list");
+        mouseClick(findChild(dialog, "doneButton"));
+        tryCompare(dialog, "visible", false, 5000);
+        tryVerify(() => TestServer.requestCount("orders-accounting/list") > lists, 10000, "closing loads the list again");
+        tryVerify(() => !page.processing && control.model.count === 1, 10000);
+        let column = -1;
+        for (let c = 0; c < control.headerModel.columnCount(); ++c) {
+            if (String(control.headerModel.data(control.headerModel.index(0, c), ColumnsModel.TitleRole)) === "Invoice #")
+                column = c;
+        }
+        verify(column >= 0);
+        tryVerify(() => String(cellOf(0, column).displayValue) === "IQC-7301", 5000, "the cell reads " + cellOf(0, column).displayValue);
+        // The list as it was, for the tests after this one.
+        const again = control.openColumnsDialog();
+        tryCompare(again, "opened", true);
+        for (let row = 0; row < list.count; ++row) {
+            list.positionViewAtIndex(row, ListView.Contain);
+            const entry = findChild(list.itemAtIndex(row), "columnBox");
+            if (entry && entry.text === "Invoice #" && entry.checked)
+                mouseClick(entry);
+        }
+        tryCompare(again, "stateChanged", true, 5000);
+        again.close();
+        tryVerify(() => !page.processing, 10000);
+    }
     // A column shown while the list is scrolled sideways, left of the view,
     // in it or right of it: every header stays over its own column's cells.
     function test_columnShownWhileScrolledKeepsTheHeaders_data() {

@@ -725,6 +725,26 @@ TestCase {
             compare(lastQuery("widgets/orders").endsWith(expected ? "type=pickup" : "type=delivery"), true);
         }
     }
+    // A filter change made while the reload waits stops the wait during its
+    // load (no second load starts) and starts it again once it has ended.
+    function test_aFilterChangeStopsTheWaitDuringItsLoad() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["Orders"]);
+        const page = makePage();
+        tryCompare(findChild(page, "dashboard"), "count", 1);
+        tryVerify(() => cellOf(page, "Orders") !== null);
+        const cell = cellOf(page, "Orders");
+        tryCompare(cell.widgetModel, "loading", false);
+        verify(cell.reloadTimer.running);
+        TestServer.armDelay("widgets/orders", 1500, 1);
+        const asked = TestServer.requestCount("widgets/orders");
+        mouseClick(findChild(findChild(cell, "switchFilter"), "switchArea"));
+        verify(cell.widgetModel.loading);
+        verify(!cell.reloadTimer.running, "no reload is due while the load runs");
+        tryCompare(cell.widgetModel, "loading", false, 10000);
+        verify(cell.reloadTimer.running, "the wait starts again");
+        compare(TestServer.requestCount("widgets/orders"), asked + 1);
+    }
     function test_switchFilterMovesOn_data() {
         return [{
                 "tag": "two choices: the widget's own",

@@ -355,6 +355,9 @@ OrderTabsTestCase {
         TestServer.clearRequestLog();
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("pod.txt", "delivered")]));
         tryCompare(tab.table, "count", 1, 10000);
+        // The files take it: the page's rate confirmation target, which a
+        // stored order refuses, says nothing of it.
+        verify(window.page.messageNotifier.text !== "You do not have permission to perform the action", window.page.messageNotifier.text);
         const popup = filePopup(tab);
         verify(!popup.page.editModel.isNew);
         tryCompare(tab.table, "count", 1, 10000);

@@ -122,17 +122,16 @@ TestCase {
         tryVerify(() => WindowFactory.windowsList.length > made, 5000);
         return WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
     }
-    // A file of 50,000 purchases, as EFS's mailbox sends a quarter's: its
-    // 16 MB preview arrives whole, with every row, even when the first
+    // A file of 50,000 purchases, as EFS's mailbox sends a quarter's (one
+    // card at a few stops, so that its 16 MB preview packs tighter than 40
+    // to 1): the preview arrives whole, with every row, even when the first
     // answer is cut off on its way (the preview stores nothing and is
     // asked for again), and Import saves every row.
     function test_aLargeFilePreviewsAndSaves() {
         const rows = 50000;
         const lines = ["Card #,Tran Date,Invoice,Unit,Driver Name,Location Name,City,State/ Prov,Fees,Item,Unit Price,Qty,Amt,Retail PPU,Disc Amt,Retail Amt"];
-        for (let i = 1; i <= rows; ++i) {
-            const amount = (300 + i / 100).toFixed(2);
-            lines.push("7083-0500-1001,2026-10-" + String(1 + i % 28).padStart(2, "0") + "," + (7000000 + i) + ",101,MARIA LOPEZ,Harbor Fuel Exit " + i + ",Salem,OR,1.50,ULSD,3.899,100," + amount + ",4.099,1.00," + amount);
-        }
+        for (let i = 1; i <= rows; ++i)
+            lines.push("7083-0500-1001,2026-10-" + String(1 + i % 28).padStart(2, "0") + "," + (7000000 + i) + ",101,MARIA LOPEZ,Harbor Fuel Exit " + (i % 4) + ",Salem,OR,1.50,ULSD,3.899,100,389.90,4.099,1.00,389.90");
         const file = ImportsFixture.writeFile("efs-quarter.csv", lines.join("\r\n") + "\r\n");
         const asked = TestServer.requestCount("fuel-card-transactions/parse", "POST");
         TestServer.armFault("fuel-card-transactions/parse", 200, 1, {
@@ -157,6 +156,18 @@ TestCase {
         outcome.accept();
         for (const invoice of [7000001, 7000000 + rows])
             compare(ImportsFixture.find("fuel-card-transactions", "invoice", String(invoice)).length, 1, "invoice " + invoice);
+    }
+    // A file past the service's own limit of 100,000 rows is refused with a
+    // sentence that names the limit.
+    function test_aFilePastTheLimitIsNamed() {
+        const lines = ["Card #,Tran Date,Invoice,Unit,Driver Name,Location Name,City,State/ Prov,Fees,Item,Unit Price,Qty,Amt,Retail PPU,Disc Amt,Retail Amt"];
+        for (let i = 1; i <= 100001; ++i)
+            lines.push("7083-0500-1001,2026-10-01," + (8000000 + i) + ",101,MARIA LOPEZ,Harbor Fuel,Salem,OR,1.50,ULSD,3.899,100,389.90,4.099,1.00,389.90");
+        const window = importEfs(ImportsFixture.writeFile("efs-too-many.csv", lines.join("\r\n") + "\r\n"));
+        const outcome = window.page.messageDialog;
+        tryVerify(() => outcome.opened, 120000);
+        verify(outcome.detailedText.indexOf("The file holds more than 100,000 rows.") >= 0, brief(outcome.detailedText));
+        compare(window.page.importModel.tableModel.count, 0);
     }
     // A preview whose answer is cut off twice says so: the service answered,
     // so it is no lost connection.

@@ -276,8 +276,14 @@ TestCase {
         WindowFactory.showWindow(orderWindow);
         tryVerify(() => orderWindow.page.item !== null && !orderWindow.page.editModel.loading, 10000);
         verify(!parser().dragAndDropEnabled);
+        const errors = errorSpy(parser());
         verify(!RateConfFixture.drop(orderWindow.page.item, [RateConfFixture.samples()["rc-known-locations.pdf"]]));
         compare(previews().length, 0);
+        // The refusal says why, on the page.
+        verify(errors.count > 0, "the refused drag is reported");
+        compare(errors.signalArguments[0][0], "You do not have permission to perform the action");
+        tryCompare(orderWindow.page.messageNotifier, "text", "You do not have permission to perform the action", 5000);
+        verify(orderWindow.page.messageNotifier.visible);
     }
     function test_aUsedLoadNumberWarnsLarge() {
         RateConfFixture.addRecords("orders", {

@@ -423,6 +423,34 @@ TestCase {
     // reused cells of a reloaded page, centred and not, hold no blank from
     // an earlier layout (GLP-20850's Empty Miles read blank while the
     // column's total counted it).
+    // A search that finds nothing says so in the banner with the column's
+    // title in bold and the typed text as it was typed.
+    function test_anEmptySearchNamesItsColumnInBold() {
+        const window = list("customers");
+        const page = window.page;
+        const view = page.tableView.searchView;
+        view.visible = true;
+        tryVerify(() => view.columnBox !== null && view.editor !== null, 5000);
+        const columns = view.columnBox.model;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
+                view.columnBox.currentIndex = row;
+        }
+        const title = view.columnBox.currentText;
+        view.editor.text = "<i>Nobody & Sons</i>";
+        view.editor.formFilter();
+        const banner = page.messageNotifier;
+        tryVerify(() => banner.visible && banner.text.indexOf("We couldn't find any result for: ") === 0, 10000, banner.text);
+        compare(banner.textFormat, Text.StyledText);
+        compare(banner.text, "We couldn't find any result for: <b>" + title + "</b> Contains '&lt;i&gt;Nobody &amp; Sons&lt;/i&gt;'");
+        view.editor.text = "";
+        view.editor.formFilter();
+        tryVerify(() => page.tableModel.rowCount() > 0, 10000);
+        // A later message is plain text again.
+        banner.showError("<b>as typed</b>");
+        compare(banner.textFormat, Text.PlainText);
+        banner.hideMessage();
+    }
     // The pager's columns button opens the list's columns dialog, as the
     // header's menu entry of the same name does.
     function test_pagersColumnsButtonOpensTheColumnsDialog() {

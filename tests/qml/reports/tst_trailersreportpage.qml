@@ -50,6 +50,32 @@ TestCase {
         verify(!page.unreleasedTrailers.exportEnabled);
     }
 
+    // An emptied Date From keeps Calculate off (the released report would
+    // run over all time); the unreleased report needs no date.
+    function test_anEmptiedDateFromDisablesCalculate() {
+        window = WindowFactory.createWindow("reports/TrailersReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        const field = page.eDateFrom;
+        tryVerify(() => field.text !== "" && page.calculateButton.enabled, 5000);
+        // Emptied as the user does: a click into the text, all of it
+        // selected, Delete.
+        const text = findChild(field, "dateText");
+        mouseClick(text, 10, text.height / 2);
+        tryVerify(() => text.activeFocus, 5000);
+        text.selectAll();
+        keyClick(Qt.Key_Delete);
+        tryCompare(field, "text", "");
+        verify(!page.calculateButton.enabled, "Calculate waits for the period");
+        mouseClick(page.calculateButton);
+        verify(page.releasedTrailers.progress < 0, "nothing runs");
+        mouseClick(page.trailersTypeSwitch);
+        tryVerify(() => page.calculateButton.enabled, 5000, "the unreleased report needs no date");
+        mouseClick(page.trailersTypeSwitch);
+        verify(!page.calculateButton.enabled);
+    }
+
     name: "TrailersReportPage"
     visible: true
     when: windowShown

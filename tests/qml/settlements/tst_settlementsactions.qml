@@ -263,6 +263,27 @@ TestCase {
         list.uncheck(maria);
         tryVerify(() => Number(list.checkedItems) === 0, 10000);
     }
+    // Removing the selected driver (its X) makes the next row current, and
+    // that row's tables load, though the list's index did not change.
+    function test_3a_removingTheSelectedDriverLoadsTheNext() {
+        const list = loadAll(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        const row = rowOfPayee("Maria Lopez");
+        tryVerify(() => panel.payeeList.count > 1, 10000);
+        const nextRow = row + 1 < panel.payeeList.count ? row + 1 : row - 1;
+        const next = panel.payeeList.itemAtIndex(nextRow).text;
+        panel.payeeList.itemAtIndex(row).deleteClicked();
+        tryVerify(() => rowOfPayee("Maria Lopez") < 0, 5000, "Maria is gone");
+        const current = panel.payeeList.currentIndex;
+        compare(panel.payeeList.itemAtIndex(current).text, next, "the next driver is highlighted");
+        tryVerify(() => page.controller.selectedItemModel !== null && panel.d.allowProcessing, 20000, next + "'s tables load");
+        const id = page.controller.selectedItemId;
+        compare(page.controller.selectedItemModel, list.itemModel(id));
+        verify(id !== "" && panel.payeeList.itemAtIndex(current).model.itemId == id, "the tables are " + next + "'s");
+        list.addAll();
+        tryVerify(() => rowOfPayee("Maria Lopez") >= 0, 20000);
+    }
     // Cancel ends the run after the payee in hand, and the first row comes
     // back with a fresh preparation.
     function test_4_cancelReselectsTheFirstRow() {

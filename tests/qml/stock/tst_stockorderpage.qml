@@ -159,6 +159,40 @@ TestCase {
             verify(StockFixture.signIn("admin@northwind.example.com"));
         }
     }
+    // "Add Part by" starts the grid's fourth line, with its row over the
+    // other three columns, whether or not the user sees the Total.
+    function test_addPartByHasItsOwnLine_data() {
+        return [{
+                "tag": "administrator",
+                "email": "admin@northwind.example.com"
+            }, {
+                "tag": "shop, no prices",
+                "email": "shop@northwind.example.com"
+            }];
+    }
+    function test_addPartByHasItsOwnLine(data) {
+        verify(StockFixture.signIn(data.email));
+        try {
+            const page = open(0);
+            const label = findChild(page, "addPartByLabel");
+            const bar = findChild(page, "addPartBar");
+            const id = findChild(page, "idField");
+            const warehouse = findChild(page, "warehouseField");
+            waitForItemPolished(label.parent);
+            const at = item => item.mapToItem(page, 0, 0);
+            const middle = item => at(item).y + item.height / 2;
+            compare(at(label).x, at(id.parent.children[0]).x, "in the first column");
+            verify(at(label).y > at(warehouse).y + warehouse.height / 2, "below the warehouse");
+            verify(Math.abs(middle(label) - middle(bar)) < bar.height / 2, "on the line of its row");
+            compare(at(bar).x, at(id).x, "its row starts in the second column");
+            verify(bar.width > 2 * id.width, "over the other three columns");
+            const shots = StockFixture.screenshotPath();
+            if (shots !== "")
+                grabImage(window.contentItem).save(shots + "/stock-order-" + data.email.split("@")[0] + ".png");
+        } finally {
+            verify(StockFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_twoAtTenPointOneTwoFiveMakeTwentyPointTwoSix() {
         const page = openNew();
         verify(findChild(page, "totalField").visible);

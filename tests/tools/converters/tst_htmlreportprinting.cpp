@@ -1,6 +1,5 @@
 #include "ReportTable.h"
 
-#include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
 #include "common/TestEnvironment.h"
 #include "models/tables/HtmlReportBuilder.h"
@@ -199,17 +198,16 @@ private Q_SLOTS:
     }
 
     // A part the renderer gives up on fails the print: no report missing rows.
+    // A part whose page keeps loading (a script holds its parser past the
+    // time-out) fails the print.
     void heldPartFails()
     {
-        LocalServer server;
-        QVERIFY(server.isRunning());
-        QVERIFY(server.armDelay(QStringLiteral("images/held.png"), 8000) > 0);
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
         Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         const std::unique_ptr<ReportTable> table = stops(2501);
         HtmlReportBuilder builder;
-        builder.html(QStringLiteral("<img src=\"%1/api/app/images/held.png\">").arg(server.hostUrl()));
+        builder.html(QStringLiteral("<script>var until = Date.now() + 8000; while (Date.now() < until) {}</script>"));
         builder.table(table->exported());
         const QString path = target(QStringLiteral("held.pdf"));
         Print print(builder);

@@ -426,6 +426,46 @@ private Q_SLOTS:
             QCOMPARE(result.errorText, HttpRequest::cutAnswerText());
     }
 
+    // The service's answers come compressed: one that packs far tighter
+    // than Qt's archive-bomb check allows beyond 10 MB (an import's preview
+    // of 50,000 like rows) arrives whole; one that cannot be unpacked says
+    // so, not that it was cut, and is not asked for again.
+    void tightlyPackedAnswersUnpack()
+    {
+        const QString path = QStringLiteral("fuel-card-transactions/parse");
+        const QByteArray row = QByteArrayLiteral("{\"card\":\"7083-0500-1001\",\"unit\":\"101\",\"amount\":390.5}");
+        const int rows = 300000; // 16 MB unpacked
+        QByteArray body = QByteArrayLiteral("{\"items\":[") + row;
+        for (int i = 1; i < rows; ++i)
+            body += ',' + row;
+        body += "]}";
+        QVERIFY(body.size() > 16 * 1000 * 1000);
+        server->armFault(path, 200, 1, { { "bodyText", QString::fromLatin1(body) } });
+        HttpRequest request;
+        request.setRepeatable(true);
+        request.post(path, { { "a", 1 } });
+        const HttpResult result = waitForResult(request);
+        QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
+        QCOMPARE(result.document.object().value("items").toArray().size(), rows);
+        QCOMPARE(sent(path), 1);
+    }
+
+    void damagedAnswersAreNamed()
+    {
+        const QString path = QStringLiteral("fuel-card-transactions/parse");
+        server->armFault(path, 200, 2,
+            { { "bodyText", "no gzip at all" }, { "contentType", "application/octet-stream" },
+                { "headers", QVariantMap { { "Content-Encoding", "gzip" } } } });
+        HttpRequest request;
+        request.setRepeatable(true);
+        request.post(path, { { "a", 1 } });
+        const HttpResult result = waitForResult(request);
+        QVERIFY(!result.isSuccess());
+        QCOMPARE(result.errorText, HttpRequest::unpackFailedText());
+        QVERIFY(result.errorText != HttpRequest::cutAnswerText());
+        QCOMPARE(sent(path), 1);
+    }
+
     void errorTextsFromTheService()
     {
         server->armFault(QStringLiteral("orders/9"), 422, 1,

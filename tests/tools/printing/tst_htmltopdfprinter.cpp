@@ -281,28 +281,30 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QStringLiteral("leaked")), qPrintable(text));
     }
 
-    // A document loaded from a local file (large HTML) reaches no remote
-    // address; HTML given as text may load remote images.
+    // A document reaches no remote address, neither for its images nor for
+    // its style sheets, whether given as text or through a local file.
     void localDocumentReachesNoRemoteUrl_data()
     {
         QTest::addColumn<bool>("large");
-        QTest::addColumn<int>("requests");
-        QTest::newRow("HTML as text") << false << 1;
-        QTest::newRow("HTML through a local file") << true << 0;
+        QTest::newRow("HTML as text") << false;
+        QTest::newRow("HTML through a local file") << true;
     }
 
     void localDocumentReachesNoRemoteUrl()
     {
         QFETCH(bool, large);
-        QFETCH(int, requests);
         LocalServer server;
         QVERIFY(server.isRunning());
-        QByteArray html
-            = page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/probe.png\">probe");
+        const QByteArray remote = server.hostUrl().toUtf8() + "/api/app/";
+        QByteArray html = page("<link rel=\"stylesheet\" href=\"" + remote + "styles/probe.css\">"
+            + "<img src=\"" + remote + "images/probe.png\">"
+            + "<p style=\"background-image: url(" + remote + "images/back.png)\">probe</p>"
+            + "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\">");
         if (large)
             html.append("<!--" + QByteArray(HtmlToPdfPrinter::inlineHtmlLimit, 'x') + "-->");
         QVERIFY(PdfFixtures::pdfText(render(html).toByteArray()).contains(QStringLiteral("probe")));
-        QCOMPARE(server.requestLog(QStringLiteral("images/probe.png")).size(), requests);
+        for (const QString &path : { "styles/probe.css", "images/probe.png", "images/back.png" })
+            QVERIFY2(server.requestLog(path).isEmpty(), qPrintable(path));
     }
 
     // Without its page every rendering fails at once, each with a warning.
@@ -355,28 +357,26 @@ private Q_SLOTS:
     }
 
     // Tests run with every delay scaled down; a page that is only slow (a
-    // busy machine, an image that takes seconds) still prints in full.
+    // busy machine, a script that takes seconds) still prints in full.
     void aSlowPageOutlastsTheScaledDelays()
     {
-        LocalServer server;
-        QVERIFY(server.isRunning());
-        QVERIFY(server.armDelay(QStringLiteral("images/slow.png"), 3000) > 0);
         Timing::setScale(0.01); // the scaled limit would be 1.2 s
-        const QVariant pdf = render(page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/slow.png\">slow one"));
+        const QVariant pdf
+            = render(page("<script>var until = Date.now() + 3000; while (Date.now() < until) {}</script>slow one"));
         QVERIFY2(PdfFixtures::pdfText(pdf.toByteArray()).contains(QStringLiteral("slow one")), qPrintable(pdf.toString()));
     }
-    void heldImageTimesOutAndTheNextJobRuns()
+    // A page that keeps loading (a script that holds its parser for 8 s;
+    // the page fetches nothing from the network) ends in the failure value
+    // at the time-out, and the next job runs.
+    void heldPageTimesOutAndTheNextJobRuns()
     {
-        LocalServer server;
-        QVERIFY(server.isRunning());
-        QVERIFY(server.armDelay(QStringLiteral("images/held.png"), 8000) > 0);
         Timing::setScale(0.02); // the render time-out becomes 2.4 s
         Timing::setLimitFloor(std::chrono::milliseconds(0));
 
         HtmlToPdfPrinter *printer = HtmlToPdfPrinter::instance();
         QList<QVariant> results;
         printer->htmlToPdf(
-            page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/held.png\">held"), &requester,
+            page("<script>var until = Date.now() + 8000; while (Date.now() < until) {}</script>held"), &requester,
             [&results](const QVariant &r) {
                 results.append(r);
                 Timing::setScale(1.0); // the next job has its full time

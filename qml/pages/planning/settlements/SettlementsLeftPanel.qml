@@ -108,6 +108,17 @@ Rectangle {
             if (itemModel)
                 itemModel.select();
         }
+        // A row that became current without an index change (the current
+        // payee removed, the next one moved up into its place) loads its
+        // own tables too.
+        function followCurrentRow() {
+            const row = payeeList.currentIndex;
+            if (!listModel || row < 0 || row >= filter.rowCount())
+                return;
+            const id = String(filter.data(filter.index(row, 0), ListMenuItemsModel.IdRole));
+            if (id !== String(root.controller.selectedItemId) || root.controller.selectedItemModel === null)
+                selectRow(row);
+        }
         function startRun(id) {
             progressDialog.open();
             if (id === undefined)
@@ -115,6 +126,12 @@ Rectangle {
             else
                 listModel.process(id);
         }
+    }
+    Timer {
+        id: followTimer
+        interval: 0
+
+        onTriggered: d.followCurrentRow()
     }
     SettlementsListFilterModel {
         id: filter
@@ -186,6 +203,9 @@ Rectangle {
             if (filter.rowCount() === 0) {
                 payeeList.currentIndex = -1;
                 root.controller.selectedItemModel = null;
+            } else {
+                // The list moves its current index after this handler.
+                followTimer.restart();
             }
         }
 
