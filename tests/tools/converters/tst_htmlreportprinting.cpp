@@ -106,6 +106,34 @@ private Q_SLOTS:
         QCOMPARE(partFiles(), QStringList());
     }
 
+    // First of all, before the web engine has started its threads: the
+    // temporary folder is named by the environment, and a change of the
+    // environment while other threads read it (the web engine's waits read
+    // it under a preloaded clock) is no safe change.
+    void unwritableTemporaryFolder()
+    {
+        // A temporary "folder" that takes no file, even from root: a plain
+        // file in its place.
+        const QString notAFolder = target(QStringLiteral("not-a-folder"));
+        {
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", notAFolder.toUtf8());
+        const std::unique_ptr<ReportTable> table = stops(2501);
+        HtmlReportBuilder builder;
+        builder.table(table->exported());
+        const QString path = target(QStringLiteral("no-temporary.pdf"));
+        Print print(builder);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("temporary file"));
+        builder.printToPdf(QUrl::fromLocalFile(path), QPageLayout::Portrait, 0);
+        const std::optional<bool> result = print.wait();
+        qputenv("TMPDIR", previous);
+        QCOMPARE(result, std::optional<bool>(false));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void onePart_data()
     {
         QTest::addColumn<bool>("usePdfTitle");
@@ -214,30 +242,6 @@ private Q_SLOTS:
         builder.printToPdf(QUrl::fromLocalFile(path), QPageLayout::Portrait, 0);
         QCOMPARE(print.wait(), std::optional<bool>(false));
         QCOMPARE(print.steps(), QList<int>({ 1 }));
-        QVERIFY(!QFile::exists(path));
-    }
-
-    void unwritableTemporaryFolder()
-    {
-        // A temporary "folder" that takes no file, even from root: a plain
-        // file in its place.
-        const QString notAFolder = target(QStringLiteral("not-a-folder"));
-        {
-            QFile file(notAFolder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", notAFolder.toUtf8());
-        const std::unique_ptr<ReportTable> table = stops(2501);
-        HtmlReportBuilder builder;
-        builder.table(table->exported());
-        const QString path = target(QStringLiteral("no-temporary.pdf"));
-        Print print(builder);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("temporary file"));
-        builder.printToPdf(QUrl::fromLocalFile(path), QPageLayout::Portrait, 0);
-        const std::optional<bool> result = print.wait();
-        qputenv("TMPDIR", previous);
-        QCOMPARE(result, std::optional<bool>(false));
         QVERIFY(!QFile::exists(path));
     }
 
