@@ -334,14 +334,20 @@ OrderStatusTestCase {
         const tab = page.tabs.movements;
         tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
         compare(movementText(tab.table, 0, "coordinatorName"), "Cora Coordinator");
-        let cell = null;
-        tryVerify(() => {
-                tab.table.contentTable.forceLayout();
-                return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
-            }, 5000, "the row's cell");
-        waitForItemPolished(tab.table.contentTable);
-        mouseClick(cell, cell.width / 2, cell.height / 2);
-        tryVerify(() => tab.table.currentRow === 0, 5000, "the row is chosen");
+        // The row is chosen with a click on its cell; a click that lands
+        // while the window still lays itself out is made again.
+        for (let attempt = 0; attempt < 5 && tab.table.currentRow !== 0; ++attempt) {
+            let cell = null;
+            tryVerify(() => {
+                    tab.table.contentTable.forceLayout();
+                    return (cell = tab.table.contentTable.itemAtCell(Qt.point(1, 0))) !== null;
+                }, 5000, "the row's cell");
+            waitForItemPolished(tab.table.contentTable);
+            mouseClick(cell, cell.width / 2, cell.height / 2);
+            for (let waited = 0; waited < 1000 && tab.table.currentRow !== 0; waited += 100)
+                wait(100);
+        }
+        compare(tab.table.currentRow, 0, "the row is chosen");
         const edit = findChild(tab, "editMovementButton");
         tryVerify(() => edit.enabled, 5000);
         clickAsUser(edit, "Edit");
