@@ -274,7 +274,10 @@ TEST_P(FieldDomains, RefusesAValueOutsideEachWritableFieldsDomainOnEveryDoor)
     const std::vector<DomainDoor> doors = domainDoorsOf(world.table(), kind, described);
     if (!described || doors.empty())
         GTEST_SKIP() << kind.name() << " has no write door";
-    const auto [collection, id] = firstRecord(kind, described->singleton);
+    // Named apart, not bound: clang 14 takes no structured binding into a lambda.
+    const auto first = firstRecord(kind, described->singleton);
+    const auto &collection = first.first;
+    const auto id = first.second;
     if (collection.empty())
         GTEST_SKIP() << kind.name() << ": no " << kind.owner << " record to write under";
     const std::string record = described->singleton ? collection : collection + "/" + std::to_string(id);
