@@ -768,7 +768,9 @@ private Q_SLOTS:
         PreferencesModel model;
         QSignalSpy errors(&model, &EditModel::error);
         // Brokerage has no pictures: 404 is no error. A 500 is.
-        QVERIFY(server().armFault(QStringLiteral("companies/*/config-files/direct-invoice-logo"), 500, 1,
+        // Armed for Brokerage's picture alone: the first company's pictures,
+        // which the load fetches too, may be asked for after the fault is armed.
+        QVERIFY(server().armFault(QStringLiteral("companies/%1/config-files/direct-invoice-logo").arg(brokerage), 500, 1,
             { { "body", QVariantMap { { "message", "Pictures are resting." } } } }));
         QVERIFY(load(model, QStringLiteral("0")));
         model.setAccountingInvoicingCompany(brokerage);
