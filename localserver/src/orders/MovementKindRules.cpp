@@ -1,5 +1,7 @@
 #include "orders/MovementKindRules.h"
 
+#include "util/DateTimeText.h"
+
 #include "database/Database.h"
 #include "gate/Caller.h"
 #include "http/HttpError.h"
@@ -168,6 +170,18 @@ void movementKindValues(KindWrite &write)
                 id > 0)
                 ids.push_back({ { "id", id } });
         *it = ids;
+    }
+    // A leg ends after it starts, on every road that sets either end.
+    if (write.body.contains("dateFrom") || write.body.contains("dateTo")) {
+        const nlohmann::json from = write.valueOf("dateFrom");
+        const nlohmann::json to = write.valueOf("dateTo");
+        if (from.is_string() && to.is_string()) {
+            const auto start = datetime::parseDateTime(from.get<std::string>(), 0);
+            const auto end = datetime::parseDateTime(to.get<std::string>(), 0);
+            if (start && end && *end < *start)
+                throw HttpError::badRequest(
+                    "The movement cannot end before it starts (" + from.get<std::string>() + ").");
+        }
     }
 }
 

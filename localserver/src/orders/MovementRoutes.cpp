@@ -364,15 +364,10 @@ void MovementRoutes::addEmptyMove(
         origin > 0 ? OrderMiles::roadMiles(m_legs.store(), tenantId, { origin, destination }, m_legs.context(tenantId))
                    : 0.0,
         "emptyDistance");
-    // It ends after it sets out: after the loaded movement's end.
-    const nlohmann::json start = loaded.value("dateTo", nlohmann::json());
-    const auto end = datetime::parseDateTime(in["endDate"].get<std::string>(), 0);
-    if (!end)
+    // It ends after it sets out (the movement's rule): after the loaded
+    // movement's end.
+    if (!datetime::parseDateTime(in["endDate"].get<std::string>(), 0))
         throw HttpError::badRequest("\"endDate\" must be a date and time.");
-    if (start.is_string())
-        if (const auto from = datetime::parseDateTime(start.get<std::string>(), 0); from && *end < *from)
-            throw HttpError::badRequest("The empty move cannot end before it starts ("
-                + start.get<std::string>() + ").");
     nlohmann::json fields
         = { { "status", "Empty" }, { "truckId", movementKeyValue(movementKeyOf(loaded, "truckId")) },
               { "trailerId", movementKeyValue(trailer) },
