@@ -12,6 +12,7 @@
 // found to get through, each as its user, with the sentence that names
 // the field.
 #include "DemoWorld.h"
+#include "DoorKinds.h"
 #include "RecordTest.h"
 
 #include "gate/Gate.h"
@@ -57,34 +58,7 @@ private:
     { }
 };
 
-// A kind as its doors name it: top-level, or owned under one owner ("orders/stops").
-struct DomainKind
-{
-    std::string owner;
-    std::string kind;
-
-    std::string name() const { return owner.empty() ? kind : owner + "/" + kind; }
-};
-
-void PrintTo(const DomainKind &kind, std::ostream *out)
-{
-    *out << kind.name();
-}
-
-std::vector<DomainKind> domainKinds()
-{
-    const KindRegistry kinds(describedKinds());
-    std::vector<DomainKind> out;
-    for (const auto &kind : kinds.kinds()) {
-        if (kind->owned || kind->isView())
-            continue;
-        out.push_back({ {}, kind->path });
-        for (const std::string &child : kind->children)
-            if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
-                out.push_back({ kind->path, child });
-    }
-    return out;
-}
+using DomainKind = DoorKind;
 
 // A value the field's domain refuses: of its type (`typed`) past its range,
 // outside the date window, no id, no list, over its cap; else one of another
@@ -396,7 +370,7 @@ std::string domainTestName(const ::testing::TestParamInfo<DomainKind> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(domainKinds()), domainTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, FieldDomains, ::testing::ValuesIn(doorKinds()), domainTestName);
 
 // The requests that were found stored, each refused as the user who sent
 // it, the record as it was. Records are named by their keys: "{kind:field=value}"

@@ -9,6 +9,7 @@
 // that declares no field takes no client write at all. A kind or a field
 // added later is therefore refused on every door until someone declares it.
 #include "DemoWorld.h"
+#include "DoorKinds.h"
 
 #include "gate/Caller.h"
 #include "gate/Gate.h"
@@ -42,35 +43,7 @@ constexpr const char *writableUsers[] = {
 
 // One kind as its doors name it: a top-level kind, or an owned kind under
 // one owner ("orders/stops").
-struct WritableKind
-{
-    std::string owner; // empty for a top-level kind
-    std::string kind;
-
-    std::string name() const { return owner.empty() ? kind : owner + "/" + kind; }
-};
-
-void PrintTo(const WritableKind &kind, std::ostream *out)
-{
-    *out << kind.name();
-}
-
-// Every kind that has doors of its own: what the router declares its
-// generic shapes for (records/RecordRoutes.cpp declareGeneric()).
-std::vector<WritableKind> writableKinds()
-{
-    const KindRegistry kinds(describedKinds());
-    std::vector<WritableKind> out;
-    for (const auto &kind : kinds.kinds()) {
-        if (kind->owned || kind->isView())
-            continue;
-        out.push_back({ {}, kind->path });
-        for (const std::string &child : kind->children)
-            if (const RecordKind *owned = kinds.findOwned(*kind, child); owned && !owned->isView())
-                out.push_back({ kind->path, child });
-    }
-    return out;
-}
+using WritableKind = DoorKind;
 
 class WritableWorld : public DemoWorld
 {
@@ -460,7 +433,7 @@ std::string writableTestName(const ::testing::TestParamInfo<WritableKind> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, WritableDoors, ::testing::ValuesIn(writableKinds()), writableTestName);
+INSTANTIATE_TEST_SUITE_P(Registry, WritableDoors, ::testing::ValuesIn(doorKinds()), writableTestName);
 
 // A service field its page sends back on every save: a factoring account
 // connected to the Apex portal stays connected through its page's save,
