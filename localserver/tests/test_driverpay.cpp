@@ -686,7 +686,9 @@ TEST_F(DriverPay, AnAttachedLegIsListedAsTheRunListsIt)
         if (row.value("movementId", std::int64_t(0)) == added)
             leg = row;
     ASSERT_TRUE(leg.is_object()) << movements.dump();
-    const Reply posted = send("POST", "settlements?sendImmediately=0", settlementOf(maria));
+    // A settlement of a cutoff after the leg's delivery, as one that may take it.
+    const Reply posted
+        = send("POST", "settlements?sendImmediately=0", settlementOf(maria, { { "cutoffDate", "2099-12-31" } }));
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::string id = std::to_string(posted.json["id"].get<std::int64_t>());
     const Reply attached = send(

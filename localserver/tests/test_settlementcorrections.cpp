@@ -129,7 +129,8 @@ TEST_P(SettlementCorrections, CountAsThePostCountsAndADeletionReleasesEveryItem)
     if (carrier) {
         items.push_back({ "charges", "carrier-charges", "settlementId", "carrierCharges",
             seed("carrier-charges",
-                { { { "carrierId", haul }, { "type", "Deduction" }, { "rate", 40 }, { "date", "2026-11-19" } } })[0] });
+                { { { "carrierId", haul }, { "type", "Deduction" }, { "rate", 40 }, { "date", "2026-11-19" },
+                    { "companyId", northwind } } })[0] });
     } else {
         items.push_back({ "tolls", "tolls", "settlementId", "tollEntities",
             storeAsService("tolls",
@@ -145,7 +146,8 @@ TEST_P(SettlementCorrections, CountAsThePostCountsAndADeletionReleasesEveryItem)
                     { "transactionDate", "2026-11-19T10:00:00Z" } } })[0] });
         items.push_back({ "charges", "drivers/" + std::to_string(driver) + "/charges", "settlementID", "driverCharges",
             storeAsService("drivers/" + std::to_string(driver) + "/charges",
-                { { { "type", "Deduction" }, { "rate", 40 }, { "date", "2026-11-19" } } })[0] });
+                { { { "type", "Deduction" }, { "rate", 40 }, { "date", "2026-11-19" },
+                    { "companyId", northwind } } })[0] });
     }
 
     // The pay run's post of the legs and items named.

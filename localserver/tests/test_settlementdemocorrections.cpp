@@ -12,7 +12,9 @@ namespace {
 // pages: Tom Becker's (guaranteed miles) takes a leg he co-drove, Aisha
 // Khan's owner settlement (Khan Trucking LLC) a leg of hers, and a
 // settlement holding a part-used express code takes a leg and is deleted.
-// The legs are those the drivers' pay runs offer.
+// The legs are those the drivers' pay runs offer; a settlement takes only
+// legs up to its cutoff, so the legs of the next run go to a settlement of
+// the next run, posted with none.
 // A member as text: a text's own, a number's digits, "" for none.
 std::string textOf(const nlohmann::json &j, const char *key)
 {
@@ -70,11 +72,12 @@ protected:
         return newest;
     }
 
-    // The legs the driver's pay run offers, as it shows them.
-    nlohmann::json offered(std::int64_t driverId)
+    // The legs the driver's pay run up to the cutoff offers, as it shows
+    // them: those a settlement of that cutoff may take.
+    nlohmann::json offered(std::int64_t driverId, const std::string &cutoff)
     {
         const Reply prepared = send("POST", "settlements/" + std::to_string(driverId) + "/driver-prepare-movements",
-            { { "cutoffDate", "2099-12-31" }, { "showHidden", false }, { "flatPaymentRate", -1 },
+            { { "cutoffDate", cutoff }, { "showHidden", false }, { "flatPaymentRate", -1 },
                 { "flatPaymentUnits", -1 } });
         EXPECT_EQ(prepared.status, 200) << prepared.body;
         return prepared.json["movements"];
@@ -89,6 +92,37 @@ protected:
         return nullptr;
     }
 
+    std::string cutoffOf(std::int64_t settlement)
+    {
+        return textOf(get("settlements/" + std::to_string(settlement)).json, "cutoffDate").substr(0, 10);
+    }
+
+    // The driver's settlement of the next run, posted as the pay run posts
+    // it with nothing included (an owner's pair with the driver's, the
+    // owner's returned), of the company and date of `like`.
+    std::int64_t nextRun(std::int64_t driverId, std::int64_t like)
+    {
+        const nlohmann::json before = get("settlements/" + std::to_string(like)).json;
+        EXPECT_EQ(send("POST", "settlements/approve", { { "ids", { driverId } }, { "settlementType", 0 } }).status,
+            200);
+        const nlohmann::json common = { { "date", textOf(before, "date").substr(0, 10) }, { "cutoffDate", nextCutoff },
+            { "invoicingCompanyId", idIn(before, "invoicingCompanyId") } };
+        nlohmann::json body = common;
+        body.update({ { "driverId", driverId }, { "vendorId", 0 }, { "type", "Driver" } });
+        const bool owner = textOf(before, "type") == "Owner";
+        if (owner) {
+            body["pairedSettlement"] = common;
+            body["pairedSettlement"].update({ { "vendorId", idIn(before, "vendorId") }, { "type", "Owner" } });
+        }
+        const Reply posted = send("POST", "settlements?sendImmediately=0", body);
+        EXPECT_EQ(posted.status, 200) << posted.body;
+        return owner ? posted.json["pairedSettlement"].value("id", std::int64_t(0))
+                     : posted.json.value("id", std::int64_t(0));
+    }
+
+    // The cutoff of the next run: every leg of the demo is delivered by then.
+    static constexpr const char *nextCutoff = "2099-12-31";
+
     double figure(std::int64_t settlement, const char *key)
     {
         return numberIn(get("settlements/" + std::to_string(settlement)).json, key);
@@ -100,11 +134,21 @@ protected:
 TEST_F(SettlementDemoCorrections, ACoDrivenLegIsPaidAtTheCoDriversPay)
 {
     const std::int64_t tom = driver("Becker");
-    const nlohmann::json settlement = settlementOf(tom, "Driver");
-    ASSERT_TRUE(settlement.is_object());
-    const std::int64_t id = settlement["id"];
+    const nlohmann::json last = settlementOf(tom, "Driver");
+    ASSERT_TRUE(last.is_object());
+    // The leg is the next run's: his last settlement, of an earlier cutoff, refuses it.
     nlohmann::json leg;
-    for (const auto &row : offered(tom))
+    for (const auto &row : offered(tom, nextCutoff))
+        if (row["coDriverId"] == tom)
+            leg = row;
+    ASSERT_TRUE(leg.is_object()) << "a leg Tom co-drove";
+    const Reply refused
+        = asTrial("POST", "settlements/" + last["id"].dump() + "/movements/" + leg["movementId"].dump());
+    EXPECT_EQ(refused.status, 409) << refused.body;
+    const std::int64_t id = nextRun(tom, last["id"]);
+    ASSERT_NE(id, 0);
+    leg = nullptr;
+    for (const auto &row : offered(tom, cutoffOf(id)))
         if (row["coDriverId"] == tom)
             leg = row;
     ASSERT_TRUE(leg.is_object()) << "a leg Tom co-drove";
@@ -125,12 +169,13 @@ TEST_F(SettlementDemoCorrections, ACoDrivenLegIsPaidAtTheCoDriversPay)
 TEST_F(SettlementDemoCorrections, AnOwnersSettlementAndItsDriversFollowALegAdded)
 {
     const std::int64_t aisha = driver("Khan");
-    const nlohmann::json owner = settlementOf(aisha, "Owner");
-    ASSERT_TRUE(owner.is_object());
-    const std::int64_t ownerId = owner["id"];
+    const nlohmann::json last = settlementOf(aisha, "Owner");
+    ASSERT_TRUE(last.is_object());
+    const std::int64_t ownerId = nextRun(aisha, last["id"]);
+    ASSERT_NE(ownerId, 0);
     const std::int64_t paired = idIn(get("settlements/" + std::to_string(ownerId)).json, "pairedSettlementId");
     ASSERT_NE(paired, 0);
-    const nlohmann::json legs = offered(aisha);
+    const nlohmann::json legs = offered(aisha, cutoffOf(ownerId));
     ASSERT_FALSE(legs.empty());
     const nlohmann::json leg = legs[0];
     const double ownerBefore = figure(ownerId, "paycheck");
@@ -158,8 +203,17 @@ TEST_F(SettlementDemoCorrections, AnExpressCodeCountsWhatWasUsedAndADeletionRele
             code = row;
     ASSERT_TRUE(code.is_object()) << "a part-used express code of a settlement";
     const std::int64_t id = idIn(code, "settlementId");
-    const std::int64_t driverId = idIn(get("settlements/" + std::to_string(id)).json, "driverId");
-    const nlohmann::json legs = offered(driverId);
+    const nlohmann::json stored = get("settlements/" + std::to_string(id)).json;
+    const std::int64_t driverId = idIn(stored, "driverId");
+    const std::string cutoff = cutoffOf(id);
+    // A load of its run that it missed: delivered on its cutoff.
+    const std::int64_t order = storeAsService("orders",
+        { { { "orderNumber", "CORR-MISSED" }, { "status", "Invoiced" }, { "rate", 900 },
+            { "invoicingCompanyId", idIn(stored, "invoicingCompanyId") } } })[0];
+    storeAsService("orders/" + std::to_string(order) + "/movements",
+        { { { "status", "Loaded" }, { "driverId", driverId }, { "distance", 120 }, { "payUnit", 300 },
+            { "dateFrom", cutoff + "T06:00:00Z" }, { "dateTo", cutoff + "T12:00:00Z" } } });
+    const nlohmann::json legs = offered(driverId, cutoff);
     ASSERT_FALSE(legs.empty());
     const nlohmann::json leg = legs[0];
     const double codesBefore = figure(id, "moneyCodes");
@@ -188,7 +242,7 @@ TEST_F(SettlementDemoCorrections, AnExpressCodeCountsWhatWasUsedAndADeletionRele
     EXPECT_TRUE(rows.json["items"].empty()) << rows.body;
     // The legs it paid are offered again.
     bool offeredAgain = false;
-    for (const auto &row : offered(driverId))
+    for (const auto &row : offered(driverId, cutoff))
         offeredAgain = offeredAgain || row["movementId"] == leg["movementId"];
     EXPECT_TRUE(offeredAgain);
 }

@@ -10,9 +10,9 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "settlements/DriverPayValues.h"
-#include "settlements/RunOrderFilter.h"
 #include "settlements/SettlementCount.h"
 #include "settlements/SettlementKindRules.h"
+#include "settlements/SettlementOffer.h"
 #include "settlements/SettlementStatement.h"
 #include "users/StaffAccounts.h"
 
@@ -370,14 +370,11 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
         throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is settled already.");
     if (attach && skipped(*found, skipField))
         throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is marked to be skipped.");
-    // A movement only of a load the settlement's runs offer (its picker's filter).
-    if (attach && kind == "movements") {
-        const auto order = m_store.read(scope("orders", tenant), number(*found, "orderId"), context);
-        if (!order
-            || !RunOrderFilter(m_store.database(), tenant).pays(*order, number(*order, "invoicingCompanyId")))
-            throw HttpError(409,
-                "The movements record " + std::to_string(item) + " is of an order its runs do not pay"
-                    + (order ? " (" + text(*order, "status") + ")." : "."));
+    // Only what the settlement's pickers offer.
+    if (attach) {
+        const std::string refused = SettlementOffer(m_store, context, tenant, s).refusal(kind, *found);
+        if (!refused.empty())
+            throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is " + refused);
     }
     if (!attach && holder != id)
         throw HttpError(

@@ -28,7 +28,9 @@ class FileStore;
 //   POST|DELETE settlements/<id>/<kind>/<item>  (right 127) attaches or
 //        detaches one of the payee's items (movements, charges, fuel-card-
 //        transactions, money-codes, tolls): one of another payee, settled
-//        elsewhere or carrying a skip mark is 409; the figures are counted
+//        elsewhere, carrying a skip mark or one its pickers do not offer
+//        (SettlementOffer: after the cutoff, of an order its runs do not
+//        pay, of the other side of a driver's pay ...) is 409; the figures are counted
 //        again as the post counts them (SettlementCount), a driver's paired
 //        owner settlement with them, and the PDF of before is kept among the
 //        settlement's files as "Settlement_<id>_<date>_outdated.pdf"; a

@@ -1,0 +1,136 @@
+#include "RecordTest.h"
+
+#include <string>
+
+namespace localserver::test {
+namespace {
+
+// A stored settlement takes only what the pickers of its page offer: an
+// item up to its cutoff, a leg of an order its runs pay (not on hold), as
+// driver or as co-driver, a charge of its company and side, a fuel row or
+// toll of its side, a code that is not void. Each case seeds one item of a
+// new driver's settlement (cutoff 2026-11-30) and attaches it.
+struct OfferCase
+{
+    const char *name;
+    const char *kind;     // the settlement road's kind
+    const char *payee;    // "Driver" or "Owner"
+    nlohmann::json item;  // the item's fields (a leg's: its order's under "order")
+    int status;           // what the attach answers
+    const char *why = ""; // a word of the refusal's reason
+};
+
+nlohmann::json leg(
+    const char *dateTo, const char *status = "Invoiced", bool hold = false, bool coDriven = false)
+{
+    return { { "dateTo", dateTo }, { "coDriven", coDriven },
+        { "order", { { "status", status }, { "hold", hold } } } };
+}
+
+const OfferCase offerCases[] = {
+    { "LegUpToTheCutoff", "movements", "Driver", leg("2026-11-30T12:00:00Z"), 200 },
+    { "LegAfterTheCutoff", "movements", "Driver", leg("2026-12-01T12:00:00Z"), 409, "cutoff" },
+    { "LegOfADeliveredOrder", "movements", "Driver", leg("2026-11-20T12:00:00Z", "Delivered"), 409,
+        "do not pay" },
+    { "LegOfAnOrderInProgress", "movements", "Driver", leg("2026-11-20T12:00:00Z", "InProgress"), 409,
+        "do not pay" },
+    { "LegOnHold", "movements", "Driver", leg("2026-11-20T12:00:00Z", "Invoiced", true), 409, "on hold" },
+    { "CoDrivenLeg", "movements", "Driver", leg("2026-11-20T12:00:00Z", "Completed", false, true), 200 },
+    { "CoDrivenLegAfterTheCutoff", "movements", "Driver",
+        leg("2026-12-04T12:00:00Z", "Invoiced", false, true), 409, "cutoff" },
+    { "CoDrivenLegOnHold", "movements", "Driver", leg("2026-11-20T12:00:00Z", "Invoiced", true, true), 409,
+        "on hold" },
+    { "Charge", "charges", "Driver", { { "date", "2026-11-29" } }, 200 },
+    { "ChargeAfterTheCutoff", "charges", "Driver", { { "date", "2026-12-02" } }, 409, "cutoff" },
+    { "ChargeOfAnotherCompany", "charges", "Driver", { { "date", "2026-11-29" }, { "otherCompany", true } },
+        409, "company" },
+    { "OwnersChargeOnTheDrivers", "charges", "Driver", { { "date", "2026-11-29" }, { "ownerCharge", true } },
+        409, "owner's" },
+    { "OwnersChargeOnTheOwners", "charges", "Owner", { { "date", "2026-11-29" }, { "ownerCharge", true } },
+        200 },
+    { "ChargeMarkedPaid", "charges", "Driver", { { "date", "2026-11-29" }, { "settlementSkipped", "Paid" } },
+        409, "skipped" },
+    { "FuelRow", "fuel-card-transactions", "Driver", { { "transactionDate", "2026-11-30T23:00:00Z" } }, 200 },
+    { "FuelRowAfterTheCutoff", "fuel-card-transactions", "Driver",
+        { { "transactionDate", "2026-12-01T01:00:00Z" } }, 409, "cutoff" },
+    { "OwnersFuelRowOnTheDrivers", "fuel-card-transactions", "Driver",
+        { { "transactionDate", "2026-11-28T10:00:00Z" }, { "payToOwner", true } }, 409, "owner's" },
+    { "Code", "money-codes", "Driver", { { "issuedDate", "2026-11-28" } }, 200 },
+    { "CodeAfterTheCutoff", "money-codes", "Driver", { { "issuedDate", "2026-12-03" } }, 409, "cutoff" },
+    { "VoidCode", "money-codes", "Driver", { { "issuedDate", "2026-11-28" }, { "void", true } }, 409,
+        "void" },
+    { "Toll", "tolls", "Driver", { { "transactionDate", "2026-11-27T10:00:00Z" } }, 200 },
+    { "TollAfterTheCutoff", "tolls", "Driver", { { "transactionDate", "2026-12-01T10:00:00Z" } }, 409,
+        "cutoff" },
+    { "DriversTollOnTheOwners", "tolls", "Owner", { { "transactionDate", "2026-11-27T10:00:00Z" } }, 409,
+        "driver's" },
+};
+
+class SettlementOffer : public RecordTest, public ::testing::WithParamInterface<OfferCase>
+{
+protected:
+    std::int64_t company(const std::string &name)
+    {
+        const Reply listed = get("companies/list", { { "fields", "id,name" } });
+        for (const auto &row : listed.json["items"])
+            if (row["name"] == name)
+                return row["id"];
+        ADD_FAILURE() << "no company " << name;
+        return 0;
+    }
+};
+
+TEST_P(SettlementOffer, TheRoadTakesWhatThePickerOffers)
+{
+    const OfferCase &c = GetParam();
+    const std::string kind = c.kind;
+    const std::int64_t northwind = company("Northwind Freight Lines");
+    const std::int64_t driver
+        = storeAsService("drivers", { { { "firstName", "Offer" }, { "lastName", c.name } } })[0];
+    const std::int64_t other
+        = storeAsService("drivers", { { { "firstName", "Offer" }, { "lastName", "Other" } } })[0];
+    nlohmann::json s = { { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+        { "invoicingCompanyId", northwind }, { "driverId", driver }, { "type", c.payee } };
+    const std::int64_t settlement = storeAsService("settlements", { s })[0];
+
+    nlohmann::json item = c.item;
+    std::int64_t id = 0;
+    if (kind == "movements") {
+        const std::int64_t order = storeAsService("orders",
+            { { { "orderNumber", std::string("OFFER-") + c.name }, { "status", item["order"]["status"] },
+                { "hold", item["order"]["hold"] }, { "rate", 900 },
+                { "invoicingCompanyId", northwind } } })[0];
+        const bool coDriven = item["coDriven"];
+        id = storeAsService("orders/" + std::to_string(order) + "/movements",
+            { { { "status", "Loaded" }, { "driverId", coDriven ? other : driver },
+                { "coDriverId", coDriven ? nlohmann::json(driver) : nlohmann::json() }, { "distance", 100 },
+                { "payUnit", 250 }, { "dateFrom", "2026-11-01T08:00:00Z" },
+                { "dateTo", item["dateTo"] } } })[0];
+    } else if (kind == "charges") {
+        const bool otherCompany = item.value("otherCompany", false);
+        item.erase("otherCompany");
+        item.update({ { "type", "Deduction" }, { "rate", 25 },
+            { "companyId", otherCompany ? company("Northwind Brokerage") : northwind } });
+        id = storeAsService("drivers/" + std::to_string(driver) + "/charges", { item })[0];
+    } else {
+        item["driverId"] = driver;
+        const char *path = kind == "money-codes" ? "express-codes" : c.kind;
+        if (kind == "money-codes")
+            item.update({ { "originalAmount", 50 }, { "amountUsed", 50 },
+                { "refNumber", std::string("OF-") + c.name } });
+        else
+            item["amount"] = 12.5;
+        id = storeAsService(path, { item })[0];
+    }
+    ASSERT_NE(id, 0);
+    const Reply attached
+        = send("POST", "settlements/" + std::to_string(settlement) + "/" + kind + "/" + std::to_string(id));
+    EXPECT_EQ(attached.status, c.status) << attached.body;
+    EXPECT_NE(attached.body.find(c.why), std::string::npos) << attached.body;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, SettlementOffer, ::testing::ValuesIn(offerCases),
+    [](const ::testing::TestParamInfo<OfferCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace localserver::test
