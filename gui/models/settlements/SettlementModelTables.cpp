@@ -302,18 +302,27 @@ TableFilterModel *SettlementModel::movementsFilterModel() const
         statuses << QString::number(int(OrderModel::Delivered)) << QString::number(int(OrderModel::TONU));
     const uint noSkip = uint(SettlementItemsListModel::SettlementSkipMark::NoSkip);
 
+    // Each OR group of a filter is a whole alternative: the load's own
+    // conditions (delivered up to the cutoff, of the listed statuses, not
+    // on hold unless asked for) hold for the driver's legs and for the
+    // co-driver's alike. The co-driver's group opens with the co-driver,
+    // never an empty condition, which would leave the group unopened.
     auto *filter = new TableFilterModel;
-    filter->add(column("DATE(realDeliveryDateTo)", m_cutoffDate.toString(Qt::ISODate), "<=", "AND"));
-    filter->add(column("filterStatus", statuses, "IN", "AND"));
-    // Orders on hold are offered only with "Include Hold Orders", as the
-    // pay runs offer them.
-    if (!includeHold)
-        filter->add(column("hold", 0, "=", "AND"));
+    const auto addLoad = [&] {
+        filter->add(column("DATE(realDeliveryDateTo)", m_cutoffDate.toString(Qt::ISODate), "<=", "AND"));
+        filter->add(column("filterStatus", statuses, "IN", "AND"));
+        // Orders on hold are offered only with "Include Hold Orders", as the
+        // pay runs offer them.
+        if (!includeHold)
+            filter->add(column("hold", 0, "=", "AND"));
+    };
+    addLoad();
     if (!driverId().isEmpty()) {
         filter->add(column("driverId", driverId(), "=", "AND"));
         filter->add(column("driverSettlementId", 1, "IS NULL", "AND"));
         filter->add(column("settlementDriverSkipped", noSkip, "=", "AND"));
         filter->add(column("coDriverId", driverId(), "=", "OR"));
+        addLoad();
         filter->add(column("coDriverSettlementId", 1, "IS NULL", "AND"));
         filter->add(column("settlementCoDriverSkipped", noSkip, "=", "AND"));
     } else {

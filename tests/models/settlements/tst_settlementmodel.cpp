@@ -90,11 +90,13 @@ private Q_SLOTS:
     void quickBooksOffer()
     {
         SettlementModel negative;
-        QVERIFY(loadModel(negative, seedSettlement({ { "driverId", maria }, { "negativeDriverChargeId", 5 } })));
+        QVERIFY(
+            loadModel(negative, seedSettlement({ { "driverId", maria }, { "negativeDriverChargeId", 5 } })));
         QCOMPARE(negative.qbEnabled(), 0);
 
         SettlementModel companyless;
-        QVERIFY(loadModel(companyless, seedSettlement({ { "driverId", maria }, { "invoicingCompanyId", 0 } })));
+        QVERIFY(
+            loadModel(companyless, seedSettlement({ { "driverId", maria }, { "invoicingCompanyId", 0 } })));
         QCOMPARE(companyless.qbEnabled(), int(EditModel::QBUpdate));
         QSignalSpy updated(&companyless, &EditModel::qbUpdated);
         companyless.updateQB(uint(company.toUInt()));
@@ -437,7 +439,61 @@ private Q_SLOTS:
             carrierNames << carrierFilter->data(i)->name();
         QVERIFY(carrierNames.contains("carrierSettlementId"));
         QVERIFY(!carrierNames.contains("driverId"));
-        QCOMPARE(carrierFilter->count() + 3, filter->count());
+        // The co-driver's group repeats the load's conditions.
+        QCOMPARE(names.count("DATE(realDeliveryDateTo)"), 2);
+        QCOMPARE(names.count("filterStatus"), 2);
+    }
+
+    // The movement picker of a driver's settlement offers the run's legs of
+    // the driver as driver or as co-driver: delivered up to the cutoff, of
+    // the statuses its runs pay, not on hold, with no settlement nor skip
+    // mark of that role; the co-driver's legs by the same conditions.
+    void movementPickerOffersTheLegsOfTheRun()
+    {
+        const QString ended = QDate::currentDate().addDays(-6).toString(Qt::ISODate) + "T12:00:00.000Z";
+        const QString late = QDate::currentDate().addDays(-1).toString(Qt::ISODate) + "T12:00:00.000Z";
+        const QString invoiced = seedOrder("PICK-INVOICED");
+        const QString inProgress = seedOne("orders",
+            { { "orderNumber", "PICK-IN-PROGRESS" }, { "status", "InProgress" }, { "type", "General" },
+                { "invoicingCompanyId", company.toLongLong() }, { "rate", 900 } });
+        const QString held = seedOne("orders",
+            { { "orderNumber", "PICK-HELD" }, { "status", "Invoiced" }, { "type", "General" },
+                { "invoicingCompanyId", company.toLongLong() }, { "rate", 900 }, { "hold", true } });
+        QVERIFY(!invoiced.isEmpty() && !inProgress.isEmpty() && !held.isEmpty());
+        // A leg as dispatch stores it: its driver, co-driver and end.
+        const auto leg = [&](const QString &order, const QString &driver, const QString &coDriver,
+                             const QString &dateTo) {
+            QVariantMap fields { { "driverId", driver.toLongLong() }, { "status", "Loaded" },
+                { "distance", 100 }, { "payUnit", 250 }, { "dateTo", dateTo } };
+            if (!coDriver.isEmpty())
+                fields.insert("coDriverId", coDriver.toLongLong());
+            return seedOne(QStringLiteral("orders/%1/movements").arg(order), fields);
+        };
+        const QMap<QString, bool> offered {
+            { leg(invoiced, maria, {}, ended), true },
+            { leg(invoiced, tom, maria, ended), true },
+            { leg(invoiced, maria, {}, late), false },
+            { leg(invoiced, tom, maria, late), false },
+            { leg(inProgress, tom, maria, ended), false },
+            { leg(held, tom, maria, ended), false },
+            { leg(held, maria, {}, ended), false },
+        };
+        QVERIFY(!offered.contains(QString()));
+        SettlementModel model;
+        QVERIFY(loadModel(model, seedSettlement({ { "driverId", maria } })));
+        std::unique_ptr<TableFilterModel> filter(model.movementsFilterModel());
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(
+            "movements/list?fields=id&limit=1000&search=" + QUrl::toPercentEncoding(filter->toHttpFilter()));
+        QVERIFY(done.wait(10000));
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
+        QSet<QString> listed;
+        for (const QJsonValue row : result.document.object().value("items").toArray())
+            listed << QString::number(row.toObject().value("id").toInteger());
+        for (auto it = offered.cbegin(); it != offered.cend(); ++it)
+            QVERIFY2(listed.contains(it.key()) == it.value(), qPrintable("leg " + it.key()));
     }
 
     // A stored settlement's movement picker offers a leg of an order on hold
@@ -458,24 +514,26 @@ private Q_SLOTS:
                 { "invoicingCompanyId", company.toLongLong() }, { "rate", 900 }, { "hold", true },
                 { "deliveryDate", QDate::currentDate().addDays(-6).toString(Qt::ISODate) } });
         const QString free = seedOrder("FREE-" + tag);
-        // Ended before the cutoff, not yet settled nor passed over.
-        const QVariantMap ended { { "dateTo", QDate::currentDate().addDays(-6).toString(Qt::ISODate) + "T12:00:00.000Z" },
-            { "settlementCarrierSkipped", 0 } };
+        // Ended before the cutoff; a new leg bears no skip mark.
+        const QVariantMap ended { { "dateTo",
+            QDate::currentDate().addDays(-6).toString(Qt::ISODate) + "T12:00:00.000Z" } };
         const QString heldLeg = seedLeg(held, redRiver, 300, 100, ended);
         const QString freeLeg = seedLeg(free, redRiver, 300, 100, ended);
         QVERIFY(!heldLeg.isEmpty() && !freeLeg.isEmpty());
         ConfigurationManager *settings = ConfigurationManager::getInstance();
-        settings->setTemporaryValue(ConfigurationManager::SettlementsIncludeHold, includeHold, company.toUInt());
+        settings->setTemporaryValue(
+            ConfigurationManager::SettlementsIncludeHold, includeHold, company.toUInt());
         const auto restore = qScopeGuard([&] {
-            settings->setTemporaryValue(ConfigurationManager::SettlementsIncludeHold, false, company.toUInt());
+            settings->setTemporaryValue(
+                ConfigurationManager::SettlementsIncludeHold, false, company.toUInt());
         });
         SettlementModel model;
         QVERIFY(loadModel(model, seedSettlement({ { "carrierId", redRiver.toLongLong() } })));
         std::unique_ptr<TableFilterModel> filter(model.movementsFilterModel());
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
-        request.get("movements/list?fields=id&limit=1000&search="
-            + QUrl::toPercentEncoding(filter->toHttpFilter()));
+        request.get(
+            "movements/list?fields=id&limit=1000&search=" + QUrl::toPercentEncoding(filter->toHttpFilter()));
         QVERIFY(done.wait(10000));
         const HttpResult result = done.first().at(0).value<HttpResult>();
         QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
