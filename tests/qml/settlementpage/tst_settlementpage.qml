@@ -323,6 +323,133 @@ TestCase {
         verify(charges.indexOf("date <= \"2025-04-28\"") !== -1, JSON.stringify(charges));
         verify(filterColumns(page.tabs.tolls.filterModel).indexOf("payToOwner = 0") !== -1);
     }
+    // The ids of the rows a tab's "Add" picker offers, as the accountant
+    // opens it: Add, then the search button of its field.
+    function offeredBy(page, title, tab) {
+        activate(page, title);
+        tryVerify(() => tab.made, 10000);
+        tryVerify(() => tab.addButton.enabled, 5000);
+        Pointer.click(testCase, tab.addButton, "Add");
+        const dialog = tab.pickDialog;
+        tryVerify(() => dialog.opened, 5000);
+        const button = findChild(dialog.searchField, "searchButton");
+        tryVerify(() => button.visible && !isPolishScheduled(dialog.contentItem), 5000);
+        mouseClick(button);
+        let popup = null;
+        tryVerify(() => (popup = findChild(dialog.searchField, "tablePopup")) !== null && popup.opened, 10000);
+        const loader = findChild(popup.contentItem, "tableLoader");
+        tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, 10000);
+        const list = loader.item;
+        const ids = [];
+        for (let row = 0; row < list.tableView.rowCount; ++row)
+            ids.push(String(list.tableModel.rowId(row)));
+        popup.close();
+        dialog.reject();
+        tryVerify(() => !dialog.visible, 5000);
+        return ids;
+    }
+    function dayOf(date, days) {
+        const day = new Date(date.getFullYear(), date.getMonth(), date.getDate() + days);
+        return Qt.formatDate(day, "yyyy-MM-dd");
+    }
+    // A new settlement of Maria Lopez with its cutoff two days ago (the
+    // service's day): each "Add" picker offers her items of the run and
+    // none after the cutoff, settled, marked paid or on hold. Her demo fuel
+    // rows NW-FC-1001 and EFS-55120, code EC-7110 and the Chicago Skyway
+    // toll are offered, code EC-7111 (issued yesterday) and fuel row
+    // NW-FC-1000 (marked paid) are not; her legs and charges are seeded as
+    // dispatch and her charge page write them.
+    function test_addPickersOfferTheRunsItems() {
+        const today = DateHelper.currentServerDate();
+        const cutoff = dayOf(today, -2);
+        const keyed = (path, member, value) => {
+            const row = SettlementFixture.list(path, ["id", member]).find(r => String(r[member]) === value);
+            verify(row !== undefined, "no " + path + " " + value);
+            return String(row.id);
+        };
+        const tom = idOf("drivers", "lastName", "Becker");
+        const order = (number, fields) => {
+            const record = {
+                "orderNumber": number,
+                "status": "Invoiced",
+                "type": "General",
+                "rate": 900,
+                "invoicingCompanyId": Number(company)
+            };
+            for (const key in fields)
+                record[key] = fields[key];
+            return SettlementFixture.storeAsService("orders", [record])[0];
+        };
+        const leg = (orderId, driver, coDriver, day) => {
+            const record = {
+                "status": "Loaded",
+                "driverId": Number(driver),
+                "distance": 100,
+                "payUnit": 250,
+                "dateFrom": dayOf(today, -9) + "T08:00:00Z",
+                "dateTo": day + "T12:00:00Z"
+            };
+            if (coDriver !== "")
+                record.coDriverId = Number(coDriver);
+            return SettlementFixture.storeAsService("orders/" + orderId + "/movements", [record])[0];
+        };
+        const invoiced = order("SP-PICK-INVOICED", {});
+        const held = order("SP-PICK-HELD", {
+                "hold": true
+            });
+        const charge = day => SettlementFixture.post("drivers/" + maria + "/charges", {
+                "type": "Deduction",
+                "rate": 25,
+                "date": day,
+                "companyId": Number(company),
+                "description": "Picker " + day
+            });
+        const cases = [{
+                "title": "Movements",
+                "tab": "movements",
+                "offered": [leg(invoiced, maria, "", cutoff), leg(invoiced, tom, maria, dayOf(today, -3))],
+                "left": [leg(invoiced, maria, "", dayOf(today, -1)), leg(invoiced, tom, maria, dayOf(today, -1)), leg(held, maria, "", cutoff), leg(held, tom, maria, cutoff)]
+            }, {
+                "title": "Charges",
+                "tab": "charges",
+                "offered": [charge(cutoff)],
+                "left": [charge(dayOf(today, -1))]
+            }, {
+                "title": "Fuel Card Transactions",
+                "tab": "fuelCards",
+                "offered": [keyed("fuel-card-transactions", "invoice", "NW-FC-1001"), keyed("fuel-card-transactions", "invoice", "EFS-55120")],
+                "left": [keyed("fuel-card-transactions", "invoice", "NW-FC-1000")]
+            }, {
+                "title": "Express Codes",
+                "tab": "expressCodes",
+                "offered": [keyed("express-codes", "refNumber", "EC-7110")],
+                "left": [keyed("express-codes", "refNumber", "EC-7111")]
+            }, {
+                "title": "Tolls Transactions",
+                "tab": "tolls",
+                "offered": [keyed("tolls", "plaza", "Chicago Skyway")],
+                "left": []
+            }];
+        const page = open(settlement({
+                    "driverId": Number(maria),
+                    "cutoffDate": cutoff
+                }));
+        // Every tab is looked at; the faults of all are told together.
+        const faults = [];
+        for (const c of cases) {
+            verify(c.offered.concat(c.left).every(id => id !== "" && id !== undefined), c.title + ": seeded");
+            const ids = offeredBy(page, c.title, page.tabs[c.tab]);
+            for (const id of c.offered) {
+                if (ids.indexOf(String(id)) === -1)
+                    faults.push(c.title + " does not offer " + id + " " + JSON.stringify(ids));
+            }
+            for (const id of c.left) {
+                if (ids.indexOf(String(id)) !== -1)
+                    faults.push(c.title + " offers " + id);
+            }
+        }
+        compare(faults, []);
+    }
     function test_filesTab() {
         const page = open(settlement({
                     "UserID": Number(grace)
