@@ -7,6 +7,7 @@ import ferrow.testing
 import ferrow.utils
 import "../common/AssetsAlert.js" as AssetsAlert
 import "../common/Pointer.js" as Pointer
+import "../common/Picker.js" as Picker
 
 // The order page in its record window over the local service: a new order
 // from its defaults to its first save, the mandatory fields by status and
@@ -418,6 +419,23 @@ TestCase {
                 return c;
         }
         return -1;
+    }
+    // NW-1002 -> Coordinator: the list offers its coordinator, and cleared,
+    // the dispatchers who sign in (Cora, Nate, Tess), not Grace Kim, an
+    // accountant.
+    function test_theCoordinatorPickerOffersTheDispatchers() {
+        const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
+        const id = String(orders.find(row => row.orderNumber === "NW-1002").id);
+        const page = open(id);
+        AssetsAlert.answer(testCase, OrderPageFixture, page, id);
+        const field = findChild(page.general, "coordinatorField");
+        tryCompare(field, "text", "Cora Coordinator", 10000);
+        const cora = staffUser("Cora Coordinator");
+        compare(Picker.offered(testCase, field, false), [cora]);
+        const all = Picker.offered(testCase, field, true);
+        for (const name of ["Cora Coordinator", "Nate Newhire", "Tess Factor"])
+            verify(all.indexOf(staffUser(name)) !== -1, name + " among " + JSON.stringify(all));
+        verify(all.indexOf(staffUser("Grace Kim")) === -1, "Grace Kim is no dispatcher");
     }
     // Blue Canyon's dispatcher signs in with an account whose id is not his
     // staff user record's: his new order names him as its coordinator and

@@ -6,6 +6,7 @@ import qml
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import "../common/Picker.js" as Picker
 
 // The order's movements: the routes handed to the map in the movements'
 // order, the distances it finds going back to their rows, and the tab's
@@ -357,8 +358,17 @@ OrderStatusTestCase {
         tryVerify(() => frame.item !== null && !frame.editModel.loading, 10000);
         const field = findChild(frame.item, "coordinatorField");
         tryCompare(field, "text", "Cora Coordinator", 10000);
-        const cora = OrderStatusFixture.list("users", ["id", "name"]).find(u => u.name === "Cora Coordinator");
+        const users = OrderStatusFixture.list("users", ["id", "name"]);
+        const cora = users.find(u => u.name === "Cora Coordinator");
         compare(String(frame.editModel.coordinatorId), String(cora.id));
+        // Its list offers her, and cleared, the dispatchers who sign in
+        // (Cora, Nate, Tess), not Grace Kim, an accountant.
+        compare(Picker.offered(testCase, field, false), [String(cora.id)]);
+        const all = Picker.offered(testCase, field, true);
+        const idOf = name => String(users.find(u => u.name === name).id);
+        for (const name of ["Cora Coordinator", "Nate Newhire", "Tess Factor"])
+            verify(all.indexOf(idOf(name)) !== -1, name + " among " + JSON.stringify(all));
+        verify(all.indexOf(idOf("Grace Kim")) === -1, "Grace Kim is no dispatcher");
     }
     // Demo: NW-1020's empty movement, truck 101 from St. Louis River Dock
     // (its start point) to Green Bay Mill: the Movements tab's side panel
