@@ -340,6 +340,9 @@ TestCase {
         const loader = findChild(popup.contentItem, "tableLoader");
         tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, 10000);
         const list = loader.item;
+        // Its first answer may still be on its way: each picker here offers rows.
+        for (let waited = 0; waited < 5000 && list.tableView.rowCount === 0; waited += 100)
+            wait(100);
         const ids = [];
         for (let row = 0; row < list.tableView.rowCount; ++row)
             ids.push(String(list.tableModel.rowId(row)));
@@ -355,10 +358,11 @@ TestCase {
     // A new settlement of Maria Lopez with its cutoff two days ago (the
     // service's day): each "Add" picker offers her items of the run and
     // none after the cutoff, settled, marked paid or on hold. Her demo fuel
-    // rows NW-FC-1001 and EFS-55120, code EC-7110 and the Chicago Skyway
-    // toll are offered, code EC-7111 (issued yesterday) and fuel row
-    // NW-FC-1000 (marked paid) are not; her legs and charges are seeded as
-    // dispatch and her charge page write them.
+    // rows NW-FC-1001 and EFS-55120 and code EC-7110 are offered, code
+    // EC-7111 (issued yesterday) and fuel row NW-FC-1000 (marked paid) are
+    // not; her legs, charges and tolls are seeded as dispatch, her charge
+    // page and the toll import write them (a toll posted today heads the
+    // picker's first page).
     function test_addPickersOfferTheRunsItems() {
         const today = DateHelper.currentServerDate();
         const cutoff = dayOf(today, -2);
@@ -427,8 +431,20 @@ TestCase {
             }, {
                 "title": "Tolls Transactions",
                 "tab": "tolls",
-                "offered": [keyed("tolls", "plaza", "Chicago Skyway")],
-                "left": []
+                "offered": [SettlementFixture.storeAsService("tolls", [{
+                                "driverId": Number(maria),
+                                "plaza": "SP Picker Plaza",
+                                "amount": 6.5,
+                                "transactionDate": cutoff + "T10:00:00Z",
+                                "postDate": Qt.formatDate(today, "yyyy-MM-dd") + "T06:00:00Z"
+                            }])[0]],
+                "left": [SettlementFixture.storeAsService("tolls", [{
+                                "driverId": Number(maria),
+                                "plaza": "SP Picker Plaza",
+                                "amount": 7.5,
+                                "transactionDate": Qt.formatDate(today, "yyyy-MM-dd") + "T10:00:00Z",
+                                "postDate": Qt.formatDate(today, "yyyy-MM-dd") + "T12:00:00Z"
+                            }])[0]]
             }];
         const page = open(settlement({
                     "driverId": Number(maria),
