@@ -449,14 +449,6 @@ Server::Server(const ServerOptions &options)
     m->store.setContexts(
         [&companies = m->companies](const std::string &tenantId) { return companies.of(tenantId).list(); });
     KindRulesSetup::addTo(m->store);
-    // The codes the lists' filters name by number, as the kinds' key names.
-    static std::once_flag filterKeys;
-    std::call_once(filterKeys, [] {
-        RecordRoutes::setFilterKeys({ [](const RecordKind &kind, nlohmann::json &filter) {
-                                         OrderRules::keyNamesInFilter(kind, filter);
-                                     },
-            ScheduledJobRoutes::keyNamesInFilter });
-    });
     // The ELD accounts announce their changes on the company's event stream.
     m->store.rules().add("eld-providers", std::make_unique<EldAccountRules>(m->events));
     // So do the service accounts that switch the company's maps and trackers.

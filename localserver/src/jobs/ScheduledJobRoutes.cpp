@@ -21,10 +21,6 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 3> scheduledJobTypes { "None", "Settlements", "Invoicing" };
-constexpr std::array<std::string_view, 5> scheduledJobActions { "None", "SettlementsExport",
-    "InvoicingExport", "SettlementsSending", "InvoicingFactoring" };
-
 std::vector<std::int64_t> scheduledJobIdsOf(const nlohmann::json &list)
 {
     std::vector<std::int64_t> ids;
@@ -47,81 +43,7 @@ nlohmann::json scheduledJobBodyOf(const httplib::Request &req)
     return *body;
 }
 
-constexpr std::array<std::string_view, 5> scheduledJobStatuses { "None", "Scheduled", "Successful", "Error",
-    "Canceled" };
-
-// The key name of a job's type, action or status given as its number or
-// its name; empty for neither.
-std::string keyName(const nlohmann::json &value, const std::string_view *keys, std::size_t count)
-{
-    if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && std::size_t(value.get<std::int64_t>()) < count)
-        return std::string(keys[std::size_t(value.get<std::int64_t>())]);
-    if (value.is_string() && std::find(keys, keys + count, value.get<std::string>()) != keys + count)
-        return value.get<std::string>();
-    return {};
-}
-
-const std::string_view *keysOf(const std::string &member, std::size_t &count)
-{
-    if (member == "type") {
-        count = scheduledJobTypes.size();
-        return scheduledJobTypes.data();
-    }
-    if (member == "action") {
-        count = scheduledJobActions.size();
-        return scheduledJobActions.data();
-    }
-    if (member == "status") {
-        count = scheduledJobStatuses.size();
-        return scheduledJobStatuses.data();
-    }
-    return nullptr;
-}
-
-void numbersToKeys(nlohmann::json &filter)
-{
-    if (filter.is_array()) {
-        for (auto &item : filter)
-            numbersToKeys(item);
-        return;
-    }
-    if (!filter.is_object())
-        return;
-    for (auto &[member, condition] : filter.items()) {
-        std::size_t count = 0;
-        const std::string_view *keys = keysOf(member, count);
-        if (!keys) {
-            numbersToKeys(condition);
-            continue;
-        }
-        const auto convert = [&](nlohmann::json &value) {
-            if (value.is_number_integer()) {
-                const std::string name = keyName(value, keys, count);
-                if (!name.empty())
-                    value = name;
-            }
-        };
-        if (!condition.is_object()) {
-            convert(condition);
-            continue;
-        }
-        for (auto &[op, value] : condition.items()) {
-            if (value.is_array())
-                for (auto &item : value)
-                    convert(item);
-            else
-                convert(value);
-        }
-    }
-}
-
 } // namespace
-
-void ScheduledJobRoutes::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter)
-{
-    if (kind.path == "scheduled-jobs" && !kind.owned)
-        numbersToKeys(filter);
-}
 
 void ScheduledJobRoutes::create(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool byNumbers)

@@ -35,8 +35,6 @@ public:
     RecordRoutes::Extension extension();
     // The shapes extension() answers, with their rights.
     std::vector<RecordShape> shapes();
-    // A list filter may name a job's type, action and status by number.
-    static void keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter);
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

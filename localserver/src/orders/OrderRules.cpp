@@ -111,80 +111,10 @@ nlohmann::json keyNameOf(const nlohmann::json &value, const std::vector<std::str
 
 } // namespace
 
-void OrderRules::keyNamesInFilter(nlohmann::json &filter)
-{
-    if (filter.is_array()) {
-        for (auto &item : filter)
-            keyNamesInFilter(item);
-        return;
-    }
-    if (!filter.is_object())
-        return;
-    for (auto &[member, condition] : filter.items()) {
-        const std::vector<std::string_view> *keys = keysOf(member);
-        if (!keys) {
-            keyNamesInFilter(condition);
-            continue;
-        }
-        if (!condition.is_object()) {
-            condition = keyNameOf(condition, *keys);
-            continue;
-        }
-        for (auto &[op, value] : condition.items()) {
-            if (!value.is_array()) {
-                value = keyNameOf(value, *keys);
-                continue;
-            }
-            // "$in" takes its values as one list inside the list.
-            for (auto &item : value) {
-                if (item.is_array())
-                    for (auto &inner : item)
-                        inner = keyNameOf(inner, *keys);
-                else
-                    item = keyNameOf(item, *keys);
-            }
-        }
-    }
-}
-
 nlohmann::json OrderRules::keyName(std::string_view member, const nlohmann::json &value)
 {
     const std::vector<std::string_view> *keys = keysOf(member);
     return keys ? keyNameOf(value, *keys) : value;
-}
-
-namespace {
-
-// A movement's filter names its order's status by number as "filterStatus".
-void orderStatusKeysIn(nlohmann::json &filter)
-{
-    if (filter.is_array()) {
-        for (auto &item : filter)
-            orderStatusKeysIn(item);
-        return;
-    }
-    if (!filter.is_object())
-        return;
-    for (auto &[member, condition] : filter.items()) {
-        if (member != "filterStatus") {
-            orderStatusKeysIn(condition);
-            continue;
-        }
-        nlohmann::json named = { { "status", condition } };
-        OrderRules::keyNamesInFilter(named);
-        condition = named["status"];
-    }
-}
-
-} // namespace
-
-void OrderRules::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter)
-{
-    const std::string &path = kind.isView() ? kind.source : kind.path;
-    if (path == "orders")
-        keyNamesInFilter(filter);
-    else if (path == "movements")
-        orderStatusKeysIn(filter);
 }
 
 bool OrderRules::isClosed(std::string_view status)

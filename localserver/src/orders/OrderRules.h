@@ -25,15 +25,9 @@ public:
     static const std::vector<std::string_view> *keysOf(std::string_view member);
     // 400 for a key member whose value is neither null nor one of its keys.
     static void checkKeys(const nlohmann::json &body);
-    // A list filter may name a key member by the client's number ("status"
-    // 0, or "0"): such values become the key names the orders store.
-    static void keyNamesInFilter(nlohmann::json &filter);
     // One value of a key member read so: 4 and "4" are "Invoiced" for
     // "status"; anything else is returned as it stands.
     static nlohmann::json keyName(std::string_view member, const nlohmann::json &value);
-    // The same for a list of `kind` when it holds orders: "orders" itself or
-    // a view of them ("orders-accounting"); other filters stay as they are.
-    static void keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter);
     // A new order starts Unassigned or as a Quote; the status is filled in
     // when absent. 400 otherwise.
     static void checkNewStatus(nlohmann::json &body);

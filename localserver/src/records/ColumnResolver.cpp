@@ -3,6 +3,7 @@
 #include "gate/ChangeStates.h"
 #include "gate/Gate.h"
 #include "http/HttpError.h"
+#include "records/Enumerations.h"
 #include "records/KindRegistry.h"
 
 #include <algorithm>
@@ -124,7 +125,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                     const std::string sql = f.loggedState
                         ? gate::stateSql(column(alias, "TableName"), column(alias, f.name), m_stateReader)
                         : column(alias, f.name);
-                    return guardedBy({ sql, f.type, f.isCredential(), f.readRight });
+                    return guardedBy({ sql, f.type, f.isCredential(), f.readRight,
+                        enumerations::of(*kind, f.name, kind == &m_base ? m_ownerKind : std::string()) });
                 }
                 for (const ComputedSpec &c : kind->computed)
                     if (same(c.name)) {
@@ -134,6 +136,8 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
                         // What it shows of a guarded field keeps that field's right;
                         // else its own (the view right of its kind).
                         computed.readRight = c.type == FieldType::Bool ? c.readRight : reads ? reads : c.readRight;
+                        computed.enumeration
+                            = enumerations::of(*kind, c.name, kind == &m_base ? m_ownerKind : std::string());
                         return guardedBy(std::move(computed));
                     }
             }

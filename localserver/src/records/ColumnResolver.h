@@ -11,6 +11,7 @@
 namespace localserver {
 
 class KindRegistry;
+struct Enumeration;
 
 struct ResolvedColumn
 {
@@ -20,6 +21,8 @@ struct ResolvedColumn
     // The right that reads the field (FieldSpec::readRight), or the field
     // that leads to it from the base kind (a hidden "payToId" hides "payTo.name").
     int readRight = 0;
+    // The fixed list whose keys the field holds (records/Enumerations.h).
+    const Enumeration *enumeration = nullptr;
 };
 
 // Turns the field names of a request ("name", "customer.name", "fullName")
@@ -47,6 +50,9 @@ public:
     // With a reader, a name of a field it may not read is refused (400).
     void setReader(const Caller *reader) { m_reader = reader; }
     const Caller *reader() const { return m_reader; }
+    // The kind of the record the listed records are kept under (empty for
+    // top-level records): where owners keep other lists, it names the list.
+    void setOwnerKind(std::string ownerKind) { m_ownerKind = std::move(ownerKind); }
     // Whose rights the change log's states are read with (Caller::key());
     // "*" reads them whole.
     void setStateReader(std::string key) { m_stateReader = std::move(key); }
@@ -78,6 +84,7 @@ private:
     const std::map<std::string, std::string> *m_items = nullptr;
     const Caller *m_reader = nullptr;
     std::string m_stateReader = "*";
+    std::string m_ownerKind;
     std::map<std::string, std::string> m_aliases;             // relation path -> alias
     std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
 };

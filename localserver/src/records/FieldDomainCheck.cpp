@@ -101,6 +101,15 @@ void fieldDomainCheckJson(const std::string &kindPath, const FieldSpec &field, c
     }
 }
 
+// The keys the field takes under the owner.
+const std::vector<std::string> &fieldDomainChoices(const FieldDomain &domain, const std::string &ownerKind)
+{
+    for (const auto &[owner, keys] : domain.choicesUnder)
+        if (owner == ownerKind)
+            return keys;
+    return domain.choices;
+}
+
 } // namespace
 
 std::size_t textCap(const FieldSpec &field)
@@ -180,11 +189,10 @@ void check(const std::string &kindPath, const FieldSpec &field, const nlohmann::
         if (domain.idText && !fieldDomainIsId(value, true))
             fieldDomainRefuse(kindPath, field,
                 "must hold the id of a " + field.names.substr(0, field.names.find('|')) + " record");
-        if (!domain.choices.empty()
-            && std::find(domain.choices.begin(), domain.choices.end(),
-                   value.is_string() ? value.get<std::string>() : value.dump())
-                == domain.choices.end())
-            fieldDomainRefuse(kindPath, field, "must be one of " + fieldDomainJoined(domain.choices));
+        if (const std::vector<std::string> &choices = fieldDomainChoices(domain, ownerKind); !choices.empty()
+            && std::find(choices.begin(), choices.end(), value.is_string() ? value.get<std::string>() : value.dump())
+                == choices.end())
+            fieldDomainRefuse(kindPath, field, "must be one of " + fieldDomainJoined(choices));
         return;
     case FieldType::Json:
         return fieldDomainCheckJson(kindPath, field, value);

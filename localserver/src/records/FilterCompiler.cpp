@@ -3,6 +3,7 @@
 #include "gate/Gate.h"
 
 #include "http/HttpError.h"
+#include "records/Enumerations.h"
 #include "records/KindRegistry.h"
 #include "records/NamedFilters.h"
 #include "records/ValueCodec.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace localserver {
 namespace {
@@ -75,6 +77,38 @@ std::string likeText(const nlohmann::json &value)
     if (value.is_number() || value.is_boolean())
         return value.dump();
     bad("A text test needs a text value.");
+}
+
+// The number a filter names a key of a numbered list by: a whole number, or
+// its digits as a text (the client quotes the items of a list: '2').
+std::optional<long long> enumeratedNumber(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<long long>();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number == double((long long)number))
+            return (long long)number;
+        return std::nullopt;
+    }
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string text = filterCompilerTrimmed(value.get_ref<const std::string &>());
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// A key of the field's list given by its number becomes that key; a key,
+// a number of no key (which no record holds, so it finds none) or any
+// other value stays as it came.
+nlohmann::json keyOfNumber(const Enumeration &list, const nlohmann::json &value)
+{
+    const std::optional<long long> number = list.numbered ? enumeratedNumber(value) : std::nullopt;
+    const EnumerationKey *key = number ? list.byNumber(*number) : nullptr;
+    return key ? nlohmann::json(std::string(key->key)) : value;
 }
 
 } // namespace
@@ -240,6 +274,15 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     if (const auto it = comparisons().find(word); it != comparisons().end()) {
         if (dateCast)
             return dateTerm(column, it->second, value, false);
+        // A key of a numbered list named by its number: equal or not to that
+        // key, greater or less by the list's order.
+        if (column.enumeration && column.enumeration->numbered && enumeratedNumber(value)) {
+            const nlohmann::json key = keyOfNumber(*column.enumeration, value);
+            if ((word == "eq" || word == "ne") && key.is_string() && !enumeratedNumber(key))
+                return term(name, column, false, op, key);
+            return out.append(enumerations::numberSql(*column.enumeration, column.sql) + " " + it->second + " ")
+                .value(std::int64_t(*enumeratedNumber(value)));
+        }
         if (value.is_null()) {
             if (word == "eq" || word == "ne")
                 return out.append(column.sql + (word == "eq" ? " IS NULL" : " IS NOT NULL"));
@@ -517,7 +560,8 @@ SqlFragment FilterCompiler::listTerm(
             hasNull = true;
             continue;
         }
-        list.append(list.values.empty() ? "" : ", ").value(m_codec.toComparable(name, column.type, item));
+        const nlohmann::json named = column.enumeration ? keyOfNumber(*column.enumeration, item) : item;
+        list.append(list.values.empty() ? "" : ", ").value(m_codec.toComparable(name, column.type, named));
     }
     if (list.values.empty())
         return out.append(

@@ -4,6 +4,7 @@
 #include "gate/ChangeStates.h"
 #include "http/HttpError.h"
 #include "records/ColumnResolver.h"
+#include "records/Enumerations.h"
 #include "records/FilterCompiler.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
@@ -284,6 +285,7 @@ ListEngine::Prepared ListEngine::prepare(
     p.shape = shape(kind, request);
     ColumnResolver resolver(p.shape->resolver);
     resolver.setQueryItems(&request.items);
+    resolver.setOwnerKind(scope.ownerKind);
     const std::string &selectList = p.shape->selectList;
     // The request's own names (id name, filter, distinct field, sort) are
     // refused when they name a field its reader may not read; the kind's
@@ -364,8 +366,11 @@ ListEngine::Prepared ListEngine::prepare(
         if (column.credential && request.maskCredentials)
             throw HttpError::badRequest("The field \"" + term.field + "\" cannot be sorted on.");
         idOrder = idOrder && column.sql == "t0.id";
-        order += (order.empty() ? " ORDER BY " : ", ") + column.sql
-            + (column.type == FieldType::Text ? " COLLATE NOCASE" : "")
+        // A key of a numbered list sorts by the list's order, as its number does.
+        const bool numbered = column.enumeration && column.enumeration->numbered;
+        order += (order.empty() ? " ORDER BY " : ", ")
+            + (numbered ? enumerations::numberSql(*column.enumeration, column.sql) : column.sql)
+            + (column.type == FieldType::Text && !numbered ? " COLLATE NOCASE" : "")
             + (term.descending ? " DESC" : " ASC");
     }
     order += order.empty() ? " ORDER BY t0.id" : ", t0.id";

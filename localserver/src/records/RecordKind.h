@@ -38,8 +38,11 @@ struct FieldDomain
     // The most bytes of a text, a secret or a JSON value's text (0: no cap
     // but the body's).
     std::size_t maxBytes = 0;
-    // One of these key names (none: any text).
+    // One of these key names (none: any text), the keys of the field's
+    // enumeration (records/Enumerations.h); under an owner named here, one
+    // of that owner's keys instead (an order's charges keep another list).
     std::vector<std::string> choices {};
+    std::vector<std::pair<std::string, std::vector<std::string>>> choicesUnder {};
     Shape shape = Shape::Any;
     std::vector<std::string> keys {};
     // A text that holds one record id (of FieldSpec::names), as a number's digits.

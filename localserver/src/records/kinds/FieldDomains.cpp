@@ -1,3 +1,4 @@
+#include "records/Enumerations.h"
 #include "records/FieldDomainCheck.h"
 #include "records/kinds/Kinds.h"
 
@@ -77,33 +78,33 @@ const DomainObject jsonObjects[] = {
     { { "service-providers", "additionalData" }, {} },
 };
 
-// Key names of the fixed lists a page picks from, as the page sends them.
-struct DomainChoices
-{
-    DomainField at;
-    std::initializer_list<const char *> keys;
-};
-
-const DomainChoices choices[] = {
-    { { "drivers", "type" }, { "None", "Company", "Owner", "Lease" } },
-    { { "drivers", "gender" }, { "None", "Male", "Female" } },
-    { { "users", "gender" }, { "None", "Male", "Female" } },
-    { { "drivers", "taxForm" }, { "None", "F1099", "W2" } },
-    // What the pay runs count a driver's legs by.
-    { { "drivers", "payMethod" },
-        { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" } },
-    // Who pays a driver's fuel and tolls.
-    { { "drivers", "fuelCardDeducted" }, { "None", "Driver", "Owner" } },
-    { { "drivers", "deductTolls" }, { "None", "Driver", "Owner" } },
-    { { "drivers", "fuelDiscountType" },
-        { "Empty", "None", "TransactionAmount", "FuelProviderDiscount", "PerGallon" } },
-};
-
 template<class Table> bool fieldDomainsListed(const Table &table, const RecordKind &kind, const FieldSpec &field)
 {
     return std::any_of(std::begin(table), std::end(table), [&](const DomainField &at) {
         return (!at.kind || kind.path == at.kind) && field.name == at.field;
     });
+}
+
+std::vector<std::string> fieldDomainsKeys(const Enumeration &list)
+{
+    std::vector<std::string> keys;
+    for (const EnumerationKey &key : list.keys)
+        keys.emplace_back(key.key);
+    return keys;
+}
+
+// A field a user writes that holds a key of a fixed list takes only the
+// keys of its list (records/Enumerations.h), its owner's where owners differ.
+void fieldDomainsChoose(const RecordKind &kind, FieldSpec &field)
+{
+    if (!field.writable)
+        return;
+    FieldDomain &domain = field.domain;
+    if (const Enumeration *list = enumerations::of(kind, field.name))
+        domain.choices = fieldDomainsKeys(*list);
+    for (const EnumeratedField &at : enumerations::fields())
+        if (!at.owner.empty() && at.kind == kind.path && at.field == field.name)
+            domain.choicesUnder.emplace_back(std::string(at.owner), fieldDomainsKeys(*at.list));
 }
 
 void declareDomain(const RecordKind &kind, FieldSpec &field)
@@ -114,9 +115,7 @@ void declareDomain(const RecordKind &kind, FieldSpec &field)
     case FieldType::Text:
         domain.maxBytes = fielddomain::textCap(field);
         domain.idText = namesRecords;
-        for (const DomainChoices &list : choices)
-            if (kind.path == list.at.kind && field.name == list.at.field)
-                domain.choices.assign(list.keys.begin(), list.keys.end());
+        fieldDomainsChoose(kind, field);
         break;
     case FieldType::Secret:
         // A password, key or token is capped as a text of its name is.
