@@ -202,8 +202,9 @@ TEST(Enumerations, EveryFieldTakesItsKeysAndRefusesOthers)
             // Refused by the field's list, or before it by a rule of the kind
             // (an order's status changes only through its operations).
             EXPECT_EQ(bad.status / 100, 4) << where << ": " << bad.body;
-            if (bad.status == 400)
+            if (bad.status == 400) {
                 EXPECT_NE(bad.message().find("\"" + field + "\""), std::string::npos) << where << ": " << bad.body;
+            }
             EXPECT_EQ(world.send(enumerationsAdmin, "GET", record->path).json.value(field, nlohmann::json()), before)
                 << where;
             // Back to the demo's value (a value held goes back as it came).
