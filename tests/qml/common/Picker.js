@@ -12,11 +12,19 @@ function offered(testCase, field, cleared) {
     const loader = testCase.findChild(popup.contentItem, "tableLoader");
     testCase.tryVerify(() => loader.item !== null && !loader.item.tableModel.loading, 10000);
     const list = loader.item;
+    // Its first answer may still be on its way.
+    const settle = () => {
+        for (let waited = 0; waited < 5000 && list.tableView.rowCount === 0; waited += 100)
+            testCase.wait(100);
+    };
+    settle();
     if (cleared) {
         const clear = testCase.findChild(list.tableView.searchView, "clearButton");
         if (clear && clear.visible) {
             testCase.mouseClick(clear);
             testCase.tryVerify(() => list.tableView.searchView.editor.text === "" && !list.tableModel.loading, 10000);
+            testCase.wait(500);
+            settle();
         }
     }
     const ids = [];
